@@ -1,0 +1,357 @@
+// The gadget layer: numbered windows and gadgets over Qt Widgets, one event queue read by the
+// program's own loop, message hooks that stand in for replaced window procedures, message boxes
+// and a clock. Every subsystem creates and reads its controls through these calls only.
+//
+// Conventions shared by every call:
+// - Gadget and window numbers are integers; -1 asks for a dynamic number, which the call
+//   returns. Gadget 0 is a hidden empty label (made by ui_open_window); reading, writing, hiding
+//   or moving it is harmless. Any call on a number that names no gadget does nothing and reads
+//   as empty, 0 or -1.
+// - Positions and sizes are pixels in the parent's coordinates.
+// - Colours are 24-bit RGB packed as red + green * 256 + blue * 65536; -1 is the default.
+// - Text is UTF-8; lengths, positions and selections count characters, never bytes.
+// - Writes by the program raise no events.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+// Gadget type codes.
+enum GadgetType {
+  kTypeButton = 1,
+  kTypeEditField = 2,
+  kTypeLabel = 3,
+  kTypeOption = 5,
+  kTypeListBox = 6,
+  kTypeComboBox = 8,
+  kTypePicture = 9,
+  kTypeContainer = 11,
+  kTypeReportList = 12,
+  kTypeScrollArea = 16,
+  kTypeImageButton = 19,
+  kTypeDatePicker = 21,
+  kTypeRichEdit = 22,
+  kTypeUpDown = 23,
+};
+
+// Label flags (static-control styles).
+constexpr int kLabelCentre = 1;
+constexpr int kLabelRight = 2;
+constexpr int kLabelNotify = 0x100;  // reports clicks as gadget events (subtype 0)
+constexpr int kLabelCentreImage = 512;  // one line, vertically centred
+constexpr int kLabelSunken = 0x20000;   // sunken client edge
+constexpr int kLabelBorder = 0x800000;  // thin border
+
+// Edit field flags.
+constexpr int kEditCentre = 1;
+constexpr int kEditRight = 2;
+constexpr int kEditReadOnly = 0x800;
+constexpr int kEditNoFrame = 0x20000;  // leaves out the sunken client edge
+constexpr int kEditNoTabStop = 0x1000000;
+
+// Container flags.
+constexpr int kContainerBorder = 1;
+constexpr int kContainerRaised = 2;
+constexpr int kContainerStaticEdge = 4;
+constexpr int kContainerSunken = 8;
+
+// List box, combo box, report list, rich edit, button flags.
+constexpr int kListMultiSelect = 1;      // clicking toggles a row
+constexpr int kComboEditable = 1;        // an editable drop-down combo
+constexpr int kReportNoHeader = 1;
+constexpr int kReportFullRowSelect = 2;
+constexpr int kRichReadOnly = 1;
+constexpr int kRichWordWrap = 2;         // wrap at the gadget's width
+constexpr int kRichNoFrame = 4;
+constexpr int kRichHideCaret = 8;
+constexpr int kButtonDefault = 1;
+constexpr int kNoTabStop = 0x1000000;    // any control: taken out of the Tab order
+
+// Window flags.
+constexpr int kWindowMaximised = 1;
+constexpr int kWindowPopup = 2;  // borderless tool window owned by the main window, not activated
+constexpr int kWindowInvisible = 4;
+
+// Colour attributes.
+constexpr int kColourText = 1;
+constexpr int kColourBack = 2;
+
+// Bounds value that keeps the current one.
+constexpr int kKeep = -65535;
+
+// Scroll area attributes (ui_gadget_attribute / ui_set_gadget_attribute).
+constexpr int kAttrInnerWidth = 1;
+constexpr int kAttrInnerHeight = 2;
+constexpr int kAttrScrollX = 3;
+constexpr int kAttrScrollY = 4;
+constexpr int kAttrScrollStep = 5;
+// Up-down attributes.
+constexpr int kAttrMinimum = 6;
+constexpr int kAttrMaximum = 7;
+
+// Scroll requests (ui_scroll_request), as the vertical scroll bar's.
+constexpr int kScrollLineUp = 0;
+constexpr int kScrollLineDown = 1;
+constexpr int kScrollPageUp = 2;
+constexpr int kScrollPageDown = 3;
+
+// Event codes returned by ui_wait_event.
+constexpr int kEventNone = 0;
+constexpr int kEventGadget = 13100;
+constexpr int kEventCloseWindow = 16;
+constexpr int kEventSizeWindow = 13102;
+constexpr int kEventMouseMove = 512;
+constexpr int kEventLeftButtonUp = 514;
+constexpr int kEventKeyDown = 256;
+
+// Gadget event subtypes (ui_event_type).
+constexpr int kSubClick = 0;          // click of a button, picture or label; list box selection
+constexpr int kSubComboChange = 1;    // combo box selection changed
+constexpr int kSubTextChange = 768;   // one-line field text changed by the user
+constexpr int kSubFocus = 14000;      // one-line field gained the focus
+constexpr int kSubLostFocus = 14001;  // one-line field lost the focus
+
+// Win32 virtual-key codes used by the program.
+constexpr int kVkBack = 8;
+constexpr int kVkTab = 9;
+constexpr int kVkReturn = 13;
+constexpr int kVkShift = 16;
+constexpr int kVkControl = 17;
+constexpr int kVkEscape = 27;
+constexpr int kVkSpace = 32;
+constexpr int kVkPageUp = 33;
+constexpr int kVkPageDown = 34;
+constexpr int kVkEnd = 35;
+constexpr int kVkHome = 36;
+constexpr int kVkLeft = 37;
+constexpr int kVkUp = 38;
+constexpr int kVkRight = 39;
+constexpr int kVkDown = 40;
+constexpr int kVkInsert = 45;
+constexpr int kVkDelete = 46;
+
+// Message box flags and answers.
+constexpr int kMsgOk = 0;
+constexpr int kMsgYesNo = 4;
+constexpr int kMsgYesNoCancel = 3;
+constexpr int kMsgIconWarning = 0x30;
+constexpr int kMsgIconInfo = 0x40;
+constexpr int kAnswerOk = 1;
+constexpr int kAnswerCancel = 2;
+constexpr int kAnswerYes = 6;
+constexpr int kAnswerNo = 7;
+
+struct Rect {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+// ---- Life of the layer ------------------------------------------------------------------------
+int ui_init(int argc, char** argv);  // starts the toolkit once; later calls do nothing
+// Releases every window, gadget, image and font (the end sequence; a later start-up begins anew).
+void ui_free_all();
+
+// ---- Windows ----------------------------------------------------------------------------------
+// Opens a top-level window; the first window opened also creates gadget 0 in it.
+int ui_open_window(int window, int x, int y, int width, int height, const std::string& title,
+                   int flags);
+void ui_close_window(int window);
+void ui_use_window(int window);  // new gadgets go into this window (its root is the parent)
+void ui_set_window_title(int window, const std::string& title);
+std::string ui_window_title(int window);
+void ui_set_window_color(int window, int colour);
+void ui_set_window_bounds(int window, int x, int y, int width, int height);  // client area
+void ui_set_window_hidden(int window, int hide);
+int ui_window_client_width(int window);
+int ui_window_client_height(int window);
+int ui_window_is_foreground(int window);
+Rect ui_desktop_work_area();
+int ui_screen_dpi_y();  // the screen's vertical dots per inch
+void ui_resize_window_client(int window, int width, int height);  // as a user would
+
+// ---- Creating gadgets (the current parent receives them) --------------------------------------
+int ui_create_button(int gadget, int x, int y, int width, int height, const std::string& text,
+                     int flags);
+int ui_create_edit_field(int gadget, int x, int y, int width, int height,
+                         const std::string& text, int flags);
+int ui_create_label(int gadget, int x, int y, int width, int height, const std::string& text,
+                    int flags);
+int ui_create_option(int gadget, int x, int y, int width, int height, const std::string& text,
+                     int flags);
+int ui_create_list_box(int gadget, int x, int y, int width, int height, int flags);
+int ui_create_combo_box(int gadget, int x, int y, int width, int height, int flags);
+int ui_create_picture(int gadget, int x, int y, int width, int height, int image, int flags);
+int ui_create_picture_plain(int gadget, int x, int y, int width, int height, int image);
+int ui_create_image_button(int gadget, int x, int y, int width, int height, int image, int flags);
+// Containers and scroll areas become the current parent; ui_pop_parent ends them.
+int ui_create_container(int gadget, int x, int y, int width, int height, int flags);
+int ui_create_scroll_area(int gadget, int x, int y, int width, int height, int innerWidth,
+                          int innerHeight, int step, int flags);
+int ui_create_report_list(int gadget, int x, int y, int width, int height,
+                          const std::string& firstTitle, int firstWidth, int flags);
+void ui_add_report_column(int gadget, int column, const std::string& title, int width);
+// mask: literal text with "%dd" (two-digit day), "%mm", "%yyyy"; date: seconds since 1970
+// (0 = today).
+int ui_create_date_picker(int gadget, int x, int y, int width, int height,
+                          const std::string& mask, int64_t date, int flags);
+int ui_create_rich_edit(int gadget, int x, int y, int width, int height, int flags);
+// An up-down selector that writes its value into the buddy field (and raises the buddy's
+// text-change event, the one program write that does).
+int ui_create_up_down(int gadget, int x, int y, int width, int height, int buddy, int minimum,
+                      int maximum);
+
+void ui_push_parent(int gadget);
+void ui_pop_parent();
+void ui_free_gadget(int gadget);
+int ui_gadget_exists(int gadget);
+
+// ---- Reading and writing gadgets ---------------------------------------------------------------
+std::string ui_gadget_text(int gadget);  // a date picker: its date as displayed
+// Caption or text; a date picker: its display mask; "&&" shows as "&" and "\r" breaks lines.
+void ui_set_gadget_text(int gadget, const std::string& text);
+int ui_gadget_state(int gadget);  // combo/list: selected index (-1 none); option: 1 when on
+void ui_set_gadget_state(int gadget, int state);
+int ui_gadget_user_value(int gadget);
+void ui_set_gadget_user_value(int gadget, int value);
+int ui_gadget_type_code(int gadget);
+int ui_gadget_attribute(int gadget, int attribute);
+void ui_set_gadget_attribute(int gadget, int attribute, int value);
+void ui_set_gadget_color(int gadget, int which, int colour);
+int ui_gadget_color(int gadget, int which);  // -1 when never set
+void ui_set_gadget_font(int gadget, int font);  // a font number of font_create
+void ui_set_gadget_tooltip(int gadget, const std::string& text);
+void ui_set_gadget_hidden(int gadget, int hide);
+int ui_gadget_hidden(int gadget);   // hidden itself (not through a parent)
+int ui_gadget_visible(int gadget);  // shown on screen: it and every parent shown
+void ui_set_gadget_disabled(int gadget, int disable);
+int ui_gadget_disabled(int gadget);
+void ui_set_gadget_bounds(int gadget, int x, int y, int width, int height);
+int ui_gadget_x(int gadget);
+int ui_gadget_y(int gadget);
+int ui_gadget_width(int gadget);
+int ui_gadget_height(int gadget);
+Rect ui_gadget_screen_rect(int gadget);  // global (screen) coordinates
+int ui_gadget_parent(int gadget);        // the gadget that holds it, 0 when the window's root
+int ui_gadget_window(int gadget);
+void* ui_gadget_handle(int gadget);  // the QWidget behind it
+void ui_set_gadget_image(int gadget, int image);  // picture / image button: its normal image
+// Image button looks: hover image shown under the mouse, focus image shown with keyboard focus
+// (-1 for none).
+void ui_set_image_button_images(int gadget, int normal, int hover, int focus);
+void ui_set_edit_limit(int gadget, int characters);  // typing stops there; program writes don't
+void ui_edit_selection(int gadget, int* start, int* end);
+void ui_set_edit_selection(int gadget, int start, int end);  // end -1 = to the end
+void ui_redraw_gadget(int gadget);  // repaint now, even inside a blocking pause
+
+// Items of list boxes, combo boxes and report lists.
+int ui_add_item(int gadget, int position, const std::string& text);  // -1 appends; returns index
+void ui_remove_item(int gadget, int item);
+void ui_clear_items(int gadget);
+int ui_item_count(int gadget);
+std::string ui_item_text(int gadget, int item, int column = 0);
+void ui_set_item_text(int gadget, int item, const std::string& text, int column = 0);
+int ui_item_state(int gadget, int item);  // 1 when the row is selected
+void ui_set_item_state(int gadget, int item, int selected);
+int ui_item_user_value(int gadget, int item);
+void ui_set_item_user_value(int gadget, int item, int value);
+int ui_list_caret_row(int gadget);          // the row with the focus rectangle
+int ui_report_row_height(int gadget);       // height of one item row
+int ui_report_top_row(int gadget);          // first visible row
+int ui_report_row_at(int gadget, int x, int y);  // row under a client point, -1 none
+
+// Date pickers.
+void ui_date_picker_date(int gadget, int* year, int* month, int* day);
+void ui_set_date_picker_date(int gadget, int year, int month, int day);  // valid date assumed
+int64_t ui_date_picker_seconds(int gadget);  // local date at 0:00 in seconds since 1970
+
+// Rich edits.
+int ui_editor_line_count(int gadget);
+std::string ui_editor_line_text(int gadget, int line);  // a displayed (wrapped) line
+int ui_editor_first_visible_line(int gadget);
+void ui_editor_scroll_lines(int gadget, int lines);  // positive scrolls down
+int ui_editor_line_from_char(int gadget, int position);
+int ui_editor_find_text(int gadget, const std::string& text, int from);  // char position or -1
+// Loads the RTF subset of the guide documents: paragraphs, bold, italic, underline, font sizes,
+// colours, bullets, and hidden text (\v) whose words can be found but are not shown.
+void ui_editor_load_rtf(int gadget, const std::string& rtf);
+
+// Scroll areas.
+void ui_scroll_request(int gadget, int request);
+
+// ---- Focus, keyboard, mouse --------------------------------------------------------------------
+int ui_focused_gadget();  // -1 when no gadget has the focus
+void ui_set_focus(int gadget);
+void ui_clear_focus();
+// Moves the focus as the Tab key does: depth first in creation order, hidden, disabled and
+// no-Tab-stop controls skipped.
+void ui_tab_focus(int backwards);
+int ui_gadget_under_cursor();  // -1 when the cursor is over no gadget
+void ui_cursor_position(int* x, int* y);  // screen coordinates
+int ui_left_button_down();
+
+// ---- Events -----------------------------------------------------------------------------------
+// Waits for the next event: timeoutMs -1 blocks, 0 returns kEventNone at once when the queue is
+// empty. The input has reached its widget before the event is returned.
+int ui_wait_event(int timeoutMs);
+int ui_event_gadget();
+int ui_event_type();
+int ui_event_window();
+int ui_event_key();  // virtual-key code of a key-down event
+
+// The key pre-filter runs synchronously, before the focused control acts on a key.
+enum KeyVerdict { kKeyPass = 0, kKeyRefuse = 1, kKeyAsTab = 2 };
+// A refused key that would type a character types nothing; a key that types nothing keeps its
+// effect. kKeyAsTab drops the key and moves the focus as Tab does.
+using KeyFilter = int (*)(int gadget, int virtualKey);
+void ui_set_key_filter(KeyFilter filter);
+
+// Message hooks stand in for replaced window procedures.
+enum MessageKind {
+  kMsgLeftDown,
+  kMsgLeftUp,
+  kMsgFocusIn,
+  kMsgFocusOut,
+  kMsgChar,     // key: the character's code point
+  kMsgKeyDown,  // key: virtual-key code
+  kMsgKeyUp,
+  kMsgWheel,    // delta: wheel steps, positive away from the user
+  kMsgVScroll,  // request: kScrollLineUp ... kScrollPageDown
+};
+struct Message {
+  int kind = 0;
+  int key = 0;
+  int delta = 0;
+  int request = 0;
+  int x = 0, y = 0;
+  bool mousePress = false;  // kMsgFocusIn: the focus came from a mouse press
+};
+// Returns 1 when the hook handled the message (the control does not see it, unless the hook
+// passed it on with ui_call_default), 0 to let the control handle it normally.
+using MessageHook = int (*)(int gadget, Message& message);
+void ui_set_gadget_hook(int gadget, MessageHook hook);
+MessageHook ui_gadget_hook(int gadget);
+void ui_call_default(int gadget, const Message& message);  // the control's own handling, now
+// Sends a message to a gadget as the platform would (through its hook, if any).
+void ui_send_message(int gadget, const Message& message);
+
+// ---- Message boxes ----------------------------------------------------------------------------
+int ui_message_box(const std::string& title, const std::string& text, int flags);
+// Test seam: answers given in turn instead of showing the boxes; each box shown is recorded.
+struct ShownMessage {
+  std::string title, text;
+  int flags = 0;
+};
+void ui_script_message_answers(const std::vector<int>& answers);
+std::vector<ShownMessage> ui_shown_messages();
+void ui_clear_shown_messages();
+
+// ---- Clock ------------------------------------------------------------------------------------
+int64_t ui_elapsed_ms();
+void ui_pause(int ms);  // blocks without handling events; forced repaints still happen
+// Test seam: a fast clock makes pauses return at once while ui_elapsed_ms advances by them.
+void ui_set_fast_clock(int fast);
+int64_t ui_now_seconds();  // local date-time in seconds since 1970
+
+}  // namespace ui
