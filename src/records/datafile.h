@@ -1,0 +1,24 @@
+// The data file: "Tarnwick data.dat" in the working folder, one SQLite connection for the run.
+#pragma once
+
+#include <string>
+
+namespace records {
+
+constexpr const char* DataFileName = "Tarnwick data.dat";
+constexpr const char* LegacyDataFileName = "BrevonData.dat";
+constexpr int SchemaVersion = 10;
+
+// The connection every part of the program works on (a ui::db_* database number); 0 while no
+// data file is open.
+extern int RecordDatabase;
+
+// Makes sure the data file exists with the current schema, opens it for the run and puts the
+// stored workplace name into CompanyNameField. Returns true when the file is open; false when the
+// program cannot go on (the user has been told why) and must end.
+bool OpenRecordDatabase();
+
+// Closes the connection (the end sequence).
+void CloseRecordDatabase();
+
+}  // namespace records

@@ -1,0 +1,7 @@
+#include "shell/navigation.h"
+
+namespace shell {
+
+void ShowPage(int, int, int) {}
+
+}  // namespace shell
