@@ -9,13 +9,18 @@ namespace ui {
 // Opens an existing file read-write (never creates one) with a busy time-out of 20,000 ms.
 // Returns 0 when it cannot be opened.
 int db_open(const std::string& path);
-int db_create(const std::string& path);  // creates an empty database file; 0 on failure
+// Creates (or empties) the file as an empty database and leaves it closed for db_open; 1 on
+// success, 0 when the file cannot be written.
+int db_create(const std::string& path);
 void db_close(int database);
+void db_close_all();                                   // the end sequence
 int db_execute(int database, const std::string& sql);  // 1 on success; finalizes the query
 // Makes the statement the current query; 1 when it was accepted.
 int db_prepare_query(int database, const std::string& sql);
 int db_next_row(int database);  // 1 while a row is there
 void db_finish_query(int database);
+// Columns are read by index from the current row; an index out of range, or no row, reads as
+// "" / 0 (and as NULL).
 int db_column_count(int database);
 std::string db_column_name(int database, int column);
 std::string db_column_text(int database, int column);  // "" for NULL or out of range
@@ -24,6 +29,7 @@ double db_column_double(int database, int column);
 int db_column_is_null(int database, int column);
 int64_t db_last_insert_id(int database);
 int db_changes(int database);  // rows changed by the last statement
+// The text of the last failed prepare, step or execute; a later success does not clear it.
 std::string db_last_error(int database);
 
 }  // namespace ui

@@ -19,23 +19,36 @@ int font_create(int font, const std::string& face, int points, int flags);
 int font_create_pixels(int font, const std::string& face, int pixelHeight, int flags);
 int font_handle(int font);  // the handle draw_select_font takes; 0 when there is no such font
 std::string font_stand_in(const std::string& face);  // the installed face used for a named one
+// A font's pixel height counts the pixels of whatever it is drawn on: N pixels on an image, N
+// printer pixels on a printer page. font_create(points x printer dpi / 96) thus prints `points`
+// points when the screen has 96 dpi; font_create_pixels(N) gives exactly N printer pixels on any
+// screen (for P points: N = round(P x print_dpi_y() / 72)).
+void font_free_all();
 
 // ---- Images -----------------------------------------------------------------------------------
-int img_create_blank(int image, int width, int height);  // filled black; -1 = dynamic number
+// Image numbers are 0 and up; -1 asks for a dynamic number (10000 and up). The creating calls
+// return 0 on failure, else the new number for -1 and 1 for a fixed number (image 0 included).
+// A picture that cannot be decoded or read leaves its fixed number empty.
+int img_create_blank(int image, int width, int height);              // filled black
 int img_decode(int image, const std::vector<unsigned char>& bytes);  // PNG (libpng) or JPEG
-int img_load_resource(int image, const std::string& path);  // a compiled-in asset, e.g. ":/assets/x.png"
+int img_load_resource(int image,
+                      const std::string& path);     // a compiled-in asset, e.g. ":/assets/x.png"
 void img_resize(int image, int width, int height);  // smooth stretching
 void img_free(int image);
+void img_free_all();
 int img_valid(int image);
-int img_width(int image);   // 0 for no image
-int img_height(int image);  // 0 for no image
-int img_drawing_target(int image);  // a target for draw_begin
+int img_width(int image);           // 0 for no image
+int img_height(int image);          // 0 for no image
+int img_drawing_target(int image);  // a target for draw_begin; 0 when there is no such image
 uint32_t img_pixel(int image, int x, int y);  // 0xRRGGBB, for tests and checks
 
 // ---- Drawing ----------------------------------------------------------------------------------
 int draw_rgb_color(int red, int green, int blue);  // red + green * 256 + blue * 65536
-int draw_begin(int target);  // 1 when drawing started
-void draw_end();
+// Starts drawing on a target with black text on an opaque white background and the default
+// font; 1 when drawing started. A drawing still open on another target is ended first. The
+// printer target needs a started document.
+int draw_begin(int target);
+void draw_end();  // an image that was drawn on is shown anew by every picture showing it
 void draw_select_font(int handle);
 void draw_set_front_color(int colour);
 void draw_set_back_color(int colour);
@@ -47,16 +60,21 @@ void draw_line(int x1, int y1, int x2, int y2);
 void draw_rect(int x, int y, int width, int height);  // filled, in the drawing colour
 void draw_rect_colored(int x, int y, int width, int height, int colour);
 void draw_rect_outline(int x, int y, int width, int height);
-void draw_disc(int cx, int cy, int radius, int filled);
-void draw_image(int image, int x, int y, int width, int height);
+void draw_disc(int cx, int cy, int radius, int filled);           // filled 0: the circle only
+void draw_image(int image, int x, int y, int width, int height);  // stretched to the size
 // Redraws every picture gadget that shows the image (after drawing on it).
 void img_refresh_gadgets(int image);
+// The end sequence: ends any drawing and document, frees every image and every font.
+void draw_free_all();
 
 // ---- Printing ---------------------------------------------------------------------------------
 int print_choose_printer();  // the system print dialog; 0 when the user cancels
 int print_start_document(const std::string& name);  // 1 when the document and page started
 void print_new_page();
 void print_end_document();
+int print_document_open();  // 1 between a started document and its end
+// The printable page in device pixels and the vertical dpi: 0 until a printer is chosen (the
+// recording and PDF targets count as chosen).
 int print_page_width();
 int print_page_height();
 int print_dpi_y();
@@ -65,17 +83,26 @@ int print_drawing_target();
 // Test seams for printing: the dialog's answer, and a target that records the draw calls or
 // writes a PDF instead of a real printer.
 struct DrawOp {
-  std::string kind;  // "text", "line", "rect", "outline", "disc", "page", "font"
+  // "text", "line", "rect" (filled), "outline", "disc", "image", "font" (a font selected),
+  // "page" (a page break)
+  std::string kind;
+  // text: its measured size; disc: centre, radius as width and 1 (filled) or 0 as height
   int x = 0, y = 0, width = 0, height = 0;
-  int colour = 0;
-  std::string text;  // the text drawn, or the font's face for "font"
-  int fontPixels = 0;  // height of the selected font when the op was drawn
+  int x2 = 0, y2 = 0;   // line: the end point
+  int colour = 0;       // the front colour (rect: its fill)
+  int backColour = -1;  // text: the background box's colour, -1 when drawn transparent
+  std::string text;     // text: the text; font: the face; image: the image number
+  int fontPixels = 0;   // height of the selected font when the op was drawn
 };
-void print_script_dialog_answer(int chosen);  // 1 = a printer is chosen, 0 = Cancel
+// Answers every following print dialog without showing it (until print_use_system): 1 = a
+// printer is chosen, 0 = Cancel. The recording and PDF targets never show the dialog; their
+// answer is 1 unless scripted otherwise.
+void print_script_dialog_answer(int chosen);
+// Each of these starts afresh: no document, no recorded ops, no document name.
 void print_use_recorder(int pageWidth, int pageHeight, int dpiY);
 void print_use_pdf(const std::string& path, int dpi);
-void print_use_system();  // the real dialog and printer (the default)
-std::vector<DrawOp> print_recorded_ops();
-std::string print_document_name();  // name of the last document started
+void print_use_system();                   // the real dialog and printer (the default)
+std::vector<DrawOp> print_recorded_ops();  // of the recorder, since its last document started
+std::string print_document_name();         // name of the last document started, "" when none
 
 }  // namespace ui

@@ -1,7 +1,7 @@
 // Numbered fonts. A font is a face (through the stand-in table), an exact pixel height and style
 // flags; its handle is what drawing and gadgets take.
 #include <QFont>
-#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
@@ -83,6 +83,15 @@ int font_create(int font, const std::string& face, int points, int flags) {
 int font_handle(int font) {
   auto it = g_fonts.find(font);
   return it == g_fonts.end() ? 0 : it->second.handle;
+}
+
+void font_free_all() {
+  g_fonts.clear();
+  g_nextDynamicFont = 10000;
+}
+
+int font_pixel_height(const QFont& font) {
+  return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
 }
 
 QFont font_qfont(int handle) {

@@ -1,6 +1,17 @@
-// Numbered images held as QImages; PNG and JPEG are decoded with libpng and libjpeg.
+// Numbered images held as QImages. PNG and JPEG are decoded with libpng and libjpeg, never with
+// Qt's image plugins, so that the program's pictures look the same wherever it runs.
+// clang-format off
+// jpeglib.h needs size_t and FILE declared before it.
+#include <cstddef>
+#include <cstdio>
+#include <jpeglib.h>
+// clang-format on
+#include <png.h>
+
 #include <QFile>
 #include <QImage>
+#include <csetjmp>
+#include <cstring>
 #include <map>
 
 #include "ui/draw.h"
@@ -14,6 +25,139 @@ std::map<int, QImage> g_images;  // by image number
 int g_nextDynamicImage = 10000;
 ImageChangedHook g_changedHook = nullptr;
 
+// A picture larger than this is refused rather than allocated.
+constexpr int64_t kMaxImagePixels = 100'000'000;
+
+void notify_changed(int image) {
+  if (g_changedHook) g_changedHook(image);
+}
+
+bool size_acceptable(int64_t width, int64_t height) {
+  return width > 0 && height > 0 && width * height <= kMaxImagePixels;
+}
+
+// A fixed number is taken as given; -1 takes the next dynamic number. -2 means "refused".
+int claim_number(int image) {
+  if (image == -1) return g_nextDynamicImage++;
+  return image >= 0 ? image : -2;
+}
+
+int creation_result(int requested, int number) {
+  return requested == -1 ? number : 1;
+}
+
+bool is_png(const std::vector<unsigned char>& bytes) {
+  static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  return bytes.size() >= 8 && std::memcmp(bytes.data(), kSignature, 8) == 0;
+}
+
+bool is_jpeg(const std::vector<unsigned char>& bytes) {
+  return bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
+}
+
+QImage decode_png(const std::vector<unsigned char>& bytes) {
+  png_image png;
+  std::memset(&png, 0, sizeof png);
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return QImage();
+  bool alpha = (png.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+  if (!size_acceptable(png.width, png.height)) {
+    png_image_free(&png);
+    return QImage();
+  }
+  // QImage keeps a pixel as one native 32-bit 0xAARRGGBB word.
+  png.format = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+  QImage out(int(png.width), int(png.height), alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  if (out.isNull()) {
+    png_image_free(&png);
+    return QImage();
+  }
+  if (!png_image_finish_read(&png, nullptr, out.bits(), int(out.bytesPerLine()), nullptr))
+    return QImage();
+  return out;
+}
+
+struct JpegError {
+  jpeg_error_mgr manager;
+  std::jmp_buf jump;
+};
+
+void jpeg_fail(j_common_ptr info) {
+  std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1);
+}
+
+void jpeg_silent(j_common_ptr, int) {}
+
+void copy_jpeg_row(const unsigned char* row, int width, int components, QRgb* line) {
+  for (int x = 0; x < width; ++x) {
+    const unsigned char* p = row + x * components;
+    line[x] = components == 1 ? qRgb(p[0], p[0], p[0]) : qRgb(p[0], p[1], p[2]);
+  }
+}
+
+// Everything that must survive a jump out of libjpeg lives here, outside the jumping frame.
+struct JpegRead {
+  jpeg_decompress_struct info;
+  JpegError error;
+  QImage out;
+  std::vector<unsigned char> row;
+};
+
+bool read_jpeg(JpegRead& read, const std::vector<unsigned char>& bytes) {
+  read.info.err = jpeg_std_error(&read.error.manager);
+  read.error.manager.error_exit = jpeg_fail;
+  read.error.manager.emit_message = jpeg_silent;
+  if (setjmp(read.error.jump)) return false;
+  jpeg_create_decompress(&read.info);
+  jpeg_mem_src(&read.info, bytes.data(), (unsigned long)bytes.size());
+  jpeg_read_header(&read.info, TRUE);
+  if (read.info.jpeg_color_space != JCS_GRAYSCALE) read.info.out_color_space = JCS_RGB;
+  jpeg_start_decompress(&read.info);
+  int width = int(read.info.output_width), components = read.info.output_components;
+  if (!size_acceptable(width, read.info.output_height) || (components != 1 && components != 3))
+    return false;
+  read.out = QImage(width, int(read.info.output_height), QImage::Format_RGB32);
+  if (read.out.isNull()) return false;
+  read.row.resize(size_t(width) * components);
+  while (read.info.output_scanline < read.info.output_height) {
+    int y = int(read.info.output_scanline);
+    JSAMPROW rows[1] = {read.row.data()};
+    jpeg_read_scanlines(&read.info, rows, 1);
+    copy_jpeg_row(read.row.data(), width, components,
+                  reinterpret_cast<QRgb*>(read.out.scanLine(y)));
+  }
+  jpeg_finish_decompress(&read.info);
+  return true;
+}
+
+QImage decode_jpeg(const std::vector<unsigned char>& bytes) {
+  JpegRead read;
+  std::memset(&read.info, 0, sizeof read.info);
+  bool ok = read_jpeg(read, bytes);
+  jpeg_destroy_decompress(&read.info);
+  return ok ? read.out : QImage();
+}
+
+QImage decode_picture(const std::vector<unsigned char>& bytes) {
+  if (is_png(bytes)) return decode_png(bytes);
+  if (is_jpeg(bytes)) return decode_jpeg(bytes);
+  return QImage();
+}
+
+// Stores a finished picture under its number, or empties the number when there is none.
+int store_image(int requested, const QImage& picture) {
+  if (picture.isNull()) {
+    if (requested >= 0) img_free(requested);
+    return 0;
+  }
+  int number = claim_number(requested);
+  if (number < 0) return 0;
+  draw_release_image(number);
+  g_images[number] = picture;
+  notify_changed(number);
+  return creation_result(requested, number);
+}
+
 }  // namespace
 
 void img_set_changed_hook(ImageChangedHook hook) {
@@ -23,6 +167,76 @@ void img_set_changed_hook(ImageChangedHook hook) {
 const QImage* img_qimage(int image) {
   auto it = g_images.find(image);
   return it == g_images.end() ? nullptr : &it->second;
+}
+
+QImage* img_qimage_for_drawing(int image) {
+  auto it = g_images.find(image);
+  return it == g_images.end() ? nullptr : &it->second;
+}
+
+int img_create_blank(int image, int width, int height) {
+  if (!size_acceptable(width, height)) return 0;
+  QImage blank(width, height, QImage::Format_RGB32);
+  if (blank.isNull()) return 0;
+  blank.fill(Qt::black);
+  return store_image(image, blank);
+}
+
+int img_decode(int image, const std::vector<unsigned char>& bytes) {
+  return store_image(image, decode_picture(bytes));
+}
+
+int img_load_resource(int image, const std::string& path) {
+  QFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::ReadOnly)) return store_image(image, QImage());
+  QByteArray data = file.readAll();
+  std::vector<unsigned char> bytes(data.begin(), data.end());
+  return img_decode(image, bytes);
+}
+
+void img_resize(int image, int width, int height) {
+  auto it = g_images.find(image);
+  if (it == g_images.end() || !size_acceptable(width, height)) return;
+  if (it->second.width() == width && it->second.height() == height) return;
+  draw_release_image(image);
+  it->second = it->second.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  notify_changed(image);
+}
+
+void img_free(int image) {
+  draw_release_image(image);
+  if (g_images.erase(image)) notify_changed(image);
+}
+
+void img_free_all() {
+  std::vector<int> numbers;
+  for (const auto& entry : g_images) numbers.push_back(entry.first);
+  for (int number : numbers) img_free(number);
+  g_nextDynamicImage = 10000;
+}
+
+int img_valid(int image) {
+  return g_images.count(image) ? 1 : 0;
+}
+
+int img_width(int image) {
+  const QImage* picture = img_qimage(image);
+  return picture ? picture->width() : 0;
+}
+
+int img_height(int image) {
+  const QImage* picture = img_qimage(image);
+  return picture ? picture->height() : 0;
+}
+
+uint32_t img_pixel(int image, int x, int y) {
+  const QImage* picture = img_qimage(image);
+  if (!picture || !picture->valid(x, y)) return 0;
+  return picture->pixel(x, y) & 0xFFFFFFu;
+}
+
+void img_refresh_gadgets(int image) {
+  notify_changed(image);
 }
 
 }  // namespace ui

@@ -1,0 +1,181 @@
+// The SQLite data file behind small integer handles. Each connection carries at most one
+// current query; anything new finalizes it first, so a forgotten query never holds a lock.
+#include "ui/db.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <map>
+
+namespace ui {
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 20000;
+
+struct Database {
+  sqlite3* connection = nullptr;
+  sqlite3_stmt* query = nullptr;
+  bool onRow = false;  // the query stands on a row that can be read
+  int changes = 0;
+  std::string lastError;
+};
+
+std::map<int, Database> g_databases;  // by handle
+
+Database* find(int database) {
+  auto it = g_databases.find(database);
+  return it == g_databases.end() ? nullptr : &it->second;
+}
+
+int free_handle() {
+  int handle = 1;
+  while (g_databases.count(handle)) ++handle;
+  return handle;
+}
+
+void finalize_query(Database& db) {
+  if (db.query) sqlite3_finalize(db.query);
+  db.query = nullptr;
+  db.onRow = false;
+}
+
+void remember_error(Database& db) {
+  db.lastError = sqlite3_errmsg(db.connection);
+}
+
+// The current row's column, or nullptr when there is no row or no such column.
+sqlite3_stmt* row_column(int database, int column) {
+  Database* db = find(database);
+  if (!db || !db->onRow || column < 0 || column >= sqlite3_column_count(db->query)) return nullptr;
+  return db->query;
+}
+
+}  // namespace
+
+int db_open(const std::string& path) {
+  sqlite3* connection = nullptr;
+  int rc = sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+  if (rc != SQLITE_OK) {
+    sqlite3_close(connection);
+    return 0;
+  }
+  sqlite3_busy_timeout(connection, kBusyTimeoutMs);
+  int handle = free_handle();
+  g_databases[handle].connection = connection;
+  return handle;
+}
+
+int db_create(const std::string& path) {
+  // An empty file is an empty SQLite database.
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return 0;
+  return std::fclose(file) == 0 ? 1 : 0;
+}
+
+void db_close(int database) {
+  Database* db = find(database);
+  if (!db) return;
+  finalize_query(*db);
+  sqlite3_close_v2(db->connection);
+  g_databases.erase(database);
+}
+
+void db_close_all() {
+  while (!g_databases.empty()) db_close(g_databases.begin()->first);
+}
+
+int db_execute(int database, const std::string& sql) {
+  Database* db = find(database);
+  if (!db) return 0;
+  finalize_query(*db);
+  char* message = nullptr;
+  int rc = sqlite3_exec(db->connection, sql.c_str(), nullptr, nullptr, &message);
+  if (rc != SQLITE_OK) {
+    db->lastError = message ? message : sqlite3_errstr(rc);
+    sqlite3_free(message);
+    db->changes = 0;
+    return 0;
+  }
+  db->changes = sqlite3_changes(db->connection);
+  return 1;
+}
+
+int db_prepare_query(int database, const std::string& sql) {
+  Database* db = find(database);
+  if (!db) return 0;
+  finalize_query(*db);
+  int rc = sqlite3_prepare_v2(db->connection, sql.c_str(), -1, &db->query, nullptr);
+  if (rc != SQLITE_OK || !db->query) {
+    if (rc != SQLITE_OK) remember_error(*db);
+    finalize_query(*db);
+    return 0;
+  }
+  return 1;
+}
+
+int db_next_row(int database) {
+  Database* db = find(database);
+  if (!db || !db->query) return 0;
+  int rc = sqlite3_step(db->query);
+  db->onRow = rc == SQLITE_ROW;
+  if (rc == SQLITE_DONE) db->changes = sqlite3_changes(db->connection);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) remember_error(*db);
+  return db->onRow ? 1 : 0;
+}
+
+void db_finish_query(int database) {
+  if (Database* db = find(database)) finalize_query(*db);
+}
+
+int db_column_count(int database) {
+  Database* db = find(database);
+  return db && db->query ? sqlite3_column_count(db->query) : 0;
+}
+
+std::string db_column_name(int database, int column) {
+  Database* db = find(database);
+  if (!db || !db->query || column < 0 || column >= sqlite3_column_count(db->query)) return "";
+  const char* name = sqlite3_column_name(db->query, column);
+  return name ? name : "";
+}
+
+std::string db_column_text(int database, int column) {
+  sqlite3_stmt* query = row_column(database, column);
+  if (!query) return "";
+  const unsigned char* text = sqlite3_column_text(query, column);
+  if (!text) return "";
+  return std::string(reinterpret_cast<const char*>(text), sqlite3_column_bytes(query, column));
+}
+
+int64_t db_column_int64(int database, int column) {
+  sqlite3_stmt* query = row_column(database, column);
+  return query ? sqlite3_column_int64(query, column) : 0;
+}
+
+double db_column_double(int database, int column) {
+  sqlite3_stmt* query = row_column(database, column);
+  return query ? sqlite3_column_double(query, column) : 0.0;
+}
+
+int db_column_is_null(int database, int column) {
+  sqlite3_stmt* query = row_column(database, column);
+  return !query || sqlite3_column_type(query, column) == SQLITE_NULL ? 1 : 0;
+}
+
+int64_t db_last_insert_id(int database) {
+  Database* db = find(database);
+  return db ? sqlite3_last_insert_rowid(db->connection) : 0;
+}
+
+int db_changes(int database) {
+  Database* db = find(database);
+  return db ? db->changes : 0;
+}
+
+std::string db_last_error(int database) {
+  Database* db = find(database);
+  return db ? db->lastError : "";
+}
+
+}  // namespace ui

@@ -1,0 +1,248 @@
+// Drawing on one target at a time: an image or the printer page. The selected font and colours
+// are kept here, apart from any painter, so a new printer page keeps them.
+#include <QFontMetrics>
+#include <QPainter>
+#include <memory>
+
+#include "ui/draw.h"
+#include "ui/draw_internal.h"
+
+namespace ui {
+
+namespace {
+
+constexpr int kBlack = 0;
+constexpr int kWhite = 0xFFFFFF;
+
+struct DrawState {
+  int target = 0;  // 0 when not drawing
+  int image = -1;  // the image drawn on, -1 for the printer
+  std::unique_ptr<QPainter> imagePainter;
+  QFont font;
+  int front = kBlack;
+  int back = kWhite;
+  bool transparent = false;
+};
+
+DrawState g_draw;
+
+QColor colour_of(int colour) {
+  return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
+
+bool recording() {
+  return g_draw.target == kPrinterTarget && print_recording();
+}
+
+QPainter* painter() {
+  if (g_draw.target == 0) return nullptr;
+  if (g_draw.target == kPrinterTarget) return print_painter();
+  return g_draw.imagePainter.get();
+}
+
+QPaintDevice* measure_device() {
+  if (QPainter* p = painter()) return p->device();
+  return recording() ? print_measure_device() : nullptr;
+}
+
+DrawOp op_of(const char* kind, int x, int y, int width, int height) {
+  DrawOp op;
+  op.kind = kind;
+  op.x = x;
+  op.y = y;
+  op.width = width;
+  op.height = height;
+  op.colour = g_draw.front;
+  op.fontPixels = font_pixel_height(g_draw.font);
+  return op;
+}
+
+void record(const DrawOp& op) {
+  if (recording()) print_record(op);
+}
+
+void reset_settings() {
+  g_draw.font = font_qfont(0);
+  g_draw.front = kBlack;
+  g_draw.back = kWhite;
+  g_draw.transparent = false;
+}
+
+// Win32 boxes may be given with a negative width or height; they extend the other way.
+QRect normal_rect(int x, int y, int width, int height) {
+  if (width < 0) x += width, width = -width;
+  if (height < 0) y += height, height = -height;
+  return QRect(x, y, width, height);
+}
+
+void fill(const QRect& rect, int colour) {
+  if (QPainter* p = painter(); p && !rect.isEmpty()) p->fillRect(rect, colour_of(colour));
+}
+
+void use_pen(QPainter* p, bool filled) {
+  p->setPen(QPen(colour_of(g_draw.front), 1));
+  p->setBrush(filled ? QBrush(colour_of(g_draw.front)) : QBrush(Qt::NoBrush));
+}
+
+bool begin_on_image(int image) {
+  QImage* picture = img_qimage_for_drawing(image);
+  if (!picture) return false;
+  g_draw.imagePainter = std::make_unique<QPainter>();
+  if (!g_draw.imagePainter->begin(picture)) {
+    g_draw.imagePainter.reset();
+    return false;
+  }
+  g_draw.image = image;
+  return true;
+}
+
+}  // namespace
+
+int draw_rgb_color(int red, int green, int blue) {
+  return (red & 0xFF) + (green & 0xFF) * 256 + (blue & 0xFF) * 65536;
+}
+
+int img_drawing_target(int image) {
+  return image >= 0 && img_valid(image) ? image + 1 : 0;
+}
+
+int print_drawing_target() {
+  return kPrinterTarget;
+}
+
+int draw_on_printer() {
+  return g_draw.target == kPrinterTarget ? 1 : 0;
+}
+
+int draw_begin(int target) {
+  draw_end();
+  if (target == kPrinterTarget) {
+    if (!print_document_open()) return 0;
+  } else if (target <= 0 || !begin_on_image(target - 1)) {
+    return 0;
+  }
+  g_draw.target = target;
+  reset_settings();
+  return 1;
+}
+
+void draw_end() {
+  int image = g_draw.image;
+  if (g_draw.imagePainter) g_draw.imagePainter->end();
+  g_draw.imagePainter.reset();
+  g_draw.target = 0;
+  g_draw.image = -1;
+  if (image >= 0) img_refresh_gadgets(image);
+}
+
+void draw_release_image(int image) {
+  if (g_draw.target != 0 && g_draw.image == image) draw_end();
+}
+
+void draw_select_font(int handle) {
+  g_draw.font = font_qfont(handle);
+  DrawOp op = op_of("font", 0, 0, 0, 0);
+  op.text = g_draw.font.family().toStdString();
+  record(op);
+}
+
+void draw_set_front_color(int colour) {
+  g_draw.front = colour;
+}
+void draw_set_back_color(int colour) {
+  g_draw.back = colour;
+}
+void draw_set_transparent(int transparent) {
+  g_draw.transparent = transparent != 0;
+}
+
+int draw_measure_text_width(const std::string& text) {
+  QPaintDevice* device = measure_device();
+  if (!device || text.empty()) return 0;
+  return QFontMetrics(g_draw.font, device).horizontalAdvance(QString::fromStdString(text));
+}
+
+int draw_measure_text_height(const std::string& text) {
+  QPaintDevice* device = measure_device();
+  if (!device || text.empty()) return 0;
+  return QFontMetrics(g_draw.font, device).height();
+}
+
+// Text stands with the top of its cell at y; unless transparent, the cell is filled first.
+void draw_text(int x, int y, const std::string& text) {
+  int width = draw_measure_text_width(text), height = draw_measure_text_height(text);
+  DrawOp op = op_of("text", x, y, width, height);
+  op.text = text;
+  op.backColour = g_draw.transparent ? -1 : g_draw.back;
+  record(op);
+  QPainter* p = painter();
+  if (!p || text.empty()) return;
+  if (!g_draw.transparent) fill(QRect(x, y, width, height), g_draw.back);
+  p->setFont(g_draw.font);
+  p->setPen(colour_of(g_draw.front));
+  p->drawText(x, y + QFontMetrics(g_draw.font, p->device()).ascent(), QString::fromStdString(text));
+}
+
+void draw_line(int x1, int y1, int x2, int y2) {
+  DrawOp op = op_of("line", x1, y1, 0, 0);
+  op.x2 = x2;
+  op.y2 = y2;
+  record(op);
+  if (QPainter* p = painter()) {
+    use_pen(p, false);
+    p->drawLine(x1, y1, x2, y2);
+  }
+}
+
+void draw_rect_colored(int x, int y, int width, int height, int colour) {
+  DrawOp op = op_of("rect", x, y, width, height);
+  op.colour = colour;
+  record(op);
+  fill(normal_rect(x, y, width, height), colour);
+}
+
+void draw_rect(int x, int y, int width, int height) {
+  draw_rect_colored(x, y, width, height, g_draw.front);
+}
+
+void draw_rect_outline(int x, int y, int width, int height) {
+  record(op_of("outline", x, y, width, height));
+  QRect rect = normal_rect(x, y, width, height);
+  QPainter* p = painter();
+  if (!p || rect.isEmpty()) return;
+  use_pen(p, false);
+  // A one-pixel pen covers one pixel beyond a QRect's right and bottom edges.
+  p->drawRect(rect.x(), rect.y(), rect.width() - 1, rect.height() - 1);
+}
+
+void draw_disc(int cx, int cy, int radius, int filled) {
+  DrawOp op = op_of("disc", cx, cy, radius, radius);
+  op.height = filled;
+  record(op);
+  QPainter* p = painter();
+  if (!p || radius <= 0) return;
+  use_pen(p, filled != 0);
+  p->drawEllipse(QPoint(cx, cy), radius, radius);
+}
+
+void draw_image(int image, int x, int y, int width, int height) {
+  const QImage* source = img_qimage(image);
+  if (!source) return;
+  if (width <= 0 || height <= 0) width = source->width(), height = source->height();
+  DrawOp op = op_of("image", x, y, width, height);
+  op.text = std::to_string(image);
+  record(op);
+  QPainter* p = painter();
+  if (!p) return;
+  QImage copy = *source;  // drawing an image onto itself must read the old pixels
+  p->drawImage(QRect(x, y, width, height), copy);
+}
+
+void draw_free_all() {
+  draw_end();
+  if (print_document_open()) print_end_document();
+  img_free_all();
+  font_free_all();
+}
+
+}  // namespace ui
