@@ -1,15 +1,93 @@
 #include "shell/startup.h"
 
+#include "records/datafile.h"
+#include "shell/event_loop.h"
+#include "shell/gadget_colouring.h"
+#include "shell/gadget_routines.h"
+#include "shell/globals.h"
+#include "shell/main_window.h"
+#include "shell/tab_rows.h"
+#include "ui/draw.h"
 #include "ui/ui.h"
 
 namespace shell {
 
+namespace {
+
+struct Picture {
+  int image;
+  const char* file;
+};
+
+// Every picture the program carries, in ascending image number.
+const Picture kPictures[] = {
+    {13, "13-home.png"},
+    {14, "14-next-step.jpg"},
+    {15, "15-next-step-hover.jpg"},
+    {16, "16-previous-step.jpg"},
+    {17, "17-previous-step-hover.jpg"},
+    {25, "25-save-current.png"},
+    {26, "26-save-current-hover.png"},
+    {27, "27-save-as-new.png"},
+    {28, "28-save-as-new-hover.png"},
+    {29, "29-print.png"},
+    {30, "30-print-hover.png"},
+    {32, "32-delete.png"},
+    {33, "33-delete-hover.png"},
+    {36, "36-return.png"},
+    {37, "37-return-hover.png"},
+    {40, "40-help-row-a.png"},
+    {41, "41-help-row-b.png"},
+    {42, "42-help-heading.png"},
+    {43, "43-help-calculated.png"},
+    {44, "44-help-result.png"},
+    {45, "45-help-summary.png"},
+    {47, "47-help-calculated2.png"},
+    {48, "48-retrieve-incidents.png"},
+    {49, "49-retrieve-incidents-hover.png"},
+    {50, "50-next-step-focus.png"},
+    {51, "51-help-highlight.png"},
+    {52, "52-banner.png"},
+};
+
+}  // namespace
+
+void LoadPictures() {
+  ui::img_create_blank(ImageBlank, 1, 1);
+  for (const Picture& picture : kPictures)
+    ui::img_load_resource(picture.image, std::string(":/assets/pictures/") + picture.file);
+}
+
+bool StartApplication() {
+  ResetShellGlobals();
+  records::RecordDatabase = 0;
+  GadgetPropertyList.clear();
+  InitGadgetColouring();
+  LoadPictures();
+  BuildCategoryCodeLists();
+  ui::ui_set_key_filter(FilterKey);
+  if (!BuildMainWindow()) {
+    EndApplication();
+    return false;
+  }
+  CurrentSection = 1;
+  SelectMainTab(4);
+  return true;
+}
+
+void EndApplication() {
+  ShutDownGadgetColouring();
+  ui::ui_set_key_filter(nullptr);
+  records::CloseRecordDatabase();
+  ui::ui_free_all();
+}
+
 int RunTarnwick(int argc, char** argv) {
   ui::ui_init(argc, argv);
-  ui::ui_open_window(1, 0, 0, 1024, 708, "Tarnwick - Version 1.21", ui::kWindowMaximised);
-  while (ui::ui_wait_event(-1) != ui::kEventCloseWindow) {
-  }
-  ui::ui_free_all();
+  // Without a window there is nothing to end but the process; say so with a non-zero code.
+  if (!StartApplication()) return 1;
+  RunEventLoop();
+  EndApplication();
   return 0;
 }
 

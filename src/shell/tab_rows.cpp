@@ -1,19 +1,236 @@
 #include "shell/tab_rows.h"
 
+#include <string>
+
+#include "shell/globals.h"
+#include "ui/draw.h"
+#include "ui/ui.h"
+
 namespace shell {
 
-void BuildMainTabs() {}
-void CreateTabBarTabs() {}
-void SelectMainTab(int) {}
-void SelectMiddleTab(int) {}
-void SelectStepTab(int) {}
-void BuildMiddleTabs(int) {}
-void BuildStepTabs(int) {}
-void HighlightMainTab(int) {}
-void HighlightMiddleTab(int) {}
-void HighlightStepTab(int) {}
-void RestoreMainTab(int) {}
-void RestoreMiddleTab(int) {}
-void RestoreStepTab(int) {}
+namespace {
+
+constexpr int kWhite = Rgb(255, 255, 255);
+constexpr int kBlack = 0;
+constexpr int kMainNormal = Rgb(230, 230, 230);
+constexpr int kTabOrange = Rgb(248, 154, 49);
+constexpr int kMainHoverText = Rgb(0, 0, 255);
+constexpr int kRowHoverText = Rgb(0, 0, 240);
+
+enum Look { kNormal, kSelected, kHovered };
+
+const char* const kMainCaptions[5] = {"", "DO ANALYSIS", "INCIDENT CALCULATOR", "ABOUT", "HOME"};
+
+// Middle-row captions by section; index 0 unused, 1 is the rightmost tab.
+const char* const kMiddleCaptions[4][10] = {
+    {},
+    {"", "Evaluate Potential", "Concurrent Groups", "Before & After", "Intro"},
+    {"", "8 Summary", "7 Global", "6 Disability", "5 Replacement", "4 Damage", "3 Investigation",
+     "2 Immediate Costs", "1 Incident Description", "Start"},
+    {"", "Glossary", "Examples", "Understanding", "Intro"},
+};
+
+const char* const kStepCaptions[10] = {"",
+                                       "8 Summary",
+                                       "7 Insurance",
+                                       "6 Turnover",
+                                       "5 Productivity",
+                                       "4 Intervention",
+                                       "3 Incidents",
+                                       "2 Labour",
+                                       "1 Intervention Description",
+                                       "Start"};
+
+// Draws a caption centred in a tab image, its text cell filled with the background colour.
+void DrawCaption(int image, int font, const std::string& caption, int text, int back, int yOffset) {
+  if (caption.empty() || !ui::draw_begin(ui::img_drawing_target(image))) return;
+  ui::draw_select_font(ui::font_handle(font));
+  ui::draw_set_transparent(0);
+  ui::draw_set_front_color(text);
+  ui::draw_set_back_color(back);
+  int width = ui::draw_measure_text_width(caption), height = ui::draw_measure_text_height(caption);
+  ui::draw_text((ui::img_width(image) - width) / 2, (ui::img_height(image) - height) / 2 + yOffset,
+                caption);
+  ui::draw_end();
+}
+
+int MeasureCaption(int image, int font, const std::string& caption) {
+  if (caption.empty() || !ui::draw_begin(ui::img_drawing_target(image))) return 0;
+  ui::draw_select_font(ui::font_handle(font));
+  int width = ui::draw_measure_text_width(caption);
+  ui::draw_end();
+  return width;
+}
+
+void ShowImage(const TabRow& row, int index) {
+  ui::ui_set_gadget_image(row.gadgets[index], row.images[index]);
+  ui::img_refresh_gadgets(row.images[index]);
+}
+
+// The main tab's rounded shape and caption; the white background is filled only when built.
+void DrawMainTab(int index, Look look, bool fillWhite) {
+  int image = MainTabs.images[index];
+  int shape = look == kSelected ? kTabOrange : kMainNormal;
+  if (ui::draw_begin(ui::img_drawing_target(image))) {
+    int width = ui::img_width(image), height = ui::img_height(image);
+    if (fillWhite) ui::draw_rect_colored(0, 0, width, height, kWhite);
+    ui::draw_rect_colored(2, 20, width - 4, height - 20, shape);
+    ui::draw_set_front_color(shape);
+    ui::draw_disc(7, 20, 5, 1);
+    ui::draw_disc(width - 7, 20, 5, 1);
+    ui::draw_rect_colored(7, 15, width - 14, 15, shape);
+    ui::draw_end();
+  }
+  DrawCaption(image, TitleFont, MainTabs.captions[index], kBlack, shape, 10);
+  ShowImage(MainTabs, index);
+}
+
+void DrawMainCaption(int index, Look look) {
+  int back = look == kSelected ? kTabOrange : kMainNormal;
+  int text = look == kHovered ? kMainHoverText : kBlack;
+  DrawCaption(MainTabs.images[index], TitleFont, MainTabs.captions[index], text, back, 10);
+  ShowImage(MainTabs, index);
+}
+
+void DrawRowCaption(TabRow& row, int index, Look look) {
+  if (index < 1 || index > 9) return;
+  int text = look == kSelected ? kWhite : look == kHovered ? kRowHoverText : kBlack;
+  DrawCaption(row.images[index], TabFont, row.captions[index], text, kTabOrange, 0);
+  ShowImage(row, index);
+}
+
+// Lays out a middle or step row from the right edge of the canvas and draws it unselected.
+void LayoutRow(TabRow& row, int y) {
+  int right = ui::ui_gadget_width(CanvasContainer);
+  int x = right;
+  for (int i = 1; i <= 9; ++i) {
+    int image = row.images[i];
+    const std::string& caption = row.captions[i];
+    int width = MeasureCaption(image, TabFont, caption) + ScaleX(20);
+    x -= width;
+    ui::img_resize(image, width, ScaleY(30));
+    if (ui::draw_begin(ui::img_drawing_target(image))) {
+      ui::draw_rect_colored(0, 0, ui::img_width(image), ui::img_height(image), kTabOrange);
+      ui::draw_set_front_color(kBlack);
+      ui::draw_rect_colored(0, ScaleY(7), 1, ScaleY(16), kBlack);
+      ui::draw_end();
+    }
+    DrawCaption(image, TabFont, caption, kBlack, kTabOrange, 0);
+    ui::ui_set_gadget_bounds(row.gadgets[i], x, y, ui::kKeep, ui::kKeep);
+    ShowImage(row, i);
+    ui::ui_set_gadget_hidden(row.gadgets[i], caption.empty() ? 1 : 0);
+  }
+}
+
+// The tab to select: the remembered one, else the leftmost tab with a caption.
+int ChooseTab(const TabRow& row, int remembered) {
+  if (remembered > 0) return remembered;
+  for (int j = 9; j >= 1; --j)
+    if (!row.captions[j].empty()) return j;
+  return 0;
+}
+
+void CreateRow(TabRow& row, int y) {
+  for (int i = 1; i <= 9; ++i) {
+    row.images[i] = ui::img_create_blank(-1, ScaleX(131), ScaleY(30));
+    row.gadgets[i] = ui::ui_create_picture(-1, 0, y, ScaleX(131), ScaleY(30), row.images[i], 0);
+    ui::ui_set_gadget_hidden(row.gadgets[i], 1);
+  }
+}
+
+}  // namespace
+
+void BuildMainTabs() {
+  int x = ui::ui_gadget_width(CanvasContainer) - ScaleX(24);
+  for (int i = 1; i <= 4; ++i) {
+    MainTabs.captions[i] = kMainCaptions[i];
+    MainTabs.images[i] = ui::img_create_blank(-1, ScaleX(131), ScaleY(50));
+    MainTabs.gadgets[i] =
+        ui::ui_create_picture(-1, ScaleX(10), 0, ScaleX(50), ScaleY(50), MainTabs.images[i], 0);
+    int extra = i >= 3 ? ScaleX(40) : 0;
+    int width =
+        MeasureCaption(MainTabs.images[i], TitleFont, MainTabs.captions[i]) + ScaleX(20) + extra;
+    x -= width;
+    ui::img_resize(MainTabs.images[i], width, ScaleY(50));
+    ui::ui_set_gadget_bounds(MainTabs.gadgets[i], x, 0, ui::kKeep, ui::kKeep);
+    DrawMainTab(i, kNormal, true);
+  }
+}
+
+void CreateTabBarTabs() {
+  CreateRow(MiddleTabs, 0);
+  StepTabSeparator = ui::ui_create_label(-1, 0, ScaleY(30), ui::ui_gadget_width(TabBar), 1, "", 0);
+  ui::ui_set_gadget_color(StepTabSeparator, ui::kColourBack, Rgb(100, 100, 100));
+  ui::ui_set_gadget_hidden(StepTabSeparator, 1);
+  CreateRow(StepTabs, ScaleY(31));
+}
+
+void SelectMainTab(int index) {
+  if (index == CurrentSection || index < 1 || index > 4) return;
+  if (CurrentSection >= 1 && CurrentSection <= 4) DrawMainTab(CurrentSection, kNormal, false);
+  DrawMainTab(index, kSelected, false);
+  CurrentSection = index;
+  BuildMiddleTabs(index);
+}
+
+void SelectMiddleTab(int index) {
+  if (index == CurrentSubPage) return;
+  if (CurrentSubPage > 0) DrawRowCaption(MiddleTabs, CurrentSubPage, kNormal);
+  if (index > 0) DrawRowCaption(MiddleTabs, index, kSelected);
+  CurrentSubPage = index;
+  BuildStepTabs(index);
+}
+
+void SelectStepTab(int index) {
+  if (index == CurrentStep) return;
+  if (CurrentStep > 0) DrawRowCaption(StepTabs, CurrentStep, kNormal);
+  if (index > 0) DrawRowCaption(StepTabs, index, kSelected);
+  CurrentStep = index;
+}
+
+void BuildMiddleTabs(int section) {
+  CurrentSubPage = -1;
+  for (int i = 1; i <= 9; ++i) {
+    const char* caption = section >= 1 && section <= 3 ? kMiddleCaptions[section][i] : nullptr;
+    MiddleTabs.captions[i] = caption ? caption : "";
+  }
+  LayoutRow(MiddleTabs, 0);
+  int j = ChooseTab(MiddleTabs, LastVisitedTable[section][0][0]);
+  CurrentSubPage = j - 1;
+  SelectMiddleTab(j);
+}
+
+void BuildStepTabs(int subPage) {
+  CurrentStep = -1;
+  bool analysis = CurrentSection == 1 && subPage >= 1 && subPage <= 3;
+  for (int i = 1; i <= 9; ++i) StepTabs.captions[i] = analysis ? kStepCaptions[i] : "";
+  ui::ui_set_gadget_hidden(StepTabSeparator, analysis ? 0 : 1);
+  LayoutRow(StepTabs, ScaleY(31));
+  int remembered = CurrentSection >= 0 && CurrentSection <= 10 && subPage >= 0 && subPage <= 10
+                       ? LastVisitedTable[CurrentSection][subPage][0]
+                       : 0;
+  int j = ChooseTab(StepTabs, remembered);
+  CurrentStep = j - 1;
+  SelectStepTab(j);
+}
+
+void HighlightMainTab(int index) {
+  if (index >= 1 && index <= 4 && index != CurrentSection) DrawMainCaption(index, kHovered);
+}
+void RestoreMainTab(int index) {
+  if (index >= 1 && index <= 4 && index != CurrentSection) DrawMainCaption(index, kNormal);
+}
+void HighlightMiddleTab(int index) {
+  if (index != CurrentSubPage) DrawRowCaption(MiddleTabs, index, kHovered);
+}
+void RestoreMiddleTab(int index) {
+  if (index != CurrentSubPage) DrawRowCaption(MiddleTabs, index, kNormal);
+}
+void HighlightStepTab(int index) {
+  if (index != CurrentStep) DrawRowCaption(StepTabs, index, kHovered);
+}
+void RestoreStepTab(int index) {
+  if (index != CurrentStep) DrawRowCaption(StepTabs, index, kNormal);
+}
 
 }  // namespace shell

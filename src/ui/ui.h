@@ -221,6 +221,7 @@ void ui_set_gadget_attribute(int gadget, int attribute, int value);
 void ui_set_gadget_color(int gadget, int which, int colour);
 int ui_gadget_color(int gadget, int which);  // -1 when never set
 void ui_set_gadget_font(int gadget, int font);  // a font number of font_create
+void ui_set_default_font(int font);  // font of every gadget created afterwards
 void ui_set_gadget_tooltip(int gadget, const std::string& text);
 void ui_set_gadget_hidden(int gadget, int hide);
 int ui_gadget_hidden(int gadget);   // hidden itself (not through a parent)

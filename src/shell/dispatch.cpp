@@ -1,0 +1,105 @@
+#include "shell/dispatch.h"
+
+#include "shell/globals.h"
+#include "shell/guide_pages.h"
+#include "shell/navigation.h"
+#include "shell/tab_rows.h"
+#include "shell/tool_actions.h"
+#include "ui/ui.h"
+
+namespace shell {
+
+namespace {
+
+// Enough Tab presses to pass every control of the largest page and come round again.
+constexpr int kMaxFocusSinkTabs = 2000;
+
+int IndexIn(const int* table, int first, int last, int gadget) {
+  for (int i = first; i <= last; ++i)
+    if (table[i] == gadget && gadget != 0) return i;
+  return 0;
+}
+
+void ShowFrame(bool frame) {
+  ui::ui_set_gadget_hidden(AppFrame, frame ? 0 : 1);
+  ui::ui_set_gadget_hidden(FrontPage, frame ? 1 : 0);
+}
+
+// The zero-size sink passes the focus on, Tab by Tab, to the first control that is not a scroll
+// area. It gives up when the focus leaves the main window or comes round to the sink again.
+void PassFocusOn() {
+  for (int i = 0; i < kMaxFocusSinkTabs; ++i) {
+    ui::ui_tab_focus(0);
+    int focused = ui::ui_focused_gadget();
+    if (focused < 0 || ui::ui_gadget_window(focused) != MainWindow) return;
+    if (focused == FocusSinkField) return;
+    if (ui::ui_gadget_type_code(focused) != ui::kTypeScrollArea) return;
+  }
+}
+
+bool DispatchTabs(int gadget) {
+  if (int i = IndexIn(MainTabs.gadgets, 1, 4, gadget)) {
+    if (i == 4) {
+      ShowFrame(false);
+      SelectMainTab(4);
+    } else {
+      SelectMainTab(i);
+      ShowPage(-1, -1, -1);
+    }
+    return true;
+  }
+  if (int i = IndexIn(MiddleTabs.gadgets, 1, 9, gadget)) {
+    SelectMiddleTab(i);
+    ShowPage(-1, -1, -1);
+    return true;
+  }
+  if (int i = IndexIn(StepTabs.gadgets, 1, 9, gadget)) {
+    SelectStepTab(i);
+    ShowPage(-1, -1, -1);
+    return true;
+  }
+  return false;
+}
+
+bool DispatchMenuTiles(int gadget) {
+  if (int i = IndexIn(HomeSectionTiles, 1, 3, gadget)) {
+    if (i == 1) {
+      ShowFrame(true);
+      SelectMainTab(3);
+      ShowPage(-1, -1, -1);
+    } else {
+      // The first visit's page build runs while the front page is still in view.
+      SelectMainTab(i == 2 ? 2 : 1);
+      ShowPage(-1, -1, -1);
+      ShowFrame(true);
+    }
+    return true;
+  }
+  if (int i = IndexIn(AnalysisOptionTiles, 1, 3, gadget)) {
+    SelectMainTab(1);
+    SelectMiddleTab(4 - i);
+    ShowPage(-1, -1, -1);
+    return true;
+  }
+  if (int i = IndexIn(AboutMenuTiles, 1, 3, gadget)) {
+    SelectMainTab(3);
+    SelectMiddleTab(4 - i);
+    ShowPage(-1, -1, -1);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void DispatchGadgetEvent(int gadget, int subtype) {
+  if (gadget == FocusSinkField && gadget != 0) {
+    if (subtype == ui::kSubFocus) PassFocusOn();
+    return;
+  }
+  if (DispatchTabs(gadget) || DispatchMenuTiles(gadget)) return;
+  if (DispatchGuideEvent(gadget, subtype)) return;
+  DispatchToolEvent(gadget, subtype);
+}
+
+}  // namespace shell

@@ -1,0 +1,214 @@
+#include "shell/event_loop.h"
+
+#include "analysis/calc/analysis_calc.h"
+#include "incident/incident.h"
+#include "records/datafile.h"
+#include "shell/dispatch.h"
+#include "shell/globals.h"
+#include "shell/hover.h"
+#include "shell/main_window.h"
+#include "shell/modified_prompt.h"
+#include "ui/db.h"
+#include "ui/ui.h"
+
+namespace shell {
+
+namespace {
+
+constexpr int kPlaceholderColour = Rgb(210, 210, 210);
+
+bool IsOneLineField(int gadget) {
+  return gadget >= 0 && ui::ui_gadget_type_code(gadget) == ui::kTypeEditField;
+}
+
+bool IsNumericField(int gadget) {
+  int back = ui::ui_gadget_color(gadget, ui::kColourBack);
+  return IsOneLineField(gadget) && (back == NumericFieldColour || back == RequiredFieldColour);
+}
+
+bool IsDigitKey(int key) {
+  return (key >= 48 && key <= 57) || (key >= 96 && key <= 105);
+}
+bool IsPointKey(int key) {
+  return key == 190 || key == 110;
+}
+bool IsMinusKey(int key) {
+  return key == 189 || key == 109;
+}
+
+// Characters, not bytes: the caret and the point's position count characters.
+int CharacterCount(const std::string& text) {
+  int count = 0;
+  for (unsigned char c : text)
+    if ((c & 0xC0) != 0x80) ++count;
+  return count;
+}
+
+int FirstPointPosition(const std::string& text) {
+  int position = 0;
+  for (unsigned char c : text) {
+    if ((c & 0xC0) == 0x80) continue;
+    ++position;
+    if (c == '.') return position;
+  }
+  return 0;
+}
+
+void FocusMemory() {
+  int focused = ui::ui_focused_gadget();
+  bool foreground = ui::ui_window_is_foreground(MainWindow) != 0;
+  if (focused < 0 && foreground && FocusRestorePending) {
+    ui::ui_set_focus(RememberedFocusGadget);
+    if (IsOneLineField(RememberedFocusGadget)) {
+      ui::ui_set_edit_selection(RememberedFocusGadget, RememberedSelectionStart,
+                                RememberedSelectionEnd);
+      SelectionJustRestored = 1;
+    }
+    FocusRestorePending = 0;
+  } else if (foreground && focused >= 0) {
+    RememberedFocusGadget = focused;
+    if (IsOneLineField(focused))
+      ui::ui_edit_selection(focused, &RememberedSelectionStart, &RememberedSelectionEnd);
+  } else if (!foreground) {
+    FocusRestorePending = 1;
+  }
+}
+
+void ClearPlaceholder() {
+  if (CompanyNameField == 0 || ui::ui_focused_gadget() != CompanyNameField) return;
+  if (ui::ui_gadget_color(CompanyNameField, ui::kColourText) != kPlaceholderColour) return;
+  ui::ui_set_gadget_color(CompanyNameField, ui::kColourText, Rgb(0, 0, 0));
+  ui::ui_set_gadget_text(CompanyNameField, "");
+}
+
+void Relayout(int eventCode) {
+  if (eventCode == ui::kEventLeftButtonUp && LayoutPending) {
+    LayoutPending = 0;
+    LayoutMainWindow();
+  }
+  if (eventCode == ui::kEventSizeWindow) {
+    if (ui::ui_left_button_down())
+      LayoutPending = 1;
+    else
+      LayoutMainWindow();
+  }
+}
+
+void MarkTypingInMultiLineField(int eventCode) {
+  if (eventCode != ui::kEventKeyDown || ui::ui_event_key() == ui::kVkTab) return;
+  int focused = ui::ui_focused_gadget();
+  int kind = ToolStepOnScreen();
+  if (kind && focused >= 0 && ui::ui_gadget_type_code(focused) == ui::kTypeRichEdit)
+    ModifiedFlags[kind] = 1;
+}
+
+void RecalculateAnalysis(int kind) {
+  if (kind == RecordKindBeforeAfter) analysis::RecalculateBeforeAfterRecord();
+  if (kind == RecordKindConcurrentGroups) analysis::RecalculateConcurrentGroupsRecord();
+  if (kind == RecordKindPotentialIntervention) analysis::RecalculatePotentialInterventionRecord();
+}
+
+void GadgetPreRules(int source, int subtype) {
+  int type = ui::ui_gadget_type_code(source);
+  bool field = type == ui::kTypeEditField;
+  if (field && subtype == ui::kSubFocus) {
+    if (!SelectionJustRestored)
+      ui::ui_set_edit_selection(source, 0, -1);
+    else
+      SelectionJustRestored = 0;
+    LastFocusedField = source;
+  }
+  int kind = ToolStepOnScreen();
+  bool incidentNumber = source == IncidentGadgets[0][2][2] && source != 0;
+  if (kind == RecordKindIncident &&
+      ((field && subtype == ui::kSubLostFocus) || type == ui::kTypeDatePicker) && !incidentNumber)
+    incident::RecalculateIncidentRecord();
+  if (kind > RecordKindIncident && field && subtype == ui::kSubLostFocus) RecalculateAnalysis(kind);
+  bool changed = (field && subtype == ui::kSubTextChange) ||
+                 (type == ui::kTypeComboBox && subtype == ui::kSubComboChange) ||
+                 (type == ui::kTypeListBox && subtype == ui::kSubClick);
+  if (kind && changed && !(kind == RecordKindIncident && incidentNumber)) ModifiedFlags[kind] = 1;
+}
+
+}  // namespace
+
+bool NumericKeyRefused(int key, const std::string& text, int caret) {
+  int point = FirstPointPosition(text);
+  bool allowed = IsDigitKey(key) || IsPointKey(key) || IsMinusKey(key) || key == ui::kVkBack ||
+                 key == ui::kVkDelete || key == ui::kVkInsert;
+  if (!allowed) return true;
+  if (point > 0 && key != ui::kVkDelete && key != ui::kVkBack && !IsPointKey(key) &&
+      CharacterCount(text) > point + 1 && caret > point)
+    return true;
+  if (point > 0 && IsPointKey(key)) return true;
+  return IsMinusKey(key) && caret != 0;
+}
+
+int FilterKey(int gadget, int virtualKey) {
+  if (!IsOneLineField(gadget)) return ui::kKeyPass;
+  if (virtualKey == ui::kVkReturn) return ui::kKeyAsTab;
+  if (!IsNumericField(gadget)) return ui::kKeyPass;
+  int start = 0, end = 0;
+  ui::ui_edit_selection(gadget, &start, &end);
+  return NumericKeyRefused(virtualKey, ui::ui_gadget_text(gadget), start) ? ui::kKeyRefuse
+                                                                          : ui::kKeyPass;
+}
+
+int ToolStepOnScreen() {
+  if (CurrentSection == 2 && CurrentSubPage < 9) return RecordKindIncident;
+  if (CurrentSection != 1 || CurrentStep >= 9) return 0;
+  if (CurrentSubPage == 3) return RecordKindBeforeAfter;
+  if (CurrentSubPage == 2) return RecordKindConcurrentGroups;
+  if (CurrentSubPage == 1) return RecordKindPotentialIntervention;
+  return 0;
+}
+
+void WriteWorkplaceName() {
+  std::string name = ui::ui_gadget_text(CompanyNameField), quoted;
+  for (char c : name) quoted += c == '\'' ? std::string("''") : std::string(1, c);
+  int db = records::RecordDatabase;
+  if (!ui::db_execute(db, "update StaticInfo set companyname = '" + quoted + "'"))
+    ui::ui_message_box("nope", ui::db_last_error(db), ui::kMsgOk);
+}
+
+bool HandleEvent(int eventCode) {
+  LastEventCode = eventCode;
+  if (eventCode == ui::kEventNone) return false;
+  if (eventCode == ui::kEventMouseMove) TrackHover();
+  FocusMemory();
+  ClearPlaceholder();
+  Relayout(eventCode);
+  // The numeric-entry filter and Return as Tab act in FilterKey, before the field sees the key.
+  if (CompanyNameField != 0 && ui::ui_focused_gadget() == CompanyNameField) CompanyNameHadFocus = 1;
+  MarkTypingInMultiLineField(eventCode);
+
+  int source = 0, subtype = 0;
+  if (eventCode == ui::kEventGadget) {
+    source = ui::ui_event_gadget();
+    subtype = ui::ui_event_type();
+    if (ui::ui_gadget_exists(source)) GadgetPreRules(source, subtype);
+    LastEventGadget = source;
+    DispatchGadgetEvent(source, subtype);
+  }
+  bool nameFocused = CompanyNameField != 0 && ui::ui_focused_gadget() == CompanyNameField;
+  if (eventCode == ui::kEventGadget && nameFocused && source != CompanyNameField &&
+      subtype == ui::kSubClick) {
+    ui::ui_set_focus(GadgetZero);
+    if (ui::ui_focused_gadget() == CompanyNameField) ui::ui_clear_focus();
+    WriteWorkplaceName();
+    CompanyNameHadFocus = 0;
+  }
+  if (CompanyNameHadFocus && ui::ui_focused_gadget() != CompanyNameField) {
+    WriteWorkplaceName();
+    CompanyNameHadFocus = 0;
+  }
+  if (eventCode == ui::kEventCloseWindow) return ConfirmSaveModifiedRecords(-1) == 0;
+  return false;
+}
+
+void RunEventLoop() {
+  while (!HandleEvent(ui::ui_wait_event(-1))) {
+  }
+}
+
+}  // namespace shell

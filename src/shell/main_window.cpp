@@ -1,0 +1,257 @@
+#include "shell/main_window.h"
+
+#include <cmath>
+
+#include "records/datafile.h"
+#include "shell/globals.h"
+#include "shell/home_page.h"
+#include "shell/tab_rows.h"
+#include "ui/draw.h"
+#include "ui/ui.h"
+
+namespace shell {
+
+namespace {
+
+constexpr int kPlaceholderColour = Rgb(210, 210, 210);
+constexpr int kCanvasColour = Rgb(236, 233, 216);
+constexpr int kWhite = Rgb(255, 255, 255);
+constexpr int kBlack = 0;
+
+struct FontSpec {
+  int number;
+  const char* face;
+  int points;
+  int flags;
+};
+
+constexpr int B = ui::kFontBold, I = ui::kFontItalic, U = ui::kFontUnderline;
+
+const FontSpec kFontTable[] = {
+    {1, "Arial", 24, 0},
+    {2, "Arial", 16, 0},
+    {4, "Arial", 14, 0},
+    {6, "Arial", 22, 0},
+    {30, "Arial", 36, 0},
+    {31, "Arial", 12, 0},
+    {33, "Arial", 28, 0},
+    {38, "Arial", 15, 0},
+    {43, "Arial", 13, 0},
+    {47, "Arial", 11, 0},
+    {50, "Arial", 75, 0},
+    {53, "Arial", 9, 0},
+    {5, "Arial", 9, B},
+    {14, "Arial", 10, B},
+    {17, "Arial", 12, B},
+    {21, "Arial", 11, B},
+    {27, "Arial", 16, B},
+    {28, "Arial", 14, B},
+    {29, "Arial", 15, B},
+    {32, "Arial", 8, B},
+    {39, "Arial", 13, B},
+    {42, "Arial", 11, B},
+    {52, "Arial", 75, B},
+    {3, "Arial", 20, U},
+    {7, "Arial", 16, U},
+    {8, "Arial", 10, U},
+    {41, "Arial", 14, U},
+    {51, "Arial", 75, U},
+    {22, "Arial", 12, B | U},
+    {23, "Arial", 10, B | U},
+    {24, "Arial", 11, B | U},
+    {25, "Arial", 14, B | U},
+    {26, "Arial", 16, B | U},
+    {40, "Arial", 12, B | I},
+    {44, "Arial", 12, B | I},
+    {45, "Arial", 14, B | I},
+    {18, "arial", 10, 0},
+    {9, "gothic", 10, 0},
+    {10, "times new roman", 12, B},
+    {16, "times new roman", 13, B},
+    {11, "times new roman", 12, B | U},
+    {12, "quicktype", 11, B},
+    {13, "quicktype", 11, B | U},
+    {15, "calibri", 12, 0},
+    {19, "calibri", 10, B},
+    {20, "calibri", 12, B},
+    {34, "rockwell", 13, 0},
+    {35, "rockwell", 11, 0},
+    {36, "rockwell", 28, 0},
+    {37, "rockwell", 15, 0},
+    {46, "Verdana", 12, 0},
+};
+
+// The interface pictures that shrink with the window, in the order they are resized.
+const int kScaledImages[] = {40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 14,
+                             15, 16, 17, 25, 26, 27, 28, 29, 30, 31, 32, 33};
+
+int Round(double value) {
+  return static_cast<int>(std::nearbyint(value));
+}
+
+void Colour(int gadget, int text, int back) {
+  if (text >= 0) ui::ui_set_gadget_color(gadget, ui::kColourText, text);
+  if (back >= 0) ui::ui_set_gadget_color(gadget, ui::kColourBack, back);
+}
+
+bool OpenMainWindow() {
+  ui::Rect area = ui::ui_desktop_work_area();
+  int width = Round(area.width * 0.75), height = Round(area.height * 0.75);
+  int x = area.x + (area.width - width) / 2, y = area.y + (area.height - height) / 2;
+  return ui::ui_open_window(MainWindow, x, y, width, height, WindowTitle, ui::kWindowMaximised) !=
+         0;
+}
+
+void MeasureScales() {
+  StartClientWidth = ui::ui_window_client_width(MainWindow);
+  StartClientHeight = ui::ui_window_client_height(MainWindow);
+  LayoutScales scales =
+      ComputeLayoutScales(StartClientWidth, StartClientHeight, ui::ui_screen_dpi_y());
+  LayoutScaleX = scales.x;
+  LayoutScaleY = scales.y;
+  FontScale = scales.font;
+  BannerScale = scales.banner;
+  ImageScale = scales.image;
+}
+
+void BuildHeader() {
+  HeaderPanel = ui::ui_create_container(-1, 0, 0, ScaleX(1024), ScaleY(50), 0);
+  Colour(HeaderPanel, -1, kWhite);
+  BuildMainTabs();
+  CompanyNameField = ui::ui_create_edit_field(-1, ScaleX(10), ScaleY(7), ScaleX(320), ScaleY(20),
+                                              "Click here to enter your workplace information",
+                                              ui::kEditNoFrame | ui::kEditNoTabStop);
+  ui::ui_set_edit_limit(CompanyNameField, 44);
+  ui::ui_set_gadget_font(CompanyNameField, 14);
+  Colour(CompanyNameField, kPlaceholderColour, kWhite);
+  PageTitleLabel = ui::ui_create_label(-1, ScaleX(14), ScaleY(30), ScaleX(400), ScaleY(17), "", 0);
+  ui::ui_set_gadget_font(PageTitleLabel, 14);
+  Colour(PageTitleLabel, Rgb(0, 0, 255), kWhite);
+  ui::ui_pop_parent();
+}
+
+void BuildTabBarAndContent() {
+  TabBar = ui::ui_create_container(-1, 0, ScaleY(50), ScaleX(1024), ScaleY(60), 0);
+  Colour(TabBar, -1, TabOrangeColour);
+  CreateTabBarTabs();
+  ui::ui_pop_parent();
+  int top = ui::ui_gadget_y(TabBar) + ui::ui_gadget_height(TabBar);
+  ContentContainer =
+      ui::ui_create_container(-1, 0, top, StartClientWidth + 3, StartClientHeight - top, 0);
+  Colour(ContentContainer, -1, RowColourA);
+  CurrentScreen = ui::ui_create_container(-1, 0, 0, 1, 1, 0);
+  ui::ui_pop_parent();
+  ui::ui_pop_parent();
+}
+
+void BuildFrameAndFrontPage() {
+  MainScrollArea = ui::ui_create_scroll_area(-1, 0, 0, StartClientWidth, StartClientHeight,
+                                             StartClientWidth, StartClientHeight, 30, 0);
+  Colour(MainScrollArea, -1, kBlack);
+  CanvasContainer = ui::ui_create_container(-1, 0, 0, StartClientWidth, StartClientHeight, 0);
+  Colour(CanvasContainer, -1, kCanvasColour);
+  ui::ui_set_gadget_hidden(CanvasContainer, 1);
+  AppFrame = ui::ui_create_container(-1, 0, 0, StartClientWidth, StartClientHeight, 0);
+  BuildHeader();
+  BuildTabBarAndContent();
+  ui::ui_pop_parent();  // AppFrame
+  ui::ui_set_gadget_hidden(AppFrame, 1);
+  FrontPage = ui::ui_create_container(-1, 0, 0, StartClientWidth, StartClientHeight, 0);
+  BuildHomePage();
+  ui::ui_pop_parent();  // FrontPage
+  ui::ui_pop_parent();  // CanvasContainer
+  ui::ui_pop_parent();  // MainScrollArea
+  ui::ui_set_gadget_hidden(CanvasContainer, 0);
+}
+
+void BuildHelpPopup() {
+  HelpPopupWindow =
+      ui::ui_open_window(-1, 300, 300, 599, 100, "", ui::kWindowPopup | ui::kWindowInvisible);
+  ui::ui_set_window_color(HelpPopupWindow, RowColourA);
+  ui::ui_use_window(HelpPopupWindow);
+  HelpPopupPanel = ui::ui_create_container(-1, 0, -1, Round(599 * LayoutScaleX + 1), ScaleY(100),
+                                           ui::kContainerBorder);
+  Colour(HelpPopupPanel, -1, RowColourA);
+  HelpPopupText = ui::ui_create_rich_edit(
+      -1, 10, 5, ScaleX(570), ScaleY(700),
+      ui::kRichReadOnly | ui::kRichWordWrap | ui::kRichNoFrame | ui::kRichHideCaret);
+  Colour(HelpPopupText, kBlack, RowColourA);
+  ui::ui_set_gadget_font(HelpPopupText, 47);
+  ui::ui_pop_parent();
+  ui::ui_use_window(MainWindow);
+}
+
+}  // namespace
+
+LayoutScales ComputeLayoutScales(int clientWidth, int clientHeight, int dpi) {
+  LayoutScales scales;
+  scales.x = clientWidth / 1024.0;
+  scales.y = clientHeight / 708.0;
+  double m = scales.y <= scales.x ? scales.y : scales.x;
+  scales.font = 96.0 / (dpi > 0 ? dpi : 96) * m;
+  if (m <= 0.625) scales.font -= 0.01;
+  scales.banner = m / 1.55;
+  scales.image = m < 1.0 ? m : 1.0;
+  return scales;
+}
+
+int ScaledPointSize(int designPoints, double fontScale) {
+  double points = designPoints * fontScale;
+  return fontScale < 1.0 ? static_cast<int>(points) : Round(points);
+}
+
+int DefaultFontPointSize(double fontScale) {
+  return fontScale <= 1.0 ? static_cast<int>(fontScale * 8)
+                          : static_cast<int>(fontScale * 8 + 0.99);
+}
+
+void LoadScaledFont(int font, const std::string& face, int designPoints, int flags) {
+  ui::font_create(font, face, ScaledPointSize(designPoints, FontScale), flags);
+}
+
+void LoadFontTable() {
+  for (const FontSpec& spec : kFontTable)
+    LoadScaledFont(spec.number, spec.face, spec.points, spec.flags);
+  ui::font_create(99, "MS Shell Dlg", DefaultFontPointSize(FontScale), 0);
+}
+
+void ScaleInterfaceImages() {
+  for (int image : kScaledImages) {
+    if (!ui::img_valid(image)) continue;
+    int width = Round(ui::img_width(image) * ImageScale);
+    int height = Round(ui::img_height(image) * ImageScale);
+    if (width < 1 || height < 1) continue;
+    if (width != ui::img_width(image) || height != ui::img_height(image))
+      ui::img_resize(image, width, height);
+  }
+}
+
+bool BuildMainWindow() {
+  if (!OpenMainWindow()) return false;
+  ui::ui_set_window_color(MainWindow, kBlack);
+  MeasureScales();
+  LoadFontTable();
+  ui::ui_set_default_font(99);
+  ScaleInterfaceImages();
+  ui::ui_set_gadget_hidden(GadgetZero, 1);
+  FocusSinkField = ui::ui_create_edit_field(-1, 0, 0, 0, 0, "", 0);
+  BuildFrameAndFrontPage();
+  if (!records::OpenRecordDatabase()) return false;
+  BuildHelpPopup();
+  return true;
+}
+
+void LayoutMainWindow() {
+  int width = ui::ui_window_client_width(MainWindow);
+  int height = ui::ui_window_client_height(MainWindow);
+  ui::ui_set_gadget_bounds(MainScrollArea, 0, 0, width, height);
+  ui::ui_set_gadget_attribute(MainScrollArea, ui::kAttrInnerWidth,
+                              width > StartClientWidth ? width : StartClientWidth);
+  ui::ui_set_gadget_attribute(MainScrollArea, ui::kAttrInnerHeight,
+                              height > StartClientHeight ? height : StartClientHeight);
+  int x = width > StartClientWidth ? (width - StartClientWidth) / 2 : 0;
+  int y = height > StartClientHeight ? (height - StartClientHeight) / 2 : 0;
+  ui::ui_set_gadget_bounds(CanvasContainer, x, y, ui::kKeep, ui::kKeep);
+}
+
+}  // namespace shell
