@@ -2,13 +2,12 @@
 // flags; its handle is what drawing and gadgets take.
 #include <QFont>
 #include <QFontInfo>
-#include <QGuiApplication>
-#include <QScreen>
 #include <cmath>
 #include <map>
 
 #include "ui/draw.h"
 #include "ui/draw_internal.h"
+#include "ui/ui.h"
 
 namespace ui {
 
@@ -36,12 +35,6 @@ struct Font {
 std::map<int, Font> g_fonts;  // by font number
 int g_nextFontHandle = 1;
 int g_nextDynamicFont = 10000;
-
-int screen_dpi_y() {
-  QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen) return 96;
-  return int(std::lround(screen->logicalDotsPerInchY()));
-}
 
 const Font* font_by_handle(int handle) {
   if (handle == 0) return nullptr;
@@ -76,7 +69,7 @@ int font_create_pixels(int font, const std::string& face, int pixelHeight, int f
 }
 
 int font_create(int font, const std::string& face, int points, int flags) {
-  int pixels = int(std::lround(points * screen_dpi_y() / 72.0));
+  int pixels = int(std::lround(points * ui_screen_dpi_y() / 72.0));
   return font_create_pixels(font, face, pixels, flags);
 }
 

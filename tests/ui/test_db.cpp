@@ -1,0 +1,156 @@
+// The SQLite wrapper: opening only existing files, one current query, errors kept as text.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <chrono>
+#include <thread>
+
+#include "ui/db.h"
+
+namespace {
+
+class DbTest : public testing::Test {
+ protected:
+  void SetUp() override { path = dir.filePath("data.dat").toStdString(); }
+  void TearDown() override { ui::db_close_all(); }
+
+  int open_fresh() {
+    EXPECT_EQ(ui::db_create(path), 1);
+    int db = ui::db_open(path);
+    EXPECT_NE(db, 0);
+    EXPECT_EQ(ui::db_execute(db, "CREATE TABLE t (uid integer primary key, name text);"), 1);
+    return db;
+  }
+
+  QTemporaryDir dir;
+  std::string path;
+};
+
+TEST_F(DbTest, OpenRefusesAMissingFileAndCreatesNothing) {
+  EXPECT_EQ(ui::db_open(path), 0);
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
+  EXPECT_EQ(ui::db_create(dir.filePath("no-folder/data.dat").toStdString()), 0);
+  EXPECT_EQ(ui::db_create(dir.path().toStdString()), 0);  // a folder
+}
+
+TEST_F(DbTest, UnicodeTextRoundTripsAndColumnsReadByIndex) {
+  int db = open_fresh();
+  const std::string name = "Zoë’s café – 東京 🙂 O'Brien";
+  std::string quoted = name;
+  quoted.replace(quoted.find('\''), 1, "''");
+  ASSERT_EQ(ui::db_execute(db, "INSERT INTO t (name) VALUES ('" + quoted + "');"), 1);
+  EXPECT_EQ(ui::db_changes(db), 1);
+  EXPECT_EQ(ui::db_last_insert_id(db), 1);
+  ASSERT_EQ(ui::db_execute(db, "INSERT INTO t (name) VALUES (NULL);"), 1);
+
+  ASSERT_EQ(ui::db_prepare_query(db, "SELECT uid, name FROM t ORDER BY uid"), 1);
+  EXPECT_EQ(ui::db_column_count(db), 2);
+  EXPECT_EQ(ui::db_column_name(db, 1), "name");
+  EXPECT_EQ(ui::db_column_name(db, 2), "");
+  ASSERT_EQ(ui::db_next_row(db), 1);
+  EXPECT_EQ(ui::db_column_text(db, 1), name);
+  EXPECT_EQ(ui::db_column_int64(db, 0), 1);
+  EXPECT_EQ(ui::db_column_text(db, 0), "1");
+  for (int outside : {-1, 2, 99}) {
+    EXPECT_EQ(ui::db_column_text(db, outside), "");
+    EXPECT_EQ(ui::db_column_int64(db, outside), 0);
+    EXPECT_EQ(ui::db_column_double(db, outside), 0.0);
+  }
+  ASSERT_EQ(ui::db_next_row(db), 1);
+  EXPECT_EQ(ui::db_column_is_null(db, 1), 1);
+  EXPECT_EQ(ui::db_column_text(db, 1), "");
+  EXPECT_EQ(ui::db_next_row(db), 0);
+  EXPECT_EQ(ui::db_column_text(db, 0), "");  // no row any more
+
+  ASSERT_EQ(ui::db_execute(db, "UPDATE t SET name = 'x'"), 1);
+  EXPECT_EQ(ui::db_changes(db), 2);
+}
+
+// Anything new finalizes the current query, so a query left behind holds no lock.
+TEST_F(DbTest, RunningAStatementFinalizesTheCurrentQuery) {
+  int db = open_fresh();
+  ui::db_execute(db, "INSERT INTO t (name) VALUES ('a'); INSERT INTO t (name) VALUES ('b');");
+  ASSERT_EQ(ui::db_prepare_query(db, "SELECT name FROM t"), 1);
+  ASSERT_EQ(ui::db_next_row(db), 1);
+  ASSERT_EQ(ui::db_execute(db, "INSERT INTO t (name) VALUES ('c')"), 1);
+  EXPECT_EQ(ui::db_column_count(db), 0);
+  EXPECT_EQ(ui::db_next_row(db), 0);
+
+  // A second connection can write at once: nothing of ours is still reading.
+  ASSERT_EQ(ui::db_prepare_query(db, "SELECT name FROM t"), 1);
+  ASSERT_EQ(ui::db_next_row(db), 1);
+  ASSERT_EQ(ui::db_prepare_query(db, "SELECT count(*) FROM t"), 1);
+  int other = ui::db_open(path);
+  ASSERT_EQ(ui::db_execute(other, "PRAGMA busy_timeout = 0; INSERT INTO t (name) VALUES ('d')"), 1);
+  ASSERT_EQ(ui::db_next_row(db), 1);
+  EXPECT_EQ(ui::db_column_int64(db, 0), 4);
+}
+
+TEST_F(DbTest, FailedStatementsKeepTheirErrorText) {
+  int db = open_fresh();
+  EXPECT_EQ(ui::db_last_error(db), "");
+  EXPECT_EQ(ui::db_execute(db, "INSERT INTO missing VALUES (1)"), 0);
+  EXPECT_EQ(ui::db_last_error(db), "no such table: missing");
+  EXPECT_EQ(ui::db_changes(db), 0);
+  ASSERT_EQ(ui::db_execute(db, "INSERT INTO t (name) VALUES ('ok')"), 1);
+  EXPECT_EQ(ui::db_last_error(db), "no such table: missing");  // a success does not clear it
+  EXPECT_EQ(ui::db_prepare_query(db, "SELEKT 1"), 0);
+  EXPECT_NE(ui::db_last_error(db).find("syntax error"), std::string::npos);
+  EXPECT_EQ(ui::db_next_row(db), 0);
+  EXPECT_EQ(ui::db_last_error(999), "");
+  EXPECT_EQ(ui::db_execute(999, "SELECT 1"), 0);
+}
+
+// A file that is not a database opens, but its first statement fails with a clear text and
+// the file is left as it was.
+TEST_F(DbTest, ForeignFileFailsOnItsFirstStatementUntouched) {
+  QByteArray foreign(4096, 'x');
+  foreign.prepend("Quarterly notes, not a database.\n");
+  {
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(foreign);
+  }
+  int db = ui::db_open(path);
+  if (db != 0) {
+    EXPECT_EQ(ui::db_prepare_query(db, "select dbversion from staticinfo"), 0);
+    EXPECT_EQ(ui::db_last_error(db), "file is not a database");
+    EXPECT_EQ(ui::db_execute(db, "CREATE TABLE x (a)"), 0);
+    EXPECT_EQ(ui::db_last_error(db), "file is not a database");
+    ui::db_close(db);
+  }
+  QFile file(QString::fromStdString(path));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), foreign);
+}
+
+// Another connection holds an exclusive lock: a statement waits for it, and when the lock
+// stays past the 20-second busy time-out it fails with the error text instead of hanging.
+TEST_F(DbTest, LockedFileWaitsThenFailsWithTheErrorText) {
+  int db = open_fresh();
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  std::thread release([holder] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+  });
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(ui::db_execute(db, "INSERT INTO t (name) VALUES ('after the lock')"), 1);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(400));
+  release.join();
+
+  ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  start = std::chrono::steady_clock::now();
+  EXPECT_EQ(ui::db_execute(db, "INSERT INTO t (name) VALUES ('never')"), 0);
+  auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(ui::db_last_error(db), "database is locked");
+  EXPECT_GE(waited, std::chrono::milliseconds(19000));
+  EXPECT_LT(waited, std::chrono::milliseconds(60000));
+  sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(holder);
+}
+
+}  // namespace
