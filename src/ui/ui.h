@@ -97,6 +97,10 @@ constexpr int kScrollLineUp = 0;
 constexpr int kScrollLineDown = 1;
 constexpr int kScrollPageUp = 2;
 constexpr int kScrollPageDown = 3;
+constexpr int kScrollThumbPosition = 4;  // the thumb was moved to Message::position
+constexpr int kScrollThumbTrack = 5;     // the thumb is being dragged to Message::position
+constexpr int kScrollTop = 6;
+constexpr int kScrollBottom = 7;
 
 // Event codes returned by ui_wait_event.
 constexpr int kEventNone = 0;
@@ -318,7 +322,10 @@ enum MessageKind {
   kMsgKeyDown,  // key: virtual-key code
   kMsgKeyUp,
   kMsgWheel,    // delta: wheel steps, positive away from the user
-  kMsgVScroll,  // request: kScrollLineUp ... kScrollPageDown
+  kMsgVScroll,  // request: kScrollLineUp ... kScrollBottom; position for the thumb requests
+  kMsgRightDown,
+  kMsgRightUp,
+  kMsgLeftDouble,  // a double click's second press
 };
 struct Message {
   int kind = 0;
@@ -327,6 +334,7 @@ struct Message {
   int request = 0;
   int x = 0, y = 0;
   bool mousePress = false;  // kMsgFocusIn: the focus came from a mouse press
+  int position = 0;  // kMsgVScroll: the position a thumb request carries, else 0
 };
 // Returns 1 when the hook handled the message (the control does not see it, unless the hook
 // passed it on with ui_call_default), 0 to let the control handle it normally.

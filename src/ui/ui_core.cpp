@@ -1,0 +1,614 @@
+// Windows, the registry of numbered gadgets, the current parent and what every gadget has:
+// colours, fonts, bounds, visibility, user values.
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTextEdit>
+#include <QToolTip>
+
+#include "ui/draw.h"
+#include "ui/draw_internal.h"
+#include "ui/ui_internal.h"
+
+namespace ui {
+
+namespace {
+
+const char* const kGadgetProperty = "uiGadget";
+const char* const kWindowProperty = "uiWindow";
+constexpr int kFirstDynamic = 10000;
+
+std::map<int, Gadget*> gGadgets;
+std::map<int, Window*> gWindows;
+std::vector<int> gParents;  // containers that receive new gadgets, innermost last
+int gCurrentWindow = -1;
+int gFirstWindow = -1;
+int gNextDynamicGadget = kFirstDynamic;
+int gNextDynamicWindow = kFirstDynamic;
+long long gCreationCounter = 0;
+int gProgramWrites = 0;
+
+// A top-level window: the close box and resizing become events; the program decides whether
+// the window closes.
+class WindowWidget : public QWidget {
+ public:
+  explicit WindowWidget(int number, QWidget* owner, Qt::WindowFlags flags)
+      : QWidget(owner, flags), number_(number) {}
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    if (closing_) return;
+    event->ignore();
+    queue_event(Event{kEventCloseWindow, -1, 0, number_, 0});
+  }
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    Window* window = find_window(number_);
+    if (!window || window->lastSize == event->size() || program_writing()) {
+      if (window) window->lastSize = event->size();
+      return;
+    }
+    window->lastSize = event->size();
+    queue_event(Event{kEventSizeWindow, -1, 0, number_, 0});
+  }
+
+ public:
+  bool closing_ = false;
+
+ private:
+  int number_;
+};
+
+int take_dynamic(int& counter, bool gadgets) {
+  while (gadgets ? gGadgets.count(counter) : gWindows.count(counter)) ++counter;
+  return counter++;
+}
+
+QRgb rgb_of(int colour) {
+  return qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
+
+// The palette roles a gadget kind paints its text and its background with.
+std::vector<QPalette::ColorRole> text_roles(int type) {
+  switch (type) {
+    case kTypeButton:
+    case kTypeImageButton:
+      return {QPalette::ButtonText};
+    case kTypeLabel:
+    case kTypeOption:
+    case kTypeContainer:
+    case kTypePicture:
+    case kTypeScrollArea:
+      return {QPalette::WindowText};
+    case kTypeComboBox:
+      return {QPalette::Text, QPalette::ButtonText};
+    default:
+      return {QPalette::Text};
+  }
+}
+
+std::vector<QPalette::ColorRole> back_roles(int type) {
+  switch (type) {
+    case kTypeButton:
+    case kTypeImageButton:
+      return {QPalette::Button};
+    case kTypeLabel:
+    case kTypeOption:
+    case kTypeContainer:
+    case kTypePicture:
+    case kTypeScrollArea:
+    case kTypeUpDown:
+      return {QPalette::Window};
+    case kTypeComboBox:
+      return {QPalette::Base, QPalette::Button};
+    default:
+      return {QPalette::Base};
+  }
+}
+
+bool fills_window_role(int type) {
+  return type == kTypeLabel || type == kTypeOption || type == kTypeContainer ||
+         type == kTypePicture || type == kTypeScrollArea || type == kTypeUpDown;
+}
+
+// Builds the gadget's palette from the colours set, so that unset roles keep following the
+// parent.
+void apply_colours(Gadget* g) {
+  QPalette palette;
+  if (g->textColour != -1)
+    for (auto role : text_roles(g->type)) palette.setColor(role, QColor(rgb_of(g->textColour)));
+  if (g->backColour != -1)
+    for (auto role : back_roles(g->type)) palette.setColor(role, QColor(rgb_of(g->backColour)));
+  g->widget->setPalette(palette);
+  bool fill = g->backColour != -1 && fills_window_role(g->type);
+  g->widget->setAutoFillBackground(fill);
+  if (g->type == kTypeScrollArea) {
+    auto* area = static_cast<QScrollArea*>(g->widget.data());
+    area->viewport()->setAutoFillBackground(fill);
+    if (area->widget()) area->widget()->setAutoFillBackground(fill);
+  }
+}
+
+void forget_widget_marks(QWidget* widget) {
+  widget->setProperty(kGadgetProperty, QVariant());
+  for (QWidget* child : widget->findChildren<QWidget*>())
+    child->setProperty(kGadgetProperty, QVariant());
+}
+
+// Removes a gadget and every gadget inside it from the registry.
+void unregister_tree(int number) {
+  std::vector<int> inside;
+  for (auto& [n, g] : gGadgets)
+    if (g->parent == number && n != number) inside.push_back(n);
+  for (int n : inside) unregister_tree(n);
+  auto it = gGadgets.find(number);
+  if (it == gGadgets.end()) return;
+  delete it->second;
+  gGadgets.erase(it);
+  gParents.erase(std::remove(gParents.begin(), gParents.end(), number), gParents.end());
+}
+
+}  // namespace
+
+// ---- Registry
+// -------------------------------------------------------------------------------------
+
+std::map<int, Gadget*>& all_gadgets() {
+  return gGadgets;
+}
+std::map<int, Window*>& all_windows() {
+  return gWindows;
+}
+
+Gadget* find_gadget(int gadget) {
+  auto it = gGadgets.find(gadget);
+  if (it == gGadgets.end() || !it->second->widget) return nullptr;
+  return it->second;
+}
+
+Window* find_window(int window) {
+  auto it = gWindows.find(window);
+  if (it == gWindows.end() || !it->second->widget) return nullptr;
+  return it->second;
+}
+
+int gadget_owning_widget(const QWidget* widget) {
+  if (!widget) return -1;
+  QVariant v = widget->property(kGadgetProperty);
+  if (!v.isValid()) return -1;
+  int n = v.toInt();
+  return find_gadget(n) ? n : -1;
+}
+
+int gadget_of_widget(const QWidget* widget) {
+  for (const QWidget* w = widget; w; w = w->parentWidget()) {
+    int n = gadget_owning_widget(w);
+    if (n != -1) return n;
+    if (w->isWindow()) break;
+  }
+  return -1;
+}
+
+int window_of_widget(const QWidget* widget) {
+  if (!widget) return -1;
+  QVariant v = widget->window()->property(kWindowProperty);
+  if (!v.isValid()) return -1;
+  int n = v.toInt();
+  return find_window(n) ? n : -1;
+}
+
+void mark_gadget_widgets(QWidget* widget, int gadget) {
+  widget->setProperty(kGadgetProperty, gadget);
+  for (QWidget* child : widget->findChildren<QWidget*>())
+    if (!child->property(kGadgetProperty).isValid()) child->setProperty(kGadgetProperty, gadget);
+}
+
+ProgramWrite::ProgramWrite() {
+  ++gProgramWrites;
+}
+ProgramWrite::~ProgramWrite() {
+  --gProgramWrites;
+}
+bool program_writing() {
+  return gProgramWrites > 0;
+}
+
+QWidget* current_parent_widget() {
+  for (auto it = gParents.rbegin(); it != gParents.rend(); ++it) {
+    Gadget* g = find_gadget(*it);
+    if (g && g->window == gCurrentWindow) return g->content ? g->content : g->widget;
+  }
+  Window* w = find_window(gCurrentWindow);
+  return w ? w->widget.data() : nullptr;
+}
+
+static int current_parent_gadget() {
+  for (auto it = gParents.rbegin(); it != gParents.rend(); ++it) {
+    Gadget* g = find_gadget(*it);
+    if (g && g->window == gCurrentWindow) return *it;
+  }
+  return 0;
+}
+
+int register_gadget(int gadget, int type, QWidget* widget, int x, int y, int width, int height,
+                    int flags) {
+  if (gadget == -1) {
+    gadget = take_dynamic(gNextDynamicGadget, true);
+  } else if (gGadgets.count(gadget)) {
+    ui_free_gadget(gadget);
+  }
+  auto* g = new Gadget;
+  g->number = gadget;
+  g->type = type;
+  g->window = gCurrentWindow;
+  g->parent = current_parent_gadget();
+  g->flags = flags;
+  g->order = ++gCreationCounter;
+  g->widget = widget;
+  gGadgets[gadget] = g;
+  mark_gadget_widgets(widget, gadget);
+  widget->setGeometry(x, y, std::max(0, width), std::max(0, height));
+  widget->show();
+  return gadget;
+}
+
+// ---- Windows -----------------------------------------------------------------------------------
+
+int ui_open_window(int window, int x, int y, int width, int height, const std::string& title,
+                   int flags) {
+  if (!qApp) return 0;
+  if (window == -1) {
+    window = take_dynamic(gNextDynamicWindow, false);
+  } else if (gWindows.count(window)) {
+    ui_close_window(window);
+  }
+  QWidget* owner = nullptr;
+  Qt::WindowFlags wflags = Qt::Window;
+  if (flags & kWindowPopup) {
+    Window* first = find_window(gFirstWindow);
+    owner = first ? first->widget.data() : nullptr;
+    wflags = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus;
+  }
+  auto* widget = new WindowWidget(window, owner, wflags);
+  widget->setProperty(kWindowProperty, window);
+  widget->setAttribute(Qt::WA_ShowWithoutActivating, (flags & kWindowPopup) != 0);
+  widget->setWindowTitle(qs(title));
+  widget->setMouseTracking(true);
+  auto* w = new Window;
+  w->number = window;
+  w->widget = widget;
+  gWindows[window] = w;
+  {
+    ProgramWrite write;
+    widget->setGeometry(x, y, std::max(1, width), std::max(1, height));
+    w->lastSize = widget->size();
+  }
+  gCurrentWindow = window;
+  gParents.clear();
+  if (gFirstWindow == -1 || !find_window(gFirstWindow)) {
+    gFirstWindow = window;
+    if (!find_gadget(0)) {
+      auto* zero = new QLabel(widget);
+      register_gadget(0, kTypeLabel, zero, 0, 0, 0, 0, 0);
+      zero->hide();
+    }
+  }
+  if (!(flags & kWindowInvisible)) {
+    ProgramWrite write;
+    if (flags & kWindowMaximised)
+      widget->showMaximized();
+    else
+      widget->show();
+    w->lastSize = widget->size();
+  }
+  return window;
+}
+
+void ui_close_window(int window) {
+  auto it = gWindows.find(window);
+  if (it == gWindows.end()) return;
+  std::vector<int> inside;
+  for (auto& [n, g] : gGadgets)
+    if (g->window == window) inside.push_back(n);
+  for (int n : inside) unregister_tree(n);
+  if (auto* widget = static_cast<WindowWidget*>(it->second->widget.data())) {
+    widget->closing_ = true;
+    widget->hide();
+    widget->deleteLater();
+  }
+  delete it->second;
+  gWindows.erase(it);
+  if (gCurrentWindow == window) {
+    gCurrentWindow = gWindows.empty() ? -1 : gWindows.begin()->first;
+    gParents.clear();
+  }
+  if (gFirstWindow == window) gFirstWindow = -1;
+}
+
+void ui_use_window(int window) {
+  if (!find_window(window)) return;
+  gCurrentWindow = window;
+  gParents.clear();
+}
+
+void ui_set_window_title(int window, const std::string& title) {
+  if (Window* w = find_window(window)) w->widget->setWindowTitle(qs(title));
+}
+
+std::string ui_window_title(int window) {
+  Window* w = find_window(window);
+  return w ? ss(w->widget->windowTitle()) : std::string();
+}
+
+void ui_set_window_color(int window, int colour) {
+  Window* w = find_window(window);
+  if (!w) return;
+  w->colour = colour;
+  QPalette palette;
+  if (colour != -1) palette.setColor(QPalette::Window, QColor(rgb_of(colour)));
+  w->widget->setPalette(palette);
+  w->widget->setAutoFillBackground(colour != -1);
+}
+
+void ui_set_window_bounds(int window, int x, int y, int width, int height) {
+  Window* w = find_window(window);
+  if (!w) return;
+  ProgramWrite write;
+  QRect r = w->widget->geometry();
+  if (x != kKeep) r.moveLeft(x);
+  if (y != kKeep) r.moveTop(y);
+  if (width != kKeep) r.setWidth(std::max(1, width));
+  if (height != kKeep) r.setHeight(std::max(1, height));
+  w->widget->setGeometry(r);
+  w->lastSize = r.size();
+}
+
+void ui_set_window_hidden(int window, int hide) {
+  Window* w = find_window(window);
+  if (!w) return;
+  ProgramWrite write;
+  w->widget->setVisible(!hide);
+}
+
+int ui_window_client_width(int window) {
+  Window* w = find_window(window);
+  return w ? w->widget->width() : 0;
+}
+
+int ui_window_client_height(int window) {
+  Window* w = find_window(window);
+  return w ? w->widget->height() : 0;
+}
+
+int ui_window_is_foreground(int window) {
+  Window* w = find_window(window);
+  return w && w->widget->isActiveWindow() ? 1 : 0;
+}
+
+Rect ui_desktop_work_area() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return {};
+  QRect r = screen->availableGeometry();
+  return Rect{r.x(), r.y(), r.width(), r.height()};
+}
+
+int ui_screen_dpi_y() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? qRound(screen->logicalDotsPerInchY()) : 96;
+}
+
+void ui_resize_window_client(int window, int width, int height) {
+  Window* w = find_window(window);
+  if (w) w->widget->resize(std::max(1, width), std::max(1, height));
+}
+
+// ---- Parents and the life of gadgets -----------------------------------------------------------
+
+void ui_push_parent(int gadget) {
+  Gadget* g = find_gadget(gadget);
+  if (!g || (g->type != kTypeContainer && g->type != kTypeScrollArea)) return;
+  gParents.push_back(gadget);
+  gCurrentWindow = g->window;
+}
+
+void ui_pop_parent() {
+  if (!gParents.empty()) gParents.pop_back();
+}
+
+void ui_free_gadget(int gadget) {
+  Gadget* g = find_gadget(gadget);
+  if (!g) {
+    unregister_tree(gadget);
+    return;
+  }
+  QPointer<QWidget> widget = g->widget;
+  unregister_tree(gadget);
+  if (widget) {
+    forget_widget_marks(widget);
+    widget->hide();
+    widget->deleteLater();
+  }
+}
+
+int ui_gadget_exists(int gadget) {
+  return find_gadget(gadget) ? 1 : 0;
+}
+
+void ui_free_all() {
+  reset_events();
+  std::vector<int> windows;
+  for (auto& [n, w] : gWindows) windows.push_back(n);
+  for (auto& [n, g] : gGadgets) delete g;
+  gGadgets.clear();
+  for (int n : windows) {
+    Window* w = gWindows[n];
+    if (auto* widget = static_cast<WindowWidget*>(w->widget.data())) {
+      widget->closing_ = true;
+      delete widget;
+    }
+    delete w;
+  }
+  gWindows.clear();
+  gParents.clear();
+  gCurrentWindow = gFirstWindow = -1;
+  gNextDynamicGadget = gNextDynamicWindow = kFirstDynamic;
+}
+
+// ---- What every gadget has ---------------------------------------------------------------------
+
+int ui_gadget_user_value(int gadget) {
+  Gadget* g = find_gadget(gadget);
+  return g ? g->userValue : 0;
+}
+
+void ui_set_gadget_user_value(int gadget, int value) {
+  if (Gadget* g = find_gadget(gadget)) g->userValue = value;
+}
+
+int ui_gadget_type_code(int gadget) {
+  Gadget* g = find_gadget(gadget);
+  return g ? g->type : 0;
+}
+
+void ui_set_gadget_color(int gadget, int which, int colour) {
+  Gadget* g = find_gadget(gadget);
+  if (!g || gadget == 0) return;
+  if (which == kColourText)
+    g->textColour = colour;
+  else if (which == kColourBack)
+    g->backColour = colour;
+  else
+    return;
+  apply_colours(g);
+}
+
+int ui_gadget_color(int gadget, int which) {
+  Gadget* g = find_gadget(gadget);
+  if (!g) return -1;
+  if (which == kColourText) return g->textColour;
+  if (which == kColourBack) return g->backColour;
+  return -1;
+}
+
+void ui_set_gadget_font(int gadget, int font) {
+  Gadget* g = find_gadget(gadget);
+  if (!g) return;
+  g->widget->setFont(font_qfont(font_handle(font)));
+}
+
+void ui_set_gadget_tooltip(int gadget, const std::string& text) {
+  if (Gadget* g = find_gadget(gadget)) g->widget->setToolTip(qs(text));
+}
+
+void ui_set_gadget_hidden(int gadget, int hide) {
+  Gadget* g = find_gadget(gadget);
+  if (!g || gadget == 0) return;
+  g->widget->setVisible(!hide);
+}
+
+int ui_gadget_hidden(int gadget) {
+  Gadget* g = find_gadget(gadget);
+  return g && g->widget->isHidden() ? 1 : 0;
+}
+
+int ui_gadget_visible(int gadget) {
+  Gadget* g = find_gadget(gadget);
+  return g && g->widget->isVisible() ? 1 : 0;
+}
+
+void ui_set_gadget_disabled(int gadget, int disable) {
+  if (Gadget* g = find_gadget(gadget)) g->widget->setEnabled(!disable);
+}
+
+int ui_gadget_disabled(int gadget) {
+  Gadget* g = find_gadget(gadget);
+  return g && !g->widget->isEnabled() ? 1 : 0;
+}
+
+void ui_set_gadget_bounds(int gadget, int x, int y, int width, int height) {
+  Gadget* g = find_gadget(gadget);
+  if (!g || gadget == 0) return;
+  QRect r = g->widget->geometry();
+  if (x != kKeep) r.moveLeft(x);
+  if (y != kKeep) r.moveTop(y);
+  if (width != kKeep) r.setWidth(std::max(0, width));
+  if (height != kKeep) r.setHeight(std::max(0, height));
+  g->widget->setGeometry(r);
+}
+
+int ui_gadget_x(int gadget) {
+  Gadget* g = find_gadget(gadget);
+  return g ? g->widget->x() : 0;
+}
+
+int ui_gadget_y(int gadget) {
+  Gadget* g = find_gadget(gadget);
+  return g ? g->widget->y() : 0;
+}
+
+int ui_gadget_width(int gadget) {
+  Gadget* g = find_gadget(gadget);
+  return g ? g->widget->width() : 0;
+}
+
+int ui_gadget_height(int gadget) {
+  Gadget* g = find_gadget(gadget);
+  return g ? g->widget->height() : 0;
+}
+
+Rect ui_gadget_screen_rect(int gadget) {
+  Gadget* g = find_gadget(gadget);
+  if (!g) return {};
+  QPoint p = g->widget->mapToGlobal(QPoint(0, 0));
+  return Rect{p.x(), p.y(), g->widget->width(), g->widget->height()};
+}
+
+int ui_gadget_parent(int gadget) {
+  Gadget* g = find_gadget(gadget);
+  return g ? g->parent : 0;
+}
+
+int ui_gadget_window(int gadget) {
+  Gadget* g = find_gadget(gadget);
+  return g ? g->window : -1;
+}
+
+void* ui_gadget_handle(int gadget) {
+  Gadget* g = find_gadget(gadget);
+  return g ? static_cast<void*>(g->widget.data()) : nullptr;
+}
+
+void ui_redraw_gadget(int gadget) {
+  Gadget* g = find_gadget(gadget);
+  if (!g || !g->widget->isVisible()) return;
+  g->widget->repaint();
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(g->widget.data()))
+    area->viewport()->repaint();
+}
+
+int ui_gadget_under_cursor() {
+  QWidget* w = QApplication::widgetAt(QCursor::pos());
+  if (!w || window_of_widget(w) == -1) return -1;
+  return gadget_of_widget(w);
+}
+
+void ui_cursor_position(int* x, int* y) {
+  QPoint p = QCursor::pos();
+  if (x) *x = p.x();
+  if (y) *y = p.y();
+}
+
+int ui_left_button_down() {
+  return (QGuiApplication::mouseButtons() & Qt::LeftButton) ? 1 : 0;
+}
+
+}  // namespace ui

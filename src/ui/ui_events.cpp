@@ -1,0 +1,668 @@
+// The event queue that the program's loop reads, the input seen on its way to the widgets (the
+// key pre-filter, the Tab order, key and mouse events), message hooks and the focus.
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QStyleFactory>
+#include <QTimer>
+#include <QWheelEvent>
+#include <algorithm>
+#include <deque>
+
+#include "ui/draw_internal.h"
+#include "ui/ui_internal.h"
+
+namespace ui {
+
+namespace {
+
+std::deque<Event> gQueue;
+Event gCurrent;
+QEventLoop* gWaitingLoop = nullptr;
+KeyFilter gKeyFilter = nullptr;
+bool gZeroHasFocus = false;
+bool gSynthesising = false;  // a message the program sends: no pre-filter, Tab or loop event
+
+// An input event on its way to a hooked gadget: ui_call_default delivers it at most once.
+struct PendingInput {
+  int gadget = -1;
+  std::function<void()> deliver;
+  bool delivered = false;
+};
+std::vector<PendingInput*> gPending;
+
+bool is_printable(const QString& text) {
+  return !text.isEmpty() && text.at(0).unicode() >= 0x20 && text.at(0).unicode() != 0x7F;
+}
+
+int call_hook(Gadget* g, PendingInput& pending, Message message) {
+  if (!g->hook) return 0;
+  gPending.push_back(&pending);
+  int number = g->number;
+  int result = g->hook(number, message);
+  gPending.pop_back();
+  return result;
+}
+
+void deliver_once(PendingInput& pending) {
+  if (pending.delivered) return;
+  pending.delivered = true;
+  pending.deliver();
+}
+
+class Application : public QApplication {
+ public:
+  Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    if (!receiver->isWidgetType()) return QApplication::notify(receiver, event);
+    switch (event->type()) {
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+      case QEvent::FocusIn:
+      case QEvent::FocusOut:
+      case QEvent::Wheel:
+      case QEvent::Enter:
+      case QEvent::Leave:
+        break;
+      default:
+        return QApplication::notify(receiver, event);
+    }
+    auto* widget = static_cast<QWidget*>(receiver);
+    int window = window_of_widget(widget);
+    if (window == -1) return QApplication::notify(receiver, event);
+    return handle_input(widget, window, event);
+  }
+
+  bool base_notify(QObject* receiver, QEvent* event) {
+    return QApplication::notify(receiver, event);
+  }
+
+ private:
+  bool handle_input(QWidget* widget, int window, QEvent* event);
+  bool handle_key_press(QWidget* widget, int window, QKeyEvent* event);
+};
+
+Application* app() {
+  return static_cast<Application*>(qApp);
+}
+
+bool deliver_to(QWidget* widget, QEvent* event) {
+  return app()->base_notify(widget, event);
+}
+
+bool over_limit(Gadget* g, QKeyEvent* event) {
+  if (!g || g->type != kTypeEditField || g->editLimit <= 0 || !is_printable(event->text()))
+    return false;
+  if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+  auto* edit = static_cast<QLineEdit*>(g->widget.data());
+  int kept = edit->text().length() - edit->selectedText().length();
+  return kept + event->text().length() > g->editLimit;
+}
+
+bool Application::handle_key_press(QWidget* widget, int window, QKeyEvent* event) {
+  int focused = gadget_of_widget(widget);
+  int vk = map_qt_key(event->key(), event->modifiers());
+  Event keyDown{kEventKeyDown, focused, 0, window, vk};
+  bool plainMods =
+      !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  bool fromUser = !gSynthesising;
+  gSynthesising = false;
+  if (gKeyFilter && vk != 0 && fromUser) {
+    int verdict = gKeyFilter(focused, vk);
+    if (verdict == kKeyAsTab) {
+      ui_tab_focus((event->modifiers() & Qt::ShiftModifier) ? 1 : 0);
+      queue_event(keyDown);
+      return true;
+    }
+    if (verdict == kKeyRefuse && is_printable(event->text())) {
+      queue_event(keyDown);
+      return true;
+    }
+  }
+  if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && plainMods && fromUser) {
+    ui_tab_focus(event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier));
+    queue_event(keyDown);
+    return true;
+  }
+  int owner = gadget_owning_widget(widget);
+  Gadget* g = find_gadget(owner);
+  PendingInput pending;
+  pending.gadget = owner;
+  bool result = true;
+  pending.deliver = [&] {
+    if (!over_limit(find_gadget(owner), event)) result = deliver_to(widget, event);
+  };
+  bool keySwallowed = false, charSwallowed = false;
+  bool hasChar = !event->text().isEmpty();
+  if (g && g->hook) {
+    Message down;
+    down.kind = kMsgKeyDown;
+    down.key = vk;
+    keySwallowed = call_hook(g, pending, down) != 0;
+    g = find_gadget(owner);
+    if (hasChar && g && g->hook) {
+      Message ch;
+      ch.kind = kMsgChar;
+      ch.key = static_cast<int>(event->text().toUcs4().value(0));
+      charSwallowed = call_hook(g, pending, ch) != 0;
+    }
+  }
+  bool deliver = is_printable(event->text()) ? !charSwallowed : !(keySwallowed || charSwallowed);
+  if (deliver) deliver_once(pending);
+  if (fromUser) queue_event(keyDown);
+  return result;
+}
+
+Message mouse_message(int kind, QMouseEvent* event) {
+  Message m;
+  m.kind = kind;
+  m.x = qRound(event->position().x());
+  m.y = qRound(event->position().y());
+  return m;
+}
+
+bool Application::handle_input(QWidget* widget, int window, QEvent* event) {
+  QEvent::Type type = event->type();
+  if (type == QEvent::KeyPress)
+    return handle_key_press(widget, window, static_cast<QKeyEvent*>(event));
+
+  int owner = gadget_owning_widget(widget);
+  Gadget* g = find_gadget(owner);
+  if (g && (type == QEvent::Enter || type == QEvent::Leave) && g->type == kTypeImageButton &&
+      widget == g->widget) {
+    g->hovered = type == QEvent::Enter;
+    update_image_button_look(g);
+  }
+  if (g && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick))
+    g->selectionChangesAtPress = g->selectionChanges;
+
+  PendingInput pending;
+  pending.gadget = owner;
+  bool result = true;
+  pending.deliver = [&] { result = deliver_to(widget, event); };
+  bool swallowed = false;
+  if (g && g->hook) {
+    Message m;
+    m.kind = -1;
+    switch (type) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick: {
+        auto* me = static_cast<QMouseEvent*>(event);
+        bool dbl = type == QEvent::MouseButtonDblClick;
+        if (me->button() == Qt::LeftButton)
+          m = mouse_message(dbl ? kMsgLeftDouble : kMsgLeftDown, me);
+        else if (me->button() == Qt::RightButton)
+          m = mouse_message(kMsgRightDown, me);
+        break;
+      }
+      case QEvent::MouseButtonRelease: {
+        auto* me = static_cast<QMouseEvent*>(event);
+        if (me->button() == Qt::LeftButton)
+          m = mouse_message(kMsgLeftUp, me);
+        else if (me->button() == Qt::RightButton)
+          m = mouse_message(kMsgRightUp, me);
+        break;
+      }
+      case QEvent::FocusIn:
+      case QEvent::FocusOut: {
+        auto* fe = static_cast<QFocusEvent*>(event);
+        m.kind = type == QEvent::FocusIn ? kMsgFocusIn : kMsgFocusOut;
+        m.mousePress = fe->reason() == Qt::MouseFocusReason;
+        break;
+      }
+      case QEvent::KeyRelease: {
+        auto* ke = static_cast<QKeyEvent*>(event);
+        m.kind = kMsgKeyUp;
+        m.key = map_qt_key(ke->key(), ke->modifiers());
+        break;
+      }
+      case QEvent::Wheel: {
+        auto* we = static_cast<QWheelEvent*>(event);
+        m.kind = kMsgWheel;
+        m.delta = we->angleDelta().y() / 120;
+        if (m.delta == 0 && we->angleDelta().y() != 0) m.delta = we->angleDelta().y() > 0 ? 1 : -1;
+        m.x = qRound(we->position().x());
+        m.y = qRound(we->position().y());
+        break;
+      }
+      default:
+        break;
+    }
+    if (m.kind != -1) swallowed = call_hook(g, pending, m) != 0;
+  }
+  if (!swallowed) deliver_once(pending);
+
+  // What the loop sees, once the widget has had the input.
+  g = find_gadget(owner);
+  switch (type) {
+    case QEvent::MouseMove:
+      queue_event(Event{kEventMouseMove, gadget_of_widget(widget), 0, window, 0});
+      break;
+    case QEvent::MouseButtonRelease:
+      if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        queue_event(Event{kEventLeftButtonUp, gadget_of_widget(widget), 0, window, 0});
+      break;
+    case QEvent::MouseButtonPress:
+      if (g && !swallowed && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+          (g->type == kTypePicture || (g->type == kTypeLabel && (g->flags & kLabelNotify))))
+        queue_gadget_event(owner, kSubClick);
+      break;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+      if (type == QEvent::FocusIn && owner != -1) gZeroHasFocus = false;
+      if (g && g->type == kTypeEditField && widget == g->widget)
+        queue_gadget_event(owner, type == QEvent::FocusIn ? kSubFocus : kSubLostFocus);
+      if (g && g->type == kTypeImageButton) update_image_button_look(g);
+      break;
+    default:
+      break;
+  }
+  return result;
+}
+
+// Gadgets in the Tab order of one window: depth first, in creation order.
+void collect_tab_order(int window, int parent, std::vector<Gadget*>& out) {
+  std::vector<Gadget*> children;
+  for (auto& [n, g] : all_gadgets())
+    if (g->window == window && g->parent == parent && n != 0 && g->widget) children.push_back(g);
+  std::sort(children.begin(), children.end(),
+            [](Gadget* a, Gadget* b) { return a->order < b->order; });
+  for (Gadget* g : children) {
+    out.push_back(g);
+    if (g->type == kTypeContainer || g->type == kTypeScrollArea)
+      collect_tab_order(window, g->number, out);
+  }
+}
+
+bool is_tab_stop(Gadget* g) {
+  switch (g->type) {
+    case kTypeLabel:
+    case kTypePicture:
+    case kTypeContainer:
+    case kTypeScrollArea:
+    case kTypeUpDown:
+      return false;
+    default:
+      break;
+  }
+  if (g->type == kTypeEditField && (g->flags & kEditNoTabStop)) return false;
+  if (g->flags & kNoTabStop) return false;
+  QWidget* w = g->widget;
+  return w->isVisibleTo(w->window()) && w->isEnabled();
+}
+
+}  // namespace
+
+// ---- Start-up
+// ------------------------------------------------------------------------------------
+
+int ui_init(int argc, char** argv) {
+  if (qApp) return 1;
+  static int sArgc = 0;
+  static std::vector<char*> sArgv;
+  sArgc = argc;
+  sArgv.assign(argv, argv + argc);
+  sArgv.push_back(nullptr);
+  auto* application = new Application(sArgc, sArgv.data());
+  if (QStyle* style = QStyleFactory::create("Fusion")) application->setStyle(style);
+  install_input_handling();
+  return 1;
+}
+
+void install_input_handling() {
+  img_set_changed_hook(&refresh_images);
+}
+
+// ---- Queue
+// ---------------------------------------------------------------------------------------
+
+void queue_event(const Event& event) {
+  // Mouse moves are coalesced as the platform does: only the latest waiting one counts.
+  if (event.code == kEventMouseMove && !gQueue.empty() && gQueue.back().code == kEventMouseMove) {
+    gQueue.back() = event;
+    return;
+  }
+  gQueue.push_back(event);
+  if (gWaitingLoop) gWaitingLoop->quit();
+}
+
+void queue_gadget_event(int gadget, int type) {
+  Gadget* g = find_gadget(gadget);
+  queue_event(Event{kEventGadget, gadget, type, g ? g->window : -1, 0});
+}
+
+void reset_events() {
+  gQueue.clear();
+  gCurrent = Event{};
+  gKeyFilter = nullptr;
+  gZeroHasFocus = false;
+}
+
+int ui_wait_event(int timeoutMs) {
+  if (!qApp) return kEventNone;
+  if (gQueue.empty()) QCoreApplication::processEvents(QEventLoop::AllEvents);
+  if (gQueue.empty() && timeoutMs != 0 && !gWaitingLoop) {
+    QEventLoop loop;
+    QTimer timer;
+    if (timeoutMs > 0) {
+      timer.setSingleShot(true);
+      QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+      timer.start(timeoutMs);
+    }
+    gWaitingLoop = &loop;
+    loop.exec();
+    gWaitingLoop = nullptr;
+  }
+  if (gQueue.empty()) {
+    gCurrent = Event{};
+    return kEventNone;
+  }
+  gCurrent = gQueue.front();
+  gQueue.pop_front();
+  return gCurrent.code;
+}
+
+int ui_event_gadget() {
+  return gCurrent.gadget;
+}
+int ui_event_type() {
+  return gCurrent.type;
+}
+int ui_event_window() {
+  return gCurrent.window;
+}
+int ui_event_key() {
+  return gCurrent.key;
+}
+
+void ui_set_key_filter(KeyFilter filter) {
+  gKeyFilter = filter;
+}
+
+// ---- Win32 virtual-key codes
+// -----------------------------------------------------------------------
+
+int map_qt_key(int key, Qt::KeyboardModifiers modifiers) {
+  bool keypad = modifiers & Qt::KeypadModifier;
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) return 65 + (key - Qt::Key_A);
+  if (key >= Qt::Key_0 && key <= Qt::Key_9) return (keypad ? 96 : 48) + (key - Qt::Key_0);
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return 112 + (key - Qt::Key_F1);
+  switch (key) {
+    case Qt::Key_Backspace:
+      return kVkBack;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return kVkTab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return kVkReturn;
+    case Qt::Key_Shift:
+      return kVkShift;
+    case Qt::Key_Control:
+      return kVkControl;
+    case Qt::Key_Alt:
+      return 18;
+    case Qt::Key_Pause:
+      return 19;
+    case Qt::Key_CapsLock:
+      return 20;
+    case Qt::Key_Escape:
+      return kVkEscape;
+    case Qt::Key_Space:
+      return kVkSpace;
+    case Qt::Key_PageUp:
+      return kVkPageUp;
+    case Qt::Key_PageDown:
+      return kVkPageDown;
+    case Qt::Key_End:
+      return kVkEnd;
+    case Qt::Key_Home:
+      return kVkHome;
+    case Qt::Key_Left:
+      return kVkLeft;
+    case Qt::Key_Up:
+      return kVkUp;
+    case Qt::Key_Right:
+      return kVkRight;
+    case Qt::Key_Down:
+      return kVkDown;
+    case Qt::Key_Insert:
+      return kVkInsert;
+    case Qt::Key_Delete:
+      return kVkDelete;
+    case Qt::Key_Period:
+      return keypad ? 110 : 190;
+    case Qt::Key_Comma:
+      return keypad ? 110 : 188;
+    case Qt::Key_Minus:
+      return keypad ? 109 : 189;
+    case Qt::Key_Plus:
+      return keypad ? 107 : 187;
+    case Qt::Key_Equal:
+      return 187;
+    case Qt::Key_Asterisk:
+      return keypad ? 106 : 0;
+    case Qt::Key_Slash:
+      return keypad ? 111 : 191;
+    case Qt::Key_Semicolon:
+      return 186;
+    case Qt::Key_Apostrophe:
+      return 222;
+    case Qt::Key_BracketLeft:
+      return 219;
+    case Qt::Key_BracketRight:
+      return 221;
+    case Qt::Key_Backslash:
+      return 220;
+    case Qt::Key_QuoteLeft:
+      return 192;
+    case Qt::Key_NumLock:
+      return 144;
+    case Qt::Key_ScrollLock:
+      return 145;
+    default:
+      return 0;
+  }
+}
+
+// ---- Hooks
+// ---------------------------------------------------------------------------------------
+
+void ui_set_gadget_hook(int gadget, MessageHook hook) {
+  if (Gadget* g = find_gadget(gadget)) g->hook = hook;
+}
+
+MessageHook ui_gadget_hook(int gadget) {
+  Gadget* g = find_gadget(gadget);
+  return g ? g->hook : nullptr;
+}
+
+void ui_call_default(int gadget, const Message& message) {
+  for (auto it = gPending.rbegin(); it != gPending.rend(); ++it) {
+    if ((*it)->gadget == gadget) {
+      deliver_once(**it);
+      return;
+    }
+  }
+  // Outside a hook: the control's own handling of a synthesised message, without the hook.
+  Gadget* g = find_gadget(gadget);
+  if (!g) return;
+  if (message.kind == kMsgVScroll) {
+    apply_scroll_request(gadget, message.request, message.position);
+    return;
+  }
+  MessageHook saved = g->hook;
+  g->hook = nullptr;
+  ui_send_message(gadget, message);
+  if (Gadget* again = find_gadget(gadget)) again->hook = saved;
+}
+
+void dispatch_virtual_message(int gadget, const Message& message,
+                              const std::function<void()>& defaultAction) {
+  Gadget* g = find_gadget(gadget);
+  if (!g) return;
+  PendingInput pending;
+  pending.gadget = gadget;
+  pending.deliver = defaultAction;
+  if (call_hook(g, pending, message) == 0) deliver_once(pending);
+}
+
+void ui_send_message(int gadget, const Message& message) {
+  Gadget* g = find_gadget(gadget);
+  if (!g) return;
+  QWidget* target = g->widget;
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(target);
+      area && g->type != kTypeScrollArea && g->type != kTypeContainer)
+    target = area->viewport();
+  QPointF local(message.x, message.y);
+  QPointF global = target->mapToGlobal(local);
+  auto sendMouse = [&](QEvent::Type type, Qt::MouseButton button) {
+    Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
+    QMouseEvent event(type, local, global, button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &event);
+  };
+  switch (message.kind) {
+    case kMsgLeftDown:
+      sendMouse(QEvent::MouseButtonPress, Qt::LeftButton);
+      break;
+    case kMsgLeftUp:
+      sendMouse(QEvent::MouseButtonRelease, Qt::LeftButton);
+      break;
+    case kMsgLeftDouble:
+      sendMouse(QEvent::MouseButtonDblClick, Qt::LeftButton);
+      break;
+    case kMsgRightDown:
+      sendMouse(QEvent::MouseButtonPress, Qt::RightButton);
+      break;
+    case kMsgRightUp:
+      sendMouse(QEvent::MouseButtonRelease, Qt::RightButton);
+      break;
+    case kMsgFocusIn:
+      g->widget->setFocus(Qt::OtherFocusReason);
+      break;
+    case kMsgFocusOut:
+      g->widget->clearFocus();
+      break;
+    case kMsgKeyDown:
+    case kMsgKeyUp:
+    case kMsgChar: {
+      QWidget* focus = g->widget->focusProxy() ? g->widget->focusProxy() : g->widget.data();
+      if (message.kind == kMsgChar) {
+        QString text = QString::fromUcs4(reinterpret_cast<const char32_t*>(&message.key), 1);
+        QKeyEvent event(QEvent::KeyPress, 0, Qt::NoModifier, text);
+        gSynthesising = true;
+        QCoreApplication::sendEvent(focus, &event);
+        gSynthesising = false;
+      } else {
+        int key = 0;
+        for (int k :
+             {Qt::Key_Return, Qt::Key_Tab, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left,
+              Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp,
+              Qt::Key_PageDown, Qt::Key_Escape, Qt::Key_Space, Qt::Key_Insert})
+          if (map_qt_key(k, Qt::NoModifier) == message.key) key = k;
+        if (message.key >= 65 && message.key <= 90) key = Qt::Key_A + (message.key - 65);
+        if (message.key >= 48 && message.key <= 57) key = Qt::Key_0 + (message.key - 48);
+        QKeyEvent event(message.kind == kMsgKeyDown ? QEvent::KeyPress : QEvent::KeyRelease, key,
+                        Qt::NoModifier);
+        gSynthesising = message.kind == kMsgKeyDown;
+        QCoreApplication::sendEvent(focus, &event);
+        gSynthesising = false;
+      }
+      break;
+    }
+    case kMsgWheel: {
+      QWheelEvent event(local, global, QPoint(), QPoint(0, message.delta * 120), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+      QCoreApplication::sendEvent(target, &event);
+      break;
+    }
+    case kMsgVScroll: {
+      int request = message.request, position = message.position;
+      dispatch_virtual_message(gadget, message,
+                               [=] { apply_scroll_request(gadget, request, position); });
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+// ---- Focus
+// ---------------------------------------------------------------------------------------
+
+void note_focus_to_zero(bool zero) {
+  gZeroHasFocus = zero;
+}
+
+int ui_focused_gadget() {
+  QWidget* w = QApplication::focusWidget();
+  if (w && window_of_widget(w) != -1) {
+    int g = gadget_of_widget(w);
+    if (g != -1) return g;
+  }
+  return gZeroHasFocus ? 0 : -1;
+}
+
+void ui_set_focus(int gadget) {
+  Gadget* g = find_gadget(gadget);
+  if (!g) return;
+  if (gadget == 0 || g->widget->isHidden()) {
+    // The hidden empty label cannot hold Qt's focus: the focus leaves the field it was in.
+    if (QWidget* w = QApplication::focusWidget()) w->clearFocus();
+    if (gadget == 0) {
+      if (Window* window = find_window(g->window)) window->widget->setFocus(Qt::OtherFocusReason);
+      gZeroHasFocus = true;
+    }
+    return;
+  }
+  g->widget->setFocus(Qt::OtherFocusReason);
+}
+
+void ui_clear_focus() {
+  if (QWidget* w = QApplication::focusWidget()) w->clearFocus();
+  gZeroHasFocus = false;
+}
+
+void ui_tab_focus(int backwards) {
+  int current = ui_focused_gadget();
+  Gadget* cg = find_gadget(current);
+  int window = cg ? cg->window : -1;
+  if (window == -1) {
+    QWidget* active = QApplication::activeWindow();
+    window = active ? window_of_widget(active) : -1;
+  }
+  if (window == -1 && !all_windows().empty()) window = all_windows().begin()->first;
+  if (window == -1) return;
+  std::vector<Gadget*> order;
+  collect_tab_order(window, 0, order);
+  if (order.empty()) return;
+  int n = static_cast<int>(order.size());
+  int start = -1;
+  for (int i = 0; i < n; ++i)
+    if (order[i]->number == current) start = i;
+  for (int step = 1; step <= n; ++step) {
+    int i;
+    if (start == -1)
+      i = backwards ? n - step : step - 1;
+    else
+      i = ((start + (backwards ? -step : step)) % n + n) % n;
+    if (is_tab_stop(order[i])) {
+      order[i]->widget->setFocus(backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+      return;
+    }
+  }
+}
+
+}  // namespace ui

@@ -1,0 +1,106 @@
+// What the gadget side of the layer shares between its files: the registry of numbered windows
+// and gadgets, the event queue and the message-hook dispatch.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ui/ui.h"
+
+class QEvent;
+
+namespace ui {
+
+struct Gadget {
+  int number = 0;
+  int type = 0;
+  int window = 0;
+  int parent = 0;  // the gadget that holds it, 0 for the window's root
+  int flags = 0;
+  long long order = 0;        // creation order, for the Tab order
+  QPointer<QWidget> widget;   // the outer widget, the one that is placed
+  QPointer<QWidget> content;  // containers and scroll areas: the widget children go into
+  int userValue = 0;
+  int textColour = -1;
+  int backColour = -1;
+  MessageHook hook = nullptr;
+  std::string text;  // labels: the caption as set
+  int image = -1, hoverImage = -1, focusImage = -1;
+  bool hovered = false;
+  int editLimit = 0;  // 0: no limit
+  int buddy = 0;      // up-down: its field
+  int minimum = 0, maximum = 100, position = 0;
+  int scrollStep = 1;
+  std::string mask;                                        // date pickers
+  int selectionChanges = 0, selectionChangesAtPress = -1;  // lists: click without change
+};
+
+struct Window {
+  int number = 0;
+  QPointer<QWidget> widget;  // top-level widget; it is its own client area
+  int colour = -1;
+  QSize lastSize;
+};
+
+struct Event {
+  int code = kEventNone;
+  int gadget = -1;
+  int type = 0;
+  int window = -1;
+  int key = 0;
+};
+
+// ---- Registry (ui_core.cpp) --------------------------------------------------------------------
+Gadget* find_gadget(int gadget);
+Window* find_window(int window);
+std::map<int, Gadget*>& all_gadgets();
+std::map<int, Window*>& all_windows();
+// The gadget a widget belongs to: the widget itself or its nearest numbered ancestor; -1 none.
+int gadget_of_widget(const QWidget* widget);
+// The gadget whose own widget (or one of its inner parts) is exactly this widget; -1 none.
+int gadget_owning_widget(const QWidget* widget);
+int window_of_widget(const QWidget* widget);  // -1 when not in one of the program's windows
+// Marks a widget and its present descendants as parts of a gadget.
+void mark_gadget_widgets(QWidget* widget, int gadget);
+// Registers a created widget as a gadget at the current parent; returns its number.
+int register_gadget(int gadget, int type, QWidget* widget, int x, int y, int width, int height,
+                    int flags);
+QWidget* current_parent_widget();
+
+// A write by the program: signals seen while one is active raise no events.
+struct ProgramWrite {
+  ProgramWrite();
+  ~ProgramWrite();
+};
+bool program_writing();
+
+// ---- Events (ui_events.cpp) --------------------------------------------------------------------
+void queue_event(const Event& event);
+void queue_gadget_event(int gadget, int type);
+void install_input_handling();  // part of start-up
+void reset_events();
+int map_qt_key(int key, Qt::KeyboardModifiers modifiers);
+// Sends a synthesised message through the gadget's hook and its default handling.
+void dispatch_virtual_message(int gadget, const Message& message,
+                              const std::function<void()>& defaultAction);
+void note_focus_to_zero(bool zero);
+
+// ---- Kinds (ui_widgets.cpp, ui_items.cpp, ui_editor.cpp) ----------------------------------------
+void apply_scroll_request(int gadget, int request, int position);
+void refresh_images(int image);
+void update_image_button_look(Gadget* gadget);
+int editor_line_count(QWidget* editor);
+
+inline QString qs(const std::string& text) {
+  return QString::fromUtf8(text);
+}
+inline std::string ss(const QString& text) {
+  return text.toUtf8().toStdString();
+}
+
+}  // namespace ui

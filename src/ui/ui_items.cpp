@@ -1,0 +1,292 @@
+// Items of list boxes, combo boxes and report lists.
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTreeWidget>
+
+#include "ui/ui_internal.h"
+
+namespace ui {
+
+namespace {
+
+QListWidget* list_box(Gadget* g) {
+  return g && g->type == kTypeListBox ? static_cast<QListWidget*>(g->widget.data()) : nullptr;
+}
+QComboBox* combo_box(Gadget* g) {
+  return g && g->type == kTypeComboBox ? static_cast<QComboBox*>(g->widget.data()) : nullptr;
+}
+QTreeWidget* report(Gadget* g) {
+  return g && g->type == kTypeReportList ? static_cast<QTreeWidget*>(g->widget.data()) : nullptr;
+}
+
+// A report list row's text carries its columns separated by line feeds.
+void fill_report_row(QTreeWidgetItem* item, const std::string& text) {
+  QStringList columns = qs(text).split('\n');
+  for (int i = 0; i < columns.size(); ++i) item->setText(i, columns[i]);
+}
+
+QAbstractItemView* item_view(Gadget* g) {
+  if (QListWidget* l = list_box(g)) return l;
+  if (QTreeWidget* t = report(g)) return t;
+  return nullptr;
+}
+
+}  // namespace
+
+std::string list_text(Gadget* g) {
+  if (QListWidget* list = list_box(g)) {
+    int row = -1;
+    for (int i = 0; i < list->count() && row == -1; ++i)
+      if (list->item(i)->isSelected()) row = i;
+    return row == -1 ? std::string() : ss(list->item(row)->text());
+  }
+  if (QTreeWidget* tree = report(g)) {
+    int row = -1;
+    for (int i = 0; i < tree->topLevelItemCount() && row == -1; ++i)
+      if (tree->topLevelItem(i)->isSelected()) row = i;
+    return row == -1 ? std::string() : ss(tree->topLevelItem(row)->text(0));
+  }
+  return {};
+}
+
+int list_state(Gadget* g) {
+  if (QListWidget* list = list_box(g)) {
+    for (int i = 0; i < list->count(); ++i)
+      if (list->item(i)->isSelected()) return i;
+    return -1;
+  }
+  if (QTreeWidget* tree = report(g)) {
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+      if (tree->topLevelItem(i)->isSelected()) return i;
+    return -1;
+  }
+  return -1;
+}
+
+void set_list_state(Gadget* g, int state) {
+  ProgramWrite write;
+  if (QListWidget* list = list_box(g)) {
+    list->clearSelection();
+    if (state >= 0 && state < list->count()) {
+      list->setCurrentRow(state, QItemSelectionModel::NoUpdate);
+      list->item(state)->setSelected(true);
+    } else {
+      list->setCurrentRow(-1, QItemSelectionModel::NoUpdate);
+    }
+  } else if (QTreeWidget* tree = report(g)) {
+    tree->clearSelection();
+    if (QTreeWidgetItem* item = tree->topLevelItem(state)) {
+      tree->setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
+      item->setSelected(true);
+    }
+  }
+}
+
+void set_combo_text(Gadget* g, const std::string& text) {
+  QComboBox* combo = combo_box(g);
+  if (!combo) return;
+  if (combo->isEditable()) {
+    combo->setEditText(qs(text));
+    combo->lineEdit()->setCursorPosition(combo->lineEdit()->text().length());
+  } else {
+    combo->setCurrentIndex(combo->findText(qs(text), Qt::MatchFixedString));
+  }
+}
+
+int ui_add_item(int gadget, int position, const std::string& text) {
+  Gadget* g = find_gadget(gadget);
+  if (!g) return -1;
+  ProgramWrite write;
+  if (QListWidget* list = list_box(g)) {
+    int at = (position < 0 || position > list->count()) ? list->count() : position;
+    list->insertItem(at, qs(text));
+    return at;
+  }
+  if (QComboBox* combo = combo_box(g)) {
+    int at = (position < 0 || position > combo->count()) ? combo->count() : position;
+    int current = combo->currentIndex();
+    QString editText = combo->currentText();
+    combo->insertItem(at, qs(text));
+    // A new item never becomes the selection by itself, and an editable combo keeps its text.
+    if (current == -1) combo->setCurrentIndex(-1);
+    if (combo->isEditable()) combo->setEditText(editText);
+    return at;
+  }
+  if (QTreeWidget* tree = report(g)) {
+    int at = (position < 0 || position > tree->topLevelItemCount()) ? tree->topLevelItemCount()
+                                                                    : position;
+    auto* item = new QTreeWidgetItem;
+    fill_report_row(item, text);
+    tree->insertTopLevelItem(at, item);
+    return at;
+  }
+  return -1;
+}
+
+void ui_remove_item(int gadget, int item) {
+  Gadget* g = find_gadget(gadget);
+  ProgramWrite write;
+  if (QListWidget* list = list_box(g)) {
+    delete list->takeItem(item);
+  } else if (QComboBox* combo = combo_box(g)) {
+    if (item >= 0 && item < combo->count()) combo->removeItem(item);
+  } else if (QTreeWidget* tree = report(g)) {
+    delete tree->takeTopLevelItem(item);
+  }
+}
+
+void ui_clear_items(int gadget) {
+  Gadget* g = find_gadget(gadget);
+  ProgramWrite write;
+  if (QListWidget* list = list_box(g)) {
+    list->clear();
+  } else if (QComboBox* combo = combo_box(g)) {
+    QString editText = combo->currentText();
+    combo->clear();
+    if (combo->isEditable()) combo->setEditText(editText);
+  } else if (QTreeWidget* tree = report(g)) {
+    tree->clear();
+  }
+}
+
+int ui_item_count(int gadget) {
+  Gadget* g = find_gadget(gadget);
+  if (QListWidget* list = list_box(g)) return list->count();
+  if (QComboBox* combo = combo_box(g)) return combo->count();
+  if (QTreeWidget* tree = report(g)) return tree->topLevelItemCount();
+  return 0;
+}
+
+std::string ui_item_text(int gadget, int item, int column) {
+  Gadget* g = find_gadget(gadget);
+  if (QListWidget* list = list_box(g)) {
+    QListWidgetItem* it = list->item(item);
+    return it ? ss(it->text()) : std::string();
+  }
+  if (QComboBox* combo = combo_box(g))
+    return item >= 0 && item < combo->count() ? ss(combo->itemText(item)) : std::string();
+  if (QTreeWidget* tree = report(g)) {
+    QTreeWidgetItem* it = tree->topLevelItem(item);
+    return it ? ss(it->text(column)) : std::string();
+  }
+  return {};
+}
+
+void ui_set_item_text(int gadget, int item, const std::string& text, int column) {
+  Gadget* g = find_gadget(gadget);
+  ProgramWrite write;
+  if (QListWidget* list = list_box(g)) {
+    if (QListWidgetItem* it = list->item(item)) it->setText(qs(text));
+  } else if (QComboBox* combo = combo_box(g)) {
+    if (item >= 0 && item < combo->count()) combo->setItemText(item, qs(text));
+  } else if (QTreeWidget* tree = report(g)) {
+    if (QTreeWidgetItem* it = tree->topLevelItem(item)) it->setText(column, qs(text));
+  }
+}
+
+int ui_item_state(int gadget, int item) {
+  Gadget* g = find_gadget(gadget);
+  if (QListWidget* list = list_box(g)) {
+    QListWidgetItem* it = list->item(item);
+    return it && it->isSelected() ? 1 : 0;
+  }
+  if (QComboBox* combo = combo_box(g)) return combo->currentIndex() == item ? 1 : 0;
+  if (QTreeWidget* tree = report(g)) {
+    QTreeWidgetItem* it = tree->topLevelItem(item);
+    return it && it->isSelected() ? 1 : 0;
+  }
+  return 0;
+}
+
+void ui_set_item_state(int gadget, int item, int selected) {
+  Gadget* g = find_gadget(gadget);
+  ProgramWrite write;
+  if (QListWidget* list = list_box(g)) {
+    QListWidgetItem* it = list->item(item);
+    if (!it) return;
+    if (selected && list->selectionMode() == QAbstractItemView::SingleSelection)
+      list->clearSelection();
+    it->setSelected(selected != 0);
+  } else if (QComboBox* combo = combo_box(g)) {
+    if (selected)
+      combo->setCurrentIndex(item);
+    else if (combo->currentIndex() == item)
+      combo->setCurrentIndex(-1);
+  } else if (QTreeWidget* tree = report(g)) {
+    QTreeWidgetItem* it = tree->topLevelItem(item);
+    if (!it) return;
+    if (selected) tree->clearSelection();
+    it->setSelected(selected != 0);
+  }
+}
+
+int ui_item_user_value(int gadget, int item) {
+  Gadget* g = find_gadget(gadget);
+  if (QListWidget* list = list_box(g)) {
+    QListWidgetItem* it = list->item(item);
+    return it ? it->data(Qt::UserRole).toInt() : 0;
+  }
+  if (QComboBox* combo = combo_box(g))
+    return item >= 0 && item < combo->count() ? combo->itemData(item).toInt() : 0;
+  if (QTreeWidget* tree = report(g)) {
+    QTreeWidgetItem* it = tree->topLevelItem(item);
+    return it ? it->data(0, Qt::UserRole).toInt() : 0;
+  }
+  return 0;
+}
+
+void ui_set_item_user_value(int gadget, int item, int value) {
+  Gadget* g = find_gadget(gadget);
+  if (QListWidget* list = list_box(g)) {
+    if (QListWidgetItem* it = list->item(item)) it->setData(Qt::UserRole, value);
+  } else if (QComboBox* combo = combo_box(g)) {
+    if (item >= 0 && item < combo->count()) combo->setItemData(item, value);
+  } else if (QTreeWidget* tree = report(g)) {
+    if (QTreeWidgetItem* it = tree->topLevelItem(item)) it->setData(0, Qt::UserRole, value);
+  }
+}
+
+int ui_list_caret_row(int gadget) {
+  Gadget* g = find_gadget(gadget);
+  QAbstractItemView* view = item_view(g);
+  if (!view) return -1;
+  QModelIndex index = view->currentIndex();
+  return index.isValid() ? index.row() : -1;
+}
+
+int ui_report_row_height(int gadget) {
+  Gadget* g = find_gadget(gadget);
+  QAbstractItemView* view = item_view(g);
+  if (!view) return 0;
+  QModelIndex first = view->model()->index(0, 0);
+  if (first.isValid()) {
+    int h = view->visualRect(first).height();
+    if (h <= 0) h = view->sizeHintForRow(0);
+    if (h > 0) return h;
+  }
+  return view->fontMetrics().height() + 2;
+}
+
+int ui_report_top_row(int gadget) {
+  Gadget* g = find_gadget(gadget);
+  QAbstractItemView* view = item_view(g);
+  if (!view) return 0;
+  QModelIndex index = view->indexAt(QPoint(1, 1));
+  if (index.isValid()) return index.row();
+  return view->verticalScrollBar()->value();
+}
+
+int ui_report_row_at(int gadget, int x, int y) {
+  Gadget* g = find_gadget(gadget);
+  QAbstractItemView* view = item_view(g);
+  if (!view) return -1;
+  QPoint p = view->viewport()->mapFrom(view, QPoint(x, y));
+  if (!view->viewport()->rect().contains(p)) return -1;
+  QModelIndex index = view->indexAt(QPoint(1, p.y()));  // whole rows: any x on the row
+  return index.isValid() ? index.row() : -1;
+}
+
+}  // namespace ui

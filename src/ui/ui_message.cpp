@@ -1,0 +1,114 @@
+// Message boxes and the clock.
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <chrono>
+#include <deque>
+#include <thread>
+
+#include "ui/ui_internal.h"
+
+namespace ui {
+
+namespace {
+
+std::deque<int> gScriptedAnswers;
+std::vector<ShownMessage> gShownMessages;
+bool gFastClock = false;
+int64_t gVirtualMs = 0;
+
+QElapsedTimer& clock() {
+  static QElapsedTimer timer;
+  if (!timer.isValid()) timer.start();
+  return timer;
+}
+
+int show_box(const std::string& title, const std::string& text, int flags) {
+  QMessageBox box;
+  // An empty title would be replaced by the application's name; a blank keeps it empty.
+  box.setWindowTitle(title.empty() ? QStringLiteral(" ") : qs(title));
+  QString body = qs(text);
+  body.replace("\r\n", "\n");
+  body.replace('\r', '\n');
+  box.setText(body);
+  box.setTextFormat(Qt::PlainText);
+  if ((flags & 0xF0) == kMsgIconWarning)
+    box.setIcon(QMessageBox::Warning);
+  else if ((flags & 0xF0) == kMsgIconInfo)
+    box.setIcon(QMessageBox::Information);
+  switch (flags & 0x0F) {
+    case kMsgYesNo:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      box.setDefaultButton(QMessageBox::Yes);
+      break;
+    case kMsgYesNoCancel:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      box.setDefaultButton(QMessageBox::Yes);
+      box.setEscapeButton(QMessageBox::Cancel);
+      break;
+    default:
+      box.setStandardButtons(QMessageBox::Ok);
+      break;
+  }
+  switch (box.exec()) {
+    case QMessageBox::Yes:
+      return kAnswerYes;
+    case QMessageBox::No:
+      return kAnswerNo;
+    case QMessageBox::Cancel:
+      return kAnswerCancel;
+    default:
+      return (flags & 0x0F) == kMsgYesNoCancel ? kAnswerCancel : kAnswerOk;
+  }
+}
+
+}  // namespace
+
+int ui_message_box(const std::string& title, const std::string& text, int flags) {
+  gShownMessages.push_back(ShownMessage{title, text, flags});
+  if (!gScriptedAnswers.empty()) {
+    int answer = gScriptedAnswers.front();
+    gScriptedAnswers.pop_front();
+    return answer;
+  }
+  return show_box(title, text, flags);
+}
+
+void ui_script_message_answers(const std::vector<int>& answers) {
+  gScriptedAnswers.assign(answers.begin(), answers.end());
+}
+
+std::vector<ShownMessage> ui_shown_messages() {
+  return gShownMessages;
+}
+
+void ui_clear_shown_messages() {
+  gShownMessages.clear();
+}
+
+int64_t ui_elapsed_ms() {
+  return clock().elapsed() + gVirtualMs;
+}
+
+void ui_pause(int ms) {
+  if (ms <= 0) return;
+  if (gFastClock) {
+    gVirtualMs += ms;
+    return;
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void ui_set_fast_clock(int fast) {
+  clock();
+  gFastClock = fast != 0;
+}
+
+int64_t ui_now_seconds() {
+  // The local wall-clock time, counted as seconds since 1970 without a time zone.
+  QDateTime now = QDateTime::currentDateTime();
+  return QDateTime(now.date(), now.time(), Qt::UTC).toSecsSinceEpoch();
+}
+
+}  // namespace ui

@@ -1,0 +1,781 @@
+// The control kinds: creation, text, state and attributes of each.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "ui/draw_internal.h"
+#include "ui/ui_internal.h"
+
+namespace ui {
+
+// Defined with the editors and date pickers.
+std::string date_picker_text(Gadget* g);
+void set_date_picker_mask(Gadget* g, const std::string& mask);
+std::string rich_edit_text(Gadget* g);
+void set_rich_edit_text(Gadget* g, const std::string& text);
+std::string list_text(Gadget* g);
+int list_state(Gadget* g);
+void set_list_state(Gadget* g, int state);
+void set_combo_text(Gadget* g, const std::string& text);
+
+namespace {
+
+// Captions: "\r" (or "\r\n") breaks a line.
+QString caption_lines(const std::string& text) {
+  QString s = qs(text);
+  s.replace("\r\n", "\n");
+  s.replace('\r', '\n');
+  return s;
+}
+
+// Static text shows "&&" as "&" and takes a single "&" as the mark of a mnemonic.
+QString static_text(const std::string& text) {
+  QString in = caption_lines(text), out;
+  for (int i = 0; i < in.size(); ++i) {
+    if (in[i] == '&') {
+      if (i + 1 < in.size() && in[i + 1] == '&') {
+        out += '&';
+        ++i;
+      }
+      continue;
+    }
+    out += in[i];
+  }
+  return out;
+}
+
+void paint_image(QWidget* widget, int image, bool centred) {
+  const QImage* img = img_qimage(image);
+  if (!img || img->isNull()) return;
+  QPainter painter(widget);
+  int x = centred ? (widget->width() - img->width()) / 2 : 0;
+  int y = centred ? (widget->height() - img->height()) / 2 : 0;
+  painter.drawImage(x, y, *img);
+}
+
+class PictureWidget : public QWidget {
+ public:
+  explicit PictureWidget(QWidget* parent) : QWidget(parent) {}
+  int image = -1;
+
+ protected:
+  void paintEvent(QPaintEvent*) override { paint_image(this, image, false); }
+};
+
+class ImageButtonWidget : public QAbstractButton {
+ public:
+  explicit ImageButtonWidget(QWidget* parent) : QAbstractButton(parent) {}
+  int shown = -1;
+
+ protected:
+  void paintEvent(QPaintEvent*) override { paint_image(this, shown, true); }
+};
+
+// A container: an optional frame around a client area into which the children go, so that
+// child positions count from inside the border.
+class ContainerWidget : public QFrame {
+ public:
+  explicit ContainerWidget(QWidget* parent) : QFrame(parent), client(new QWidget(this)) {}
+  QWidget* client;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QFrame::resizeEvent(event);
+    client->setGeometry(contentsRect());
+  }
+};
+
+// A scroll area that never scrolls by itself to the child that receives the focus.
+class ScrollAreaWidget : public QScrollArea {
+ public:
+  explicit ScrollAreaWidget(QWidget* parent) : QScrollArea(parent) {}
+
+ protected:
+  bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+};
+
+// Two arrows beside a buddy field; a click steps from the number the field shows.
+class UpDownWidget : public QWidget {
+ public:
+  explicit UpDownWidget(QWidget* parent) : QWidget(parent) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    down = new QToolButton(this);
+    down->setArrowType(Qt::LeftArrow);
+    up = new QToolButton(this);
+    up->setArrowType(Qt::RightArrow);
+    for (QToolButton* b : {down, up}) {
+      b->setFocusPolicy(Qt::NoFocus);
+      b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+      layout->addWidget(b);
+    }
+  }
+  QToolButton* down;
+  QToolButton* up;
+};
+
+void write_buddy(Gadget* g, bool raiseEvent) {
+  Gadget* buddy = find_gadget(g->buddy);
+  if (!buddy) return;
+  ui_set_gadget_text(g->buddy, std::to_string(g->position));
+  if (raiseEvent) queue_gadget_event(g->buddy, kSubTextChange);
+}
+
+void step_up_down(int number, int step) {
+  Gadget* g = find_gadget(number);
+  if (!g) return;
+  bool ok = false;
+  int shown = qs(ui_gadget_text(g->buddy)).trimmed().toInt(&ok);
+  if (ok && shown >= g->minimum && shown <= g->maximum) g->position = shown;
+  int next = std::clamp(g->position + step, g->minimum, g->maximum);
+  if (next == g->position && ok) return;
+  g->position = next;
+  write_buddy(g, true);
+}
+
+QScrollArea* scroll_area(Gadget* g) {
+  return static_cast<QScrollArea*>(g->widget.data());
+}
+
+int scroll_request_target(QScrollBar* bar, int request, int position, int step, int page) {
+  switch (request) {
+    case kScrollLineUp:
+      return bar->value() - step;
+    case kScrollLineDown:
+      return bar->value() + step;
+    case kScrollPageUp:
+      return bar->value() - page;
+    case kScrollPageDown:
+      return bar->value() + page;
+    case kScrollThumbPosition:
+    case kScrollThumbTrack:
+      return position;
+    case kScrollTop:
+      return bar->minimum();
+    case kScrollBottom:
+      return bar->maximum();
+    default:
+      return bar->value();
+  }
+}
+
+int scroll_request_of(int action) {
+  switch (action) {
+    case QAbstractSlider::SliderSingleStepSub:
+      return kScrollLineUp;
+    case QAbstractSlider::SliderSingleStepAdd:
+      return kScrollLineDown;
+    case QAbstractSlider::SliderPageStepSub:
+      return kScrollPageUp;
+    case QAbstractSlider::SliderPageStepAdd:
+      return kScrollPageDown;
+    case QAbstractSlider::SliderToMinimum:
+      return kScrollTop;
+    case QAbstractSlider::SliderToMaximum:
+      return kScrollBottom;
+    default:
+      return kScrollThumbTrack;
+  }
+}
+
+// A hooked scroll area gets the user's scroll-bar actions as messages before the bar moves.
+void route_scroll_actions(int number, QScrollBar* bar) {
+  QObject::connect(bar, &QAbstractSlider::actionTriggered, bar, [number, bar](int action) {
+    Gadget* g = find_gadget(number);
+    if (!g || !g->hook || action == QAbstractSlider::SliderNoAction) return;
+    int target = bar->sliderPosition();
+    bar->setSliderPosition(bar->value());  // the bar moves only through the default handling
+    Message m;
+    m.kind = kMsgVScroll;
+    m.request = scroll_request_of(action);
+    m.position = m.request == kScrollThumbTrack ? target : 0;
+    if (m.request == kScrollThumbTrack && !bar->isSliderDown()) m.request = kScrollThumbPosition;
+    int request = m.request;
+    dispatch_virtual_message(number, m, [=] { apply_scroll_request(number, request, target); });
+  });
+}
+
+void connect_list_clicks(int number, QAbstractItemView* view) {
+  QObject::connect(view, &QAbstractItemView::clicked, view, [number] {
+    Gadget* g = find_gadget(number);
+    if (g && g->selectionChanges == g->selectionChangesAtPress)
+      queue_gadget_event(number, kSubClick);
+  });
+}
+
+}  // namespace
+
+void refresh_images(int image) {
+  for (auto& [n, g] : all_gadgets()) {
+    if (!g->widget) continue;
+    if (g->type == kTypePicture && g->image == image) g->widget->update();
+    if (g->type == kTypeImageButton &&
+        (g->image == image || g->hoverImage == image || g->focusImage == image))
+      g->widget->update();
+  }
+}
+
+void update_image_button_look(Gadget* g) {
+  auto* button = static_cast<ImageButtonWidget*>(g->widget.data());
+  int shown = g->image;
+  if (g->focusImage != -1 && button->hasFocus()) shown = g->focusImage;
+  if (g->hoverImage != -1 && g->hovered) shown = g->hoverImage;
+  if (shown != button->shown) {
+    button->shown = shown;
+    button->update();
+  }
+}
+
+void apply_scroll_request(int gadget, int request, int position) {
+  Gadget* g = find_gadget(gadget);
+  if (!g) return;
+  if (g->type == kTypeScrollArea) {
+    QScrollBar* bar = scroll_area(g)->verticalScrollBar();
+    int page = scroll_area(g)->viewport()->height();
+    bar->setValue(scroll_request_target(bar, request, position, g->scrollStep, page));
+  } else if (auto* area = qobject_cast<QAbstractScrollArea*>(g->widget.data())) {
+    QScrollBar* bar = area->verticalScrollBar();
+    if (request == kScrollLineUp || request == kScrollLineDown) {
+      if (g->type == kTypeRichEdit) {
+        ui_editor_scroll_lines(gadget, request == kScrollLineUp ? -1 : 1);
+        return;
+      }
+      bar->triggerAction(request == kScrollLineUp ? QAbstractSlider::SliderSingleStepSub
+                                                  : QAbstractSlider::SliderSingleStepAdd);
+      return;
+    }
+    bar->setValue(
+        scroll_request_target(bar, request, position, bar->singleStep(), bar->pageStep()));
+  }
+}
+
+// ---- Creation
+// ------------------------------------------------------------------------------------
+
+int ui_create_button(int gadget, int x, int y, int width, int height, const std::string& text,
+                     int flags) {
+  QWidget* parent = current_parent_widget();
+  if (!parent) return 0;
+  auto* button = new QPushButton(caption_lines(text), parent);
+  button->setDefault(flags & kButtonDefault);
+  button->setAutoDefault(false);
+  int n = register_gadget(gadget, kTypeButton, button, x, y, width, height, flags);
+  find_gadget(n)->text = text;
+  QObject::connect(button, &QPushButton::clicked, button,
+                   [n] { queue_gadget_event(n, kSubClick); });
+  return n;
+}
+
+int ui_create_edit_field(int gadget, int x, int y, int width, int height, const std::string& text,
+                         int flags) {
+  QWidget* parent = current_parent_widget();
+  if (!parent) return 0;
+  auto* edit = new QLineEdit(qs(text), parent);
+  edit->setAlignment((flags & kEditRight)    ? Qt::AlignRight | Qt::AlignVCenter
+                     : (flags & kEditCentre) ? Qt::AlignHCenter | Qt::AlignVCenter
+                                             : Qt::AlignLeft | Qt::AlignVCenter);
+  edit->setReadOnly(flags & kEditReadOnly);
+  edit->setFrame(!(flags & kEditNoFrame));
+  if (flags & kEditNoTabStop) edit->setFocusPolicy(Qt::ClickFocus);
+  edit->setCursorPosition(0);
+  int n = register_gadget(gadget, kTypeEditField, edit, x, y, width, height, flags);
+  QObject::connect(edit, &QLineEdit::textEdited, edit, [n] {
+    if (!program_writing()) queue_gadget_event(n, kSubTextChange);
+  });
+  return n;
+}
+
+int ui_create_label(int gadget, int x, int y, int width, int height, const std::string& text,
+                    int flags) {
+  QWidget* parent = current_parent_widget();
+  if (!parent) return 0;
+  auto* label = new QLabel(parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setText(static_text(text));
+  Qt::Alignment h = (flags & kLabelCentre)  ? Qt::AlignHCenter
+                    : (flags & kLabelRight) ? Qt::AlignRight
+                                            : Qt::AlignLeft;
+  label->setAlignment(h | ((flags & kLabelCentreImage) ? Qt::AlignVCenter : Qt::AlignTop));
+  label->setWordWrap(!(flags & kLabelCentreImage));
+  if (flags & kLabelSunken) {
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setLineWidth(2);
+  } else if (flags & kLabelBorder) {
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setLineWidth(1);
+  }
+  int n = register_gadget(gadget, kTypeLabel, label, x, y, width, height, flags);
+  find_gadget(n)->text = text;
+  return n;
+}
+
+int ui_create_option(int gadget, int x, int y, int width, int height, const std::string& text,
+                     int flags) {
+  QWidget* parent = current_parent_widget();
+  if (!parent) return 0;
+  auto* option = new QRadioButton(caption_lines(text), parent);
+  int n = register_gadget(gadget, kTypeOption, option, x, y, width, height, flags);
+  find_gadget(n)->text = text;
+  QObject::connect(option, &QRadioButton::clicked, option,
+                   [n] { queue_gadget_event(n, kSubClick); });
+  return n;
+}
+
+int ui_create_list_box(int gadget, int x, int y, int width, int height, int flags) {
+  QWidget* parent = current_parent_widget();
+  if (!parent) return 0;
+  auto* list = new QListWidget(parent);
+  list->setSelectionMode((flags & kListMultiSelect) ? QAbstractItemView::MultiSelection
+                                                    : QAbstractItemView::SingleSelection);
+  list->setUniformItemSizes(true);
+  int n = register_gadget(gadget, kTypeListBox, list, x, y, width, height, flags);
+  QObject::connect(list, &QListWidget::itemSelectionChanged, list, [n] {
+    if (program_writing()) return;
+    if (Gadget* g = find_gadget(n)) ++g->selectionChanges;
+    queue_gadget_event(n, kSubClick);
+  });
+  connect_list_clicks(n, list);
+  return n;
+}
+
+int ui_create_combo_box(int gadget, int x, int y, int width, int height, int flags) {
+  QWidget* parent = current_parent_widget();
+  if (!parent) return 0;
+  auto* combo = new QComboBox(parent);
+  if (flags & kComboEditable) {
+    combo->setEditable(true);
+    combo->setCompleter(nullptr);  // the program brings its own type-ahead
+    combo->setInsertPolicy(QComboBox::NoInsert);
+  }
+  int n = register_gadget(gadget, kTypeComboBox, combo, x, y, width, height, flags);
+  QObject::connect(combo, &QComboBox::activated, combo, [n] {
+    if (!program_writing()) queue_gadget_event(n, kSubComboChange);
+  });
+  if (combo->lineEdit()) {
+    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo, [n] {
+      if (!program_writing()) queue_gadget_event(n, kSubComboChange);
+    });
+  }
+  return n;
+}
+
+int ui_create_picture(int gadget, int x, int y, int width, int height, int image, int flags) {
+  QWidget* parent = current_parent_widget();
+  if (!parent) return 0;
+  auto* picture = new PictureWidget(parent);
+  picture->image = image;
+  int n = register_gadget(gadget, kTypePicture, picture, x, y, width, height, flags);
+  find_gadget(n)->image = image;
+  return n;
+}
+
+int ui_create_picture_plain(int gadget, int x, int y, int width, int height, int image) {
+  return ui_create_picture(gadget, x, y, width, height, image, 0);
+}
+
+int ui_create_image_button(int gadget, int x, int y, int width, int height, int image, int flags) {
+  QWidget* parent = current_parent_widget();
+  if (!parent) return 0;
+  auto* button = new ImageButtonWidget(parent);
+  button->setFocusPolicy(Qt::StrongFocus);
+  button->shown = image;
+  int n = register_gadget(gadget, kTypeImageButton, button, x, y, width, height, flags);
+  find_gadget(n)->image = image;
+  QObject::connect(button, &QAbstractButton::clicked, button,
+                   [n] { queue_gadget_event(n, kSubClick); });
+  return n;
+}
+
+int ui_create_container(int gadget, int x, int y, int width, int height, int flags) {
+  QWidget* parent = current_parent_widget();
+  if (!parent) return 0;
+  auto* container = new ContainerWidget(parent);
+  if (flags & kContainerSunken) {
+    container->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    container->setLineWidth(2);
+  } else if (flags & kContainerRaised) {
+    container->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    container->setLineWidth(2);
+  } else if (flags & kContainerStaticEdge) {
+    container->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    container->setLineWidth(1);
+  } else if (flags & kContainerBorder) {
+    container->setFrameStyle(QFrame::Box | QFrame::Plain);
+    container->setLineWidth(1);
+  }
+  int n = register_gadget(gadget, kTypeContainer, container, x, y, width, height, flags);
+  container->client->setGeometry(container->contentsRect());
+  find_gadget(n)->content = container->client;
+  ui_push_parent(n);
+  return n;
+}
+
+int ui_create_scroll_area(int gadget, int x, int y, int width, int height, int innerWidth,
+                          int innerHeight, int step, int flags) {
+  QWidget* parent = current_parent_widget();
+  if (!parent) return 0;
+  auto* area = new ScrollAreaWidget(parent);
+  auto* inner = new QWidget;
+  inner->resize(std::max(0, innerWidth), std::max(0, innerHeight));
+  area->setWidget(inner);
+  area->setWidgetResizable(false);
+  area->setFrameStyle(flags & kContainerBorder ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+  area->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  int n = register_gadget(gadget, kTypeScrollArea, area, x, y, width, height, flags);
+  Gadget* g = find_gadget(n);
+  g->content = inner;
+  g->scrollStep = std::max(1, step);
+  area->verticalScrollBar()->setSingleStep(g->scrollStep);
+  area->horizontalScrollBar()->setSingleStep(g->scrollStep);
+  route_scroll_actions(n, area->verticalScrollBar());
+  ui_push_parent(n);
+  return n;
+}
+
+int ui_create_report_list(int gadget, int x, int y, int width, int height,
+                          const std::string& firstTitle, int firstWidth, int flags) {
+  QWidget* parent = current_parent_widget();
+  if (!parent) return 0;
+  auto* tree = new QTreeWidget(parent);
+  tree->setRootIsDecorated(false);
+  tree->setUniformRowHeights(true);
+  tree->setItemsExpandable(false);
+  tree->setSelectionMode(QAbstractItemView::SingleSelection);
+  tree->setSelectionBehavior(QAbstractItemView::SelectRows);
+  tree->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  tree->setAllColumnsShowFocus(true);
+  tree->setColumnCount(1);
+  tree->setHeaderLabels({qs(firstTitle)});
+  tree->header()->setStretchLastSection(false);
+  tree->setColumnWidth(0, firstWidth);
+  if (flags & kReportNoHeader) tree->setHeaderHidden(true);
+  int n = register_gadget(gadget, kTypeReportList, tree, x, y, width, height, flags);
+  QObject::connect(tree, &QTreeWidget::itemSelectionChanged, tree, [n] {
+    if (program_writing()) return;
+    if (Gadget* g = find_gadget(n)) ++g->selectionChanges;
+    queue_gadget_event(n, kSubClick);
+  });
+  connect_list_clicks(n, tree);
+  return n;
+}
+
+void ui_add_report_column(int gadget, int column, const std::string& title, int width) {
+  Gadget* g = find_gadget(gadget);
+  if (!g || g->type != kTypeReportList) return;
+  auto* tree = static_cast<QTreeWidget*>(g->widget.data());
+  int count = tree->columnCount();
+  column = std::clamp(column, 0, count);
+  QStringList titles;
+  for (int i = 0; i < count; ++i) titles << tree->headerItem()->text(i);
+  std::vector<int> widths;
+  for (int i = 0; i < count; ++i) widths.push_back(tree->columnWidth(i));
+  titles.insert(column, qs(title));
+  widths.insert(widths.begin() + column, width);
+  tree->setColumnCount(count + 1);
+  tree->setHeaderLabels(titles);
+  for (int i = 0; i <= count; ++i) tree->setColumnWidth(i, widths[i]);
+}
+
+int ui_create_up_down(int gadget, int x, int y, int width, int height, int buddy, int minimum,
+                      int maximum) {
+  QWidget* parent = current_parent_widget();
+  if (!parent) return 0;
+  auto* updown = new UpDownWidget(parent);
+  int n = register_gadget(gadget, kTypeUpDown, updown, x, y, width, height, 0);
+  Gadget* g = find_gadget(n);
+  g->buddy = buddy;
+  g->minimum = minimum;
+  g->maximum = maximum;
+  g->position = minimum;
+  QObject::connect(updown->up, &QToolButton::clicked, updown, [n] { step_up_down(n, 1); });
+  QObject::connect(updown->down, &QToolButton::clicked, updown, [n] { step_up_down(n, -1); });
+  return n;
+}
+
+// ---- Text and state
+// ------------------------------------------------------------------------------
+
+std::string ui_gadget_text(int gadget) {
+  Gadget* g = find_gadget(gadget);
+  if (!g) return {};
+  switch (g->type) {
+    case kTypeButton:
+    case kTypeLabel:
+    case kTypeOption:
+      return g->text;
+    case kTypeEditField:
+      return ss(static_cast<QLineEdit*>(g->widget.data())->text());
+    case kTypeComboBox:
+      return ss(static_cast<QComboBox*>(g->widget.data())->currentText());
+    case kTypeListBox:
+    case kTypeReportList:
+      return list_text(g);
+    case kTypeDatePicker:
+      return date_picker_text(g);
+    case kTypeRichEdit:
+      return rich_edit_text(g);
+    case kTypeUpDown:
+      return std::to_string(g->position);
+    default:
+      return g->text;
+  }
+}
+
+void ui_set_gadget_text(int gadget, const std::string& text) {
+  Gadget* g = find_gadget(gadget);
+  if (!g) return;
+  ProgramWrite write;
+  switch (g->type) {
+    case kTypeButton:
+      g->text = text;
+      static_cast<QPushButton*>(g->widget.data())->setText(caption_lines(text));
+      break;
+    case kTypeOption:
+      g->text = text;
+      static_cast<QRadioButton*>(g->widget.data())->setText(caption_lines(text));
+      break;
+    case kTypeLabel:
+      g->text = text;
+      static_cast<QLabel*>(g->widget.data())->setText(static_text(text));
+      break;
+    case kTypeEditField: {
+      auto* edit = static_cast<QLineEdit*>(g->widget.data());
+      edit->setText(qs(text));
+      edit->setCursorPosition(0);
+      break;
+    }
+    case kTypeComboBox:
+      set_combo_text(g, text);
+      break;
+    case kTypeDatePicker:
+      set_date_picker_mask(g, text);
+      break;
+    case kTypeRichEdit:
+      set_rich_edit_text(g, text);
+      break;
+    case kTypeImageButton:
+      g->text = text;
+      break;
+    default:
+      g->text = text;
+      break;
+  }
+}
+
+int ui_gadget_state(int gadget) {
+  Gadget* g = find_gadget(gadget);
+  if (!g) return 0;
+  switch (g->type) {
+    case kTypeOption:
+      return static_cast<QRadioButton*>(g->widget.data())->isChecked() ? 1 : 0;
+    case kTypeComboBox:
+      return static_cast<QComboBox*>(g->widget.data())->currentIndex();
+    case kTypeListBox:
+    case kTypeReportList:
+      return list_state(g);
+    case kTypeUpDown:
+      return g->position;
+    default:
+      return 0;
+  }
+}
+
+void ui_set_gadget_state(int gadget, int state) {
+  Gadget* g = find_gadget(gadget);
+  if (!g) return;
+  ProgramWrite write;
+  switch (g->type) {
+    case kTypeOption: {
+      auto* option = static_cast<QRadioButton*>(g->widget.data());
+      option->setAutoExclusive(false);  // an exclusive option could not be switched off
+      option->setChecked(state != 0);
+      option->setAutoExclusive(true);
+      if (state) option->setChecked(true);
+      break;
+    }
+    case kTypeComboBox: {
+      auto* combo = static_cast<QComboBox*>(g->widget.data());
+      combo->setCurrentIndex(state >= 0 && state < combo->count() ? state : -1);
+      break;
+    }
+    case kTypeListBox:
+    case kTypeReportList:
+      set_list_state(g, state);
+      break;
+    case kTypeUpDown:
+      g->position = std::clamp(state, g->minimum, g->maximum);
+      write_buddy(g, false);
+      break;
+    default:
+      break;
+  }
+}
+
+int ui_gadget_attribute(int gadget, int attribute) {
+  Gadget* g = find_gadget(gadget);
+  if (!g) return 0;
+  if (g->type == kTypeScrollArea) {
+    QScrollArea* area = scroll_area(g);
+    switch (attribute) {
+      case kAttrInnerWidth:
+        return g->content->width();
+      case kAttrInnerHeight:
+        return g->content->height();
+      case kAttrScrollX:
+        return area->horizontalScrollBar()->value();
+      case kAttrScrollY:
+        return area->verticalScrollBar()->value();
+      case kAttrScrollStep:
+        return g->scrollStep;
+      default:
+        return 0;
+    }
+  }
+  if (g->type == kTypeUpDown) {
+    if (attribute == kAttrMinimum) return g->minimum;
+    if (attribute == kAttrMaximum) return g->maximum;
+  }
+  return 0;
+}
+
+void ui_set_gadget_attribute(int gadget, int attribute, int value) {
+  Gadget* g = find_gadget(gadget);
+  if (!g) return;
+  if (g->type == kTypeScrollArea) {
+    QScrollArea* area = scroll_area(g);
+    switch (attribute) {
+      case kAttrInnerWidth:
+        g->content->resize(std::max(0, value), g->content->height());
+        break;
+      case kAttrInnerHeight:
+        g->content->resize(g->content->width(), std::max(0, value));
+        break;
+      case kAttrScrollX:
+        area->horizontalScrollBar()->setValue(value);
+        break;
+      case kAttrScrollY:
+        area->verticalScrollBar()->setValue(value);
+        break;
+      case kAttrScrollStep:
+        g->scrollStep = std::max(1, value);
+        area->verticalScrollBar()->setSingleStep(g->scrollStep);
+        area->horizontalScrollBar()->setSingleStep(g->scrollStep);
+        break;
+      default:
+        break;
+    }
+    return;
+  }
+  if (g->type == kTypeUpDown) {
+    if (attribute == kAttrMinimum) g->minimum = value;
+    if (attribute == kAttrMaximum) g->maximum = value;
+    g->position = std::clamp(g->position, g->minimum, std::max(g->minimum, g->maximum));
+  }
+}
+
+void ui_scroll_request(int gadget, int request) {
+  apply_scroll_request(gadget, request, 0);
+}
+
+// ---- Images
+// --------------------------------------------------------------------------------------
+
+void ui_set_gadget_image(int gadget, int image) {
+  Gadget* g = find_gadget(gadget);
+  if (!g) return;
+  g->image = image;
+  if (g->type == kTypePicture) {
+    static_cast<PictureWidget*>(g->widget.data())->image = image;
+    g->widget->update();
+  } else if (g->type == kTypeImageButton) {
+    update_image_button_look(g);
+    g->widget->update();
+  }
+}
+
+void ui_set_image_button_images(int gadget, int normal, int hover, int focus) {
+  Gadget* g = find_gadget(gadget);
+  if (!g || g->type != kTypeImageButton) return;
+  g->image = normal;
+  g->hoverImage = hover;
+  g->focusImage = focus;
+  update_image_button_look(g);
+}
+
+// ---- One-line fields
+// -----------------------------------------------------------------------------
+
+void ui_set_edit_limit(int gadget, int characters) {
+  if (Gadget* g = find_gadget(gadget)) g->editLimit = std::max(0, characters);
+}
+
+static QLineEdit* line_edit_of(Gadget* g) {
+  if (g->type == kTypeEditField) return static_cast<QLineEdit*>(g->widget.data());
+  if (g->type == kTypeComboBox) return static_cast<QComboBox*>(g->widget.data())->lineEdit();
+  return nullptr;
+}
+
+void ui_edit_selection(int gadget, int* start, int* end) {
+  int s = 0, e = 0;
+  Gadget* g = find_gadget(gadget);
+  if (g && g->type == kTypeRichEdit) {
+    QTextCursor c = static_cast<QTextEdit*>(g->widget.data())->textCursor();
+    s = c.selectionStart();
+    e = c.selectionEnd();
+  } else if (QLineEdit* edit = g ? line_edit_of(g) : nullptr) {
+    if (edit->hasSelectedText()) {
+      s = edit->selectionStart();
+      e = edit->selectionEnd();
+    } else {
+      s = e = edit->cursorPosition();
+    }
+  }
+  if (start) *start = s;
+  if (end) *end = e;
+}
+
+void ui_set_edit_selection(int gadget, int start, int end) {
+  Gadget* g = find_gadget(gadget);
+  if (!g) return;
+  ProgramWrite write;
+  if (g->type == kTypeRichEdit) {
+    auto* editor = static_cast<QTextEdit*>(g->widget.data());
+    QTextCursor c = editor->textCursor();
+    int length = editor->document()->characterCount() - 1;
+    int s = std::clamp(start, 0, length);
+    int e = (end < 0 || end > length) ? length : end;
+    c.setPosition(s);
+    c.setPosition(e, QTextCursor::KeepAnchor);
+    editor->setTextCursor(c);
+    return;
+  }
+  QLineEdit* edit = line_edit_of(g);
+  if (!edit) return;
+  int length = edit->text().length();
+  int s = std::clamp(start, 0, length);
+  int e = (end < 0 || end > length) ? length : std::max(0, end);
+  if (s == e) {
+    edit->setCursorPosition(s);
+    return;
+  }
+  // The caret ends at the end given, as the platform's selection request leaves it.
+  edit->setSelection(s, e - s);
+}
+
+}  // namespace ui
