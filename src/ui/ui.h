@@ -174,6 +174,7 @@ int ui_window_is_foreground(int window);
 Rect ui_desktop_work_area();
 int ui_screen_dpi_y();  // the screen's vertical dots per inch
 void ui_resize_window_client(int window, int width, int height);  // as a user would
+void* ui_window_handle(int window);  // the QWidget of the window (its client area)
 
 // ---- Creating gadgets (the current parent receives them) --------------------------------------
 int ui_create_button(int gadget, int x, int y, int width, int height, const std::string& text,

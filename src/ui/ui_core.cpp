@@ -411,6 +411,11 @@ void ui_resize_window_client(int window, int width, int height) {
   if (w) w->widget->resize(std::max(1, width), std::max(1, height));
 }
 
+void* ui_window_handle(int window) {
+  Window* w = find_window(window);
+  return w ? static_cast<void*>(w->widget.data()) : nullptr;
+}
+
 // ---- Parents and the life of gadgets -----------------------------------------------------------
 
 void ui_push_parent(int gadget) {
@@ -461,6 +466,7 @@ void ui_free_all() {
   gParents.clear();
   gCurrentWindow = gFirstWindow = -1;
   gNextDynamicGadget = gNextDynamicWindow = kFirstDynamic;
+  draw_free_all();
 }
 
 // ---- What every gadget has ---------------------------------------------------------------------
