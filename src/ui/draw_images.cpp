@@ -164,6 +164,10 @@ void img_set_changed_hook(ImageChangedHook hook) {
   g_changedHook = hook;
 }
 
+ImageChangedHook img_changed_hook() {
+  return g_changedHook;
+}
+
 const QImage* img_qimage(int image) {
   auto it = g_images.find(image);
   return it == g_images.end() ? nullptr : &it->second;

@@ -16,6 +16,7 @@ const QImage* img_qimage(int image);  // nullptr when there is no such image
 // Called by the image side whenever an image changes, so pictures showing it repaint.
 using ImageChangedHook = void (*)(int image);
 void img_set_changed_hook(ImageChangedHook hook);
+ImageChangedHook img_changed_hook();  // the hook in force, nullptr when none
 
 // Shared by the font, image, drawing and printing files.
 int font_pixel_height(const QFont& font);   // the character height in pixels of any QFont

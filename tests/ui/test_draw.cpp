@@ -75,20 +75,24 @@ bool near_colour(uint32_t rgb, int r, int g, int b, int tolerance) {
          std::abs(int(rgb & 0xFF) - b) <= tolerance;
 }
 
+// Images reported changed; the gadget layer's own hook still runs after the test's.
 std::vector<int> g_changed;
+ui::ImageChangedHook g_layerHook = nullptr;
 void remember_change(int image) {
   g_changed.push_back(image);
+  if (g_layerHook) g_layerHook(image);
 }
 
 class DrawTest : public testing::Test {
  protected:
   void SetUp() override {
     g_changed.clear();
+    g_layerHook = ui::img_changed_hook();
     ui::img_set_changed_hook(remember_change);
   }
   void TearDown() override {
     ui::draw_end();
-    ui::img_set_changed_hook(nullptr);
+    ui::img_set_changed_hook(g_layerHook);
     for (int image : {900, 901, 902}) ui::img_free(image);
   }
 };
