@@ -170,13 +170,14 @@ int draw_measure_text_height(const std::string& text) {
 
 // Text stands with the top of its cell at y; unless transparent, the cell is filled first.
 void draw_text(int x, int y, const std::string& text) {
+  if (text.empty()) return;  // nothing drawn, not even the background box
   int width = draw_measure_text_width(text), height = draw_measure_text_height(text);
   DrawOp op = op_of("text", x, y, width, height);
   op.text = text;
   op.backColour = g_draw.transparent ? -1 : g_draw.back;
   record(op);
   QPainter* p = painter();
-  if (!p || text.empty()) return;
+  if (!p) return;
   if (!g_draw.transparent) fill(QRect(x, y, width, height), g_draw.back);
   p->setFont(g_draw.font);
   p->setPen(colour_of(g_draw.front));

@@ -26,6 +26,7 @@ void print_sample(int fontPixels) {
   ui::draw_select_font(ui::font_handle(950));
   ui::draw_set_front_color(ui::draw_rgb_color(0, 0, 0));
   ui::draw_text(0, 20, "Workplace heading");
+  ui::draw_text(0, 40, "");  // draws nothing
   ui::draw_line(0, 60, ui::print_page_width(), 60);
   ui::draw_set_back_color(ui::draw_rgb_color(230, 230, 230));
   ui::draw_rect_colored(0, 70, ui::print_page_width(), 30, ui::draw_rgb_color(230, 230, 230));
