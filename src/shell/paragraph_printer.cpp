@@ -1,0 +1,186 @@
+// Paragraph layout on the current drawing output. Positions count characters, never bytes, so a
+// cut or an indent never splits a UTF-8 sequence.
+#include "shell/paragraph_printer.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "ui/draw.h"
+
+namespace shell {
+
+int PrintLeftMargin = 0;
+int PrintCursorX = 0;
+int PrintCursorY = 0;
+int PrintRightLimit = 9999;
+
+namespace {
+
+constexpr int kBlack = 0;
+constexpr int kOrange = 247 + 153 * 256 + 57 * 65536;
+
+int RoundHalfEven(double value) {
+  return static_cast<int>(std::nearbyint(value));
+}
+
+// Byte offsets of every character start, followed by the text's length.
+std::vector<size_t> CharacterStarts(const std::string& text) {
+  std::vector<size_t> starts;
+  for (size_t i = 0; i < text.size(); ++i)
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts.push_back(i);
+  starts.push_back(text.size());
+  return starts;
+}
+
+std::string FirstCharacters(const std::string& text, int count) {
+  std::vector<size_t> starts = CharacterStarts(text);
+  size_t characters = starts.size() - 1;
+  if (static_cast<size_t>(count) >= characters) return text;
+  return text.substr(0, starts[count]);
+}
+
+int LineHeight(const std::string& line) {
+  return ui::draw_measure_text_height(line.empty() ? "L" : line);
+}
+
+// A page is only ever broken on a printer page that is being printed; pictures drawn afterwards
+// keep whatever y they are given.
+void BreakPageWhenFull() {
+  int height = ui::print_page_height();
+  if (!ui::print_document_open() || height < 1) return;
+  if (PrintCursorY > RoundHalfEven(0.98 * height)) {
+    ui::print_new_page();
+    PrintCursorY = 0;
+  }
+}
+
+// Lines are drawn as one-pixel rectangles so that the selected drawing colour stays untouched.
+void DrawMark(int style, int ruleHeight) {
+  int x = PrintCursorX, y = PrintCursorY;
+  int h = ui::draw_measure_text_height("H");
+  int r = h / 4;
+  int pageWidth = ui::print_page_width();
+  int bar = std::abs(ruleHeight);
+  switch (style) {
+    case kMarkDisc:
+      ui::draw_disc(x + r, y + 2 * r, r, 1);
+      break;
+    case kMarkSquare:
+      ui::draw_rect_outline(x, y + h / 4, h / 2, h / 2);
+      break;
+    case kMarkCircle:
+      ui::draw_disc(x + r, y + 2 * r, r, 0);
+      break;
+    case kMarkOrangeLine:
+      ui::draw_rect_colored(0, y, x + 1000 + 1, 1, kOrange);
+      break;
+    case kMarkHairline:
+      ui::draw_rect_colored(0, y, pageWidth + 1, 1, kBlack);
+      break;
+    case kMarkBar:
+      ui::draw_rect_colored(0, y, pageWidth, bar, kBlack);
+      PrintCursorY += bar;
+      break;
+    case kMarkColourBar:
+      ui::draw_rect(0, y, pageWidth, bar);
+      PrintCursorY += bar;
+      break;
+    default:
+      break;
+  }
+}
+
+void DrawLine(const std::string& line) {
+  if (!line.empty()) ui::draw_text(PrintCursorX, PrintCursorY, line);
+}
+
+// Length in bytes of the longest run of the remaining text, ending in a blank, that fits before
+// the right limit from the current x; 0 when none does.
+size_t LastFittingBreak(const std::string& rest, const std::vector<size_t>& starts) {
+  for (size_t i = starts.size() - 1; i >= 1; --i) {
+    if (rest[starts[i - 1]] != ' ') continue;
+    if (PrintCursorX + ui::draw_measure_text_width(rest.substr(0, starts[i])) < PrintRightLimit)
+      return starts[i];
+  }
+  return 0;
+}
+
+// For a word wider than the whole line: the most characters (at least one) that fit.
+size_t LongestFittingPrefix(const std::string& rest, const std::vector<size_t>& starts) {
+  size_t fitting = 1;
+  for (size_t k = 2; k < starts.size(); ++k) {
+    if (PrintCursorX + ui::draw_measure_text_width(rest.substr(0, starts[k])) >= PrintRightLimit)
+      break;
+    fitting = k;
+  }
+  return starts[fitting];
+}
+
+// Places a text wider than the space left line by line; returns the y of its last line and
+// leaves that line in lastLine.
+int WrapParagraph(std::string rest, int indent, std::string* lastLine) {
+  for (;;) {
+    std::vector<size_t> starts = CharacterStarts(rest);
+    size_t cut = LastFittingBreak(rest, starts);
+    if (cut == rest.size()) {
+      DrawLine(rest);
+      PrintCursorX += ui::draw_measure_text_width(rest);
+      *lastLine = rest;
+      return PrintCursorY;
+    }
+    if (cut == 0 && PrintCursorX > PrintLeftMargin) {
+      // Not even the first word fits from here: try it on a fresh line at the margin.
+      PrintCursorX = PrintLeftMargin;
+      PrintCursorY += ui::draw_measure_text_height("H");
+      continue;
+    }
+    // Either a line that ends in a blank, or a word too wide for any line, cut where it must.
+    if (cut == 0) cut = LongestFittingPrefix(rest, starts);
+    std::string line = rest.substr(0, cut);
+    DrawLine(line);
+    PrintCursorX = PrintLeftMargin + indent;
+    PrintCursorY += ui::draw_measure_text_height(line);
+    rest.erase(0, cut);
+  }
+}
+
+}  // namespace
+
+int PrintWrappedParagraph(const std::string& text, double lineFactor, int x, int rightLimit, int y,
+                          int indentChars, int bulletStyle, int ruleHeight) {
+  std::string paragraph = text;
+  for (char& c : paragraph)
+    if (c == '\r') c = ' ';
+  if (lineFactor < 0) lineFactor = 0;
+  if (indentChars < 0) indentChars = 0;
+  if (x != -1) PrintLeftMargin = PrintCursorX = x;
+  if (rightLimit != -1) PrintRightLimit = rightLimit;
+  if (y != -1) PrintCursorY = y;
+  int indent =
+      indentChars > 0 ? ui::draw_measure_text_width(FirstCharacters(paragraph, indentChars)) : 0;
+  BreakPageWhenFull();
+  if (bulletStyle != kMarkNone) {
+    DrawMark(bulletStyle, ruleHeight);
+    PrintCursorX += ui::draw_measure_text_width("WI");
+    indent = PrintCursorX - PrintLeftMargin;
+  }
+  int result = 0;
+  std::string lastLine;
+  int width = ui::draw_measure_text_width(paragraph);
+  if (PrintCursorX + width <= PrintRightLimit) {
+    DrawLine(paragraph);
+    result = PrintCursorY;
+    PrintCursorX += width;
+    lastLine = paragraph;
+  } else {
+    result = WrapParagraph(paragraph + " ", indent, &lastLine);
+  }
+  if (lineFactor > 0) {
+    PrintCursorX = PrintLeftMargin;
+    PrintCursorY = RoundHalfEven(PrintCursorY + lineFactor * LineHeight(lastLine));
+  }
+  return result;
+}
+
+}  // namespace shell

@@ -1,0 +1,47 @@
+// The one routine through which every printed report, and the texts some pages draw onto
+// pictures, lay out their paragraphs. It draws with the font and colours already selected on the
+// current drawing output and keeps a running position between calls, so successive calls flow
+// down the output: a label and a value can share a line, and a caller learns where the last line
+// of a paragraph went so that it can draw bands, grid lines or gadgets against it.
+#pragma once
+
+#include <string>
+
+namespace shell {
+
+// The running position, in pixels of the current output, shared by every caller. A sequence of
+// calls (one report, one picture) starts with a call that sets x, right limit and y.
+extern int PrintLeftMargin;  // where continuation lines begin (plus the indent); 0 at start
+extern int PrintCursorX;     // where the next text is drawn; 0 at start
+extern int PrintCursorY;     // top of the next line; 0 at start
+extern int PrintRightLimit;  // every line ends before it; 9999 at start
+
+// Marks drawn before a paragraph (bulletStyle).
+constexpr int kMarkNone = -1;
+constexpr int kMarkDisc = 1;        // a small filled disc
+constexpr int kMarkSquare = 2;      // the outline of a small square
+constexpr int kMarkCircle = 3;      // the outline of the disc
+constexpr int kMarkOrangeLine = 5;  // an orange line from the left edge to 1000 pixels past x
+constexpr int kMarkHairline = 6;    // a black line across the printable page
+constexpr int kMarkBar = 7;         // a black bar across the page, |ruleHeight| high
+constexpr int kMarkColourBar = 8;   // the same bar in the current drawing colour
+
+// Draws one paragraph at the running position and returns the y of its last line, before the
+// final move down.
+// - Carriage returns print as blanks.
+// - x (not -1) sets both the left margin and the current x; rightLimit and y (not -1) set theirs.
+//   Only -1 keeps a value.
+// - indentChars > 0: lines after the first start that many characters' width (of this text)
+//   further right than the margin.
+// - While a print document is open, a current y past 98% of the page height starts a new page
+//   first and the paragraph begins at y 0.
+// - A mark other than -1 is drawn at the position and moves x on by the width of "WI"; the
+//   continuation lines then line up with the text after the mark.
+// - Text that does not fit before the right limit wraps after the last blank that fits; a word
+//   wider than the whole line is cut where the line ends.
+// - lineFactor > 0 moves y down by that many line heights and x back to the margin; 0 leaves
+//   x just after the text, so the next call continues on the same line.
+int PrintWrappedParagraph(const std::string& text, double lineFactor, int x, int rightLimit, int y,
+                          int indentChars, int bulletStyle, int ruleHeight);
+
+}  // namespace shell
