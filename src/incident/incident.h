@@ -1,6 +1,8 @@
 // The incident cost calculator: its pages, its recalculation and its printed report.
 #pragma once
 
+#include <string>
+
 namespace incident {
 
 // Builds the whole incident screen once (start panel, eight step pages, step bar) inside the
@@ -9,8 +11,22 @@ namespace incident {
 // incident.
 void BuildIncidentPages();
 
+// Builds the start panel (title, three tiles, descriptions, the two record pop-ups) inside the
+// current parent.
+void BuildIncidentHomePage();
+
+// Makes one question row in the current parent and records its gadgets in IncidentGadgets.
+// y -1 continues at IncidentRowCursor; yOffset is added to the row's top in pixels. The next
+// row's top is left in IncidentRowCursor, the row's help icon in shell::LastRowHelpIcon.
+int AddIncidentRow(int rowKind, int page, int row, const std::string& label, int colour, int y,
+                   int yOffset);
+
 // Recomputes every derived value of the incident on screen from IncidentGadgets and sets the
 // page title. Harmless before the pages are built.
 void RecalculateIncidentRecord();
+
+// Writes worked incident `index` (0-5; -1 writes no field) over the form after asking to save a
+// changed incident; a cancelled prompt changes nothing.
+void FillIncidentExample(int index);
 
 }  // namespace incident

@@ -9,7 +9,11 @@ void BuildIncidentPages() {
   shell::IncidentScreen = ui::ui_create_container(-1, 0, 0, 1, 1, 0);
   ui::ui_pop_parent();
 }
-
+void BuildIncidentHomePage() {}
+int AddIncidentRow(int, int, int, const std::string&, int, int, int) {
+  return 0;
+}
 void RecalculateIncidentRecord() {}
+void FillIncidentExample(int) {}
 
 }  // namespace incident

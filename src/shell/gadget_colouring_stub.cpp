@@ -5,5 +5,13 @@ namespace shell {
 
 void InitGadgetColouring() {}
 void ShutDownGadgetColouring() {}
+void ColourGadget(int, int, int) {}
+void ColourOptionGadget(int, int, int) {}
+int ApplyGadgetColours(int, int, int, int, int) {
+  return 0;
+}
+bool GadgetColourRecord(int, GadgetColours*) {
+  return false;
+}
 
 }  // namespace shell

@@ -1,12 +1,16 @@
 #include "shell/startup.h"
 
+#include "analysis/pages/analysis_tables.h"
+#include "incident/incident_tables.h"
 #include "records/datafile.h"
 #include "shell/event_loop.h"
 #include "shell/gadget_colouring.h"
 #include "shell/gadget_routines.h"
 #include "shell/globals.h"
+#include "shell/hover.h"
 #include "shell/main_window.h"
 #include "shell/tab_rows.h"
+#include "shell/tool_actions.h"
 #include "ui/draw.h"
 #include "ui/ui.h"
 
@@ -60,6 +64,10 @@ void LoadPictures() {
 
 bool StartApplication() {
   ResetShellGlobals();
+  ResetToolTables();
+  ResetHoverTables();
+  incident::ResetIncidentTables();
+  analysis::ResetAnalysisTables();
   records::RecordDatabase = 0;
   GadgetPropertyList.clear();
   InitGadgetColouring();

@@ -1,0 +1,13 @@
+// Tables of the analysis step pages that other subsystems address besides the gadget tables.
+#pragma once
+
+namespace analysis {
+
+// The experience-rating panels of Step 7 of each analysis tool, indexed by record kind (2-4):
+// entry 0 the first panel (CER), 1 the second (MRP), 2 the panel placed below the first one
+// (potential intervention only).
+extern int ExperienceRatingPanels[5][3];
+
+void ResetAnalysisTables();
+
+}  // namespace analysis
