@@ -262,6 +262,9 @@ int ui_item_state(int gadget, int item);  // 1 when the row is selected
 void ui_set_item_state(int gadget, int item, int selected);
 int ui_item_user_value(int gadget, int item);
 void ui_set_item_user_value(int gadget, int item, int value);
+// One row's colours (kColourText or kColourBack; -1 back to the default). A selected row still
+// shows the selection's colours.
+void ui_set_item_color(int gadget, int item, int which, int colour);
 int ui_list_caret_row(int gadget);          // the row with the focus rectangle
 int ui_report_row_height(int gadget);       // height of one item row
 int ui_report_top_row(int gadget);          // first visible row
@@ -282,6 +285,9 @@ int ui_editor_find_text(int gadget, const std::string& text, int from);  // char
 // Loads the RTF subset of the guide documents: paragraphs, bold, italic, underline, font sizes,
 // colours, bullets, and hidden text (\v) whose words can be found but are not shown.
 void ui_editor_load_rtf(int gadget, const std::string& rtf);
+
+// The bytes of a compiled-in asset, e.g. ":/assets/guide/glossary.rtf"; empty when there is none.
+std::string ui_read_resource(const std::string& path);
 
 // Scroll areas.
 void ui_scroll_request(int gadget, int request);

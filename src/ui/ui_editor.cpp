@@ -3,7 +3,6 @@
 #include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QDateEdit>
-#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -28,13 +27,12 @@ QDateEdit* date_edit(int gadget) {
 }
 
 // A hidden editor gets its size only when shown; its lines are wanted before that (the help
-// pop-up measures its text while hidden), so the pending resize is applied now.
+// pop-up measures its text while hidden), so a hidden editor is laid out at its own width.
 void ensure_layout(QTextEdit* e) {
-  if (e->testAttribute(Qt::WA_PendingResizeEvent)) {
-    QResizeEvent event(e->size(), QSize());
-    QCoreApplication::sendEvent(e, &event);
-    e->setAttribute(Qt::WA_PendingResizeEvent, false);
-  }
+  if (e->isVisible() || e->lineWrapMode() != QTextEdit::WidgetWidth) return;
+  qreal width = e->contentsRect().width();
+  if (width > 0 && e->document()->pageSize().width() != width)
+    e->document()->setPageSize(QSizeF(width, -1));
 }
 
 // One displayed line: its block and its line inside the block.

@@ -1,0 +1,422 @@
+// The control kinds: numbers, parents, texts, states, colours, lists, combos, date pickers,
+// rich edits, scroll areas, up-down selectors and image buttons.
+#include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <cctype>
+
+#include "ui/draw.h"
+#include "ui/gadget_fixture.h"
+
+using namespace ui;
+
+namespace {
+
+using GadgetsTest = GadgetFixture;
+
+TEST_F(GadgetsTest, NumbersParentsAndGadgetZero) {
+  int dynamic = ui_create_label(-1, 0, 0, 10, 10, "", 0);
+  EXPECT_GE(dynamic, 10000);
+  EXPECT_EQ(ui_create_button(42, 0, 0, 10, 10, "b", 0), 42);
+  EXPECT_EQ(ui_gadget_type_code(42), kTypeButton);
+  EXPECT_EQ(ui_gadget_type_code(dynamic), kTypeLabel);
+
+  // Gadget 0 is the hidden empty label of the first window; touching it does no harm.
+  ASSERT_TRUE(ui_gadget_exists(0));
+  EXPECT_EQ(ui_gadget_type_code(0), kTypeLabel);
+  ui_set_gadget_text(0, "x");
+  ui_set_gadget_hidden(0, 0);
+  ui_set_gadget_bounds(0, 10, 10, 100, 100);
+  EXPECT_EQ(ui_gadget_visible(0), 0);
+  EXPECT_EQ(ui_gadget_width(0), 0);
+
+  int box = ui_create_container(-1, 100, 50, 200, 100, kContainerBorder);
+  int inside = ui_create_edit_field(-1, 5, 6, 50, 20, "", 0);
+  ui_pop_parent();
+  int outside = ui_create_edit_field(-1, 5, 6, 50, 20, "", 0);
+  EXPECT_EQ(ui_gadget_parent(inside), box);
+  EXPECT_EQ(ui_gadget_parent(outside), 0);
+  EXPECT_EQ(ui_gadget_window(inside), window);
+  ui_push_parent(box);
+  int again = ui_create_label(-1, 0, 0, 10, 10, "", 0);
+  ui_pop_parent();
+  EXPECT_EQ(ui_gadget_parent(again), box);
+  // Positions count from inside the border.
+  Rect boxRect = ui_gadget_screen_rect(box), fieldRect = ui_gadget_screen_rect(inside);
+  EXPECT_EQ(fieldRect.x - boxRect.x, 6);
+  EXPECT_EQ(fieldRect.y - boxRect.y, 7);
+
+  ui_set_gadget_bounds(inside, kKeep, 30, kKeep, kKeep);
+  EXPECT_EQ(ui_gadget_x(inside), 5);
+  EXPECT_EQ(ui_gadget_y(inside), 30);
+  EXPECT_EQ(ui_gadget_width(inside), 50);
+  ui_set_gadget_user_value(inside, 77);
+  EXPECT_EQ(ui_gadget_user_value(inside), 77);
+
+  ui_set_gadget_hidden(box, 1);
+  EXPECT_EQ(ui_gadget_hidden(inside), 0);
+  EXPECT_EQ(ui_gadget_visible(inside), 0);
+  ui_free_gadget(box);
+  EXPECT_FALSE(ui_gadget_exists(box));
+  EXPECT_FALSE(ui_gadget_exists(inside));
+  EXPECT_EQ(ui_gadget_text(inside), "");
+  EXPECT_EQ(ui_gadget_state(inside), 0);
+}
+
+TEST_F(GadgetsTest, LabelsShowAmpersandsAndLineBreaksAndReadBackWhatWasSet) {
+  int label = ui_create_label(-1, 0, 0, 200, 60, "Before && After\rAnalysis", kLabelCentre);
+  auto* qlabel = static_cast<QLabel*>(W(label));
+  EXPECT_EQ(qlabel->text(), "Before & After\nAnalysis");
+  EXPECT_EQ(ui_gadget_text(label), "Before && After\rAnalysis");
+  EXPECT_TRUE(qlabel->alignment() & Qt::AlignHCenter);
+  int right = ui_create_label(-1, 0, 0, 200, 20, "r", kLabelRight | kLabelCentreImage);
+  auto* qright = static_cast<QLabel*>(W(right));
+  EXPECT_TRUE(qright->alignment() & Qt::AlignRight);
+  EXPECT_TRUE(qright->alignment() & Qt::AlignVCenter);
+  EXPECT_FALSE(qright->wordWrap());
+  ui_set_gadget_text(label, "A & B");
+  EXPECT_EQ(qlabel->text(), "A  B");
+}
+
+TEST_F(GadgetsTest, EditFieldFlagsAndATypingLimitThatProgramWritesPass) {
+  int field =
+      ui_create_edit_field(-1, 0, 0, 100, 24, "", kEditRight | kEditReadOnly | kEditNoFrame);
+  auto* edit = static_cast<QLineEdit*>(W(field));
+  EXPECT_TRUE(edit->alignment() & Qt::AlignRight);
+  EXPECT_TRUE(edit->isReadOnly());
+  EXPECT_FALSE(edit->hasFrame());
+
+  int limited = ui_create_edit_field(-1, 0, 30, 100, 24, "", 0);
+  ui_set_edit_limit(limited, 3);
+  ui_set_focus(limited);
+  Type("12345");
+  EXPECT_EQ(ui_gadget_text(limited), "123");
+  ui_set_gadget_text(limited, "program text");
+  EXPECT_EQ(ui_gadget_text(limited), "program text");
+
+  ui_set_edit_selection(limited, 2, 5);
+  int start, end;
+  ui_edit_selection(limited, &start, &end);
+  EXPECT_EQ(start, 2);
+  EXPECT_EQ(end, 5);
+  ui_set_edit_selection(limited, 0, -1);
+  ui_edit_selection(limited, &start, &end);
+  EXPECT_EQ(end, 12);
+}
+
+TEST_F(GadgetsTest, ColoursReadBackAndReachThePalette) {
+  int label = ui_create_label(-1, 0, 0, 100, 20, "x", 0);
+  int field = ui_create_edit_field(-1, 0, 30, 100, 20, "", 0);
+  int box = ui_create_container(-1, 0, 60, 100, 50, 0);
+  ui_pop_parent();
+  int list = ui_create_list_box(-1, 0, 120, 100, 50, 0);
+  int option = ui_create_option(-1, 0, 180, 100, 20, "o", 0);
+  int rich = ui_create_rich_edit(-1, 0, 210, 100, 50, 0);
+  const int red = draw_rgb_color(255, 0, 0), yellow = draw_rgb_color(255, 255, 200);
+  for (int g : {label, field, box, list, option, rich}) {
+    EXPECT_EQ(ui_gadget_color(g, kColourText), -1);
+    ui_set_gadget_color(g, kColourText, red);
+    ui_set_gadget_color(g, kColourBack, yellow);
+    EXPECT_EQ(ui_gadget_color(g, kColourText), red);
+    EXPECT_EQ(ui_gadget_color(g, kColourBack), yellow);
+  }
+  EXPECT_EQ(W(field)->palette().color(QPalette::Base), QColor(255, 255, 200));
+  EXPECT_EQ(W(field)->palette().color(QPalette::Text), QColor(255, 0, 0));
+  EXPECT_EQ(W(label)->palette().color(QPalette::Window), QColor(255, 255, 200));
+  EXPECT_TRUE(W(label)->autoFillBackground());
+  ui_set_gadget_color(label, kColourBack, -1);
+  EXPECT_EQ(ui_gadget_color(label, kColourBack), -1);
+  EXPECT_FALSE(W(label)->autoFillBackground());
+}
+
+TEST_F(GadgetsTest, MultiSelectListTogglesOnClickAndProgramSelectionsRaiseNothing) {
+  int list = ui_create_list_box(-1, 10, 10, 200, 150, kListMultiSelect);
+  for (const char* text : {"ALL TYPES", "Fall", "Cut", "Burn"}) ui_add_item(list, -1, text);
+  ui_set_item_user_value(list, 2, 99);
+  EXPECT_EQ(ui_item_user_value(list, 2), 99);
+  Drain();
+  auto* qlist = static_cast<QListWidget*>(W(list));
+  auto click = [&](int row) {
+    QRect r = qlist->visualItemRect(qlist->item(row));
+    QTest::mouseClick(qlist->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+  };
+  click(1);
+  click(3);
+  EXPECT_EQ(ui_item_state(list, 1), 1);
+  EXPECT_EQ(ui_item_state(list, 3), 1);
+  EXPECT_EQ(ui_gadget_state(list), 1);
+  click(1);
+  EXPECT_EQ(ui_item_state(list, 1), 0);
+  EXPECT_EQ(ui_list_caret_row(list), 1);
+  EXPECT_EQ(Count(GadgetEvents(), list, kSubClick), 3);
+
+  ui_set_item_state(list, 0, 1);
+  ui_set_item_state(list, 3, 0);
+  ui_set_gadget_state(list, 2);
+  EXPECT_TRUE(GadgetEvents().empty());
+  EXPECT_EQ(ui_gadget_state(list), 2);
+  EXPECT_EQ(ui_item_count(list), 4);
+  ui_remove_item(list, 0);
+  EXPECT_EQ(ui_item_text(list, 0), "Fall");
+  ui_clear_items(list);
+  EXPECT_EQ(ui_gadget_state(list), -1);
+}
+
+TEST_F(GadgetsTest, SingleListReportsAClickOnTheSelectedRowToo) {
+  int list = ui_create_list_box(-1, 10, 10, 200, 150, 0);
+  for (const char* text : {"a", "b"}) ui_add_item(list, -1, text);
+  auto* qlist = static_cast<QListWidget*>(W(list));
+  QPoint row1 = qlist->visualItemRect(qlist->item(1)).center();
+  QTest::mouseClick(qlist->viewport(), Qt::LeftButton, Qt::NoModifier, row1);
+  QTest::mouseClick(qlist->viewport(), Qt::LeftButton, Qt::NoModifier, row1);
+  EXPECT_EQ(Count(GadgetEvents(), list, kSubClick), 2);
+  EXPECT_EQ(ui_gadget_state(list), 1);
+  EXPECT_EQ(ui_gadget_text(list), "b");
+}
+
+TEST_F(GadgetsTest, ComboStartsUnselectedCarriesItemDataAndReportsUserChoices) {
+  int combo = ui_create_combo_box(-1, 10, 10, 200, 24, 0);
+  ui_add_item(combo, -1, "Fall");
+  ui_add_item(combo, -1, "Burn");
+  ui_set_item_user_value(combo, 1, 12);
+  EXPECT_EQ(ui_gadget_state(combo), -1);
+  EXPECT_EQ(ui_item_user_value(combo, 1), 12);
+  ui_set_gadget_state(combo, 0);
+  EXPECT_TRUE(GadgetEvents().empty());
+  ui_set_focus(combo);
+  Drain();
+  Key(Qt::Key_Down);
+  EXPECT_EQ(ui_gadget_state(combo), 1);
+  EXPECT_EQ(ui_gadget_text(combo), "Burn");
+  EXPECT_EQ(Count(GadgetEvents(), combo, kSubComboChange), 1);
+  ui_set_gadget_text(combo, "Fall");
+  EXPECT_EQ(ui_gadget_state(combo), 0);
+  ui_set_gadget_state(combo, -1);
+  EXPECT_EQ(ui_gadget_state(combo), -1);
+}
+
+// A small type-ahead such as the program installs on an editable combo's edit part.
+int CompleteFromItems(int gadget, Message& m) {
+  if (m.kind != kMsgChar || m.key < 32) return 0;
+  int start, end;
+  ui_edit_selection(gadget, &start, &end);
+  std::string typed = ui_gadget_text(gadget).substr(0, start) + static_cast<char>(m.key);
+  auto lower = [](std::string t) {
+    for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return t;
+  };
+  int match = -1, matches = 0;
+  for (int i = 0; i < ui_item_count(gadget); ++i)
+    if (lower(ui_item_text(gadget, i)).rfind(lower(typed), 0) == 0) match = i, ++matches;
+  if (matches != 1) return 0;
+  ui_set_gadget_text(gadget, typed + ui_item_text(gadget, match).substr(typed.size()));
+  ui_set_edit_selection(gadget, static_cast<int>(typed.size()), -1);
+  return 1;
+}
+
+TEST_F(GadgetsTest, EditableComboHasNoCompleterAndItsHookSeesTheTyping) {
+  int combo = ui_create_combo_box(-1, 10, 10, 200, 24, kComboEditable);
+  for (const char* text : {"Packing", "Painting", "Shipping"}) ui_add_item(combo, -1, text);
+  auto* qcombo = static_cast<QComboBox*>(W(combo));
+  EXPECT_EQ(qcombo->completer(), nullptr);
+  EXPECT_EQ(ui_gadget_text(combo), "");
+  ui_set_gadget_hook(combo, &CompleteFromItems);
+  ui_set_focus(combo);
+  Type("s");
+  EXPECT_EQ(ui_gadget_text(combo), "shipping");
+  int start, end;
+  ui_edit_selection(combo, &start, &end);
+  EXPECT_EQ(start, 1);
+  EXPECT_EQ(end, 8);
+  ui_set_gadget_text(combo, "");
+  Type("pa");
+  EXPECT_EQ(ui_gadget_text(combo), "pa");
+  Type("c");
+  EXPECT_EQ(ui_gadget_text(combo), "packing");
+  EXPECT_EQ(ui_gadget_state(combo), -1);  // only the text changed
+}
+
+TEST_F(GadgetsTest, DatePickerMaskDatesBackTo1601AndSeconds) {
+  int picker = ui_create_date_picker(-1, 10, 10, 300, 24, "%mm/%dd/%yyyy", 0, 0);
+  ui_set_date_picker_date(picker, 2009, 11, 2);
+  EXPECT_EQ(ui_gadget_text(picker), "11/02/2009");
+  ui_set_gadget_text(picker, "Monday, November  %dd, %yyyy");
+  EXPECT_EQ(ui_gadget_text(picker), "Monday, November  02, 2009");
+  int year, month, day;
+  ui_date_picker_date(picker, &year, &month, &day);
+  EXPECT_EQ(year * 10000 + month * 100 + day, 20091102);
+  EXPECT_EQ(ui_date_picker_seconds(picker), 1257120000);
+  // Quotes and field letters in the literal text stay literal.
+  ui_set_gadget_text(picker, "It's day %dd of month %mm");
+  EXPECT_EQ(ui_gadget_text(picker), "It's day 02 of month 11");
+
+  ui_set_date_picker_date(picker, 1601, 1, 1);
+  ui_date_picker_date(picker, &year, &month, &day);
+  EXPECT_EQ(year * 10000 + month * 100 + day, 16010101);
+  EXPECT_TRUE(GadgetEvents().empty());
+
+  int fromSeconds = ui_create_date_picker(-1, 10, 40, 300, 24, "%yyyy-%mm-%dd", 1257120000, 0);
+  EXPECT_EQ(ui_gadget_text(fromSeconds), "2009-11-02");
+  EXPECT_TRUE(static_cast<QDateEdit*>(W(fromSeconds))->calendarPopup());
+}
+
+TEST_F(GadgetsTest, RichEditCountsWrappedLinesAndScrollsByLines) {
+  int editor = ui_create_rich_edit(-1, 10, 10, 200, 80, kRichWordWrap);
+  EXPECT_EQ(ui_editor_line_count(editor), 1);
+  std::string text;
+  for (int i = 0; i < 40; ++i) text += "line" + std::to_string(i) + "\r\n";
+  text += "a long paragraph that has to wrap at the width of the gadget because it is long";
+  ui_set_gadget_text(editor, text);
+  EXPECT_GT(ui_editor_line_count(editor), 42);
+  EXPECT_EQ(ui_editor_line_text(editor, 3), "line3");
+  EXPECT_EQ(ui_editor_first_visible_line(editor), 0);
+  ui_editor_scroll_lines(editor, 5);
+  EXPECT_EQ(ui_editor_first_visible_line(editor), 5);
+  ui_editor_scroll_lines(editor, -2);
+  EXPECT_EQ(ui_editor_first_visible_line(editor), 3);
+  ui_scroll_request(editor, kScrollLineDown);
+  EXPECT_EQ(ui_editor_first_visible_line(editor), 4);
+  ui_scroll_request(editor, kScrollPageDown);
+  EXPECT_GT(ui_editor_first_visible_line(editor), 5);
+  int at = ui_editor_find_text(editor, "line12", 0);
+  EXPECT_GT(at, 0);
+  EXPECT_EQ(ui_editor_line_from_char(editor, at), 12);
+  EXPECT_EQ(ui_editor_find_text(editor, "absent", 0), -1);
+}
+
+TEST_F(GadgetsTest, HiddenRichEditMeasuresItsLinesAtItsWidth) {
+  int panel = ui_create_container(-1, 0, 0, 300, 200, 0);
+  ui_set_gadget_hidden(panel, 1);
+  int editor = ui_create_rich_edit(-1, 0, 0, 120, 100, kRichWordWrap | kRichNoFrame);
+  ui_pop_parent();
+  ui_set_gadget_text(editor, "one two three four five six seven eight nine ten eleven twelve");
+  int hiddenCount = ui_editor_line_count(editor);
+  EXPECT_GT(hiddenCount, 1);
+  ui_set_gadget_hidden(panel, 0);
+  EXPECT_EQ(ui_editor_line_count(editor), hiddenCount);
+}
+
+TEST_F(GadgetsTest, ReadOnlyViewerLoadsRtfWithFindableHiddenAnchors) {
+  int viewer = ui_create_rich_edit(-1, 10, 10, 300, 100, kRichReadOnly | kRichWordWrap);
+  std::string rtf = "{\\rtf1\\ansi ";
+  for (int i = 1; i <= 3; ++i) {
+    rtf += "{\\v topic" + std::to_string(i) + "}Heading " + std::to_string(i) + "\\par ";
+    for (int j = 0; j < 10; ++j) rtf += "Body text\\par ";
+  }
+  rtf += "}";
+  ui_editor_load_rtf(viewer, rtf);
+  int line = -1;
+  for (int i = 0; i < ui_editor_line_count(viewer) && line == -1; ++i)
+    if (ui_editor_line_text(viewer, i).find("topic3") != std::string::npos) line = i;
+  ASSERT_EQ(line, 22);
+  EXPECT_GE(ui_editor_find_text(viewer, "topic2", 0), 0);
+  ui_editor_scroll_lines(viewer, line - ui_editor_first_visible_line(viewer));
+  EXPECT_EQ(ui_editor_first_visible_line(viewer), 22);
+}
+
+TEST_F(GadgetsTest, ScrollAreaClampsTakesRequestsAndDoesNotFollowTheFocus) {
+  int area = ui_create_scroll_area(-1, 10, 10, 200, 100, 180, 500, 15, 0);
+  int low = ui_create_edit_field(-1, 0, 400, 100, 24, "", 0);
+  ui_pop_parent();
+  EXPECT_EQ(ui_gadget_parent(low), area);
+  EXPECT_EQ(ui_gadget_attribute(area, kAttrInnerHeight), 500);
+  EXPECT_EQ(ui_gadget_attribute(area, kAttrScrollStep), 15);
+  ui_set_gadget_attribute(area, kAttrScrollY, 10000);
+  EXPECT_EQ(ui_gadget_attribute(area, kAttrScrollY), 400);
+  ui_set_gadget_attribute(area, kAttrScrollY, -5);
+  EXPECT_EQ(ui_gadget_attribute(area, kAttrScrollY), 0);
+  ui_scroll_request(area, kScrollLineDown);
+  EXPECT_EQ(ui_gadget_attribute(area, kAttrScrollY), 15);
+  ui_scroll_request(area, kScrollPageDown);
+  EXPECT_EQ(ui_gadget_attribute(area, kAttrScrollY), 115);
+  ui_scroll_request(area, kScrollLineUp);
+  EXPECT_EQ(ui_gadget_attribute(area, kAttrScrollY), 100);
+
+  ui_set_gadget_attribute(area, kAttrScrollY, 0);
+  ui_set_focus(low);
+  EXPECT_EQ(ui_focused_gadget(), low);
+  EXPECT_EQ(ui_gadget_attribute(area, kAttrScrollY), 0);
+  ui_clear_focus();
+  ui_tab_focus(0);
+  EXPECT_EQ(ui_focused_gadget(), low);
+  EXPECT_EQ(ui_gadget_attribute(area, kAttrScrollY), 0);
+
+  ui_set_gadget_attribute(area, kAttrInnerHeight, 50);
+  EXPECT_EQ(ui_gadget_attribute(area, kAttrScrollY), 0);
+}
+
+TEST_F(GadgetsTest, ReportListColumnsRowsAndGeometry) {
+  int report = ui_create_report_list(-1, 10, 10, 300, 120, "Name", 150,
+                                     kReportNoHeader | kReportFullRowSelect);
+  ui_add_report_column(report, 1, "Value", 100);
+  for (int i = 0; i < 30; ++i)
+    ui_add_item(report, -1, "row" + std::to_string(i) + "\n" + std::to_string(i * 10));
+  auto* tree = static_cast<QTreeWidget*>(W(report));
+  EXPECT_TRUE(tree->isHeaderHidden());
+  EXPECT_EQ(tree->columnCount(), 2);
+  EXPECT_EQ(ui_item_text(report, 2, 1), "20");
+  ui_set_item_text(report, 2, "twenty", 1);
+  EXPECT_EQ(ui_item_text(report, 2, 1), "twenty");
+  int h = ui_report_row_height(report);
+  EXPECT_GT(h, 5);
+  EXPECT_EQ(ui_report_top_row(report), 0);
+  tree->verticalScrollBar()->setValue(4);
+  EXPECT_EQ(ui_report_top_row(report), 4);
+  int frame = tree->frameWidth();
+  EXPECT_EQ(ui_report_row_at(report, 250, frame + h * 2 + h / 2), 6);
+  EXPECT_EQ(ui_report_row_at(report, 10, -20), -1);
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(200, h / 2));
+  EXPECT_EQ(ui_gadget_state(report), 4);
+  EXPECT_EQ(Count(GadgetEvents(), report, kSubClick), 1);
+}
+
+TEST_F(GadgetsTest, UpDownStepsFromTheBuddysNumberAndRaisesItsTextChange) {
+  int field = ui_create_edit_field(-1, 10, 10, 40, 24, "1", 0);
+  int updown = ui_create_up_down(-1, 60, 10, 30, 24, field, 1, 10);
+  auto* widget = W(updown);
+  auto arrows = widget->findChildren<QToolButton*>();
+  ASSERT_EQ(arrows.size(), 2);
+  QToolButton* up = arrows[0]->arrowType() == Qt::RightArrow ? arrows[0] : arrows[1];
+  QToolButton* down = arrows[0]->arrowType() == Qt::RightArrow ? arrows[1] : arrows[0];
+  ui_set_gadget_text(field, "7");
+  Drain();
+  QTest::mouseClick(up, Qt::LeftButton);
+  EXPECT_EQ(ui_gadget_text(field), "8");
+  EXPECT_EQ(Count(GadgetEvents(), field, kSubTextChange), 1);
+  ui_set_gadget_text(field, "10");
+  QTest::mouseClick(up, Qt::LeftButton);
+  EXPECT_EQ(ui_gadget_text(field), "10");
+  ui_set_gadget_text(field, "1");
+  QTest::mouseClick(down, Qt::LeftButton);
+  EXPECT_EQ(ui_gadget_text(field), "1");
+  EXPECT_EQ(ui_gadget_attribute(updown, kAttrMaximum), 10);
+}
+
+TEST_F(GadgetsTest, ImageButtonShowsHoverAndFocusImagesAndPicturesReportClicks) {
+  int normal = img_create_blank(-1, 20, 20);
+  int hover = img_create_blank(-1, 20, 20);
+  int focus = img_create_blank(-1, 20, 20);
+  int button = ui_create_image_button(-1, 10, 10, 20, 20, normal, 0);
+  ui_set_image_button_images(button, normal, hover, focus);
+  ui_set_gadget_tooltip(button, "SAVE CURRENT");
+  EXPECT_EQ(W(button)->toolTip(), "SAVE CURRENT");
+  int picture = ui_create_picture(-1, 100, 10, 20, 20, normal, 0);
+  Drain();
+  QTest::mouseClick(W(button), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  QTest::mouseClick(W(picture), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  auto events = GadgetEvents();
+  EXPECT_EQ(Count(events, button, kSubClick), 1);
+  EXPECT_EQ(Count(events, picture, kSubClick), 1);
+  ui_set_gadget_image(picture, hover);
+  ui_redraw_gadget(picture);
+  img_refresh_gadgets(hover);
+}
+
+}  // namespace
