@@ -1,0 +1,238 @@
+// The data file's life at start-up: creation, the legacy name, the version test, and the files
+// that must never be discarded.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "records/datafile.h"
+#include "shell/globals.h"
+#include "support/program_driver.h"
+#include "ui/ui.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kDataFile = "Tarnwick data.dat";
+
+// Runs statements on a database file of the test's own making.
+void MakeDatabase(const std::string& path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+  sqlite3_close(db);
+}
+
+// Every row of a query, each row's columns joined by "|" (NULL shows as "<null>").
+std::vector<std::string> Rows(const std::string& path, const std::string& sql) {
+  std::vector<std::string> rows;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return rows;
+  sqlite3_stmt* query = nullptr;
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &query, nullptr) == SQLITE_OK) {
+    while (sqlite3_step(query) == SQLITE_ROW) {
+      std::string row;
+      for (int c = 0; c < sqlite3_column_count(query); ++c) {
+        const unsigned char* text = sqlite3_column_text(query, c);
+        row += (c ? "|" : "") + std::string(text ? reinterpret_cast<const char*>(text) : "<null>");
+      }
+      rows.push_back(row);
+    }
+  }
+  sqlite3_finalize(query);
+  sqlite3_close(db);
+  return rows;
+}
+
+std::string FileBytes(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+const std::string kCurrentSchema =
+    "CREATE TABLE StaticInfo ( UID integer primary key, Companyname TEXT , HoursPerYear TEXT , "
+    "PayrollExpenses TEXT , profitmargin TEXT, salesrevenue text,dbversion text );"
+    "CREATE TABLE Incidents ( UID integer primary key, field1 text, field2 text);"
+    "create table BAAnalyses ( uid integer primary key,field1 text, field2 text);"
+    "create table cganalyses ( uid integer primary key,field1 text, field2 text);"
+    "create table PIanalyses ( uid integer primary key,field1 text, field2 text);";
+
+// A data file with the current tables, the given version text (SQL literal) and workplace name,
+// and one stored incident so that its records can be recognised.
+void MakeDataFile(const std::string& path, const std::string& versionLiteral,
+                  const std::string& name) {
+  MakeDatabase(path, kCurrentSchema + "INSERT INTO StaticInfo (Companyname, dbversion) VALUES ('" +
+                         name + "', " + versionLiteral +
+                         "); INSERT INTO Incidents (field1) VALUES ('kept record');");
+}
+
+class DataFileTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    driver::EnterTempFolder();
+    ui::ui_clear_shown_messages();
+    // Every box is answered OK, so an unexpected one fails a check instead of waiting for a person.
+    ui::ui_script_message_answers(std::vector<int>(20, ui::kAnswerOk));
+  }
+  void TearDown() override {
+    ui::ui_script_message_answers({});
+    driver::EndProgram();
+    driver::LeaveTempFolder();
+  }
+  std::vector<ui::ShownMessage> Messages() { return ui::ui_shown_messages(); }
+};
+
+TEST_F(DataFileTest, FreshStartCreatesTheFiveTablesAndOneVersionRow) {
+  ASSERT_TRUE(driver::StartProgram());
+  EXPECT_TRUE(Messages().empty());
+  driver::EndProgram();
+  EXPECT_EQ(Rows(kDataFile, "select name from sqlite_master where type='table' order by name"),
+            (std::vector<std::string>{"BAAnalyses", "Incidents", "PIanalyses", "StaticInfo",
+                                      "cganalyses"}));
+  EXPECT_EQ(Rows(kDataFile, "select Companyname, dbversion, HoursPerYear from StaticInfo"),
+            std::vector<std::string>{"|10|<null>"});
+  EXPECT_EQ(Rows(kDataFile, "select count(*) from Incidents"), std::vector<std::string>{"0"});
+}
+
+TEST_F(DataFileTest, LegacyFileIsMovedWhenItIsTheOnlyOne) {
+  MakeDataFile("BrevonData.dat", "'10'", "Legacy Works");
+  ASSERT_TRUE(driver::StartProgram());
+  EXPECT_EQ(driver::Text(shell::CompanyNameField), "Legacy Works");
+  EXPECT_FALSE(fs::exists("BrevonData.dat"));
+  driver::EndProgram();
+  EXPECT_EQ(Rows(kDataFile, "select field1 from Incidents"),
+            std::vector<std::string>{"kept record"});
+}
+
+TEST_F(DataFileTest, LegacyFileIsLeftAloneWhenBothExist) {
+  MakeDataFile("BrevonData.dat", "'10'", "Legacy Works");
+  MakeDataFile(kDataFile, "'10'", "Current Works");
+  std::string legacyBytes = FileBytes("BrevonData.dat");
+  ASSERT_TRUE(driver::StartProgram());
+  EXPECT_EQ(driver::Text(shell::CompanyNameField), "Current Works");
+  driver::EndProgram();
+  EXPECT_EQ(FileBytes("BrevonData.dat"), legacyBytes);
+}
+
+TEST_F(DataFileTest, AcceptedVersionsKeepTheFileAsItIs) {
+  for (const char* version : {"'10'", "'11'", "'10abc'", "' 12'"}) {
+    SCOPED_TRACE(version);
+    fs::remove(kDataFile);
+    MakeDataFile(kDataFile, version, "Works");
+    ASSERT_TRUE(driver::StartProgram());
+    driver::EndProgram();
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_FALSE(fs::exists("Tarnwick data (old 1).dat"));
+    EXPECT_EQ(Rows(kDataFile, "select field1 from Incidents"),
+              std::vector<std::string>{"kept record"});
+  }
+}
+
+TEST_F(DataFileTest, OutdatedFilesAreRenamedAsideNeverOverwritingAnEarlierOne) {
+  const char* versions[] = {"'9'", "'abc'", "''", "NULL"};
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(versions[i]);
+    ui::ui_clear_shown_messages();
+    MakeDataFile(kDataFile, versions[i], "Old Works " + std::to_string(i));
+    ASSERT_TRUE(driver::StartProgram());
+    // The fresh file is empty and current; the old records lie beside it under a new name.
+    EXPECT_EQ(driver::Text(shell::CompanyNameField),
+              "Click here to enter your workplace information");
+    driver::EndProgram();
+    std::string aside = "Tarnwick data (old " + std::to_string(i + 1) + ").dat";
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(Messages()[0].text.find(aside), std::string::npos) << Messages()[0].text;
+    EXPECT_NE(Messages()[0].text.find(fs::current_path().string()), std::string::npos);
+    EXPECT_EQ(Rows(aside, "select Companyname from StaticInfo"),
+              std::vector<std::string>{"Old Works " + std::to_string(i)});
+    EXPECT_EQ(Rows(kDataFile, "select Companyname, dbversion from StaticInfo"),
+              std::vector<std::string>{"|10"});
+    fs::remove(kDataFile);
+  }
+}
+
+TEST_F(DataFileTest, StaticInfoWithoutVersionColumnOrRowIsOutdated) {
+  MakeDatabase(kDataFile,
+               "CREATE TABLE StaticInfo (UID integer primary key, Companyname TEXT);"
+               "INSERT INTO StaticInfo (Companyname) VALUES ('No Version Ltd');");
+  ASSERT_TRUE(driver::StartProgram());
+  driver::EndProgram();
+  EXPECT_EQ(Rows("Tarnwick data (old 1).dat", "select Companyname from StaticInfo"),
+            std::vector<std::string>{"No Version Ltd"});
+  fs::remove(kDataFile);
+  fs::remove("Tarnwick data (old 1).dat");
+  MakeDatabase(kDataFile, kCurrentSchema);  // tables but no row
+  ASSERT_TRUE(driver::StartProgram());
+  driver::EndProgram();
+  EXPECT_TRUE(fs::exists("Tarnwick data (old 1).dat"));
+  EXPECT_EQ(Rows(kDataFile, "select dbversion from StaticInfo"), std::vector<std::string>{"10"});
+}
+
+TEST_F(DataFileTest, EmptyFileIsReplacedWithoutFuss) {
+  std::ofstream(kDataFile).close();
+  ASSERT_TRUE(driver::StartProgram());
+  driver::EndProgram();
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_FALSE(fs::exists("Tarnwick data (old 1).dat"));
+  EXPECT_EQ(Rows(kDataFile, "select dbversion from StaticInfo"), std::vector<std::string>{"10"});
+}
+
+TEST_F(DataFileTest, FileThatIsNoDatabaseIsNeverTouched) {
+  const std::string bytes = "These are someone's notes, not a database.\n";
+  std::ofstream(kDataFile, std::ios::binary) << bytes;
+  EXPECT_FALSE(driver::StartProgram());
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_NE(Messages()[0].text.find("not an SQLite database"), std::string::npos);
+  EXPECT_EQ(FileBytes(kDataFile), bytes);
+  EXPECT_FALSE(fs::exists("Tarnwick data (old 1).dat"));
+}
+
+TEST_F(DataFileTest, LockedFileIsNeverTouched) {
+  MakeDataFile(kDataFile, "'10'", "Busy Works");
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(kDataFile, &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_FALSE(driver::StartProgram());  // waits out the busy time-out first
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_NE(Messages()[0].text.find("in use by another program"), std::string::npos);
+  EXPECT_FALSE(fs::exists("Tarnwick data (old 1).dat"));
+  EXPECT_EQ(Rows(kDataFile, "select Companyname from StaticInfo"),
+            std::vector<std::string>{"Busy Works"});
+}
+
+TEST_F(DataFileTest, FileThatCannotBeCreatedEndsTheProgram) {
+  fs::create_directory(kDataFile);
+  EXPECT_FALSE(driver::StartProgram());
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].title, "");
+  EXPECT_EQ(Messages()[0].text,
+            "Please avoid running the program from a CD or DVD. Program will now close.");
+}
+
+TEST_F(DataFileTest, WorkplaceNameComesFromTheLastStaticInfoRow) {
+  MakeDataFile(kDataFile, "'10'", "First Row Ltd");
+  MakeDatabase(kDataFile,
+               "INSERT INTO StaticInfo (Companyname, dbversion) VALUES ('Last Row Ltd', '10')");
+  ASSERT_TRUE(driver::StartProgram());
+  EXPECT_EQ(driver::Text(shell::CompanyNameField), "Last Row Ltd");
+  EXPECT_EQ(ui::ui_gadget_color(shell::CompanyNameField, ui::kColourText),
+            shell::CompanyNameColour);
+}
+
+TEST_F(DataFileTest, StoredEmptyNameLeavesThePlaceholder) {
+  MakeDataFile(kDataFile, "'10'", "");
+  ASSERT_TRUE(driver::StartProgram());
+  EXPECT_EQ(driver::Text(shell::CompanyNameField),
+            "Click here to enter your workplace information");
+  EXPECT_EQ(ui::ui_gadget_color(shell::CompanyNameField, ui::kColourText),
+            shell::Rgb(210, 210, 210));
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+#include "support/program_driver.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QTest>
+#include <QWidget>
+#include <filesystem>
+#include <random>
+
+#include "shell/event_loop.h"
+#include "shell/startup.h"
+#include "ui/ui.h"
+
+namespace driver {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path gStartFolder;
+fs::path gTempFolder;
+bool gProgramRunning = false;
+bool gCloseConfirmed = false;
+
+QWidget* Widget(int gadget) {
+  return static_cast<QWidget*>(ui::ui_gadget_handle(gadget));
+}
+
+}  // namespace
+
+std::string EnterTempFolder() {
+  if (gStartFolder.empty()) gStartFolder = fs::current_path();
+  std::random_device random;
+  fs::path folder;
+  do {
+    folder = fs::temp_directory_path() / ("tarnwick-test-" + std::to_string(random()));
+  } while (fs::exists(folder));
+  fs::create_directories(folder);
+  fs::current_path(folder);
+  gTempFolder = folder;
+  return folder.string();
+}
+
+void LeaveTempFolder() {
+  if (!gStartFolder.empty()) fs::current_path(gStartFolder);
+  std::error_code error;
+  if (!gTempFolder.empty()) fs::remove_all(gTempFolder, error);
+  gTempFolder.clear();
+}
+
+bool StartProgram() {
+  gCloseConfirmed = false;
+  gProgramRunning = shell::StartApplication();
+  if (gProgramRunning) Pump();
+  return gProgramRunning;
+}
+
+void EndProgram() {
+  if (gProgramRunning) shell::EndApplication();
+  gProgramRunning = false;
+}
+
+bool RestartProgram() {
+  EndProgram();
+  return StartProgram();
+}
+
+bool Pump() {
+  // Several empty passes in a row, so that events posted while handling others are seen too.
+  for (int idle = 0; idle < 3;) {
+    int code = ui::ui_wait_event(0);
+    if (code == ui::kEventNone) {
+      ++idle;
+      continue;
+    }
+    idle = 0;
+    if (shell::HandleEvent(code)) {
+      gCloseConfirmed = true;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool CloseConfirmed() {
+  return gCloseConfirmed;
+}
+
+void Click(int gadget) {
+  QWidget* widget = Widget(gadget);
+  if (widget) QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+  Pump();
+}
+
+void Focus(int gadget) {
+  ui::ui_set_focus(gadget);
+  Pump();
+}
+
+void Type(int gadget, const std::string& text) {
+  Focus(gadget);
+  QWidget* widget = Widget(gadget);
+  if (!widget) return;
+  for (QChar c : QString::fromStdString(text)) {
+    QTest::keyClicks(widget, QString(c));
+    Pump();
+  }
+}
+
+void PressKey(int gadget, int qtKey) {
+  QWidget* widget = Widget(gadget);
+  if (widget) QTest::keyClick(widget, static_cast<Qt::Key>(qtKey));
+  Pump();
+}
+
+void PressKeyOnFocus(int qtKey) {
+  QWidget* widget = QApplication::focusWidget();
+  if (widget) QTest::keyClick(widget, static_cast<Qt::Key>(qtKey));
+  Pump();
+}
+
+bool ClickCloseBox() {
+  QWidget* window = Widget(0) ? Widget(0)->window() : nullptr;
+  if (!window) return false;
+  QCloseEvent event;
+  QApplication::sendEvent(window, &event);
+  return Pump();
+}
+
+std::string Text(int gadget) {
+  return ui::ui_gadget_text(gadget);
+}
+bool Visible(int gadget) {
+  return ui::ui_gadget_visible(gadget) != 0;
+}
+
+ProgramSession::ProgramSession() {
+  folder = EnterTempFolder();
+  started = StartProgram();
+}
+
+ProgramSession::~ProgramSession() {
+  EndProgram();
+  LeaveTempFolder();
+}
+
+}  // namespace driver

@@ -1,0 +1,58 @@
+// Drives the whole program in-process as a person does: start it in a fresh temporary folder,
+// click and type through real Qt input events, let the program's own event loop handle them,
+// read the screen, end it. Every helper works on gadget numbers (see src/shell/globals.h for
+// the frame's gadgets and tables).
+//
+// Typical use:
+//   driver::ProgramSession session;        // fresh temp folder, program started
+//   driver::Click(shell::HomeSectionTiles[2]);
+//   EXPECT_EQ(shell::PageCode, "2.9.0");
+//   // the session's destructor ends the program and removes the folder
+#pragma once
+
+#include <string>
+
+namespace driver {
+
+// Makes a new empty temporary folder, changes into it and returns its path.
+std::string EnterTempFolder();
+// Changes back to the folder the tests started in and removes the temporary folder.
+void LeaveTempFolder();
+
+// Starts the program in the current folder; false when start-up refused to go on.
+bool StartProgram();
+// Runs the end sequence (frees every window, gadget, image and font; closes the data file).
+void EndProgram();
+// Ends and starts the program again in the same folder, as a person restarting it would.
+bool RestartProgram();
+
+// Lets the program's loop handle every event that is waiting, until the queue stays empty.
+// Returns true when an event confirmed the close box (the caller should then end the program).
+bool Pump();
+// Whether the last Pump saw the close box confirmed.
+bool CloseConfirmed();
+
+// Input through real Qt events, each followed by Pump().
+void Click(int gadget);                          // left click at the gadget's centre
+void Focus(int gadget);                          // gives the gadget the keyboard focus
+void Type(int gadget, const std::string& text);  // focus, then one key press per character
+void PressKey(int gadget, int qtKey);            // one key press (a Qt::Key) into the gadget
+void PressKeyOnFocus(int qtKey);                 // into whatever has the focus
+// The close box of the main window; returns true when the program agreed to close.
+bool ClickCloseBox();
+
+// What the screen shows.
+std::string Text(int gadget);
+bool Visible(int gadget);  // the gadget and all its parents shown
+
+// A started program in its own temporary folder for the life of the object.
+struct ProgramSession {
+  ProgramSession();
+  ~ProgramSession();
+  ProgramSession(const ProgramSession&) = delete;
+  ProgramSession& operator=(const ProgramSession&) = delete;
+  bool started = false;
+  std::string folder;
+};
+
+}  // namespace driver
