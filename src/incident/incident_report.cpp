@@ -1,14 +1,598 @@
-// The detailed incident report, laid out in printer pixels from the texts the form shows.
+// The detailed incident report, laid out in printer pixels from the texts the form shows. Every
+// text and rule flows down the page through the paragraph printer, whose running position, page
+// test and wrapping the layout relies on; only the shaded bands and the grid's vertical lines are
+// drawn directly. Horizontal positions are fractions of the printable width, and sizes grow with
+// the printer's resolution, so the page looks the same on any printer.
 #include "incident/incident_report.h"
 
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "shell/gadget_routines.h"
+#include "shell/globals.h"
 #include "shell/paragraph_printer.h"
 #include "ui/draw.h"
+#include "ui/text.h"
+#include "ui/ui.h"
 
 namespace incident {
 
+namespace {
+
+using shell::IncidentGadgets;
+using shell::PrintWrappedParagraph;
+
+// ---- Looks ------------------------------------------------------------------------------------
+constexpr int kTextFont = 101;    // header, headings, every row outside the absence grid
+constexpr int kColumnFont = 102;  // the underlined column headings
+constexpr int kGridFont = 104;    // the absence grid and its sub-total
+constexpr int kBlack = shell::Rgb(0, 0, 0);
+constexpr int kWhite = shell::Rgb(255, 255, 255);
+constexpr int kTotalBand = shell::Rgb(230, 230, 230);
+constexpr int kCaptionBand = shell::LightGreyColour;
+constexpr const char* kFace = "Arial";
+
+// ---- Quantities of the print run --------------------------------------------------------------
+int PageWidth = 0;      // W, printable width in printer pixels
+int PageHeight = 0;     // H
+double DotScale = 1.0;  // printer dots per inch / 96
+
+int RoundHalfEven(double value) {
+  return static_cast<int>(std::nearbyint(value));
+}
+
+int Anchor(int percent) {
+  return RoundHalfEven(PageWidth * percent / 100.0);
+}
+
+int Scaled(double size) {
+  return RoundHalfEven(size * DotScale);
+}
+
+// The text the form shows in a cell. The gadget layer breaks lines with line feeds where the
+// report's paragraphs expect carriage returns, which print as blanks.
+std::string Cell(int page, int row, int part) {
+  std::string text = ui::ui_gadget_text(IncidentGadgets[page][row][part]);
+  for (char& c : text)
+    if (c == '\n') c = '\r';
+  return text;
+}
+
+// ---- Paragraph calls --------------------------------------------------------------------------
+int Print(const std::string& text, double lines, int x = -1, int limit = -1, int y = -1,
+          int indentChars = 0) {
+  return PrintWrappedParagraph(text, lines, x, limit, y, indentChars, shell::kMarkNone, 0);
+}
+
+int Down(double lines, int x = -1, int limit = -1) {
+  return Print("", lines, x, limit);
+}
+
+int Hairline(double lines, int x = -1) {
+  return PrintWrappedParagraph("", lines, x, -1, -1, 0, shell::kMarkHairline, 0);
+}
+
+int HeadingBar(double lines) {
+  return PrintWrappedParagraph("", lines, 0, -1, -1, 0, shell::kMarkBar, Scaled(3));
+}
+
+// Returns the y below the bar.
+int BlockBar(int y, double lines) {
+  return PrintWrappedParagraph("", lines, 0, -1, y, 0, shell::kMarkBar, Scaled(2));
+}
+
+// Draws a text so that its measured part ends at the anchor, on the current line.
+int EndAt(const std::string& text, const std::string& measured, int anchor, int limit = -1,
+          double lines = 0) {
+  return Print(text, lines, anchor - ui::draw_measure_text_width(measured), limit);
+}
+
+void SelectFont(int font) {
+  ui::draw_select_font(ui::font_handle(font));
+}
+
+void Heading(const std::string& text, double barLines) {
+  Print(text, 1, 0);
+  HeadingBar(barLines);
+}
+
+// Vertical grid lines from the line above down to this row's line; a row that starts a new page
+// gets none above its line.
+void GridLines(const std::vector<int>& anchors, int fromY, int toY) {
+  if (fromY >= toY) return;
+  for (int percent : anchors) ui::draw_line(Anchor(percent), fromY, Anchor(percent), toY);
+}
+
+// A grey band under a sub-total line, with its caption and amount.
+int SubTotalBand(int page, int bandTop, int amountAnchor, const std::string& amountSuffix) {
+  ui::draw_rect_colored(0, bandTop, PageWidth, Scaled(30), kTotalBand);
+  ui::draw_set_back_color(kTotalBand);
+  int endLine = Print(Cell(page, 12, 3) + ":", 0, Anchor(55), PageWidth);
+  std::string amount = "$" + Cell(page, 12, 4);
+  EndAt(amount + amountSuffix, amount, amountAnchor, PageWidth, 4);
+  ui::draw_set_back_color(kWhite);
+  return endLine;
+}
+
+// A sub-total in the lower half of a page sends the next section to a new page.
+void NewPage() {
+  ui::print_new_page();
+  Print("", 0, 0, PageWidth, 10);
+}
+
+void BreakAfterSection(int endLine) {
+  if (endLine > PageHeight / 2) NewPage();
+}
+
+// ---- Page header and the incident description -------------------------------------------------
+void PrintHeader() {
+  Print(ui::ui_gadget_text(shell::CompanyNameField), 1, 0, PageWidth - 100, 20);
+  Print(ui::ui_gadget_text(shell::PageTitleLabel), 2);
+}
+
+// Rows of Step 1 in the order of the form: incident number, alternate number, date, type,
+// nature, body part, cause, description, employee number, department, category, occupation,
+// bargaining unit.
+const int kDescriptionRows[] = {2, 3, 4, 5, 8, 10, 9, 6, 7, 14, 13, 12, 15};
+
+void PrintDescriptionSection() {
+  Heading("INCIDENT DESCRIPTION", 2);
+  for (int row : kDescriptionRows) {
+    std::string label = Cell(0, row, 1) + ":";
+    EndAt(label, label, Anchor(35));
+    Print(Cell(0, row, 2), row == 15 ? 4 : 1, Anchor(40));
+  }
+}
+
+// ---- The four time-and-rate sections ----------------------------------------------------------
+enum class CostForm { Time, SubRow, PairEnd, Caption, Amount, OtherCosts };
+
+struct CostLine {
+  CostForm form;
+  int row;
+};
+
+struct CostSection {
+  const char* heading;
+  int page;
+  std::vector<CostLine> lines;
+};
+
+const CostSection kCostSections[] = {
+    {"IMMEDIATE COSTS",
+     1,
+     {{CostForm::Time, 2},
+      {CostForm::Time, 3},
+      {CostForm::Time, 4},
+      {CostForm::Caption, 5},
+      {CostForm::SubRow, 6},
+      {CostForm::SubRow, 7},
+      {CostForm::PairEnd, 0},
+      {CostForm::Amount, 8},
+      {CostForm::Amount, 9},
+      {CostForm::OtherCosts, 10}}},
+    {"INVESTIGATION COSTS",
+     2,
+     {{CostForm::Time, 2},
+      {CostForm::Time, 4},
+      {CostForm::Time, 5},
+      {CostForm::Caption, 7},
+      {CostForm::SubRow, 8},
+      {CostForm::SubRow, 9},
+      {CostForm::PairEnd, 0},
+      {CostForm::OtherCosts, 10}}},
+    {"DAMAGE COSTS",
+     3,
+     {{CostForm::Time, 2},
+      {CostForm::Time, 3},
+      {CostForm::Time, 4},
+      {CostForm::Time, 5},
+      {CostForm::Amount, 6},
+      {CostForm::Amount, 7},
+      {CostForm::Amount, 8},
+      {CostForm::Time, 9},
+      {CostForm::OtherCosts, 10}}},
+    {"OVERTIME & WORKER REPLACEMENT COSTS",
+     4,
+     {{CostForm::Time, 2},
+      {CostForm::Time, 3},
+      {CostForm::Time, 4},
+      {CostForm::Time, 5},
+      {CostForm::Time, 6},
+      {CostForm::Amount, 7},
+      {CostForm::OtherCosts, 10}}},
+};
+
+void PrintTimeValues(int page, int row) {
+  std::string hours = Cell(page, row, 2);
+  EndAt(hours + " hrs", hours, Anchor(55), PageWidth);
+  std::string rate = "$" + Cell(page, row, 3);
+  EndAt(rate + " /hr", rate, Anchor(72), PageWidth);
+  std::string cost = "$" + Cell(page, row, 4);
+  EndAt(cost, cost, Anchor(95), PageWidth);
+}
+
+void PrintAmount(int page, int row) {
+  std::string cost = "$" + Cell(page, row, 4);
+  EndAt(cost, cost, Anchor(95), PageWidth);
+}
+
+// Prints one line of a cost section; returns the y of its hairline for the other-costs row.
+int PrintCostLine(int page, const CostLine& line) {
+  std::string label = Cell(page, line.row, 1);
+  switch (line.form) {
+    case CostForm::Time:
+      PrintTimeValues(page, line.row);
+      Print(label, 0, 10, Anchor(40));
+      Down(1.5, 10, PageWidth);
+      Hairline(0.75, 0);
+      break;
+    case CostForm::SubRow: {
+      PrintTimeValues(page, line.row);
+      int right = Anchor(40);
+      Print(label, 0, right - ui::draw_measure_text_width(label), right);
+      Down(1.5, 10, PageWidth);
+      break;
+    }
+    case CostForm::PairEnd:
+      Hairline(0.75, 0);
+      break;
+    case CostForm::Caption:
+      Print(label + ":", 1.5, 10, Anchor(40));
+      break;
+    case CostForm::Amount:
+      PrintAmount(page, line.row);
+      Print(label, 0, 0, Anchor(40));
+      Down(1.5, 10, PageWidth);
+      Hairline(0.75, 0);
+      break;
+    case CostForm::OtherCosts:
+      PrintAmount(page, line.row);
+      Print(label + " (" + Cell(page, line.row, 2) + ")", 0, 0, Anchor(40));
+      Down(1.5, 10, PageWidth);
+      return Hairline(0.35, 0);
+  }
+  return 0;
+}
+
+// Returns the section's end line (the y of its sub-total line).
+int PrintCostSection(const CostSection& section) {
+  Heading(section.heading, 2);
+  SelectFont(kColumnFont);
+  EndAt("TIME", "TIME", Anchor(55));
+  EndAt("RATE", "RATE", Anchor(72));
+  EndAt("INDIRECT COST", "INDIRECT COST", Anchor(95));
+  SelectFont(kTextFont);
+  Down(1.5, 0, PageWidth);
+  int bandTop = 0;
+  for (const CostLine& line : section.lines) {
+    int hairline = PrintCostLine(section.page, line);
+    if (line.form == CostForm::OtherCosts) bandTop = hairline;
+  }
+  return SubTotalBand(section.page, bandTop, Anchor(95), "");
+}
+
+// ---- The absence, modified work and disability management grid --------------------------------
+constexpr int kAbsencePage = 5;
+
+struct GridValue {
+  const char* prefix;
+  int part;
+  const char* suffix;
+  int anchor;
+  bool suffixMeasured;
+};
+
+enum class GridLabel { Plain, Portion, Total, OtherCosts };
+
+struct GridRow {
+  int row;
+  std::vector<GridValue> values;
+  GridLabel label;
+  std::vector<int> gridAnchors;
+};
+
+const std::vector<GridValue> kTimeRateValues = {
+    {"", 2, " hrs ", 54, true}, {"$", 3, " /hr ", 67, true}, {"$", 4, " ", 80, true}};
+const std::vector<GridValue> kPercentValue = {{"", 3, "% ", 80, true}};
+const std::vector<GridValue> kWageValue = {{"$", 3, " ", 80, true}};
+const std::vector<int> kFourLines = {40, 54, 67, 80};
+const std::vector<int> kTwoLines = {67, 80};
+
+GridRow Portion(int row) {
+  return {row, kPercentValue, GridLabel::Portion, kTwoLines};
+}
+
+// Blocks of the grid: the claim, the absence, the modified work, the disability management.
+const std::vector<std::vector<GridRow>> kAbsenceBlocks = {
+    {{29, {{"$", 3, " ", 80, true}}, GridLabel::Plain, kTwoLines},
+     {30, {{"", 3, " ", 80, true}}, GridLabel::Plain, kTwoLines}},
+    {{14, kTimeRateValues, GridLabel::Plain, kFourLines},
+     Portion(15),
+     Portion(16),
+     Portion(17),
+     Portion(18),
+     Portion(19),
+     {20, kPercentValue, GridLabel::Total, kTwoLines},
+     {3, kWageValue, GridLabel::Plain, kTwoLines}},
+    {{21, kTimeRateValues, GridLabel::Plain, kFourLines},
+     Portion(22),
+     Portion(23),
+     Portion(24),
+     Portion(25),
+     Portion(26),
+     {27, kPercentValue, GridLabel::Total, kTwoLines},
+     {4, kWageValue, GridLabel::Plain, kTwoLines},
+     {28, kPercentValue, GridLabel::Plain, kTwoLines},
+     {6, {{"$", 3, " ", 97, true}}, GridLabel::Plain, kTwoLines}},
+    {{2,
+      {{"", 2, " hrs ", 54, true}, {"$", 3, " /hr ", 67, true}, {"$", 4, " ", 97, true}},
+      GridLabel::Plain,
+      kFourLines},
+     {5, {{"$", 4, " ", 97, false}}, GridLabel::OtherCosts, {80}}},
+};
+
+void PrintGridLabel(const GridRow& row) {
+  std::string label = Cell(kAbsencePage, row.row, 1);
+  switch (row.label) {
+    case GridLabel::Plain:
+      Print(label, 0, 0, Anchor(40));
+      break;
+    case GridLabel::Portion:
+      Print("   " + label, 0, 0, Anchor(40), -1, 3);
+      break;
+    case GridLabel::Total:
+      Print(label, 0, 0, Anchor(40), -1, 3);
+      break;
+    case GridLabel::OtherCosts:
+      Print(label + " (" + Cell(kAbsencePage, row.row, 2) + ")", 0, 0, Anchor(40));
+      break;
+  }
+}
+
+// Prints one grid row below the horizontal line at lineAbove; returns the y of its own line.
+int PrintGridRow(const GridRow& row, int lineAbove, bool last) {
+  for (const GridValue& value : row.values) {
+    std::string number = value.prefix + Cell(kAbsencePage, row.row, value.part);
+    std::string text = number + value.suffix;
+    EndAt(text, value.suffixMeasured ? text : number, Anchor(value.anchor), PageWidth);
+  }
+  PrintGridLabel(row);
+  Down(1.5, 10, PageWidth);
+  int line = Hairline(0);
+  GridLines(row.gridAnchors, lineAbove, line);
+  if (!last) Down(0.75, 10);
+  return line;
+}
+
+int PrintAbsenceSection() {
+  Heading("ABSENCE, MODIFIED WORK AND DISABILITY MANAGEMENT COSTS", 2);
+  SelectFont(kColumnFont);
+  Print("TIME", 0, Anchor(54) - ui::draw_measure_text_width("TIME  "));
+  Print("RATE", 0, Anchor(67) - ui::draw_measure_text_width("RATE  "));
+  EndAt("INDIRECT COST", "INDIRECT COST", Anchor(97), PageWidth);
+  SelectFont(kTextFont);
+  SelectFont(kGridFont);
+  Down(1.5, 0, PageWidth);
+  int lineAbove = Hairline(0);
+  Down(0.75, 0);
+  int bandTop = 0;
+  for (size_t b = 0; b < kAbsenceBlocks.size(); ++b) {
+    const std::vector<GridRow>& block = kAbsenceBlocks[b];
+    bool lastBlock = b + 1 == kAbsenceBlocks.size();
+    for (size_t r = 0; r < block.size(); ++r)
+      lineAbove = PrintGridRow(block[r], lineAbove, lastBlock && r + 1 == block.size());
+    bandTop = lineAbove;
+    lineAbove = BlockBar(lineAbove, 0.75);
+  }
+  // The band covers the last block bar; its texts stand on the line the bar left.
+  return SubTotalBand(kAbsencePage, bandTop, Anchor(97), " ");
+}
+
+// ---- Business performance and human resources measures ----------------------------------------
+constexpr int kMeasuresPage = 6;
+
+// The form asks "Enter your average ..."; the report names the measure itself.
+std::string MeasureName(const std::string& label) {
+  std::vector<size_t> starts;
+  for (size_t i = 0; i < label.size(); ++i)
+    if ((static_cast<unsigned char>(label[i]) & 0xC0) != 0x80) starts.push_back(i);
+  if (starts.size() <= 11) return "";
+  size_t first = starts[11];
+  size_t next = starts.size() > 12 ? starts[12] : label.size();
+  return ui::text_to_upper(label.substr(first, next - first)) + label.substr(next);
+}
+
+void PrintMeasureRow(const std::string& value, const std::string& label) {
+  EndAt(value, value, Anchor(72), PageWidth);
+  Print(label, 0, 0, Anchor(40));
+  Down(1.5, 10);
+  Hairline(0.75, 0);
+}
+
+void PrintMeasuresSection() {
+  SelectFont(kTextFont);
+  Heading("BUSINESS PERFORMANCE AND HUMAN RESOURCES MEASURES", 0.5);
+  Down(1.5, 0, PageWidth);
+  Hairline(0);
+  Down(0.75, 0);
+  PrintMeasureRow(Cell(kMeasuresPage, 2, 4) + "%", MeasureName(Cell(kMeasuresPage, 2, 1)));
+  PrintMeasureRow("$" + Cell(kMeasuresPage, 3, 4) + " /day",
+                  MeasureName(Cell(kMeasuresPage, 3, 1)));
+  PrintMeasureRow(Cell(kMeasuresPage, 4, 4) + " hours", Cell(kMeasuresPage, 4, 1));
+}
+
+// ---- Summary ----------------------------------------------------------------------------------
+constexpr int kSummaryPage = 7;
+
+std::string SingleAmpersands(std::string text) {
+  for (size_t at = text.find("&&"); at != std::string::npos; at = text.find("&&", at + 1))
+    text.erase(at, 1);
+  return text;
+}
+
+// A shaded row is laid out once on white to learn its height, the band is filled over it, and
+// the row is drawn again on the band.
+void ShadedRow(int colour, int bandTop, const std::function<void()>& firstPass,
+               const std::function<void()>& secondPass) {
+  firstPass();
+  int end = shell::PrintCursorY;
+  // A first pass that crossed onto a new page is shaded and repeated at the top of that page.
+  if (end < bandTop) bandTop = 0;
+  if (end > bandTop) ui::draw_rect_colored(0, bandTop, PageWidth, end - bandTop, colour);
+  ui::draw_set_back_color(colour);
+  Print("", 0.75, 10, PageWidth, bandTop);
+  secondPass();
+  ui::draw_set_back_color(kWhite);
+}
+
+// Returns the y of the row's hairline.
+int PrintSummaryAmountRow(int row, const std::string& label) {
+  PrintAmount(kSummaryPage, row);
+  Print(label, 0, 10, Anchor(40));
+  Down(1.5, 10, PageWidth);
+  int line = Hairline(0);
+  Down(0.75);
+  return line;
+}
+
+void PrintTotalRow(int row, const std::string& label, int bandTop) {
+  auto pass = [&](double lines) {
+    PrintAmount(kSummaryPage, row);
+    Print(label, 0, 10, Anchor(40));
+    Down(lines, 0);
+  };
+  ShadedRow(
+      kTotalBand, bandTop, [&] { pass(1.5); }, [&] { pass(2.25); });
+}
+
+// A caption band of the cost-recovery tables; returns the y the second pass reached before its
+// last move down.
+int PrintCaptionBand(int row, int bandTop, double secondPassDown) {
+  std::string caption = Cell(kSummaryPage, row, 1);
+  int reached = 0;
+  ShadedRow(
+      kCaptionBand, bandTop,
+      [&] {
+        Print(caption, 0, 0, PageWidth);
+        Down(1.5, 0);
+      },
+      [&] {
+        Print(caption, 0, 10, PageWidth);
+        Down(secondPassDown, 0);
+        reached = shell::PrintCursorY;
+      });
+  return reached;
+}
+
+int PrintRecoveryRow(int row, int lineAbove) {
+  const int anchors[] = {65, 80, 95};
+  for (int part = 2; part <= 4; ++part) {
+    std::string text = Cell(kSummaryPage, row, part) + " ";
+    EndAt(text, text, Anchor(anchors[part - 2]), PageWidth);
+  }
+  Print(Cell(kSummaryPage, row, 1), 0, 0, Anchor(40));
+  Down(1.5, 10, PageWidth);
+  int line = Hairline(0);
+  GridLines({65, 80}, lineAbove, line);
+  Down(0.75, 10);
+  return line;
+}
+
+void PrintSummarySection() {
+  Heading("SUMMARY", 1);
+  Down(0.5, 0, PageWidth);
+  int line = Hairline(0);
+  Down(0.75, 0);
+  std::string caption = Cell(kSummaryPage, 1, 1);
+  ShadedRow(
+      kCaptionBand, line,
+      [&] {
+        Print(caption, 0, 10, Anchor(40));
+        Down(1.5, 0);
+      },
+      [&] {
+        Print(caption, 0, 10, Anchor(40));
+        Down(2.25, 0);
+      });
+  for (int row = 2; row <= 6; ++row)
+    line = PrintSummaryAmountRow(row, SingleAmpersands(Cell(kSummaryPage, row, 1)));
+  PrintTotalRow(7, "Total Indirect Costs", BlockBar(line, 0.75));
+  line = PrintSummaryAmountRow(9, Cell(kSummaryPage, 9, 1));
+  line = PrintSummaryAmountRow(21, Cell(kSummaryPage, 21, 1));
+  int bandTop = BlockBar(line, 0.75);
+  auto grandTotal = [&](bool second) {
+    PrintAmount(kSummaryPage, 11);
+    Print("Total Direct + Indirect Costs", 0, 10, Anchor(40));
+    Down(1.5, 10, PageWidth);
+    line = Hairline(0);
+    if (second) Down(0.75, 0);
+  };
+  ShadedRow(
+      kTotalBand, bandTop, [&] { grandTotal(false); }, [&] { grandTotal(true); });
+  line = PrintCaptionBand(12, BlockBar(line, 0.75), 1.5);
+  Down(0.75);
+  for (int row = 13; row <= 15; ++row) line = PrintRecoveryRow(row, line);
+  PrintCaptionBand(16, BlockBar(line, 0.75), 2);
+  const char* suffixes[] = {" hrs ", " % ", " "};
+  for (int row = 18; row <= 20; ++row) {
+    std::string value = Cell(kSummaryPage, row, 4);
+    EndAt(value + suffixes[row - 18], value, Anchor(95), PageWidth);
+    Print(Cell(kSummaryPage, row, 1), 0, 10, Anchor(40));
+    Down(1.5, 10, PageWidth);
+    Hairline(0.75, 0);
+  }
+}
+
+// ---- The print run ----------------------------------------------------------------------------
+void CreateFonts() {
+  // Sizes in points grow with the printer's resolution; each is made as the pixel height those
+  // points have on a 96 dpi screen, so the printed size never depends on the screen in use.
+  auto make = [](int font, double points, int flags) {
+    int rounded = RoundHalfEven(points * DotScale);
+    ui::font_create_pixels(font, kFace, RoundHalfEven(rounded * 96.0 / 72.0), flags);
+  };
+  make(kTextFont, 12, 0);
+  make(kColumnFont, 12, ui::kFontUnderline);
+  make(kGridFont, 10, 0);
+}
+
+void PrintSections() {
+  PrintDescriptionSection();
+  for (int i = 0; i < 4; ++i) {
+    int endLine = PrintCostSection(kCostSections[i]);
+    if (i < 3)
+      BreakAfterSection(endLine);
+    else
+      NewPage();
+  }
+  BreakAfterSection(PrintAbsenceSection());
+  PrintMeasuresSection();
+  NewPage();
+  PrintSummarySection();
+}
+
+}  // namespace
+
 void PrintIncidentReport() {
   if (!ui::print_choose_printer()) return;
-  if (!ui::print_start_document("Report")) return;
+  if (!ui::print_start_document("Report") || !ui::draw_begin(ui::print_drawing_target())) {
+    ui::print_end_document();
+    shell::ShowUntitledMessage(
+        "The report could not be printed: the printer did not start the document.");
+    return;
+  }
+  DotScale = ui::print_dpi_y() / 96.0;
+  CreateFonts();
+  ui::draw_set_front_color(kBlack);
+  SelectFont(kTextFont);
+  PageWidth = ui::print_page_width();
+  PageHeight = ui::print_page_height();
+  PrintHeader();
+  PrintSections();
+  ui::draw_end();
   ui::print_end_document();
 }
 
