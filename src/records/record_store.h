@@ -1,6 +1,9 @@
 // Moving records between the data file and the tools' forms.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 namespace records {
 
 // Turn a tool's form into a blank new record after asking to save a changed one. Returns 1 when
@@ -10,10 +13,60 @@ int StartNewBeforeAfterRecord();
 int StartNewConcurrentGroupsRecord();
 int StartNewPotentialInterventionRecord();
 
+// Store the record on screen: asNew 1 inserts a new row, 0 updates the record's own row (a record
+// that is not stored yet is inserted either way). Failures are shown to the user; the result is
+// true only when the row was written, and only then is the tool's modified flag cleared.
+bool SaveIncidentRecord(int asNew);
+bool SaveBeforeAfterRecord(int asNew);
+bool SaveConcurrentGroupsRecord(int asNew);
+bool SavePotentialInterventionRecord(int asNew);
+bool SaveRecord(int kind, int asNew);  // by record kind
+
+// Put a stored row back into the tool's form after asking to save a changed record; uid -1 takes
+// the record of the selected row of the tool's saved-record list. The result is true when the
+// row was loaded; false when the user cancelled, nothing was chosen, or no row has that number
+// (then the form is left as it was and the user is told).
+bool LoadIncidentRecord(int uid);
+bool LoadBeforeAfterRecord(int uid);
+bool LoadConcurrentGroupsRecord(int uid);
+bool LoadPotentialInterventionRecord(int uid);
+bool LoadRecord(int kind, int uid);  // by record kind
+
 // Refill a tool's list of stored records from its table.
 void RefreshIncidentList();
 void RefreshBeforeAfterList();
 void RefreshConcurrentGroupsList();
 void RefreshPotentialInterventionList();
+void RefreshRecordList(int kind);  // by record kind
+// An incident's stored date ("2009-12-05") as the list shows it ("December 5, 2009").
+std::string ShownIncidentDate(const std::string& stored);
+
+// ---- Text at the database boundary ------------------------------------------------------------
+// Files written by earlier versions hold each code page 1252 character as the Unicode character
+// of the same number (the apostrophe 146 as U+0092). The program's UTF-8 text is stored the same
+// way: a character that code page 1252 has at byte b >= 128 becomes U+00bb; every other
+// character is stored as itself. Reading turns U+0080..U+009F back into their code page 1252
+// characters; nothing is ever cut off. Every statement and every text read from a record table
+// goes through these.
+std::string ToStoredText(std::string_view programText);
+std::string FromStoredText(std::string_view storedText);
+// The text with every "'" doubled, for a value between single quotes in a statement.
+std::string DoubleQuotes(std::string_view text);
+
+// Runs a statement on the data file, converted to the stored text. True on success.
+bool RunStatement(const std::string& sql);
+// Prepares a query on the data file as its current query. True when it was accepted.
+bool PrepareQuery(const std::string& sql);
+// A column of the current row of the current query as program text ("" for NULL, no row, or a
+// position outside the query's columns, -1 included).
+std::string ColumnText(int column);
+// The position of the first result column of the current query whose name equals columnName
+// exactly, -1 when there is none. database: a database number, -1 for the current one (the data
+// file unless a caller chose another).
+int FindColumnIndex(const std::string& columnName, int database);
+
+// 30 characters drawn at random from "0" (48) to "z" (122): written to field1 of a new row so
+// that the row's record number can be found after the insert.
+std::string MakeRecordTag();
 
 }  // namespace records

@@ -5,9 +5,12 @@
 namespace analysis {
 
 int ExperienceRatingPanels[5][3] = {};
+int BeforeAfterNoticeLabel = 0, ConcurrentGroupsNoticeLabel = 0,
+    PotentialInterventionNoticeLabel = 0;
 
 void ResetAnalysisTables() {
   std::memset(ExperienceRatingPanels, 0, sizeof ExperienceRatingPanels);
+  BeforeAfterNoticeLabel = ConcurrentGroupsNoticeLabel = PotentialInterventionNoticeLabel = 0;
 }
 
 }  // namespace analysis

@@ -8,6 +8,9 @@ namespace analysis {
 // (potential intervention only).
 extern int ExperienceRatingPanels[5][3];
 
+// The hidden notice labels of the analysis tools (CreateNoticeLabel makes them).
+extern int BeforeAfterNoticeLabel, ConcurrentGroupsNoticeLabel, PotentialInterventionNoticeLabel;
+
 void ResetAnalysisTables();
 
 }  // namespace analysis

@@ -1,0 +1,103 @@
+// Loading a stored row back into its tool's form. Only the field columns are read, each by its
+// name, which says which cell of the gadget table it belongs to; cells that no column names keep
+// what they showed.
+#include <string>
+
+#include "analysis/pages/analysis_tables.h"
+#include "records/datafile.h"
+#include "records/record_format.h"
+#include "records/record_store.h"
+#include "shell/gadget_routines.h"
+#include "shell/globals.h"
+#include "shell/modified_prompt.h"
+#include "shell/tool_actions.h"
+#include "ui/db.h"
+#include "ui/ui.h"
+
+namespace records {
+
+namespace {
+
+// The record number of the chosen row of the tool's saved-record list, -1 when none is chosen.
+int ChosenRecordNumber(int kind) {
+  int list = shell::SavedRecordList[kind];
+  int row = ui::ui_gadget_state(list);
+  if (list == 0 || row < 0) return -1;
+  return ui::ui_item_user_value(list, row);
+}
+
+// Only the columns the query returned are read; a column whose name points outside the gadget
+// table does not come from this program and is passed over.
+void LoadFieldColumns(const RecordTool& tool) {
+  int count = ui::db_column_count(RecordDatabase);
+  for (int i = 1; i < count; ++i) {
+    Cell cell;
+    if (!ParseFieldColumn(tool, ui::db_column_name(RecordDatabase, i), &cell)) continue;
+    DecodeGadgetValue(tool, CellGadget(tool, cell), ColumnText(i));
+  }
+}
+
+// The analysis's own parts of a load: the group that Step 2 shows, the occupational groups and
+// the experience-rating panel that the stored choice selects.
+void LoadAnalysisExtras(const RecordTool& tool) {
+  int groupField = CellGadget(tool, Cell{7, 4, 1, 2});
+  ui::ui_set_gadget_user_value(groupField, IntegerValue(ui::ui_gadget_text(groupField)));
+  if (tool.groupTable)
+    ReadGroupTableText(ColumnText(FindColumnIndex("labourgroupfield", -1)), *tool.groupTable);
+  int choice = ui::ui_gadget_state(CellGadget(tool, Cell{2, 3, 1, 2}));
+  if (choice == 0 || choice == 1) {
+    ui::ui_set_gadget_hidden(analysis::ExperienceRatingPanels[tool.kind][0], choice == 0 ? 0 : 1);
+    ui::ui_set_gadget_hidden(analysis::ExperienceRatingPanels[tool.kind][1], choice == 1 ? 0 : 1);
+  }
+}
+
+// The incident figures of a loaded analysis stay as stored until the user asks for an update.
+void ShowRetrievalNote(const RecordTool& tool) {
+  const int* widgets = shell::RetrievalWidgets[tool.kind - 1];
+  ui::ui_set_gadget_hidden(widgets[1], 0);
+  ui::ui_set_gadget_disabled(widgets[0], 1);
+}
+
+}  // namespace
+
+bool LoadRecord(int kind, int uid) {
+  const RecordTool& tool = RecordToolOf(kind);
+  if (shell::ConfirmSaveModifiedRecords(kind) == 1) return false;
+  if (uid == -1) uid = ChosenRecordNumber(kind);
+  if (uid == -1) return false;
+  PrepareQuery(std::string("select * from ") + tool.table + " where UID='" +
+               DoubleQuotes(std::to_string(uid)) + "'");
+  if (!ui::db_next_row(RecordDatabase)) {
+    // A missing row would leave an empty form that claims to be loaded; keep the form instead.
+    ui::db_finish_query(RecordDatabase);
+    shell::ShowUntitledMessage(std::string(tool.nounCapital) + " " + std::to_string(uid) +
+                               " was not found in the data file.");
+    return false;
+  }
+  LoadFieldColumns(tool);
+  std::string number = std::to_string(ui::db_column_int64(RecordDatabase, 0));
+  ui::ui_set_gadget_text(CellGadget(tool, tool.uidHolder), number);
+  ui::ui_set_gadget_text(CellGadget(tool, tool.numberField), number);
+  if (!tool.incident) LoadAnalysisExtras(tool);
+  ui::db_finish_query(RecordDatabase);
+  if (!tool.incident) ShowRetrievalNote(tool);
+  tool.recalculate();
+  if (!tool.incident) ui::ui_set_gadget_hidden(CellGadget(tool, tool.loadedCaption), 0);
+  shell::ModifiedFlags[kind] = 0;
+  return true;
+}
+
+bool LoadIncidentRecord(int uid) {
+  return LoadRecord(shell::RecordKindIncident, uid);
+}
+bool LoadBeforeAfterRecord(int uid) {
+  return LoadRecord(shell::RecordKindBeforeAfter, uid);
+}
+bool LoadConcurrentGroupsRecord(int uid) {
+  return LoadRecord(shell::RecordKindConcurrentGroups, uid);
+}
+bool LoadPotentialInterventionRecord(int uid) {
+  return LoadRecord(shell::RecordKindPotentialIntervention, uid);
+}
+
+}  // namespace records

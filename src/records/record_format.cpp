@@ -1,0 +1,519 @@
+#include "records/record_format.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <random>
+
+#include "analysis/calc/analysis_calc.h"
+#include "incident/incident.h"
+#include "records/datafile.h"
+#include "records/record_store.h"
+#include "shell/gadget_routines.h"
+#include "shell/globals.h"
+#include "shell/notices.h"
+#include "shell/text_routines.h"
+#include "ui/db.h"
+#include "ui/text.h"
+#include "ui/ui.h"
+
+namespace records {
+
+namespace {
+
+// ---- The descriptors -----------------------------------------------------------------------
+
+constexpr Cell At(int page, int row, int part) {
+  return Cell{page, row, 0, part};
+}
+
+// Written beside the field columns for the readers that do not know the incident form: the
+// incident retrieval of the analyses, the incident list and the department and occupation lists.
+const NamedColumn kIncidentColumns[] = {
+    {"altrefnumberfield", At(0, 3, 2), NamedSource::Text},
+    {"totalcostfield", At(7, 11, 4), NamedSource::TextWithoutCommas},
+    {"departmentfield", At(0, 14, 2), NamedSource::Text},
+    {"occupationfield", At(0, 12, 2), NamedSource::Text},
+    {"incidenttypefield", At(0, 5, 2), NamedSource::ComboCode},
+    {"injurynaturefield", At(0, 8, 2), NamedSource::ComboCode},
+    {"bodypartfield", At(0, 10, 2), NamedSource::ComboCode},
+    {"incidentcausefield", At(0, 9, 2), NamedSource::ComboCode},
+    {"claimcostfield", At(5, 29, 3), NamedSource::TextWithoutCommas},
+    {"rategroupfield", At(5, 30, 3), NamedSource::TextWithoutCommas},
+    {"absencetimefield", At(5, 14, 2), NamedSource::Text},
+    {"absenceratefield", At(5, 14, 3), NamedSource::Text},
+    {"absenceshorttermfield", At(5, 17, 3), NamedSource::Text},
+    {"absencelongtermfield", At(5, 18, 3), NamedSource::Text},
+    {"modifiedtimefield", At(5, 21, 2), NamedSource::Text},
+    {"modifiedratefield", At(5, 21, 3), NamedSource::Text},
+    {"modifiedshorttermfield", At(5, 24, 3), NamedSource::Text},
+    {"modifiedlongtermfield", At(5, 25, 3), NamedSource::Text},
+    {"categoryofworkerfield", At(0, 13, 2), NamedSource::ComboCode},
+    {"datefield", At(0, 4, 2), NamedSource::IncidentDate},
+};
+
+const NamedColumn kAnalysisColumns[] = {
+    {"labourgroupfield", Cell{}, NamedSource::GroupTable},
+    {"interventionnamefield", Cell{8, 2, 1, 2}, NamedSource::Text},
+    {"interventiondescriptionfield", Cell{8, 3, 1, 2}, NamedSource::Text},
+};
+
+RecordTool MakeIncidentTool() {
+  RecordTool tool;
+  tool.kind = shell::RecordKindIncident;
+  tool.table = "Incidents";
+  tool.incident = true;
+  tool.lastRow = 30;
+  tool.lastColumn = 0;
+  tool.firstPart = 0;
+  tool.uidHolder = At(0, 0, 0);
+  tool.numberField = At(0, 2, 2);
+  tool.loadedCaption = At(0, 2, 3);
+  tool.newText = "NEW INCIDENT";
+  tool.exampleText = "EXAMPLE INCIDENT";
+  tool.noun = "incident";
+  tool.nounCapital = "Incident";
+  tool.named = kIncidentColumns;
+  tool.namedCount = static_cast<int>(std::size(kIncidentColumns));
+  tool.recalculate = incident::RecalculateIncidentRecord;
+  tool.notice = shell::ShowIncidentNotice;
+  return tool;
+}
+
+RecordTool MakeAnalysisTool(int kind, const char* table, GroupTable* groups, int descriptionLength,
+                            void (*recalculate)(), void (*notice)(const std::string&, int)) {
+  RecordTool tool;
+  tool.kind = kind;
+  tool.table = table;
+  tool.lastRow = 40;
+  tool.lastColumn = 2;
+  tool.firstPart = 1;  // part 0 holds row labels and the UID holder, never stored
+  tool.uidHolder = Cell{0, 0, 0, 0};
+  tool.numberField = Cell{8, 1, 1, 2};
+  tool.loadedCaption = Cell{8, 1, 2, 1};
+  tool.newText = "NEW ANALYSIS";
+  tool.exampleText = "EXAMPLE ANALYSIS";
+  tool.noun = "analysis";
+  tool.nounCapital = "Analysis";
+  tool.named = kAnalysisColumns;
+  tool.namedCount = static_cast<int>(std::size(kAnalysisColumns));
+  tool.groupTable = groups;
+  tool.listNameLength = 30;
+  tool.listDescriptionLength = descriptionLength;
+  tool.recalculate = recalculate;
+  tool.notice = notice;
+  return tool;
+}
+
+const RecordTool* Tools() {
+  static const RecordTool tools[5] = {
+      MakeIncidentTool(),
+      MakeIncidentTool(),
+      MakeAnalysisTool(shell::RecordKindBeforeAfter, "BAAnalyses", &shell::BeforeAfterGroupTable,
+                       55, analysis::RecalculateBeforeAfterRecord, shell::ShowBeforeAfterNotice),
+      MakeAnalysisTool(
+          shell::RecordKindConcurrentGroups, "CGAnalyses", &shell::ConcurrentGroupsGroupTable, 45,
+          analysis::RecalculateConcurrentGroupsRecord, shell::ShowConcurrentGroupsNotice),
+      MakeAnalysisTool(shell::RecordKindPotentialIntervention, "PIAnalyses",
+                       &shell::PotentialInterventionGroupTable, 30,
+                       analysis::RecalculatePotentialInterventionRecord,
+                       shell::ShowPotentialInterventionNotice),
+  };
+  return tools;
+}
+
+// ---- Code page 1252 at the database boundary -------------------------------------------------
+
+// The characters that code page 1252 puts at bytes 128 to 159; 0 marks the five bytes it leaves
+// undefined, which stand for the control characters of their own number.
+constexpr char32_t kCp1252High[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+char32_t Cp1252Character(unsigned byte) {
+  if (byte >= 0x80 && byte < 0xA0 && kCp1252High[byte - 0x80]) return kCp1252High[byte - 0x80];
+  return byte;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// Reads one UTF-8 character at i and moves past it. A byte that starts no well-formed sequence
+// is taken as a code page 1252 byte, as the earliest files wrote them, so nothing is dropped.
+char32_t NextCharacter(std::string_view text, size_t& i) {
+  unsigned char lead = static_cast<unsigned char>(text[i]);
+  int length = lead < 0x80         ? 1
+               : (lead >> 5) == 6  ? 2
+               : (lead >> 4) == 14 ? 3
+               : (lead >> 3) == 30 ? 4
+                                   : 0;
+  char32_t c = length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
+  bool wellFormed = length > 0 && i + length <= text.size();
+  for (int k = 1; wellFormed && k < length; ++k) {
+    unsigned char next = static_cast<unsigned char>(text[i + k]);
+    if ((next & 0xC0) != 0x80) wellFormed = false;
+    c = (c << 6) | (next & 0x3F);
+  }
+  static constexpr char32_t kSmallest[5] = {0, 0, 0x80, 0x800, 0x10000};
+  if (length == 1) {
+    ++i;
+    return lead;
+  }
+  if (!wellFormed || c < kSmallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+    ++i;
+    return Cp1252Character(lead);
+  }
+  i += length;
+  return c;
+}
+
+}  // namespace
+
+std::string ToStoredText(std::string_view programText) {
+  std::string out;
+  out.reserve(programText.size());
+  for (size_t i = 0; i < programText.size();) {
+    char32_t c = NextCharacter(programText, i);
+    if (c >= 0x100) {
+      const char32_t* found = std::find(std::begin(kCp1252High), std::end(kCp1252High), c);
+      if (found != std::end(kCp1252High)) c = 0x80 + static_cast<char32_t>(found - kCp1252High);
+    }
+    AppendUtf8(out, c);
+  }
+  return out;
+}
+
+std::string FromStoredText(std::string_view storedText) {
+  std::string out;
+  out.reserve(storedText.size());
+  for (size_t i = 0; i < storedText.size();) {
+    char32_t c = NextCharacter(storedText, i);
+    AppendUtf8(out, c >= 0x80 && c < 0xA0 ? Cp1252Character(c) : c);
+  }
+  return out;
+}
+
+std::string DoubleQuotes(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 2);
+  for (char c : text) {
+    out += c;
+    if (c == '\'') out += '\'';
+  }
+  return out;
+}
+
+// ---- Statements on the data file -------------------------------------------------------------
+
+namespace {
+int CurrentDatabase = 0;  // 0: the data file
+int QueryDatabase() {
+  return CurrentDatabase ? CurrentDatabase : RecordDatabase;
+}
+}  // namespace
+
+bool RunStatement(const std::string& sql) {
+  return ui::db_execute(RecordDatabase, ToStoredText(sql)) != 0;
+}
+
+bool PrepareQuery(const std::string& sql) {
+  return ui::db_prepare_query(RecordDatabase, ToStoredText(sql)) != 0;
+}
+
+std::string ColumnText(int column) {
+  if (column < 0 || column >= ui::db_column_count(RecordDatabase)) return "";
+  return FromStoredText(ui::db_column_text(RecordDatabase, column));
+}
+
+int FindColumnIndex(const std::string& columnName, int database) {
+  if (database != -1) CurrentDatabase = database;
+  int db = QueryDatabase();
+  int count = ui::db_column_count(db);
+  for (int i = 0; i < count; ++i)
+    if (ui::db_column_name(db, i) == columnName) return i;
+  return -1;
+}
+
+std::string MakeRecordTag() {
+  static std::mt19937 random{std::random_device{}()};
+  std::uniform_int_distribution<int> pick('0', 'z');
+  std::string tag;
+  for (int i = 0; i < 30; ++i) tag += static_cast<char>(pick(random));
+  return tag;
+}
+
+// ---- Cells and column names ------------------------------------------------------------------
+
+const RecordTool& RecordToolOf(int kind) {
+  return Tools()[kind >= 1 && kind <= 4 ? kind : 1];
+}
+
+bool CellInTable(const RecordTool& tool, const Cell& c) {
+  return c.page >= 0 && c.page <= 10 && c.row >= 0 && c.row <= tool.lastRow && c.column >= 0 &&
+         c.column <= tool.lastColumn && c.part >= 0 && c.part <= 10;
+}
+
+int CellGadget(const RecordTool& tool, const Cell& c) {
+  if (!CellInTable(tool, c)) return 0;
+  switch (tool.kind) {
+    case shell::RecordKindBeforeAfter:
+      return shell::BeforeAfterGadgets[c.page][c.row][c.column][c.part];
+    case shell::RecordKindConcurrentGroups:
+      return shell::ConcurrentGroupsGadgets[c.page][c.row][c.column][c.part];
+    case shell::RecordKindPotentialIntervention:
+      return shell::PotentialInterventionGadgets[c.page][c.row][c.column][c.part];
+    default:
+      return shell::IncidentGadgets[c.page][c.row][c.part];
+  }
+}
+
+std::string FieldColumnName(const RecordTool& tool, const Cell& c) {
+  std::string name = "field_" + std::to_string(c.page) + "x" + std::to_string(c.row) + "x";
+  if (!tool.incident) name += std::to_string(c.column) + "x";
+  return name + std::to_string(c.part);
+}
+
+bool ParseFieldColumn(const RecordTool& tool, const std::string& name, Cell* cell) {
+  if (name.find("field_") == std::string::npos) return false;
+  std::string_view rest(name);
+  rest.remove_prefix(name.find('_') + 1);
+  int pieces[4] = {};
+  int wanted = tool.incident ? 3 : 4;
+  for (int k = 0; k < wanted; ++k) {
+    size_t cut = rest.find('x');
+    pieces[k] = IntegerValue(rest.substr(0, cut));
+    rest = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 1);
+  }
+  *cell = tool.incident ? At(pieces[0], pieces[1], pieces[2])
+                        : Cell{pieces[0], pieces[1], pieces[2], pieces[3]};
+  return CellInTable(tool, *cell);
+}
+
+// ---- Values by gadget type -------------------------------------------------------------------
+
+namespace {
+
+constexpr char kPieceEnd = 27;
+
+std::string DateText(int gadget, bool incident) {
+  int year = 0, month = 0, day = 0;
+  ui::ui_date_picker_date(gadget, &year, &month, &day);
+  char text[40];
+  if (incident)
+    std::snprintf(text, sizeof text, "%d-%02d-%02d", year, month, day);
+  else
+    std::snprintf(text, sizeof text, "%d/%d/%d", year, month, day);
+  return text;
+}
+
+std::string ComboCode(int gadget) {
+  int selected = ui::ui_gadget_state(gadget);
+  return selected < 0 ? "-1" : std::to_string(ui::ui_item_user_value(gadget, selected));
+}
+
+std::string ListValue(int gadget) {
+  bool texts = shell::GetGadgetProperty(gadget, "savetype") == 1;
+  std::string value;
+  int count = ui::ui_item_count(gadget);
+  for (int item = 0; item < count; ++item) {
+    if (!ui::ui_item_state(gadget, item)) continue;
+    value += texts ? ui::ui_item_text(gadget, item)
+                   : std::to_string(ui::ui_item_user_value(gadget, item));
+    value += kPieceEnd;
+  }
+  return value;
+}
+
+// The first item with the wanted code; without one the last catch-all (code 99) item; without
+// either no item.
+void SelectComboByCode(int gadget, int code) {
+  int choice = -1;
+  int count = ui::ui_item_count(gadget);
+  for (int item = 0; item < count; ++item) {
+    int itemCode = ui::ui_item_user_value(gadget, item);
+    if (itemCode == code) {
+      choice = item;
+      break;
+    }
+    if (itemCode == 99) choice = item;
+  }
+  ui::ui_set_gadget_state(gadget, choice);
+}
+
+void SelectListPieces(int gadget, const std::string& value) {
+  bool texts = shell::GetGadgetProperty(gadget, "savetype") == 1;
+  std::vector<std::string> pieces;
+  size_t start = 0;
+  for (size_t cut; (cut = value.find(kPieceEnd, start)) != std::string::npos; start = cut + 1)
+    pieces.push_back(value.substr(start, cut - start));
+  pieces.push_back(value.substr(start));
+  int count = ui::ui_item_count(gadget);
+  for (int item = 0; item < count; ++item) {
+    std::string key = texts ? ui::ui_item_text(gadget, item)
+                            : std::to_string(ui::ui_item_user_value(gadget, item));
+    bool chosen = std::find(pieces.begin(), pieces.end(), key) != pieces.end();
+    ui::ui_set_item_state(gadget, item, chosen ? 1 : 0);
+  }
+}
+
+void SetDateFromText(int gadget, const std::string& value, char separator, bool datestyle) {
+  size_t first = value.find(separator);
+  size_t second = first == std::string::npos ? first : value.find(separator, first + 1);
+  auto piece = [&](size_t from, size_t to) {
+    if (from == std::string::npos || from > value.size()) return 0;
+    return IntegerValue(
+        std::string_view(value).substr(from, to == std::string::npos ? to : to - from));
+  };
+  int year = piece(0, first);
+  int month = first == std::string::npos ? 0 : piece(first + 1, second);
+  int day = second == std::string::npos ? 0 : piece(second + 1, std::string::npos);
+  shell::SetDatePickerValue(gadget, year, month, day, 0, 0, 0);
+  if (datestyle && shell::GetGadgetProperty(gadget, "datestyle") == 1)
+    ui::ui_set_gadget_text(gadget, shell::FormatWeekdayMonthPrefix(gadget) + " %dd, %yyyy");
+}
+
+}  // namespace
+
+bool EncodeGadgetValue(const RecordTool& tool, int gadget, std::string* value) {
+  if (gadget == 0) return false;
+  switch (ui::ui_gadget_type_code(gadget)) {
+    case ui::kTypeEditField:
+    case ui::kTypeRichEdit:
+      *value = ui::ui_gadget_text(gadget);
+      return true;
+    case ui::kTypeComboBox:
+      *value = shell::GetGadgetProperty(gadget, "savetype") == 1 ? ui::ui_gadget_text(gadget)
+                                                                 : ComboCode(gadget);
+      return true;
+    case ui::kTypeDatePicker:
+      *value = DateText(gadget, tool.incident);
+      return true;
+    case ui::kTypeListBox:
+      if (tool.incident) return false;
+      *value = ListValue(gadget);
+      return true;
+    case ui::kTypeLabel:
+      if (tool.incident) return false;
+      *value = ui::ui_gadget_text(gadget);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void DecodeGadgetValue(const RecordTool& tool, int gadget, const std::string& value) {
+  if (gadget == 0) return;
+  switch (ui::ui_gadget_type_code(gadget)) {
+    case ui::kTypeEditField:
+    case ui::kTypeRichEdit:
+      ui::ui_set_gadget_text(gadget, value);
+      break;
+    case ui::kTypeLabel:
+      if (!tool.incident) ui::ui_set_gadget_text(gadget, value);
+      break;
+    case ui::kTypeComboBox:
+      if (shell::GetGadgetProperty(gadget, "savetype") == 1)
+        ui::ui_set_gadget_text(gadget, value);
+      else
+        SelectComboByCode(gadget, IntegerValue(value));
+      break;
+    case ui::kTypeListBox:
+      if (!tool.incident) SelectListPieces(gadget, value);
+      break;
+    case ui::kTypeDatePicker:
+      SetDateFromText(gadget, value, tool.incident ? '-' : '/', !tool.incident);
+      break;
+    default:
+      break;
+  }
+}
+
+std::string NamedValue(const RecordTool& tool, const NamedColumn& column) {
+  int gadget = CellGadget(tool, column.cell);
+  switch (column.source) {
+    case NamedSource::Text:
+      return ui::ui_gadget_text(gadget);
+    case NamedSource::TextWithoutCommas:
+      return shell::ReadFieldWithoutCommas(gadget);
+    case NamedSource::ComboCode:
+      return ComboCode(gadget);
+    case NamedSource::IncidentDate:
+      return DateText(gadget, true);
+    case NamedSource::GroupTable:
+      return tool.groupTable ? GroupTableText(*tool.groupTable) : std::string();
+  }
+  return "";
+}
+
+// ---- Group table text ------------------------------------------------------------------------
+
+std::string GroupTableText(const GroupTable& table) {
+  std::string text;
+  for (int group = 0; group <= 10; ++group) {
+    text += table[group][0][0];
+    text += kPieceEnd;
+    for (int field = 1; field <= 10; ++field) {
+      for (int column = 0; column <= 1; ++column) {
+        text += table[group][column][field];
+        text += kPieceEnd;
+      }
+    }
+    text += '\r';
+  }
+  return text;
+}
+
+void ReadGroupTableText(std::string_view text, GroupTable& table) {
+  int group = 0, column = 0, field = 0;
+  size_t start = 0;
+  for (size_t i = 0; i < text.size() && group <= 10; ++i) {
+    if (text[i] == kPieceEnd) {
+      std::string piece(text.substr(start, i - start));
+      if (field == 0) {
+        table[group][0][0] = piece;
+        field = 1;
+      } else if (field <= 10) {
+        table[group][column][field] = piece;
+        column = 1 - column;
+        if (column == 0) ++field;
+      }
+      start = i + 1;
+    } else if (text[i] == '\r') {
+      ++group;
+      column = field = 0;
+      start = i + 1;
+    }
+  }
+}
+
+// ---- Small text helpers ----------------------------------------------------------------------
+
+int IntegerValue(std::string_view text) {
+  int64_t value = ui::text_to_int64(text);
+  return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
+}
+
+std::string TrimSpaces(std::string_view text) {
+  size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return "";
+  size_t last = text.find_last_not_of(' ');
+  return std::string(text.substr(first, last - first + 1));
+}
+
+}  // namespace records

@@ -1,0 +1,198 @@
+// Saving the record on screen into one row of its tool's table: the whole record goes into one
+// insert or one update, after one script that adds the columns the table still lacks.
+#include <set>
+#include <string>
+#include <vector>
+
+#include "records/datafile.h"
+#include "records/record_format.h"
+#include "records/record_store.h"
+#include "shell/gadget_routines.h"
+#include "shell/globals.h"
+#include "ui/db.h"
+#include "ui/text.h"
+#include "ui/ui.h"
+
+namespace records {
+
+namespace {
+
+struct ColumnValue {
+  std::string name, value;
+};
+
+// Every stored cell in walk order, then the named columns in their order.
+std::vector<ColumnValue> RecordValues(const RecordTool& tool) {
+  std::vector<ColumnValue> values;
+  for (int page = 0; page <= 10; ++page)
+    for (int row = 0; row <= tool.lastRow; ++row)
+      for (int column = 0; column <= tool.lastColumn; ++column)
+        for (int part = tool.firstPart; part <= 10; ++part) {
+          Cell cell{page, row, column, part};
+          std::string value;
+          if (EncodeGadgetValue(tool, CellGadget(tool, cell), &value))
+            values.push_back({FieldColumnName(tool, cell), value});
+        }
+  for (int i = 0; i < tool.namedCount; ++i)
+    values.push_back({tool.named[i].name, NamedValue(tool, tool.named[i])});
+  return values;
+}
+
+// The table's columns now, in capitals: the database compares names without regard to case.
+std::set<std::string> TableColumns(const RecordTool& tool) {
+  std::set<std::string> names;
+  PrepareQuery(std::string("select * from ") + tool.table + " limit 1");
+  int count = ui::db_column_count(RecordDatabase);
+  for (int i = 0; i < count; ++i)
+    names.insert(ui::text_to_upper(ui::db_column_name(RecordDatabase, i)));
+  ui::db_finish_query(RecordDatabase);
+  return names;
+}
+
+std::string ColumnScript(const RecordTool& tool, const std::vector<ColumnValue>& values) {
+  std::set<std::string> existing = TableColumns(tool);
+  std::string script;
+  for (const ColumnValue& v : values) {
+    if (existing.count(ui::text_to_upper(v.name))) continue;
+    if (script.empty()) script = "begin;";
+    script += std::string("Alter table ") + tool.table + " add column " + v.name + " text;";
+  }
+  return script.empty() ? script : script + "COMMIT;";
+}
+
+// A script that fails part-way is rolled back, so that no transaction is left open to swallow
+// every later statement of the run.
+void AddMissingColumns(const RecordTool& tool, const std::vector<ColumnValue>& values) {
+  std::string script = ColumnScript(tool, values);
+  if (script.empty() || RunStatement(script)) return;
+  std::string error = ui::db_last_error(RecordDatabase);
+  RunStatement("ROLLBACK;");
+  if (tool.incident) shell::ShowUntitledMessage(error);
+}
+
+std::string InsertStatement(const RecordTool& tool, const std::vector<ColumnValue>& values,
+                            const std::string& tag) {
+  std::string columns = std::string("INSERT INTO ") + tool.table + " (uid,field1";
+  std::string list = " VALUES (null,'" + DoubleQuotes(tag) + "'";
+  for (const ColumnValue& v : values) {
+    columns += "," + v.name;
+    list += ",'" + DoubleQuotes(v.value) + "'";
+  }
+  return columns + ")" + list + ");";
+}
+
+std::string UpdateStatement(const RecordTool& tool, const std::vector<ColumnValue>& values,
+                            const std::string& uid) {
+  std::string sql = std::string("Update ") + tool.table + " Set ";
+  for (const ColumnValue& v : values) sql += v.name + "='" + DoubleQuotes(v.value) + "',";
+  sql.back() = ' ';
+  return sql + "where UID='" + DoubleQuotes(uid) + "';";
+}
+
+bool StoredRecord(const std::string& uid) {
+  return !(uid.empty() || uid == "\n" || uid == "0");
+}
+
+// Runs the insert or update and tells the user how it went. An update that changes no row means
+// the record was deleted meanwhile: that is a failure, not a save.
+bool Store(const RecordTool& tool, const std::string& sql, bool insert) {
+  if (!RunStatement(sql)) {
+    shell::ShowUntitledMessage(ui::db_last_error(RecordDatabase));
+    return false;
+  }
+  if (!insert && ui::db_changes(RecordDatabase) == 0) {
+    shell::ShowUntitledMessage(std::string("This ") + tool.noun +
+                               " is no longer in the data file (it may have been deleted), so "
+                               "it was not saved. Use \"SAVE AS NEW\" to store it as a new " +
+                               tool.noun + ".");
+    return false;
+  }
+  tool.notice(std::string(insert ? "New " : "") + tool.nounCapital + " Saved", 400);
+  return true;
+}
+
+// Every incident save keeps the workplace figures that a new incident starts from.
+void StoreWorkplaceFigures(const RecordTool& tool) {
+  auto text = [&](int page, int row, int part) {
+    return DoubleQuotes(ui::ui_gadget_text(CellGadget(tool, Cell{page, row, 0, part})));
+  };
+  RunStatement("update staticinfo set hoursperyear='" + text(6, 4, 4) + "',salesrevenue='" +
+               text(6, 3, 4) + "',profitmargin='" + text(6, 2, 4) + "';");
+}
+
+void ReadBackRecordNumber(const RecordTool& tool, const std::string& tag) {
+  PrepareQuery(std::string("select UID from ") + tool.table + " where field1='" +
+               DoubleQuotes(tag) + "'");
+  ui::db_next_row(RecordDatabase);
+  std::string uid = ColumnText(0);
+  ui::ui_set_gadget_text(CellGadget(tool, tool.uidHolder), uid);
+  ui::ui_set_gadget_text(CellGadget(tool, tool.numberField), uid);
+}
+
+bool HasItemIgnoringCase(int combo, const std::string& text) {
+  std::string wanted = ui::text_to_upper(text);
+  int count = ui::ui_item_count(combo);
+  for (int item = 0; item < count; ++item)
+    if (ui::text_to_upper(ui::ui_item_text(combo, item)) == wanted) return true;
+  return false;
+}
+
+// A department or occupation typed for the first time joins its combo box and the matching
+// criteria lists of the analyses' Step 3 (cells of tools not built yet address GadgetZero).
+void AddNewName(int combo, int criteriaRow) {
+  std::string text = ui::ui_gadget_text(combo);
+  if (text.find_first_not_of(" \t") == std::string::npos || HasItemIgnoringCase(combo, text))
+    return;
+  ui::ui_add_item(combo, -1, text);
+  for (int kind = shell::RecordKindBeforeAfter; kind <= shell::RecordKindPotentialIntervention;
+       ++kind) {
+    const RecordTool& analysis = RecordToolOf(kind);
+    for (int column = 1; column <= 2; ++column)
+      ui::ui_add_item(CellGadget(analysis, Cell{6, criteriaRow, column, 2}), -1, text);
+  }
+}
+
+}  // namespace
+
+bool SaveRecord(int kind, int asNew) {
+  const RecordTool& tool = RecordToolOf(kind);
+  tool.recalculate();
+  std::vector<ColumnValue> values = RecordValues(tool);
+  std::string tag = MakeRecordTag();
+  AddMissingColumns(tool, values);
+  std::string uid = ui::ui_gadget_text(CellGadget(tool, tool.uidHolder));
+  bool insert = asNew == 1 || !StoredRecord(uid);
+  bool saved =
+      Store(tool, insert ? InsertStatement(tool, values, tag) : UpdateStatement(tool, values, uid),
+            insert);
+  if (tool.incident) {
+    StoreWorkplaceFigures(tool);
+    RefreshRecordList(kind);
+  }
+  if (saved && insert) ReadBackRecordNumber(tool, tag);
+  if (saved && tool.incident) {
+    AddNewName(CellGadget(tool, Cell{0, 12, 0, 2}), 7);
+    AddNewName(CellGadget(tool, Cell{0, 14, 0, 2}), 6);
+  }
+  ui::db_finish_query(RecordDatabase);
+  tool.recalculate();
+  if (!tool.incident) RefreshRecordList(kind);
+  // A record whose save failed is still unsaved: the next action that would replace it asks.
+  if (saved) shell::ModifiedFlags[kind] = 0;
+  return saved;
+}
+
+bool SaveIncidentRecord(int asNew) {
+  return SaveRecord(shell::RecordKindIncident, asNew);
+}
+bool SaveBeforeAfterRecord(int asNew) {
+  return SaveRecord(shell::RecordKindBeforeAfter, asNew);
+}
+bool SaveConcurrentGroupsRecord(int asNew) {
+  return SaveRecord(shell::RecordKindConcurrentGroups, asNew);
+}
+bool SavePotentialInterventionRecord(int asNew) {
+  return SaveRecord(shell::RecordKindPotentialIntervention, asNew);
+}
+
+}  // namespace records

@@ -1,0 +1,217 @@
+// The record buttons shared by every tool's steps: opening a record by its number, the two save
+// buttons, delete, the finish buttons and print. Saving, loading, starting and listing belong to
+// the record store; deleting is done here and nowhere else.
+#include "shell/record_actions.h"
+
+#include <string>
+
+#include "analysis/reports/analysis_reports.h"
+#include "incident/incident_report.h"
+#include "records/datafile.h"
+#include "records/record_format.h"
+#include "records/record_store.h"
+#include "shell/gadget_routines.h"
+#include "shell/globals.h"
+#include "shell/navigation.h"
+#include "shell/notices.h"
+#include "shell/tab_rows.h"
+#include "ui/db.h"
+#include "ui/ui.h"
+
+namespace shell {
+
+namespace {
+
+const std::string kExampleMarker = "\n";
+
+std::string HolderText(const records::RecordTool& tool) {
+  return ui::ui_gadget_text(records::CellGadget(tool, tool.uidHolder));
+}
+
+int StepOnePage(int kind) {
+  switch (kind) {
+    case RecordKindBeforeAfter:
+      return BeforeAfterStepPages[8];
+    case RecordKindConcurrentGroups:
+      return ConcurrentGroupsStepPages[8];
+    case RecordKindPotentialIntervention:
+      return PotentialInterventionStepPages[8];
+    default:
+      return IncidentStepPages[0];
+  }
+}
+
+void StartNewRecord(int kind) {
+  switch (kind) {
+    case RecordKindBeforeAfter:
+      records::StartNewBeforeAfterRecord();
+      break;
+    case RecordKindConcurrentGroups:
+      records::StartNewConcurrentGroupsRecord();
+      break;
+    case RecordKindPotentialIntervention:
+      records::StartNewPotentialInterventionRecord();
+      break;
+    default:
+      records::StartNewIncidentRecord();
+      break;
+  }
+}
+
+// Tab 9 is the tool's start page, tab 8 its step 1.
+void SelectToolTab(int kind, int tab) {
+  if (kind == RecordKindIncident)
+    SelectMiddleTab(tab);
+  else
+    SelectStepTab(tab);
+  ShowPage(-1, -1, -1);
+}
+
+// What the record number field shows for the record on screen.
+std::string NumberFieldText(const records::RecordTool& tool, const std::string& holder) {
+  if (holder.empty()) return tool.newText;
+  if (holder == kExampleMarker) return tool.exampleText;
+  return holder;
+}
+
+bool NumberChanged(const records::RecordTool& tool, const std::string& holder,
+                   const std::string& field) {
+  if (records::IntegerValue(holder) > 0)
+    return records::TrimSpaces(holder) != records::TrimSpaces(field);
+  if (holder.empty()) return field != tool.newText;
+  if (holder == kExampleMarker) return field != tool.exampleText;
+  return false;
+}
+
+bool RecordExists(const records::RecordTool& tool, const std::string& number) {
+  records::PrepareQuery(std::string("select * from ") + tool.table + " where UID='" +
+                        records::DoubleQuotes(records::TrimSpaces(number)) + "'");
+  bool found = ui::db_next_row(records::RecordDatabase);
+  ui::db_finish_query(records::RecordDatabase);
+  return found;
+}
+
+void OpenByNumber(int kind) {
+  const records::RecordTool& tool = records::RecordToolOf(kind);
+  int field = records::CellGadget(tool, tool.numberField);
+  std::string holder = HolderText(tool);
+  std::string typed = ui::ui_gadget_text(field);
+  if (!NumberChanged(tool, holder, typed)) return;
+  if (RecordExists(tool, typed)) {
+    if (records::LoadRecord(kind, records::IntegerValue(typed)))
+      ui::ui_set_gadget_hidden(records::CellGadget(tool, tool.loadedCaption), 0);
+    else  // cancelled at the save prompt: the field goes back to the record still on screen
+      ui::ui_set_gadget_text(field, NumberFieldText(tool, holder));
+    return;
+  }
+  ui::ui_set_gadget_text(field, "NOT FOUND");
+  ui::ui_set_focus(field);
+  ui::ui_redraw_gadget(StepOnePage(kind));
+  ui::ui_pause(1000);
+  ui::ui_set_gadget_text(field, NumberFieldText(tool, holder));
+}
+
+void SaveCurrent(int kind) {
+  if (kind != RecordKindIncident) {
+    records::SaveRecord(kind, 0);
+    return;
+  }
+  std::string holder = HolderText(records::RecordToolOf(kind));
+  records::SaveRecord(kind, holder.empty() || holder == kExampleMarker ? 1 : 0);
+  ui::ui_set_focus(LastFocusedField);
+}
+
+void DeleteRecord(int kind) {
+  const records::RecordTool& tool = records::RecordToolOf(kind);
+  std::string noun = tool.noun;
+  std::string holder = HolderText(tool);
+  if (holder == kExampleMarker) {
+    ShowUntitledMessage("Example " + noun + " cannot be deleted.");
+    return;
+  }
+  if (ui::ui_message_box(std::string("Delete ") + tool.nounCapital,
+                         "Are you sure you want to permanently delete this " + noun + "?",
+                         ui::kMsgYesNo) != ui::kAnswerYes)
+    return;
+  bool stored = !holder.empty();
+  if (stored && !records::RunStatement(std::string("delete from ") + tool.table + " where UID='" +
+                                       records::DoubleQuotes(holder) + "'")) {
+    // The record is still stored and still on screen; saying it was deleted would be untrue.
+    ShowUntitledMessage(ui::db_last_error(records::RecordDatabase));
+    return;
+  }
+  // The record is gone: asking to save it now would only bring it back under a number its row
+  // no longer has.
+  ModifiedFlags[kind] = 0;
+  ShowNotice(kind, stored ? std::string(tool.nounCapital) + " " + holder + " deleted."
+                          : "New " + noun + " deleted");
+  ui::ui_pause(1000);
+  StartNewRecord(kind);
+  if (stored) records::RefreshRecordList(kind);
+  SelectToolTab(kind, 9);
+  if (stored) ui::ui_redraw_gadget(CanvasContainer);
+}
+
+// A finish button whose save failed leaves the form on screen, unsaved, for the user to act on.
+void Finish(int kind, int tab) {
+  if (!records::SaveRecord(kind, 0)) return;
+  ui::ui_pause(1000);
+  StartNewRecord(kind);
+  records::RefreshRecordList(kind);
+  SelectToolTab(kind, tab);
+  if (kind == RecordKindIncident && tab == 9) ui::ui_redraw_gadget(IncidentStartPanel);
+}
+
+void Print(int kind) {
+  switch (kind) {
+    case RecordKindBeforeAfter:
+      analysis::PrintBeforeAfterReport();
+      break;
+    case RecordKindConcurrentGroups:
+      analysis::PrintConcurrentGroupsReport();
+      break;
+    case RecordKindPotentialIntervention:
+      analysis::PrintPotentialInterventionReport();
+      break;
+    default:
+      incident::PrintIncidentReport();
+      break;
+  }
+}
+
+bool DispatchToolRecordAction(int kind, int gadget, int subtype) {
+  const records::RecordTool& tool = records::RecordToolOf(kind);
+  if (gadget == records::CellGadget(tool, tool.numberField)) {
+    if (subtype == ui::kSubLostFocus) OpenByNumber(kind);
+    return true;
+  }
+  const int* bar = StepBarButtons[kind];
+  const int* finish = FinishButtons[kind];
+  if (gadget == bar[StepButtonSaveAsNew]) {
+    records::SaveRecord(kind, 1);
+  } else if (gadget == bar[StepButtonSaveCurrent]) {
+    SaveCurrent(kind);
+  } else if (gadget == bar[StepButtonDelete]) {
+    DeleteRecord(kind);
+  } else if (gadget == finish[1]) {
+    Finish(kind, 8);
+  } else if (gadget == finish[2]) {
+    Finish(kind, 9);
+  } else if (gadget == bar[StepButtonPrint] || gadget == finish[3]) {
+    Print(kind);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool DispatchRecordAction(int gadget, int subtype) {
+  if (gadget == 0) return false;
+  for (int kind = RecordKindIncident; kind <= RecordKindPotentialIntervention; ++kind)
+    if (DispatchToolRecordAction(kind, gadget, subtype)) return true;
+  return false;
+}
+
+}  // namespace shell
