@@ -1,6 +1,8 @@
 // The about section's reader: menu, Understanding guide, examples of evaluations, glossary.
 #pragma once
 
+#include <string>
+
 namespace shell {
 
 // Each builds its page once inside the current parent and stores its screen in globals.h.
@@ -15,5 +17,25 @@ void ShowHelpTopic(int section, int topic);
 // The reactions of the guide pages' controls and of GuideLinks; returns true when the gadget was
 // one of them.
 bool DispatchGuideEvent(int gadget, int subtype);
+
+// ---- The guide's own state, set up by the page builders ---------------------------------------
+// The compiled-in guide documents.
+constexpr int GuideDocumentCount = 7;
+extern const char* const GuideDocuments[GuideDocumentCount];  // the Understanding documents
+extern const char* const CaseStudyDocument;
+extern const char* const GlossaryDocument;
+// The read-only viewers and the panels that hold them.
+extern int UnderstandingViewer, UnderstandingViewerPanel, ExamplesViewer, GlossaryViewer,
+    GlossaryViewerPanel;
+// The document in UnderstandingViewer and the topic argument of the last ShowHelpTopic.
+extern int CurrentGuideSection, CurrentGuideTopic;
+// The glossary's terms in the order of its list.
+constexpr int GlossaryTermCount = 57;
+extern const char* const GlossaryTerms[GlossaryTermCount];
+
+// The line of a viewer that holds the hidden anchor "topic" + number; -1 when there is none.
+int FindTopicLine(int viewer, int number);
+// The line of the glossary viewer whose paragraph starts with the term and ":"; -1 when none.
+int FindGlossaryTermLine(int viewer, const std::string& term);
 
 }  // namespace shell

@@ -115,15 +115,16 @@ void ShowIncidentStart() {
   Show(StepBar[RecordKindIncident], false);
 }
 
+// The keyboard's current row follows the selection, so the arrow keys move on from it.
 void SelectListRow(int list, int row) {
-  int count = ui::ui_item_count(list);
-  for (int i = 0; i < count; ++i) ui::ui_set_item_state(list, i, i == row ? 1 : 0);
+  ui::ui_set_gadget_state(list, row);
 }
 
 void ShowUnderstandingPosition() {
   double position = UnderstandingTopicPosition;
   int list = static_cast<int>(position);
   int row = static_cast<int>(std::nearbyint((position - list) * 10));
+  int document = list, topic = row;  // 0.1 is document 0, shown from list 1's row 0
   if (position == 0.1) {
     list = 1;
     row = 0;
@@ -132,7 +133,7 @@ void ShowUnderstandingPosition() {
     ui::ui_set_focus(UnderstandingTopicLists[list]);
     SelectListRow(UnderstandingTopicLists[list], row);
   }
-  ShowHelpTopic(list, row);
+  ShowHelpTopic(document, topic);
   Show(UnderstandingReturnButton, false);
 }
 

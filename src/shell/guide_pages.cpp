@@ -1,0 +1,710 @@
+#include "shell/guide_pages.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "shell/globals.h"
+#include "shell/navigation.h"
+#include "shell/paragraph_printer.h"
+#include "ui/draw.h"
+#include "ui/text.h"
+#include "ui/ui.h"
+
+namespace shell {
+
+// ---- Tables ------------------------------------------------------------------------------------
+
+const char* const GuideDocuments[GuideDocumentCount] = {
+    "understanding-0.rtf", "understanding-1.rtf", "understanding-2.rtf", "understanding-3.rtf",
+    "understanding-4.rtf", "understanding-5.rtf", "understanding-6.rtf"};
+const char* const CaseStudyDocument = "case-studies.rtf";
+const char* const GlossaryDocument = "glossary.rtf";
+
+const char* const GlossaryTerms[GlossaryTermCount] = {
+    "Absenteeism",
+    "Absence costs",
+    "Accident",
+    "Amortization",
+    "Analysis",
+    "Before & After Analysis",
+    "Benefit expenses",
+    "Benefit to cost ratio",
+    "Concurrent",
+    "Concurrent Groups Analysis",
+    "Costs and consequences",
+    "Cost-benefit analysis",
+    "Disability",
+    "Disability management",
+    "Discount rate",
+    "Double counting",
+    "Effect",
+    "Economic evaluation",
+    "Ergonomics",
+    "Expenditures",
+    "Experience Rating",
+    "Experience Rating Program",
+    "Full-time equivalent (FTE)",
+    "General sickness absence",
+    "Health promotion",
+    "Immediate costs",
+    "Incident",
+    "Incremental costs",
+    "Indirect costs",
+    "Interest costs",
+    "Intervention",
+    "Lost-time work injury/illness",
+    "MRP (Merit Rated Premium) Program",
+    "Modified work",
+    "Near miss",
+    "CER (Claims Experience Rating) Program",
+    "Net return",
+    "No lost-time work injury/illness",
+    "Outcome",
+    "Payback period",
+    "Potential Intervention Analysis",
+    "Productivity",
+    "Profit Margin",
+    "Rate group",
+    "Rating Factor",
+    "Rating Program",
+    "Revenue",
+    "Return to Work",
+    "Short-term disability insurance",
+    "Long-term disability insurance",
+    "Sickness absence or general sickness absence",
+    "Status quo",
+    "Turnover costs",
+    "Validity",
+    "Work-related injury/illness",
+    "Workers\u2019 compensation",
+    "WIB"};
+
+int UnderstandingViewer = 0, UnderstandingViewerPanel = 0, ExamplesViewer = 0, GlossaryViewer = 0,
+    GlossaryViewerPanel = 0;
+int CurrentGuideSection = 0, CurrentGuideTopic = 0;
+
+namespace {
+
+constexpr int kUnderstandingBackColour = Rgb(72, 124, 174);
+constexpr int kViewerBackColour = Rgb(235, 235, 222);
+constexpr int kTopicHeadingColour = Rgb(0, 0, 175);
+constexpr int kListFont = 14;
+constexpr int kMenuTileFont = 17;
+constexpr int kMenuTextFont = 4;
+constexpr int kBlack = 0;
+constexpr int kWheelLines = 5;
+constexpr int kViewerFlags =
+    ui::kRichReadOnly | ui::kRichWordWrap | ui::kRichNoFrame | ui::kRichHideCaret;
+
+// A contents list: its rows, the empty ones included; `heading` rows are drawn in the heading
+// colour. Only the rows from firstShown on, `shownRows` of them, fall inside its clipping box.
+struct ContentsRow {
+  const char* text;
+  bool heading;
+};
+struct ContentsList {
+  std::vector<ContentsRow> rows;
+  int shownRows;
+};
+
+#define TOPIC_ROWS                                                                       \
+  {"     -  How can it assist you?", false}, {"     -  When should you use it?", false}, \
+      {"     -  What do you need to begin?", false},                                     \
+      {"     -  What time periods should you use?", false}, {                            \
+    "     -  How to get the most accurate results", false                                \
+  }
+
+const ContentsList kContentsLists[7] = {
+    {},
+    {{{" How to use this tool", true}, {" Features of the tool", true}, {"", false}}, 2},
+    {{{"", false},
+      {" Incident Cost Calculator", true},
+      {"   -  What does it do?", false},
+      {"   -  What do you need to begin?", false},
+      {"", false}},
+     3},
+    {{{"", false},
+      {" Do Your Own Analysis", true},
+      {"   -  What does it do?", false},
+      {"   -  Which analysis to do?", false},
+      {"   -  The three options", false},
+      {"", false}},
+     4},
+    {{{"", false}, {"   Before & After Analysis", true}, TOPIC_ROWS, {"", false}}, 6},
+    {{{"", false}, {"   Concurrent Groups Analysis", true}, TOPIC_ROWS, {"", false}}, 6},
+    {{{"", false}, {"   Analysis of a Potential Intervention", true}, TOPIC_ROWS}, 6},
+};
+
+#undef TOPIC_ROWS
+
+// The examples list: item value -1 marks a sector heading, else the case's anchor number.
+struct ExampleRow {
+  const char* text;
+  int value;
+};
+const ExampleRow kExampleRows[] = {
+    {"Manufacturing Sector", -1},
+    {"Before & After Analysis", 0},
+    {"Concurrent Groups Analysis", 1},
+    {"Potential Intervention Analysis", 2},
+    {"Service Sector", -1},
+    {"Before & After Analysis", 3},
+    {"Concurrent Groups Analysis", 4},
+    {"Potential Intervention Analysis", 5},
+};
+
+struct MenuTileText {
+  std::string caption;
+  const char* description;
+  bool limitByScale;  // the right edge of the text: 500 scaled, else 600 pixels
+};
+
+int GlossaryFocusField = 0;  // the zero-size field that takes the focus from the glossary panel
+
+// ---- Small helpers -----------------------------------------------------------------------------
+
+int Round(double value) {
+  return static_cast<int>(std::nearbyint(value));
+}
+
+void Style(int gadget, int text, int back, int font) {
+  ui::ui_set_gadget_color(gadget, ui::kColourText, text);
+  ui::ui_set_gadget_color(gadget, ui::kColourBack, back);
+  if (font > 0) ui::ui_set_gadget_font(gadget, font);
+}
+
+// The page container and its title bar; returns the title's bottom edge.
+int BeginPage(int* screen, const std::string& title, int back, bool hidden) {
+  int width = ui::ui_gadget_width(ContentContainer);
+  int height = ui::ui_gadget_height(ContentContainer);
+  *screen = ui::ui_create_container(-1, 0, 0, width, height, 0);
+  if (hidden) ui::ui_set_gadget_hidden(*screen, 1);
+  ui::ui_set_gadget_color(*screen, ui::kColourBack, back);
+  int bar = ui::ui_create_label(-1, 0, 0, width, ScaleY(35), ui::text_to_upper(title),
+                                ui::kLabelCentre | ui::kLabelCentreImage);
+  Style(bar, AccentOrangeColour, DarkBlueColour, TitleFont);
+  return ui::ui_gadget_y(bar) + ui::ui_gadget_height(bar);
+}
+
+void EndPage(int screen) {
+  ui::ui_pop_parent();
+  ui::ui_set_gadget_hidden(screen, 0);
+}
+
+int CreateViewer(int x, int y, int width, int height, bool tabStop) {
+  int viewer = ui::ui_create_rich_edit(-1, x, y, width, height,
+                                       kViewerFlags | (tabStop ? 0 : ui::kNoTabStop));
+  ui::ui_set_gadget_color(viewer, ui::kColourBack, kViewerBackColour);
+  return viewer;
+}
+
+void LoadDocument(int viewer, const std::string& file) {
+  ui::ui_editor_load_rtf(viewer, ui::ui_read_resource(":/assets/guide/" + file));
+}
+
+// Brings the line to the top of the viewer; scrolling twice settles a first move that lands on a
+// line measured before the layout had reached it.
+void ScrollLineToTop(int viewer, int line) {
+  if (line < 0) return;
+  for (int i = 0; i < 2; ++i)
+    ui::ui_editor_scroll_lines(viewer, line - ui::ui_editor_first_visible_line(viewer));
+}
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// Whether the text holds the anchor as a whole word ("topic1" is not part of "topic12").
+bool HoldsAnchor(const std::string& text, const std::string& anchor) {
+  for (size_t at = text.find(anchor); at != std::string::npos; at = text.find(anchor, at + 1)) {
+    size_t end = at + anchor.size();
+    if (end >= text.size() || !IsDigit(text[end])) return true;
+  }
+  return false;
+}
+
+bool StartsWithTerm(const std::string& text, const std::string& needle) {
+  size_t start = text.find_first_not_of(" \t");
+  return start != std::string::npos && text.compare(start, needle.size(), needle) == 0;
+}
+
+// The first line that holds the needle and passes the test; the document's own search finds the
+// candidates, so only their lines are read.
+template <typename Test>
+int FindLine(int viewer, const std::string& needle, Test test) {
+  for (int at = ui::ui_editor_find_text(viewer, needle, 0); at >= 0;
+       at = ui::ui_editor_find_text(viewer, needle, at + 1)) {
+    int line = ui::ui_editor_line_from_char(viewer, at);
+    if (test(ui::ui_editor_line_text(viewer, line))) return line;
+  }
+  return -1;
+}
+
+void SetClickFlag(int value) {
+  ClickFlag = value;
+}
+
+// ---- Message hooks ----------------------------------------------------------------------------
+
+bool IsButtonPress(int kind) {
+  return kind == ui::kMsgLeftDown || kind == ui::kMsgRightDown || kind == ui::kMsgLeftDouble;
+}
+
+// A viewer never takes a click: the click only hands the arrows and the wheel to the viewer.
+int ReadOnlyTextProc(int, ui::Message& message) {
+  if (!IsButtonPress(message.kind)) return 0;
+  SetClickFlag(1);
+  return 1;
+}
+
+int ExampleViewerProc(int gadget, ui::Message& message) {
+  if (IsButtonPress(message.kind)) return ReadOnlyTextProc(gadget, message);
+  if (message.kind != ui::kMsgKeyDown) return 0;
+  switch (message.key) {
+    case ui::kVkDown:
+      ui::ui_editor_scroll_lines(gadget, 1);
+      return 1;
+    case ui::kVkUp:
+      ui::ui_editor_scroll_lines(gadget, -1);
+      return 1;
+    case ui::kVkLeft:
+    case ui::kVkRight:
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+int SetClickFlagProc(int, ui::Message& message) {
+  if (message.kind == ui::kMsgLeftDown) SetClickFlag(1);
+  return 0;
+}
+
+int FocusEditChildProc(int gadget, ui::Message& message) {
+  if (message.kind != ui::kMsgLeftDown) return 0;
+  ui::ui_call_default(gadget, message);
+  ui::ui_set_focus(GlossaryFocusField);
+  return 1;
+}
+
+// Keys that a guide list hands to its viewer once the reader has clicked into the viewer.
+void ScrollViewerByKey(int viewer, int key) {
+  if (key == ui::kVkDown) ui::ui_editor_scroll_lines(viewer, 1);
+  if (key == ui::kVkUp) ui::ui_editor_scroll_lines(viewer, -1);
+  if (key == ui::kVkPageDown) ui::ui_scroll_request(viewer, ui::kScrollPageDown);
+  if (key == ui::kVkPageUp) ui::ui_scroll_request(viewer, ui::kScrollPageUp);
+}
+
+void ScrollViewerByWheel(int viewer, int delta) {
+  ui::ui_editor_scroll_lines(viewer, delta < 0 ? kWheelLines : -kWheelLines);
+}
+
+// The keys of a contents list or the term list: with the viewer clicked, every key scrolls the
+// viewer or does nothing; else the page keys do nothing and the others move the selection.
+int ListKeys(int viewer, const ui::Message& message) {
+  if (ClickFlag) {
+    if (message.kind == ui::kMsgKeyDown) ScrollViewerByKey(viewer, message.key);
+    return 1;
+  }
+  if (message.kind != ui::kMsgKeyDown) return 0;
+  return message.key == ui::kVkPageUp || message.key == ui::kVkPageDown ? 1 : 0;
+}
+
+bool IsKeyMessage(int kind) {
+  return kind == ui::kMsgKeyDown || kind == ui::kMsgChar;
+}
+
+int UnderstandingScrollProc(int gadget, ui::Message& message) {
+  if (IsKeyMessage(message.kind)) return ListKeys(UnderstandingViewer, message);
+  if (message.kind != ui::kMsgWheel) return 0;
+  ui::ui_call_default(gadget, message);
+  ScrollViewerByWheel(UnderstandingViewer, message.delta);
+  return 1;
+}
+
+int GlossaryScrollProc(int, ui::Message& message) {
+  if (IsKeyMessage(message.kind)) return ListKeys(GlossaryViewer, message);
+  if (message.kind != ui::kMsgWheel || !ClickFlag) return 0;
+  ScrollViewerByWheel(GlossaryViewer, message.delta);
+  return 1;
+}
+
+bool IsExampleHeading(int row) {
+  return ui::ui_item_user_value(ExamplesNavList, row) == -1;
+}
+
+void ChooseExampleRow();
+
+// The nearest case row from `row` on in the direction of `step`; -1 when there is none.
+int NearestCaseRow(int row, int step) {
+  int count = ui::ui_item_count(ExamplesNavList);
+  for (; row >= 0 && row < count; row += step)
+    if (!IsExampleHeading(row)) return row;
+  return -1;
+}
+
+// Up and Down jump over the sector headings; every other key keeps the selection where it is.
+int ExamplesKey(int key) {
+  int selected = ui::ui_gadget_state(ExamplesNavList);
+  if ((key == ui::kVkUp || key == ui::kVkDown) && selected >= 0) {
+    int step = key == ui::kVkUp ? -1 : 1;
+    int next = selected + step;
+    if (next < 0 || next >= ui::ui_item_count(ExamplesNavList) || !IsExampleHeading(next)) return 0;
+    int target = NearestCaseRow(next, step);
+    if (target >= 0) {
+      ui::ui_set_gadget_state(ExamplesNavList, target);
+      ChooseExampleRow();
+    }
+    return 1;
+  }
+  if (key == ui::kVkUp || key == ui::kVkDown) return 0;
+  ui::ui_set_gadget_state(ExamplesNavList, selected);
+  return 1;
+}
+
+int ExamplesNavListProc(int gadget, ui::Message& message) {
+  switch (message.kind) {
+    case ui::kMsgWheel:
+      if (!ClickFlag) return 0;
+      ScrollViewerByWheel(ExamplesViewer, message.delta);
+      return 1;
+    case ui::kMsgChar:
+      return 1;  // no type-ahead: letters would land on any row, headings included
+    case ui::kMsgKeyDown:
+      if (ClickFlag) return ListKeys(ExamplesViewer, message);
+      return ExamplesKey(message.key);
+    case ui::kMsgLeftDown:
+    case ui::kMsgLeftDouble: {
+      SetClickFlag(0);
+      int height = std::max(1, ui::ui_report_row_height(gadget));
+      int row = message.y / height + ui::ui_report_top_row(gadget);
+      return row < ui::ui_item_count(gadget) && IsExampleHeading(row) ? 1 : 0;
+    }
+    default:
+      return 0;
+  }
+}
+
+// ---- Choosing rows ----------------------------------------------------------------------------
+
+void ShowListSelection(int list, int row) {
+  ui::ui_set_gadget_state(list, row);
+  ui::ui_set_focus(list);
+}
+
+void ChooseContentsRow(int k) {
+  SetClickFlag(0);
+  int row = ui::ui_gadget_state(UnderstandingTopicLists[k]);
+  if (row < 0) return;
+  int last = ui::ui_item_count(UnderstandingTopicLists[k]) - 1;
+  // The hidden first and last rows pass the arrows on, so the six lists read as one.
+  if (row == last && k < 6) {
+    ++k;
+    row = 1;
+    ShowListSelection(UnderstandingTopicLists[k], row);
+  } else if (row == 0 && k > 1) {
+    --k;
+    row = ui::ui_item_count(UnderstandingTopicLists[k]) - 2;
+    ShowListSelection(UnderstandingTopicLists[k], row);
+  }
+  if (k == 1) {
+    UnderstandingTopicPosition = row + 0.1;
+    ShowHelpTopic(row, 1);
+  } else {
+    UnderstandingTopicPosition = k + row / 10.0;
+    ShowHelpTopic(k, row);
+  }
+}
+
+void ChooseExampleRow() {
+  SetClickFlag(0);
+  int row = ui::ui_gadget_state(ExamplesNavList);
+  if (row < 0) return;
+  int value = ui::ui_item_user_value(ExamplesNavList, row);
+  if (value >= 0) ScrollLineToTop(ExamplesViewer, FindTopicLine(ExamplesViewer, value));
+}
+
+void ChooseGlossaryTerm() {
+  SetClickFlag(0);
+  int row = ui::ui_gadget_state(GlossaryTermList);
+  if (row < 0) return;
+  std::string term = ui::ui_item_text(GlossaryTermList, row);
+  ScrollLineToTop(GlossaryViewer, FindGlossaryTermLine(GlossaryViewer, term));
+  GlossaryTermSelection = row;
+}
+
+void OpenGuideLink(const GuideLink& link) {
+  UnderstandingReturnSection = link.returnSection;
+  UnderstandingTopicPosition = link.position;
+  ShowPage(3, 3, -1);
+  ui::ui_set_gadget_hidden(UnderstandingReturnButton, 0);
+}
+
+void ReturnFromGuide() {
+  if (UnderstandingReturnSection < 1 || UnderstandingReturnSection > 3) return;
+  ShowPage(UnderstandingReturnSection, -1, -1);
+}
+
+// Only the list the reader is in shows a selection.
+void ClearOtherContentsLists(int keep) {
+  for (int k = 1; k <= 6; ++k)
+    if (k != keep) ui::ui_set_gadget_state(UnderstandingTopicLists[k], -1);
+}
+
+// ---- Page parts -------------------------------------------------------------------------------
+
+// A bordered box holding one clickable label of its size; returns the label.
+int CreateMenuTile(int x, int y, int width, int height, const std::string& caption) {
+  ui::ui_create_container(-1, x, y, width, height, ui::kContainerBorder);
+  int label = ui::ui_create_label(-1, 0, 0, width, height, caption,
+                                  ui::kLabelCentre | ui::kLabelCentreImage | ui::kLabelNotify);
+  Style(label, kBlack, CalculatedColour, kMenuTileFont);
+  ui::ui_pop_parent();
+  return label;
+}
+
+// The tile's description, drawn once onto a picture beside it.
+int MenuDescription(int x, int y, const MenuTileText& tile) {
+  int width = ScaleX(600), height = ScaleY(75);
+  int image = ui::img_create_blank(-1, width, height);
+  if (ui::draw_begin(ui::img_drawing_target(image))) {
+    ui::draw_rect_colored(0, 0, width, height, RowColourA);
+    ui::draw_select_font(ui::font_handle(kMenuTextFont));
+    ui::draw_set_front_color(kBlack);
+    ui::draw_set_back_color(RowColourA);
+    int rightLimit = tile.limitByScale ? Round(500 * LayoutScaleX) : 600;
+    PrintWrappedParagraph(tile.description, 1.0, 10, rightLimit, 1, 0, kMarkNone, -1);
+    ui::draw_end();
+  }
+  return ui::ui_create_picture(-1, x, y, width, height, image, 0);
+}
+
+void BuildReturnBar(int pageWidth, int pageHeight) {
+  int b = ScaleY(52);
+  int bar = ui::ui_create_container(-1, -1, pageHeight - b - 1, pageWidth + 2, b + 2,
+                                    ui::kContainerBorder);
+  ui::ui_set_gadget_color(bar, ui::kColourBack, DarkBlueColour);
+  double s = std::min(LayoutScaleX, 1.0);
+  for (int image : {ImageReturn, ImageReturnHover})
+    if (ui::img_valid(image))
+      ui::img_resize(image, Round(ui::img_width(image) * s), Round(ui::img_height(image) * s));
+  UnderstandingReturnButton = ui::ui_create_image_button(
+      -1, Round((300 * LayoutScaleY - 295 * s) / 2), Round((b - 35 * s + 2) / 2), Round(295 * s),
+      Round(35 * s), ImageReturn, 0);
+  ui::ui_set_image_button_images(UnderstandingReturnButton, ImageReturn, ImageReturnHover, -1);
+  ui::ui_pop_parent();
+}
+
+// Creates list k in its clipping box; PlaceContentsList sizes both once the row height is known.
+void CreateContentsList(int k, int width) {
+  const ContentsList& table = kContentsLists[k];
+  ui::ui_create_container(-1, -3, 0, width, 1, 0);
+  int list = ui::ui_create_report_list(
+      -1, 0, 0, Round(320 * LayoutScaleY), 1, "", Round(310 * LayoutScaleY),
+      ui::kReportNoHeader | ui::kReportFullRowSelect | ui::kNoTabStop);
+  Style(list, -1, RowColourB, kListFont);
+  for (size_t i = 0; i < table.rows.size(); ++i) {
+    int item = ui::ui_add_item(list, -1, table.rows[i].text);
+    if (table.rows[i].heading)
+      ui::ui_set_item_color(list, item, ui::kColourText, kTopicHeadingColour);
+  }
+  ui::ui_set_gadget_hook(list, UnderstandingScrollProc);
+  ui::ui_pop_parent();
+  UnderstandingTopicLists[k] = list;
+}
+
+// The box clips the list's border, scroll bar and empty rows: the list reaches past it on every
+// side and is tall enough never to scroll. Returns the box's bottom edge.
+int PlaceContentsList(int k, int top, int rowHeight) {
+  int list = UnderstandingTopicLists[k];
+  int box = ui::ui_gadget_parent(list);
+  int boxHeight = kContentsLists[k].shownRows * rowHeight;
+  int rows = ui::ui_item_count(list);
+  ui::ui_set_gadget_bounds(box, ui::kKeep, top, ui::kKeep, boxHeight);
+  ui::ui_set_gadget_bounds(list, ui::kKeep, k == 1 ? -4 : -(rowHeight + 2), ui::kKeep,
+                           (rows + 1) * rowHeight + 8);
+  return top + boxHeight;
+}
+
+void BuildContentsColumn(int top, int width, int height) {
+  int column = ui::ui_create_container(-1, 0, top, width, height, 0);
+  ui::ui_set_gadget_color(column, ui::kColourBack, RowColourB);
+  for (int k = 1; k <= 6; ++k) CreateContentsList(k, width);
+  int rowHeight = std::max(1, ui::ui_report_row_height(UnderstandingTopicLists[1]));
+  int y = 0;
+  for (int k = 1; k <= 6; ++k) y = PlaceContentsList(k, k == 1 ? 0 : y + ScaleY(5), rowHeight);
+  ui::ui_pop_parent();
+}
+
+void BuildUnderstandingViewer(int x, int top, int width, int height) {
+  UnderstandingViewerPanel =
+      ui::ui_create_container(-1, x, top, width, height, ui::kContainerSunken);
+  ui::ui_set_gadget_hook(UnderstandingViewerPanel, SetClickFlagProc);
+  int spare = ui::ui_create_edit_field(-1, 0, 0, 1, 1, "", ui::kEditReadOnly);
+  ui::ui_set_gadget_hidden(spare, 1);
+  int panelWidth = ui::ui_gadget_width(UnderstandingViewerPanel);
+  UnderstandingViewer = CreateViewer(10, 0, panelWidth - 13, ScaleY(508), false);
+  ui::ui_set_gadget_hook(UnderstandingViewer, ReadOnlyTextProc);
+  LoadDocument(UnderstandingViewer, GuideDocuments[0]);
+  CurrentGuideSection = 0;
+  CurrentGuideTopic = 0;
+  ui::ui_pop_parent();
+}
+
+}  // namespace
+
+// ---- Searching the documents -------------------------------------------------------------------
+
+int FindTopicLine(int viewer, int number) {
+  std::string anchor = "topic" + std::to_string(number);
+  return FindLine(viewer, anchor,
+                  [&](const std::string& line) { return HoldsAnchor(line, anchor); });
+}
+
+// The term must open its paragraph, so "Rating Program" does not stop at "Experience Rating
+// Program:".
+int FindGlossaryTermLine(int viewer, const std::string& term) {
+  std::string needle = term + ":";
+  return FindLine(viewer, needle,
+                  [&](const std::string& line) { return StartsWithTerm(line, needle); });
+}
+
+// ---- Pages -------------------------------------------------------------------------------------
+
+void BuildAboutMenuPage() {
+  int top = BeginPage(&AboutMenuScreen, "About Economic Evaluations", RowColourA, false);
+  const std::string CR = LineBreakText;
+  const MenuTileText tiles[3] = {
+      {CR + "UNDERSTANDING" + CR + "ECONOMIC" + CR + "EVALUATIONS",
+       "Learn about using each part of this software as well as the principles behind each type "
+       "of analysis.",
+       true},
+      {CR + "EXAMPLES OF" + CR + "ECONOMIC" + CR + "EVALUATIONS",
+       "Browse real examples of workplace evaluations to see how each type of analysis can be "
+       "used.",
+       true},
+      {"GLOSSARY", "Review the terms and concepts used in this software.", false},
+  };
+  for (int i = 0; i < 3; ++i) {
+    int y = top + ScaleY(50 + 130 * i);
+    AboutMenuTiles[i + 1] =
+        CreateMenuTile(ScaleX(100), y, ScaleX(220), ScaleY(100), tiles[i].caption);
+    MenuDescription(ScaleX(400), y + ScaleY(20), tiles[i]);
+  }
+  ui::ui_pop_parent();
+}
+
+void BuildUnderstandingPage() {
+  int top = BeginPage(&UnderstandingScreen, "About Economic Evaluations: Understanding",
+                      kUnderstandingBackColour, true);
+  int width = ui::ui_gadget_width(UnderstandingScreen);
+  int height = ui::ui_gadget_height(UnderstandingScreen);
+  BuildReturnBar(width, height);
+  int barTop = height - ScaleY(52) - 1;
+  int columnWidth = Round(300 * LayoutScaleY);
+  BuildContentsColumn(top, columnWidth, barTop - top);
+  BuildUnderstandingViewer(columnWidth, top, width - columnWidth - 2, barTop - top);
+  if (UnderstandingTopicPosition == 0) UnderstandingTopicPosition = 0.1;
+  EndPage(UnderstandingScreen);
+}
+
+void BuildExamplesPage() {
+  int top = BeginPage(&ExamplesScreen, "About Economic Evaluations: Examples", RowColourA, true);
+  int width = ui::ui_gadget_width(ExamplesScreen) - 3;
+  int height = ui::ui_gadget_height(ExamplesScreen) - ScaleY(35);
+  int body = ui::ui_create_container(-1, 0, top, width, height, 0);
+  ui::ui_set_gadget_color(body, ui::kColourBack, RowColourA);
+  int listWidth = ScaleX(220);
+  ExamplesNavList =
+      ui::ui_create_report_list(-1, 0, 0, listWidth, height, "", ScaleX(215),
+                                ui::kReportNoHeader | ui::kReportFullRowSelect | ui::kNoTabStop);
+  Style(ExamplesNavList, -1, RowColourB, kListFont);
+  for (const ExampleRow& row : kExampleRows) {
+    bool heading = row.value < 0;
+    int item = ui::ui_add_item(ExamplesNavList, -1,
+                               heading ? ui::text_to_upper(row.text) : std::string(row.text));
+    ui::ui_set_item_user_value(ExamplesNavList, item, row.value);
+    if (!heading) continue;
+    ui::ui_set_item_color(ExamplesNavList, item, ui::kColourText, DarkBlueColour);
+    ui::ui_set_item_color(ExamplesNavList, item, ui::kColourBack, LightGreyColour);
+  }
+  ui::ui_set_gadget_hook(ExamplesNavList, ExamplesNavListProc);
+  ui::ui_create_container(-1, listWidth, 0, width - listWidth, height, ui::kContainerSunken);
+  ExamplesViewer = CreateViewer(5, 0, width - listWidth - 7, height - 3, false);
+  ui::ui_set_gadget_hook(ExamplesViewer, ExampleViewerProc);
+  LoadDocument(ExamplesViewer, CaseStudyDocument);
+  ui::ui_pop_parent();
+  ui::ui_pop_parent();  // body
+  ui::ui_set_gadget_state(ExamplesNavList, 1);
+  EndPage(ExamplesScreen);
+  ui::ui_set_focus(ExamplesNavList);
+}
+
+void BuildGlossaryPage() {
+  int top = BeginPage(&GlossaryScreen, "About Economic Evaluations: Glossary", RowColourA, true);
+  int width = ui::ui_gadget_width(GlossaryScreen);
+  int height = ui::ui_gadget_height(GlossaryScreen);
+  int listWidth = Round(370 * LayoutScaleY);
+  GlossaryTermList = ui::ui_create_list_box(-1, 0, top, listWidth, height - top, 0);
+  Style(GlossaryTermList, -1, RowColourB, kListFont);
+  for (const char* term : GlossaryTerms) ui::ui_add_item(GlossaryTermList, -1, term);
+  ui::ui_set_gadget_hook(GlossaryTermList, GlossaryScrollProc);
+  GlossaryViewerPanel =
+      ui::ui_create_container(-1, listWidth, top, width - listWidth + 28, height - top, 0);
+  ui::ui_set_gadget_color(GlossaryViewerPanel, ui::kColourBack, RowColourA);
+  ui::ui_set_gadget_hook(GlossaryViewerPanel, FocusEditChildProc);
+  GlossaryFocusField = ui::ui_create_edit_field(-1, 0, 0, 0, 0, "", ui::kEditReadOnly);
+  GlossaryViewer =
+      CreateViewer(10, 0, Round(1024 * LayoutScaleX - 370 * LayoutScaleY - 13), ScaleY(560), true);
+  ui::ui_set_gadget_hook(GlossaryViewer, ReadOnlyTextProc);
+  LoadDocument(GlossaryViewer, GlossaryDocument);
+  ui::ui_pop_parent();
+  GlossaryTermSelection = 0;
+  EndPage(GlossaryScreen);
+  ui::ui_set_focus(GlossaryFocusField);
+}
+
+void ShowHelpTopic(int section, int topic) {
+  if (section < 0 || section >= GuideDocumentCount) return;
+  if (section != CurrentGuideSection) LoadDocument(UnderstandingViewer, GuideDocuments[section]);
+  if (section != CurrentGuideSection || topic != CurrentGuideTopic) {
+    // Document 0 has no list of its own and is simply shown from its top.
+    int list = section >= 1 ? UnderstandingTopicLists[section] : 0;
+    int row = list ? ui::ui_gadget_state(list) : -1;
+    if (row >= 0) ScrollLineToTop(UnderstandingViewer, FindTopicLine(UnderstandingViewer, row));
+  }
+  ClearOtherContentsLists(section >= 2 ? section : 1);
+  CurrentGuideSection = section;
+  CurrentGuideTopic = topic;
+}
+
+bool DispatchGuideEvent(int gadget, int) {
+  if (gadget <= 0) return false;
+  for (int k = 1; k <= 6; ++k) {
+    if (gadget != UnderstandingTopicLists[k]) continue;
+    ChooseContentsRow(k);
+    return true;
+  }
+  if (gadget == ExamplesNavList) {
+    ChooseExampleRow();
+    return true;
+  }
+  if (gadget == GlossaryTermList) {
+    ChooseGlossaryTerm();
+    return true;
+  }
+  if (gadget == UnderstandingReturnButton) {
+    ReturnFromGuide();
+    return true;
+  }
+  for (const GuideLink& link : GuideLinks) {
+    if (link.gadget != gadget) continue;
+    OpenGuideLink(link);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace shell

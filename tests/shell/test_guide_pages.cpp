@@ -1,0 +1,345 @@
+// Reading the about section as a person does: the contents lists and the viewer they scroll, the
+// case studies, the glossary, and the links from other pages into the guide and back.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextEdit>
+#include <QWheelEvent>
+#include <string>
+#include <vector>
+
+#include "shell/globals.h"
+#include "shell/guide_pages.h"
+#include "support/program_driver.h"
+#include "ui/ui.h"
+
+namespace {
+
+using driver::Click;
+using driver::PressKeyOnFocus;
+
+QWidget* Widget(int gadget) {
+  return static_cast<QWidget*>(ui::ui_gadget_handle(gadget));
+}
+
+// Clicks the middle of one row of a list, as the mouse would (Ctrl held: the toggling click).
+void ClickRow(int list, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  auto* view = qobject_cast<QAbstractItemView*>(Widget(list));
+  ASSERT_NE(view, nullptr);
+  QRect rect = view->visualRect(view->model()->index(row, 0));
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, rect.center());
+  driver::Pump();
+}
+
+// One notch of the mouse wheel over the gadget's middle: steps > 0 away from the reader.
+void Wheel(int gadget, int steps) {
+  QWidget* widget = Widget(gadget);
+  QPoint centre = widget->rect().center();
+  QWidget* target = widget->childAt(centre) ? widget->childAt(centre) : widget;
+  QPointF local = target->mapFrom(widget, centre);
+  QWheelEvent event(local, target->mapToGlobal(local), QPoint(), QPoint(0, steps * 120),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(target, &event);
+  driver::Pump();
+}
+
+int Selected(int list) {
+  return ui::ui_gadget_state(list);
+}
+
+int FirstLine(int viewer) {
+  return ui::ui_editor_first_visible_line(viewer);
+}
+
+bool AtBottom(int viewer) {
+  QScrollBar* bar = static_cast<QTextEdit*>(Widget(viewer))->verticalScrollBar();
+  return bar->value() == bar->maximum();
+}
+
+// The line is at the top of the viewer, or as near it as the end of the document lets it come.
+void ExpectLineAtTop(int viewer, int line) {
+  ASSERT_GE(line, 0);
+  if (AtBottom(viewer) && FirstLine(viewer) < line) return;
+  EXPECT_EQ(FirstLine(viewer), line);
+}
+
+class GuidePagesTest : public testing::Test {
+ protected:
+  driver::ProgramSession session;
+  void SetUp() override {
+    ASSERT_TRUE(session.started);
+    Click(shell::HomeSectionTiles[1]);
+    ASSERT_EQ(shell::PageCode, "3.4.0");
+  }
+  void OpenUnderstanding() {
+    Click(shell::AboutMenuTiles[1]);
+    ASSERT_EQ(shell::PageCode, "3.3.0");
+  }
+  static int List(int k) { return shell::UnderstandingTopicLists[k]; }
+};
+
+TEST_F(GuidePagesTest, MenuTilesOpenTheThreePages) {
+  EXPECT_EQ(driver::Text(shell::AboutMenuTiles[3]), "GLOSSARY");
+  const char* pages[] = {"", "3.3.0", "3.2.0", "3.1.0"};
+  for (int tile = 1; tile <= 3; ++tile) {
+    Click(shell::MainTabs.gadgets[3]);
+    Click(shell::MiddleTabs.gadgets[4]);
+    ASSERT_EQ(shell::PageCode, "3.4.0");
+    Click(shell::AboutMenuTiles[tile]);
+    EXPECT_EQ(shell::PageCode, pages[tile]);
+  }
+}
+
+TEST_F(GuidePagesTest, FirstVisitShowsHowToUseFromTheTop) {
+  OpenUnderstanding();
+  EXPECT_EQ(Selected(List(1)), 0);
+  EXPECT_EQ(ui::ui_focused_gadget(), List(1));
+  EXPECT_EQ(shell::CurrentGuideSection, 0);
+  EXPECT_EQ(FirstLine(shell::UnderstandingViewer), 0);
+  EXPECT_EQ(shell::FindTopicLine(shell::UnderstandingViewer, 1), 0);
+  EXPECT_FALSE(driver::Visible(shell::UnderstandingReturnButton));
+  EXPECT_EQ(ui::ui_item_text(List(4), 1), "   Before & After Analysis");
+  EXPECT_EQ(ui::ui_item_text(List(6), 6), "     -  How to get the most accurate results");
+}
+
+TEST_F(GuidePagesTest, EachContentsRowScrollsItsAnchorToTheTop) {
+  OpenUnderstanding();
+  struct Case {
+    int list, row, document, anchor;
+    double position;
+  };
+  std::vector<Case> cases = {{1, 1, 1, 1, 1.1}, {1, 0, 0, 1, 0.1}};
+  const int lastRow[] = {0, 1, 3, 4, 6, 6, 6};
+  for (int k = 2; k <= 6; ++k)
+    for (int row = 1; row <= lastRow[k]; ++row) cases.push_back({k, row, k, row, k + row / 10.0});
+  // Backwards too, so every topic is reached from further down its document as well.
+  std::vector<Case> walk = cases;
+  walk.insert(walk.end(), cases.rbegin(), cases.rend());
+  for (const Case& c : walk) {
+    SCOPED_TRACE(std::to_string(c.list) + "." + std::to_string(c.row));
+    ClickRow(List(c.list), c.row);
+    EXPECT_EQ(shell::CurrentGuideSection, c.document);
+    EXPECT_DOUBLE_EQ(shell::UnderstandingTopicPosition, c.position);
+    EXPECT_EQ(Selected(List(c.list)), c.row);
+    int line = shell::FindTopicLine(shell::UnderstandingViewer, c.anchor);
+    if (c.document == 0)
+      EXPECT_EQ(FirstLine(shell::UnderstandingViewer), 0);
+    else
+      ExpectLineAtTop(shell::UnderstandingViewer, line);
+  }
+}
+
+TEST_F(GuidePagesTest, ArrowKeysWalkThroughTheSixListsAsOne) {
+  OpenUnderstanding();
+  std::vector<double> expected = {0.1, 1.1, 2.1, 2.2, 2.3, 3.1, 3.2, 3.3, 3.4};
+  for (int k = 4; k <= 6; ++k)
+    for (int row = 1; row <= 6; ++row) expected.push_back(k + row / 10.0);
+  for (size_t i = 1; i < expected.size(); ++i) {
+    PressKeyOnFocus(Qt::Key_Down);
+    EXPECT_DOUBLE_EQ(shell::UnderstandingTopicPosition, expected[i]) << i;
+  }
+  PressKeyOnFocus(Qt::Key_Down);  // past the last topic: nothing further
+  EXPECT_DOUBLE_EQ(shell::UnderstandingTopicPosition, 6.6);
+  for (size_t i = expected.size() - 1; i-- > 0;) {
+    PressKeyOnFocus(Qt::Key_Up);
+    EXPECT_DOUBLE_EQ(shell::UnderstandingTopicPosition, expected[i]) << i;
+  }
+
+  // The hop from " Features of the tool" lands on the heading of list 2 with the focus.
+  PressKeyOnFocus(Qt::Key_Down);
+  PressKeyOnFocus(Qt::Key_Down);
+  EXPECT_EQ(ui::ui_focused_gadget(), List(2));
+  EXPECT_EQ(Selected(List(2)), 1);
+  EXPECT_EQ(Selected(List(1)), -1);  // only the list the reader is in shows a selection
+  EXPECT_EQ(shell::CurrentGuideSection, 2);
+  ExpectLineAtTop(shell::UnderstandingViewer, shell::FindTopicLine(shell::UnderstandingViewer, 1));
+  PressKeyOnFocus(Qt::Key_Up);
+  EXPECT_EQ(ui::ui_focused_gadget(), List(1));
+  EXPECT_EQ(Selected(List(1)), 1);
+  EXPECT_EQ(shell::CurrentGuideSection, 1);
+}
+
+TEST_F(GuidePagesTest, ClickIntoTheViewerHandsArrowsAndWheelToIt) {
+  OpenUnderstanding();
+  int viewer = shell::UnderstandingViewer;
+  ClickRow(List(4), 2);
+  int top = FirstLine(viewer);
+  Click(viewer);
+  EXPECT_EQ(shell::ClickFlag, 1);
+  EXPECT_EQ(ui::ui_focused_gadget(), List(4));
+  PressKeyOnFocus(Qt::Key_Down);
+  PressKeyOnFocus(Qt::Key_Down);
+  EXPECT_EQ(FirstLine(viewer), top + 2);
+  PressKeyOnFocus(Qt::Key_Up);
+  EXPECT_EQ(FirstLine(viewer), top + 1);
+  EXPECT_EQ(Selected(List(4)), 2);
+  PressKeyOnFocus(Qt::Key_PageDown);
+  EXPECT_GT(FirstLine(viewer), top + 2);
+  PressKeyOnFocus(Qt::Key_PageUp);
+  EXPECT_EQ(FirstLine(viewer), top + 1);
+  Wheel(List(4), -1);
+  EXPECT_EQ(FirstLine(viewer), top + 6);
+  Wheel(List(4), 1);
+  EXPECT_EQ(FirstLine(viewer), top + 1);
+  EXPECT_DOUBLE_EQ(shell::UnderstandingTopicPosition, 4.2);
+
+  // Choosing the same row again keeps the reader's place and gives the arrows back to the list.
+  ClickRow(List(4), 2);
+  EXPECT_EQ(shell::ClickFlag, 0);
+  EXPECT_EQ(FirstLine(viewer), top + 1);
+  PressKeyOnFocus(Qt::Key_Down);
+  EXPECT_DOUBLE_EQ(shell::UnderstandingTopicPosition, 4.3);
+  PressKeyOnFocus(Qt::Key_PageDown);  // the page keys do nothing to a list
+  EXPECT_DOUBLE_EQ(shell::UnderstandingTopicPosition, 4.3);
+
+  // A click on the panel beside the viewer does the same as one into it.
+  Click(shell::UnderstandingViewerPanel);
+  EXPECT_EQ(shell::ClickFlag, 1);
+}
+
+TEST_F(GuidePagesTest, ExamplesListSkipsTheSectorHeadings) {
+  Click(shell::AboutMenuTiles[2]);
+  int list = shell::ExamplesNavList, viewer = shell::ExamplesViewer;
+  EXPECT_EQ(ui::ui_item_text(list, 0), "MANUFACTURING SECTOR");
+  EXPECT_EQ(ui::ui_item_text(list, 4), "SERVICE SECTOR");
+  EXPECT_EQ(Selected(list), 1);
+  EXPECT_EQ(ui::ui_focused_gadget(), list);
+
+  struct Step {
+    int key, row;
+  };
+  const Step steps[] = {{Qt::Key_Up, 1},   {Qt::Key_Down, 2}, {Qt::Key_Down, 3}, {Qt::Key_Down, 5},
+                        {Qt::Key_Down, 6}, {Qt::Key_Down, 7}, {Qt::Key_Down, 7}, {Qt::Key_Up, 6},
+                        {Qt::Key_Up, 5},   {Qt::Key_Up, 3},   {Qt::Key_Home, 3}, {Qt::Key_S, 3}};
+  for (const Step& step : steps) {
+    PressKeyOnFocus(step.key);
+    ASSERT_EQ(Selected(list), step.row) << step.key;
+    int anchor = ui::ui_item_user_value(list, step.row);
+    ExpectLineAtTop(viewer, shell::FindTopicLine(viewer, anchor));
+  }
+  ClickRow(list, 4);  // a heading takes no click
+  EXPECT_EQ(Selected(list), 3);
+  for (int row : {1, 2, 3, 5, 6, 7}) {
+    ClickRow(list, row);
+    EXPECT_EQ(Selected(list), row);
+    ExpectLineAtTop(viewer, shell::FindTopicLine(viewer, row - (row > 4 ? 2 : 1)));
+  }
+
+  // After a click into the case studies the arrows and the wheel scroll them instead.
+  int top = FirstLine(viewer);
+  Click(viewer);
+  EXPECT_EQ(ui::ui_focused_gadget(), list);
+  PressKeyOnFocus(Qt::Key_Up);
+  Wheel(list, 1);
+  EXPECT_EQ(FirstLine(viewer), top - 6);
+  EXPECT_EQ(Selected(list), 7);
+}
+
+TEST_F(GuidePagesTest, EachGlossaryTermShowsItsDefinition) {
+  Click(shell::AboutMenuTiles[3]);
+  int list = shell::GlossaryTermList, viewer = shell::GlossaryViewer;
+  ASSERT_EQ(ui::ui_item_count(list), shell::GlossaryTermCount);
+  EXPECT_EQ(Selected(list), 0);
+  EXPECT_EQ(ui::ui_focused_gadget(), list);
+  for (int row = 0; row < shell::GlossaryTermCount; ++row) {
+    if (row > 0) PressKeyOnFocus(Qt::Key_Down);
+    std::string term = shell::GlossaryTerms[row];
+    SCOPED_TRACE(term);
+    ASSERT_EQ(Selected(list), row);
+    EXPECT_EQ(shell::GlossaryTermSelection, row);
+    int line = shell::FindGlossaryTermLine(viewer, term);
+    ExpectLineAtTop(viewer, line);
+    EXPECT_EQ(ui::ui_editor_line_text(viewer, line).rfind(term + ":", 0), 0u);
+  }
+  // The term opens its paragraph: "Rating Program" is not "Experience Rating Program".
+  ClickRow(list, 45);
+  EXPECT_EQ(ui::ui_item_text(list, 45), "Rating Program");
+  EXPECT_EQ(ui::ui_editor_line_text(viewer, FirstLine(viewer)).rfind("Rating Program:", 0), 0u);
+  ClickRow(list, 55);
+  EXPECT_EQ(
+      ui::ui_editor_line_text(viewer, FirstLine(viewer)).rfind("Workers\u2019 compensation:", 0),
+      0u);
+
+  // The page comes back with the term last chosen.
+  Click(shell::MiddleTabs.gadgets[3]);
+  Click(shell::MiddleTabs.gadgets[1]);
+  EXPECT_EQ(Selected(list), 55);
+  EXPECT_EQ(ui::ui_focused_gadget(), list);
+}
+
+TEST_F(GuidePagesTest, GlossaryViewerClickScrollsOnlyTheViewer) {
+  Click(shell::AboutMenuTiles[3]);
+  int list = shell::GlossaryTermList, viewer = shell::GlossaryViewer;
+  ClickRow(list, 10);
+  int top = FirstLine(viewer);
+  Click(viewer);
+  EXPECT_EQ(ui::ui_focused_gadget(), list);
+  PressKeyOnFocus(Qt::Key_Down);
+  EXPECT_EQ(FirstLine(viewer), top + 1);
+  Wheel(list, -1);
+  EXPECT_EQ(FirstLine(viewer), top + 6);
+  EXPECT_EQ(Selected(list), 10);
+  ClickRow(list, 11);
+  PressKeyOnFocus(Qt::Key_Down);
+  EXPECT_EQ(Selected(list), 12);
+}
+
+// Ctrl and a click take the selection away; with no row selected nothing is looked up.
+TEST_F(GuidePagesTest, AListWithoutASelectionLooksNothingUp) {
+  Click(shell::AboutMenuTiles[3]);
+  ClickRow(shell::GlossaryTermList, 20);
+  int top = FirstLine(shell::GlossaryViewer);
+  ClickRow(shell::GlossaryTermList, 20, Qt::ControlModifier);
+  EXPECT_EQ(Selected(shell::GlossaryTermList), -1);
+  EXPECT_EQ(shell::GlossaryTermSelection, 20);
+  EXPECT_EQ(FirstLine(shell::GlossaryViewer), top);
+
+  Click(shell::MiddleTabs.gadgets[3]);
+  ClickRow(List(3), 3);
+  ClickRow(List(3), 3, Qt::ControlModifier);
+  EXPECT_EQ(Selected(List(3)), -1);
+  EXPECT_EQ(shell::CurrentGuideSection, 3);
+  EXPECT_DOUBLE_EQ(shell::UnderstandingTopicPosition, 3.3);
+
+  Click(shell::MiddleTabs.gadgets[2]);
+  ClickRow(shell::ExamplesNavList, 1, Qt::ControlModifier);
+  EXPECT_EQ(Selected(shell::ExamplesNavList), -1);
+}
+
+TEST_F(GuidePagesTest, GuideLinkOpensTheTopicAndTheButtonGoesBack) {
+  OpenUnderstanding();
+  ClickRow(List(2), 2);
+  Click(shell::MainTabs.gadgets[1]);
+  ASSERT_EQ(shell::PageCode, "1.4.0");
+  ASSERT_GE(shell::GuideLinks.size(), 3u);
+  struct Case {
+    double position;
+    int list, row;
+  };
+  for (Case c : {Case{4.1, 4, 1}, Case{5.1, 5, 1}, Case{6.1, 6, 1}}) {
+    const shell::GuideLink* link = nullptr;
+    for (const shell::GuideLink& l : shell::GuideLinks)
+      if (l.position == c.position && l.returnSection == 1) link = &l;
+    ASSERT_NE(link, nullptr) << c.position;
+    Click(link->gadget);
+    EXPECT_EQ(shell::PageCode, "3.3.0");
+    EXPECT_EQ(Selected(List(c.list)), c.row);
+    EXPECT_EQ(ui::ui_focused_gadget(), List(c.list));
+    EXPECT_EQ(shell::CurrentGuideSection, c.list);
+    ExpectLineAtTop(shell::UnderstandingViewer,
+                    shell::FindTopicLine(shell::UnderstandingViewer, c.row));
+    EXPECT_TRUE(driver::Visible(shell::UnderstandingReturnButton));
+    Click(shell::UnderstandingReturnButton);
+    EXPECT_EQ(shell::PageCode, "1.4.0");
+  }
+  // Through the tabs the guide shows the topic last opened, without the way back.
+  Click(shell::MainTabs.gadgets[3]);
+  EXPECT_EQ(shell::PageCode, "3.3.0");
+  EXPECT_EQ(Selected(List(6)), 1);
+  EXPECT_FALSE(driver::Visible(shell::UnderstandingReturnButton));
+}
+
+}  // namespace
