@@ -37,6 +37,7 @@ struct PendingInput {
   bool delivered = false;
 };
 std::vector<PendingInput*> gPending;
+std::vector<const QEvent*> gInFlight;  // input events being handled, outermost first
 
 bool is_printable(const QString& text) {
   return !text.isEmpty() && text.at(0).unicode() >= 0x20 && text.at(0).unicode() != 0x7F;
@@ -193,7 +194,13 @@ bool Application::handle_input(QWidget* widget, int window, QEvent* event) {
   bool result = true;
   pending.deliver = [&] { result = deliver_to(widget, event); };
   bool swallowed = false;
-  if (g && g->hook) {
+  // A scroll area hands the wheel it got on to its scroll bar: one message is enough.
+  bool forwarded = std::find(gInFlight.begin(), gInFlight.end(), event) != gInFlight.end();
+  gInFlight.push_back(event);
+  struct PopInFlight {
+    ~PopInFlight() { gInFlight.pop_back(); }
+  } popInFlight;
+  if (g && g->hook && !forwarded) {
     Message m;
     m.kind = -1;
     switch (type) {

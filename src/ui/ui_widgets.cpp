@@ -149,8 +149,16 @@ void step_up_down(int number, int step) {
   write_buddy(g, true);
 }
 
+// The scroll bars of a scroll area settle through queued calls and layout requests; the
+// program reads and sets positions at once, as the platform allows.
 QScrollArea* scroll_area(Gadget* g) {
-  return static_cast<QScrollArea*>(g->widget.data());
+  auto* area = static_cast<QScrollArea*>(g->widget.data());
+  for (int pass = 0; pass < 2; ++pass) {
+    QCoreApplication::sendPostedEvents(area, QEvent::MetaCall);
+    QEvent layout(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(area, &layout);
+  }
+  return area;
 }
 
 int scroll_request_target(QScrollBar* bar, int request, int position, int step, int page) {

@@ -10,6 +10,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWheelEvent>
 #include <cctype>
 
 #include "ui/draw.h"
@@ -417,6 +418,74 @@ TEST_F(GadgetsTest, ImageButtonShowsHoverAndFocusImagesAndPicturesReportClicks) 
   ui_set_gadget_image(picture, hover);
   ui_redraw_gadget(picture);
   img_refresh_gadgets(hover);
+}
+
+}  // namespace
+
+namespace {
+
+using MoreGadgetsTest = GadgetFixture;
+
+TEST_F(MoreGadgetsTest, DatePickerChangedByTheUserRaisesAnEvent) {
+  int picker = ui_create_date_picker(-1, 10, 10, 200, 24, "%mm/%dd/%yyyy", 1257120000, 0);
+  ui_set_focus(picker);
+  Drain();
+  Key(Qt::Key_Up);  // the month field steps up
+  int year, month, day;
+  ui_date_picker_date(picker, &year, &month, &day);
+  EXPECT_EQ(month, 12);
+  EXPECT_EQ(Count(GadgetEvents(), picker, kSubTextChange), 1);
+}
+
+TEST_F(MoreGadgetsTest, TabInARichEditMovesOnAndTypesNothing) {
+  int editor = ui_create_rich_edit(-1, 10, 10, 200, 60, 0);
+  int field = ui_create_edit_field(-1, 10, 80, 200, 24, "", 0);
+  ui_set_focus(editor);
+  Type("ab");
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(ui_focused_gadget(), field);
+  EXPECT_EQ(ui_gadget_text(editor), "ab");
+  bool sawTab = false;
+  for (auto& e : Drain()) sawTab |= e.code == ui::kEventKeyDown && e.key == ui::kVkTab;
+  EXPECT_TRUE(sawTab);
+}
+
+std::vector<Message> gAreaMessages;
+int RelayToHook(int, Message& m) {
+  gAreaMessages.push_back(m);
+  return m.kind == kMsgVScroll ? 1 : 0;
+}
+
+TEST_F(MoreGadgetsTest, WheelOverAHookedScrollAreaBecomesAScrollRequestWithItsTarget) {
+  int area = ui_create_scroll_area(-1, 10, 10, 200, 100, 180, 1000, 10, 0);
+  ui_pop_parent();
+  ui_set_gadget_hook(area, &RelayToHook);
+  gAreaMessages.clear();
+  auto* scroll = static_cast<QAbstractScrollArea*>(W(area));
+  QWidget* viewport = scroll->viewport();
+  QPoint at(20, 20);
+  QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(viewport, &wheel);
+  ASSERT_GE(gAreaMessages.size(), 2u);
+  EXPECT_EQ(gAreaMessages[0].kind, kMsgWheel);
+  EXPECT_EQ(gAreaMessages[0].delta, -1);
+  EXPECT_EQ(gAreaMessages[1].kind, kMsgVScroll);
+  EXPECT_EQ(gAreaMessages[1].request, kScrollThumbPosition);
+  EXPECT_GT(gAreaMessages[1].position, 0);
+  EXPECT_EQ(ui_gadget_attribute(area, kAttrScrollY), 0);  // the hook kept it still
+}
+
+TEST_F(MoreGadgetsTest, ClickingIntoAFieldGivesItTheFocusEvent) {
+  int first = ui_create_edit_field(-1, 10, 10, 200, 24, "", 0);
+  int second = ui_create_edit_field(-1, 10, 40, 200, 24, "abc", 0);
+  ui_set_focus(first);
+  Drain();
+  QTest::mouseClick(W(second), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  auto events = GadgetEvents();
+  EXPECT_EQ(Count(events, first, kSubLostFocus), 1);
+  EXPECT_EQ(Count(events, second, kSubFocus), 1);
+  EXPECT_EQ(ui_focused_gadget(), second);
 }
 
 }  // namespace
