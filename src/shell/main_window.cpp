@@ -102,7 +102,20 @@ bool OpenMainWindow() {
          0;
 }
 
+// The window manager maximises the window on its own time; the scales need its final size.
+void WaitForMaximisedSize() {
+  int width = -1, height = -1;
+  for (int pass = 0, still = 0; pass < 50 && still < 3; ++pass) {
+    ui::ui_wait_event(0);
+    int w = ui::ui_window_client_width(MainWindow), h = ui::ui_window_client_height(MainWindow);
+    still = (w == width && h == height) ? still + 1 : 0;
+    width = w;
+    height = h;
+  }
+}
+
 void MeasureScales() {
+  WaitForMaximisedSize();
   StartClientWidth = ui::ui_window_client_width(MainWindow);
   StartClientHeight = ui::ui_window_client_height(MainWindow);
   LayoutScales scales =

@@ -62,8 +62,12 @@ int MeasureCaption(int image, int font, const std::string& caption) {
   return width;
 }
 
+// A tab's picture takes the size of its image, so the clickable area is the tab itself.
 void ShowImage(const TabRow& row, int index) {
-  ui::ui_set_gadget_image(row.gadgets[index], row.images[index]);
+  int image = row.images[index];
+  ui::ui_set_gadget_bounds(row.gadgets[index], ui::kKeep, ui::kKeep, ui::img_width(image),
+                           ui::img_height(image));
+  ui::ui_set_gadget_image(row.gadgets[index], image);
   ui::img_refresh_gadgets(row.images[index]);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QTest>
 #include <QWidget>
 #include <filesystem>
@@ -102,7 +103,15 @@ void Type(int gadget, const std::string& text) {
   QWidget* widget = Widget(gadget);
   if (!widget) return;
   for (QChar c : QString::fromStdString(text)) {
-    QTest::keyClicks(widget, QString(c));
+    if (c.unicode() < 128) {
+      QTest::keyClicks(widget, QString(c));
+    } else {
+      // A letter without a key of its own, as an input method delivers it.
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+      QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(widget, &press);
+      QApplication::sendEvent(widget, &release);
+    }
     Pump();
   }
 }

@@ -1,0 +1,113 @@
+// Layout scales, fonts and the home page's arrangement.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "shell/globals.h"
+#include "shell/main_window.h"
+#include "support/program_driver.h"
+#include "ui/draw.h"
+#include "ui/ui.h"
+
+namespace {
+
+TEST(LayoutScales, FollowTheClientAreaMeasuredAtStartUp) {
+  struct Case {
+    int width, height, dpi;
+    double x, y, font, banner, image;
+  };
+  const Case cases[] = {
+      {1280, 907, 96, 1.25, 907 / 708.0, 1.25, 1.25 / 1.55, 1.0},
+      {1024, 708, 96, 1.0, 1.0, 1.0, 1 / 1.55, 1.0},
+      {640, 480, 96, 0.625, 480 / 708.0, 0.615, 0.625 / 1.55, 0.625},
+      {1920, 1000, 120, 1.875, 1000 / 708.0, 0.8 * 1000 / 708.0, 1000 / 708.0 / 1.55, 1.0},
+  };
+  for (const Case& c : cases) {
+    shell::LayoutScales s = shell::ComputeLayoutScales(c.width, c.height, c.dpi);
+    EXPECT_DOUBLE_EQ(s.x, c.x) << c.width;
+    EXPECT_DOUBLE_EQ(s.y, c.y) << c.width;
+    EXPECT_NEAR(s.font, c.font, 1e-12) << c.width;
+    EXPECT_NEAR(s.banner, c.banner, 1e-12) << c.width;
+    EXPECT_DOUBLE_EQ(s.image, c.image) << c.width;
+  }
+}
+
+TEST(LayoutScales, FontSizesTruncateBelowOneAndRoundAbove) {
+  EXPECT_EQ(shell::ScaledPointSize(24, 0.9957), 23);
+  EXPECT_EQ(shell::ScaledPointSize(13, 0.9957), 12);
+  EXPECT_EQ(shell::ScaledPointSize(24, 1.0), 24);
+  EXPECT_EQ(shell::ScaledPointSize(13, 1.25), 16);  // 16.25
+  EXPECT_EQ(shell::ScaledPointSize(10, 1.25), 12);  // 12.5, halves to even
+  EXPECT_EQ(shell::DefaultFontPointSize(1.0), 8);
+  EXPECT_EQ(shell::DefaultFontPointSize(0.615), 4);
+  EXPECT_EQ(shell::DefaultFontPointSize(1.25), 10);  // 10 + 0.99 truncated
+}
+
+class LayoutTest : public testing::Test {
+ protected:
+  driver::ProgramSession session;
+  void SetUp() override { ASSERT_TRUE(session.started); }
+};
+
+TEST_F(LayoutTest, ScalesComeFromTheMaximisedClientArea) {
+  int width = ui::ui_window_client_width(shell::MainWindow);
+  int height = ui::ui_window_client_height(shell::MainWindow);
+  ASSERT_GT(width, 0);
+  EXPECT_EQ(shell::StartClientWidth, width);
+  EXPECT_DOUBLE_EQ(shell::LayoutScaleX, width / 1024.0);
+  EXPECT_DOUBLE_EQ(shell::LayoutScaleY, height / 708.0);
+  EXPECT_EQ(ui::ui_gadget_width(shell::CanvasContainer), width);
+  EXPECT_EQ(ui::ui_gadget_height(shell::HeaderPanel), shell::ScaleY(50));
+  EXPECT_EQ(ui::ui_gadget_y(shell::ContentContainer), shell::ScaleY(50) + shell::ScaleY(60));
+}
+
+TEST_F(LayoutTest, HomeTilesShareTheFreeHeightEquallyBesideThePicture) {
+  int top = shell::ScaleY(105);
+  int footer = shell::StartClientHeight - shell::ScaleY(105);
+  int gap = footer - top, h = shell::ScaleY(100);
+  int free = gap - 3 * h, q = free / 4, s = (free - 2 * q) / 2;
+  // The home picture fills the height between banner and footer, in proportion.
+  ASSERT_TRUE(ui::img_valid(shell::ImageHomePicture));
+  EXPECT_EQ(ui::img_height(shell::ImageHomePicture), gap);
+  int pictureWidth = ui::img_width(shell::ImageHomePicture);
+  EXPECT_NEAR(pictureWidth, 678.0 * gap / 1130, 1.0);
+  int g = (shell::StartClientWidth - pictureWidth - shell::ScaleX(220) - shell::ScaleX(360)) / 3;
+  int order[] = {3, 2, 1};
+  for (int i = 0; i < 3; ++i) {
+    int tile = ui::ui_gadget_parent(shell::HomeSectionTiles[order[i]]);
+    EXPECT_EQ(ui::ui_gadget_x(tile), pictureWidth + g) << i;
+    EXPECT_EQ(ui::ui_gadget_y(tile), top + q + i * (s + h)) << i;
+    EXPECT_EQ(ui::ui_gadget_height(tile), h);
+  }
+}
+
+TEST_F(LayoutTest, ScalesStayWhenTheWindowIsResized) {
+  double x = shell::LayoutScaleX, y = shell::LayoutScaleY;
+  int width = shell::StartClientWidth, height = shell::StartClientHeight;
+  ui::ui_set_window_hidden(shell::MainWindow, 0);
+  ui::ui_resize_window_client(shell::MainWindow, width / 2, height / 2);
+  driver::Pump();
+  EXPECT_EQ(shell::LayoutScaleX, x);
+  EXPECT_EQ(shell::LayoutScaleY, y);
+  EXPECT_EQ(ui::ui_gadget_x(shell::CanvasContainer), 0);
+  EXPECT_EQ(ui::ui_gadget_width(shell::CanvasContainer), width);
+  EXPECT_GE(ui::ui_gadget_attribute(shell::MainScrollArea, ui::kAttrInnerWidth), width);
+  // Larger than at start: the canvas keeps its size and stands in the middle.
+  ui::ui_resize_window_client(shell::MainWindow, width + 200, height + 100);
+  driver::Pump();
+  EXPECT_EQ(shell::LayoutScaleX, x);
+  EXPECT_EQ(ui::ui_gadget_x(shell::CanvasContainer), 100);
+  EXPECT_EQ(ui::ui_gadget_y(shell::CanvasContainer), 50);
+  EXPECT_EQ(ui::ui_gadget_width(shell::CanvasContainer), width);
+}
+
+TEST_F(LayoutTest, OptionTileThreeIsDrawnLikeTheLabelTiles) {
+  driver::Click(shell::HomeSectionTiles[3]);
+  int normal = shell::AnalysisOptionImages[0], hovered = shell::AnalysisOptionImages[1];
+  EXPECT_EQ(ui::img_width(normal), shell::ScaleX(260));
+  EXPECT_EQ(ui::img_height(normal), shell::ScaleY(125));
+  EXPECT_EQ(ui::img_pixel(normal, 1, 1), 0xC2D3DCu);   // CalculatedColour
+  EXPECT_EQ(ui::img_pixel(hovered, 1, 1), 0xC89600u);  // RGB(200,150,0)
+}
+
+}  // namespace
