@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Makes docs/home.png, the README's picture of the home page, from the real program running
+# offscreen on a 1280 x 800 screen at 96 dots per inch. Run it again after the look changes.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$root/build/screenshot"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" --target tarnwick_screenshot -j"$(nproc)"
+config="$(mktemp --suffix=.json)"
+trap 'rm -f "$config"' EXIT
+cat >"$config" <<'JSON'
+{ "screens": [ { "name": "screen", "x": 0, "y": 0, "width": 1280, "height": 800,
+                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ] }
+JSON
+mkdir -p "$root/docs"
+QT_QPA_PLATFORM="offscreen:configfile=$config" "$build/tarnwick_screenshot" "$root/docs/home.png" "$@"
+echo "wrote $root/docs/home.png"

@@ -1,0 +1,62 @@
+// Makes a picture of the real program's main window for the README: starts Tarnwick in an empty
+// temporary folder, lets it settle on its home page (or on the page a main tab leads to), grabs
+// the window and writes a PNG.
+//
+//   tarnwick_screenshot OUTPUT.png [MAIN-TAB]
+//
+// MAIN-TAB 1-3 clicks that main tab first (1 analyses, 2 incident calculator, 3 about); without
+// it the picture shows the home page.
+#include <QPixmap>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "shell/dispatch.h"
+#include "shell/event_loop.h"
+#include "shell/globals.h"
+#include "shell/startup.h"
+#include "ui/ui.h"
+
+namespace {
+
+void Settle() {
+  for (int idle = 0; idle < 5;) {
+    int code = ui::ui_wait_event(0);
+    idle = code == ui::kEventNone ? idle + 1 : 0;
+    if (code != ui::kEventNone) shell::HandleEvent(code);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s OUTPUT.png [MAIN-TAB]\n", argv[0]);
+    return 2;
+  }
+  std::filesystem::path output = std::filesystem::absolute(argv[1]);
+  int tab = argc > 2 ? std::atoi(argv[2]) : 0;
+  ui::ui_init(argc, argv);
+  std::filesystem::path folder = std::filesystem::temp_directory_path() / "tarnwick-screenshot";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  std::filesystem::current_path(folder);
+  if (!shell::StartApplication()) return 1;
+  Settle();
+  if (tab >= 1 && tab <= 3) {
+    shell::DispatchGadgetEvent(shell::HomeSectionTiles[tab == 1   ? 3
+                                                       : tab == 2 ? 2
+                                                                  : 1],
+                               ui::kSubClick);
+    Settle();
+  }
+  auto* zero = static_cast<QWidget*>(ui::ui_gadget_handle(0));
+  bool saved = zero && zero->window()->grab().save(QString::fromStdString(output.string()));
+  shell::EndApplication();
+  std::filesystem::current_path(folder.parent_path());
+  std::filesystem::remove_all(folder);
+  if (!saved) std::fprintf(stderr, "could not write %s\n", output.string().c_str());
+  return saved ? 0 : 1;
+}
