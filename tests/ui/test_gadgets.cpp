@@ -488,4 +488,48 @@ TEST_F(MoreGadgetsTest, ClickingIntoAFieldGivesItTheFocusEvent) {
   EXPECT_EQ(ui_focused_gadget(), second);
 }
 
+TEST_F(MoreGadgetsTest, GadgetFontsComeFromFontNumbers) {
+  int font = font_create_pixels(-1, "Arial", 20, kFontBold);
+  int label = ui_create_label(-1, 10, 10, 200, 30, "text", 0);
+  ui_set_gadget_font(label, font);
+  QFont f = W(label)->font();
+  EXPECT_EQ(f.pixelSize(), 20);
+  EXPECT_TRUE(f.bold());
+  EXPECT_EQ(f.family(), QString::fromStdString(font_stand_in("Arial")));
+}
+
+int Filled(int red, int green, int blue) {
+  int image = img_create_blank(-1, 20, 20);
+  if (draw_begin(img_drawing_target(image))) {
+    draw_rect_colored(0, 0, 20, 20, draw_rgb_color(red, green, blue));
+    draw_end();
+  }
+  return image;
+}
+
+QRgb CentreOf(QWidget* widget) {
+  return widget->grab().toImage().pixel(widget->width() / 2, widget->height() / 2) & 0xFFFFFF;
+}
+
+TEST_F(MoreGadgetsTest, ImageButtonLooksFollowTheMouseAndTheFocus) {
+  int normal = Filled(255, 0, 0), hover = Filled(0, 255, 0), focus = Filled(0, 0, 255);
+  int button = ui_create_image_button(-1, 10, 10, 20, 20, normal, 0);
+  int away = ui_create_edit_field(-1, 100, 100, 50, 20, "", 0);
+  ui_set_image_button_images(button, normal, hover, focus);
+  EXPECT_EQ(CentreOf(W(button)), 0xFF0000u);
+  QTest::mouseMove(W(button), QPoint(10, 10));
+  EXPECT_EQ(CentreOf(W(button)), 0x00FF00u);
+  QTest::mouseMove(W(away), QPoint(10, 10));
+  EXPECT_EQ(CentreOf(W(button)), 0xFF0000u);
+  ui_set_focus(button);
+  EXPECT_EQ(CentreOf(W(button)), 0x0000FFu);
+  ui_set_focus(away);
+  EXPECT_EQ(CentreOf(W(button)), 0xFF0000u);
+  // A picture shows what is drawn on its image afterwards.
+  int picture = ui_create_picture(-1, 200, 10, 20, 20, normal, 0);
+  EXPECT_EQ(CentreOf(W(picture)), 0xFF0000u);
+  ui_set_gadget_image(picture, focus);
+  EXPECT_EQ(CentreOf(W(picture)), 0x0000FFu);
+}
+
 }  // namespace
