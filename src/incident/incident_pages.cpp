@@ -1,0 +1,232 @@
+// The incident tool's screen: the eight step pages built from the row tables, the step bar at
+// the bottom, the notice label and the lists of names that earlier incidents used.
+#include <cmath>
+
+#include "incident/incident.h"
+#include "incident/incident_tables.h"
+#include "records/datafile.h"
+#include "records/record_store.h"
+#include "shell/field_behaviours.h"
+#include "shell/gadget_colouring.h"
+#include "shell/gadget_routines.h"
+#include "shell/globals.h"
+#include "shell/hover.h"
+#include "ui/db.h"
+#include "ui/ui.h"
+
+namespace incident {
+
+namespace {
+
+using shell::ScaleX;
+using shell::ScaleY;
+
+constexpr int kBlack = 0;
+constexpr int kWhite = shell::Rgb(255, 255, 255);
+constexpr int kNumberFieldGrey = shell::Rgb(150, 150, 150);
+constexpr int kRowsInPlace = -1;  // y argument: continue at IncidentRowCursor
+
+int Round(double value) {
+  return static_cast<int>(std::nearbyint(value));
+}
+
+int BarHeight() {
+  return ScaleY(52);
+}
+
+int Bottom(int gadget) {
+  return ui::ui_gadget_y(gadget) + ui::ui_gadget_height(gadget);
+}
+
+int ScreenWidth() {
+  return ui::ui_gadget_width(shell::IncidentScreen);
+}
+int ScreenHeight() {
+  return ui::ui_gadget_height(shell::IncidentScreen);
+}
+
+int MakePage(int page, int width) {
+  int container = ui::ui_create_container(-1, 0, 0, width, ScreenHeight() - BarHeight(), 0);
+  ui::ui_set_gadget_color(container, ui::kColourBack, shell::RowColourA);
+  shell::IncidentStepPages[page] = container;
+  return container;
+}
+
+// The dark heading band of Steps 1 and 8; returns its bottom edge.
+int HeadingBand(int width, const std::string& text) {
+  int band = ui::ui_create_container(-1, 0, 0, width, ScaleY(35), ui::kContainerBorder);
+  int label = ui::ui_create_label(-1, 0, 0, width, ScaleY(35), text, ui::kLabelCentreImage);
+  shell::StyleGadget(label, shell::HeadingColour, kWhite, 4);
+  ui::ui_pop_parent();
+  return Bottom(band);
+}
+
+int ScrollArea(int y, int width, int height, int innerWidth, int innerHeight) {
+  int area = ui::ui_create_scroll_area(-1, 0, y, width, height, innerWidth, innerHeight, 30,
+                                       ui::kContainerBorder);
+  ui::ui_set_gadget_color(area, ui::kColourBack, shell::RowColourA);
+  return area;
+}
+
+void AddRow(int page, const IncidentRow& row, int y, int yOffset) {
+  AddIncidentRow(row.kind, page, row.row, row.label, row.colour, y, yOffset);
+  if (row.helpX != -1) shell::RegisterHelpText(row.help, row.helpX, -1);
+}
+
+// Rows of a page from `first` on: the first at (y, yOffset), the rest next to the row above.
+void AddRows(int page, size_t first, int y, int yOffset) {
+  const std::vector<IncidentRow>& rows = IncidentPageRows[page];
+  for (size_t i = first; i < rows.size(); ++i) {
+    bool lead = i == first;
+    AddRow(page, rows[i], lead ? y : kRowsInPlace, lead ? yOffset : -1);
+  }
+}
+
+void BuildStep1() {
+  int width = ScreenWidth();
+  int page = MakePage(0, width);
+  int band = HeadingBand(width, "  STEP 1: INCIDENT DESCRIPTION");
+  int height = ui::ui_gadget_height(page);
+  ScrollArea(band, width + 13, height - ScaleY(35), width,
+             Round(height - 40 * shell::LayoutScaleY));
+  IncidentGadgets[0][0][0] = ui::ui_create_label(-1, 0, 0, 0, 0, "", 0);
+  const std::vector<IncidentRow>& rows = IncidentPageRows[0];
+  for (const IncidentRow& row : rows) {
+    AddRow(0, row, kRowsInPlace, -1);
+    if (row.row == 2)
+      shell::StyleGadget(IncidentGadgets[0][2][2], kNumberFieldGrey, shell::DarkBlueColour, 14);
+  }
+  ui::ui_pop_parent();  // scroll area
+  ui::ui_pop_parent();  // page
+}
+
+void BuildPlainStep(int page) {
+  MakePage(page, ScreenWidth() - 5);
+  AddRows(page, 0, 0, 0);
+  ui::ui_pop_parent();
+}
+
+void BuildStep6() {
+  int width = ScreenWidth();
+  MakePage(5, width - 5);
+  AddRow(5, IncidentPageRows[5][0], 0, 0);
+  ui::ui_set_gadget_font(IncidentGadgets[5][1][1], 21);
+  ScrollArea(ScaleY(35), width - 4, Round(ScreenHeight() - BarHeight() - 37 * shell::LayoutScaleY),
+             width - 25, ScaleY(870));
+  AddRows(5, 1, 0, -1);
+  ui::ui_pop_parent();
+  ui::ui_pop_parent();
+}
+
+void BuildStep8() {
+  int width = ScreenWidth();
+  int page = MakePage(7, width);
+  int band = HeadingBand(width, " STEP 8: SUMMARY REPORT");
+  ScrollArea(band, width - 4, ScreenHeight() - BarHeight() - ScaleY(35) - 2, width - 21,
+             ScaleY(600));
+  ui::ui_create_edit_field(-1, 0, 0, 0, 0, "", ui::kEditReadOnly);
+  AddRows(7, 0, 0, -1);
+  ui::ui_pop_parent();
+  ui::ui_pop_parent();
+  (void)page;
+}
+
+// Names used by earlier incidents, one item per distinct text, ordered without regard to case.
+void FillNameList(int list, const std::string& column) {
+  int db = records::RecordDatabase;
+  std::string sql = "select distinct " + column + " from incidents where " + column +
+                    " <> '' order by upper(" + column + ")";
+  if (!ui::db_prepare_query(db, sql)) return;
+  while (ui::db_next_row(db)) ui::ui_add_item(list, -1, ui::db_column_text(db, 0));
+  ui::db_finish_query(db);
+}
+
+void BuildNoticeLabel() {
+  IncidentNoticeLabel =
+      ui::ui_create_label(-1, 300, -200, ScaleX(200), ScaleY(50), "",
+                          ui::kLabelCentre | ui::kLabelCentreImage | ui::kLabelBorder);
+  shell::StyleGadget(IncidentNoticeLabel, shell::DarkBlueColour, shell::AccentOrangeColour, 17);
+  ui::ui_set_gadget_hidden(IncidentNoticeLabel, 1);
+}
+
+int ImageButton(int x, int y, int width, int image, const char* tooltip) {
+  double scale = shell::ImageScale;
+  int button =
+      ui::ui_create_image_button(-1, x, y, Round(width * scale), Round(35 * scale), image, 0);
+  if (tooltip) ui::ui_set_gadget_tooltip(button, tooltip);
+  return button;
+}
+
+int FinishButton(int y, int height, const std::string& caption) {
+  int button =
+      ui::ui_create_button(-1, ScaleX(750), ScaleY(y), ScaleX(220), ScaleY(height), caption, 0);
+  ui::ui_set_gadget_font(button, 5);
+  shell::ColourGadget(button, kBlack, shell::ResultColour);
+  return button;
+}
+
+void BuildStepBar() {
+  constexpr int kind = shell::RecordKindIncident;
+  int barHeight = BarHeight();
+  double scale = shell::ImageScale;
+  int bar = ui::ui_create_container(-1, 0, ScreenHeight() - barHeight, ScreenWidth(), barHeight + 2,
+                                    ui::kContainerBorder);
+  ui::ui_set_gadget_color(bar, ui::kColourBack, shell::DarkBlueColour);
+  shell::StepBar[kind] = bar;
+  int by = Round((barHeight - 35 * scale) / 2);
+  int count = ui::ui_create_label(-1, ScaleX(440), 0, ScaleX(145), barHeight, "",
+                                  ui::kLabelCentre | ui::kLabelCentreImage);
+  shell::StyleGadget(count, shell::DarkBlueColour, shell::AccentOrangeColour, 4);
+  shell::StepCountLabel[kind] = count;
+  int right = ui::ui_gadget_x(count) + ui::ui_gadget_width(count);
+  int finished = ui::ui_create_label(-1, right, by, Round(145 * scale), Round(35 * scale),
+                                     "FINISHED!", ui::kLabelCentre | ui::kLabelCentreImage);
+  shell::StyleGadget(finished, shell::DarkBlueColour, shell::AccentOrangeColour, 4);
+  int* buttons = shell::StepBarButtons[kind];
+  buttons[shell::StepButtonNext] = ImageButton(right, by, 145, shell::ImageNextStep, nullptr);
+  shell::AttachFocusImageButton(buttons[shell::StepButtonNext]);
+  buttons[shell::StepButtonPrevious] = ImageButton(Round(ui::ui_gadget_x(count) - 145 * scale), by,
+                                                   145, shell::ImagePreviousStep, nullptr);
+  buttons[shell::StepButtonSaveAsNew] =
+      ImageButton(Round(148 * scale), by, 44, shell::ImageSaveAsNew, "SAVE AS NEW");
+  buttons[shell::StepButtonSaveCurrent] =
+      ImageButton(Round(104 * scale), by, 44, shell::ImageSaveCurrent, "SAVE CURRENT");
+  buttons[shell::StepButtonPrint] =
+      ImageButton(Round(60 * scale), by, 44, shell::ImagePrint, "PRINT DETAILED REPORT");
+  buttons[shell::StepButtonDelete] =
+      ImageButton(Round(10 * scale), by, 44, shell::ImageDelete, "DELETE INCIDENT");
+  ui::ui_create_container(-1, Round(200 * scale), -3, 5, ui::ui_gadget_height(bar) + 3,
+                          ui::kContainerRaised);
+  ui::ui_pop_parent();
+  shell::FinishButtons[kind][1] = FinishButton(0, 17, "Save and enter another incident");
+  shell::FinishButtons[kind][2] = FinishButton(17, 17, "Save and return to menu");
+  shell::FinishButtons[kind][3] = FinishButton(34, 16, "Print detailed report");
+  ui::ui_pop_parent();
+}
+
+}  // namespace
+
+void BuildIncidentPages() {
+  int content = shell::ContentContainer;
+  shell::IncidentScreen = ui::ui_create_container(-1, -3, 0, ui::ui_gadget_width(content) + 3,
+                                                  ui::ui_gadget_height(content), 0);
+  ui::ui_set_gadget_hidden(shell::IncidentScreen, 1);
+  const int images[7] = {40, 41, 42, 43, 44, 45, 47};
+  for (int i = 0; i < 7; ++i) shell::HelpIconImages[i] = images[i];
+  BuildIncidentHomePage();
+  BuildStep1();
+  for (int page = 1; page <= 4; ++page) BuildPlainStep(page);
+  BuildStep6();
+  BuildPlainStep(6);
+  BuildStep8();
+  FillNameList(IncidentGadgets[0][14][2], "departmentfield");
+  FillNameList(IncidentGadgets[0][12][2], "occupationfield");
+  BuildNoticeLabel();
+  BuildStepBar();
+  for (int page = 0; page <= 7; ++page) ui::ui_set_gadget_hidden(shell::IncidentStepPages[page], 1);
+  ui::ui_set_gadget_hidden(shell::IncidentScreen, 0);
+  ui::ui_pop_parent();
+  records::StartNewIncidentRecord();
+}
+
+}  // namespace incident

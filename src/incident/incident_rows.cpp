@@ -1,0 +1,568 @@
+// The question rows of the incident pages: one routine lays out every row kind from the table of
+// kind frames below and records each part's gadget in IncidentGadgets.
+#include <cmath>
+
+#include "incident/incident.h"
+#include "incident/incident_tables.h"
+#include "shell/field_behaviours.h"
+#include "shell/gadget_routines.h"
+#include "shell/globals.h"
+#include "shell/hover.h"
+#include "ui/draw.h"
+#include "ui/ui.h"
+
+namespace incident {
+
+namespace {
+
+using shell::ScaleX;
+using shell::ScaleY;
+
+constexpr int kBlack = 0;
+constexpr int kWhite = shell::Rgb(255, 255, 255);
+constexpr int kPercentYellow = shell::Rgb(253, 252, 167);
+constexpr int kCaptionFont = 17;
+constexpr int kMidLeft = ui::kLabelCentreImage;
+constexpr int kMidRight = ui::kLabelCentreImage | ui::kLabelRight;
+constexpr int kMidCentre = ui::kLabelCentreImage | ui::kLabelCentre;
+
+// The row being built.
+struct RowState {
+  int page = 0, row = 0, colour = 0;
+  int container = 0;
+  int height = 35;  // design units
+};
+RowState R;
+
+int Round(double value) {
+  return static_cast<int>(std::nearbyint(value));
+}
+
+void Record(int part, int gadget) {
+  if (R.page >= 0 && R.page <= 10 && R.row >= 0 && R.row <= 30 && part >= 0 && part <= 10)
+    IncidentGadgets[R.page][R.row][part] = gadget;
+}
+
+int Label(double x, double y, double w, double h, const std::string& text, int flags, int back,
+          int textColour = kBlack, int font = -1) {
+  int label = ui::ui_create_label(-1, ScaleX(x), ScaleY(y), ScaleX(w), ScaleY(h), text, flags);
+  shell::StyleGadget(label, back, textColour, font);
+  return label;
+}
+
+// A one-line entry field; numeric ones start at "0" with the numeric background.
+int Entry(double x, double y, double w, double h, bool numeric, bool right, const char* text) {
+  int flags = right || numeric ? ui::kEditRight : 0;
+  int field = ui::ui_create_edit_field(-1, ScaleX(x), ScaleY(y), ScaleX(w), ScaleY(h),
+                                       numeric ? "0" : text, flags);
+  if (numeric) ui::ui_set_gadget_color(field, ui::kColourBack, shell::NumericFieldColour);
+  return field;
+}
+
+int Numeric(double x, double y, double w, double h) {
+  return Entry(x, y, w, h, true, true, "0");
+}
+
+// A bordered cell box at design x with the row's height; it is the current parent until
+// EndBox().
+int Box(double x, double w, int back) {
+  int box = ui::ui_create_container(-1, ScaleX(x), ScaleY(-1), ScaleX(w), ScaleY(R.height),
+                                    ui::kContainerBorder);
+  ui::ui_set_gadget_color(box, ui::kColourBack, back);
+  return box;
+}
+void EndBox() {
+  ui::ui_pop_parent();
+}
+
+int RowWidth() {
+  return ui::ui_gadget_width(R.container);
+}
+
+// The right-hand INDIRECT COST column of Step 6 lies on the AMOUNT column's right border.
+int Step6CostX() {
+  return ScaleX(777) + ScaleX(86) - 1;
+}
+void MoveToStep6Cost(int box) {
+  int x = Step6CostX();
+  ui::ui_set_gadget_bounds(box, x, ui::kKeep, RowWidth() - x - 26, ui::kKeep);
+}
+void MoveRight(int box, int pixels) {
+  ui::ui_set_gadget_bounds(box, ui::ui_gadget_x(box) + pixels, ui::kKeep, ui::kKeep, ui::kKeep);
+}
+
+// ---- Cells ------------------------------------------------------------------------------------
+
+int HeadingCaption(double x, double w, double captionWidth, const std::string& text) {
+  Box(x, w, shell::HeadingColour);
+  int caption =
+      Label(0, 0, captionWidth, 35, text, kMidCentre, shell::HeadingColour, kWhite, kCaptionFont);
+  EndBox();
+  return caption;
+}
+
+// "$" and a value label in a box at the wide INDIRECT COST place; returns the box.
+int ValueBox(double x, double w, int back, int* value) {
+  int box = Box(x, w, back);
+  Label(35, 7, 10, 20, "$", kMidLeft, back);
+  *value = Label(45, 7, 70, 20, "0", kMidRight, back);
+  EndBox();
+  return box;
+}
+
+void WideTimeRate() {
+  Box(600, 141, R.colour);
+  Record(2, Numeric(25, 7, 70, 20));
+  Label(100, 7, 40, 20, "hours", kMidLeft, R.colour);
+  EndBox();
+  Box(740, 144, R.colour);
+  Label(15, 7, 10, 20, "$", kMidLeft, R.colour);
+  Record(3, Numeric(25, 7, 70, 20));
+  Label(100, 7, 40, 20, "/hour", kMidLeft, R.colour);
+  EndBox();
+  int value = 0;
+  ValueBox(882, 142, shell::CalculatedColour, &value);
+  Record(4, value);
+}
+
+void NarrowTimeRate(double rateWidth) {
+  Box(601, 90, R.colour);
+  Record(2, Numeric(10, 7, 40, 20));
+  Label(55, 7, 40, 20, "hours", kMidLeft, R.colour);
+  EndBox();
+  Box(689, rateWidth, R.colour);
+  Label(5, 7, 7, 20, "$", kMidLeft, R.colour);
+  Record(3, Numeric(13, 7, 40, 20));
+  Label(55, 7, 40, 20, "/hour", kMidLeft, R.colour);
+  EndBox();
+}
+
+int AmountBox() {
+  Box(777, 86, R.colour);
+  Label(5, 7, 7, 20, "$", kMidLeft, R.colour);
+  int value = Label(17, 7, 55, 20, "0", kMidRight, R.colour);
+  EndBox();
+  return value;
+}
+
+int CostEntryBox(int* field) {
+  int box = Box(882, 142, shell::CalculatedColour);
+  Label(35, 7, 10, 20, "$", kMidLeft, shell::CalculatedColour);
+  *field = Numeric(45, 7, 74, 20);
+  EndBox();
+  return box;
+}
+
+// The summary value cell of Step 8, moved to its final place; returns the value label.
+int SummaryValue(int back, double valueWidth, int font) {
+  int box = Box(882, 142, back);
+  int dollar = Label(35, 7, 10, 20, "$", kMidLeft, back);
+  int value = Label(45, 7, valueWidth, 20, "0", kMidRight, back);
+  EndBox();
+  if (font != -1) {
+    ui::ui_set_gadget_font(dollar, font);
+    ui::ui_set_gadget_font(value, font);
+  }
+  ui::ui_set_gadget_bounds(box, ScaleX(872), ui::kKeep,
+                           Round(RowWidth() - 872 * shell::LayoutScaleX - 22), ui::kKeep);
+  return value;
+}
+
+// A sub-total or grand-total pair: the caption box and the value box, both coloured `back`.
+void TotalPair(int captionBack, int back, const std::string& caption, bool step6) {
+  int captionBox = Box(740, 144, captionBack);
+  int label = Label(0, 0, 144, 35, caption, kMidCentre, captionBack, kWhite, kCaptionFont);
+  shell::StyleGadget(label, back, kBlack, 5);
+  EndBox();
+  Record(3, label);
+  int value = 0;
+  int valueBox = ValueBox(882, 142, back, &value);
+  Record(4, value);
+  if (step6) {
+    ui::ui_set_gadget_bounds(captionBox, ScaleX(721), ui::kKeep, ui::kKeep, ui::kKeep);
+    MoveToStep6Cost(valueBox);
+  } else {
+    MoveRight(captionBox, 1);
+    MoveRight(valueBox, 1);
+  }
+}
+
+void CategoryCells(const shell::CodeList& list) {
+  int combo = ui::ui_create_combo_box(-1, ScaleX(325), ScaleY(5), ScaleX(400), ScaleY(24), 0);
+  shell::FillGadgetFromCodeList(combo, list);
+  ui::ui_set_gadget_state(combo, 0);
+  Record(2, combo);
+  Record(3, Label(730, 0, 100, 35, "Describe:", kMidLeft, R.colour, kBlack, 14));
+  Record(4, Entry(800, 5, 200, 24, false, false, ""));
+}
+
+// Three caption boxes of the margin rows, moved left by 10 units, the third ending 22 pixels
+// before the row's right edge.
+void MarginCaptions(const char* first, const char* second, const char* third) {
+  const double xs[3] = {600, 740, 882}, ws[3] = {141, 144, 142};
+  const char* texts[3] = {first, second, third};
+  int boxes[3];
+  for (int i = 0; i < 3; ++i) {
+    boxes[i] = Box(xs[i], ws[i], R.colour);
+    Record(2 + i, Label(0, 0, ws[i], 30, texts[i], kMidCentre, R.colour, kBlack, kCaptionFont));
+    EndBox();
+  }
+  for (int box : boxes) {
+    int x = Round(ui::ui_gadget_x(box) - 10 * shell::LayoutScaleX);
+    ui::ui_set_gadget_bounds(box, x, ui::kKeep, ui::kKeep, ui::kKeep);
+  }
+  int x = ui::ui_gadget_x(boxes[2]);
+  ui::ui_set_gadget_bounds(boxes[2], ui::kKeep, ui::kKeep, RowWidth() - 22 - x, ui::kKeep);
+}
+
+// The value box of the Step 8 rows in hours, per cent and proportion.
+int ResultBox() {
+  int box = Box(882, 142, R.colour);
+  return box;
+}
+void PlaceResultBox(int box) {
+  ui::ui_set_gadget_bounds(box, ScaleX(872), ui::kKeep,
+                           Round(RowWidth() - 872 * shell::LayoutScaleX - 22), ui::kKeep);
+}
+
+void KindCells(int kind) {
+  const int colour = R.colour;
+  int field = 0, value = 0, box = 0;
+  switch (kind) {
+    case kRowHeading:
+      Record(2, HeadingCaption(600, 141, 141, "TIME"));
+      Record(3, HeadingCaption(740, 144, 144, "RATE"));
+      Record(4, HeadingCaption(882, 142, 142, "INDIRECT COST"));
+      break;
+    case kRowStep6Heading: {
+      Record(2, HeadingCaption(601, 90, 90, "TIME"));
+      Record(3, HeadingCaption(689, 89, 90, "RATE"));
+      int caption = HeadingCaption(882, 142, 142, "INDIRECT COST");
+      Record(4, caption);
+      int x = Step6CostX();
+      ui::ui_set_gadget_bounds(ui::ui_gadget_parent(caption), x, ui::kKeep, ui::kKeep, ui::kKeep);
+      break;
+    }
+    case kRowTimeRate:
+    case kRowSubRow:
+    case kRowTwoLineTimeRate:
+      WideTimeRate();
+      break;
+    case kRowWageTime:
+      NarrowTimeRate(90);
+      Record(4, AmountBox());
+      break;
+    case kRowStep6TimeRate:
+      NarrowTimeRate(89);
+      box = ValueBox(882, 142, shell::CalculatedColour, &value);
+      MoveToStep6Cost(box);
+      Record(4, value);
+      break;
+    case kRowCaption:
+      Box(882, 142, shell::CalculatedColour);
+      EndBox();
+      break;
+    case kRowCost:
+      CostEntryBox(&field);
+      Record(4, field);
+      break;
+    case kRowOtherCost:
+      Record(2, Entry(225, 7, 300, 20, false, false, ""));
+      CostEntryBox(&field);
+      Record(4, field);
+      break;
+    case kRowStep6OtherCost:
+      Record(2, Entry(600, 7, 250, 20, false, false, ""));
+      MoveToStep6Cost(CostEntryBox(&field));
+      Record(4, field);
+      break;
+    case kRowSubTotal:
+      TotalPair(shell::HeadingColour, shell::ResultColour, "Sub-total", false);
+      break;
+    case kRowStep6SubTotal:
+      TotalPair(shell::HeadingColour, shell::ResultColour, "Sub-total", true);
+      break;
+    case kRowGrandTotal:
+      TotalPair(shell::SummaryBlueColour, shell::SummaryBlueColour, "Running grand total", false);
+      break;
+    case kRowStep6GrandTotal:
+      TotalPair(shell::SummaryBlueColour, shell::SummaryBlueColour, "Running grand total", true);
+      break;
+    case kRowText:
+      Record(2, Entry(325, 5, 400, 24, false, false, ""));
+      if (R.page == 0 && R.row == 2) {
+        int loaded = Label(775, 7, 200, 25, "* Successfully loaded *", 0, colour,
+                           shell::DarkBlueColour, shell::RowLabelFont);
+        ui::ui_set_gadget_hidden(loaded, 1);
+        Record(3, loaded);
+      }
+      break;
+    case kRowDate:
+      Record(2, ui::ui_create_date_picker(-1, ScaleX(325), ScaleY(5), ScaleX(400), ScaleY(24),
+                                          "%mm/%dd/%yyyy", 0, 0));
+      break;
+    case kRowIncidentType:
+      CategoryCells(shell::IncidentTypeCodes);
+      break;
+    case kRowInjuryNature:
+      CategoryCells(shell::InjuryNatureCodes);
+      break;
+    case kRowIncidentCause:
+      CategoryCells(shell::IncidentCauseCodes);
+      break;
+    case kRowBodyPart:
+      CategoryCells(shell::BodyPartCodes);
+      break;
+    case kRowWorkerCategory:
+      CategoryCells(shell::WorkerCategoryCodes);
+      break;
+    case kRowDescription: {
+      int editor = ui::ui_create_rich_edit(-1, ScaleX(325), ScaleY(10), ScaleX(400), ScaleY(73),
+                                           ui::kRichWordWrap);
+      shell::AttachEntryField(editor);
+      Record(2, editor);
+      break;
+    }
+    case kRowName: {
+      int combo = ui::ui_create_combo_box(-1, ScaleX(325), ScaleY(5), ScaleX(400), ScaleY(24),
+                                          ui::kComboEditable);
+      shell::AttachComboAutoComplete(combo);
+      shell::SetGadgetProperty(combo, "savetype", 1);
+      Record(2, combo);
+      break;
+    }
+    case kRowClaimCost:
+      Box(777, 86, colour);
+      Label(5, 10, 15, 20, "$", kMidLeft, colour);
+      Record(3, Entry(15, 10, 65, 20, false, true, "0"));
+      EndBox();
+      break;
+    case kRowRateGroup:
+      Box(777, 86, colour);
+      Record(3, Entry(20, 7, 40, 20, false, true, ""));
+      EndBox();
+      break;
+    case kRowPortion:
+      Box(777, 86, colour);
+      Record(3, Numeric(20, 7, 40, 20));
+      Label(65, 7, 40, 20, "%", kMidLeft, colour, kBlack, 42);
+      EndBox();
+      break;
+    case kRowOutputValue:
+      Box(777, 86, colour);
+      Label(65, 7, 15, 20, "%", kMidLeft, colour, kBlack, 42);
+      Record(3, Numeric(20, 7, 40, 20));
+      EndBox();
+      break;
+    case kRowTotalPercentage:
+      Box(777, 86, kPercentYellow);
+      Label(65, 7, 15, 20, "%", kMidLeft, kPercentYellow, kBlack, 42);
+      Record(3, Label(10, 7, 47, 20, "0", kMidRight, kPercentYellow, kBlack, 14));
+      EndBox();
+      break;
+    case kRowWageAmount:
+      Record(3, AmountBox());
+      break;
+    case kRowProfitMargin:
+      Box(500, 142, colour);
+      Label(105, 7, 10, 20, "%", kMidLeft, colour);
+      Record(4, Numeric(45, 7, 55, 20));
+      EndBox();
+      break;
+    case kRowSalesPerDay:
+      Box(500, 142, colour);
+      Label(105, 7, 30, 20, "/day", kMidLeft, colour);
+      Label(35, 7, 10, 20, "$", kMidLeft, colour);
+      Record(4, Numeric(45, 7, 55, 20));
+      EndBox();
+      break;
+    case kRowHoursPerYear:
+      Box(500, 142, colour);
+      Record(4, Numeric(45, 7, 55, 20));
+      Label(105, 7, 40, 20, "hours", kMidLeft, colour);
+      EndBox();
+      break;
+    case kRowStepTotal:
+      Record(4, SummaryValue(shell::ResultColour, 70, -1));
+      break;
+    case kRowTotal:
+    case kRowFinalTotal:
+      Record(4, SummaryValue(colour, 72, 14));
+      break;
+    case kRowMargins:
+      MarginCaptions("-2%", "0%", "2%");
+      break;
+    case kRowGrossSales:
+      MarginCaptions("$", "$", "$");
+      break;
+    case kRowWorkingDays:
+      MarginCaptions("Days", "Days", "Days");
+      break;
+    case kRowProductiveHours:
+      box = ResultBox();
+      Record(4, Label(45, 4, 55, 20, "0", ui::kLabelRight, colour, kBlack, 14));
+      Label(105, 4, 40, 20, "hrs", 0, colour, kBlack, 14);
+      EndBox();
+      PlaceResultBox(box);
+      break;
+    case kRowFullTimeEquivalents:
+      box = ResultBox();
+      Label(105, 4, 40, 20, "%", 0, colour, kBlack, 14);
+      Record(4, Label(45, 6, 55, 20, "0", ui::kLabelRight, colour, kBlack, 14));
+      EndBox();
+      PlaceResultBox(box);
+      break;
+    case kRowProportion:
+      box = ResultBox();
+      Record(4, Label(45, 4, 55, 20, "0", ui::kLabelRight, colour, kBlack, 14));
+      EndBox();
+      PlaceResultBox(box);
+      break;
+    default:
+      break;
+  }
+}
+
+// ---- Frames -----------------------------------------------------------------------------------
+
+// How a kind's frame differs from the plain 35-unit bordered row with a 600-unit label.
+struct KindFrame {
+  int kind;
+  int height;  // design units
+  bool border;
+  int rowX;      // pixels
+  int topShift;  // pixels added to the row's top
+  int rowBack;   // -1: the colour passed
+  int labelX, labelWidth;
+  int labelFlags;
+  int labelText;  // text colour of the label
+  int labelFont;
+  bool wrapped;  // the label sits in its own container, top-left and wrapping
+};
+
+constexpr int kPassed = -1;
+constexpr int kSame = -2;  // the label width of the kind is given in design units of y
+
+const KindFrame kFrames[] = {
+    // kind, height, border, x, shift, back, labelX, width, flags, text, font, wrapped
+    {kRowHeading, 35, true, 0, 0, shell::HeadingColour, 10, 600, kMidLeft, kWhite, 4, false},
+    {kRowStep6Heading, 35, true, 0, 0, shell::HeadingColour, 10, 600, kMidLeft, kWhite, 4, false},
+    {kRowStep7Heading, 35, true, 0, 0, shell::HeadingColour, 10, 800, kMidLeft, kWhite, 4, false},
+    {kRowSummaryHeading, 30, true, 0, 0, kPassed, 10, 700, kMidLeft, shell::AccentOrangeColour,
+     shell::RowLabelFont, false},
+    {kRowSubRow, 35, true, 0, 0, kPassed, 10, 550, kMidRight, kBlack, shell::RowLabelFont, false},
+    {kRowTwoLineTimeRate, 45, true, 0, 0, kPassed, 10, 550, 0, kBlack, shell::RowLabelFont, true},
+    {kRowStep6TimeRate, 45, true, 0, 0, kPassed, 10, 550, 0, kBlack, shell::RowLabelFont, true},
+    {kRowClaimCost, 45, true, 0, 0, kPassed, 10, 550, 0, kBlack, shell::RowLabelFont, true},
+    {kRowSubTotal, 35, false, 0, 1, kPassed, 10, 600, kMidLeft, kBlack, shell::RowLabelFont, false},
+    {kRowStep6SubTotal, 35, false, 1, 1, kPassed, 10, 600, kMidLeft, kBlack, shell::RowLabelFont,
+     false},
+    {kRowGrandTotal, 35, false, 0, 0, kPassed, 10, 600, kMidLeft, kBlack, shell::RowLabelFont,
+     false},
+    {kRowStep6GrandTotal, 35, false, 1, 0, kPassed, 10, 600, kMidLeft, kBlack, shell::RowLabelFont,
+     false},
+    {kRowIncidentType, 35, true, 0, 0, kPassed, 10, 300, kMidLeft, kBlack, shell::RowLabelFont,
+     false},
+    {kRowInjuryNature, 35, true, 0, 0, kPassed, 10, 300, kMidLeft, kBlack, shell::RowLabelFont,
+     false},
+    {kRowIncidentCause, 35, true, 0, 0, kPassed, 10, 300, kMidLeft, kBlack, shell::RowLabelFont,
+     false},
+    {kRowBodyPart, 35, true, 0, 0, kPassed, 10, 300, kMidLeft, kBlack, shell::RowLabelFont, false},
+    {kRowWorkerCategory, 35, true, 0, 0, kPassed, 10, 300, kMidLeft, kBlack, shell::RowLabelFont,
+     false},
+    {kRowName, 35, true, 0, 0, kPassed, 10, 300, kMidLeft, kBlack, shell::RowLabelFont, false},
+    {kRowDescription, 100, true, 0, 0, kPassed, 10, kSame, kMidLeft, kBlack, shell::RowLabelFont,
+     false},
+    {kRowPortion, 35, true, 0, 0, kPassed, 50, 560, kMidLeft, kBlack, shell::RowLabelFont, false},
+    {kRowTotalPercentage, 35, true, 0, 0, kPassed, 50, 560, kMidLeft, kBlack, shell::RowLabelFont,
+     false},
+    {kRowWageAmount, 35, true, 0, 0, kPassed, 10, 630, kMidLeft, kBlack, shell::RowLabelFont,
+     false},
+    {kRowStepTotal, 30, true, 0, 0, kPassed, 10, 600, kMidLeft, kBlack, shell::RowLabelFont, false},
+    {kRowTotal, 30, true, 0, 0, shell::ResultColour, 10, 600, kMidLeft, kBlack, shell::RowLabelFont,
+     false},
+    {kRowFinalTotal, 30, true, 0, 0, shell::SummaryBlueColour, 10, 700, kMidLeft, kBlack,
+     shell::RowLabelFont, false},
+    {kRowMargins, 30, true, 0, 0, shell::CalculatedColour, 10, 600, kMidLeft, kBlack,
+     shell::RowLabelFont, false},
+    {kRowGrossSales, 30, true, 0, 0, shell::CalculatedColour, 10, 600, kMidLeft, kBlack,
+     shell::RowLabelFont, false},
+    {kRowWorkingDays, 30, true, 0, 0, shell::CalculatedColour, 10, 600, kMidLeft, kBlack,
+     shell::RowLabelFont, false},
+    {kRowProductiveHours, 30, true, 0, 0, shell::CalculatedColour, 10, 700, kMidLeft, kBlack,
+     shell::RowLabelFont, false},
+    {kRowFullTimeEquivalents, 30, true, 0, 0, shell::CalculatedColour, 10, 600, kMidLeft, kBlack,
+     shell::RowLabelFont, false},
+    {kRowProportion, 30, true, 0, 0, shell::CalculatedColour, 10, 700, kMidLeft, kBlack,
+     shell::RowLabelFont, false},
+};
+
+KindFrame FrameOf(int kind) {
+  for (const KindFrame& frame : kFrames)
+    if (frame.kind == kind) return frame;
+  return {kind, 35, true, 0, 0, kPassed, 10, 600, kMidLeft, kBlack, shell::RowLabelFont, false};
+}
+
+void BuildSeparator(int yOffset) {
+  int bar = ui::ui_create_container(-1, 0, IncidentRowCursor + yOffset, ScaleX(1050), ScaleY(5), 0);
+  ui::ui_set_gadget_color(bar, ui::kColourBack, kBlack);
+  ui::ui_pop_parent();
+  IncidentRowCursor = ui::ui_gadget_y(bar) + ui::ui_gadget_height(bar);
+  shell::LastRowHelpIcon = 0;
+}
+
+void BuildHelpIcon() {
+  int image = shell::HelpIconImageFor(ui::ui_gadget_color(R.container, ui::kColourBack));
+  shell::LastRowHelpIcon = 0;
+  if (image == 0) return;
+  int height = ui::ui_gadget_height(R.container);
+  int y = Round((height - ui::img_height(shell::ImageHelpIconFirst)) / 2.0 - 1);
+  int icon = ui::ui_create_picture(-1, ScaleX(550), y, 30, 25, image, 0);
+  ui::ui_set_gadget_hidden(icon, 1);
+  shell::LastRowHelpIcon = icon;
+}
+
+}  // namespace
+
+int AddIncidentRow(int rowKind, int page, int row, const std::string& label, int colour, int y,
+                   int yOffset) {
+  if (y != -1) IncidentRowCursor = y;
+  if (rowKind == kRowSeparator) {
+    BuildSeparator(yOffset);
+    return 0;
+  }
+  KindFrame frame = FrameOf(rowKind);
+  R = RowState{page, row, colour, 0, frame.height};
+  bool heading =
+      rowKind == kRowHeading || rowKind == kRowStep6Heading || rowKind == kRowStep7Heading;
+  if (heading) R.colour = shell::HeadingColour;
+  int back = frame.rowBack == kPassed ? R.colour : frame.rowBack;
+  int width = ui::ui_gadget_width(shell::IncidentScreen);
+  R.container =
+      ui::ui_create_container(-1, frame.rowX, IncidentRowCursor + yOffset + frame.topShift, width,
+                              ScaleY(frame.height), frame.border ? ui::kContainerBorder : 0);
+  ui::ui_set_gadget_color(R.container, ui::kColourBack, back);
+  int labelWidth = frame.labelWidth == kSame ? ScaleY(300) : ScaleX(frame.labelWidth);
+  int text = 0;
+  if (frame.wrapped) {
+    int holder = ui::ui_create_container(-1, 0, ScaleY(-1), ScaleX(560), ScaleY(frame.height), 0);
+    ui::ui_set_gadget_color(holder, ui::kColourBack, back);
+    text =
+        ui::ui_create_label(-1, ScaleX(10), ScaleY(2), ScaleX(550), ScaleY(frame.height), label, 0);
+    ui::ui_pop_parent();
+  } else {
+    // The description row grows to 100 units after its 35-unit label is made.
+    int labelHeight = rowKind == kRowDescription ? 35 : frame.height;
+    text = ui::ui_create_label(-1, ScaleX(frame.labelX), 0, labelWidth, ScaleY(labelHeight), label,
+                               frame.labelFlags);
+  }
+  shell::StyleGadget(text, back, frame.labelText, frame.labelFont);
+  Record(1, text);
+  KindCells(rowKind);
+  IncidentRowCursor = ui::ui_gadget_y(R.container) + ui::ui_gadget_height(R.container);
+  BuildHelpIcon();
+  ui::ui_pop_parent();
+  return 0;
+}
+
+}  // namespace incident

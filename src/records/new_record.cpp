@@ -1,0 +1,229 @@
+// Turning a tool's form into a blank new record: a reset walk over the tool's gadget table, the
+// fixed starting texts, and for an incident the workplace figures of the last incident saved.
+#include <chrono>
+#include <string>
+
+#include "analysis/calc/analysis_calc.h"
+#include "analysis/pages/analysis_tables.h"
+#include "incident/incident.h"
+#include "records/datafile.h"
+#include "records/record_store.h"
+#include "shell/gadget_routines.h"
+#include "shell/globals.h"
+#include "shell/modified_prompt.h"
+#include "shell/text_routines.h"
+#include "ui/db.h"
+#include "ui/ui.h"
+
+namespace records {
+
+namespace {
+
+using AnalysisTable = int[11][41][3][11];
+using GroupTable = std::string[11][3][11];
+
+const char* const kIncidentDateMask = "%mm/%dd/%yyyy";
+const char* const kKeepDateMask = "";
+const char* const kNamedDateMask = "*";  // weekday and month names before " %dd, %yyyy"
+
+// Which background colours start at "0" instead of the empty text.
+enum ZeroColours { kNumericOnly, kNumericOrRequired };
+
+bool StartsAtZero(int gadget, ZeroColours zero) {
+  int back = ui::ui_gadget_color(gadget, ui::kColourBack);
+  if (back == shell::NumericFieldColour) return true;
+  return zero == kNumericOrRequired && back == shell::RequiredFieldColour;
+}
+
+void SetToday(int picker) {
+  using namespace std::chrono;
+  sys_days day{floor<days>(sys_seconds{seconds{ui::ui_now_seconds()}})};
+  year_month_day date{day};
+  shell::SetDatePickerValue(picker, static_cast<int>(date.year()),
+                            static_cast<int>(static_cast<unsigned>(date.month())),
+                            static_cast<int>(static_cast<unsigned>(date.day())), 0, 0, 0);
+}
+
+// Blanks one control of the form; labels, buttons and pictures keep what they show.
+void ResetControl(int gadget, ZeroColours zero, const std::string& dateMask) {
+  if (gadget == 0 || !ui::ui_gadget_exists(gadget)) return;
+  switch (ui::ui_gadget_type_code(gadget)) {
+    case ui::kTypeEditField:
+    case ui::kTypeRichEdit:
+      ui::ui_set_gadget_text(gadget, StartsAtZero(gadget, zero) ? "0" : "");
+      break;
+    case ui::kTypeComboBox:
+      if (ui::ui_item_count(gadget) > 0) ui::ui_set_gadget_state(gadget, 0);
+      ui::ui_set_gadget_user_value(gadget, 0);
+      break;
+    case ui::kTypeListBox: {
+      int count = ui::ui_item_count(gadget);
+      for (int item = 0; item < count; ++item) ui::ui_set_item_state(gadget, item, item == 0);
+      ui::ui_set_gadget_user_value(gadget, 0);
+      break;
+    }
+    case ui::kTypeDatePicker:
+      SetToday(gadget);
+      if (dateMask == kNamedDateMask)
+        ui::ui_set_gadget_text(gadget, shell::FormatWeekdayMonthPrefix(gadget) + " %dd, %yyyy");
+      else if (!dateMask.empty())
+        ui::ui_set_gadget_text(gadget, dateMask);
+      break;
+    default:
+      break;
+  }
+}
+
+// ---- Analyses ---------------------------------------------------------------------------------
+
+// What tells the three analysis tools apart when a new record starts.
+struct AnalysisTool {
+  int kind;
+  AnalysisTable* gadgets;
+  GroupTable* groups;
+  const char* dateMask;
+  void (*recalculate)();
+  bool potential;  // the potential intervention tool's own Step 3, Step 7 and third panel
+};
+
+void Set(const AnalysisTool& tool, int page, int row, int column, int part, const char* text) {
+  ui::ui_set_gadget_text((*tool.gadgets)[page][row][column][part], text);
+}
+
+void ResetAnalysisWalk(const AnalysisTool& tool) {
+  for (int page = 8; page >= 1; --page)
+    for (int row = 1; row <= 30; ++row)
+      for (int column = 1; column <= 2; ++column)
+        for (int part = 1; part <= 4; ++part)
+          ResetControl((*tool.gadgets)[page][row][column][part], kNumericOrRequired, tool.dateMask);
+}
+
+void AnalysisFixedCells(const AnalysisTool& tool) {
+  Set(tool, 1, 9, 1, 2, "0");
+  Set(tool, 1, 10, 2, 2, "0");
+  Set(tool, 1, 26, 2, 2, "0");
+  Set(tool, 0, 0, 0, 0, "");
+  Set(tool, 8, 1, 1, 2, "NEW ANALYSIS");
+  Set(tool, 7, 4, 1, 2, "1");
+  Set(tool, 7, 4, 1, 3, "1");
+  ui::ui_set_gadget_user_value((*tool.gadgets)[7][4][1][2], 1);
+  for (auto& group : *tool.groups)
+    for (auto& column : group)
+      for (auto& field : column) field.clear();
+}
+
+void AnalysisStep3(const AnalysisTool& tool) {
+  int first = tool.potential ? 21 : 11;
+  Set(tool, 6, first, 1, 2, "0");
+  Set(tool, 6, first, 2, 2, "0");
+  for (int row : {first + 1, first + 2})
+    for (int column : {1, 2}) Set(tool, 6, row, column, 2, "0.00");
+  if (tool.potential)
+    for (int row = 11; row <= 20; ++row) Set(tool, 6, row, 1, 2, "0");
+}
+
+void AnalysisStep7(const AnalysisTool& tool) {
+  int* panels = analysis::ExperienceRatingPanels[tool.kind];
+  for (int row = 8; row <= 13; ++row) {
+    Set(tool, 2, row, 1, 1, "");
+    Set(tool, 2, row, 1, 2, "");
+    Set(tool, 2, row, 2, 1, "");
+  }
+  int claimRow = tool.potential ? 21 : 18;
+  for (int column : {1, 2})
+    for (int part : {1, 2}) Set(tool, 2, claimRow, column, part, "");
+  ui::ui_set_gadget_hidden(panels[0], 0);
+  ui::ui_set_gadget_hidden(panels[1], 1);
+  if (tool.potential) {
+    ui::ui_set_gadget_bounds(panels[2], ui::kKeep, shell::GetGadgetBottomEdge(panels[0]), ui::kKeep,
+                             ui::kKeep);
+    Set(tool, 2, 23, 1, 2, "0");
+    Set(tool, 2, 24, 1, 2, "0");
+  } else {
+    Set(tool, 2, 21, 2, 1, "0.00");
+    Set(tool, 2, 22, 2, 1, "0.00");
+  }
+}
+
+int StartNewAnalysisRecord(const AnalysisTool& tool) {
+  if (shell::ConfirmSaveModifiedRecords(tool.kind) == 1) return 1;
+  ResetAnalysisWalk(tool);
+  AnalysisFixedCells(tool);
+  AnalysisStep3(tool);
+  AnalysisStep7(tool);
+  for (int row = 3; row <= 23; ++row) {
+    Set(tool, 1, row, 1, 2, "0");
+    Set(tool, 1, row, 2, 2, "0");
+  }
+  const int* retrieval = shell::RetrievalWidgets[tool.kind - 1];
+  ui::ui_set_gadget_hidden(retrieval[1], 1);
+  ui::ui_set_gadget_disabled(retrieval[0], 0);
+  tool.recalculate();
+  shell::ModifiedFlags[tool.kind] = 0;
+  return 0;
+}
+
+// ---- Incident ---------------------------------------------------------------------------------
+
+// The profit margin, sales revenue and hours per year saved with the last incident.
+void CopyWorkplaceFigures() {
+  int db = RecordDatabase;
+  std::string margin, sales, hours;
+  if (!ui::db_prepare_query(db, "select * from staticinfo;")) {
+    shell::ShowUntitledMessage(ui::db_last_error(db));
+  } else if (ui::db_next_row(db)) {
+    margin = ui::db_column_text(db, 4);
+    sales = ui::db_column_text(db, 5);
+    hours = ui::db_column_text(db, 2);
+  }
+  ui::db_finish_query(db);
+  ui::ui_set_gadget_text(shell::IncidentGadgets[6][2][4], margin);
+  ui::ui_set_gadget_text(shell::IncidentGadgets[6][3][4], sales);
+  ui::ui_set_gadget_text(shell::IncidentGadgets[6][4][4], hours);
+}
+
+void ClearNameCombo(int combo) {
+  ui::ui_set_gadget_state(combo, -1);
+  ui::ui_set_gadget_text(combo, "");
+}
+
+}  // namespace
+
+int StartNewIncidentRecord() {
+  if (shell::ConfirmSaveModifiedRecords(shell::RecordKindIncident) == 1) return 1;
+  auto& cells = shell::IncidentGadgets;
+  for (int page = 0; page <= 6; ++page)
+    for (int row = 2; row <= 30; ++row)
+      for (int part = 2; part <= 4; ++part)
+        ResetControl(cells[page][row][part], kNumericOnly, kIncidentDateMask);
+  ui::ui_set_gadget_text(cells[0][0][0], "");
+  ui::ui_set_gadget_text(cells[0][2][2], "NEW INCIDENT");
+  ClearNameCombo(cells[0][14][2]);
+  ClearNameCombo(cells[0][12][2]);
+  ui::ui_set_gadget_text(cells[5][28][3], "");
+  CopyWorkplaceFigures();
+  incident::RecalculateIncidentRecord();
+  shell::ModifiedFlags[shell::RecordKindIncident] = 0;
+  return 0;
+}
+
+int StartNewBeforeAfterRecord() {
+  return StartNewAnalysisRecord({shell::RecordKindBeforeAfter, &shell::BeforeAfterGadgets,
+                                 &shell::BeforeAfterGroupTable, kKeepDateMask,
+                                 analysis::RecalculateBeforeAfterRecord, false});
+}
+
+int StartNewConcurrentGroupsRecord() {
+  return StartNewAnalysisRecord({shell::RecordKindConcurrentGroups, &shell::ConcurrentGroupsGadgets,
+                                 &shell::ConcurrentGroupsGroupTable, kNamedDateMask,
+                                 analysis::RecalculateConcurrentGroupsRecord, false});
+}
+
+int StartNewPotentialInterventionRecord() {
+  return StartNewAnalysisRecord({shell::RecordKindPotentialIntervention,
+                                 &shell::PotentialInterventionGadgets,
+                                 &shell::PotentialInterventionGroupTable, kNamedDateMask,
+                                 analysis::RecalculatePotentialInterventionRecord, true});
+}
+
+}  // namespace records
