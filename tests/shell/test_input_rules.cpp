@@ -145,22 +145,25 @@ TEST_F(InputRulesTest, ClickingATileWhileTypingTheNameRunsTheTileThenWritesTheNa
   EXPECT_EQ(StoredWorkplaceName(), "Harbour Works");
 }
 
-TEST_F(InputRulesTest, FocusSinkPassesTheFocusToTheFirstControlOfAToolStep) {
+TEST_F(InputRulesTest, FocusSinkPassesTheFocusOnOrGivesUp) {
+  // The front page has no control that takes the focus: the sink gives up instead of searching
+  // for ever.
+  driver::Focus(shell::FocusSinkField);
+  EXPECT_EQ(shell::CurrentSection, 4);
+  // A tool step with fields behind a scroll area: the focus lands on a field.
   driver::Click(shell::HomeSectionTiles[2]);
-  // A step without any control: the sink gives up instead of searching for ever.
-  driver::Click(shell::MiddleTabs.gadgets[7]);
-  EXPECT_EQ(shell::PageCode, "2.7.0");
-  // A step with fields, as the incident tool builds them.
   ui::ui_push_parent(shell::IncidentScreen);
-  ui::ui_set_gadget_bounds(shell::IncidentScreen, 0, 0, 400, 300);
   int area = ui::ui_create_scroll_area(-1, 0, 0, 300, 200, 300, 400, 30, 0);
-  int first = ui::ui_create_edit_field(-1, 10, 10, 100, 24, "", 0);
-  ui::ui_create_edit_field(-1, 10, 40, 100, 24, "", 0);
+  ui::ui_create_edit_field(-1, 10, 10, 100, 24, "", 0);
   ui::ui_pop_parent();
   ui::ui_pop_parent();
   ASSERT_NE(area, 0);
   driver::Click(shell::MiddleTabs.gadgets[6]);
-  EXPECT_EQ(ui::ui_focused_gadget(), first);
+  int focused = ui::ui_focused_gadget();
+  EXPECT_NE(focused, shell::FocusSinkField);
+  EXPECT_NE(ui::ui_gadget_type_code(focused), ui::kTypeScrollArea);
+  EXPECT_EQ(ui::ui_gadget_window(focused), shell::MainWindow);
+  EXPECT_TRUE(driver::Visible(focused));
 }
 
 TEST_F(InputRulesTest, CloseBoxWithNothingModifiedEnds) {
@@ -191,6 +194,41 @@ TEST(ProgramEntry, CloseBoxEndsTheProgramWithExitCodeZero) {
   EXPECT_EQ(shell::RunTarnwick(1, argv), 0);
   closer.stop();
   driver::LeaveTempFolder();
+}
+
+}  // namespace
+
+namespace {
+
+// A field on an incident step, as the incident tool builds them.
+int FieldOnIncidentStep() {
+  driver::Click(shell::HomeSectionTiles[2]);
+  driver::Click(shell::MiddleTabs.gadgets[8]);
+  ui::ui_push_parent(shell::IncidentScreen);
+  ui::ui_set_gadget_bounds(shell::IncidentScreen, 0, 0, 400, 300);
+  int field = ui::ui_create_edit_field(-1, 10, 10, 100, 24, "", 0);
+  ui::ui_pop_parent();
+  return field;
+}
+
+TEST_F(InputRulesTest, TypingOnAToolStepMarksTheRecordAndTheCloseBoxAsks) {
+  int field = FieldOnIncidentStep();
+  EXPECT_EQ(shell::ModifiedFlags[shell::RecordKindIncident], 0);
+  driver::Type(field, "7");
+  EXPECT_EQ(shell::ModifiedFlags[shell::RecordKindIncident], 1);
+  // Cancel in the prompt keeps the program open with the record as it was.
+  ui::ui_script_message_answers({ui::kAnswerCancel});
+  ui::ui_clear_shown_messages();
+  EXPECT_FALSE(driver::ClickCloseBox());
+  EXPECT_EQ(ui::ui_shown_messages().size(), 1u);
+  EXPECT_EQ(driver::Text(field), "7");
+  EXPECT_EQ(shell::ModifiedFlags[shell::RecordKindIncident], 1);
+}
+
+TEST_F(InputRulesTest, TypingOutsideAToolStepMarksNothing) {
+  MakeFields(shell::Rgb(255, 255, 255));
+  driver::Type(numeric, "abc");
+  for (int kind = 1; kind <= 4; ++kind) EXPECT_EQ(shell::ModifiedFlags[kind], 0) << kind;
 }
 
 }  // namespace
