@@ -265,3 +265,74 @@ TEST_F(SyntheticForm, ALongUnbrokenDescriptionIsPrintedWholeAndFlowsOntoTheNextP
 }
 
 }  // namespace
+
+namespace {
+
+// What pdftotext reads out of a PDF ("" when it cannot); with bbox, one line per word with its
+// box in points.
+std::string PdfText(const std::string& path, bool bbox = false) {
+  std::string command =
+      std::string("pdftotext ") + (bbox ? "-bbox" : "-layout") + " '" + path + "' -";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return "";
+  std::string text;
+  char buffer[4096];
+  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+  pclose(pipe);
+  return text;
+}
+
+// Height in points of the first word box holding exactly `word`; 0 when there is none.
+double WordHeight(const std::string& bbox, const std::string& word) {
+  size_t at = bbox.find(">" + word + "</word>");
+  if (at == std::string::npos) return 0;
+  size_t line = bbox.rfind("<word", at);
+  double xMin, yMin, xMax, yMax;
+  if (std::sscanf(bbox.c_str() + line, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\"",
+                  &xMin, &yMin, &xMax, &yMax) != 4)
+    return 0;
+  return yMax - yMin;
+}
+
+std::string PdfPath() {
+  return (std::filesystem::temp_directory_path() / "tarnwick_report_test.pdf").string();
+}
+
+const char* const kSectionTitles[] = {
+    "INCIDENT DESCRIPTION",
+    "IMMEDIATE COSTS",
+    "INVESTIGATION COSTS",
+    "DAMAGE COSTS",
+    "OVERTIME & WORKER REPLACEMENT COSTS",
+    "ABSENCE, MODIFIED WORK AND DISABILITY MANAGEMENT COSTS",
+    "BUSINESS PERFORMANCE AND HUMAN RESOURCES MEASURES",
+    "SUMMARY",
+};
+
+TEST_F(SyntheticForm, WritesAReadablePdfWhoseTextSizeDoesNotDependOnTheResolution) {
+  double textHeight[2] = {}, gridHeight[2] = {};
+  const int resolutions[] = {300, 600};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(resolutions[i]);
+    std::filesystem::remove(PdfPath());
+    ui::print_use_pdf(PdfPath(), resolutions[i]);
+    incident::PrintIncidentReport();
+    ASSERT_TRUE(std::filesystem::exists(PdfPath()));
+    std::string text = PdfText(PdfPath());
+    EXPECT_NE(text.find("Tarnwick Mills"), std::string::npos) << text;
+    for (const char* title : kSectionTitles)
+      EXPECT_NE(text.find(title), std::string::npos) << title;
+    EXPECT_NE(text.find("$7.11.4"), std::string::npos);
+    std::string bbox = PdfText(PdfPath(), true);
+    textHeight[i] = WordHeight(bbox, "INCIDENT");
+    gridHeight[i] = WordHeight(bbox, "5.14.2");
+  }
+  if (!getenv("KEEP_PDF")) std::filesystem::remove(PdfPath());
+  // 12 and 10 points on paper at either resolution.
+  EXPECT_NEAR(textHeight[0], textHeight[1], 0.5);
+  EXPECT_NEAR(gridHeight[0], gridHeight[1], 0.5);
+  EXPECT_NEAR(gridHeight[1] / textHeight[1], 10.0 / 12.0, 0.03);
+  EXPECT_NEAR(textHeight[1], 12 * 1.15, 1.5);  // a 12-point line box
+}
+
+}  // namespace
