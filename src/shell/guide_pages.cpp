@@ -95,6 +95,7 @@ constexpr int kMenuTileFont = 17;
 constexpr int kMenuTextFont = 4;
 constexpr int kBlack = 0;
 constexpr int kWheelLines = 5;
+constexpr int kListBorder = 2;  // a list's frame above its first row, hidden by the box
 constexpr int kViewerFlags =
     ui::kRichReadOnly | ui::kRichWordWrap | ui::kRichNoFrame | ui::kRichHideCaret;
 
@@ -250,13 +251,6 @@ void SetClickFlag(int value) {
 
 bool IsButtonPress(int kind) {
   return kind == ui::kMsgLeftDown || kind == ui::kMsgRightDown || kind == ui::kMsgLeftDouble;
-}
-
-// A viewer never takes a click: the click only hands the arrows and the wheel to the viewer.
-int ReadOnlyTextProc(int, ui::Message& message) {
-  if (!IsButtonPress(message.kind)) return 0;
-  SetClickFlag(1);
-  return 1;
 }
 
 int ExampleViewerProc(int gadget, ui::Message& message) {
@@ -523,8 +517,8 @@ int PlaceContentsList(int k, int top, int rowHeight) {
   int boxHeight = kContentsLists[k].shownRows * rowHeight;
   int rows = ui::ui_item_count(list);
   ui::ui_set_gadget_bounds(box, ui::kKeep, top, ui::kKeep, boxHeight);
-  ui::ui_set_gadget_bounds(list, ui::kKeep, k == 1 ? -4 : -(rowHeight + 2), ui::kKeep,
-                           (rows + 1) * rowHeight + 8);
+  ui::ui_set_gadget_bounds(list, ui::kKeep, k == 1 ? -kListBorder : -(rowHeight + kListBorder),
+                           ui::kKeep, (rows + 1) * rowHeight + 2 * kListBorder + 4);
   return top + boxHeight;
 }
 
@@ -554,6 +548,13 @@ void BuildUnderstandingViewer(int x, int top, int width, int height) {
 }
 
 }  // namespace
+
+// A viewer never takes a click: the click only hands the arrows and the wheel to the viewer.
+int ReadOnlyTextProc(int, ui::Message& message) {
+  if (!IsButtonPress(message.kind)) return 0;
+  SetClickFlag(1);
+  return 1;
+}
 
 // ---- Searching the documents -------------------------------------------------------------------
 

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "ui/ui.h"
+
 namespace shell {
 
 // Each builds its page once inside the current parent and stores its screen in globals.h.
@@ -32,6 +34,11 @@ extern int CurrentGuideSection, CurrentGuideTopic;
 // The glossary's terms in the order of its list.
 constexpr int GlossaryTermCount = 57;
 extern const char* const GlossaryTerms[GlossaryTermCount];
+
+// The hook of a read-only viewer (the guide viewers, the help pop-up's text): a click never
+// gives it the focus or a selection, it only sets ClickFlag so that the arrows and the wheel of
+// the page's list scroll the viewer.
+int ReadOnlyTextProc(int gadget, ui::Message& message);
 
 // The line of a viewer that holds the hidden anchor "topic" + number; -1 when there is none.
 int FindTopicLine(int viewer, int number);

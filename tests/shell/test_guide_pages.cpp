@@ -211,9 +211,14 @@ TEST_F(GuidePagesTest, ExamplesListSkipsTheSectorHeadings) {
   struct Step {
     int key, row;
   };
-  const Step steps[] = {{Qt::Key_Up, 1},   {Qt::Key_Down, 2}, {Qt::Key_Down, 3}, {Qt::Key_Down, 5},
-                        {Qt::Key_Down, 6}, {Qt::Key_Down, 7}, {Qt::Key_Down, 7}, {Qt::Key_Up, 6},
-                        {Qt::Key_Up, 5},   {Qt::Key_Up, 3},   {Qt::Key_Home, 3}, {Qt::Key_S, 3}};
+  const Step steps[] = {{Qt::Key_Down, 2}, {Qt::Key_Up, 1},   {Qt::Key_Up, 1},   {Qt::Key_Down, 2},
+                        {Qt::Key_Down, 3}, {Qt::Key_Down, 5}, {Qt::Key_Down, 6}, {Qt::Key_Down, 7},
+                        {Qt::Key_Down, 7}, {Qt::Key_Up, 6},   {Qt::Key_Up, 5},   {Qt::Key_Up, 3},
+                        {Qt::Key_Home, 3}, {Qt::Key_S, 3}};
+  // The case studies open at their introduction; each row chosen brings its case to the top.
+  PressKeyOnFocus(Qt::Key_Up);
+  EXPECT_EQ(Selected(list), 1);
+  EXPECT_EQ(FirstLine(viewer), 0);
   for (const Step& step : steps) {
     PressKeyOnFocus(step.key);
     ASSERT_EQ(Selected(list), step.row) << step.key;
@@ -245,6 +250,7 @@ TEST_F(GuidePagesTest, EachGlossaryTermShowsItsDefinition) {
   EXPECT_EQ(Selected(list), 0);
   EXPECT_EQ(ui::ui_focused_gadget(), list);
   for (int row = 0; row < shell::GlossaryTermCount; ++row) {
+    if (row == 0) ClickRow(list, 0);  // the glossary opens at its introduction
     if (row > 0) PressKeyOnFocus(Qt::Key_Down);
     std::string term = shell::GlossaryTerms[row];
     SCOPED_TRACE(term);
@@ -259,9 +265,7 @@ TEST_F(GuidePagesTest, EachGlossaryTermShowsItsDefinition) {
   EXPECT_EQ(ui::ui_item_text(list, 45), "Rating Program");
   EXPECT_EQ(ui::ui_editor_line_text(viewer, FirstLine(viewer)).rfind("Rating Program:", 0), 0u);
   ClickRow(list, 55);
-  EXPECT_EQ(
-      ui::ui_editor_line_text(viewer, FirstLine(viewer)).rfind("Workers\u2019 compensation:", 0),
-      0u);
+  ExpectLineAtTop(viewer, shell::FindGlossaryTermLine(viewer, "Workers\u2019 compensation"));
 
   // The page comes back with the term last chosen.
   Click(shell::MiddleTabs.gadgets[3]);
