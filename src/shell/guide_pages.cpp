@@ -99,46 +99,36 @@ constexpr int kListBorder = 2;  // a list's frame above its first row, hidden by
 constexpr int kViewerFlags =
     ui::kRichReadOnly | ui::kRichWordWrap | ui::kRichNoFrame | ui::kRichHideCaret;
 
-// A contents list: its rows, the empty ones included; `heading` rows are drawn in the heading
-// colour. Only the rows from firstShown on, `shownRows` of them, fall inside its clipping box.
-struct ContentsRow {
-  const char* text;
-  bool heading;
-};
+// A contents list: an empty row 0 and its heading in row 1 (list 1 has neither: its two rows are
+// headings of their own), its topic rows, and an empty last row unless it is the last list. The
+// clipping box shows `shownRows` rows from the heading (list 1: from row 0) on.
 struct ContentsList {
-  std::vector<ContentsRow> rows;
+  const char* heading;
+  std::vector<const char*> topics;
+  bool emptyLast;
   int shownRows;
 };
 
-#define TOPIC_ROWS                                                                       \
-  {"     -  How can it assist you?", false}, {"     -  When should you use it?", false}, \
-      {"     -  What do you need to begin?", false},                                     \
-      {"     -  What time periods should you use?", false}, {                            \
-    "     -  How to get the most accurate results", false                                \
-  }
+const std::vector<const char*> kAnalysisTopics = {
+    "     -  How can it assist you?", "     -  When should you use it?",
+    "     -  What do you need to begin?", "     -  What time periods should you use?",
+    "     -  How to get the most accurate results"};
 
 const ContentsList kContentsLists[7] = {
     {},
-    {{{" How to use this tool", true}, {" Features of the tool", true}, {"", false}}, 2},
-    {{{"", false},
-      {" Incident Cost Calculator", true},
-      {"   -  What does it do?", false},
-      {"   -  What do you need to begin?", false},
-      {"", false}},
+    {nullptr, {" How to use this tool", " Features of the tool"}, true, 2},
+    {" Incident Cost Calculator",
+     {"   -  What does it do?", "   -  What do you need to begin?"},
+     true,
      3},
-    {{{"", false},
-      {" Do Your Own Analysis", true},
-      {"   -  What does it do?", false},
-      {"   -  Which analysis to do?", false},
-      {"   -  The three options", false},
-      {"", false}},
+    {" Do Your Own Analysis",
+     {"   -  What does it do?", "   -  Which analysis to do?", "   -  The three options"},
+     true,
      4},
-    {{{"", false}, {"   Before & After Analysis", true}, TOPIC_ROWS, {"", false}}, 6},
-    {{{"", false}, {"   Concurrent Groups Analysis", true}, TOPIC_ROWS, {"", false}}, 6},
-    {{{"", false}, {"   Analysis of a Potential Intervention", true}, TOPIC_ROWS}, 6},
+    {"   Before & After Analysis", kAnalysisTopics, true, 6},
+    {"   Concurrent Groups Analysis", kAnalysisTopics, true, 6},
+    {"   Analysis of a Potential Intervention", kAnalysisTopics, false, 6},
 };
-
-#undef TOPIC_ROWS
 
 // The examples list: item value -1 marks a sector heading, else the case's anchor number.
 struct ExampleRow {
@@ -499,11 +489,16 @@ void CreateContentsList(int k, int width) {
       -1, 0, 0, Round(320 * LayoutScaleY), 1, "", Round(310 * LayoutScaleY),
       ui::kReportNoHeader | ui::kReportFullRowSelect | ui::kNoTabStop);
   Style(list, -1, RowColourB, kListFont);
-  for (size_t i = 0; i < table.rows.size(); ++i) {
-    int item = ui::ui_add_item(list, -1, table.rows[i].text);
-    if (table.rows[i].heading)
-      ui::ui_set_item_color(list, item, ui::kColourText, kTopicHeadingColour);
+  auto add = [list](const char* text, bool heading) {
+    int item = ui::ui_add_item(list, -1, text);
+    if (heading) ui::ui_set_item_color(list, item, ui::kColourText, kTopicHeadingColour);
+  };
+  if (table.heading) {
+    add("", false);
+    add(table.heading, true);
   }
+  for (const char* topic : table.topics) add(topic, table.heading == nullptr);
+  if (table.emptyLast) add("", false);
   ui::ui_set_gadget_hook(list, UnderstandingScrollProc);
   ui::ui_pop_parent();
   UnderstandingTopicLists[k] = list;
