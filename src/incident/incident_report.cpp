@@ -107,6 +107,10 @@ void GridLines(const std::vector<int>& anchors, int fromY, int toY) {
 
 // A grey band under a sub-total line, with its caption and amount.
 int SubTotalBand(int page, int bandTop, int amountAnchor, const std::string& amountSuffix) {
+  // A sub-total line that falls past the page test goes to the next page with its band.
+  int lineY = shell::PrintCursorY;
+  Down(0);
+  if (shell::PrintCursorY != lineY) bandTop = shell::PrintCursorY;
   ui::draw_rect_colored(0, bandTop, PageWidth, Scaled(30), kTotalBand);
   ui::draw_set_back_color(kTotalBand);
   int endLine = Print(Cell(page, 12, 3) + ":", 0, Anchor(55), PageWidth);
@@ -384,8 +388,10 @@ int PrintAbsenceSection() {
     bool lastBlock = b + 1 == kAbsenceBlocks.size();
     for (size_t r = 0; r < block.size(); ++r)
       lineAbove = PrintGridRow(block[r], lineAbove, lastBlock && r + 1 == block.size());
-    bandTop = lineAbove;
     lineAbove = BlockBar(lineAbove, 0.75);
+    // The band starts where the last bar does, which is on the next page when the bar was
+    // pushed there.
+    bandTop = lineAbove - Scaled(2);
   }
   // The band covers the last block bar; its texts stand on the line the bar left.
   return SubTotalBand(kAbsencePage, bandTop, Anchor(97), " ");

@@ -2,6 +2,8 @@
 // recording printer and through the real Qt printer into a PDF.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -14,6 +16,8 @@
 
 #include "incident/incident_report.h"
 #include "shell/globals.h"
+#include "shell/tool_actions.h"
+#include "support/program_driver.h"
 #include "ui/draw.h"
 #include "ui/ui.h"
 
@@ -333,6 +337,313 @@ TEST_F(SyntheticForm, WritesAReadablePdfWhoseTextSizeDoesNotDependOnTheResolutio
   EXPECT_NEAR(gridHeight[0], gridHeight[1], 0.5);
   EXPECT_NEAR(gridHeight[1] / textHeight[1], 10.0 / 12.0, 0.03);
   EXPECT_NEAR(textHeight[1], 12 * 1.15, 1.5);  // a 12-point line box
+}
+
+}  // namespace
+
+// ---- The cashier worked incident, printed from the running program ----------------------------
+
+namespace {
+
+constexpr int kWidth = 2400, kHeight = 3150, kDpi = 300;
+
+// Clicks the middle of one row of a list, as the mouse would.
+void ClickRow(int list, int row) {
+  auto* view = qobject_cast<QAbstractItemView*>(static_cast<QWidget*>(ui::ui_gadget_handle(list)));
+  ASSERT_NE(view, nullptr);
+  QRect rect = view->visualRect(view->model()->index(row, 0));
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+  driver::Pump();
+}
+
+// The incident calculator with the cashier worked incident on screen, as a person opens it.
+class CashierReport : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(session_.started);
+    driver::Click(shell::HomeSectionTiles[2]);
+    driver::Click(shell::HomeTiles[shell::RecordKindIncident][shell::TileExample]);
+    ClickRow(shell::ExampleList[shell::RecordKindIncident], 1);
+    ASSERT_EQ(driver::Text(shell::PageTitleLabel),
+              "Example Incident: Cashier traumatized by armed robber");
+  }
+  void TearDown() override { ui::print_use_system(); }
+  static void ClickPrint() {
+    driver::Click(shell::StepBarButtons[shell::RecordKindIncident][shell::StepButtonPrint]);
+  }
+  driver::ProgramSession session_;
+};
+
+// What the report must say, in this order (the same text may stand between them).
+const char* const kCashierLines[] = {
+    "Click here to enter your workplace information",
+    "Example Incident: Cashier traumatized by armed robber",
+    "INCIDENT DESCRIPTION",
+    "Incident number:",
+    "EXAMPLE INCIDENT",
+    "Alternate incident reference number:",
+    "07823",
+    "Incident date:",
+    "12/12/2009",
+    "Incident type:",
+    "work injury/illness (lost-time)",
+    "Nature of injury/illness:",
+    "mental disorders",
+    "Body part affected:",
+    "other",
+    "Incident cause:",
+    "other",
+    "Incident description:",
+    "Employee number:",
+    "2285",
+    "Department:",
+    "sales floor",
+    "Category of worker:",
+    "full-time permanent",
+    "Occupation of worker:",
+    "cashier",
+    "Collective bargaining unit:",
+    "none",
+    "IMMEDIATE COSTS",
+    "TIME",
+    "RATE",
+    "INDIRECT COST",
+    "Time to provide first aid",
+    "32 hrs",
+    "$12.50 /hr",
+    "$400.00",
+    "Workers",
+    "4 hrs",
+    "$25.00 /hr",
+    "$100.00",
+    "Supervisors and managers",
+    "Cost of ambulance or taxi",
+    "Other immediate costs ()",
+    "Sub-total:",
+    "$500.00",
+    "INVESTIGATION COSTS",
+    "2.5 hrs",
+    "$25.00 /hr",
+    "$62.50",
+    "Time to investigate the incident",
+    "1 hrs",
+    "$25.00",
+    "1.5 hrs",
+    "$37.50",
+    "Other meetings to discuss the incident:",
+    "4.5 hrs",
+    "$12.50 /hr",
+    "$56.25",
+    "Workers",
+    "0.5 hrs",
+    "$12.50",
+    "Supervisors and managers",
+    "Other investigation costs ()",
+    "Sub-total:",
+    "$193.75",
+    "DAMAGE COSTS",
+    "Time to assess damage",
+    "Clean up time",
+    "Cost of outside contractors",
+    "Other damage costs ()",
+    "Sub-total:",
+    "$0.00",
+    "OVERTIME & WORKER REPLACEMENT COSTS",
+    "16 hrs",
+    "$400.00",
+    "3 hrs",
+    "$75.00",
+    "16 hrs",
+    "$400.00",
+    "16 hrs",
+    "$12.50 /hr",
+    "$200.00",
+    "Search costs to hire a replacement worker",
+    "Other replacement costs ()",
+    "Sub-total:",
+    "$1,075.00",
+    "ABSENCE, MODIFIED WORK AND DISABILITY MANAGEMENT COSTS",
+    "$575 ",
+    "641 ",
+    "36 hrs ",
+    "$12.50 /hr ",
+    "$450.00 ",
+    "Absence time and wage rate of injured/ill worker",
+    "10% ",
+    "   Portion paid by your workplace",
+    "85% ",
+    "   Portion paid by workers' compensation",
+    "   Portion unpaid",
+    "95.00% ",
+    "Total percentage",
+    "$45.00 ",
+    "$125.00 ",
+    "Sub-total:",
+    "$125.00 ",
+    "BUSINESS PERFORMANCE AND HUMAN RESOURCES MEASURES",
+    "4%",
+    "Average profit margin",
+    "$8219.00 /day",
+    "Average sales or revenue per day",
+    "1879 hours",
+    "SUMMARY",
+    "SUMMARY OF COSTS",
+    "$500.00",
+    "Immediate costs",
+    "$193.75",
+    "Investigation costs",
+    "$0.00",
+    "Damage costs",
+    "$1,075.00",
+    "Overtime & worker replacement costs",
+    "$125.00",
+    "Disability management costs",
+    "$1,893.75",
+    "Total Indirect Costs",
+    "$45.00",
+    "$0.00",
+    "$1,938.75",
+    "Total Direct + Indirect Costs",
+    "HOW LONG WILL IT TAKE TO RECOVER THIS COST?",
+    "3% ",
+    "4% ",
+    "5% ",
+    "Profit margin",
+    "$64,625 ",
+    "$48,469 ",
+    "$38,775 ",
+    "7.86 Days ",
+    "5.90 Days ",
+    "4.72 Days ",
+    "151.50 hrs ",
+    "8.06 % ",
+    "4.21 ",
+};
+
+TEST_F(CashierReport, PrintsEveryCaptionAndValueInOrder) {
+  ui::print_use_recorder(kWidth, kHeight, kDpi);
+  ClickPrint();
+  EXPECT_EQ(ui::print_document_name(), "Report");
+  std::vector<PrintedText> texts = PrintedTexts();
+  int at = 0;
+  for (const char* line : kCashierLines) {
+    int found = Find(texts, line, at);
+    ASSERT_GE(found, 0) << "missing after text " << at << ": " << line;
+    at = found + 1;
+  }
+  // The description wraps between 40% and W - 100 and is printed whole.
+  int label = Find(texts, "Incident description:");
+  std::string description;
+  for (int i = label + 1; texts[i].text != "Employee number:"; ++i) {
+    EXPECT_EQ(texts[i].x, Anchor(kWidth, 40));
+    EXPECT_LE(texts[i].x + texts[i].width, kWidth - 100);
+    description += texts[i].text;
+  }
+  EXPECT_EQ(description, "A cashier is traumatized when an armed robbery takes place ");
+  // Shaded summary rows are drawn twice, the second time on their band.
+  int total = Find(texts, "$1,938.75");
+  ASSERT_EQ(texts[total + 2].text, "$1,938.75");
+  EXPECT_EQ(texts[total].backColour, 0xFFFFFF);
+  EXPECT_EQ(texts[total + 2].backColour, shell::Rgb(230, 230, 230));
+}
+
+TEST_F(CashierReport, BreaksPagesWhereTheSubTotalsSendTheSections) {
+  ui::print_use_recorder(kWidth, kHeight, kDpi);
+  ClickPrint();
+  std::vector<PrintedText> texts = PrintedTexts();
+  struct Section {
+    const char* heading;
+    const char* previousTotal;  // the previous section's sub-total amount, "" for none
+    bool alwaysNewPage;
+  };
+  const Section sections[] = {
+      {"IMMEDIATE COSTS", "", false},
+      {"INVESTIGATION COSTS", "$500.00", false},
+      {"DAMAGE COSTS", "$193.75", false},
+      {"OVERTIME & WORKER REPLACEMENT COSTS", "$0.00", false},
+      {"ABSENCE, MODIFIED WORK AND DISABILITY MANAGEMENT COSTS", "", true},
+      {"BUSINESS PERFORMANCE AND HUMAN RESOURCES MEASURES", "$125.00 ", false},
+      {"SUMMARY", "", true},
+  };
+  int sectionBreaks = 0;
+  for (size_t i = 0; i < std::size(sections); ++i) {
+    const Section& s = sections[i];
+    SCOPED_TRACE(s.heading);
+    int heading = Find(texts, s.heading);
+    ASSERT_GT(heading, 0);
+    int before = heading - 1;  // the last text of the section before
+    bool newPage = s.alwaysNewPage;
+    if (*s.previousTotal) {
+      ASSERT_EQ(texts[before].text, s.previousTotal);
+      ASSERT_EQ(texts[before - 1].text, "Sub-total:");
+      newPage = texts[before].y > kHeight / 2;
+    }
+    if (newPage) {
+      ++sectionBreaks;
+      EXPECT_EQ(texts[heading].page, texts[before].page + 1);
+      EXPECT_EQ(texts[heading].y, 10);
+    } else {
+      EXPECT_EQ(texts[heading].page, texts[before].page);
+    }
+  }
+  EXPECT_GE(sectionBreaks, 3);
+  // Every other break came from the page test: nothing is drawn below the bottom.
+  for (const PrintedText& text : texts) {
+    EXPECT_GE(text.y, 0) << text.text;
+    EXPECT_LT(text.y, kHeight) << text.text;
+  }
+  // Each sub-total stands on its grey band, on the same page, even where the band's bar was
+  // pushed onto a new page.
+  struct Band {
+    int page, top, bottom;
+  };
+  std::vector<Band> bands;
+  int page = 0;
+  for (const ui::DrawOp& op : ui::print_recorded_ops()) {
+    if (op.kind == "page") ++page;
+    if (op.kind != "rect") continue;
+    EXPECT_GE(op.y, 0);
+    EXPECT_LT(op.y, kHeight);
+    if (op.colour == shell::Rgb(230, 230, 230)) bands.push_back({page, op.y, op.y + op.height});
+  }
+  int subTotals = 0;
+  for (const PrintedText& text : texts) {
+    if (text.text != "Sub-total:") continue;
+    ++subTotals;
+    bool onBand = false;
+    for (const Band& band : bands)
+      onBand |= band.page == text.page && band.top <= text.y && text.y < band.bottom;
+    EXPECT_TRUE(onBand) << "page " << text.page << " y " << text.y;
+  }
+  EXPECT_EQ(subTotals, 5);
+}
+
+TEST_F(CashierReport, ChangesNothingOnScreenAndCancelPrintsNothing) {
+  std::string total = driver::Text(shell::IncidentGadgets[7][11][4]);
+  EXPECT_EQ(total, "1,938.75");
+  ui::print_use_recorder(kWidth, kHeight, kDpi);
+  ui::print_script_dialog_answer(0);
+  ClickPrint();
+  EXPECT_EQ(ui::print_document_name(), "");
+  EXPECT_TRUE(ui::print_recorded_ops().empty());
+  ui::print_script_dialog_answer(1);
+  ClickPrint();
+  EXPECT_EQ(ui::print_document_name(), "Report");
+  EXPECT_EQ(driver::Text(shell::IncidentGadgets[7][11][4]), total);
+  EXPECT_EQ(shell::ModifiedFlags[shell::RecordKindIncident], 0);
+}
+
+TEST_F(CashierReport, WritesThePdfWithTheHeaderEverySectionAndTheTotal) {
+  std::filesystem::remove(PdfPath());
+  ui::print_use_pdf(PdfPath(), kDpi);
+  ClickPrint();
+  ASSERT_TRUE(std::filesystem::exists(PdfPath()));
+  std::string text = PdfText(PdfPath());
+  EXPECT_NE(text.find("Click here to enter your workplace information"), std::string::npos);
+  EXPECT_NE(text.find("Example Incident: Cashier traumatized by armed robber"), std::string::npos);
+  for (const char* title : kSectionTitles) EXPECT_NE(text.find(title), std::string::npos) << title;
+  EXPECT_NE(text.find("1,938.75"), std::string::npos);
+  if (!getenv("KEEP_PDF")) std::filesystem::remove(PdfPath());
 }
 
 }  // namespace
