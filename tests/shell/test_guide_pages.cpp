@@ -339,10 +339,23 @@ TEST_F(GuidePagesTest, GuideLinkOpensTheTopicAndTheButtonGoesBack) {
     Click(shell::UnderstandingReturnButton);
     EXPECT_EQ(shell::PageCode, "1.4.0");
   }
+  // From the incident calculator's start page the way back leads to that section.
+  Click(shell::MainTabs.gadgets[2]);
+  ASSERT_EQ(shell::PageCode, "2.9.0");
+  int incidentLink = 0;
+  for (const shell::GuideLink& l : shell::GuideLinks)
+    if (l.returnSection == 2 && l.position == 2.1) incidentLink = l.gadget;
+  ASSERT_TRUE(driver::Visible(incidentLink));
+  Click(incidentLink);
+  EXPECT_EQ(Selected(List(2)), 1);
+  EXPECT_EQ(shell::CurrentGuideSection, 2);
+  Click(shell::UnderstandingReturnButton);
+  EXPECT_EQ(shell::PageCode, "2.9.0");
+
   // Through the tabs the guide shows the topic last opened, without the way back.
   Click(shell::MainTabs.gadgets[3]);
   EXPECT_EQ(shell::PageCode, "3.3.0");
-  EXPECT_EQ(Selected(List(6)), 1);
+  EXPECT_EQ(Selected(List(2)), 1);
   EXPECT_FALSE(driver::Visible(shell::UnderstandingReturnButton));
 }
 
