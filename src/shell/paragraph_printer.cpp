@@ -96,14 +96,25 @@ void DrawLine(const std::string& line) {
 }
 
 // Length in bytes of the longest run of the remaining text, ending in a blank, that fits before
-// the right limit from the current x; 0 when none does.
+// the right limit from the current x; 0 when none does. A longer run is never narrower, so the
+// blanks are searched by halving rather than one by one from the end: a long description would
+// otherwise be measured thousands of times per line.
 size_t LastFittingBreak(const std::string& rest, const std::vector<size_t>& starts) {
-  for (size_t i = starts.size() - 1; i >= 1; --i) {
-    if (rest[starts[i - 1]] != ' ') continue;
-    if (PrintCursorX + ui::draw_measure_text_width(rest.substr(0, starts[i])) < PrintRightLimit)
-      return starts[i];
+  std::vector<size_t> breaks;  // byte length of each run that ends in a blank
+  for (size_t i = 1; i < starts.size(); ++i)
+    if (rest[starts[i - 1]] == ' ') breaks.push_back(starts[i]);
+  auto fits = [&](size_t length) {
+    return PrintCursorX + ui::draw_measure_text_width(rest.substr(0, length)) < PrintRightLimit;
+  };
+  size_t low = 0, high = breaks.size();  // breaks[0, low) fit, breaks[high, end) do not
+  while (low < high) {
+    size_t middle = low + (high - low) / 2;
+    if (fits(breaks[middle]))
+      low = middle + 1;
+    else
+      high = middle;
   }
-  return 0;
+  return low == 0 ? 0 : breaks[low - 1];
 }
 
 // For a word wider than the whole line: the most characters (at least one) that fit.

@@ -140,6 +140,26 @@ TEST_F(ParagraphPrinter, WordWiderThanTheLineIsCutInsteadOfLooping) {
   EXPECT_EQ(result, texts.back().y);
 }
 
+TEST_F(ParagraphPrinter, LongDescriptionFillsEveryLineUpToItsLastFittingBlank) {
+  std::string text;
+  const char* words[] = {"a", "robbery", "at", "the", "till", "of", "store", "number", "twelve"};
+  for (int i = 0; i < 1200; ++i) text += std::string(words[i % 9]) + " ";
+  text.pop_back();
+  const int margin = 300, limit = 1500;
+  PrintWrappedParagraph(text, 1, margin, limit, 0, 0, -1, 0);
+  std::vector<ui::DrawOp> texts = Ops("text");
+  ASSERT_GT(texts.size(), 40u);
+  EXPECT_EQ(AllText(), text + " ");
+  for (size_t i = 0; i + 1 < texts.size(); ++i) {
+    const std::string& line = texts[i].text;
+    EXPECT_LT(margin + Width(line), limit);
+    // The next line's first word would not have fitted on this one.
+    std::string next = texts[i + 1].text;
+    std::string longer = line + next.substr(0, next.find(' ') + 1);
+    EXPECT_GE(margin + Width(longer), limit) << line;
+  }
+}
+
 TEST_F(ParagraphPrinter, LimitLeftOfTheMarginStillEnds) {
   PrintWrappedParagraph("abc def", 1, 500, 100, 0, 0, -1, 0);
   EXPECT_EQ(AllText(), "abc def ");
