@@ -27,12 +27,27 @@ QDateEdit* date_edit(int gadget) {
 }
 
 // A hidden editor gets its size only when shown; its lines are wanted before that (the help
-// pop-up measures its text while hidden), so a hidden editor is laid out at its own width.
+// pop-up measures its text while hidden), so a hidden editor is laid out at its own width. A
+// shown editor lays long documents out in steps and shows or hides its scroll bar later, which
+// wraps the lines anew: the lines the program reads must be the ones it will see, so the layout
+// is finished and the scroll bar settled at once.
 void ensure_layout(QTextEdit* e) {
-  if (e->isVisible() || e->lineWrapMode() != QTextEdit::WidgetWidth) return;
-  qreal width = e->contentsRect().width();
-  if (width > 0 && e->document()->pageSize().width() != width)
-    e->document()->setPageSize(QSizeF(width, -1));
+  QTextDocument* doc = e->document();
+  if (!e->isVisible()) {
+    if (e->lineWrapMode() != QTextEdit::WidgetWidth) return;
+    qreal width = e->contentsRect().width();
+    if (width > 0 && doc->pageSize().width() != width) doc->setPageSize(QSizeF(width, -1));
+    return;
+  }
+  QAbstractTextDocumentLayout* layout = doc->documentLayout();
+  for (int pass = 0; pass < 2; ++pass) {
+    qreal width = doc->pageSize().width();
+    layout->blockBoundingRect(doc->lastBlock());  // finishes the layout
+    QMetaObject::invokeMethod(layout, "documentSizeChanged", Qt::DirectConnection,
+                              Q_ARG(QSizeF, layout->documentSize()));
+    QCoreApplication::sendPostedEvents(e, QEvent::MetaCall);
+    if (doc->pageSize().width() == width) break;
+  }
 }
 
 // One displayed line: its block and its line inside the block.

@@ -532,4 +532,30 @@ TEST_F(MoreGadgetsTest, ImageButtonLooksFollowTheMouseAndTheFocus) {
   EXPECT_EQ(CentreOf(W(picture)), 0x0000FFu);
 }
 
+int LineHolding(int viewer, const std::string& text) {
+  for (int i = 0; i < ui_editor_line_count(viewer); ++i)
+    if (ui_editor_line_text(viewer, i).find(text) != std::string::npos) return i;
+  return -1;
+}
+
+TEST_F(MoreGadgetsTest, LongViewerBuiltHiddenReadsTheLinesItWillShow) {
+  int page = ui_create_container(-1, 0, 0, 600, 400, 0);
+  ui_set_gadget_hidden(page, 1);
+  int viewer = ui_create_rich_edit(-1, 10, 10, 300, 200, kRichReadOnly | kRichWordWrap);
+  ui_pop_parent();
+  std::string rtf = "{\\rtf1\\ansi ";
+  for (int i = 0; i < 600; ++i)
+    rtf += "Paragraph " + std::to_string(i) + " with words that wrap at the width\\par ";
+  ui_editor_load_rtf(viewer, rtf + "}");
+  ui_set_gadget_hidden(page, 0);
+  Drain();
+  // Long documents are laid out in steps and the scroll bar comes later; neither may move a line.
+  int at = LineHolding(viewer, "Paragraph 100 ");
+  ui_editor_scroll_lines(viewer, at);
+  EXPECT_EQ(ui_editor_first_visible_line(viewer), at);
+  Drain();
+  EXPECT_EQ(LineHolding(viewer, "Paragraph 100 "), at);
+  EXPECT_EQ(ui_editor_first_visible_line(viewer), at);
+}
+
 }  // namespace
