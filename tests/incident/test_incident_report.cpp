@@ -248,6 +248,42 @@ TEST_F(SyntheticForm, GridLinesNeverCrossAPageBreak) {
   EXPECT_GT(texts[last].page, texts[first].page);
 }
 
+TEST_F(SyntheticForm, TextOnAShadeAlwaysStandsOnItsBandWhereverThePagesBreak) {
+  // Many page heights put page breaks inside sub-total lines and shaded summary rows.
+  for (int height = 1100; height <= 2300; height += 23) {
+    SCOPED_TRACE(height);
+    ui::print_use_recorder(1600, height, 200);
+    incident::PrintIncidentReport();
+    struct Band {
+      int page, top, bottom, colour;
+    };
+    std::vector<Band> bands;
+    int page = 0;
+    for (const ui::DrawOp& op : ui::print_recorded_ops()) {
+      if (op.kind == "page") ++page;
+      if (op.kind == "rect" && op.colour != 0) {
+        EXPECT_GE(op.height, 0);
+        bands.push_back({page, op.y, op.y + op.height, op.colour});
+      }
+    }
+    for (const PrintedText& text : PrintedTexts()) {
+      if (text.backColour == 0xFFFFFF) continue;
+      bool onBand = false;
+      for (const Band& band : bands)
+        onBand |= band.page == text.page && band.colour == text.backColour && band.top <= text.y &&
+                  text.y < band.bottom;
+      EXPECT_TRUE(onBand) << text.text << " page " << text.page << " y " << text.y;
+    }
+  }
+}
+
+TEST_F(SyntheticForm, DescriptionParagraphsPrintAsOneParagraph) {
+  SetText(0, 6, 2, "Two\nparagraphs");
+  ui::print_use_recorder(2400, 3150, 300);
+  incident::PrintIncidentReport();
+  EXPECT_GE(Find(PrintedTexts(), "Two paragraphs"), 0);
+}
+
 TEST_F(SyntheticForm, ALongUnbrokenDescriptionIsPrintedWholeAndFlowsOntoTheNextPage) {
   std::string word(6000, 'w');
   ui::ui_set_gadget_text(shell::IncidentGadgets[0][6][2], word);
