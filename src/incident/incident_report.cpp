@@ -120,12 +120,13 @@ int SubTotalBand(int page, int bandTop, int amountAnchor, const std::string& amo
   return endLine;
 }
 
-// A sub-total in the lower half of a page sends the next section to a new page.
+// The next section starts at the top of a new page.
 void NewPage() {
   ui::print_new_page();
   Print("", 0, 0, PageWidth, 10);
 }
 
+// A sub-total in the lower half of a page sends the next section to a new page.
 void BreakAfterSection(int endLine) {
   if (endLine > PageHeight / 2) NewPage();
 }
