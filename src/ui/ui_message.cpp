@@ -1,7 +1,10 @@
 // Message boxes and the clock.
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QMessageBox>
+
+#include <cstdio>
 #include <QPushButton>
 #include <chrono>
 #include <deque>
@@ -63,6 +66,17 @@ int show_box(const std::string& title, const std::string& text, int flags) {
   }
 }
 
+int escape_answer(int flags) {
+  switch (flags & 0x0F) {
+    case kMsgYesNoCancel:
+      return kAnswerCancel;
+    case kMsgYesNo:
+      return kAnswerNo;
+    default:
+      return kAnswerOk;
+  }
+}
+
 }  // namespace
 
 int ui_message_box(const std::string& title, const std::string& text, int flags) {
@@ -71,6 +85,12 @@ int ui_message_box(const std::string& title, const std::string& text, int flags)
     int answer = gScriptedAnswers.front();
     gScriptedAnswers.pop_front();
     return answer;
+  }
+  // Without a screen nobody can see or answer the box, and a modal box would wait for ever:
+  // say what it asked and answer as the Escape key would.
+  if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+    std::fprintf(stderr, "unanswered message box \"%s\": %s\n", title.c_str(), text.c_str());
+    return escape_answer(flags);
   }
   return show_box(title, text, flags);
 }
