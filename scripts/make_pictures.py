@@ -674,14 +674,7 @@ def banner():
     # thin orange rule along the bottom
     d.rectangle((0, P(h - 5), W, P(h - 3)), fill=TAB_ORANGE + (255,))
     img = down(img, (w, h))
-    d = ImageDraw.Draw(img)
-
-    title_f = font(62)
-    sub_f = font(24)
-    d.text((250, 40), "Tarnwick", font=title_f, fill=TAB_ORANGE)
-    tw = text_size(d, "Tarnwick", title_f)[0]
-    d.text((250 + tw + 30, 58), "Occupational health and safety", font=sub_f, fill=WHITE)
-    d.text((250 + tw + 30, 90), "cost-benefit tools", font=sub_f, fill=(255, 214, 160))
+    # No words here: the home page sets its own title labels over the band.
     return img
 
 
