@@ -1,0 +1,220 @@
+// Incidents saved the way a person saves them, read straight from the data file with SQLite, and
+// loaded back into a fresh program: every stored cell comes back.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QTest>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "incident/incident_tables.h"
+#include "records/record_format.h"
+#include "records/record_store.h"
+#include "shell/globals.h"
+#include "shell/text_routines.h"
+#include "shell/tool_actions.h"
+#include "support/program_driver.h"
+#include "support/record_forms.h"
+#include "ui/ui.h"
+
+namespace {
+
+using forms::Value;
+using shell::IncidentGadgets;
+
+const std::string kText = "Zo\u00eb's \u5de5\u5834 \u2019\"q\"";
+constexpr int kIncident = shell::RecordKindIncident;
+
+int Cell(int page, int row, int part) {
+  return IncidentGadgets[page][row][part];
+}
+
+void ClickRow(int list, int row) {
+  auto* view = qobject_cast<QAbstractItemView*>(static_cast<QWidget*>(ui::ui_gadget_handle(list)));
+  ASSERT_NE(view, nullptr);
+  QRect rect = view->visualRect(view->model()->index(row, 0));
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+  driver::Pump();
+}
+
+void ShowStep(int step) {
+  driver::Click(shell::MiddleTabs.gadgets[9 - step]);
+}
+
+void ClickSaveCurrent() {
+  driver::Click(shell::StepBarButtons[kIncident][shell::StepButtonSaveCurrent]);
+}
+
+// Every stored cell of the incident form by its column name, in the data file's own encoding.
+std::map<std::string, std::string> FormCells() {
+  const records::RecordTool& tool = records::RecordToolOf(kIncident);
+  std::map<std::string, std::string> cells;
+  for (int page = 0; page <= 10; ++page)
+    for (int row = 0; row <= 30; ++row)
+      for (int part = 0; part <= 10; ++part) {
+        std::string value;
+        records::Cell cell{page, row, 0, part};
+        if (records::EncodeGadgetValue(tool, Cell(page, row, part), &value))
+          cells[records::FieldColumnName(tool, cell)] = value;
+      }
+  return cells;
+}
+
+std::string Stored(const std::string& column, int uid) {
+  return records::FromStoredText(
+      Value("select " + column + " from Incidents where UID=" + std::to_string(uid)));
+}
+
+// Every field column of the row holds what the form shows, and the form has no stored cell that
+// the row lacks. The number field is stored as it read before the save (its text then changes).
+void ExpectFormMatchesRow(int uid) {
+  std::map<std::string, std::string> cells = FormCells();
+  int fieldColumns = 0;
+  for (const std::string& column : forms::Columns("Incidents")) {
+    if (column.rfind("field_", 0) != 0) continue;
+    ++fieldColumns;
+    ASSERT_TRUE(cells.count(column)) << column;
+    if (column == "field_0x2x2") continue;
+    EXPECT_EQ(cells[column], Stored(column, uid)) << column;
+  }
+  EXPECT_EQ(fieldColumns, static_cast<int>(cells.size()));
+}
+
+class IncidentRecords : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(session.started);
+    ui::ui_clear_shown_messages();
+    ui::ui_script_message_answers(std::vector<int>(20, ui::kAnswerOk));
+    driver::Click(shell::HomeSectionTiles[2]);
+  }
+  void OpenWorkedIncident(int row) {
+    driver::Click(shell::HomeTiles[kIncident][shell::TileExample]);
+    ClickRow(shell::ExampleList[kIncident], row);
+  }
+  driver::ProgramSession session;
+};
+
+TEST_F(IncidentRecords, AWorkedIncidentSavedAndLoadedIntoAFreshProgram) {
+  OpenWorkedIncident(1);
+  ASSERT_EQ(driver::Text(shell::PageTitleLabel),
+            "Example Incident: Cashier traumatized by armed robber");
+  std::map<std::string, std::string> before = FormCells();
+  std::string total = driver::Text(Cell(7, 11, 4));
+  ClickSaveCurrent();  // a worked incident is inserted as a new row
+  EXPECT_EQ(driver::Text(Cell(0, 0, 0)), "1");
+  EXPECT_EQ(driver::Text(Cell(0, 2, 2)), "1");
+  EXPECT_EQ(driver::Text(incident::IncidentNoticeLabel), "New Incident Saved");
+  EXPECT_TRUE(ui::ui_shown_messages().empty());
+
+  std::vector<std::string> columns = forms::Columns("Incidents");
+  ASSERT_GT(columns.size(), 9u);
+  EXPECT_EQ(std::vector<std::string>(columns.begin(), columns.begin() + 9),
+            (std::vector<std::string>{"UID", "field1", "field2", "field_0x2x2", "field_0x3x2",
+                                      "field_0x4x2", "field_0x5x2", "field_0x5x4", "field_0x6x2"}));
+  EXPECT_EQ(Value("select length(field1) from Incidents"), "30");
+  EXPECT_EQ(Value("select field2 from Incidents"), "<null>");
+  EXPECT_EQ(Stored("field_0x2x2", 1), "EXAMPLE INCIDENT");  // what the field showed
+  EXPECT_EQ(Value("select datefield from Incidents"), "2009-12-12");
+  std::string storedTotal = Value("select totalcostfield from Incidents");
+  EXPECT_EQ(storedTotal.find(','), std::string::npos) << storedTotal;
+  EXPECT_NE(storedTotal.find("1938.75"), std::string::npos) << storedTotal;
+  EXPECT_NE(total.find("1,938.75"), std::string::npos) << total;
+  EXPECT_EQ(Value("select hoursperyear || '|' || salesrevenue || '|' || profitmargin from "
+                  "staticinfo"),
+            records::ToStoredText(driver::Text(Cell(6, 4, 4)) + "|" + driver::Text(Cell(6, 3, 4)) +
+                                  "|" + driver::Text(Cell(6, 2, 4))));
+  ExpectFormMatchesRow(1);
+
+  // A fresh program: the list shows it, and choosing it brings every stored cell back.
+  ASSERT_TRUE(driver::RestartProgram());
+  driver::Click(shell::HomeSectionTiles[2]);
+  int list = shell::SavedRecordList[kIncident];
+  ASSERT_EQ(ui::ui_item_count(list), 1);
+  EXPECT_EQ(ui::ui_item_text(list, 0, 0), "1");
+  EXPECT_EQ(ui::ui_item_text(list, 0, 1), "07823");
+  EXPECT_EQ(ui::ui_item_text(list, 0, 2), "December 12, 2009");
+  EXPECT_EQ(ui::ui_item_text(list, 0, 3), Stored("field_0x6x2", 1));
+  driver::Click(shell::HomeTiles[kIncident][shell::TilePast]);
+  ClickRow(list, 0);
+  EXPECT_EQ(driver::Text(Cell(0, 0, 0)), "1");
+  EXPECT_EQ(driver::Text(Cell(0, 2, 2)), "1");
+  std::map<std::string, std::string> after = FormCells();
+  before.erase("field_0x2x2");
+  after.erase("field_0x2x2");
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(driver::Text(Cell(7, 11, 4)), total);
+  EXPECT_EQ(shell::ModifiedFlags[kIncident], 0);
+}
+
+TEST_F(IncidentRecords, ATypedIncidentWithTextOfEveryKindSurvivesSaveAndLoad) {
+  driver::Click(shell::HomeTiles[kIncident][shell::TileNew]);
+  ASSERT_EQ(driver::Text(Cell(0, 2, 2)), "NEW INCIDENT");
+  driver::Type(Cell(0, 3, 2), kText + " ref");
+  driver::Type(Cell(0, 4, 2), "12052009");
+  driver::PressKey(Cell(0, 5, 2), Qt::Key_Down);
+  driver::Type(Cell(0, 5, 4), kText + " type");
+  driver::Type(Cell(0, 6, 2), kText + " description");
+  driver::Type(Cell(0, 7, 2), "E-17 O'Neil");
+  driver::Type(Cell(0, 14, 2), " " + kText + " dept");
+  driver::Type(Cell(0, 12, 2), "Soudéur");
+  driver::Type(Cell(0, 15, 2), kText + " union");
+  ShowStep(2);
+  driver::Type(Cell(1, 2, 2), "2");
+  driver::Type(Cell(1, 2, 3), "25.5");
+  driver::PressKeyOnFocus(Qt::Key_Tab);
+  ShowStep(6);
+  driver::Type(Cell(5, 29, 3), "1234");
+  driver::PressKeyOnFocus(Qt::Key_Tab);
+  EXPECT_EQ(shell::ModifiedFlags[kIncident], 1);
+  int departments = ui::ui_item_count(Cell(0, 14, 2));
+
+  ClickSaveCurrent();
+  ASSERT_TRUE(ui::ui_shown_messages().empty());
+  EXPECT_EQ(driver::Text(Cell(0, 0, 0)), "1");
+  EXPECT_EQ(shell::ModifiedFlags[kIncident], 0);
+  EXPECT_EQ(Value("select datefield from Incidents"), "2009-12-05");
+  EXPECT_EQ(Stored("altrefnumberfield", 1), kText + " ref");
+  EXPECT_EQ(Stored("departmentfield", 1), " " + kText + " dept");
+  EXPECT_EQ(Stored("occupationfield", 1), "Soud\u00e9ur");
+  EXPECT_EQ(Stored("field_0x6x2", 1), kText + " description");
+  EXPECT_EQ(Stored("claimcostfield", 1), shell::ReadFieldWithoutCommas(Cell(5, 29, 3)));
+  EXPECT_EQ(Value("select field_0x7x2 from Incidents"), "E-17 O'Neil");
+  // The apostrophe 146 lies in the file as U+0092, text outside code page 1252 as itself.
+  std::string raw = Value("select altrefnumberfield from Incidents");
+  EXPECT_NE(raw.find("\xc2\x92"), std::string::npos);
+  EXPECT_NE(raw.find("\u5de5\u5834"), std::string::npos);
+  // A department typed for the first time joins its list, leading blank and all.
+  EXPECT_EQ(ui::ui_item_count(Cell(0, 14, 2)), departments + 1);
+  EXPECT_EQ(ui::ui_item_text(Cell(0, 14, 2), departments), " " + kText + " dept");
+  ExpectFormMatchesRow(1);
+  std::map<std::string, std::string> before = FormCells();
+
+  // Saved again as new: the list shows both in record-number order.
+  driver::Click(shell::StepBarButtons[kIncident][shell::StepButtonSaveAsNew]);
+  EXPECT_EQ(driver::Text(Cell(0, 0, 0)), "2");
+  int list = shell::SavedRecordList[kIncident];
+  ASSERT_EQ(ui::ui_item_count(list), 2);
+  for (int row = 0; row < 2; ++row) {
+    EXPECT_EQ(ui::ui_item_text(list, row, 0), std::to_string(row + 1));
+    EXPECT_EQ(ui::ui_item_text(list, row, 1), kText + " ref");
+    EXPECT_EQ(ui::ui_item_text(list, row, 2), "December 5, 2009");
+    EXPECT_EQ(ui::ui_item_text(list, row, 3), kText + " description");
+  }
+
+  // A fresh program opens incident 1 by its number.
+  ASSERT_TRUE(driver::RestartProgram());
+  driver::Click(shell::HomeSectionTiles[2]);
+  driver::Click(shell::HomeTiles[kIncident][shell::TileNew]);
+  driver::Type(Cell(0, 2, 2), "1");
+  driver::PressKeyOnFocus(Qt::Key_Tab);
+  EXPECT_EQ(driver::Text(Cell(0, 0, 0)), "1");
+  EXPECT_TRUE(driver::Visible(Cell(0, 2, 3)));
+  std::map<std::string, std::string> after = FormCells();
+  before.erase("field_0x2x2");
+  after.erase("field_0x2x2");
+  EXPECT_EQ(after, before);
+}
+
+}  // namespace
