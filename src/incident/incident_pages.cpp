@@ -137,7 +137,7 @@ void FillNameList(int list, const std::string& column) {
   std::string sql = "select distinct " + column + " from incidents where " + column +
                     " <> '' order by upper(" + column + ")";
   if (!ui::db_prepare_query(db, sql)) return;
-  while (ui::db_next_row(db)) ui::ui_add_item(list, -1, ui::db_column_text(db, 0));
+  while (ui::db_next_row(db)) ui::ui_add_item(list, -1, records::ColumnText(0));
   ui::db_finish_query(db);
 }
 

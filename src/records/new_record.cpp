@@ -172,9 +172,9 @@ void CopyWorkplaceFigures() {
   if (!ui::db_prepare_query(db, "select * from staticinfo;")) {
     shell::ShowUntitledMessage(ui::db_last_error(db));
   } else if (ui::db_next_row(db)) {
-    margin = ui::db_column_text(db, 4);
-    sales = ui::db_column_text(db, 5);
-    hours = ui::db_column_text(db, 2);
+    margin = ColumnText(4);
+    sales = ColumnText(5);
+    hours = ColumnText(2);
   }
   ui::db_finish_query(db);
   ui::ui_set_gadget_text(shell::IncidentGadgets[6][2][4], margin);

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QTest>
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -207,6 +208,11 @@ TEST_F(IncidentRecords, ATypedIncidentWithTextOfEveryKindSurvivesSaveAndLoad) {
   ASSERT_TRUE(driver::RestartProgram());
   driver::Click(shell::HomeSectionTiles[2]);
   driver::Click(shell::HomeTiles[kIncident][shell::TileNew]);
+  // The names typed before are offered again, read back as they were typed.
+  std::vector<std::string> names;
+  for (int item = 0; item < ui::ui_item_count(Cell(0, 14, 2)); ++item)
+    names.push_back(ui::ui_item_text(Cell(0, 14, 2), item));
+  EXPECT_NE(std::find(names.begin(), names.end(), " " + kText + " dept"), names.end());
   driver::Type(Cell(0, 2, 2), "1");
   driver::PressKeyOnFocus(Qt::Key_Tab);
   EXPECT_EQ(driver::Text(Cell(0, 0, 0)), "1");
