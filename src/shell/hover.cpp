@@ -1,0 +1,328 @@
+// Everything that reacts to the mouse merely passing over it: hovered looks, the help pop-up of
+// the help icons, and the record lists that follow the cursor.
+#include "shell/hover.h"
+
+#include <cmath>
+
+#include "shell/gadget_colouring.h"
+#include "shell/gadget_routines.h"
+#include "shell/globals.h"
+#include "shell/tab_rows.h"
+#include "shell/tool_actions.h"
+#include "ui/ui.h"
+
+namespace shell {
+
+HoverRow HoverTable[HoverCapacity + 1];
+int HoverCount = 0;
+HelpTextEntry HelpTextTable[HelpTextCapacity];
+int HelpTextCount = 0;
+int HelpIconImages[7] = {};
+int LastRowHelpIcon = 0;
+int HoveredGadget = 0, PreviousHoveredGadget = 0, HelpPopupShown = 0;
+
+namespace {
+
+constexpr int kBlack = 0;
+constexpr int kWhite = Rgb(255, 255, 255);
+constexpr int kTileHoverBack = Rgb(200, 150, 0);
+constexpr int kTileHoverText = Rgb(0, 0, 255);
+constexpr int kCloseHoverBack = Rgb(220, 20, 20);
+constexpr int kHelpWaitPasses = 500;
+
+int Round(double value) {
+  return static_cast<int>(std::nearbyint(value));
+}
+
+bool Exists(int gadget) {
+  return gadget > 0 && ui::ui_gadget_exists(gadget);
+}
+
+int IndexIn(const int* table, int first, int last, int gadget) {
+  for (int i = first; i <= last; ++i)
+    if (table[i] == gadget) return i;
+  return 0;
+}
+
+// A help icon is a picture whose help text has been registered; only registered icons are ever
+// shown, so no other picture can be under the cursor as one.
+const HelpTextEntry* HelpEntryOf(int gadget) {
+  std::string number = std::to_string(gadget);
+  for (int i = 0; i < HelpTextCount; ++i)
+    if (HelpTextTable[i].icon == number) return &HelpTextTable[i];
+  return nullptr;
+}
+
+bool IsHelpIcon(int gadget) {
+  return Exists(gadget) && ui::ui_gadget_type_code(gadget) == ui::kTypePicture &&
+         HelpEntryOf(gadget) != nullptr;
+}
+
+// ---- Looks by role ----------------------------------------------------------------------------
+
+bool TabLook(int gadget, bool hovered) {
+  if (int i = IndexIn(MainTabs.gadgets, 1, 4, gadget)) {
+    hovered ? HighlightMainTab(i) : RestoreMainTab(i);
+  } else if (int i = IndexIn(MiddleTabs.gadgets, 1, 9, gadget)) {
+    hovered ? HighlightMiddleTab(i) : RestoreMiddleTab(i);
+  } else if (int i = IndexIn(StepTabs.gadgets, 1, 9, gadget)) {
+    hovered ? HighlightStepTab(i) : RestoreStepTab(i);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void TileColours(int gadget, bool hovered) {
+  if (hovered) {
+    ui::ui_set_gadget_color(gadget, ui::kColourText, kTileHoverText);
+    ui::ui_set_gadget_color(gadget, ui::kColourBack, kTileHoverBack);
+  } else {
+    ui::ui_set_gadget_color(gadget, ui::kColourText, kBlack);
+    ui::ui_set_gadget_color(gadget, ui::kColourBack, CalculatedColour);
+  }
+}
+
+// The image buttons of the step bars of the incident and before-and-after tools.
+bool StepBarLook(int gadget, bool hovered) {
+  struct Images {
+    int button, hover, normal;
+  };
+  const Images images[] = {
+      {StepButtonNext, ImageNextStepHover, ImageNextStep},
+      {StepButtonPrevious, ImagePreviousStepHover, ImagePreviousStep},
+      {StepButtonDelete, ImageDeleteHover, ImageDelete},
+      {StepButtonSaveCurrent, ImageSaveCurrentHover, ImageSaveCurrent},
+      {StepButtonSaveAsNew, ImageSaveAsNewHover, ImageSaveAsNew},
+      {StepButtonPrint, ImagePrintHover, ImagePrint},
+  };
+  for (const Images& entry : images) {
+    for (int kind : {RecordKindIncident, RecordKindBeforeAfter}) {
+      if (gadget == StepBarButtons[kind][entry.button]) {
+        ui::ui_set_gadget_image(gadget, hovered ? entry.hover : entry.normal);
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool IsTile(int gadget) {
+  for (int kind = 1; kind <= 4; ++kind)
+    if (IndexIn(HomeTiles[kind], 1, 3, gadget)) return true;
+  return IndexIn(AboutMenuTiles, 1, 3, gadget) || IndexIn(AnalysisOptionTiles, 1, 2, gadget);
+}
+
+bool IsCloseLabel(int gadget) {
+  for (int kind : {RecordKindIncident, RecordKindBeforeAfter})
+    if (gadget == RecordPopups[kind][PopupPastClose] ||
+        gadget == RecordPopups[kind][PopupExampleClose])
+      return true;
+  return false;
+}
+
+bool IsGuideLink(int gadget) {
+  for (const GuideLink& link : GuideLinks)
+    if (link.gadget == gadget) return true;
+  return false;
+}
+
+bool IsFinishButton(int gadget) {
+  for (int kind : {RecordKindIncident, RecordKindBeforeAfter})
+    if (IndexIn(FinishButtons[kind], 1, 3, gadget)) return true;
+  return false;
+}
+
+void ApplyLook(int gadget, bool hovered) {
+  if (gadget <= 0 || TabLook(gadget, hovered)) return;
+  if (IndexIn(HomeSectionTiles, 1, 3, gadget)) {
+    TileColours(gadget, hovered);
+  } else if (StepBarLook(gadget, hovered)) {
+  } else if (IsTile(gadget)) {
+    // A review tile whose pop-up is open keeps its chosen look under the mouse.
+    if (ui::ui_gadget_color(gadget, ui::kColourBack) != DarkBlueColour)
+      TileColours(gadget, hovered);
+  } else if (gadget == AnalysisOptionTiles[3]) {
+    ui::ui_set_gadget_image(gadget, AnalysisOptionImages[hovered ? 1 : 0]);
+  } else if (IsCloseLabel(gadget)) {
+    if (hovered)
+      StyleGadget(gadget, kCloseHoverBack, kWhite, 5);
+    else
+      StyleGadget(gadget, CalculatedColour, kBlack, 5);
+  } else if (IsGuideLink(gadget)) {
+    if (hovered)
+      StyleGadget(gadget, RowColourA, kBlack, 41);
+    else
+      StyleGadget(gadget, RowColourA, LinkBlueColour, 4);
+  } else if (IsFinishButton(gadget)) {
+    ColourGadget(gadget, kBlack, hovered ? AccentOrangeColour : ResultColour);
+  } else if (gadget == UnderstandingReturnButton) {
+    ui::ui_set_gadget_image(gadget, hovered ? ImageReturnHover : ImageReturn);
+  } else {
+    ApplyHoverState(gadget, hovered ? 1 : 0);
+  }
+}
+
+// ---- The help pop-up --------------------------------------------------------------------------
+
+// Polls the cursor for about half a second; false when it left the icon meanwhile.
+bool WaitOnIcon(int icon) {
+  int64_t start = ui::ui_elapsed_ms();
+  for (int pass = 1; pass <= kHelpWaitPasses; ++pass) {
+    if (HelpPopupShown == 1) return true;
+    if (GetGadgetUnderCursor() != icon) return false;
+    if (ui::ui_elapsed_ms() - start < pass) ui::ui_pause(1);
+  }
+  return true;
+}
+
+bool IsRtf(const std::string& text) {
+  return text.rfind("{\\rtf", 0) == 0;
+}
+
+int PopupBackground(int row) {
+  int colour = ui::ui_gadget_color(row, ui::kColourBack);
+  for (int plain :
+       {HeadingColour, ResultColour, SummaryBlueColour, DarkBlueColour, NavyColour, kWhite})
+    if (colour == plain) return RowColourA;
+  return colour == -1 ? RowColourA : colour;
+}
+
+void ShowHelpPopup(int icon, const std::string& text) {
+  if (IsRtf(text))
+    ui::ui_editor_load_rtf(HelpPopupText, text);
+  else
+    ui::ui_set_gadget_text(HelpPopupText, text);
+  double h = ui::ui_editor_line_count(HelpPopupText) * 22 * LayoutScaleY;
+  int row = ui::ui_gadget_parent(icon);
+  int back = PopupBackground(row);
+  ui::ui_set_gadget_color(HelpPopupPanel, ui::kColourBack, back);
+  ui::ui_set_gadget_color(HelpPopupText, ui::kColourBack, back);
+  ui::Rect rowRect = ui::ui_gadget_screen_rect(row);
+  ui::Rect page = ui::ui_gadget_screen_rect(ContentContainer);
+  int top = rowRect.y + rowRect.height - 1;
+  bool above = top + h + 30 > page.y + page.height;
+  if (above) top = Round(rowRect.y - h - 29);
+  ui::ui_set_window_bounds(HelpPopupWindow, page.x, top, Round(599 * LayoutScaleX), Round(h + 30));
+  ui::ui_set_gadget_bounds(HelpPopupPanel, -1, above ? 0 : -1, ui::kKeep, Round(h + 31));
+  ui::ui_set_window_hidden(HelpPopupWindow, 0);
+  ui::ui_set_gadget_font(HelpPopupText, 47);
+  HelpPopupShown = 1;
+}
+
+void HideHelpPopup() {
+  ui::ui_set_window_hidden(HelpPopupWindow, 1);
+  HelpPopupShown = 0;
+}
+
+// ---- Record lists follow the cursor -----------------------------------------------------------
+
+bool IsRecordList(int gadget) {
+  return IndexIn(SavedRecordList, 1, 4, gadget) || IndexIn(ExampleList, 1, 4, gadget);
+}
+
+void FollowCursor(int list) {
+  if (ListRowHeight <= 0) return;
+  int x = 0, y = 0;
+  ui::ui_cursor_position(&x, &y);
+  ui::Rect rect = ui::ui_gadget_screen_rect(list);
+  int offset = y - rect.y - 2;
+  if (offset < 0) return;
+  int row = offset / ListRowHeight + ui::ui_report_top_row(list);
+  if (row >= ui::ui_item_count(list)) return;
+  if (ui::ui_focused_gadget() != list) ui::ui_set_focus(list);
+  if (ui::ui_item_state(list, row) != 1) ui::ui_set_gadget_state(list, row);
+}
+
+}  // namespace
+
+void RegisterHoverGadget(int gadget, int kind, int a, int b, int c, int d) {
+  if (HoverCount >= HoverCapacity) return;
+  ++HoverCount;
+  HoverTable[HoverCount] = {gadget, kind, a, b, c, d};
+}
+
+void ApplyHoverState(int gadget, int state) {
+  for (int i = 1; i <= HoverCapacity; ++i) {
+    const HoverRow& row = HoverTable[i];
+    if (row.gadget == 0) return;
+    if (row.gadget != gadget) continue;
+    bool hovered = state == 1;
+    switch (row.kind) {
+      case kHoverColours:
+        ui::ui_set_gadget_color(gadget, ui::kColourBack, hovered ? row.a : row.c);
+        ui::ui_set_gadget_color(gadget, ui::kColourText, hovered ? row.b : row.d);
+        break;
+      case kHoverImage:
+        ui::ui_set_gadget_image(gadget, hovered ? row.a : row.b);
+        break;
+      case kHoverFinishButton:
+        ColourGadget(gadget, kBlack, hovered ? AccentOrangeColour : ResultColour);
+        break;
+      case kHoverColouredButton:
+        if (hovered)
+          ColourGadget(gadget, row.b, row.a);
+        else
+          ColourGadget(gadget, row.d, row.c);
+        break;
+      default:
+        break;
+    }
+    return;
+  }
+}
+
+void RegisterHelpText(const std::string& text, int iconX, int iconGadget) {
+  int icon = iconGadget == -1 ? LastRowHelpIcon : iconGadget;
+  ui::ui_set_gadget_hidden(icon, 0);
+  if (iconX > -1)
+    ui::ui_set_gadget_bounds(icon, Round(iconX * LayoutScaleX), ui::kKeep, ui::kKeep, ui::kKeep);
+  if (HelpTextCount >= HelpTextCapacity) return;
+  std::string shown = text;
+  for (char& c : shown)
+    if (c == '~') c = '\r';
+  HelpTextTable[HelpTextCount++] = {std::to_string(icon), shown};
+}
+
+int HelpIconImageFor(int colour) {
+  const int colours[6] = {RowColourA,       RowColourB,   HeadingColour,
+                          CalculatedColour, ResultColour, SummaryBlueColour};
+  for (int i = 0; i < 6; ++i)
+    if (colour == colours[i]) return HelpIconImages[i];
+  return 0;
+}
+
+int GetGadgetUnderCursor() {
+  int gadget = ui::ui_gadget_under_cursor();
+  return gadget < 0 ? 0 : gadget;
+}
+
+void TrackHover() {
+  HoveredGadget = GetGadgetUnderCursor();
+  if (HoveredGadget == 0) return;
+  if (HoveredGadget != PreviousHoveredGadget) {
+    ApplyLook(HoveredGadget, true);
+    if (!Exists(PreviousHoveredGadget)) {
+      PreviousHoveredGadget = HoveredGadget;
+      return;
+    }
+    ApplyLook(PreviousHoveredGadget, false);
+    if (IsHelpIcon(HoveredGadget) && WaitOnIcon(HoveredGadget))
+      ShowHelpPopup(HoveredGadget, HelpEntryOf(HoveredGadget)->text);
+    PreviousHoveredGadget = HoveredGadget;
+  }
+  if (HelpPopupShown == 1 && Exists(HoveredGadget) && !IsHelpIcon(HoveredGadget)) HideHelpPopup();
+  if (IsRecordList(HoveredGadget)) FollowCursor(HoveredGadget);
+}
+
+void ResetHoverTables() {
+  for (HoverRow& row : HoverTable) row = HoverRow{};
+  HoverCount = 0;
+  for (HelpTextEntry& entry : HelpTextTable) entry = HelpTextEntry{};
+  HelpTextCount = 0;
+  for (int& image : HelpIconImages) image = 0;
+  LastRowHelpIcon = 0;
+  HoveredGadget = PreviousHoveredGadget = HelpPopupShown = 0;
+}
+
+}  // namespace shell
