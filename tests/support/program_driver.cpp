@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QListWidget>
+#include <QTreeWidget>
 #include <QKeyEvent>
 #include <QTest>
 #include <QWidget>
@@ -125,6 +127,33 @@ void PressKey(int gadget, int qtKey) {
 void PressKeyOnFocus(int qtKey) {
   QWidget* widget = QApplication::focusWidget();
   if (widget) QTest::keyClick(widget, static_cast<Qt::Key>(qtKey));
+  Pump();
+}
+
+void ClickListRow(int list, int row) {
+  QWidget* widget = Widget(list);
+  QRect rect;
+  QWidget* viewport = nullptr;
+  if (auto* tree = qobject_cast<QTreeWidget*>(widget)) {
+    rect = tree->visualItemRect(tree->topLevelItem(row));
+    viewport = tree->viewport();
+  } else if (auto* box = qobject_cast<QListWidget*>(widget)) {
+    rect = box->visualItemRect(box->item(row));
+    viewport = box->viewport();
+  }
+  if (viewport && rect.isValid())
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, rect.center());
+  Pump();
+}
+
+void MoveMouseTo(int gadget) {
+  QWidget* widget = Widget(gadget);
+  if (widget) MoveMouseTo(gadget, widget->width() / 2, widget->height() / 2);
+}
+
+void MoveMouseTo(int gadget, int x, int y) {
+  QWidget* widget = Widget(gadget);
+  if (widget) QTest::mouseMove(widget, QPoint(x, y));
   Pump();
 }
 

@@ -37,7 +37,12 @@ void Click(int gadget);                          // left click at the gadget's c
 void Focus(int gadget);                          // gives the gadget the keyboard focus
 void Type(int gadget, const std::string& text);  // focus, then one key press per character
 void PressKey(int gadget, int qtKey);            // one key press (a Qt::Key) into the gadget
-void PressKeyOnFocus(int qtKey);                 // into whatever has the focus
+void PressKeyOnFocus(int qtKey);
+// A click on row `row` of a report list or list box (at the row's centre).
+void ClickListRow(int list, int row);
+// Moves the mouse onto the gadget's centre (or the given point inside it) and pumps.
+void MoveMouseTo(int gadget);
+void MoveMouseTo(int gadget, int x, int y);                 // into whatever has the focus
 // The close box of the main window; returns true when the program agreed to close.
 bool ClickCloseBox();
 
