@@ -1,6 +1,7 @@
 // Recalculation of the incident on screen. The form is the incident's only store: every input is
 // read from its gadget's text and every result written back as text, so running this any number
 // of times brings the whole form into the same consistent state.
+#include <cmath>
 #include <string>
 
 #include "incident/incident.h"
@@ -32,8 +33,11 @@ double Field(int page, int row, int part) {
   return shell::ReadNumberField(Cell(page, row, part), 2);
 }
 
+// A zero product with a negative factor shows as "-0.00", as fixed notation writes it.
 std::string A2(double value) {
-  return shell::InsertThousandsSeparators(shell::FixedText(value, 2));
+  std::string text = shell::FixedText(value, 2);
+  if (std::signbit(value) && text[0] != '-') text = "-" + text;
+  return shell::InsertThousandsSeparators(text);
 }
 
 std::string D0(double value) {
