@@ -302,7 +302,7 @@ void TrackHover() {
   if (HoveredGadget == 0) return;
   if (HoveredGadget != PreviousHoveredGadget) {
     ApplyLook(HoveredGadget, true);
-    if (!Exists(PreviousHoveredGadget)) {
+    if (!ui::ui_gadget_exists(PreviousHoveredGadget)) {
       PreviousHoveredGadget = HoveredGadget;
       return;
     }

@@ -1,0 +1,219 @@
+// The mouse passing over the program: hover looks, the help pop-up that opens after the cursor
+// rests on a help icon for about half a second, and record lists that follow the cursor.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "shell/field_behaviours.h"
+#include "shell/gadget_colouring.h"
+#include "shell/globals.h"
+#include "shell/hover.h"
+#include "shell/tool_actions.h"
+#include "support/program_driver.h"
+#include "ui/ui.h"
+
+namespace {
+
+using driver::Click;
+using driver::MoveMouseTo;
+using shell::IncidentGadgets;
+
+constexpr int kIncident = shell::RecordKindIncident;
+
+int Round(double value) {
+  return static_cast<int>(std::nearbyint(value));
+}
+
+class HoverTest : public testing::Test {
+ protected:
+  driver::ProgramSession session;
+  void SetUp() override { ASSERT_TRUE(session.started); }
+
+  void OpenIncidentStep(int step) {
+    Click(shell::HomeSectionTiles[2]);
+    Click(shell::MiddleTabs.gadgets[9 - step]);
+  }
+  // The help icon of a question row: the registered icon inside the row's container.
+  static int IconOfRow(int page, int row) {
+    int container = ui::ui_gadget_parent(IncidentGadgets[page][row][1]);
+    for (int i = 0; i < shell::HelpTextCount; ++i) {
+      int icon = std::stoi(shell::HelpTextTable[i].icon);
+      if (ui::ui_gadget_parent(icon) == container) return icon;
+    }
+    return 0;
+  }
+  static bool PopupShown() {
+    return shell::HelpPopupShown == 1 && ui::ui_gadget_visible(shell::HelpPopupPanel);
+  }
+  // Rests the mouse on the icon; returns the milliseconds the program waited.
+  static int64_t RestOn(int icon) {
+    int64_t start = ui::ui_elapsed_ms();
+    MoveMouseTo(icon);
+    return ui::ui_elapsed_ms() - start;
+  }
+};
+
+TEST_F(HoverTest, TheHelpPopupOpensAfterAboutHalfASecondBelowItsRow) {
+  OpenIncidentStep(2);
+  MoveMouseTo(IncidentGadgets[1][2][1]);
+  ASSERT_FALSE(PopupShown());
+  int icon = IconOfRow(1, 2);
+  ASSERT_NE(icon, 0);
+  ASSERT_TRUE(driver::Visible(icon));
+  int64_t waited = RestOn(icon);
+  EXPECT_GE(waited, 499);
+  EXPECT_LT(waited, 700);
+  ASSERT_TRUE(PopupShown());
+  // Left-aligned with the page area, 599 units wide, its top one pixel into the row's bottom.
+  ui::Rect row = ui::ui_gadget_screen_rect(ui::ui_gadget_parent(icon));
+  ui::Rect page = ui::ui_gadget_screen_rect(shell::ContentContainer);
+  ui::Rect popup = ui::ui_gadget_screen_rect(shell::HelpPopupPanel);
+  EXPECT_EQ(popup.x, page.x - 1);
+  EXPECT_EQ(popup.y, row.y + row.height - 2);
+  EXPECT_EQ(ui::ui_gadget_color(shell::HelpPopupPanel, ui::kColourBack), shell::RowColourA);
+  // Another gadget closes it; the pop-up's own panel is no help icon either.
+  MoveMouseTo(IncidentGadgets[1][3][1]);
+  EXPECT_FALSE(PopupShown());
+}
+
+TEST_F(HoverTest, MovingFromIconToIconRefillsThePopupWithoutWaiting) {
+  OpenIncidentStep(2);
+  // The pop-up opens below its row, so the move goes to the icon of the row above.
+  MoveMouseTo(IncidentGadgets[1][3][1]);
+  RestOn(IconOfRow(1, 3));
+  ASSERT_TRUE(PopupShown());
+  // Row 3 is a RowColourB row: the pop-up takes its colour.
+  EXPECT_EQ(ui::ui_gadget_color(shell::HelpPopupText, ui::kColourBack), shell::RowColourB);
+  int64_t waited = RestOn(IconOfRow(1, 2));
+  EXPECT_LT(waited, 50);
+  EXPECT_TRUE(PopupShown());
+  EXPECT_EQ(ui::ui_gadget_color(shell::HelpPopupText, ui::kColourBack), shell::RowColourA);
+  MoveMouseTo(shell::HelpPopupPanel);
+  EXPECT_FALSE(PopupShown());
+}
+
+TEST_F(HoverTest, HeadingRowsShowTheirHelpOnTheFirstRowColour) {
+  OpenIncidentStep(3);
+  MoveMouseTo(IncidentGadgets[2][2][1]);
+  RestOn(IconOfRow(2, 1));
+  ASSERT_TRUE(PopupShown());
+  EXPECT_EQ(ui::ui_gadget_color(shell::HelpPopupPanel, ui::kColourBack), shell::RowColourA);
+}
+
+TEST_F(HoverTest, ATildeBreaksTheLineAndEveryLineMakesThePopupTaller) {
+  OpenIncidentStep(2);
+  int container = ui::ui_gadget_parent(IncidentGadgets[1][4][1]);
+  ui::ui_push_parent(container);
+  int icon = ui::ui_create_picture(-1, 5, 5, 30, 25, 40, 0);
+  ui::ui_pop_parent();
+  ui::ui_set_gadget_hidden(icon, 1);
+  shell::RegisterHelpText("first line~second line", 20, icon);
+  EXPECT_TRUE(driver::Visible(icon));
+  EXPECT_EQ(ui::ui_gadget_x(icon), Round(20 * shell::LayoutScaleX));
+  EXPECT_EQ(shell::HelpTextTable[shell::HelpTextCount - 1].text, "first line\rsecond line");
+  MoveMouseTo(IncidentGadgets[1][4][1]);
+  RestOn(icon);
+  ASSERT_TRUE(PopupShown());
+  ASSERT_EQ(ui::ui_editor_line_count(shell::HelpPopupText), 2);
+  EXPECT_EQ(ui::ui_editor_line_text(shell::HelpPopupText, 0), "first line");
+  EXPECT_EQ(ui::ui_editor_line_text(shell::HelpPopupText, 1), "second line");
+  EXPECT_EQ(ui::ui_gadget_height(shell::HelpPopupPanel), Round(2 * 22 * shell::LayoutScaleY + 31));
+}
+
+TEST_F(HoverTest, RtfHelpTextsAreShownThroughTheRtfReader) {
+  OpenIncidentStep(2);
+  MoveMouseTo(IncidentGadgets[1][3][1]);
+  RestOn(IconOfRow(1, 2));
+  ASSERT_TRUE(PopupShown());
+  ASSERT_GE(ui::ui_editor_line_count(shell::HelpPopupText), 4);
+  EXPECT_EQ(ui::ui_editor_line_text(shell::HelpPopupText, 0), "Costs to consider");
+  EXPECT_EQ(ui::ui_editor_find_text(shell::HelpPopupText, "rtf", 0), -1);
+}
+
+TEST_F(HoverTest, AHelpIconNearTheBottomOpensItsPopupAboveTheRow) {
+  OpenIncidentStep(8);
+  // The summary rows at the foot of the page: the last help icon is the lowest one.
+  int icon = IconOfRow(7, 20);
+  shell::ScrollGadgetIntoView(icon);
+  MoveMouseTo(IncidentGadgets[7][19][1]);
+  RestOn(icon);
+  ASSERT_TRUE(PopupShown());
+  ui::Rect row = ui::ui_gadget_screen_rect(ui::ui_gadget_parent(icon));
+  ui::Rect page = ui::ui_gadget_screen_rect(shell::ContentContainer);
+  double h = ui::ui_editor_line_count(shell::HelpPopupText) * 22 * shell::LayoutScaleY;
+  ui::Rect popup = ui::ui_gadget_screen_rect(shell::HelpPopupPanel);
+  bool above = row.y + row.height - 1 + h + 30 > page.y + page.height;
+  int top = above ? Round(row.y - h - 29) : row.y + row.height - 1;
+  EXPECT_EQ(popup.y, top + (above ? 0 : -1));
+  // The proportion row stands on CalculatedColour, which the pop-up keeps.
+  EXPECT_EQ(ui::ui_gadget_color(shell::HelpPopupPanel, ui::kColourBack), shell::CalculatedColour);
+}
+
+TEST_F(HoverTest, TilesLightUpUnderTheMouseUnlessTheirPopupIsOpen) {
+  int tile = shell::HomeSectionTiles[2];
+  MoveMouseTo(tile);
+  EXPECT_EQ(ui::ui_gadget_color(tile, ui::kColourBack), shell::Rgb(200, 150, 0));
+  EXPECT_EQ(ui::ui_gadget_color(tile, ui::kColourText), shell::Rgb(0, 0, 255));
+  MoveMouseTo(shell::HomeSectionTiles[1]);
+  EXPECT_EQ(ui::ui_gadget_color(tile, ui::kColourBack), shell::CalculatedColour);
+  Click(tile);
+  const int* tiles = shell::HomeTiles[kIncident];
+  Click(tiles[shell::TilePast]);
+  MoveMouseTo(tiles[shell::TilePast]);
+  EXPECT_EQ(ui::ui_gadget_color(tiles[shell::TilePast], ui::kColourBack), shell::DarkBlueColour);
+  MoveMouseTo(tiles[shell::TileExample]);
+  EXPECT_EQ(ui::ui_gadget_color(tiles[shell::TileExample], ui::kColourBack),
+            shell::Rgb(200, 150, 0));
+  EXPECT_EQ(ui::ui_gadget_color(tiles[shell::TilePast], ui::kColourBack), shell::DarkBlueColour);
+  // The close label of a pop-up turns red.
+  int close = shell::RecordPopups[kIncident][shell::PopupPastClose];
+  MoveMouseTo(close);
+  EXPECT_EQ(ui::ui_gadget_color(close, ui::kColourBack), shell::Rgb(220, 20, 20));
+  MoveMouseTo(tiles[shell::TileNew]);
+  EXPECT_EQ(ui::ui_gadget_color(close, ui::kColourBack), shell::CalculatedColour);
+}
+
+TEST_F(HoverTest, FinishButtonsTurnOrangeUnderTheMouse) {
+  OpenIncidentStep(8);
+  int button = shell::FinishButtons[kIncident][2];
+  shell::GadgetColours colours;
+  MoveMouseTo(button);
+  ASSERT_TRUE(shell::GadgetColourRecord(button, &colours));
+  EXPECT_EQ(colours.back, shell::AccentOrangeColour);
+  MoveMouseTo(shell::FinishButtons[kIncident][1]);
+  ASSERT_TRUE(shell::GadgetColourRecord(button, &colours));
+  EXPECT_EQ(colours.back, shell::ResultColour);
+  EXPECT_EQ(colours.text, 0);
+}
+
+TEST_F(HoverTest, TheWorkedIncidentListFollowsTheCursor) {
+  Click(shell::HomeSectionTiles[2]);
+  Click(shell::HomeTiles[kIncident][shell::TileExample]);
+  int list = shell::ExampleList[kIncident];
+  ui::ui_clear_focus();
+  ASSERT_GT(shell::ListRowHeight, 0);
+  int y = 2 + shell::ListRowHeight * 3 + shell::ListRowHeight / 2;
+  MoveMouseTo(list, 40, y);
+  EXPECT_EQ(ui::ui_gadget_state(list), 3);
+  EXPECT_EQ(ui::ui_focused_gadget(), list);
+  EXPECT_EQ(driver::Text(IncidentGadgets[0][2][2]), "NEW INCIDENT");  // nothing opened
+}
+
+TEST_F(HoverTest, TheHoverTableUsesTheFirstRowOfAGadgetAndStopsAtAnEmptyRow) {
+  int a = shell::HomeSectionTiles[1];
+  int b = shell::CompanyNameField;
+  shell::RegisterHoverGadget(a, shell::kHoverColours, 11, 12, 13, 14);
+  shell::RegisterHoverGadget(a, shell::kHoverColours, 21, 22, 23, 24);
+  shell::ApplyHoverState(a, 1);
+  EXPECT_EQ(ui::ui_gadget_color(a, ui::kColourBack), 11);
+  EXPECT_EQ(ui::ui_gadget_color(a, ui::kColourText), 12);
+  shell::ApplyHoverState(a, 0);
+  EXPECT_EQ(ui::ui_gadget_color(a, ui::kColourBack), 13);
+  int before = ui::ui_gadget_color(b, ui::kColourBack);
+  shell::ApplyHoverState(b, 1);  // no row: left alone
+  EXPECT_EQ(ui::ui_gadget_color(b, ui::kColourBack), before);
+  EXPECT_EQ(shell::HoverCount, 2);
+}
+
+}  // namespace
