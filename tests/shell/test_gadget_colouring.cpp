@@ -1,0 +1,81 @@
+// Push buttons with a coloured face and option buttons with a coloured caption: one colour
+// record per gadget, recolouring in place, and the plain look back after shut-down.
+#include <gtest/gtest.h>
+
+#include <QPalette>
+#include <QWidget>
+
+#include "shell/gadget_colouring.h"
+#include "shell/globals.h"
+#include "support/program_driver.h"
+#include "ui/ui.h"
+
+namespace {
+
+QColor Colour(int rgb) {
+  return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
+
+class GadgetColouringTest : public testing::Test {
+ protected:
+  driver::ProgramSession session;
+  int button = 0, option = 0;
+  void SetUp() override {
+    ASSERT_TRUE(session.started);
+    ui::ui_push_parent(shell::ContentContainer);
+    button = ui::ui_create_button(-1, 10, 10, 120, 20, "Update", 0);
+    option = ui::ui_create_option(-1, 10, 40, 200, 20, "Use an in-house multiplier", 0);
+    ui::ui_pop_parent();
+  }
+  static QPalette PaletteOf(int gadget) {
+    return static_cast<QWidget*>(ui::ui_gadget_handle(gadget))->palette();
+  }
+};
+
+TEST_F(GadgetColouringTest, RecolouringKeepsOneRecordAndShowsTheNewColours) {
+  shell::ColourGadget(button, 0, shell::ResultColour);
+  shell::ColourGadget(button, 0, shell::AccentOrangeColour);
+  shell::GadgetColours colours;
+  ASSERT_TRUE(shell::GadgetColourRecord(button, &colours));
+  EXPECT_EQ(colours.back, shell::AccentOrangeColour);
+  EXPECT_EQ(colours.modes, shell::ColourModeFace);
+  EXPECT_EQ(PaletteOf(button).color(QPalette::Button), Colour(shell::AccentOrangeColour));
+  EXPECT_EQ(PaletteOf(button).color(QPalette::ButtonText), Colour(0));
+  EXPECT_EQ(shell::ApplyGadgetColours(button, 0, shell::ResultColour, 0, shell::ColourModeFace),
+            shell::ColourModeFace);
+}
+
+TEST_F(GadgetColouringTest, OptionCaptionsTakeTheTextColourOnTheRowColour) {
+  shell::ColourOptionGadget(option, 0, shell::RowColourB);
+  EXPECT_EQ(PaletteOf(option).color(QPalette::WindowText), Colour(0));
+  EXPECT_EQ(PaletteOf(option).color(QPalette::Window), Colour(shell::RowColourB));
+  shell::GadgetColours colours;
+  ASSERT_TRUE(shell::GadgetColourRecord(option, &colours));
+  EXPECT_EQ(colours.modes, shell::ColourModeOption);
+}
+
+TEST_F(GadgetColouringTest, NumbersThatNameNoGadgetAreIgnored) {
+  EXPECT_EQ(shell::ApplyGadgetColours(987654, 0, 0, 0, shell::ColourModeFace), 0);
+  EXPECT_FALSE(shell::GadgetColourRecord(987654, nullptr));
+}
+
+TEST_F(GadgetColouringTest, ShutDownGivesEveryButtonItsPlainLookBack) {
+  shell::ColourGadget(button, 0, shell::ResultColour);
+  shell::ShutDownGadgetColouring();
+  EXPECT_FALSE(shell::GadgetColourRecord(button, nullptr));
+  EXPECT_EQ(ui::ui_gadget_color(button, ui::kColourBack), -1);
+  EXPECT_EQ(ui::ui_gadget_color(button, ui::kColourText), -1);
+}
+
+TEST_F(GadgetColouringTest, TheIncidentFinishButtonsHaveTheResultFace) {
+  driver::Click(shell::HomeSectionTiles[2]);
+  for (int i = 1; i <= 3; ++i) {
+    shell::GadgetColours colours;
+    ASSERT_TRUE(
+        shell::GadgetColourRecord(shell::FinishButtons[shell::RecordKindIncident][i], &colours));
+    EXPECT_EQ(colours.back, shell::ResultColour);
+    EXPECT_EQ(colours.text, 0);
+  }
+}
+
+}  // namespace
