@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Makes docs/home.png, the README's picture of the home page, from the real program running
+# Makes docs/home.png, the README's picture of the home page, and docs/incident-step.png, the
+# incident calculator on Step 2 of its cashier worked incident, from the real program running
 # offscreen on a 1280 x 800 screen at 96 dots per inch. Run it again after the look changes.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -15,3 +16,6 @@ JSON
 mkdir -p "$root/docs"
 QT_QPA_PLATFORM="offscreen:configfile=$config" "$build/tarnwick_screenshot" "$root/docs/home.png" "$@"
 echo "wrote $root/docs/home.png"
+QT_QPA_PLATFORM="offscreen:configfile=$config" "$build/tarnwick_screenshot" \
+  "$root/docs/incident-step.png" 2 1 2
+echo "wrote $root/docs/incident-step.png"

@@ -2,10 +2,11 @@
 // temporary folder, lets it settle on its home page (or on the page a main tab leads to), grabs
 // the window and writes a PNG.
 //
-//   tarnwick_screenshot OUTPUT.png [MAIN-TAB]
+//   tarnwick_screenshot OUTPUT.png [MAIN-TAB [WORKED-INCIDENT STEP]]
 //
 // MAIN-TAB 1-3 clicks that main tab first (1 analyses, 2 incident calculator, 3 about); without
-// it the picture shows the home page.
+// it the picture shows the home page. With MAIN-TAB 2, WORKED-INCIDENT (0-5) opens that worked
+// incident from the start page and STEP (1-8) shows that step of it.
 #include <QPixmap>
 #include <QWidget>
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include "shell/event_loop.h"
 #include "shell/globals.h"
 #include "shell/startup.h"
+#include "shell/tool_actions.h"
 #include "ui/ui.h"
 
 namespace {
@@ -26,6 +28,20 @@ void Settle() {
     int code = ui::ui_wait_event(0);
     idle = code == ui::kEventNone ? idle + 1 : 0;
     if (code != ui::kEventNone) shell::HandleEvent(code);
+  }
+}
+
+// The way a person does it: the review tile, a row of the list, then the step's tab.
+void OpenWorkedIncidentStep(int example, int step) {
+  constexpr int kind = shell::RecordKindIncident;
+  shell::DispatchGadgetEvent(shell::HomeTiles[kind][shell::TileExample], ui::kSubClick);
+  Settle();
+  ui::ui_set_gadget_state(shell::ExampleList[kind], example);
+  shell::DispatchGadgetEvent(shell::ExampleList[kind], ui::kSubClick);
+  Settle();
+  if (step >= 1 && step <= 8) {
+    shell::DispatchGadgetEvent(shell::MiddleTabs.gadgets[9 - step], ui::kSubClick);
+    Settle();
   }
 }
 
@@ -52,6 +68,7 @@ int main(int argc, char** argv) {
                                ui::kSubClick);
     Settle();
   }
+  if (tab == 2 && argc > 4) OpenWorkedIncidentStep(std::atoi(argv[3]), std::atoi(argv[4]));
   auto* zero = static_cast<QWidget*>(ui::ui_gadget_handle(0));
   bool saved = zero && zero->window()->grab().save(QString::fromStdString(output.string()));
   shell::EndApplication();
