@@ -9,6 +9,7 @@
 
 #include "incident/incident.h"
 #include "incident/incident_tables.h"
+#include "records/record_store.h"
 #include "shell/gadget_routines.h"
 #include "shell/globals.h"
 #include "shell/hover.h"
@@ -299,6 +300,52 @@ TEST_F(IncidentFormTest, RowsSitOnTheirNeighboursAndRecordOnlyTheirParts) {
   EXPECT_EQ(shell::HelpTextCount, registered);
   EXPECT_EQ(shell::HelpIconImageFor(shell::SummaryBlueColour), 45);
   EXPECT_EQ(shell::HelpIconImageFor(0), 0);
+}
+
+// The name lists come from earlier incidents, and a new incident starts blank with the workplace
+// figures of the last save.
+class NewIncidentTest : public testing::Test {
+ protected:
+  driver::ProgramSession session;
+  void SetUp() override { ASSERT_TRUE(session.started); }
+  static void Run(const std::string& sql) { ASSERT_TRUE(records::RunStatement(sql)) << sql; }
+};
+
+TEST_F(NewIncidentTest, ANewIncidentIsBlankAndTheNameListsHoldEarlierNames) {
+  Run("alter table incidents add column departmentfield text");
+  Run("alter table incidents add column occupationfield text");
+  Run("insert into incidents (departmentfield, occupationfield) values ('stores', ''), "
+      "('Assembly', 'welder'), ('assembly', 'welder'), ('Stores', 'Driver')");
+  Click(shell::HomeSectionTiles[2]);
+  int departments = Cell(0, 14, 2), occupations = Cell(0, 12, 2);
+  ASSERT_EQ(ui::ui_item_count(departments), 4);
+  EXPECT_EQ(ui::ui_item_text(departments, 0).substr(1), "ssembly");
+  EXPECT_EQ(ui::ui_item_text(departments, 2).substr(1), "tores");
+  ASSERT_EQ(ui::ui_item_count(occupations), 2);
+  EXPECT_EQ(ui::ui_item_text(occupations, 0), "Driver");
+  EXPECT_EQ(ui::ui_item_text(occupations, 1), "welder");
+  // The new incident: nothing chosen in the name lists, no workplace figures yet.
+  EXPECT_EQ(ui::ui_gadget_state(departments), -1);
+  EXPECT_EQ(Text(departments), "");
+  EXPECT_EQ(Text(occupations), "");
+  for (int row : {2, 3, 4}) EXPECT_EQ(Text(Cell(6, row, 4)), "") << row;
+  EXPECT_EQ(Text(Cell(5, 28, 3)), "");
+  EXPECT_EQ(Text(Cell(5, 15, 3)), "0");
+  EXPECT_EQ(Text(Cell(0, 3, 2)), "");
+  EXPECT_EQ(ui::ui_gadget_state(Cell(0, 5, 2)), 0);
+  EXPECT_EQ(Text(Cell(0, 2, 2)), "NEW INCIDENT");
+  int64_t today = ui::ui_now_seconds() / 86400 * 86400;
+  EXPECT_EQ(ui::ui_date_picker_seconds(Cell(0, 4, 2)), today);
+  EXPECT_EQ(shell::ModifiedFlags[kIncident], 0);
+}
+
+TEST_F(NewIncidentTest, TheWorkplaceFiguresOfTheLastSaveStartEveryNewIncident) {
+  Run("update staticinfo set profitmargin = '4.5', salesrevenue = '9000', HoursPerYear = '1800'");
+  Click(shell::HomeSectionTiles[2]);
+  EXPECT_EQ(Text(Cell(6, 2, 4)), "4.5");
+  EXPECT_EQ(Text(Cell(6, 3, 4)), "9000");
+  EXPECT_EQ(Text(Cell(6, 4, 4)), "1800");
+  EXPECT_EQ(Text(Cell(7, 13, 3)), "4.5%");
 }
 
 }  // namespace
