@@ -16,9 +16,9 @@
 namespace {
 
 const char* const kDocuments[] = {
-    "understanding-0.rtf", "understanding-1.rtf", "understanding-2.rtf", "understanding-3.rtf",
-    "understanding-4.rtf", "understanding-5.rtf", "understanding-6.rtf", "case-studies.rtf",
-    "glossary.rtf"};
+    "understanding-0.rtf", "understanding-1.rtf", "understanding-2.rtf",
+    "understanding-3.rtf", "understanding-4.rtf", "understanding-5.rtf",
+    "understanding-6.rtf", "case-studies.rtf",    "glossary.rtf"};
 
 // The anchors each document holds: "topic" followed by every number from first to last.
 struct AnchorRange {
@@ -33,27 +33,70 @@ const AnchorRange kAnchors[] = {
 };
 
 // The glossary terms in the order of the term list, in code page 1252 ("\x92" is the apostrophe).
-const char* const kTerms[] = {
-    "Absenteeism", "Absence costs", "Accident", "Amortization", "Analysis", "Before & After Analysis",
-    "Benefit expenses", "Benefit to cost ratio", "Concurrent", "Concurrent Groups Analysis",
-    "Costs and consequences", "Cost-benefit analysis", "Disability", "Disability management",
-    "Discount rate", "Double counting", "Effect", "Economic evaluation", "Ergonomics", "Expenditures",
-    "Experience Rating", "Experience Rating Program", "Full-time equivalent (FTE)",
-    "General sickness absence", "Health promotion", "Immediate costs", "Incident", "Incremental costs",
-    "Indirect costs", "Interest costs", "Intervention", "Lost-time work injury/illness",
-    "MRP (Merit Rated Premium) Program", "Modified work", "Near miss",
-    "CER (Claims Experience Rating) Program", "Net return", "No lost-time work injury/illness",
-    "Outcome", "Payback period", "Potential Intervention Analysis", "Productivity", "Profit Margin",
-    "Rate group", "Rating Factor", "Rating Program", "Revenue", "Return to Work",
-    "Short-term disability insurance", "Long-term disability insurance",
-    "Sickness absence or general sickness absence", "Status quo", "Turnover costs", "Validity",
-    "Work-related injury/illness", "Workers\x92 compensation", "WIB"};
+const char* const kTerms[] = {"Absenteeism",
+                              "Absence costs",
+                              "Accident",
+                              "Amortization",
+                              "Analysis",
+                              "Before & After Analysis",
+                              "Benefit expenses",
+                              "Benefit to cost ratio",
+                              "Concurrent",
+                              "Concurrent Groups Analysis",
+                              "Costs and consequences",
+                              "Cost-benefit analysis",
+                              "Disability",
+                              "Disability management",
+                              "Discount rate",
+                              "Double counting",
+                              "Effect",
+                              "Economic evaluation",
+                              "Ergonomics",
+                              "Expenditures",
+                              "Experience Rating",
+                              "Experience Rating Program",
+                              "Full-time equivalent (FTE)",
+                              "General sickness absence",
+                              "Health promotion",
+                              "Immediate costs",
+                              "Incident",
+                              "Incremental costs",
+                              "Indirect costs",
+                              "Interest costs",
+                              "Intervention",
+                              "Lost-time work injury/illness",
+                              "MRP (Merit Rated Premium) Program",
+                              "Modified work",
+                              "Near miss",
+                              "CER (Claims Experience Rating) Program",
+                              "Net return",
+                              "No lost-time work injury/illness",
+                              "Outcome",
+                              "Payback period",
+                              "Potential Intervention Analysis",
+                              "Productivity",
+                              "Profit Margin",
+                              "Rate group",
+                              "Rating Factor",
+                              "Rating Program",
+                              "Revenue",
+                              "Return to Work",
+                              "Short-term disability insurance",
+                              "Long-term disability insurance",
+                              "Sickness absence or general sickness absence",
+                              "Status quo",
+                              "Turnover costs",
+                              "Validity",
+                              "Work-related injury/illness",
+                              "Workers\x92 compensation",
+                              "WIB"};
 
 // The control words of the subset that the program's reader handles.
 const std::set<std::string> kControlWords = {
-    "rtf", "ansi", "ansicpg", "deff", "fonttbl", "f", "fswiss", "colortbl", "red", "green", "blue",
-    "par", "pard", "plain", "b", "i", "ul", "ulnone", "fs", "cf", "li", "fi", "sa", "sb", "qc", "ql",
-    "tab", "line", "bullet", "emdash", "endash", "lquote", "rquote", "ldblquote", "rdblquote", "v"};
+    "rtf",   "ansi",   "ansicpg", "deff",   "fonttbl", "f",      "fswiss",    "colortbl",  "red",
+    "green", "blue",   "par",     "pard",   "plain",   "b",      "i",         "ul",        "ulnone",
+    "fs",    "cf",     "li",      "fi",     "sa",      "sb",     "qc",        "ql",        "tab",
+    "line",  "bullet", "emdash",  "endash", "lquote",  "rquote", "ldblquote", "rdblquote", "v"};
 
 std::string ReadDocument(const std::string& name) {
   const std::filesystem::path path =
@@ -91,8 +134,12 @@ int CountOccurrences(const std::string& text, const std::string& part) {
   return count;
 }
 
-bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+bool IsLetter(char c) {
+  return std::isalpha(static_cast<unsigned char>(c)) != 0;
+}
+bool IsDigit(char c) {
+  return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
 
 // Reads the control word at pos (just after its backslash); returns its name and moves pos past
 // the word, its numeric parameter and its delimiting space.
@@ -136,14 +183,16 @@ Scan ScanDocument(const std::string& rtf) {
     scan.faults.push_back("no colour table");
   } else {
     const size_t tableEnd = rtf.find('}', colourTable);
-    if (tableEnd != std::string::npos) scan.paragraphStarts.push_back(SkipToText(rtf, tableEnd + 1));
+    if (tableEnd != std::string::npos)
+      scan.paragraphStarts.push_back(SkipToText(rtf, tableEnd + 1));
   }
   int depth = 0;
   size_t pos = 0;
   while (pos < rtf.size()) {
     const char c = rtf[pos];
     if (c == '{') {
-      if (rtf.compare(pos, 3, "{\\*") == 0) scan.faults.push_back("destination at " + std::to_string(pos));
+      if (rtf.compare(pos, 3, "{\\*") == 0)
+        scan.faults.push_back("destination at " + std::to_string(pos));
       ++depth;
       ++pos;
     } else if (c == '}') {
@@ -167,14 +216,16 @@ Scan ScanDocument(const std::string& rtf) {
       } else if (rtf[pos] == '\\' || rtf[pos] == '{' || rtf[pos] == '}') {
         ++pos;
       } else {
-        scan.faults.push_back(std::string("control symbol \\") + rtf[pos] + " at " + std::to_string(pos));
+        scan.faults.push_back(std::string("control symbol \\") + rtf[pos] + " at " +
+                              std::to_string(pos));
         ++pos;
       }
     } else {
       ++pos;
     }
   }
-  if (depth != 0) scan.faults.push_back("braces do not balance (depth " + std::to_string(depth) + ")");
+  if (depth != 0)
+    scan.faults.push_back("braces do not balance (depth " + std::to_string(depth) + ")");
   return scan;
 }
 
