@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -368,6 +369,9 @@ int64_t ui_elapsed_ms();
 void ui_pause(int ms);  // blocks without handling events; forced repaints still happen
 // Test seam: a fast clock makes pauses return at once while ui_elapsed_ms advances by them.
 void ui_set_fast_clock(int fast);
+// Test seam: called after every pause with ui_elapsed_ms, so that a test can act while a
+// blocking wait runs (move the cursor off a help icon partway through its wait). Empty: none.
+void ui_set_pause_observer(std::function<void(int64_t)> observer);
 int64_t ui_now_seconds();  // local date-time in seconds since 1970
 
 }  // namespace ui

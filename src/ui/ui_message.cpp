@@ -3,10 +3,9 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMessageBox>
-
-#include <cstdio>
 #include <QPushButton>
 #include <chrono>
+#include <cstdio>
 #include <deque>
 #include <thread>
 
@@ -20,6 +19,7 @@ std::deque<int> gScriptedAnswers;
 std::vector<ShownMessage> gShownMessages;
 bool gFastClock = false;
 int64_t gVirtualMs = 0;
+std::function<void(int64_t)> gPauseObserver;
 
 QElapsedTimer& clock() {
   static QElapsedTimer timer;
@@ -113,11 +113,15 @@ int64_t ui_elapsed_ms() {
 
 void ui_pause(int ms) {
   if (ms <= 0) return;
-  if (gFastClock) {
+  if (gFastClock)
     gVirtualMs += ms;
-    return;
-  }
-  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  else
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  if (gPauseObserver) gPauseObserver(ui_elapsed_ms());
+}
+
+void ui_set_pause_observer(std::function<void(int64_t)> observer) {
+  gPauseObserver = std::move(observer);
 }
 
 void ui_set_fast_clock(int fast) {

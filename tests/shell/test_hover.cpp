@@ -2,6 +2,8 @@
 // rests on a help icon for about half a second, and record lists that follow the cursor.
 #include <gtest/gtest.h>
 
+#include <QCursor>
+#include <QPoint>
 #include <cmath>
 #include <string>
 
@@ -75,6 +77,50 @@ TEST_F(HoverTest, TheHelpPopupOpensAfterAboutHalfASecondBelowItsRow) {
   // Another gadget closes it; the pop-up's own panel is no help icon either.
   MoveMouseTo(IncidentGadgets[1][3][1]);
   EXPECT_FALSE(PopupShown());
+}
+
+// The wait blocks the loop and polls the cursor, so the cursor is moved from inside it, on the
+// clock: leaving the icon at any moment of the half second shows nothing, and while the wait
+// runs the pop-up is never shown early.
+TEST_F(HoverTest, LeavingTheIconBeforeHalfASecondShowsNothing) {
+  OpenIncidentStep(2);
+  int icon = IconOfRow(1, 2);
+  ASSERT_NE(icon, 0);
+  ui::Rect label = ui::ui_gadget_screen_rect(IncidentGadgets[1][3][1]);
+  const QPoint away(label.x + label.width / 2, label.y + label.height / 2);
+  struct ObserverReset {
+    ~ObserverReset() { ui::ui_set_pause_observer(nullptr); }
+  } reset;
+  for (int64_t leaveAfter : {1, 250, 490}) {
+    SCOPED_TRACE(leaveAfter);
+    MoveMouseTo(IncidentGadgets[1][2][1]);
+    ASSERT_FALSE(PopupShown());
+    int64_t start = 0;
+    bool shownEarly = false;
+    ui::ui_set_pause_observer([&](int64_t now) {
+      if (shell::HelpPopupShown != 0) shownEarly = true;
+      if (now - start >= leaveAfter) QCursor::setPos(away);
+    });
+    start = ui::ui_elapsed_ms();
+    MoveMouseTo(icon);
+    int64_t waited = ui::ui_elapsed_ms() - start;
+    ui::ui_set_pause_observer(nullptr);
+    EXPECT_FALSE(shownEarly);
+    EXPECT_FALSE(PopupShown());
+    EXPECT_GE(waited, leaveAfter);
+    EXPECT_LT(waited, leaveAfter + 20);
+  }
+  // Resting the whole half second, with the pop-up still hidden at every pass of the wait.
+  MoveMouseTo(IncidentGadgets[1][2][1]);
+  bool shownEarly = false;
+  ui::ui_set_pause_observer([&](int64_t) {
+    if (shell::HelpPopupShown != 0) shownEarly = true;
+  });
+  int64_t waited = RestOn(icon);
+  ui::ui_set_pause_observer(nullptr);
+  EXPECT_FALSE(shownEarly);
+  EXPECT_GE(waited, 499);
+  EXPECT_TRUE(PopupShown());
 }
 
 TEST_F(HoverTest, MovingFromIconToIconRefillsThePopupWithoutWaiting) {
