@@ -33,11 +33,8 @@ double Field(int page, int row, int part) {
   return shell::ReadNumberField(Cell(page, row, part), 2);
 }
 
-// A zero product with a negative factor shows as "-0.00", as fixed notation writes it.
 std::string A2(double value) {
-  std::string text = shell::FixedText(value, 2);
-  if (std::signbit(value) && text[0] != '-') text = "-" + text;
-  return shell::InsertThousandsSeparators(text);
+  return shell::InsertThousandsSeparators(shell::FixedText(value, 2));
 }
 
 std::string D0(double value) {

@@ -103,8 +103,9 @@ std::string FixedText(double value, int decimals) {
     }
     digits.insert(digits.size() - decimals, 1, '.');
   }
-  // Only a value below zero carries the sign; the zero that such a value rounds to keeps it.
-  return value < 0 ? "-" + digits : digits;
+  // A negative value keeps its sign even when it rounds to zero, and so does a negative zero
+  // (a zero cost times a negative share reads -0.00).
+  return std::signbit(value) ? "-" + digits : digits;
 }
 
 int32_t TruncateToInt32(double value) {

@@ -52,7 +52,7 @@ const FixedCase kFixedCases[] = {
     {-0.001, 2, "-0.00"},  // a negative rounding to zero keeps its sign
     {-0.4, 0, "-0"},
     {0.0, 2, "0.00"},
-    {-0.0, 2, "0.00"},  // zero itself is not negative
+    {-0.0, 2, "-0.00"},  // a negative zero, such as zero times a negative share
     {0.0005, 3, "0.001"},
     {0.00049, 3, "0.000"},
     {0.0000001, 3, "0.000"},
@@ -183,8 +183,8 @@ TEST(FormatCompactNumber, ShowsWholeNumbersWholeAndDropsATrailingZero) {
       {"", "0"},
       {"-5.5", "-5.5"},
       {"12.345", "12.35"},
-      {"1,234.5", "1"},  // commas are not removed
-      {"-0.001", "0"},
+      {"1,234.5", "1"},                // commas are not removed
+      {"-0.001", "-0"},                // a negative rounding to zero keeps its sign
       {"3000000000", "3000000000.0"},  // beyond 32 bits: never taken as whole
       {"-3000000000", "-3000000000.0"},
   };
