@@ -23,10 +23,6 @@ constexpr int kInfoFont = 38;
 constexpr int kListFont = 18;
 const std::string CR = shell::LineBreakText;
 
-int Round(double value) {
-  return static_cast<int>(std::nearbyint(value));
-}
-
 int Bottom(int gadget) {
   return ui::ui_gadget_y(gadget) + ui::ui_gadget_height(gadget);
 }
@@ -40,8 +36,8 @@ int Label(int x, int y, int w, int h, const std::string& text, int flags, int ba
 
 int Tile(int top, double y, const std::string& caption) {
   int width = ScaleX(240), height = ScaleY(100);
-  ui::ui_create_container(-1, ScaleX(100), Round(y * shell::LayoutScaleY + top), width, height,
-                          ui::kContainerBorder);
+  ui::ui_create_container(-1, ScaleX(100), RoundPixels(y * shell::LayoutScaleY + top), width,
+                          height, ui::kContainerBorder);
   int label = Label(0, 0, width, height, caption, ui::kLabelCentre | ui::kLabelNotify,
                     shell::CalculatedColour, kBlack, kTileFont);
   ui::ui_pop_parent();
@@ -68,7 +64,7 @@ void BuildInfoPanel() {
 
 int Popup(int titleBottom) {
   int popup =
-      ui::ui_create_container(-1, ScaleX(400), Round(50 * shell::LayoutScaleY + titleBottom),
+      ui::ui_create_container(-1, ScaleX(400), RoundPixels(50 * shell::LayoutScaleY + titleBottom),
                               ScaleX(600), ScaleY(408), ui::kContainerBorder);
   ui::ui_set_gadget_color(popup, ui::kColourBack, shell::CalculatedColour);
   return popup;
@@ -103,11 +99,11 @@ void BuildPastPopup(int titleBottom) {
   int list = ReportList(0, ScaleX(597), ScaleY(291), "Incident Number", ScaleX(103));
   ui::ui_add_report_column(list, 1, "Alternate#", ScaleX(103));
   ui::ui_add_report_column(list, 2, "Date", ScaleX(140));
-  ui::ui_add_report_column(list, 3, "Description", Round(251 * shell::LayoutScaleX - 18));
+  ui::ui_add_report_column(list, 3, "Description", RoundPixels(251 * shell::LayoutScaleX - 18));
   shell::SavedRecordList[kind] = list;
   ui::ui_pop_parent();
-  Label(ScaleX(10), Round(ui::ui_gadget_height(popup) - 70 * shell::LayoutScaleY), ScaleX(580),
-        ScaleY(70),
+  Label(ScaleX(10), RoundPixels(ui::ui_gadget_height(popup) - 70 * shell::LayoutScaleY),
+        ScaleX(580), ScaleY(70),
         "To save time, you might use an old incident to help you record a new incident.  Simply "
         "call up the old incident and save it as an new incident by clicking on the \u2018save "
         "new\u2019 option. Be sure to then make the necessary changes to the file so that you are "
@@ -188,7 +184,7 @@ void BuildIncidentHomePage() {
   BuildExamplePopup(top);
   int saved = shell::SavedRecordList[kind];
   ui::ui_set_gadget_bounds(saved, ui::kKeep, ui::kKeep, ui::kKeep,
-                           Round(shell::ListRowHeight * 17.6 + 2));
+                           RoundPixels(shell::ListRowHeight * 17.6 + 2));
   ui::ui_pop_parent();
 }
 

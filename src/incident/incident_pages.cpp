@@ -26,10 +26,6 @@ constexpr int kWhite = shell::Rgb(255, 255, 255);
 constexpr int kNumberFieldGrey = shell::Rgb(150, 150, 150);
 constexpr int kRowsInPlace = -1;  // y argument: continue at IncidentRowCursor
 
-int Round(double value) {
-  return static_cast<int>(std::nearbyint(value));
-}
-
 int BarHeight() {
   return ScaleY(52);
 }
@@ -88,7 +84,7 @@ void BuildStep1() {
   int band = HeadingBand(width, "  STEP 1: INCIDENT DESCRIPTION");
   int height = ui::ui_gadget_height(page);
   ScrollArea(band, width + 13, height - ScaleY(35), width,
-             Round(height - 40 * shell::LayoutScaleY));
+             RoundPixels(height - 40 * shell::LayoutScaleY));
   IncidentGadgets[0][0][0] = ui::ui_create_label(-1, 0, 0, 0, 0, "", 0);
   const std::vector<IncidentRow>& rows = IncidentPageRows[0];
   for (const IncidentRow& row : rows) {
@@ -111,8 +107,9 @@ void BuildStep6() {
   MakePage(5, width - 5);
   AddRow(5, IncidentPageRows[5][0], 0, 0);
   ui::ui_set_gadget_font(IncidentGadgets[5][1][1], 21);
-  ScrollArea(ScaleY(35), width - 4, Round(ScreenHeight() - BarHeight() - 37 * shell::LayoutScaleY),
-             width - 25, ScaleY(870));
+  ScrollArea(ScaleY(35), width - 4,
+             RoundPixels(ScreenHeight() - BarHeight() - 37 * shell::LayoutScaleY), width - 25,
+             ScaleY(870));
   AddRows(5, 1, 0, -1);
   ui::ui_pop_parent();
   ui::ui_pop_parent();
@@ -151,8 +148,8 @@ void BuildNoticeLabel() {
 
 int ImageButton(int x, int y, int width, int image, const char* tooltip) {
   double scale = shell::ImageScale;
-  int button =
-      ui::ui_create_image_button(-1, x, y, Round(width * scale), Round(35 * scale), image, 0);
+  int button = ui::ui_create_image_button(-1, x, y, RoundPixels(width * scale),
+                                          RoundPixels(35 * scale), image, 0);
   if (tooltip) ui::ui_set_gadget_tooltip(button, tooltip);
   return button;
 }
@@ -173,29 +170,31 @@ void BuildStepBar() {
                                     ui::kContainerBorder);
   ui::ui_set_gadget_color(bar, ui::kColourBack, shell::DarkBlueColour);
   shell::StepBar[kind] = bar;
-  int by = Round((barHeight - 35 * scale) / 2);
+  int by = RoundPixels((barHeight - 35 * scale) / 2);
   int count = ui::ui_create_label(-1, ScaleX(440), 0, ScaleX(145), barHeight, "",
                                   ui::kLabelCentre | ui::kLabelCentreImage);
   shell::StyleGadget(count, shell::DarkBlueColour, shell::AccentOrangeColour, 4);
   shell::StepCountLabel[kind] = count;
   int right = ui::ui_gadget_x(count) + ui::ui_gadget_width(count);
-  int finished = ui::ui_create_label(-1, right, by, Round(145 * scale), Round(35 * scale),
-                                     "FINISHED!", ui::kLabelCentre | ui::kLabelCentreImage);
+  int finished =
+      ui::ui_create_label(-1, right, by, RoundPixels(145 * scale), RoundPixels(35 * scale),
+                          "FINISHED!", ui::kLabelCentre | ui::kLabelCentreImage);
   shell::StyleGadget(finished, shell::DarkBlueColour, shell::AccentOrangeColour, 4);
   int* buttons = shell::StepBarButtons[kind];
   buttons[shell::StepButtonNext] = ImageButton(right, by, 145, shell::ImageNextStep, nullptr);
   shell::AttachFocusImageButton(buttons[shell::StepButtonNext]);
-  buttons[shell::StepButtonPrevious] = ImageButton(Round(ui::ui_gadget_x(count) - 145 * scale), by,
-                                                   145, shell::ImagePreviousStep, nullptr);
+  buttons[shell::StepButtonPrevious] =
+      ImageButton(RoundPixels(ui::ui_gadget_x(count) - 145 * scale), by, 145,
+                  shell::ImagePreviousStep, nullptr);
   buttons[shell::StepButtonSaveAsNew] =
-      ImageButton(Round(148 * scale), by, 44, shell::ImageSaveAsNew, "SAVE AS NEW");
+      ImageButton(RoundPixels(148 * scale), by, 44, shell::ImageSaveAsNew, "SAVE AS NEW");
   buttons[shell::StepButtonSaveCurrent] =
-      ImageButton(Round(104 * scale), by, 44, shell::ImageSaveCurrent, "SAVE CURRENT");
+      ImageButton(RoundPixels(104 * scale), by, 44, shell::ImageSaveCurrent, "SAVE CURRENT");
   buttons[shell::StepButtonPrint] =
-      ImageButton(Round(60 * scale), by, 44, shell::ImagePrint, "PRINT DETAILED REPORT");
+      ImageButton(RoundPixels(60 * scale), by, 44, shell::ImagePrint, "PRINT DETAILED REPORT");
   buttons[shell::StepButtonDelete] =
-      ImageButton(Round(10 * scale), by, 44, shell::ImageDelete, "DELETE INCIDENT");
-  ui::ui_create_container(-1, Round(200 * scale), -3, 5, ui::ui_gadget_height(bar) + 3,
+      ImageButton(RoundPixels(10 * scale), by, 44, shell::ImageDelete, "DELETE INCIDENT");
+  ui::ui_create_container(-1, RoundPixels(200 * scale), -3, 5, ui::ui_gadget_height(bar) + 3,
                           ui::kContainerRaised);
   ui::ui_pop_parent();
   shell::FinishButtons[kind][1] = FinishButton(0, 17, "Save and enter another incident");

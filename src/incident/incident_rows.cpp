@@ -34,10 +34,6 @@ struct RowState {
 };
 RowState R;
 
-int Round(double value) {
-  return static_cast<int>(std::nearbyint(value));
-}
-
 void Record(int part, int gadget) {
   if (R.page >= 0 && R.page <= 10 && R.row >= 0 && R.row <= 30 && part >= 0 && part <= 10)
     IncidentGadgets[R.page][R.row][part] = gadget;
@@ -164,7 +160,7 @@ int SummaryValue(int back, double valueWidth, int font) {
     ui::ui_set_gadget_font(value, font);
   }
   ui::ui_set_gadget_bounds(box, ScaleX(872), ui::kKeep,
-                           Round(RowWidth() - 872 * shell::LayoutScaleX - 22), ui::kKeep);
+                           RoundPixels(RowWidth() - 872 * shell::LayoutScaleX - 22), ui::kKeep);
   return value;
 }
 
@@ -208,7 +204,7 @@ void MarginCaptions(const char* first, const char* second, const char* third) {
     EndBox();
   }
   for (int box : boxes) {
-    int x = Round(ui::ui_gadget_x(box) - 10 * shell::LayoutScaleX);
+    int x = RoundPixels(ui::ui_gadget_x(box) - 10 * shell::LayoutScaleX);
     ui::ui_set_gadget_bounds(box, x, ui::kKeep, ui::kKeep, ui::kKeep);
   }
   int x = ui::ui_gadget_x(boxes[2]);
@@ -222,7 +218,7 @@ int ResultBox() {
 }
 void PlaceResultBox(int box) {
   ui::ui_set_gadget_bounds(box, ScaleX(872), ui::kKeep,
-                           Round(RowWidth() - 872 * shell::LayoutScaleX - 22), ui::kKeep);
+                           RoundPixels(RowWidth() - 872 * shell::LayoutScaleX - 22), ui::kKeep);
 }
 
 void KindCells(int kind) {
@@ -516,7 +512,7 @@ void BuildHelpIcon() {
   shell::LastRowHelpIcon = 0;
   if (image == 0) return;
   int height = ui::ui_gadget_height(R.container);
-  int y = Round((height - ui::img_height(shell::ImageHelpIconFirst)) / 2.0 - 1);
+  int y = RoundPixels((height - ui::img_height(shell::ImageHelpIconFirst)) / 2.0 - 1);
   int icon = ui::ui_create_picture(-1, ScaleX(550), y, 30, 25, image, 0);
   ui::ui_set_gadget_hidden(icon, 1);
   shell::LastRowHelpIcon = icon;

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,11 @@ extern int IncidentRowCursor;                       // y in pixels where the nex
 extern int IncidentNoticeLabel;                     // the label of ShowIncidentNotice
 extern std::string ExampleIncidentTitle;            // title of the worked incident on screen
 constexpr const char* WorkedIncidentMarker = "\n";  // the UID holder of a worked incident
+
+// A computed position in pixels: the nearest integer, halves to even.
+inline int RoundPixels(double value) {
+  return static_cast<int>(std::nearbyint(value));
+}
 
 // Zeroes the state above (every start-up begins from zero).
 void ResetIncidentTables();
