@@ -13,6 +13,7 @@
 #include "shell/gadget_routines.h"
 #include "shell/globals.h"
 #include "shell/paragraph_printer.h"
+#include "shell/report_document.h"
 #include "ui/draw.h"
 #include "ui/text.h"
 #include "ui/ui.h"
@@ -32,7 +33,6 @@ constexpr int kBlack = shell::Rgb(0, 0, 0);
 constexpr int kWhite = shell::Rgb(255, 255, 255);
 constexpr int kTotalBand = shell::Rgb(230, 230, 230);
 constexpr int kCaptionBand = shell::LightGreyColour;
-constexpr const char* kFace = "Arial";
 
 // ---- Quantities of the print run --------------------------------------------------------------
 int PageWidth = 0;      // W, printable width in printer pixels
@@ -558,8 +558,7 @@ void CreateFonts() {
   // Sizes in points grow with the printer's resolution; each is made as the pixel height those
   // points have on a 96 dpi screen, so the printed size never depends on the screen in use.
   auto make = [](int font, double points, int flags) {
-    int rounded = RoundHalfEven(points * DotScale);
-    ui::font_create_pixels(font, kFace, RoundHalfEven(rounded * 96.0 / 72.0), flags);
+    shell::CreateReportFont(font, points, DotScale, flags);
   };
   make(kTextFont, 12, 0);
   make(kColumnFont, 12, ui::kFontUnderline);
@@ -584,13 +583,7 @@ void PrintSections() {
 }  // namespace
 
 void PrintIncidentReport() {
-  if (!ui::print_choose_printer()) return;
-  if (!ui::print_start_document("Report") || !ui::draw_begin(ui::print_drawing_target())) {
-    ui::print_end_document();
-    shell::ShowUntitledMessage(
-        "The report could not be printed: the printer did not start the document.");
-    return;
-  }
+  if (!shell::StartReportDocument()) return;
   DotScale = ui::print_dpi_y() / 96.0;
   CreateFonts();
   ui::draw_set_front_color(kBlack);

@@ -1,0 +1,131 @@
+// The first two sections: the intervention's description (Step 1) and the work time and labour
+// costs of every occupational group (Step 2, read from the tool's group table).
+#include <string>
+
+#include "analysis/reports/report_frame.h"
+#include "shell/text_routines.h"
+#include "ui/draw.h"
+#include "ui/text.h"
+
+namespace analysis {
+
+namespace {
+
+constexpr int kStepOnePage = 8;
+constexpr int kStepTwoPage = 7;
+
+void PrintDescriptionRow(const ReportTool& tool, int row, int captionEdge, int valueEdge) {
+  PrintRightAligned(CellText(tool, kStepOnePage, row, 1, 0) + ":", captionEdge);
+  Print(CellText(tool, kStepOnePage, row, 1, 2), 1.2, valueEdge);
+}
+
+// Underlined column captions ending at the two group columns.
+void PrintColumnCaptions(const ReportTool& tool, int c1, int c2) {
+  SelectReportFont(ReportUnderlinedFont);
+  PrintRightAligned(tool.firstColumn, c1);
+  PrintRightAligned(tool.secondColumn, c2);
+  SelectReportFont(ReportBodyFont);
+  Down(1.5, 0, ReportWidth);
+}
+
+enum class Separator { Line, Bar, LastBar };
+enum class Unit { Plain, Hours, Wage, Dollars };
+
+struct GroupRow {
+  int step2Row;  // whose caption the row prints
+  int field;     // of the group table
+  Unit unit;
+  Separator after;
+};
+
+const GroupRow kGroupRows[] = {
+    {5, 1, Unit::Plain, Separator::Line},        {6, 2, Unit::Hours, Separator::Line},
+    {7, 3, Unit::Wage, Separator::Line},         {8, 4, Unit::Hours, Separator::Line},
+    {9, 5, Unit::Wage, Separator::Bar},          {17, 9, Unit::Hours, Separator::Bar},
+    {15, 10, Unit::Dollars, Separator::LastBar},
+};
+
+std::string GroupValue(const std::string& cell, Unit unit) {
+  switch (unit) {
+    case Unit::Hours:
+      return cell + " hrs";
+    case Unit::Wage:
+      return "$" + cell + " /hr";
+    case Unit::Dollars:
+      return shell::FormatDollarAmount(cell);
+    default:
+      return cell;
+  }
+}
+
+void PrintSeparator(Separator separator) {
+  if (separator == Separator::Line)
+    ThinLine(0.75);
+  else
+    Bar(1, separator == Separator::LastBar ? 1.5 : 0.75);
+}
+
+// A group's band: its number, and its name upper-cased and centred over the span from the first
+// column caption's left end to the second column's right edge.
+void PrintGroupBand(const ReportTool& tool, int group, int c1, int c2) {
+  int left = c1 - ui::draw_measure_text_width(tool.firstColumn);
+  std::string name = ui::text_to_upper(tool.groups[group][0][0]);
+  int nameX = left + (c2 - left - ui::draw_measure_text_width(name)) / 2;
+  BeginShadedBand();
+  Print("Occupational group number: " + std::to_string(group), 0, 0);
+  Print("\u2022 Occupation of workers:", 0,
+        At(0.50) - ui::draw_measure_text_width("Occupation of workers:"));
+  Print(name, 2, nameX);
+  EndShadedBand();
+}
+
+void PrintGroupBlock(const ReportTool& tool, int group, int c1, int c2) {
+  if (group != 1) BreakPageIfPast(HalfPage());
+  PrintGroupBand(tool, group, c1, c2);
+  if (!IsBeforeAfter(tool) || group != 1) PrintColumnCaptions(tool, c1, c2);
+  for (const GroupRow& row : kGroupRows) {
+    PrintRightAligned(GroupValue(tool.groups[group][0][row.field], row.unit), c1);
+    PrintRightAligned(GroupValue(tool.groups[group][1][row.field], row.unit), c2);
+    Print(CellText(tool, kStepTwoPage, row.step2Row, 1, 0), 0, 10, At(0.50));
+    Down(1.5, 10, ReportWidth);
+    PrintSeparator(row.after);
+  }
+}
+
+}  // namespace
+
+void PrintDescriptionSection(const ReportTool& tool) {
+  bool potential = IsPotentialIntervention(tool);
+  int captionEdge = At(potential ? 0.42 : 0.40);
+  int valueEdge = At(potential ? 0.45 : 0.43);
+  PrintSectionHeading(tool.firstHeading, 2);
+  for (int row = 2; row <= 7; ++row) PrintDescriptionRow(tool, row, captionEdge, valueEdge);
+  Down(0.5);
+  SelectReportFont(ReportUnderlinedFont);
+  PrintRightAligned(CellText(tool, kStepOnePage, 8, 1, 0), captionEdge, 1.3);
+  SelectReportFont(ReportBodyFont);
+  int lastRow = IsConcurrentGroups(tool) ? 11 : 10;
+  for (int row = 9; row <= lastRow; ++row) PrintDescriptionRow(tool, row, captionEdge, valueEdge);
+  Down(potential ? 2 : 3);
+}
+
+void PrintLabourSection(const ReportTool& tool) {
+  bool beforeAfter = IsBeforeAfter(tool);
+  int c1 = At(beforeAfter ? 0.65 : 0.72);
+  int c2 = At(beforeAfter ? 0.85 : 0.98);
+  BreakPageIfPast(HalfPage());
+  PrintSectionHeading("WORK TIME & LABOUR COSTS", 2);
+  if (beforeAfter) PrintColumnCaptions(tool, At(0.65), At(0.85));
+  for (int row = 2; row <= 3; ++row) {
+    PrintRightAligned(CellText(tool, kStepTwoPage, row, 1, 2), At(0.65));
+    if (beforeAfter) PrintRightAligned(CellText(tool, kStepTwoPage, row, 2, 2), At(0.85));
+    Print(CellText(tool, kStepTwoPage, row, 1, 0), 0, 10, At(0.60));
+    Down(1.5, 10, ReportWidth);
+    ThinLine(0.75);
+  }
+  // A group is printed when its first column's total hours read at least 1 as a whole number.
+  for (int group = 1; group <= 10; ++group)
+    if (ui::text_to_int64(tool.groups[group][0][9]) > 0) PrintGroupBlock(tool, group, c1, c2);
+}
+
+}  // namespace analysis

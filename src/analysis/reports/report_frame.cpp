@@ -1,0 +1,186 @@
+// The analysis reports' print run and the layout steps their sections share.
+#include "analysis/reports/report_frame.h"
+
+#include <cmath>
+
+#include "analysis/reports/analysis_reports.h"
+#include "shell/globals.h"
+#include "shell/paragraph_printer.h"
+#include "shell/report_document.h"
+#include "ui/draw.h"
+#include "ui/ui.h"
+
+namespace analysis {
+
+double PrintScale = 1.0;
+int ReportWidth = 0;
+int ReportHeight = 0;
+
+namespace {
+
+constexpr int kBlack = shell::Rgb(0, 0, 0);
+constexpr int kWhite = shell::Rgb(255, 255, 255);
+constexpr int kBandGrey = shell::Rgb(220, 220, 220);
+
+int RoundHalfEven(double value) {
+  return static_cast<int>(std::nearbyint(value));
+}
+
+const ReportTool kBeforeAfter = {
+    shell::RecordKindBeforeAfter, shell::BeforeAfterGadgets, shell::BeforeAfterGroupTable,
+    "INTERVENTION DESCRIPTION",   "Before Period",           "After Period"};
+const ReportTool kConcurrentGroups = {
+    shell::RecordKindConcurrentGroups, shell::ConcurrentGroupsGadgets,
+    shell::ConcurrentGroupsGroupTable, "INTERVENTION DESCRIPTION",
+    "Non-Intervention Department",     "Intervention Department"};
+const ReportTool kPotentialIntervention = {shell::RecordKindPotentialIntervention,
+                                           shell::PotentialInterventionGadgets,
+                                           shell::PotentialInterventionGroupTable,
+                                           "POTENTIAL INTERVENTION DESCRIPTION",
+                                           "Existing Situation",
+                                           "Potential Scenario"};
+
+void PrintHeader() {
+  Print(ui::ui_gadget_text(shell::CompanyNameField), 1, 0, ReportWidth - 100, 20);
+  Print(ui::ui_gadget_text(shell::PageTitleLabel), 2);
+}
+
+void PrintReport(const ReportTool& tool) {
+  if (!shell::StartReportDocument()) return;
+  PrintScale = ui::print_dpi_y() / 96.0;
+  shell::CreateReportFont(ReportBodyFont, 12, PrintScale, 0);
+  shell::CreateReportFont(ReportUnderlinedFont, 12, PrintScale, ui::kFontUnderline);
+  ui::draw_set_front_color(kBlack);
+  SelectReportFont(ReportBodyFont);
+  ReportWidth = ui::print_page_width();
+  ReportHeight = ui::print_page_height();
+  PrintHeader();
+  PrintDescriptionSection(tool);
+  PrintLabourSection(tool);
+  PrintGroupTotals(tool);
+  PrintIncidentsSection(tool);
+  PrintInterventionCostSection(tool);
+  PrintProductivitySection(tool);
+  PrintTurnoverSection(tool);
+  PrintInsuranceSection(tool);
+  PrintSummarySection(tool);
+  ui::draw_end();
+  ui::print_end_document();
+}
+
+}  // namespace
+
+void PrintBeforeAfterReport() {
+  PrintReport(kBeforeAfter);
+}
+
+void PrintConcurrentGroupsReport() {
+  PrintReport(kConcurrentGroups);
+}
+
+void PrintPotentialInterventionReport() {
+  PrintReport(kPotentialIntervention);
+}
+
+bool IsBeforeAfter(const ReportTool& tool) {
+  return tool.kind == shell::RecordKindBeforeAfter;
+}
+
+bool IsConcurrentGroups(const ReportTool& tool) {
+  return tool.kind == shell::RecordKindConcurrentGroups;
+}
+
+bool IsPotentialIntervention(const ReportTool& tool) {
+  return tool.kind == shell::RecordKindPotentialIntervention;
+}
+
+int CellGadget(const ReportTool& tool, int page, int row, int column, int part) {
+  return tool.gadgets[page][row][column][part];
+}
+
+std::string CellText(const ReportTool& tool, int page, int row, int column, int part) {
+  // The gadget layer breaks lines with line feeds; the paragraphs expect carriage returns, which
+  // print as blanks.
+  std::string text = ui::ui_gadget_text(CellGadget(tool, page, row, column, part));
+  for (char& c : text)
+    if (c == '\n') c = '\r';
+  return text;
+}
+
+int At(double fraction) {
+  return RoundHalfEven(fraction * ReportWidth);
+}
+
+int Scaled(double k) {
+  return RoundHalfEven(k * PrintScale);
+}
+
+int HalfPage() {
+  return ReportHeight / 2;
+}
+
+int PageFraction(double fraction) {
+  return RoundHalfEven(fraction * ReportHeight);
+}
+
+void SelectReportFont(int font) {
+  ui::draw_select_font(ui::font_handle(font));
+}
+
+int Print(const std::string& text, double lines, int x, int limit, int y, int indentChars) {
+  return shell::PrintWrappedParagraph(text, lines, x, limit, y, indentChars, shell::kMarkNone, 0);
+}
+
+int Down(double lines, int x, int limit) {
+  return Print("", lines, x, limit);
+}
+
+int CursorY() {
+  return Down(0);
+}
+
+void SetCursorY(int y) {
+  Print("", 0, -1, -1, y);
+}
+
+int ThinLine(double lines, bool keepMargin) {
+  return shell::PrintWrappedParagraph("", lines, keepMargin ? -1 : 0, -1, -1, 0,
+                                      shell::kMarkHairline, 0);
+}
+
+int Bar(double k, double lines, bool keepMargin) {
+  return shell::PrintWrappedParagraph("", lines, keepMargin ? -1 : 0, -1, -1, 0, shell::kMarkBar,
+                                      Scaled(k));
+}
+
+void PrintSectionHeading(const std::string& heading, double gap) {
+  SelectReportFont(ReportBodyFont);
+  Print(heading, 1, 0);
+  Bar(3, gap);
+}
+
+int PrintRightAligned(const std::string& text, int rightEdge, double lines, int limit,
+                      const std::string& measured) {
+  int width = ui::draw_measure_text_width(measured.empty() ? text : measured);
+  return Print(text, lines, rightEdge - width, limit);
+}
+
+void BeginShadedBand(double heightInI) {
+  int top = CursorY();
+  ui::draw_set_back_color(kBandGrey);
+  ui::draw_rect_colored(0, top, ReportWidth,
+                        RoundHalfEven(heightInI * ui::draw_measure_text_height("I")), kBandGrey);
+  Down(0.25);
+}
+
+void EndShadedBand() {
+  ui::draw_set_back_color(kWhite);
+}
+
+void BreakPageIfPast(int limit) {
+  if (CursorY() <= limit) return;
+  ui::print_new_page();
+  Print("", 0, 0, ReportWidth, 10);
+}
+
+}  // namespace analysis

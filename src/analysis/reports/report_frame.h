@@ -1,0 +1,84 @@
+// What the sections of the analysis reports share: the tool being printed, the page geometry,
+// the report fonts and the layout steps every section is built from. Every text, rule and page
+// break flows through the paragraph printer, whose running position the steps rely on.
+#pragma once
+
+#include <string>
+
+namespace analysis {
+
+// Report fonts, made afresh by every report under these numbers.
+constexpr int ReportBodyFont = 101;
+constexpr int ReportUnderlinedFont = 102;
+
+// Printer dots per inch / 96; scales the fonts and the thickness of the bars.
+extern double PrintScale;
+// The printable page in printer pixels, read at the start of each report.
+extern int ReportWidth;
+extern int ReportHeight;
+
+// The tool whose record is printed, with the texts that differ between the three reports.
+struct ReportTool {
+  int kind;  // record kind: 2 before and after, 3 concurrent groups, 4 potential intervention
+  int (*gadgets)[41][3][11];
+  std::string (*groups)[3][11];
+  const char* firstHeading;
+  const char* firstColumn;   // the first period, department or situation
+  const char* secondColumn;  // the second
+};
+bool IsBeforeAfter(const ReportTool& tool);
+bool IsConcurrentGroups(const ReportTool& tool);
+bool IsPotentialIntervention(const ReportTool& tool);
+
+// The gadget of a cell and the text it shows; line ends print as blanks.
+int CellGadget(const ReportTool& tool, int page, int row, int column, int part);
+std::string CellText(const ReportTool& tool, int page, int row, int column, int part);
+
+// round(fraction x W) and round(k x PrintScale), halves to even.
+int At(double fraction);
+int Scaled(double k);
+// H / 2 in integer division; round(fraction x H).
+int HalfPage();
+int PageFraction(double fraction);
+
+void SelectReportFont(int font);
+
+// One paragraph; -1 keeps x, right limit and y. Returns the y of its last line.
+int Print(const std::string& text, double lines, int x = -1, int limit = -1, int y = -1,
+          int indentChars = 0);
+// An empty text: moves down `lines` lines (0 only reads the position).
+int Down(double lines, int x = -1, int limit = -1);
+int CursorY();
+void SetCursorY(int y);
+// A one-pixel black line across the page at the cursor, then `lines` lines; returns its y. The
+// left margin goes back to 0 unless it is kept.
+int ThinLine(double lines, bool keepMargin = false);
+// A black bar round(k x PrintScale) high across the page, then `lines` lines; returns the y
+// below the bar.
+int Bar(double k, double lines, bool keepMargin = false);
+
+// Layout steps.
+void PrintSectionHeading(const std::string& heading, double gap);
+// The text ends at the right edge; only `measured` (the whole text when empty) is measured, so a
+// suffix left out of it stands past the edge.
+int PrintRightAligned(const std::string& text, int rightEdge, double lines = 0, int limit = -1,
+                      const std::string& measured = "");
+// A grey band of 1.5 "I" heights at the cursor; the texts printed between the two calls sit on
+// it and decide where the cursor ends.
+void BeginShadedBand(double heightInI = 1.5);
+void EndShadedBand();
+// When the cursor is below the limit, a new page starts at y 10 with margin 0 and limit W.
+void BreakPageIfPast(int limit);
+
+// Sections, in printing order.
+void PrintDescriptionSection(const ReportTool& tool);
+void PrintLabourSection(const ReportTool& tool);
+void PrintGroupTotals(const ReportTool& tool);
+void PrintIncidentsSection(const ReportTool& tool);
+void PrintInterventionCostSection(const ReportTool& tool);
+void PrintProductivitySection(const ReportTool& tool);
+void PrintTurnoverSection(const ReportTool& tool);
+void PrintInsuranceSection(const ReportTool& tool);
+void PrintSummarySection(const ReportTool& tool);
+
+}  // namespace analysis

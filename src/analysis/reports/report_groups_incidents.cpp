@@ -1,0 +1,240 @@
+// The group totals band and the incidents section: how the incidents of Step 3 were selected
+// (dates and the selected items of the criteria lists) and what was found.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "analysis/reports/report_frame.h"
+#include "shell/globals.h"
+#include "shell/paragraph_printer.h"
+#include "ui/draw.h"
+#include "ui/ui.h"
+
+namespace analysis {
+
+namespace {
+
+constexpr int kStepTwoPage = 7;
+constexpr int kStepThreePage = 6;
+constexpr const char* kBullet = "\u2022 ";
+
+int RuleTop = 0;   // where the next vertical rules of the two-column incident table start
+int RowStart = 0;  // where the next criteria row of a one-column list starts
+
+std::string StepThree(const ReportTool& tool, int row, int column, int part) {
+  return CellText(tool, kStepThreePage, row, column, part);
+}
+
+// The vertical rules beside the caption column and between the value columns, from the last
+// rule top down to y; a page started since then restarts them at the top.
+void DrawColumnRules(int y) {
+  if (y < RuleTop) RuleTop = 0;
+  ui::draw_rect(At(0.6), RuleTop, Scaled(2), y - RuleTop);
+  ui::draw_rect(At(0.25), RuleTop, Scaled(2), y - RuleTop);
+  RuleTop = y;
+}
+
+// A black rule under the column captions, where the column rules start.
+void StartColumnRules() {
+  RuleTop = CursorY();
+  ui::draw_rect(10, RuleTop, At(0.95) - 10, Scaled(2));
+  Down(1.5, 0, ReportWidth);
+}
+
+// Returns the y of the caption's last line.
+int PrintCaption(const ReportTool& tool, int row, const std::string& suffix) {
+  return Print(StepThree(tool, row, 1, 0) + suffix, 0, 10, At(0.25));
+}
+
+// The first selected item of the list from `next` on, printed with its bullet; advances next
+// past it. False when no selected item is left.
+bool PrintNextSelected(int list, int& next, int x, int limit, int y) {
+  int count = ui::ui_item_count(list);
+  while (next < count) {
+    int item = next++;
+    if (ui::ui_item_state(list, item) != 1) continue;
+    Print(kBullet + ui::ui_item_text(list, item), 0, x, limit, y, 2);
+    return true;
+  }
+  return false;
+}
+
+// The selected items of the row's two lists side by side, one pair per line. Returns the y of
+// the row's closing line.
+int PrintSelectionPairs(const ReportTool& tool, int row) {
+  int first = CellGadget(tool, kStepThreePage, row, 1, 2);
+  int second = CellGadget(tool, kStepThreePage, row, 2, 2);
+  int count1 = ui::ui_item_count(first), count2 = ui::ui_item_count(second);
+  PrintCaption(tool, row, ":");
+  int next1 = 0, next2 = 0;
+  int lineTop = CursorY();
+  while (next1 < count1 || next2 < count2) {
+    if (next1 < count1) {
+      lineTop = CursorY();
+      PrintNextSelected(first, next1, At(0.3), At(0.6), -1);
+      SetCursorY(lineTop);
+    }
+    if (next2 < count2) PrintNextSelected(second, next2, At(0.65), At(0.95), lineTop);
+    Down(1);
+    lineTop = CursorY();
+  }
+  Down(1, 10, ReportWidth);
+  int line = ThinLine(0.75);
+  DrawColumnRules(line);
+  return line;
+}
+
+// The selected items of the row's first-column list, one per line beside the caption.
+void PrintSelectionList(const ReportTool& tool, int row) {
+  int list = CellGadget(tool, kStepThreePage, row, 1, 2);
+  // A row without a selected item still ends a line below its caption.
+  int low = PrintCaption(tool, row, ":") + ui::draw_measure_text_height("L");
+  SetCursorY(RowStart);
+  int lastY = CursorY();
+  for (int item = 0; item < ui::ui_item_count(list); ++item) {
+    if (ui::ui_item_state(list, item) != 1) continue;
+    Print(kBullet + ui::ui_item_text(list, item), 1, At(0.35), At(0.95), -1, 2);
+    int y = CursorY();
+    // An item that went onto a new page starts the row's lowest line afresh there.
+    low = y < lastY ? y : std::max(low, y);
+    lastY = y;
+  }
+  Print("", 1.5, 10, ReportWidth, low);
+  ThinLine(0.75);
+  RowStart = CursorY();
+}
+
+// The shaded header of the potential intervention's incidents breakdown.
+void PrintBreakdownBand(const std::string& title) {
+  BeginShadedBand(2.5);
+  PrintRightAligned("Existing", At(0.5));
+  PrintRightAligned("Potential", At(0.65), 1);
+  PrintRightAligned("Situation", At(0.5));
+  PrintRightAligned("Scenario", At(0.65));
+  Print(title, 0, 0);
+  Print("Justification for Estimate", 1.25, At(0.7));
+  EndShadedBand();
+}
+
+void PrintDateRows(const ReportTool& tool) {
+  for (int row = 2; row <= 3; ++row) {
+    if (IsBeforeAfter(tool)) {
+      Print(StepThree(tool, row, 1, 2), 0, At(0.3), At(0.6));
+      Print(StepThree(tool, row, 2, 2), 0, At(0.65), At(0.95));
+    } else {
+      Print(StepThree(tool, row, 1, 2), 0, At(0.35), At(0.95));
+    }
+    PrintCaption(tool, row, "");
+    Down(1.5, 10, ReportWidth);
+    int line = ThinLine(0.75);
+    if (IsBeforeAfter(tool)) DrawColumnRules(line);
+  }
+}
+
+// Count, total cost and average cost of the incidents found, in both columns, each value ending
+// a tenth of the width before its column's rule.
+void PrintIncidentTotals(const ReportTool& tool) {
+  for (int row = 11; row <= 13; ++row) {
+    std::string prefix = row == 11 ? "" : "$";
+    for (int column = 1; column <= 2; ++column) {
+      std::string text = prefix + StepThree(tool, row, column, 2);
+      double edge = At(column == 1 ? 0.6 : 0.95) - 0.1 * ReportWidth;
+      Print(text, 0, static_cast<int>(std::nearbyint(edge - ui::draw_measure_text_width(text))));
+    }
+    PrintCaption(tool, row, "");
+    Down(1.5, 10, ReportWidth);
+    DrawColumnRules(Bar(1, 0.75));
+  }
+}
+
+void PrintTwoColumnCaptions(const ReportTool& tool) {
+  Print(tool.firstColumn, 0, At(0.3));
+  Print(tool.secondColumn, 1, At(0.65));
+  StartColumnRules();
+}
+
+void PrintBeforeAfterBody(const ReportTool& tool) {
+  PrintTwoColumnCaptions(tool);
+  PrintDateRows(tool);
+  for (int row : {4, 5, 9, 10, 7, 14, 6}) PrintSelectionPairs(tool, row);
+  PrintIncidentTotals(tool);
+}
+
+void PrintConcurrentGroupsBody(const ReportTool& tool) {
+  PrintDateRows(tool);
+  RowStart = CursorY();
+  for (int row : {4, 5, 9, 10, 7, 14}) PrintSelectionList(tool, row);
+  Down(1);
+  PrintTwoColumnCaptions(tool);
+  int line = PrintSelectionPairs(tool, 6);
+  shell::PrintWrappedParagraph("", 0.75, 0, -1, line, 0, shell::kMarkBar, Scaled(1));
+  PrintIncidentTotals(tool);
+  Down(3);
+}
+
+void PrintBreakdownLine(const ReportTool& tool, const char* label, int row) {
+  PrintRightAligned(label, At(0.35));
+  PrintRightAligned(StepThree(tool, row, 1, 2), At(0.5));
+  PrintRightAligned(StepThree(tool, row, 2, 1), At(0.65));
+  Print(StepThree(tool, row, 2, 2), 1.5, At(0.7), At(0.99));
+}
+
+void PrintPotentialInterventionBody(const ReportTool& tool) {
+  PrintDateRows(tool);
+  RowStart = CursorY();
+  for (int row : {4, 5, 9, 10, 7, 27, 6}) PrintSelectionList(tool, row);
+  Down(1);
+  PrintBreakdownBand("INCIDENTS BREAKDOWN");
+  for (int row : {11, 13, 15, 17, 19}) {
+    if (CursorY() > PageFraction(0.95)) {
+      BreakPageIfPast(PageFraction(0.95));
+      PrintBreakdownBand("INCIDENTS BREAKDOWN (continued)");
+    }
+    ThinLine(0.75);
+    Print(StepThree(tool, row, 1, 0), 1.5, 0);
+    PrintBreakdownLine(tool, "Number of incidents", row);
+    PrintBreakdownLine(tool, "Average incident cost", row + 1);
+  }
+  for (int row = 21; row <= 23; ++row) {
+    Bar(2, 0.75);
+    Print(StepThree(tool, row, 1, 0), 0, 0);
+    PrintRightAligned(StepThree(tool, row, 1, 2), At(0.5));
+    PrintRightAligned(StepThree(tool, row, 2, 2), At(0.65), 1.5);
+  }
+  Bar(2, 3);
+}
+
+}  // namespace
+
+void PrintGroupTotals(const ReportTool& tool) {
+  bool beforeAfter = IsBeforeAfter(tool);
+  int c1 = At(beforeAfter ? 0.65 : 0.72);
+  int c2 = At(beforeAfter ? 0.85 : 0.98);
+  BeginShadedBand();
+  Print("OCCUPATIONAL GROUP TOTALS", 2);
+  EndShadedBand();
+  PrintRightAligned(CellText(tool, kStepTwoPage, 18, 1, 2) + " hrs", c1);
+  PrintRightAligned(CellText(tool, kStepTwoPage, 18, 2, 2) + " hrs", c2);
+  Print(CellText(tool, kStepTwoPage, 18, 1, 0), 0, 10, At(0.5));
+  Down(1.5, 10, ReportWidth);
+  Bar(1, 0.75);
+  PrintRightAligned("$" + CellText(tool, kStepTwoPage, 16, 1, 2), c1);
+  PrintRightAligned("$" + CellText(tool, kStepTwoPage, 16, 2, 2), c2);
+  Print(CellText(tool, kStepTwoPage, 16, 1, 0), 0, 10, At(0.5));
+  Down(1.5, 10, ReportWidth);
+  Bar(1, 0.2, true);
+  Bar(1, 2, true);
+}
+
+void PrintIncidentsSection(const ReportTool& tool) {
+  BreakPageIfPast(HalfPage());
+  PrintSectionHeading("INCIDENTS", 1);
+  if (IsBeforeAfter(tool))
+    PrintBeforeAfterBody(tool);
+  else if (IsConcurrentGroups(tool))
+    PrintConcurrentGroupsBody(tool);
+  else
+    PrintPotentialInterventionBody(tool);
+}
+
+}  // namespace analysis

@@ -1,0 +1,285 @@
+// The turnover costs of Step 6 and the insurance costs of Step 7: the experience-rating
+// programme, the block of inputs that belongs to it, and the insurance cost changes.
+#include <algorithm>
+#include <string>
+
+#include "analysis/reports/report_frame.h"
+#include "shell/text_routines.h"
+#include "ui/draw.h"
+#include "ui/ui.h"
+
+namespace analysis {
+
+namespace {
+
+constexpr int kTurnoverPage = 3;
+constexpr int kInsurancePage = 2;
+constexpr int kProgrammeCer = 0;
+constexpr int kProgrammeMrp = 1;
+
+std::string Turnover(const ReportTool& tool, int row, int column, int part) {
+  return CellText(tool, kTurnoverPage, row, column, part);
+}
+
+std::string Insurance(const ReportTool& tool, int row, int column, int part) {
+  return CellText(tool, kInsurancePage, row, column, part);
+}
+
+// Table style: the values are already on the line; the caption wraps within its limit.
+void CloseTableRow(const std::string& caption, double captionLimit) {
+  Print(caption, 0, 10, At(captionLimit));
+  Down(1.5, 10, ReportWidth);
+}
+
+void Underlined(bool on) {
+  SelectReportFont(on ? ReportUnderlinedFont : ReportBodyFont);
+}
+
+// ---- Turnover ---------------------------------------------------------------------------------
+void PrintTurnoverCaptions(const ReportTool& tool) {
+  if (IsBeforeAfter(tool)) {
+    Underlined(true);
+    PrintRightAligned("Before Period", At(0.77));
+    PrintRightAligned("After Period", At(0.95));
+  } else if (IsConcurrentGroups(tool)) {
+    PrintRightAligned("Non-Intervention", At(0.77));
+    PrintRightAligned("Intervention", At(0.95), 1);
+    Underlined(true);
+    PrintRightAligned("Department", At(0.77));
+    PrintRightAligned("Department", At(0.95));
+  } else {
+    Underlined(true);
+    Print("Justification for Estimate", 0, At(0.7));
+  }
+  Underlined(false);
+  Down(1.5, 0, ReportWidth);
+}
+
+void PrintTwoColumnTurnover(const ReportTool& tool) {
+  for (int row = 2; row <= 3; ++row) {
+    PrintRightAligned("$" + Turnover(tool, row, 1, 2), At(0.77));
+    PrintRightAligned("$" + Turnover(tool, row, 2, 2), At(0.95));
+    CloseTableRow(Turnover(tool, row, 1, 0), 0.6);
+    ThinLine(0.75);
+  }
+  PrintRightAligned("$ " + Turnover(tool, 5, 2, 2), At(0.95));
+  CloseTableRow(Turnover(tool, 5, 1, 0), 0.6);
+  ThinLine(2.75);
+}
+
+void PrintPotentialTurnover(const ReportTool& tool) {
+  for (int row = 2; row <= 3; ++row) {
+    PrintRightAligned("$" + Turnover(tool, row, 1, 2), At(0.63));
+    CloseTableRow(Turnover(tool, row, 1, 0), 0.5);
+    ThinLine(0.75);
+  }
+  // The savings estimate: its justification and caption both start on the row's first line;
+  // the row closes under whichever ends lower.
+  int rowTop = CursorY();
+  std::string percent = Turnover(tool, 4, 1, 2);
+  PrintRightAligned(percent + "%", At(0.63), 0, -1, percent);
+  int justificationEnd = Print(Turnover(tool, 4, 2, 2), 0, At(0.7), At(0.98));
+  int captionEnd = Print(Turnover(tool, 4, 1, 0), 0, 10, At(0.5), rowTop);
+  Print("", 1.5, 10, ReportWidth, std::max(justificationEnd, captionEnd));
+  Bar(2, 0.75);
+  PrintRightAligned("$ " + Turnover(tool, 5, 2, 2), At(0.63));
+  CloseTableRow(Turnover(tool, 5, 1, 0), 0.5);
+  Bar(2, 2.75);
+}
+
+// ---- Insurance --------------------------------------------------------------------------------
+// The user value of the chosen programme: 0 CER, 1 MRP, 99 none, -1 when nothing is chosen.
+int ChosenProgramme(const ReportTool& tool) {
+  int combo = CellGadget(tool, kInsurancePage, 3, 1, 2);
+  int index = ui::ui_gadget_state(combo);
+  return index < 0 ? -1 : ui::ui_item_user_value(combo, index);
+}
+
+// A rate-group row is printed when either of its first two cells reads as an amount.
+bool RateGroupRowFilled(const ReportTool& tool, int row) {
+  return shell::ReadMoneyField(CellGadget(tool, kInsurancePage, row, 1, 1), 2) != 0 ||
+         shell::ReadMoneyField(CellGadget(tool, kInsurancePage, row, 1, 2), 2) != 0;
+}
+
+const char* UpperColumnCaption(const ReportTool& tool, int column) {
+  if (IsBeforeAfter(tool)) return column == 1 ? "BEFORE PERIOD" : "AFTER PERIOD";
+  return column == 1 ? tool.firstColumn : tool.secondColumn;
+}
+
+void PrintTwoColumnCer(const ReportTool& tool) {
+  int c1 = At(IsBeforeAfter(tool) ? 0.2 : 0.27);
+  int c2 = At(IsBeforeAfter(tool) ? 0.44 : 0.51);
+  PrintRightAligned(UpperColumnCaption(tool, 1), c1);
+  PrintRightAligned(UpperColumnCaption(tool, 2), c2, 2);
+  Underlined(true);
+  PrintRightAligned("Total claims cost", c1);
+  PrintRightAligned("Total claims cost", c2);
+  PrintRightAligned("Rate group", At(0.68));
+  PrintRightAligned("WIB Rating factor", At(0.92), 1.5);
+  Underlined(false);
+  for (int row = 8; row <= 13; ++row) {
+    if (!RateGroupRowFilled(tool, row)) continue;
+    PrintRightAligned(Insurance(tool, row, 1, 1), c1);
+    PrintRightAligned(Insurance(tool, row, 1, 2), c2);
+    PrintRightAligned(Insurance(tool, row, 2, 1), At(0.68));
+    PrintRightAligned(Insurance(tool, row, 2, 2) + " %", At(0.92), 1.5);
+  }
+  Down(3);
+  ThinLine(0.75);
+}
+
+// Caption first: the caption wraps within its limit and the values follow on its last line.
+void PrintCaptionFirst(const std::string& caption, double captionLimit) {
+  Print(caption, 0, 0, At(captionLimit));
+}
+
+void PrintPotentialCer(const ReportTool& tool) {
+  Underlined(true);
+  PrintRightAligned("Total claims cost", At(0.27));
+  PrintRightAligned("Rate group", At(0.51));
+  PrintRightAligned("Rating factor", At(0.68), 1.5);
+  Underlined(false);
+  for (int row = 8; row <= 13; ++row) {
+    if (!RateGroupRowFilled(tool, row)) continue;
+    PrintRightAligned(Insurance(tool, row, 1, 1), At(0.27));
+    PrintRightAligned(Insurance(tool, row, 1, 2), At(0.51));
+    PrintRightAligned(Insurance(tool, row, 2, 2) + " %", At(0.68), 1.5);
+  }
+  Down(2);
+  ThinLine(0.75);
+  PrintCaptionFirst(Insurance(tool, 15, 1, 0), 0.51);
+  PrintRightAligned("$" + Insurance(tool, 15, 2, 2), At(0.68), 2.5, ReportWidth);
+  ThinLine(0.75);
+  Underlined(true);
+  PrintRightAligned("Potential Scenario", At(0.68));
+  Print("Justification for Estimate", 1.5, At(0.7), ReportWidth);
+  Underlined(false);
+  PrintCaptionFirst(Insurance(tool, 17, 1, 0), 0.51);
+  PrintRightAligned(Insurance(tool, 17, 1, 2) + "%", At(0.68), 0, ReportWidth);
+  Print(Insurance(tool, 17, 2, 1), 1.5, At(0.7), ReportWidth);
+  ThinLine(0.75);
+}
+
+void PrintPremiumLine(const ReportTool& tool, int row) {
+  Print("Your organization's average annual premium in the year you began the intervention: " +
+            shell::FormatDollarAmount(Insurance(tool, row, 1, 2)),
+        3, 10, ReportWidth);
+}
+
+void PrintClaimCountCaptions() {
+  Underlined(true);
+  PrintRightAligned("# of claims > $500", At(0.2));
+  PrintRightAligned("# of claims > $5000", At(0.44));
+  PrintRightAligned("# of claims > $500", At(0.68));
+  PrintRightAligned("# of claims > $5000", At(0.92), 1.5);
+  Underlined(false);
+}
+
+void PrintClaimCounts(const ReportTool& tool, int row, double lines) {
+  PrintRightAligned(Insurance(tool, row, 1, 1), At(0.2));
+  PrintRightAligned(Insurance(tool, row, 1, 2), At(0.44));
+  PrintRightAligned(Insurance(tool, row, 2, 1), At(0.68));
+  PrintRightAligned(Insurance(tool, row, 2, 2), At(0.92), lines);
+}
+
+void PrintTwoColumnMrp(const ReportTool& tool) {
+  PrintPremiumLine(tool, 15);
+  Print(UpperColumnCaption(tool, 1), 0, At(0.16));
+  Print(UpperColumnCaption(tool, 2), 2, At(0.62));
+  PrintClaimCountCaptions();
+  PrintClaimCounts(tool, 18, 3);
+  ThinLine(0.75);
+}
+
+void PrintPotentialMrp(const ReportTool& tool) {
+  PrintPremiumLine(tool, 18);
+  int top = CursorY();
+  ThinLine(0.75);
+  Underlined(true);
+  Print("Existing Situation", 0, At(0.16));
+  Print("Potential Scenario", 2, At(0.62));
+  PrintClaimCountCaptions();
+  PrintClaimCounts(tool, 21, 2);
+  int x = At(0.68) - ui::draw_measure_text_width("# of claims > $500");
+  Print("Justification for Estimate:", 1, x, ReportWidth);
+  Print(Insurance(tool, 21, 2, 3), 2, x);
+  int bottom = ThinLine(0.75);
+  // A block that crossed onto a new page gets its bar from the top of that page.
+  if (bottom < top) top = 0;
+  ui::draw_rect(At(0.48), top, Scaled(3), bottom - top);
+}
+
+void PrintTwoColumnClosingRows(const ReportTool& tool) {
+  for (int row = 20; row <= 22; ++row) {
+    PrintRightAligned("$ " + Insurance(tool, row, 2, 2), At(0.95));
+    CloseTableRow(Insurance(tool, row, 1, 0), 0.6);
+    ThinLine(0.75);
+  }
+  Down(3);
+}
+
+void PrintPotentialClosingRows(const ReportTool& tool) {
+  PrintCaptionFirst(Insurance(tool, 25, 1, 0), 0.44);
+  PrintRightAligned("$ " + Insurance(tool, 25, 2, 2), At(0.68), 0, ReportWidth);
+  Down(1.5, 10, ReportWidth);
+  ThinLine(0.75);
+  BeginShadedBand();
+  Print("Short- and long-term disability costs", 1.5, 0);
+  EndShadedBand();
+  Print(
+      "Estimate the percentage reduction in your short- and long-term disability insurance "
+      "costs due to the potential intervention",
+      2, 0, ReportWidth);
+  Print("Existing", 0, At(0.42));
+  Print("Potential", 1, At(0.6));
+  Underlined(true);
+  Print("Situation", 0, At(0.42));
+  Print("Scenario", 0, At(0.6));
+  Print("Justification for Estimate", 1.5, At(0.7));
+  Underlined(false);
+  // The values follow their caption on its last line and wrap at the page's width.
+  for (int row = 23; row <= 24; ++row) {
+    PrintCaptionFirst(Insurance(tool, row, 1, 0), 0.4);
+    Print(Insurance(tool, row, 1, 2), 0, At(0.42), ReportWidth);
+    Print(Insurance(tool, row, 2, 1) + "%", 0, At(0.6), ReportWidth);
+    Print(Insurance(tool, row, 2, 2), 1.5, At(0.7), ReportWidth);
+  }
+  Down(1, 0);
+  for (int row = 26; row <= 27; ++row) {
+    ThinLine(0.75);
+    PrintCaptionFirst(Insurance(tool, row, 1, 0), 0.4);
+    Print("$" + Insurance(tool, row, 2, 2), 1.5, At(0.6), ReportWidth);
+  }
+  ThinLine(0.75);
+  Down(3);
+}
+
+}  // namespace
+
+void PrintTurnoverSection(const ReportTool& tool) {
+  BreakPageIfPast(IsPotentialIntervention(tool) ? PageFraction(0.75) : HalfPage());
+  PrintSectionHeading("TURNOVER COSTS", IsConcurrentGroups(tool) ? 1 : 2);
+  PrintTurnoverCaptions(tool);
+  if (IsPotentialIntervention(tool))
+    PrintPotentialTurnover(tool);
+  else
+    PrintTwoColumnTurnover(tool);
+}
+
+void PrintInsuranceSection(const ReportTool& tool) {
+  bool potential = IsPotentialIntervention(tool);
+  BreakPageIfPast(potential ? 0 : HalfPage());
+  PrintSectionHeading("INSURANCE COSTS", 0.25);
+  Print("Workers' compensation costs", 0, 10, ReportWidth);
+  SelectReportFont(ReportBodyFont);
+  Down(1.5, 0, ReportWidth);
+  Print("Your organizations's experience rating program: " +
+            ui::ui_gadget_text(CellGadget(tool, kInsurancePage, 3, 1, 2)),
+        3, 10, ReportWidth);
+  int programme = ChosenProgramme(tool);
+  if (programme == kProgrammeCer) potential ? PrintPotentialCer(tool) : PrintTwoColumnCer(tool);
+  if (programme == kProgrammeMrp) potential ? PrintPotentialMrp(tool) : PrintTwoColumnMrp(tool);
+  potential ? PrintPotentialClosingRows(tool) : PrintTwoColumnClosingRows(tool);
+}
+
+}  // namespace analysis
