@@ -1,8 +1,14 @@
 // The row frame shared by every row kind of the three analysis tools: cursor, colour
-// alternation, row container and closing steps.
+// alternation, row container, help icon and the helpers the kinds build with.
 #include "analysis/pages/analysis_rows.h"
 
-#include "shell/globals.h"
+#include <cmath>
+
+#include "analysis/pages/rows_internal.h"
+#include "shell/gadget_routines.h"
+#include "shell/hover.h"
+#include "ui/draw.h"
+#include "ui/ui.h"
 
 namespace analysis {
 
@@ -28,15 +34,170 @@ int& LastRowColourOf(AnalysisTool tool) {
   return BeforeAfterLastRowColour;
 }
 
+static int ScreenOf(AnalysisTool tool) {
+  if (tool == kToolConcurrentGroups) return shell::ConcurrentGroupsScreen;
+  if (tool == kToolPotentialIntervention) return shell::PotentialInterventionScreen;
+  return shell::BeforeAfterScreen;
+}
+
 void ResetAnalysisRowState() {
   BeforeAfterRowCursor = ConcurrentGroupsRowCursor = PotentialInterventionRowCursor = 0;
   BeforeAfterLastRowColour = ConcurrentGroupsLastRowColour = PotentialInterventionLastRowColour = 0;
 }
 
-int AddAnalysisRow(AnalysisTool tool, int, int, int, const std::string&, int, int y, int,
-                   const std::string&, const std::string&, int) {
-  if (y != -1) RowCursorOf(tool) = y;
-  return RowCursorOf(tool);
+namespace rows {
+
+RowBuild Row;
+
+using shell::ScaleX;
+using shell::ScaleY;
+
+void RecordAt(int row, int column, int part, int gadget) {
+  if (Row.page < 0 || Row.page > 10 || row < 0 || row > 40) return;
+  if (column < 0 || column > 2 || part < 0 || part > 10) return;
+  GadgetTableOf(Row.tool)[Row.page][row][column][part] = gadget;
+}
+
+void Record(int column, int part, int gadget) {
+  RecordAt(Row.row, column, part, gadget);
+}
+
+int PlainLabel(double x, double y, double w, double h, const std::string& text, int flags) {
+  return ui::ui_create_label(-1, ScaleX(x), ScaleY(y), ScaleX(w), ScaleY(h), text, flags);
+}
+
+int StyledLabel(double x, double y, double w, double h, const std::string& text, int flags,
+                int back, int textColour, int font) {
+  int label = PlainLabel(x, y, w, h, text, flags);
+  shell::StyleGadget(label, back, textColour, font);
+  return label;
+}
+
+int BackLabel(double x, double y, double w, double h, const std::string& text, int flags,
+              int back) {
+  int label = PlainLabel(x, y, w, h, text, flags);
+  ui::ui_set_gadget_color(label, ui::kColourBack, back);
+  return label;
+}
+
+int Field(double x, double y, double w, double h, const std::string& text, int flags) {
+  return ui::ui_create_edit_field(-1, ScaleX(x), ScaleY(y), ScaleX(w), ScaleY(h), text, flags);
+}
+
+int NumericField(double x, double y, double w, double h, int flags) {
+  int field = Field(x, y, w, h, "", ui::kEditRight | flags);
+  ui::ui_set_gadget_color(field, ui::kColourBack, shell::NumericFieldColour);
+  return field;
+}
+
+void OpenRow(double height, bool border, int back, int extraWidthPx) {
+  int width = ui::ui_gadget_width(ScreenOf(Row.tool)) + extraWidthPx;
+  Row.container = ui::ui_create_container(-1, 0, RowCursorOf(Row.tool) + Row.yOffset, width,
+                                          ScaleY(height), border ? ui::kContainerBorder : 0);
+  ui::ui_set_gadget_color(Row.container, ui::kColourBack, back);
+}
+
+int RowLabel(double x, double y, double w, double h, int flags) {
+  int label = StyledLabel(x, y, w, h, Row.label, flags, Row.colour, kBlack, shell::RowLabelFont);
+  Record(1, 0, label);
+  return label;
+}
+
+int StandardValueCell(int column, const ValueCell& cell) {
+  int field = NumericField(cell.x, cell.fieldY, cell.width, 20, cell.fieldFlags);
+  Record(column, 2, field);
+  auto suffix = [&] {
+    if (!Row.suffix.empty())
+      BackLabel(cell.x + cell.width + 5, cell.suffixY, cell.suffixWidth, 20, Row.suffix, 0,
+                Row.colour);
+  };
+  auto prefix = [&] {
+    if (!Row.prefix.empty())
+      BackLabel(cell.x - 10, cell.prefixY, 10, 20, Row.prefix, 0, Row.colour);
+  };
+  auto mark = [&] {
+    if (Row.required != 1) return;
+    StyledLabel(cell.x + cell.width + 45, cell.markY, 20, 20, "*", 0, Row.colour, kRed, kFontMark);
+    shell::StyleGadget(field, shell::RequiredFieldColour, kBlack, kFontRequired);
+  };
+  suffix();
+  if (cell.order == kSuffixMarkPrefix) mark();
+  prefix();
+  if (cell.order == kSuffixPrefixMark) mark();
+  return field;
+}
+
+}  // namespace rows
+
+namespace {
+
+using rows::Row;
+
+// The help icon's picture by the row's background.
+int HelpIconImageOf(int colour) {
+  static const struct {
+    int colour, image;
+  } kIcons[] = {{shell::RowColourA, 40},        {shell::RowColourB, 41},
+                {shell::HeadingColour, 42},     {shell::CalculatedColour, 43},
+                {shell::ResultColour, 44},      {shell::SummaryBlueColour, 45},
+                {shell::CalculatedColour2, 47}, {shell::DarkBlueColour, 51}};
+  for (const auto& icon : kIcons)
+    if (icon.colour == colour) return icon.image;
+  return 0;
+}
+
+void BuildHelpIcon() {
+  shell::LastRowHelpIcon = 0;
+  int image = HelpIconImageOf(ui::ui_gadget_color(Row.container, ui::kColourBack));
+  if (image == 0) return;
+  int free = ui::ui_gadget_height(Row.container) - ui::img_height(shell::ImageHelpIconFirst);
+  int y = Row.tool == kToolPotentialIntervention ? free / 2 - 1
+                                                 : static_cast<int>(std::nearbyint(free / 2.0 - 1));
+  int icon = ui::ui_create_picture_plain(-1, shell::ScaleX(550), y, 30, 25, image);
+  ui::ui_set_gadget_hidden(icon, 1);
+  shell::LastRowHelpIcon = icon;
+}
+
+// A black line across the page; the next row starts at its bottom edge.
+int BuildSeparator() {
+  int& cursor = RowCursorOf(Row.tool);
+  int line = ui::ui_create_label(-1, 0, cursor + Row.yOffset, shell::ScaleX(1050), shell::ScaleY(5),
+                                 "", 0);
+  ui::ui_set_gadget_color(line, ui::kColourBack, rows::kBlack);
+  cursor = shell::GetGadgetBottomEdge(line);
+  return cursor;
+}
+
+// A gap of `required` design units (54 when -1); the previous row's help icon stays the last.
+int BuildSpacer() {
+  int& cursor = RowCursorOf(Row.tool);
+  int height = Row.required == -1 ? 54 : Row.required;
+  cursor = static_cast<int>(std::nearbyint(cursor + height * shell::LayoutScaleY));
+  return cursor;
+}
+
+}  // namespace
+
+int AddAnalysisRow(AnalysisTool tool, int rowKind, int page, int row, const std::string& label,
+                   int backColour, int y, int yOffset, const std::string& prefix,
+                   const std::string& suffix, int required) {
+  int& cursor = RowCursorOf(tool);
+  if (y != -1) cursor = y;
+  int& lastColour = LastRowColourOf(tool);
+  if (backColour == -1)
+    backColour = lastColour == shell::RowColourA ? shell::RowColourB : shell::RowColourA;
+  lastColour = backColour;
+  Row = rows::RowBuild{tool,   rowKind,    page,     row,     label, prefix,
+                       suffix, backColour, required, yOffset, 0};
+  if (rowKind == kRowSeparator) return BuildSeparator();
+  if (rowKind == kRowSpacer) return BuildSpacer();
+  bool built = rows::BuildEntryKind() || rows::BuildCriteriaKind() || rows::BuildInsuranceKind() ||
+               rows::BuildResultKind();
+  if (!built || Row.container == 0) return cursor;
+  BuildHelpIcon();
+  ui::ui_pop_parent();
+  cursor = shell::GetGadgetBottomEdge(Row.container);
+  return cursor;
 }
 
 int AddBeforeAfterRow(int rowKind, int page, int row, const std::string& label, int backColour,

@@ -1,0 +1,160 @@
+// Entry rows of the analysis tools: numbers in two columns, dates, the occupational-group
+// selector, description texts and intervention costs.
+#include <cmath>
+
+#include "analysis/pages/rows_internal.h"
+#include "shell/field_behaviours.h"
+#include "shell/gadget_routines.h"
+#include "shell/text_routines.h"
+#include "ui/ui.h"
+
+namespace analysis::rows {
+
+namespace {
+
+using shell::ScaleX;
+using shell::ScaleY;
+
+// Kinds 1 and 3: a number per column; kind 3's long label wraps from the top.
+void TwoColumnEntry(bool wrappedLabel) {
+  OpenRow(55, true, Row.colour);
+  if (wrappedLabel)
+    RowLabel(10, 7, PerTool(500, 450, 500), 55, 0);
+  else
+    RowLabel(10, 0, 500, 55, kMidLeft);
+  ValueCell cell;
+  StandardValueCell(1, cell);
+  cell.x = 820;
+  if (wrappedLabel) cell.suffixWidth = 60;
+  // The potential scenario's labour figures follow the existing situation's; they are not typed.
+  bool followsFirst =
+      Row.tool == kToolPotentialIntervention && Row.page == 7 && Row.row >= 5 && Row.row <= 9;
+  if (followsFirst) cell.fieldFlags = ui::kEditReadOnly;
+  StandardValueCell(2, cell);
+}
+
+// A date picker showing the weekday and month names of its date before the day and year.
+int WeekdayPicker(double x, double w) {
+  int picker =
+      ui::ui_create_date_picker(-1, ScaleX(x), ScaleY(15), ScaleX(w), ScaleY(20), "", 0, 0);
+  ui::ui_set_gadget_text(picker, shell::FormatWeekdayMonthPrefix(picker) + " %dd, %yyyy");
+  shell::SetGadgetProperty(picker, "datestyle", 1);
+  return picker;
+}
+
+int PlainPicker(double x, double w) {
+  return ui::ui_create_date_picker(-1, ScaleX(x), ScaleY(15), ScaleX(w), ScaleY(20), "", 0, 0);
+}
+
+// One date for both columns: the second column's cell holds a picker that is never shown.
+void SingleDate(double x, double w) {
+  Record(1, 2, WeekdayPicker(x, w));
+  int hidden = ui::ui_create_date_picker(-1, ScaleX(820), ScaleY(15), 0, 0, "", 0, 0);
+  ui::ui_set_gadget_hidden(hidden, 1);
+  ui::ui_set_gadget_disabled(hidden, 1);
+  Record(2, 2, hidden);
+}
+
+void DateRow() {
+  OpenRow(55, true, Row.colour);
+  RowLabel(10, 0, 500, 55, kMidLeft);
+  if (Row.kind == kRowBothPeriodDates) {
+    Record(1, 2, PlainPicker(600, 120));
+    Record(2, 2, PlainPicker(820, 120));
+  } else if (Row.kind == kRowInterventionDates) {
+    SingleDate(600, 400);
+  } else if (Row.tool == kToolBeforeAfter) {
+    Record(1, 2, PlainPicker(230, 375));
+    Record(2, 2, PlainPicker(630, 375));
+  } else {
+    SingleDate(PerTool(230.0, 500.0, 600.0), PerTool(375.0, 500.0, 400.0));
+  }
+}
+
+std::string SecondCaption(const std::string& label) {
+  const std::string from = "Occupational group number";
+  std::string to = PerTool<std::string>("Occupation of workers:", "Occupation of workers",
+                                        "Occupation of workers:");
+  std::string caption = label;
+  size_t at = caption.find(from);
+  if (at != std::string::npos) caption.replace(at, from.size(), to);
+  return caption;
+}
+
+// Kind 7: which of the ten occupational groups the rows below describe.
+void GroupSelector() {
+  OpenRow(30, true, shell::DarkBlueColour);
+  Record(1, 0,
+         StyledLabel(10, 0, 270, 30, Row.label, kMidLeft, shell::DarkBlueColour,
+                     shell::AccentOrangeColour, shell::RowLabelFont));
+  int display =
+      StyledLabel(240, 2, 30, 22, "1", ui::kLabelCentre | ui::kLabelCentreImage | ui::kLabelBorder,
+                  shell::CalculatedColour, kBlack, kFontValue);
+  Record(1, 3, display);
+  int number = ui::ui_create_edit_field(
+      -1, 0, 0, 0, 0, "1",
+      ui::kEditNoFrame | ui::kEditReadOnly | ui::kEditCentre | ui::kEditNoTabStop);
+  ui::ui_set_gadget_user_value(number, 1);
+  Record(1, 2, number);
+  int left = static_cast<int>(271 * shell::LayoutScaleX);
+  int width = static_cast<int>(30 * shell::LayoutScaleX);
+  ui::ui_create_up_down(-1, left, ui::ui_gadget_y(display) + 1, width,
+                        ui::ui_gadget_height(display) - 1, number, 1, 10);
+  Record(2, 1,
+         StyledLabel(PerTool(415, 390, 415), 0, 180, 30, SecondCaption(Row.label), kMidLeft,
+                     shell::DarkBlueColour, shell::AccentOrangeColour, shell::RowLabelFont));
+  int name = Field(600, 3, PerTool(390, 400, 400), 22, "", ui::kEditCentre);
+  shell::StyleGadget(name, kWhite, shell::NavyColour, shell::RowLabelFont);
+  Record(2, 2, name);
+}
+
+// Kind 10: a wrapping text in which Enter and Tab move on instead of typing.
+void Description() {
+  OpenRow(50, true, Row.colour);
+  RowLabel(10, 0, PerTool(380, 400, 380), 50, kMidLeft);
+  int text = ui::ui_create_rich_edit(-1, ScaleX(PerTool(400, 430, 400)), ScaleY(7), ScaleX(500),
+                                     ScaleY(35), ui::kRichWordWrap);
+  Record(1, 2, text);
+  shell::AttachEntryField(text);
+}
+
+// Kind 48: free text describing the cost, then its amount.
+void InterventionCost() {
+  OpenRow(55, true, Row.colour);
+  RowLabel(30, 0, 400, 55, kMidLeft);
+  Record(1, 2, Field(475, 15, 240, 20, "", ui::kEditRight));
+  ValueCell cell;
+  cell.x = 820;
+  StandardValueCell(2, cell);
+}
+
+}  // namespace
+
+bool BuildEntryKind() {
+  switch (Row.kind) {
+    case kRowNumericEntry:
+      TwoColumnEntry(false);
+      return true;
+    case kRowRegularHours:
+      TwoColumnEntry(true);
+      return true;
+    case kRowDate:
+    case kRowBothPeriodDates:
+    case kRowInterventionDates:
+      DateRow();
+      return true;
+    case kRowGroupSelector:
+      GroupSelector();
+      return true;
+    case kRowDescription:
+      Description();
+      return true;
+    case kRowInterventionCost:
+      InterventionCost();
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace analysis::rows

@@ -1,0 +1,332 @@
+// Turnover and insurance rows of the analysis tools: the turnover cost questions of Step 6 and
+// the experience-rating question, rate-group table, premium, claims table and the potential
+// intervention tool's insurance estimates of Step 7.
+#include "analysis/pages/rows_internal.h"
+#include "shell/gadget_routines.h"
+#include "shell/hover.h"
+#include "ui/ui.h"
+
+namespace analysis::rows {
+
+namespace {
+
+using shell::ScaleX;
+using shell::ScaleY;
+
+constexpr int kValueBoxFlags = ui::kLabelRight | ui::kLabelBorder;
+constexpr int kSunkenBoxFlags = ui::kLabelRight | ui::kLabelSunken;
+const char* const kOver500 = "Number of claims > $500";
+const char* const kOver5000 = "Number of claims > $5000";
+
+// A computed figure that cannot be typed into.
+int ValueBox(double x, double y, double w) {
+  return BackLabel(x, y, w, 20, "", kValueBoxFlags, shell::CalculatedColour);
+}
+
+// "$" or "%" beside a value.
+void UnitLabel(double x, double y, const std::string& text, int back) {
+  StyledLabel(x, y, 10, 20, text, 0, back, kBlack, kFontValue);
+}
+
+int Caption(double x, double w, const std::string& text, int textColour, int font) {
+  return StyledLabel(x, 0, w, 35, text, kMidLeft, Row.colour, textColour, font);
+}
+
+// Kinds 50, 51 and 91.
+void Turnover() {
+  struct Layout {
+    double container, labelY, labelW, labelH;
+    int columns;
+    double x1, width, fieldY, suffixY, prefixY, markY;
+    CellOrder order;
+  };
+  Layout layout;
+  if (Row.kind == kRowTurnover)
+    layout = {55, 7, 500, 55, 2, 600, 100, 15, 18, 18, 10, kSuffixPrefixMark};
+  else if (Row.kind == kRowTurnoverTall)
+    layout = {
+        70, 5, 500, 80, 2, 600, PerTool(100.0, 145.0, 100.0), 20, 22, 23, 15, kSuffixMarkPrefix};
+  else
+    layout = {70, 5, 400, 80, 1, 470, 100, 20, 22, 23, 15, kSuffixPrefix};
+  OpenRow(layout.container, true, Row.colour);
+  RowLabel(10, layout.labelY, layout.labelW, layout.labelH, 0);
+  ValueCell cell;
+  cell.x = layout.x1;
+  cell.width = layout.width;
+  cell.fieldY = layout.fieldY;
+  cell.suffixY = layout.suffixY;
+  cell.prefixY = layout.prefixY;
+  cell.markY = layout.markY;
+  cell.order = layout.order;
+  StandardValueCell(1, cell);
+  if (layout.columns == 2) {
+    cell.x = 820;
+    StandardValueCell(2, cell);
+  }
+  if (Row.kind == kRowTurnoverSingle && Row.required == 1)
+    Record(2, 2, Field(620, 20, 320, 20, "", 0));
+}
+
+void ExperienceRating() {
+  OpenRow(55, true, Row.colour);
+  RowLabel(30, 0, 430, 55, kMidLeft);
+  int combo = ui::ui_create_combo_box(-1, ScaleX(500), ScaleY(PerTool(17, 20, 20)), ScaleX(70),
+                                      ScaleY(20), 0);
+  Record(1, 2, combo);
+  shell::AddListItemWithData(combo, -1, "CER", 0);
+  shell::AddListItemWithData(combo, -1, "MRP", 1);
+  shell::AddListItemWithData(combo, -1, "None", 99);
+}
+
+void QuestionLine() {
+  OpenRow(35, Row.tool != kToolPotentialIntervention, Row.colour);
+  RowLabel(10, 0, 1000, 35, kMidLeft);
+}
+
+void Premium() {
+  OpenRow(35, false, Row.colour);
+  RowLabel(10, 0, 800, 35, kMidLeft);
+  Record(1, 2, NumericField(PerTool(775, 775, 625), 6, 70, 20, 0));
+  UnitLabel(PerTool(765, 765, 615), 8, "$", shell::RowColourA);
+}
+
+void RateGroupPeriods() {
+  OpenRow(35, false, Row.colour);
+  if (Row.tool == kToolBeforeAfter) {
+    Record(1, 0, Caption(100, 140, "Before Period", shell::DarkBlueColour, shell::RowLabelFont));
+    Record(1, 2, Caption(300, 140, "After Period", shell::DarkBlueColour, shell::RowLabelFont));
+  } else if (Row.tool == kToolConcurrentGroups) {
+    Record(1, 0,
+           Caption(50, 240, "Non-intervention Department", shell::DarkBlueColour,
+                   shell::RowLabelFont));
+    Record(
+        1, 2,
+        Caption(350, 220, "Intervention Department", shell::DarkBlueColour, shell::RowLabelFont));
+  }
+}
+
+const char* const kTotalClaimsHelp =
+    "This is a sum of the cost of each claim entered for this period in Step 6 of the Incident "
+    "Cost Calculator.";
+const char* const kRateGroupHelp =
+    "These are rate group numbers entered in Step 6 of the Incident Cost Calculator for each "
+    "claim in this period. Your organization may have only one rate group.";
+const char* const kRatingFactorHelp =
+    "Find this on your CER Firm Summary Statement under the Rating Factor (%) column. Your "
+    "organization may have one or more rating factors.";
+
+// A help picture that stays visible, with its own text.
+void HelpPicture(double x, double y, const std::string& text, int iconX) {
+  int picture = ui::ui_create_picture(-1, ScaleX(x), ScaleY(y), ScaleX(30), ScaleY(25),
+                                      shell::ImageHelpIconFirst, 0);
+  shell::RegisterHelpText(text, iconX, picture);
+}
+
+int SubCaption(double x, const std::string& text) {
+  return Caption(x, 140, text, kBlack, kFontValue);
+}
+
+void RateGroupHeadings() {
+  OpenRow(35, false, Row.colour);
+  if (Row.tool == kToolBeforeAfter) {
+    Record(1, 0, SubCaption(100, "Total claims cost"));
+    HelpPicture(243, 4, kTotalClaimsHelp, -1);
+    Record(1, 2, SubCaption(300, "Total claims cost"));
+    Record(2, 1, SubCaption(500, "Rate group"));
+    HelpPicture(590, 4, kRateGroupHelp, -1);
+    Record(2, 2, SubCaption(700, "WIB Rating factor"));
+    HelpPicture(835, 4, std::string(kRatingFactorHelp) + " ", -1);
+  } else if (Row.tool == kToolConcurrentGroups) {
+    Record(1, 0, SubCaption(50, "Total claims cost"));
+    Record(1, 2, SubCaption(350, "Total claims cost"));
+    Record(2, 1, SubCaption(610, "Rate group"));
+    Record(2, 2, SubCaption(800, "Rating factor"));
+    HelpPicture(240, 5, kTotalClaimsHelp, -1);
+    HelpPicture(695, 5, kRateGroupHelp, -1);
+    HelpPicture(890, 5, kRatingFactorHelp, -1);
+  } else {
+    SubCaption(50, "Total claims cost");
+    SubCaption(250, "Rate group");
+    SubCaption(450, "Rating factor");
+    HelpPicture(170, 5, kTotalClaimsHelp, -1);
+    HelpPicture(300, 5, std::string(kRateGroupHelp) + " ", 335);
+    HelpPicture(505, 5, kRatingFactorHelp, 540);
+  }
+}
+
+void RateGroup() {
+  OpenRow(35, false, Row.colour);
+  struct Layout {
+    double box1, box2, box3, factorX, factorW, percentX;
+  };
+  Layout l = PerTool<Layout>({100, 300, 500, 700, 70, 775}, {50, 350, 610, 800, 70, 875},
+                             {50, 250, 0, 450, 100, 555});
+  Record(1, 1, ValueBox(l.box1, 10, 100));
+  if (Row.tool == kToolPotentialIntervention) {
+    Record(1, 2, ValueBox(l.box2, 10, 100));
+  } else {
+    Record(1, 2, ValueBox(l.box2, 10, 100));
+    Record(2, 1, ValueBox(l.box3, 10, 70));
+  }
+  Record(2, 2, NumericField(l.factorX, 10, l.factorW, 20, 0));
+  UnitLabel(l.percentX, 12, "%", shell::RowColourA);
+}
+
+// The two background panels of the potential intervention tool's claims table.
+int ClaimsPanel(double x, double w, double h, int back) {
+  return StyledLabel(x, 0, w, h, "", 0, back, kBlack, -1);
+}
+
+void ClaimsPeriods() {
+  OpenRow(35, false, Row.colour);
+  if (Row.tool != kToolPotentialIntervention) {
+    bool ba = Row.tool == kToolBeforeAfter;
+    Record(1, 0,
+           Caption(ba ? 190 : 150, ba ? 140 : 240,
+                   ba ? "Before Period" : "Non-intervention Department", shell::DarkBlueColour,
+                   shell::RowLabelFont));
+    Record(1, 2,
+           Caption(ba ? 590 : 560, ba ? 140 : 220, ba ? "After Period" : "Intervention Department",
+                   shell::DarkBlueColour, shell::RowLabelFont));
+    return;
+  }
+  auto caption = [](double x, double w, const char* text, int back) {
+    return StyledLabel(x, 0, w, 35, text, kMidLeft, back, shell::DarkBlueColour,
+                       shell::RowLabelFont);
+  };
+  ClaimsPanel(10, 370, 35, shell::CalculatedColour);
+  Record(1, 0, caption(110, 140, "Existing Situation", shell::CalculatedColour));
+  ClaimsPanel(380, 670, 35, shell::MidGreyColour);
+  Record(1, 2, caption(520, 140, "Potential Scenario", shell::MidGreyColour));
+  Record(2, 1, caption(770, 270, "Justification for the Estimate", shell::MidGreyColour));
+}
+
+void ClaimsHeadings() {
+  OpenRow(35, false, Row.colour);
+  if (Row.tool != kToolPotentialIntervention) {
+    const double xs[4] = {100, 300, 500, 700};
+    const int cells[4][2] = {{1, 0}, {1, 2}, {2, 1}, {2, 2}};
+    for (int i = 0; i < 4; ++i)
+      Record(cells[i][0], cells[i][1],
+             StyledLabel(xs[i], 0, 180, 35, i % 2 ? kOver5000 : kOver500, kMidLeft, Row.colour,
+                         kBlack, kFontValue));
+    return;
+  }
+  auto heading = [](double x, const char* text, int back) {
+    return StyledLabel(x, 0, 120, 40, text, 0, back, kBlack, kFontValue);
+  };
+  ClaimsPanel(10, 370, 35, shell::CalculatedColour);
+  Record(1, 0, heading(30, kOver500, shell::CalculatedColour));
+  Record(1, 2, heading(230, kOver5000, shell::CalculatedColour));
+  ClaimsPanel(380, 670, 35, shell::MidGreyColour);
+  Record(2, 1, heading(430, kOver500, shell::MidGreyColour));
+  Record(2, 2, heading(630, kOver5000, shell::MidGreyColour));
+}
+
+void ClaimsValues() {
+  if (Row.tool != kToolPotentialIntervention) {
+    OpenRow(35, false, Row.colour);
+    Record(1, 1, ValueBox(100, 10, 70));
+    Record(1, 2, ValueBox(300, 10, 70));
+    Record(2, 1, ValueBox(500, 10, 70));
+    Record(2, 2, ValueBox(700, 10, 70));
+    return;
+  }
+  OpenRow(45, false, Row.colour);
+  ClaimsPanel(10, 370, 45, shell::CalculatedColour);
+  Record(1, 1, BackLabel(30, 10, 70, 20, "", kSunkenBoxFlags, shell::CalculatedColour));
+  Record(1, 2, BackLabel(230, 10, 70, 20, "", kSunkenBoxFlags, shell::CalculatedColour));
+  ClaimsPanel(380, 670, 45, shell::MidGreyColour);
+  Record(2, 1, Field(430, 10, 70, 20, "", ui::kEditRight));
+  Record(2, 2, Field(630, 10, 70, 20, "", ui::kEditRight));
+  Record(2, 3, Field(770, 10, 210, 20, "", 0));
+}
+
+void ExistingInsurance() {
+  OpenRow(40, false, Row.colour);
+  RowLabel(10, 0, 550, 40, 0);
+  Record(2, 2, BackLabel(450, 10, 100, 20, "0", kSunkenBoxFlags, Row.colour));
+  UnitLabel(440, 12, "$", Row.colour);
+}
+
+void InsuranceCaptions() {
+  OpenRow(35, false, Row.colour);
+  Record(1, 0, Caption(360, 140, Row.label, shell::DarkBlueColour, shell::RowLabelFont));
+  Record(1, 2, Caption(520, 140, "Potential Scenario", shell::DarkBlueColour, shell::RowLabelFont));
+  Record(2, 1,
+         Caption(700, 300, "Justification for the Estimate", shell::DarkBlueColour,
+                 shell::RowLabelFont));
+}
+
+void PercentageEstimate() {
+  OpenRow(40, false, Row.colour);
+  RowLabel(10, 0, 450, 40, 0);
+  Record(1, 2, Field(520, 10, 85, 20, "", ui::kEditRight));
+  Record(2, 1, Field(700, 10, 300, 20, "", 0));
+  UnitLabel(610, 12, "%", Row.colour);
+}
+
+void DisabilityInsurance() {
+  OpenRow(40, false, Row.colour);
+  RowLabel(10, 10, 550, 20, 0);
+  Record(1, 2, BackLabel(360, 10, 120, 20, "", kSunkenBoxFlags, Row.colour));
+  Record(2, 1, Field(520, 10, 85, 20, "", ui::kEditRight));
+  Record(2, 2, Field(700, 10, 210, 20, "", 0));
+  UnitLabel(610, 12, "%", Row.colour);
+  UnitLabel(350, 12, "$", Row.colour);
+}
+
+}  // namespace
+
+bool BuildInsuranceKind() {
+  switch (Row.kind) {
+    case kRowTurnover:
+    case kRowTurnoverTall:
+    case kRowTurnoverSingle:
+      Turnover();
+      return true;
+    case kRowExperienceRating:
+      ExperienceRating();
+      return true;
+    case kRowQuestionLine:
+      QuestionLine();
+      return true;
+    case kRowPremium:
+      Premium();
+      return true;
+    case kRowRateGroupPeriods:
+      RateGroupPeriods();
+      return true;
+    case kRowRateGroupHeadings:
+      RateGroupHeadings();
+      return true;
+    case kRowRateGroup:
+      RateGroup();
+      return true;
+    case kRowClaimsPeriods:
+      ClaimsPeriods();
+      return true;
+    case kRowClaimsHeadings:
+      ClaimsHeadings();
+      return true;
+    case kRowClaimsValues:
+      ClaimsValues();
+      return true;
+    case kRowExistingInsurance:
+      ExistingInsurance();
+      return true;
+    case kRowInsuranceCaptions:
+      InsuranceCaptions();
+      return true;
+    case kRowPercentageEstimate:
+      PercentageEstimate();
+      return true;
+    case kRowDisabilityInsurance:
+      DisabilityInsurance();
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace analysis::rows

@@ -1,0 +1,77 @@
+// What the kinds of the analysis row builders share: the row being built and the small gadget
+// helpers that place everything in design units relative to the row container.
+#pragma once
+
+#include <string>
+
+#include "analysis/pages/analysis_rows.h"
+#include "shell/globals.h"
+
+namespace analysis::rows {
+
+// The row being built; the frame fills it before the kind runs.
+struct RowBuild {
+  AnalysisTool tool = kToolBeforeAfter;
+  int kind = 0, page = 0, row = 0;
+  std::string label, prefix, suffix;
+  int colour = 0;  // the row colour after the alternation
+  int required = -1;
+  int yOffset = -1;
+  int container = 0;  // the row container, 0 until the kind opens it
+};
+extern RowBuild Row;
+
+constexpr int kBlack = 0;
+constexpr int kWhite = shell::Rgb(255, 255, 255);
+constexpr int kRed = shell::Rgb(255, 0, 0);
+constexpr int kFontMark = 1;            // "Arial" 24 pt, the required mark
+constexpr int kFontCaption = 4;         // "Arial" 14 pt
+constexpr int kFontValue = 14;          // "Arial" 10 pt bold
+constexpr int kFontResultCaption = 18;  // "arial" 10 pt
+constexpr int kFontRequired = 32;       // "Arial" 8 pt bold
+constexpr int kMidLeft = 512;           // one line, vertically centred
+
+// The value of the tool on screen: before and after, concurrent groups, potential intervention.
+template <class T>
+T PerTool(T beforeAfter, T concurrentGroups, T potentialIntervention) {
+  if (Row.tool == kToolConcurrentGroups) return concurrentGroups;
+  if (Row.tool == kToolPotentialIntervention) return potentialIntervention;
+  return beforeAfter;
+}
+
+// Records a gadget at (page, row, column, part) of the tool's table; rows outside it are ignored.
+void RecordAt(int row, int column, int part, int gadget);
+void Record(int column, int part, int gadget);  // in the row being built
+
+// Gadgets at design positions (scaled and rounded one by one).
+int PlainLabel(double x, double y, double w, double h, const std::string& text, int flags);
+int StyledLabel(double x, double y, double w, double h, const std::string& text, int flags,
+                int back, int textColour, int font);
+int BackLabel(double x, double y, double w, double h, const std::string& text, int flags,
+              int back);  // only the background is set
+int Field(double x, double y, double w, double h, const std::string& text, int flags);
+int NumericField(double x, double y, double w, double h, int flags);  // right-aligned, numeric
+
+// Opens the row container at the row cursor (current parent until the frame closes it).
+void OpenRow(double height, bool border, int back, int extraWidthPx = 0);
+// The row label, styled black on the row colour in the row-label font, recorded at (1,0).
+int RowLabel(double x, double y, double w, double h, int flags);
+
+// The value cell of a number: field, then suffix, prefix and required mark in the kind's order.
+enum CellOrder { kSuffixPrefixMark, kSuffixMarkPrefix, kSuffixPrefix };
+struct ValueCell {
+  double x = 600, width = 70;
+  double fieldY = 15, suffixY = 18, prefixY = 18, markY = 10;
+  double suffixWidth = 40;
+  CellOrder order = kSuffixPrefixMark;
+  int fieldFlags = 0;  // added to right-aligned
+};
+int StandardValueCell(int column, const ValueCell& cell);
+
+// The kinds, by group; each returns false for a kind it does not make.
+bool BuildEntryKind();
+bool BuildCriteriaKind();
+bool BuildInsuranceKind();
+bool BuildResultKind();
+
+}  // namespace analysis::rows
