@@ -1,0 +1,28 @@
+// What the incident retrievals of the three tools share.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "analysis/calc/analysis_calc.h"
+
+namespace analysis {
+
+// The gadget table of an analysis record kind (2, 3 or 4).
+GadgetTable& GadgetTableOf(int kind);
+
+// "$1,234.50 ", "1,234", "1,234 ".
+std::string ClaimCostText(double value);
+std::string CountText(double value);
+std::string ClaimCountText(double value);
+// A stored incident value: the number at the start of the text, 0 for none.
+double StoredNumber(const std::string& text);
+// The summary row that counts incidents of a stored type code ("0", "1", "2", "3", "99"); 0 for
+// any other text.
+int IncidentTypeSummaryRow(const std::string& typeCode);
+
+// Runs a tool's retrieval: on its own for the retrieve button, inside the note panel's update
+// sequence for the update form.
+void RunRetrieval(int kind, RetrievalForm form, const std::function<void()>& retrieve);
+
+}  // namespace analysis

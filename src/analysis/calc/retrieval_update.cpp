@@ -1,0 +1,81 @@
+// The note panel's "Update": unlock Step 3, bring its figures into view, retrieve again, and make
+// the outcome noticeable before the record is marked changed.
+#include <cmath>
+
+#include "analysis/calc/retrieval_internal.h"
+#include "shell/globals.h"
+#include "ui/ui.h"
+
+namespace analysis {
+
+namespace {
+
+void Repaint() {
+  ui::ui_redraw_gadget(shell::ContentContainer);
+}
+
+// Down to the target position over about 250 ms; never scrolls up.
+void ScrollSmoothlyTo(int area, int target) {
+  int start = ui::ui_gadget_attribute(area, ui::kAttrScrollY);
+  int bottom = ui::ui_gadget_attribute(area, ui::kAttrInnerHeight) - ui::ui_gadget_height(area);
+  if (target > bottom) target = bottom;
+  if (target <= start) return;
+  double step = static_cast<double>(target - start) / 250;
+  int64_t begin = ui::ui_elapsed_ms();
+  for (int i = 1; i <= 250; ++i) {
+    int64_t elapsed = ui::ui_elapsed_ms() - begin;
+    if (elapsed < i) {
+      ui::ui_pause(1);
+      elapsed = ui::ui_elapsed_ms() - begin;
+    }
+    int position = static_cast<int>(std::lround(start + static_cast<double>(elapsed) * step));
+    if (position > target) position = target;
+    if (ui::ui_gadget_attribute(area, ui::kAttrScrollY) < position) {
+      ui::ui_set_gadget_attribute(area, ui::kAttrScrollY, position);
+      Repaint();
+    }
+  }
+}
+
+void ShowColours(int label, int text, int back) {
+  ui::ui_set_gadget_color(label, ui::kColourText, text);
+  ui::ui_set_gadget_color(label, ui::kColourBack, back);
+  Repaint();
+}
+
+void FlashUpdatedStatus(int label) {
+  ui::ui_set_gadget_text(label, "* INCIDENT DATA UPDATED *");
+  ShowColours(label, shell::AccentOrangeColour, shell::NavyColour);
+  ui::ui_pause(150);
+  ShowColours(label, shell::DarkBlueColour, shell::AccentOrangeColour);
+  ui::ui_pause(150);
+  ShowColours(label, shell::AccentOrangeColour, shell::NavyColour);
+  ui::ui_pause(150);
+  ShowColours(label, shell::DarkBlueColour, shell::RowColourA);
+}
+
+}  // namespace
+
+void RunRetrieval(int kind, RetrievalForm form, const std::function<void()>& retrieve) {
+  if (form != kRetrieveUpdate) {
+    retrieve();
+    return;
+  }
+  const int* widgets = shell::RetrievalWidgets[kind - 1];
+  ui::ui_set_gadget_hidden(widgets[1], 1);
+  ui::ui_set_gadget_disabled(widgets[0], 0);
+  Repaint();
+  ui::ui_pause(250);
+  // The potential intervention's figures sit at a fixed place; the others at the page's end.
+  int area = widgets[4];
+  int target = kind == shell::RecordKindPotentialIntervention
+                   ? shell::ScaleY(1180)
+                   : ui::ui_gadget_attribute(area, ui::kAttrInnerHeight);
+  ScrollSmoothlyTo(area, target);
+  ui::ui_pause(500);
+  retrieve();
+  FlashUpdatedStatus(GadgetTableOf(kind)[6][8][1][1]);
+  shell::ModifiedFlags[kind] = 1;
+}
+
+}  // namespace analysis
