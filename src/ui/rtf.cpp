@@ -9,6 +9,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextOption>
 #include <map>
 #include <string_view>
 #include <vector>
@@ -472,6 +473,13 @@ QTextBlockFormat BlockFormat(const ParagraphState& paragraph) {
   format.setTextIndent(TwipsToPixels(paragraph.firstLineTwips));
   format.setTopMargin(TwipsToPixels(paragraph.beforeTwips));
   format.setBottomMargin(TwipsToPixels(paragraph.afterTwips));
+  // A bullet or number hanging in a negative first-line indent is followed by a tab that ends at
+  // the left indent, where the wrapped lines start (the implicit stop every RTF reader keeps
+  // there). Without it the tab runs on to the next default stop, far to the right. Stops count
+  // from where the first line starts, the negative indent's width before the left indent.
+  if (paragraph.firstLineTwips < 0)
+    format.setTabPositions(
+        {QTextOption::Tab(TwipsToPixels(-paragraph.firstLineTwips), QTextOption::LeftTab)});
   return format;
 }
 

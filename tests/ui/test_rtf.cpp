@@ -122,6 +122,26 @@ TEST_F(RtfDocumentTest, ParagraphFormats) {
   EXPECT_EQ(reset.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
 }
 
+// A bullet or number hangs in a negative first-line indent and its tab ends at the left indent,
+// where the wrapped lines start: the text of a list item lines up under itself.
+TEST_F(RtfDocumentTest, TabAfterAHangingBulletEndsAtTheLeftIndent) {
+  for (const char* body : {"\\pard\\li360\\fi-240 \\bullet\\tab Word one two three four five\\par",
+                           "\\pard\\li720\\fi-360 9.\\tab Word one two three four five\\par"}) {
+    SCOPED_TRACE(body);
+    QTextBlock block = Load(body);
+    document_.setTextWidth(120);  // every word but the first wraps
+    document_.size();
+    QTextLayout* layout = block.layout();
+    ASSERT_GE(layout->lineCount(), 2);
+    int word = block.text().indexOf("Word");
+    ASSERT_EQ(layout->lineForTextPosition(word).lineNumber(), 0);  // beside its bullet
+    qreal wordX = layout->lineForTextPosition(word).cursorToX(word);
+    qreal secondLineX = layout->lineAt(1).x();
+    EXPECT_NEAR(wordX, secondLineX, 1.0);
+    EXPECT_NEAR(secondLineX, block.blockFormat().leftMargin(), 1.0);
+  }
+}
+
 TEST_F(RtfDocumentTest, HiddenAnchorIsFoundOnItsLineButTakesNoRoom) {
   Load("Contents\\par Introduction text\\par {\\v topic12 }Doing your own analysis\\par More");
   EXPECT_EQ(document_.toPlainText().toStdString(),
