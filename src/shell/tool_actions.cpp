@@ -12,6 +12,7 @@
 #include "shell/globals.h"
 #include "shell/navigation.h"
 #include "shell/record_actions.h"
+#include "shell/step_controls.h"
 #include "shell/tab_rows.h"
 #include "ui/ui.h"
 
@@ -185,6 +186,7 @@ bool DispatchToolEvent(int gadget, int subtype) {
     if (DispatchStepButtons(kTools[kind], gadget)) return true;
   }
   if (DispatchIncidentCategory(gadget, subtype)) return true;
+  if (DispatchStepControl(gadget, subtype)) return true;
   return DispatchRecordAction(gadget, subtype);
 }
 

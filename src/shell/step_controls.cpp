@@ -1,0 +1,252 @@
+// The step controls of the analysis tools. Every control is found by its cell in the tool's
+// gadget table, so one set of routines serves the three tools.
+#include "shell/step_controls.h"
+
+#include <string>
+
+#include "analysis/calc/analysis_calc.h"
+#include "analysis/pages/analysis_tables.h"
+#include "shell/gadget_routines.h"
+#include "shell/globals.h"
+#include "shell/text_routines.h"
+#include "ui/text.h"
+#include "ui/ui.h"
+
+namespace shell {
+
+namespace {
+
+using GadgetTable = int[11][41][3][11];
+using GroupTable = std::string[11][3][11];
+
+struct AnalysisTool {
+  int kind;
+  GadgetTable& cells;
+  GroupTable& groups;
+  void (*recalculate)();
+  void (*retrieve)(analysis::RetrievalForm);
+  void (*clamp)();
+  bool weekdayMasks;    // the pickers show weekday and month names
+  int mirroredRows[5];  // Step 2 rows whose first column is copied into the second; 0 ends
+};
+
+const AnalysisTool kTools[] = {
+    {RecordKindBeforeAfter,
+     BeforeAfterGadgets,
+     BeforeAfterGroupTable,
+     analysis::RecalculateBeforeAfterRecord,
+     analysis::RetrieveBeforeAfterIncidents,
+     ClampBeforeAfterDatePickers,
+     false,
+     {7, 9}},
+    {RecordKindConcurrentGroups,
+     ConcurrentGroupsGadgets,
+     ConcurrentGroupsGroupTable,
+     analysis::RecalculateConcurrentGroupsRecord,
+     analysis::RetrieveConcurrentGroupsIncidents,
+     ClampConcurrentGroupsDatePickers,
+     true,
+     {7, 9}},
+    {RecordKindPotentialIntervention,
+     PotentialInterventionGadgets,
+     PotentialInterventionGroupTable,
+     analysis::RecalculatePotentialInterventionRecord,
+     analysis::RetrievePotentialInterventionIncidents,
+     ClampPotentialInterventionDatePickers,
+     true,
+     {5, 6, 7, 8, 9}},
+};
+
+constexpr int kStep2 = 7, kStep3 = 6, kStep7 = 2;
+
+// ---- Dates -----------------------------------------------------------------------------------
+
+DateParts PickerDate(int picker) {
+  int year = 0, month = 0, day = 0;
+  ui::ui_date_picker_date(picker, &year, &month, &day);
+  DateParts date;
+  date.year = static_cast<int16_t>(year);
+  date.month = static_cast<int8_t>(month);
+  date.day = static_cast<int8_t>(day);
+  return date;
+}
+
+bool Later(int picker, int than) {
+  return ConvertDateToSerialSeconds(PickerDate(picker)) >
+         ConvertDateToSerialSeconds(PickerDate(than));
+}
+
+void CopyDate(int from, int to) {
+  DateParts date = PickerDate(from);
+  SetDatePickerValue(to, date.year, date.month, date.day, 0, 0, 0);
+}
+
+void RefreshMask(int picker) {
+  ui::ui_set_gadget_text(picker, FormatWeekdayMonthPrefix(picker) + " %dd, %yyyy");
+}
+
+// The single-period tools: start and end of Step 2, then of Step 3.
+void ClampSinglePeriod(GadgetTable& cells) {
+  int p1 = cells[kStep2][2][1][2], p2 = cells[kStep2][3][1][2];
+  int p3 = cells[kStep3][2][1][2], p4 = cells[kStep3][3][1][2];
+  if (Later(p1, p2)) {
+    CopyDate(p1, p2);
+    RefreshMask(p2);
+    CopyDate(p1, p4);
+    RefreshMask(p4);
+  }
+  if (Later(p3, p4)) {
+    CopyDate(p3, p4);
+    RefreshMask(p4);
+  }
+}
+
+// A Step 2 or Step 3 date picker of the tool: reorders, copies Step 2 into Step 3, moves on.
+bool DatePickerAction(const AnalysisTool& tool, int gadget) {
+  int columns = tool.kind == RecordKindBeforeAfter ? 2 : 1;
+  for (int page : {kStep2, kStep3}) {
+    for (int row : {2, 3}) {
+      for (int c = 1; c <= columns; ++c) {
+        if (tool.cells[page][row][c][2] != gadget) continue;
+        tool.clamp();
+        if (page == kStep3) {
+          if (tool.weekdayMasks) RefreshMask(gadget);
+          return true;
+        }
+        int copy = tool.cells[kStep3][row][c][2];
+        CopyDate(gadget, copy);
+        if (tool.weekdayMasks) {
+          RefreshMask(gadget);
+          RefreshMask(copy);
+        }
+        // A start date chosen leads on to its end date, except in the concurrent groups tool.
+        if (row == 2 && tool.kind != RecordKindConcurrentGroups)
+          ui::ui_set_focus(tool.cells[kStep2][3][c][2]);
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// ---- Occupational groups ---------------------------------------------------------------------
+
+void StoreGroup(const AnalysisTool& tool, int group) {
+  if (group < 0 || group > 10) return;
+  tool.groups[group][0][0] = ui::ui_gadget_text(tool.cells[kStep2][4][2][2]);
+  for (int f = 1; f <= 5; ++f)
+    for (int c = 0; c <= 1; ++c)
+      tool.groups[group][c][f] = ui::ui_gadget_text(tool.cells[kStep2][4 + f][c + 1][2]);
+}
+
+void ShowGroup(const AnalysisTool& tool, int group) {
+  ui::ui_set_gadget_text(tool.cells[kStep2][4][2][2], tool.groups[group][0][0]);
+  for (int f = 1; f <= 5; ++f)
+    for (int c = 0; c <= 1; ++c)
+      ui::ui_set_gadget_text(tool.cells[kStep2][4 + f][c + 1][2], tool.groups[group][c][f]);
+}
+
+void GroupSelectorAction(const AnalysisTool& tool, int field) {
+  int shown = ui::ui_gadget_user_value(field);
+  int chosen = static_cast<int>(ui::text_to_int64(ui::ui_gadget_text(field)));
+  // Only the up-down control writes here, within 1 to 10; anything else is left alone.
+  if (chosen < 1 || chosen > 10) return;
+  StoreGroup(tool, shown);
+  ShowGroup(tool, chosen);
+  ui::ui_set_gadget_user_value(field, chosen);
+  ui::ui_set_gadget_text(tool.cells[kStep2][4][1][3], ui::ui_gadget_text(field));
+  ui::ui_set_focus(tool.cells[kStep2][4][2][2]);
+  tool.recalculate();
+}
+
+// ---- Experience rating -------------------------------------------------------------------------
+
+void ExperienceRatingAction(const AnalysisTool& tool, int combo) {
+  const int* panels = analysis::ExperienceRatingPanels[tool.kind];
+  int state = ui::ui_gadget_state(combo);
+  if (state == 0 || state == 1) {
+    int shown = panels[state], hidden = panels[1 - state];
+    ui::ui_set_gadget_hidden(hidden, 1);
+    ui::ui_set_gadget_hidden(shown, 0);
+    if (tool.kind == RecordKindPotentialIntervention)
+      ui::ui_set_gadget_bounds(panels[2], ui::kKeep, GetGadgetBottomEdge(shown), ui::kKeep,
+                               ui::kKeep);
+  }
+  tool.recalculate();
+}
+
+bool ToolAction(const AnalysisTool& tool, int gadget, int subtype) {
+  GadgetTable& cells = tool.cells;
+  if (ui::ui_gadget_type_code(gadget) == ui::kTypeDatePicker && DatePickerAction(tool, gadget))
+    return true;
+  if (gadget == cells[kStep2][4][1][2]) {
+    if (subtype == ui::kSubTextChange) GroupSelectorAction(tool, gadget);
+    return true;
+  }
+  for (int row : tool.mirroredRows) {
+    if (row != 0 && gadget == cells[kStep2][row][1][2] && subtype == ui::kSubTextChange) {
+      ui::ui_set_gadget_text(cells[kStep2][row][2][2], ui::ui_gadget_text(gadget));
+      return true;
+    }
+  }
+  if (gadget == cells[kStep7][3][1][2]) {
+    if (subtype == ui::kSubComboChange) ExperienceRatingAction(tool, gadget);
+    return true;
+  }
+  if (gadget == cells[kStep3][8][1][2]) {
+    if (subtype == ui::kSubClick) tool.retrieve(analysis::kRetrieveButton);
+    return true;
+  }
+  const int* retrieval = RetrievalWidgets[tool.kind - 1];
+  if (gadget == retrieval[3] || gadget == retrieval[2]) {
+    if (subtype != ui::kSubClick) return true;
+    if (gadget == retrieval[2]) {
+      // The update form unlocks Step 3, scrolls, retrieves, flashes and marks the record itself.
+      tool.retrieve(analysis::kRetrieveUpdate);
+    } else {
+      ui::ui_set_gadget_hidden(retrieval[1], 1);
+      ui::ui_set_gadget_disabled(retrieval[0], 0);
+    }
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void ClampBeforeAfterDatePickers() {
+  auto& cells = BeforeAfterGadgets;
+  const int p[9] = {0,
+                    cells[kStep2][2][1][2],
+                    cells[kStep2][3][1][2],
+                    cells[kStep2][2][2][2],
+                    cells[kStep2][3][2][2],
+                    cells[kStep3][2][1][2],
+                    cells[kStep3][3][1][2],
+                    cells[kStep3][2][2][2],
+                    cells[kStep3][3][2][2]};
+  for (int k = 2; k <= 4; ++k) {
+    if (!Later(p[k - 1], p[k])) continue;
+    CopyDate(p[k - 1], p[k]);
+    CopyDate(p[k - 1], p[k + 4]);
+  }
+  for (int k = 6; k <= 8; ++k)
+    if (Later(p[k - 1], p[k])) CopyDate(p[k - 1], p[k]);
+}
+
+void ClampConcurrentGroupsDatePickers() {
+  ClampSinglePeriod(ConcurrentGroupsGadgets);
+}
+
+void ClampPotentialInterventionDatePickers() {
+  ClampSinglePeriod(PotentialInterventionGadgets);
+}
+
+bool DispatchStepControl(int gadget, int subtype) {
+  if (gadget <= 0) return false;
+  for (const AnalysisTool& tool : kTools)
+    if (ToolAction(tool, gadget, subtype)) return true;
+  return false;
+}
+
+}  // namespace shell
