@@ -41,7 +41,7 @@ enum GadgetType {
 // Label flags (static-control styles).
 constexpr int kLabelCentre = 1;
 constexpr int kLabelRight = 2;
-constexpr int kLabelNotify = 0x100;  // reports clicks as gadget events (subtype 0)
+constexpr int kLabelNotify = 0x100;     // reports clicks as gadget events (subtype 0)
 constexpr int kLabelCentreImage = 512;  // one line, vertically centred
 constexpr int kLabelSunken = 0x20000;   // sunken client edge
 constexpr int kLabelBorder = 0x800000;  // thin border
@@ -60,16 +60,16 @@ constexpr int kContainerStaticEdge = 4;
 constexpr int kContainerSunken = 8;
 
 // List box, combo box, report list, rich edit, button flags.
-constexpr int kListMultiSelect = 1;      // clicking toggles a row
-constexpr int kComboEditable = 1;        // an editable drop-down combo
+constexpr int kListMultiSelect = 1;  // clicking toggles a row
+constexpr int kComboEditable = 1;    // an editable drop-down combo
 constexpr int kReportNoHeader = 1;
 constexpr int kReportFullRowSelect = 2;
 constexpr int kRichReadOnly = 1;
-constexpr int kRichWordWrap = 2;         // wrap at the gadget's width
+constexpr int kRichWordWrap = 2;  // wrap at the gadget's width
 constexpr int kRichNoFrame = 4;
 constexpr int kRichHideCaret = 8;
 constexpr int kButtonDefault = 1;
-constexpr int kNoTabStop = 0x1000000;    // any control: taken out of the Tab order
+constexpr int kNoTabStop = 0x1000000;  // any control: taken out of the Tab order
 
 // Window flags.
 constexpr int kWindowMaximised = 1;
@@ -180,8 +180,8 @@ void* ui_window_handle(int window);  // the QWidget of the window (its client ar
 // ---- Creating gadgets (the current parent receives them) --------------------------------------
 int ui_create_button(int gadget, int x, int y, int width, int height, const std::string& text,
                      int flags);
-int ui_create_edit_field(int gadget, int x, int y, int width, int height,
-                         const std::string& text, int flags);
+int ui_create_edit_field(int gadget, int x, int y, int width, int height, const std::string& text,
+                         int flags);
 int ui_create_label(int gadget, int x, int y, int width, int height, const std::string& text,
                     int flags);
 int ui_create_option(int gadget, int x, int y, int width, int height, const std::string& text,
@@ -200,8 +200,8 @@ int ui_create_report_list(int gadget, int x, int y, int width, int height,
 void ui_add_report_column(int gadget, int column, const std::string& title, int width);
 // mask: literal text with "%dd" (two-digit day), "%mm", "%yyyy"; date: seconds since 1970
 // (0 = today).
-int ui_create_date_picker(int gadget, int x, int y, int width, int height,
-                          const std::string& mask, int64_t date, int flags);
+int ui_create_date_picker(int gadget, int x, int y, int width, int height, const std::string& mask,
+                          int64_t date, int flags);
 int ui_create_rich_edit(int gadget, int x, int y, int width, int height, int flags);
 // An up-down selector that writes its value into the buddy field (and raises the buddy's
 // text-change event, the one program write that does).
@@ -225,13 +225,14 @@ int ui_gadget_type_code(int gadget);
 int ui_gadget_attribute(int gadget, int attribute);
 void ui_set_gadget_attribute(int gadget, int attribute, int value);
 void ui_set_gadget_color(int gadget, int which, int colour);
-int ui_gadget_color(int gadget, int which);  // -1 when never set
+int ui_gadget_color(int gadget, int which);     // -1 when never set
 void ui_set_gadget_font(int gadget, int font);  // a font number of font_create
-void ui_set_default_font(int font);  // font of every gadget created afterwards
+void ui_set_default_font(int font);             // font of every gadget created afterwards
 void ui_set_gadget_tooltip(int gadget, const std::string& text);
 void ui_set_gadget_hidden(int gadget, int hide);
-int ui_gadget_hidden(int gadget);   // hidden itself (not through a parent)
-int ui_gadget_visible(int gadget);  // shown on screen: it and every parent shown
+void ui_set_gadget_tab_stop(int gadget, int tabStop);  // 0 takes it out of the Tab order
+int ui_gadget_hidden(int gadget);                      // hidden itself (not through a parent)
+int ui_gadget_visible(int gadget);                     // shown on screen: it and every parent shown
 void ui_set_gadget_disabled(int gadget, int disable);
 int ui_gadget_disabled(int gadget);
 void ui_set_gadget_bounds(int gadget, int x, int y, int width, int height);
@@ -242,7 +243,7 @@ int ui_gadget_height(int gadget);
 Rect ui_gadget_screen_rect(int gadget);  // global (screen) coordinates
 int ui_gadget_parent(int gadget);        // the gadget that holds it, 0 when the window's root
 int ui_gadget_window(int gadget);
-void* ui_gadget_handle(int gadget);  // the QWidget behind it
+void* ui_gadget_handle(int gadget);               // the QWidget behind it
 void ui_set_gadget_image(int gadget, int image);  // picture / image button: its normal image
 // Image button looks: hover image shown under the mouse, focus image shown with keyboard focus
 // (-1 for none).
@@ -266,9 +267,9 @@ void ui_set_item_user_value(int gadget, int item, int value);
 // One row's colours (kColourText or kColourBack; -1 back to the default). A selected row still
 // shows the selection's colours.
 void ui_set_item_color(int gadget, int item, int which, int colour);
-int ui_list_caret_row(int gadget);          // the row with the focus rectangle
-int ui_report_row_height(int gadget);       // height of one item row
-int ui_report_top_row(int gadget);          // first visible row
+int ui_list_caret_row(int gadget);               // the row with the focus rectangle
+int ui_report_row_height(int gadget);            // height of one item row
+int ui_report_top_row(int gadget);               // first visible row
 int ui_report_row_at(int gadget, int x, int y);  // row under a client point, -1 none
 
 // Date pickers.
@@ -300,7 +301,7 @@ void ui_clear_focus();
 // Moves the focus as the Tab key does: depth first in creation order, hidden, disabled and
 // no-Tab-stop controls skipped.
 void ui_tab_focus(int backwards);
-int ui_gadget_under_cursor();  // -1 when the cursor is over no gadget
+int ui_gadget_under_cursor();             // -1 when the cursor is over no gadget
 void ui_cursor_position(int* x, int* y);  // screen coordinates
 int ui_left_button_down();
 
@@ -342,7 +343,7 @@ struct Message {
   int request = 0;
   int x = 0, y = 0;
   bool mousePress = false;  // kMsgFocusIn: the focus came from a mouse press
-  int position = 0;  // kMsgVScroll: the position a thumb request carries, else 0
+  int position = 0;         // kMsgVScroll: the position a thumb request carries, else 0
 };
 // Returns 1 when the hook handled the message (the control does not see it, unless the hook
 // passed it on with ui_call_default), 0 to let the control handle it normally.

@@ -169,6 +169,15 @@ std::map<int, Window*>& all_windows() {
   return gWindows;
 }
 
+void ui_set_gadget_tab_stop(int gadget, int tabStop) {
+  Gadget* g = find_gadget(gadget);
+  if (!g) return;
+  if (tabStop)
+    g->flags &= ~kNoTabStop;
+  else
+    g->flags |= kNoTabStop;
+}
+
 Gadget* find_gadget(int gadget) {
   auto it = gGadgets.find(gadget);
   if (it == gGadgets.end() || !it->second->widget) return nullptr;

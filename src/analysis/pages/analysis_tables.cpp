@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "analysis/pages/split_scroll.h"
+
 namespace analysis {
 
 int ExperienceRatingPanels[5][3] = {};
@@ -11,6 +13,7 @@ int BeforeAfterNoticeLabel = 0, ConcurrentGroupsNoticeLabel = 0,
 void ResetAnalysisTables() {
   std::memset(ExperienceRatingPanels, 0, sizeof ExperienceRatingPanels);
   BeforeAfterNoticeLabel = ConcurrentGroupsNoticeLabel = PotentialInterventionNoticeLabel = 0;
+  ResetSplitScroll();
 }
 
 }  // namespace analysis

@@ -1,0 +1,402 @@
+// The screens of the three analysis tools: start page with its tiles and record pop-ups, the
+// step pages, the step bar with the finish buttons, the notice label and the criteria lists that
+// name the departments and occupations of the stored incidents.
+#include "analysis/pages/analysis_screens.h"
+
+#include <cmath>
+#include <string>
+
+#include "analysis/pages/analysis_pages.h"
+#include "analysis/pages/analysis_tables.h"
+#include "records/datafile.h"
+#include "records/record_store.h"
+#include "shell/field_behaviours.h"
+#include "shell/gadget_colouring.h"
+#include "shell/gadget_routines.h"
+#include "shell/globals.h"
+#include "shell/hover.h"
+#include "shell/notices.h"
+#include "shell/tool_actions.h"
+#include "ui/db.h"
+#include "ui/ui.h"
+
+namespace analysis {
+
+int& ScreenOf(AnalysisTool tool) {
+  if (tool == kToolBeforeAfter) return shell::BeforeAfterScreen;
+  if (tool == kToolConcurrentGroups) return shell::ConcurrentGroupsScreen;
+  return shell::PotentialInterventionScreen;
+}
+
+int* StepPagesOf(AnalysisTool tool) {
+  if (tool == kToolBeforeAfter) return shell::BeforeAfterStepPages;
+  if (tool == kToolConcurrentGroups) return shell::ConcurrentGroupsStepPages;
+  return shell::PotentialInterventionStepPages;
+}
+
+namespace {
+
+using shell::ScaleX;
+using shell::ScaleY;
+
+constexpr int kBlack = 0;
+constexpr int kWhite = shell::Rgb(255, 255, 255);
+const std::string CR = shell::LineBreakText;
+
+// What differs between the three tools' start pages.
+struct StartPageTexts {
+  const char* title;
+  const char* tileWords;
+  int tileWidth;
+  const char* description1;
+  const char* description2;
+  const char* description3;
+  double guideTopics[3];
+  int headingWidths[3];
+  int savedListWidth;
+  int exampleCloseX;
+  const char* exampleItem;
+};
+
+const StartPageTexts& TextsOf(AnalysisTool tool) {
+  static const StartPageTexts texts[3] = {
+      {"Before && After Analysis",
+       "BEFORE && AFTER",
+       240,
+       "Enter a new Before && After analysis in your database.",
+       "Review one of your Before && After analyses stored in the database.",
+       "Review an example Before && After analysis to see the costs and consequences of a real "
+       "intervention.",
+       {4.4, 4.6, 4.1},
+       {200, 200, 200},
+       598,
+       579,
+       "Lift Study at Car Plant"},
+      {"Concurrent Groups Analysis",
+       "CONCURRENT GROUPS",
+       250,
+       "Enter a new Concurrent Groups analysis in your database.",
+       "Review one of your Concurrent Groups analyses stored in the database.",
+       "Review an example Concurrent Groups analysis to see the costs and consequences of a real "
+       "intervention.",
+       {5.4, 5.6, 5.1},
+       {600, 200, 200},
+       597,
+       578,
+       "Lift study at car plant"},
+      {"Potential Intervention Analysis",
+       "POTENTIAL INTERVENTION",
+       280,
+       "Enter a new Potential Intervention analysis in your database.",
+       "Review one of your Potential Intervention analyses stored in the database.",
+       "Review an example Potential Intervention analysis to see the costs and consequences of a "
+       "real intervention.",
+       {6.4, 6.6, 6.1},
+       {600, 600, 600},
+       597,
+       579,
+       "Lift study at car plant"}};
+  return texts[tool - kToolBeforeAfter];
+}
+
+int Round(double value) {
+  return static_cast<int>(std::nearbyint(value));
+}
+
+int Label(int x, int y, int w, int h, const std::string& text, int flags, int back, int colour,
+          int font) {
+  int label = ui::ui_create_label(-1, x, y, w, h, text, flags);
+  shell::StyleGadget(label, back, colour, font);
+  return label;
+}
+
+std::string Capitals(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+
+// ---- Start page --------------------------------------------------------------------------------
+
+int Tile(int top, int y, int width, const std::string& caption) {
+  int w = ScaleX(width), h = ScaleY(125);
+  ui::ui_create_container(-1, ScaleX(100), top + ScaleY(y), w, h, ui::kContainerBorder);
+  int label =
+      Label(0, 0, w, h, caption, ui::kLabelCentre | ui::kLabelCentreImage | ui::kLabelNotify,
+            shell::CalculatedColour, kBlack, 29);
+  ui::ui_pop_parent();
+  return label;
+}
+
+void BuildInfoPanel(AnalysisTool tool, int top) {
+  const StartPageTexts& t = TextsOf(tool);
+  const int a = shell::RowColourA;
+  int panel =
+      ui::ui_create_container(-1, ScaleX(400), top + ScaleY(65), ScaleX(625), ScaleY(700), 0);
+  ui::ui_set_gadget_color(panel, ui::kColourBack, a);
+  shell::StartPageInfoPanel[tool] = panel;
+  Label(0, 0, ScaleX(550), ScaleY(50), t.description1, 0, a, kBlack, 38);
+  const char* links[3] = {"What you need to begin", "How to get the most accurate results",
+                          "Learn more in the Understanding section"};
+  for (int k = 0; k < 3; ++k) {
+    int link = Label(0, ScaleY(25 * (k + 1)), ScaleX(600), ScaleY(25), links[k],
+                     ui::kLabelCentreImage | ui::kLabelNotify, a, shell::LinkBlueColour, 4);
+    shell::AddGuideLink(link, t.guideTopics[k], 1);
+  }
+  Label(0, ScaleY(174), ScaleX(550), ScaleY(50), t.description2, 0, a, kBlack, 38);
+  Label(0, ScaleY(328), ScaleX(550), ScaleY(50), t.description3, 0, a, kBlack, 38);
+  ui::ui_pop_parent();
+}
+
+int Popup(int top) {
+  int popup = ui::ui_create_container(-1, ScaleX(400), top + ScaleY(50), ScaleX(600), ScaleY(433),
+                                      ui::kContainerBorder);
+  ui::ui_set_gadget_color(popup, ui::kColourBack, shell::CalculatedColour);
+  return popup;
+}
+
+int CloseMark(int x) {
+  return Label(ScaleX(x), 0, ScaleX(20), ScaleY(15), "X",
+               ui::kLabelCentre | ui::kLabelCentreImage | ui::kLabelNotify, shell::CalculatedColour,
+               kBlack, 5);
+}
+
+int ReportList(int width, const std::string& title, int columnWidth) {
+  int list = ui::ui_create_report_list(-1, 0, ScaleY(20), width, ScaleY(410), title, columnWidth,
+                                       ui::kReportNoHeader | ui::kReportFullRowSelect);
+  ui::ui_set_gadget_font(list, 18);
+  ui::ui_set_gadget_color(list, ui::kColourBack, shell::CalculatedColour);
+  return list;
+}
+
+void RefreshList(AnalysisTool tool) {
+  if (tool == kToolBeforeAfter) records::RefreshBeforeAfterList();
+  if (tool == kToolConcurrentGroups) records::RefreshConcurrentGroupsList();
+  if (tool == kToolPotentialIntervention) records::RefreshPotentialInterventionList();
+}
+
+void BuildSavedPopup(AnalysisTool tool, int top) {
+  const StartPageTexts& t = TextsOf(tool);
+  const int c = shell::CalculatedColour;
+  int popup = Popup(top);
+  shell::RecordPopups[tool][shell::PopupPast] = popup;
+  const int mid = ui::kLabelCentreImage;
+  Label(0, 0, ScaleX(t.headingWidths[0]), ScaleY(17), " Analysis #", mid, c, kBlack, 14);
+  Label(ScaleX(110), 0, ScaleX(t.headingWidths[1]), ScaleY(17), "Intervention Name", mid, c, kBlack,
+        14);
+  Label(ScaleX(280), 0, ScaleX(t.headingWidths[2]), ScaleY(17), "Intervention Description", mid, c,
+        kBlack, 14);
+  shell::RecordPopups[tool][shell::PopupPastClose] = CloseMark(579);
+  int list = ReportList(ScaleX(t.savedListWidth), "Incident Number", ScaleX(109) - 5);
+  ui::ui_add_report_column(list, 1, "Incident Name", ScaleX(170));
+  ui::ui_add_report_column(list, 2, "Incident Description", ScaleX(295));
+  shell::SavedRecordList[tool] = list;
+  ui::ui_pop_parent();
+  ui::ui_set_gadget_hidden(popup, 1);
+  RefreshList(tool);
+}
+
+void BuildExamplePopup(AnalysisTool tool, int top) {
+  const StartPageTexts& t = TextsOf(tool);
+  int popup = Popup(top);
+  shell::RecordPopups[tool][shell::PopupExample] = popup;
+  Label(0, 0, ScaleX(600), ScaleY(17), " Example Intervention Description", ui::kLabelCentreImage,
+        shell::CalculatedColour, kBlack, 14);
+  shell::RecordPopups[tool][shell::PopupExampleClose] = CloseMark(t.exampleCloseX);
+  int list = ReportList(ScaleX(598), "Example", ScaleX(595));
+  ui::ui_add_item(list, -1, t.exampleItem);
+  shell::ExampleList[tool] = list;
+  ui::ui_pop_parent();
+  ui::ui_set_gadget_hidden(popup, 1);
+}
+
+// The saved-record list shows whole rows only: as many as fit in 400 design units, less a
+// trace of the last so that the list visibly continues.
+void FitSavedList(AnalysisTool tool) {
+  shell::ListRowHeight = ui::ui_report_row_height(shell::ExampleList[tool]);
+  int rowHeight = shell::ListRowHeight;
+  if (rowHeight <= 0) return;
+  for (int n = 50; n >= 1; --n) {
+    if (n * rowHeight > ScaleY(400)) continue;
+    ui::ui_set_gadget_bounds(shell::SavedRecordList[tool], ui::kKeep, ui::kKeep, ui::kKeep,
+                             Round((n - 0.3) * rowHeight));
+    return;
+  }
+}
+
+void BuildStartPage(AnalysisTool tool) {
+  const StartPageTexts& t = TextsOf(tool);
+  int screen = ScreenOf(tool);
+  int page = ui::ui_create_container(-1, 0, 0, ui::ui_gadget_width(screen),
+                                     ui::ui_gadget_height(screen), 0);
+  ui::ui_set_gadget_color(page, ui::kColourBack, shell::RowColourA);
+  StepPagesOf(tool)[9] = page;
+  int title = Label(0, 0, ui::ui_gadget_width(page), ScaleY(35), Capitals(t.title),
+                    ui::kLabelCentre | ui::kLabelCentreImage, shell::DarkBlueColour,
+                    shell::AccentOrangeColour, shell::TitleFont);
+  int top = shell::GetGadgetBottomEdge(title);
+  const std::string words = CR + t.tileWords + CR + "ANALYSIS";
+  shell::HomeTiles[tool][shell::TileNew] = Tile(top, 50, t.tileWidth, CR + "START A NEW" + words);
+  shell::HomeTiles[tool][shell::TilePast] =
+      Tile(top, 204, t.tileWidth, CR + "REVIEW A PAST" + words);
+  shell::HomeTiles[tool][shell::TileExample] =
+      Tile(top, 358, t.tileWidth, CR + "REVIEW AN EXAMPLE" + words);
+  BuildInfoPanel(tool, top);
+  BuildSavedPopup(tool, top);
+  BuildExamplePopup(tool, top);
+  FitSavedList(tool);
+  ui::ui_pop_parent();
+}
+
+// ---- Step bar ----------------------------------------------------------------------------------
+
+int ImageButton(int x, int y, int width, int image, const char* tooltip) {
+  double scale = shell::ImageScale;
+  int button =
+      ui::ui_create_image_button(-1, x, y, Round(width * scale), Round(35 * scale), image, 0);
+  if (tooltip) ui::ui_set_gadget_tooltip(button, tooltip);
+  return button;
+}
+
+int FinishButton(int y, int height, const std::string& caption) {
+  int button =
+      ui::ui_create_button(-1, ScaleX(750), ScaleY(y), ScaleX(220), ScaleY(height), caption, 0);
+  ui::ui_set_gadget_font(button, 5);
+  shell::ColourGadget(button, kBlack, shell::ResultColour);
+  return button;
+}
+
+void BuildStepBar(AnalysisTool tool) {
+  int screen = ScreenOf(tool);
+  double scale = shell::ImageScale;
+  int barHeight = ScaleY(52);
+  int bar =
+      ui::ui_create_container(-1, 0, ui::ui_gadget_height(screen) - barHeight,
+                              ui::ui_gadget_width(screen), barHeight + 2, ui::kContainerBorder);
+  ui::ui_set_gadget_color(bar, ui::kColourBack, shell::DarkBlueColour);
+  shell::StepBar[tool] = bar;
+  int by = Round((barHeight - 35 * scale) / 2);
+  int count =
+      Label(ScaleX(440), 0, ScaleX(145), ScaleY(52), "", ui::kLabelCentre | ui::kLabelCentreImage,
+            shell::DarkBlueColour, shell::AccentOrangeColour, 4);
+  shell::StepCountLabel[tool] = count;
+  int right = ui::ui_gadget_x(count) + ui::ui_gadget_width(count);
+  Label(right, by, Round(145 * scale), Round(35 * scale), "FINISHED!",
+        ui::kLabelCentre | ui::kLabelCentreImage, shell::DarkBlueColour, shell::AccentOrangeColour,
+        4);
+  int* buttons = shell::StepBarButtons[tool];
+  buttons[shell::StepButtonNext] = ImageButton(right, by, 145, shell::ImageNextStep, nullptr);
+  shell::AttachFocusImageButton(buttons[shell::StepButtonNext]);
+  buttons[shell::StepButtonPrevious] = ImageButton(Round(ui::ui_gadget_x(count) - 145 * scale), by,
+                                                   145, shell::ImagePreviousStep, nullptr);
+  buttons[shell::StepButtonSaveAsNew] =
+      ImageButton(Round(148 * scale), by, 44, shell::ImageSaveAsNew, "SAVE AS NEW");
+  buttons[shell::StepButtonSaveCurrent] =
+      ImageButton(Round(104 * scale), by, 44, shell::ImageSaveCurrent, "SAVE CURRENT");
+  buttons[shell::StepButtonPrint] =
+      ImageButton(Round(60 * scale), by, 44, shell::ImagePrint, "PRINT REPORT");
+  buttons[shell::StepButtonDelete] =
+      ImageButton(Round(10 * scale), by, 44, shell::ImageDelete, nullptr);
+  ui::ui_create_container(-1, Round(200 * scale), -3, 5, ui::ui_gadget_height(bar) + 3,
+                          ui::kContainerRaised);
+  ui::ui_pop_parent();
+  shell::FinishButtons[tool][1] = FinishButton(0, 17, "Save and start another analysis");
+  shell::FinishButtons[tool][2] = FinishButton(17, 17, "Save and return to menu");
+  shell::FinishButtons[tool][3] = FinishButton(34, 16, "Print detailed report");
+  ui::ui_pop_parent();
+}
+
+// The hover looks that the shell's own rules give only the before and after tool.
+void RegisterHoverLooks(AnalysisTool tool) {
+  if (tool == kToolBeforeAfter) return;
+  const int red = shell::Rgb(255, 0, 0);
+  for (int close : {shell::PopupPastClose, shell::PopupExampleClose})
+    shell::RegisterHoverGadget(shell::RecordPopups[tool][close], shell::kHoverColours, red, kWhite,
+                               shell::CalculatedColour, kBlack);
+  const int* buttons = shell::StepBarButtons[tool];
+  const int images[7][2] = {{0, 0},
+                            {shell::ImageNextStepHover, shell::ImageNextStep},
+                            {shell::ImagePreviousStepHover, shell::ImagePreviousStep},
+                            {shell::ImageSaveAsNewHover, shell::ImageSaveAsNew},
+                            {shell::ImageSaveCurrentHover, shell::ImageSaveCurrent},
+                            {shell::ImagePrintHover, shell::ImagePrint},
+                            {shell::ImageDeleteHover, shell::ImageDelete}};
+  for (int b = shell::StepButtonNext; b <= shell::StepButtonDelete; ++b)
+    shell::RegisterHoverGadget(buttons[b], shell::kHoverImage, images[b][0], images[b][1], -1, -1);
+  for (int f = 1; f <= 3; ++f)
+    shell::RegisterHoverGadget(shell::FinishButtons[tool][f], shell::kHoverFinishButton, 0, 0, 0,
+                               0);
+}
+
+int& NoticeLabelOf(AnalysisTool tool) {
+  if (tool == kToolBeforeAfter) return BeforeAfterNoticeLabel;
+  if (tool == kToolConcurrentGroups) return ConcurrentGroupsNoticeLabel;
+  return PotentialInterventionNoticeLabel;
+}
+
+// ---- Criteria lists ----------------------------------------------------------------------------
+
+// Every distinct non-empty text of the column among the stored incidents, ordered without
+// regard to case, after the all-values item; the all-values item is selected.
+void FillNameLists(AnalysisTool tool, int row, const std::string& column,
+                   const std::string& allItem) {
+  int lists[2] = {GadgetTableOf(tool)[6][row][1][2], GadgetTableOf(tool)[6][row][2][2]};
+  for (int list : lists)
+    if (list != 0 && ui::ui_gadget_type_code(list) == 6) ui::ui_add_item(list, -1, allItem);
+  int db = records::RecordDatabase;
+  std::string sql = "select distinct " + column + " from incidents where " + column +
+                    " <> '' order by upper(" + column + ")";
+  if (ui::db_prepare_query(db, sql)) {
+    while (ui::db_next_row(db)) {
+      std::string text = records::ColumnText(0);
+      for (int list : lists)
+        if (list != 0 && ui::ui_gadget_type_code(list) == 6) ui::ui_add_item(list, -1, text);
+    }
+    ui::db_finish_query(db);
+  }
+  for (int list : lists)
+    if (list != 0 && ui::ui_gadget_type_code(list) == 6) ui::ui_set_gadget_state(list, 0);
+}
+
+void StartNewRecord(AnalysisTool tool) {
+  if (tool == kToolBeforeAfter) records::StartNewBeforeAfterRecord();
+  if (tool == kToolConcurrentGroups) records::StartNewConcurrentGroupsRecord();
+  if (tool == kToolPotentialIntervention) records::StartNewPotentialInterventionRecord();
+}
+
+void BuildAnalysisPages(AnalysisTool tool) {
+  int content = shell::ContentContainer;
+  int screen = ui::ui_create_container(-1, -3, 0, ui::ui_gadget_width(content) + 2,
+                                       ui::ui_gadget_height(content), 0);
+  ui::ui_set_gadget_hidden(screen, 1);
+  ScreenOf(tool) = screen;
+  const int images[7] = {40, 41, 42, 43, 44, 45, 47};
+  for (int i = 0; i < 7; ++i) shell::HelpIconImages[i] = images[i];
+  BuildStartPage(tool);
+  BuildAnalysisStepPages(tool);
+  BuildStepBar(tool);
+  NoticeLabelOf(tool) = shell::CreateNoticeLabel();
+  RegisterHoverLooks(tool);
+  for (int entry = 1; entry <= 8; ++entry) ui::ui_set_gadget_hidden(StepPagesOf(tool)[entry], 1);
+  ui::ui_set_gadget_hidden(shell::StepBar[tool], 1);
+  ui::ui_set_gadget_hidden(screen, 0);
+  ui::ui_pop_parent();
+  FillNameLists(tool, 6, "departmentfield", "ALL DEPARTMENTS");
+  FillNameLists(tool, 7, "occupationfield", "ALL GROUPS");
+  StartNewRecord(tool);
+  if (tool == kToolPotentialIntervention) StartNewRecord(tool);
+}
+
+}  // namespace
+
+void BuildBeforeAfterPages() {
+  BuildAnalysisPages(kToolBeforeAfter);
+}
+void BuildConcurrentGroupsPages() {
+  BuildAnalysisPages(kToolConcurrentGroups);
+}
+void BuildPotentialInterventionPages() {
+  BuildAnalysisPages(kToolPotentialIntervention);
+}
+
+}  // namespace analysis

@@ -1,0 +1,24 @@
+// One scroll bar over two stacked scroll areas: Step 3 of the potential intervention tool scrolls
+// its criteria area down to the estimate table and then the estimate rows inside it.
+#pragma once
+
+#include "ui/ui.h"
+
+namespace analysis {
+
+// The thin scroll area whose vertical bar is the only one shown, the two content areas, and the
+// y in the upper area at which the lower area's headings start.
+extern int PotentialInterventionSplitScroll, PotentialInterventionUpperArea,
+    PotentialInterventionLowerArea, PotentialInterventionSplitLimit;
+// The handling the three areas had before the hooks below replaced it (nullptr: their own).
+extern ui::MessageHook PreviousScrollAreaProc;
+
+// On the scroll bar: spreads its position over the two areas; swallows the mouse wheel.
+int SplitScrollProc(int gadget, ui::Message& message);
+// On each content area: a scroll request becomes five line steps of the scroll bar.
+int RelayScrollProc(int gadget, ui::Message& message);
+void AttachSplitScroll(int scrollBar, int upper, int lower);
+
+void ResetSplitScroll();
+
+}  // namespace analysis
