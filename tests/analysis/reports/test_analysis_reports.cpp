@@ -1,0 +1,362 @@
+// The printed analysis reports on a stand-in form: every cell a label that names itself, the
+// criteria lists and the experience-rating choice real list and combo boxes. The recording
+// printer gives back every text, rule and page break.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "analysis/reports/analysis_reports.h"
+#include "shell/globals.h"
+#include "ui/draw.h"
+#include "ui/ui.h"
+
+namespace {
+
+constexpr int kWidth = 2400, kHeight = 3150, kDpi = 300;
+
+struct PrintedText {
+  std::string text;
+  int x, y, width, page;
+};
+
+std::vector<PrintedText> PrintedTexts() {
+  std::vector<PrintedText> texts;
+  int page = 0;
+  for (const ui::DrawOp& op : ui::print_recorded_ops()) {
+    if (op.kind == "page") ++page;
+    if (op.kind == "text") texts.push_back({op.text, op.x, op.y, op.width, page});
+  }
+  return texts;
+}
+
+int Find(const std::vector<PrintedText>& texts, const std::string& text, int from = 0) {
+  for (int i = from; i < static_cast<int>(texts.size()); ++i)
+    if (texts[i].text == text) return i;
+  return -1;
+}
+
+int Count(const std::vector<PrintedText>& texts, const std::string& text) {
+  int count = 0;
+  for (const PrintedText& t : texts) count += t.text == text;
+  return count;
+}
+
+int At(double fraction) {
+  return static_cast<int>(std::nearbyint(fraction * kWidth));
+}
+
+using Table = int[11][41][3][11];
+using Groups = std::string[11][3][11];
+
+Table& GadgetsOf(int kind) {
+  if (kind == shell::RecordKindConcurrentGroups) return shell::ConcurrentGroupsGadgets;
+  if (kind == shell::RecordKindPotentialIntervention) return shell::PotentialInterventionGadgets;
+  return shell::BeforeAfterGadgets;
+}
+
+Groups& GroupsOf(int kind) {
+  if (kind == shell::RecordKindConcurrentGroups) return shell::ConcurrentGroupsGroupTable;
+  if (kind == shell::RecordKindPotentialIntervention) return shell::PotentialInterventionGroupTable;
+  return shell::BeforeAfterGroupTable;
+}
+
+void PrintReport(int kind) {
+  if (kind == shell::RecordKindBeforeAfter) analysis::PrintBeforeAfterReport();
+  if (kind == shell::RecordKindConcurrentGroups) analysis::PrintConcurrentGroupsReport();
+  if (kind == shell::RecordKindPotentialIntervention) analysis::PrintPotentialInterventionReport();
+}
+
+// The stand-in form of one tool. Cell (p, r, c, part) shows "p.r.c.part"; captions (part 0)
+// show "Caption p.r". The globals are restored afterwards.
+class ReportForm : public testing::TestWithParam<int> {
+ protected:
+  void SetUp() override { Build(GetParam()); }
+  void Build(int kind) {
+    kind_ = kind;
+    savedCompany_ = shell::CompanyNameField;
+    savedTitle_ = shell::PageTitleLabel;
+    std::memcpy(savedGadgets_, GadgetsOf(kind), sizeof savedGadgets_);
+    for (int g = 0; g < 11; ++g)
+      for (int c = 0; c < 3; ++c)
+        for (int f = 0; f < 11; ++f) savedGroups_[g][c][f] = GroupsOf(kind)[g][c][f];
+    window_ = ui::ui_open_window(-1, 0, 0, 400, 300, "Form", 0);
+    shell::CompanyNameField = Label("Tarnwick Mills");
+    shell::PageTitleLabel = Label("Intervention: Lifts");
+    for (int page = 1; page <= 8; ++page)
+      for (int row = 1; row <= 27; ++row)
+        for (int column = 1; column <= 2; ++column)
+          for (int part = 0; part <= 3; ++part) {
+            std::string text = part == 0
+                                   ? "Caption " + std::to_string(page) + "." + std::to_string(row)
+                                   : Name(page, row, column, part);
+            Cell(page, row, column, part) = part == 0 && column == 2 ? 0 : Label(text);
+          }
+    for (int row = 13; row <= 17; ++row)
+      Cell(1, row, 1, 2) = ui::ui_create_label(-1, 0, 0, 0, 0, "hidden", 0);
+    for (int row : {4, 5, 6, 7, 9, 10, 14, 27})
+      for (int column = 1; column <= 2; ++column) Cell(6, row, column, 2) = CriteriaList();
+    int combo = Cell(2, 3, 1, 2) = ui::ui_create_combo_box(-1, 0, 0, 80, 20, 0);
+    const std::pair<const char*, int> items[] = {{"CER", 0}, {"MRP", 1}, {"None", 99}};
+    for (auto [text, value] : items)
+      ui::ui_set_item_user_value(combo, ui::ui_add_item(combo, -1, text), value);
+    ui::ui_set_gadget_state(combo, 0);
+    for (int g = 0; g < 11; ++g)
+      for (int c = 0; c < 3; ++c)
+        for (int f = 0; f < 11; ++f) GroupsOf(kind)[g][c][f].clear();
+    SetGroup(1, "assemblers", "22000");
+    ui::print_use_recorder(kWidth, kHeight, kDpi);
+    ui::ui_script_message_answers({});
+    ui::ui_clear_shown_messages();
+  }
+  void TearDown() override {
+    ui::print_use_system();
+    ui::ui_close_window(window_);
+    shell::CompanyNameField = savedCompany_;
+    shell::PageTitleLabel = savedTitle_;
+    std::memcpy(GadgetsOf(kind_), savedGadgets_, sizeof savedGadgets_);
+    for (int g = 0; g < 11; ++g)
+      for (int c = 0; c < 3; ++c)
+        for (int f = 0; f < 11; ++f) GroupsOf(kind_)[g][c][f] = savedGroups_[g][c][f];
+  }
+  static std::string Name(int page, int row, int column, int part) {
+    return std::to_string(page) + "." + std::to_string(row) + "." + std::to_string(column) + "." +
+           std::to_string(part);
+  }
+  static int Label(const std::string& text) {
+    return ui::ui_create_label(-1, 0, 0, 10, 10, text, 0);
+  }
+  static int CriteriaList() {
+    int list = ui::ui_create_list_box(-1, 0, 0, 80, 60, ui::kListMultiSelect);
+    for (const char* item : {"ALL", "first", "second", "third"}) ui::ui_add_item(list, -1, item);
+    ui::ui_set_item_state(list, 0, 1);
+    return list;
+  }
+  int& Cell(int page, int row, int column, int part) {
+    return GadgetsOf(kind_)[page][row][column][part];
+  }
+  void SetText(int page, int row, int column, int part, const std::string& text) {
+    ui::ui_set_gadget_text(Cell(page, row, column, part), text);
+  }
+  void SetGroup(int group, const std::string& name, const std::string& hours) {
+    Groups& groups = GroupsOf(kind_);
+    groups[group][0][0] = name;
+    for (int f = 1; f <= 5; ++f)
+      for (int c = 0; c <= 1; ++c) groups[group][c][f] = std::to_string(group * 10 + f);
+    groups[group][0][9] = hours;
+    groups[group][1][9] = hours;
+    groups[group][0][10] = "1234567.5";
+  }
+
+  int kind_ = 0;
+  int window_ = 0;
+  int savedCompany_ = 0, savedTitle_ = 0;
+  int savedGadgets_[11][41][3][11] = {};
+  std::string savedGroups_[11][3][11];
+};
+
+INSTANTIATE_TEST_SUITE_P(Tools, ReportForm,
+                         testing::Values(shell::RecordKindBeforeAfter,
+                                         shell::RecordKindConcurrentGroups,
+                                         shell::RecordKindPotentialIntervention));
+
+TEST_P(ReportForm, CancelInThePrintDialogPrintsNothing) {
+  ui::print_script_dialog_answer(0);
+  ui::font_free_all();
+  PrintReport(kind_);
+  EXPECT_EQ(ui::print_document_name(), "");
+  EXPECT_TRUE(ui::print_recorded_ops().empty());
+  EXPECT_EQ(ui::font_handle(101), 0);
+  EXPECT_TRUE(ui::ui_shown_messages().empty());
+}
+
+TEST_P(ReportForm, ADocumentThatCannotStartIsReported) {
+  ui::print_use_pdf("/nonexistent-folder/for/report.pdf", 300);
+  ui::ui_script_message_answers({ui::kAnswerOk});
+  PrintReport(kind_);
+  ASSERT_EQ(ui::ui_shown_messages().size(), 1u);
+  EXPECT_NE(ui::ui_shown_messages()[0].text.find("could not be printed"), std::string::npos);
+  EXPECT_EQ(ui::print_document_open(), 0);
+}
+
+TEST_P(ReportForm, HeaderThenTheNineSectionsInOrder) {
+  PrintReport(kind_);
+  EXPECT_EQ(ui::print_document_name(), "Report");
+  EXPECT_EQ(ui::print_document_open(), 0);
+  std::vector<PrintedText> texts = PrintedTexts();
+  ASSERT_GT(texts.size(), 2u);
+  EXPECT_EQ(texts[0].text, "Tarnwick Mills");
+  EXPECT_EQ(texts[0].x, 0);
+  EXPECT_EQ(texts[0].y, 20);
+  EXPECT_EQ(texts[1].text, "Intervention: Lifts");
+  std::string first = kind_ == shell::RecordKindPotentialIntervention
+                          ? "POTENTIAL INTERVENTION DESCRIPTION"
+                          : "INTERVENTION DESCRIPTION";
+  EXPECT_EQ(texts[2].text, first);
+  int at = 2;
+  for (const char* heading :
+       {"WORK TIME & LABOUR COSTS", "OCCUPATIONAL GROUP TOTALS", "INCIDENTS", "INTERVENTION COSTS",
+        "AT-WORK PRODUCTIVITY", "TURNOVER COSTS", "INSURANCE COSTS", "SUMMARY"}) {
+    int next = Find(texts, heading, at + 1);
+    EXPECT_GT(next, at) << heading;
+    if (next > at) at = next;
+  }
+  for (const PrintedText& t : texts) {
+    EXPECT_EQ(t.text.find("inf"), std::string::npos) << t.text;
+    EXPECT_EQ(t.text.find("nan"), std::string::npos) << t.text;
+  }
+}
+
+TEST_P(ReportForm, PageRulesInFrontOfInsuranceAndSummary) {
+  PrintReport(kind_);
+  std::vector<PrintedText> texts = PrintedTexts();
+  for (const char* heading : {"INSURANCE COSTS", "SUMMARY"}) {
+    int i = Find(texts, heading);
+    ASSERT_GE(i, 1) << heading;
+    if (kind_ == shell::RecordKindPotentialIntervention) {
+      // Always at the top of a new page.
+      EXPECT_EQ(texts[i].y, 10) << heading;
+      EXPECT_GT(texts[i].page, texts[i - 1].page) << heading;
+    } else if (texts[i].page > texts[i - 1].page) {
+      // A break comes only from the half-page rule (or the paragraph printer's own test).
+      EXPECT_TRUE(texts[i].y == 10 || texts[i].y == 0) << heading;
+    } else {
+      EXPECT_LE(texts[i - 1].y, kHeight / 2 + 200) << heading;
+    }
+  }
+}
+
+TEST_P(ReportForm, GroupsWithoutFirstColumnHoursAreLeftOut) {
+  SetGroup(2, "welders", "");
+  SetGroup(3, "drillers", "16000");
+  SetGroup(4, "painters", "0.75");
+  GroupsOf(kind_)[5][1][9] = "900";  // hours only in the second column
+  PrintReport(kind_);
+  std::vector<PrintedText> texts = PrintedTexts();
+  EXPECT_GE(Find(texts, "Occupational group number: 1"), 0);
+  EXPECT_GE(Find(texts, "Occupational group number: 3"), 0);
+  for (const char* missing : {"Occupational group number: 2", "Occupational group number: 4",
+                              "Occupational group number: 5", "WELDERS", "PAINTERS"})
+    EXPECT_EQ(Find(texts, missing), -1) << missing;
+  // The name is upper-cased and centred between the first caption's left end and c2.
+  bool beforeAfter = kind_ == shell::RecordKindBeforeAfter;
+  int c1 = At(beforeAfter ? 0.65 : 0.72), c2 = At(beforeAfter ? 0.85 : 0.98);
+  int name = Find(texts, "DRILLERS");
+  ASSERT_GE(name, 0);
+  int caption =
+      Find(texts, beforeAfter                                  ? "Before Period"
+                  : kind_ == shell::RecordKindConcurrentGroups ? "Non-Intervention Department"
+                                                               : "Existing Situation");
+  ASSERT_GE(caption, 0);
+  int left = c1 - texts[caption].width;
+  EXPECT_EQ(texts[name].x, left + (c2 - left - texts[name].width) / 2);
+  // Group values with their units, each ending at its column's edge.
+  int wage = Find(texts, "$33 /hr", name);
+  ASSERT_GE(wage, 0);
+  EXPECT_EQ(texts[wage].x + texts[wage].width, c1);
+  int cost = Find(texts, "$1,234,567.5", name);
+  ASSERT_GE(cost, 0);
+  EXPECT_EQ(texts[cost].x + texts[cost].width, c1);
+  EXPECT_EQ(Count(texts, "\u2022 Occupation of workers:"), 2);
+}
+
+TEST_P(ReportForm, CriteriaListsPrintTheirSelectedItems) {
+  int first = Cell(6, 4, 1, 2);
+  ui::ui_set_item_state(first, 0, 0);
+  ui::ui_set_item_state(first, 1, 1);
+  ui::ui_set_item_state(first, 3, 1);
+  PrintReport(kind_);
+  std::vector<PrintedText> texts = PrintedTexts();
+  int caption = Find(texts, "Caption 6.4:");
+  ASSERT_GE(caption, 0);
+  int one = Find(texts, "\u2022 first", caption), three = Find(texts, "\u2022 third", caption);
+  ASSERT_GE(one, 0);
+  ASSERT_GE(three, 0);
+  EXPECT_EQ(texts[one].y, texts[caption].y);  // the first item beside its caption
+  EXPECT_GT(texts[three].y, texts[one].y);
+  EXPECT_EQ(texts[one].x, At(kind_ == shell::RecordKindBeforeAfter ? 0.3 : 0.35));
+  if (kind_ == shell::RecordKindBeforeAfter) {
+    // The second column's "ALL" shares the line of the first column's first item.
+    int all = Find(texts, "\u2022 ALL", caption);
+    ASSERT_GE(all, 0);
+    EXPECT_EQ(texts[all].x, At(0.65));
+    EXPECT_EQ(texts[all].y, texts[one].y);
+  }
+  EXPECT_EQ(Find(texts, "\u2022 second"), -1);
+}
+
+TEST_P(ReportForm, ExperienceRatingBlockFollowsTheChosenProgramme) {
+  // The potential intervention tests its claims cost and its rate group (2, r, 1, 2).
+  const char* cerCaption =
+      kind_ == shell::RecordKindPotentialIntervention ? "Rating factor" : "WIB Rating factor";
+  struct Case {
+    int index;
+    bool cer, mrp;
+  };
+  for (Case c : {Case{0, true, false}, Case{1, false, true}, Case{2, false, false}}) {
+    SCOPED_TRACE(c.index);
+    ui::ui_set_gadget_state(Cell(2, 3, 1, 2), c.index);
+    // Rate-group rows whose two claims costs read as zero are left out.
+    for (int row = 8; row <= 13; ++row) {
+      SetText(2, row, 1, 1, row == 8 ? "$1,000.00 " : row == 9 ? "" : "$0.00 ");
+      SetText(2, row, 1, 2, row == 10 ? "250" : "");
+    }
+    ui::print_use_recorder(kWidth, kHeight, kDpi);
+    PrintReport(kind_);
+    std::vector<PrintedText> texts = PrintedTexts();
+    EXPECT_EQ(Find(texts, cerCaption) >= 0, c.cer);
+    EXPECT_EQ(Find(texts, "2.8.2.2 %") >= 0, c.cer);
+    EXPECT_EQ(Find(texts, "2.10.2.2 %") >= 0, c.cer);
+    for (int row : {9, 11, 12, 13})
+      EXPECT_EQ(Find(texts, "2." + std::to_string(row) + ".2.2 %"), -1);
+    EXPECT_EQ(Find(texts, "# of claims > $5000") >= 0, c.mrp);
+  }
+}
+
+TEST_P(ReportForm, SummaryUnitsAndResultColumns) {
+  SetText(1, 2, 1, 2, "365");
+  PrintReport(kind_);
+  std::vector<PrintedText> texts = PrintedTexts();
+  int summary = Find(texts, "SUMMARY");
+  ASSERT_GE(summary, 0);
+  int days = Find(texts, "365 days", summary);
+  ASSERT_GE(days, 0);
+  // Only the number is measured: the unit stands past the column's edge.
+  EXPECT_GT(texts[days].x + texts[days].width, At(0.65));
+  // Rows 13 to 17 carry their second value only.
+  for (int row = 13; row <= 17; ++row) {
+    EXPECT_EQ(Find(texts, "$1." + std::to_string(row) + ".1.2", summary), -1) << row;
+    EXPECT_GE(Find(texts, "$1." + std::to_string(row) + ".2.2", summary), 0) << row;
+  }
+  if (kind_ != shell::RecordKindPotentialIntervention) {
+    EXPECT_GE(Find(texts, "1.11.2.2", summary), 0);  // the scaled labour cost has no "$"
+    EXPECT_GE(Find(texts, "CAPTION 1.9", summary), 0);
+  } else {
+    EXPECT_EQ(Find(texts, "CAPTION 1.9", summary), -1);
+  }
+  int adjusted = kind_ == shell::RecordKindConcurrentGroups ? 24 : 8;
+  EXPECT_GE(Find(texts, "$1." + std::to_string(adjusted) + ".2.2", summary), 0);
+  // Result values end one blank short of their edges.
+  int net = Find(texts, "1.18.2.1 ", summary);
+  ASSERT_GE(net, 0);
+  EXPECT_EQ(texts[net].x + texts[net].width, At(0.8));
+  EXPECT_EQ(texts.back().text.empty() ? texts[texts.size() - 2].text : texts.back().text,
+            "Caption 1.20");
+}
+
+TEST_P(ReportForm, BarsGrowWithThePrinterResolution) {
+  ui::print_use_recorder(600 * 8, 600 * 10, 600);
+  PrintReport(kind_);
+  int headingBars = 0, rowBars = 0;
+  for (const ui::DrawOp& op : ui::print_recorded_ops()) {
+    if (op.kind != "rect" || op.x != 0 || op.width < 600 * 8) continue;
+    headingBars += op.height == 19;
+    rowBars += op.height == 6;
+  }
+  EXPECT_EQ(headingBars, 9 - 1);  // every section heading but the shaded group totals
+  EXPECT_GT(rowBars, 0);
+}
+
+}  // namespace
