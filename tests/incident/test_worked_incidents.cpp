@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "incident/incident_tables.h"
 #include "shell/globals.h"
@@ -127,6 +128,25 @@ TEST_F(WorkedIncidentTest, EachWorkedIncidentRecalculatesToTheFiguresWorkedOutBy
     for (const Expected& e : kExpected)
       EXPECT_EQ(Text(Cell(e.page, e.row, e.part)), e.texts[index])
           << "cell (" << e.page << "," << e.row << "," << e.part << ")";
+  }
+}
+
+// Every result follows from the inputs alone, so recalculating a filled form again (entering a
+// step does) changes nothing: no result feeds on what an earlier run left behind.
+TEST_F(WorkedIncidentTest, RecalculatingAgainLeavesEveryResultAsItWas) {
+  for (int index : {2, 3}) {
+    SCOPED_TRACE("worked incident " + std::to_string(index));
+    OpenExample(index);
+    std::vector<std::string> before;
+    for (const Expected& e : kExpected) before.push_back(Text(Cell(e.page, e.row, e.part)));
+    for (int tab : {1, 3}) {
+      Click(shell::MiddleTabs.gadgets[tab]);  // Steps 8 and 6, each entered recalculates
+      size_t i = 0;
+      for (const Expected& e : kExpected)
+        EXPECT_EQ(Text(Cell(e.page, e.row, e.part)), before[i++])
+            << "cell (" << e.page << "," << e.row << "," << e.part << ")";
+    }
+    EXPECT_EQ(shell::ModifiedFlags[shell::RecordKindIncident], 0);
   }
 }
 
