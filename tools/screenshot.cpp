@@ -6,7 +6,9 @@
 //
 // MAIN-TAB 1-3 clicks that main tab first (1 analyses, 2 incident calculator, 3 about); without
 // it the picture shows the home page. With MAIN-TAB 2, WORKED-INCIDENT (0-5) opens that worked
-// incident from the start page and STEP (1-8) shows that step of it.
+// incident from the start page and STEP (1-8) shows that step of it. With MAIN-TAB 3, ABOUT-TILE
+// (1 Understanding, 2 examples, 3 glossary) opens that guide page, and ROW then chooses a row of
+// its list (for the Understanding page LIST ROW: a row of contents list 1-6).
 #include <QPixmap>
 #include <QWidget>
 #include <cstdio>
@@ -45,6 +47,19 @@ void OpenWorkedIncidentStep(int example, int step) {
   }
 }
 
+// The about menu's tile, then a row of the page's list as a click would choose it.
+void OpenGuidePage(int tile, int list, int row) {
+  if (tile < 1 || tile > 3) return;
+  shell::DispatchGadgetEvent(shell::AboutMenuTiles[tile], ui::kSubClick);
+  Settle();
+  int gadget = tile == 2 ? shell::ExamplesNavList : tile == 3 ? shell::GlossaryTermList : 0;
+  if (tile == 1 && list >= 1 && list <= 6) gadget = shell::UnderstandingTopicLists[list];
+  if (gadget == 0 || row < 0) return;
+  ui::ui_set_gadget_state(gadget, row);
+  shell::DispatchGadgetEvent(gadget, ui::kSubClick);
+  Settle();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -69,6 +84,13 @@ int main(int argc, char** argv) {
     Settle();
   }
   if (tab == 2 && argc > 4) OpenWorkedIncidentStep(std::atoi(argv[3]), std::atoi(argv[4]));
+  if (tab == 3 && argc > 3) {
+    int tile = std::atoi(argv[3]);
+    if (tile == 1)
+      OpenGuidePage(tile, argc > 5 ? std::atoi(argv[4]) : 0, argc > 5 ? std::atoi(argv[5]) : -1);
+    else
+      OpenGuidePage(tile, 0, argc > 4 ? std::atoi(argv[4]) : -1);
+  }
   auto* zero = static_cast<QWidget*>(ui::ui_gadget_handle(0));
   bool saved = zero && zero->window()->grab().save(QString::fromStdString(output.string()));
   shell::EndApplication();
