@@ -66,6 +66,15 @@ int64_t PeriodDays(int startPicker, int endPicker) {
 
 namespace {
 
+// A group-table text as a number. Inputs are copied there as typed, and a loaded or filled
+// record may carry separators ("1,000"), which must not cut the hours to 1.
+double GroupValue(const std::string& text) {
+  std::string digits;
+  for (char ch : text)
+    if (ch != ',') digits += ch;
+  return ui::text_to_double(digits);
+}
+
 // A group number names one of the table's eleven groups only from 0 to 10; any other number
 // leaves the table alone.
 bool IsGroupNumber(int64_t group) {
@@ -92,8 +101,8 @@ void RecalculateLabour(GadgetTable& cells, GroupTable& groups) {
   for (int k = 0; k <= 1; ++k) {
     double cost = 0, hours = 0;
     for (int g = 0; g <= 10; ++g) {
-      cost += ui::text_to_double(groups[g][k][10]);
-      hours += ui::text_to_double(groups[g][k][9]);
+      cost += GroupValue(groups[g][k][10]);
+      hours += GroupValue(groups[g][k][9]);
     }
     WriteIfChanged(page[16][k + 1][2], TwoDecimalText(cost));
     WriteIfChanged(page[18][k + 1][2], WholeNumberText(hours));
@@ -109,7 +118,7 @@ void RecalculateLabour(GadgetTable& cells, GroupTable& groups) {
 double GroupHours(const GroupTable& groups, int column) {
   double hours = 0;
   for (int g = 0; g <= 10; ++g)
-    hours += ui::text_to_double(groups[g][column][2]) + ui::text_to_double(groups[g][column][4]);
+    hours += GroupValue(groups[g][column][2]) + GroupValue(groups[g][column][4]);
   return hours;
 }
 
