@@ -1,0 +1,168 @@
+// The worked example "Lift Study at Car Plant" opened as a person does (the tool's start page,
+// the example tile, the list row), and its printed report on the recorder and in a PDF.
+#include <QtCore/qnamespace.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "shell/globals.h"
+#include "shell/tool_actions.h"
+#include "support/program_driver.h"
+#include "ui/draw.h"
+#include "ui/ui.h"
+
+namespace {
+
+using driver::Click;
+using driver::Text;
+
+using Table = int[11][41][3][11];
+using Groups = std::string[11][3][11];
+
+Table& GadgetsOf(int kind) {
+  if (kind == shell::RecordKindConcurrentGroups) return shell::ConcurrentGroupsGadgets;
+  if (kind == shell::RecordKindPotentialIntervention) return shell::PotentialInterventionGadgets;
+  return shell::BeforeAfterGadgets;
+}
+
+Groups& GroupsOf(int kind) {
+  if (kind == shell::RecordKindConcurrentGroups) return shell::ConcurrentGroupsGroupTable;
+  if (kind == shell::RecordKindPotentialIntervention) return shell::PotentialInterventionGroupTable;
+  return shell::BeforeAfterGroupTable;
+}
+
+std::string PdfText(const std::string& path) {
+  FILE* pipe = popen(("pdftotext -layout '" + path + "' -").c_str(), "r");
+  if (!pipe) return "";
+  std::string text;
+  char buffer[4096];
+  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+  pclose(pipe);
+  return text;
+}
+
+std::vector<std::string> RecordedTexts() {
+  std::vector<std::string> texts;
+  for (const ui::DrawOp& op : ui::print_recorded_ops())
+    if (op.kind == "text") texts.push_back(op.text);
+  return texts;
+}
+
+bool Contains(const std::vector<std::string>& texts, const std::string& text) {
+  for (const std::string& t : texts)
+    if (t == text) return true;
+  return false;
+}
+
+class WorkedExample : public testing::TestWithParam<int> {
+ protected:
+  driver::ProgramSession session;
+  int kind = GetParam();
+
+  void SetUp() override {
+    ASSERT_TRUE(session.started);
+    ui::ui_script_message_answers({});
+    Click(shell::HomeSectionTiles[3]);
+    Click(shell::AnalysisOptionTiles[kind - 1]);
+  }
+  void TearDown() override { ui::print_use_system(); }
+  int Cell(int page, int row, int column, int part) {
+    return GadgetsOf(kind)[page][row][column][part];
+  }
+  void OpenExample() {
+    Click(shell::HomeTiles[kind][shell::TileExample]);
+    ASSERT_TRUE(driver::Visible(shell::ExampleList[kind]));
+    driver::ClickListRow(shell::ExampleList[kind], 0);
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Tools, WorkedExample,
+                         testing::Values(shell::RecordKindBeforeAfter,
+                                         shell::RecordKindConcurrentGroups,
+                                         shell::RecordKindPotentialIntervention));
+
+TEST_P(WorkedExample, FillsTheFormAsAnUnchangedExampleRecord) {
+  OpenExample();
+  EXPECT_EQ(Text(Cell(0, 0, 0, 0)), "\n");
+  EXPECT_EQ(Text(Cell(8, 1, 1, 2)), "EXAMPLE ANALYSIS");
+  EXPECT_EQ(Text(Cell(8, 2, 1, 2)), "Lift Study at Car Plant");
+  EXPECT_EQ(Text(shell::PageTitleLabel), "Example Intervention: Lift Study at Car Plant");
+  EXPECT_EQ(shell::ModifiedFlags[kind], 0);
+  EXPECT_EQ(Text(Cell(7, 4, 2, 2)), "assemblers");
+  EXPECT_EQ(Text(Cell(5, 3, 2, 2)), "10200");
+  EXPECT_EQ(Text(Cell(4, 2, 1, 2)), "5");
+  EXPECT_FALSE(driver::Visible(shell::RetrievalWidgets[kind - 1][1]));
+  // The group table, with the totals worked out from its figures.
+  Groups& groups = GroupsOf(kind);
+  EXPECT_EQ(groups[3][0][0], "drillers");
+  EXPECT_EQ(groups[1][0][10], "694600.00");  // 20000 x 30.20 + 2000 x 45.30
+  EXPECT_EQ(groups[1][0][9], "22000");
+  // Group 1 is the one the form shows, whose totals the recalculation writes again.
+  EXPECT_EQ(groups[2][0][9], kind == shell::RecordKindConcurrentGroups ? "19200.00" : "19200");
+  EXPECT_EQ(groups[3][0][10], "550750.00");  // 16000 x 31.50 + 1000 x 46.75
+  EXPECT_EQ(groups[2][1][2], kind == shell::RecordKindPotentialIntervention ? "18000" : "27000");
+  EXPECT_TRUE(groups[4][0][0].empty());
+  int year = 0, month = 0, day = 0;
+  ui::ui_date_picker_date(Cell(6, 3, 1, 2), &year, &month, &day);
+  if (kind == shell::RecordKindBeforeAfter) {
+    EXPECT_EQ(year * 10000 + month * 100 + day, 20061231);
+    ui::ui_date_picker_date(Cell(7, 3, 2, 2), &year, &month, &day);
+    EXPECT_EQ(year * 10000 + month * 100 + day, 20080630);
+  } else {
+    EXPECT_EQ(year * 10000 + month * 100 + day, 20100101);
+    // The display mask names the weekday and month of the new date.
+    std::string shown = Text(Cell(7, 2, 1, 2));
+    EXPECT_EQ(shown.rfind("Thursday, January ", 0), 0u) << shown;
+    EXPECT_NE(shown.find("01, 2009"), std::string::npos) << shown;
+  }
+  if (kind == shell::RecordKindConcurrentGroups) {
+    EXPECT_EQ(Text(Cell(8, 11, 1, 2)), "sister plant");
+  }
+  if (kind == shell::RecordKindPotentialIntervention) {
+    EXPECT_EQ(Text(Cell(2, 24, 1, 2)), "$1,437.82");
+  } else {
+    EXPECT_EQ(Text(Cell(2, 18, 1, 1)), "4 ");
+  }
+}
+
+TEST_P(WorkedExample, CancelInTheFillersOwnQuestionKeepsTheChangedRecord) {
+  Click(shell::HomeTiles[kind][shell::TileNew]);
+  driver::Type(Cell(8, 2, 1, 2), "Conveyor trial");
+  driver::PressKeyOnFocus(Qt::Key_Tab);
+  ASSERT_EQ(shell::ModifiedFlags[kind], 1);
+  // Cancel when the new record is asked for, then Cancel again in the filler.
+  ui::ui_script_message_answers({ui::kAnswerCancel, ui::kAnswerCancel});
+  Click(shell::StepTabs.gadgets[9]);
+  OpenExample();
+  EXPECT_EQ(Text(Cell(8, 2, 1, 2)), "Conveyor trial");
+  EXPECT_NE(Text(Cell(8, 1, 1, 2)), "EXAMPLE ANALYSIS");
+  EXPECT_EQ(shell::ModifiedFlags[kind], 1);
+}
+
+TEST_P(WorkedExample, ItsReportPrintsTheExampleOnTheRecorderAndInAPdf) {
+  OpenExample();
+  ui::print_use_recorder(2400, 3150, 300);
+  Click(shell::StepBarButtons[kind][shell::StepButtonPrint]);
+  EXPECT_EQ(ui::print_document_name(), "Report");
+  std::vector<std::string> texts = RecordedTexts();
+  for (const char* expected : {"Example Intervention: Lift Study at Car Plant",
+                               "Lift Study at Car Plant", "OCCUPATIONAL GROUP TOTALS", "DRILLERS",
+                               "$694,600.00", "$10200", "INTERVENTION COSTS", "SUMMARY"})
+    EXPECT_TRUE(Contains(texts, expected)) << expected;
+  // No figure prints as "inf" or "nan", whatever the divisions of the summary met.
+  const std::regex notANumber("(^|[^A-Za-z])(inf|nan)([^A-Za-z]|$)", std::regex::icase);
+  for (const std::string& t : texts) EXPECT_FALSE(std::regex_search(t, notANumber)) << t;
+
+  std::string pdf = session.folder + "/example report.pdf";
+  ui::print_use_pdf(pdf, 300);
+  Click(shell::StepBarButtons[kind][shell::StepButtonPrint]);
+  std::string text = PdfText(pdf);
+  for (const char* expected : {"Lift Study at Car Plant", "WORK TIME & LABOUR COSTS", "DRILLERS",
+                               "$694,600.00", "INSURANCE COSTS", "SUMMARY"})
+    EXPECT_NE(text.find(expected), std::string::npos) << expected;
+}
+
+}  // namespace
