@@ -1,0 +1,229 @@
+// The analysis tools' screens as a person opens them: the start page, every step page through
+// the step bar, the cells that the record store and the calculations address, the fields of a
+// new record, the Tab order of the mirrored fields and the split scrolling of the potential
+// intervention tool's Step 3.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "analysis/pages/analysis_rows.h"
+#include "analysis/pages/analysis_tables.h"
+#include "analysis/pages/split_scroll.h"
+#include "shell/globals.h"
+#include "shell/tool_actions.h"
+#include "support/program_driver.h"
+#include "ui/ui.h"
+
+namespace {
+
+using analysis::AnalysisTool;
+using driver::Click;
+using driver::Text;
+using driver::Visible;
+
+constexpr int kEdit = 2, kLabel = 3, kList = 6, kCombo = 8, kDate = 21;
+
+const AnalysisTool kTools[3] = {analysis::kToolBeforeAfter, analysis::kToolConcurrentGroups,
+                                analysis::kToolPotentialIntervention};
+
+int* StepPages(AnalysisTool tool) {
+  if (tool == analysis::kToolBeforeAfter) return shell::BeforeAfterStepPages;
+  if (tool == analysis::kToolConcurrentGroups) return shell::ConcurrentGroupsStepPages;
+  return shell::PotentialInterventionStepPages;
+}
+
+int Cell(AnalysisTool tool, int page, int row, int column, int part) {
+  return analysis::GadgetTableOf(tool)[page][row][column][part];
+}
+
+class AnalysisScreenTest : public testing::Test {
+ protected:
+  driver::ProgramSession session;
+  void SetUp() override { ASSERT_TRUE(session.started); }
+  // Home, the own-analysis tile, the tool's option tile.
+  static void OpenTool(AnalysisTool tool) {
+    Click(shell::HomeSectionTiles[3]);
+    Click(shell::MiddleTabs.gadgets[4]);
+    Click(shell::AnalysisOptionTiles[tool - 1]);
+  }
+  static void StartNew(AnalysisTool tool) { Click(shell::HomeTiles[tool][shell::TileNew]); }
+};
+
+TEST_F(AnalysisScreenTest, StartPageThenEveryStepThroughTheBar) {
+  for (AnalysisTool tool : kTools) {
+    SCOPED_TRACE(tool);
+    OpenTool(tool);
+    int* pages = StepPages(tool);
+    EXPECT_TRUE(Visible(pages[9]));
+    EXPECT_FALSE(Visible(shell::StepBar[tool]));
+    EXPECT_FALSE(Visible(shell::RecordPopups[tool][shell::PopupPast]));
+    EXPECT_TRUE(Visible(shell::StartPageInfoPanel[tool]));
+    StartNew(tool);
+    for (int step = 1; step <= 8; ++step) {
+      SCOPED_TRACE(step);
+      for (int entry = 1; entry <= 9; ++entry)
+        EXPECT_EQ(Visible(pages[entry]), entry == 9 - step) << "entry " << entry;
+      EXPECT_TRUE(Visible(shell::StepBar[tool]));
+      EXPECT_EQ(Text(shell::StepCountLabel[tool]), "Step " + std::to_string(step) + " of  8");
+      EXPECT_EQ(Visible(shell::FinishButtons[tool][1]), step == 8);
+      EXPECT_EQ(Visible(shell::StepBarButtons[tool][shell::StepButtonNext]), step != 8);
+      if (step < 8) Click(shell::StepBarButtons[tool][shell::StepButtonNext]);
+    }
+    for (int step = 8; step >= 1; --step)
+      Click(shell::StepBarButtons[tool][shell::StepButtonPrevious]);
+    EXPECT_TRUE(Visible(pages[9]));
+    EXPECT_FALSE(Visible(shell::StepBar[tool]));
+  }
+}
+
+TEST_F(AnalysisScreenTest, ReviewTilesShowTheirPopupsAndTheExampleItem) {
+  for (AnalysisTool tool : kTools) {
+    SCOPED_TRACE(tool);
+    OpenTool(tool);
+    Click(shell::HomeTiles[tool][shell::TileExample]);
+    EXPECT_TRUE(Visible(shell::RecordPopups[tool][shell::PopupExample]));
+    EXPECT_FALSE(Visible(shell::StartPageInfoPanel[tool]));
+    ASSERT_EQ(ui::ui_item_count(shell::ExampleList[tool]), 1);
+    EXPECT_EQ(ui::ui_item_text(shell::ExampleList[tool], 0), tool == analysis::kToolBeforeAfter
+                                                                 ? "Lift Study at Car Plant"
+                                                                 : "Lift study at car plant");
+    Click(shell::RecordPopups[tool][shell::PopupExampleClose]);
+    EXPECT_FALSE(Visible(shell::RecordPopups[tool][shell::PopupExample]));
+    EXPECT_TRUE(Visible(shell::StartPageInfoPanel[tool]));
+    Click(shell::HomeTiles[tool][shell::TilePast]);
+    EXPECT_TRUE(Visible(shell::RecordPopups[tool][shell::PopupPast]));
+    EXPECT_EQ(ui::ui_item_count(shell::SavedRecordList[tool]), 0);
+  }
+}
+
+TEST_F(AnalysisScreenTest, CellsThatOtherPartsAddressHoldTheirGadgetTypes) {
+  struct Expect {
+    int page, row, column, part, type;
+  };
+  const Expect common[] = {
+      {0, 0, 0, 0, kLabel}, {8, 1, 1, 2, kEdit},  {8, 1, 2, 1, kLabel}, {8, 2, 1, 2, kEdit},
+      {7, 2, 2, 2, kDate},  {7, 3, 2, 2, kDate},  {6, 2, 2, 2, kDate},  {6, 3, 2, 2, kDate},
+      {7, 4, 1, 2, kEdit},  {7, 4, 1, 3, kLabel}, {7, 4, 2, 2, kEdit},  {7, 5, 1, 2, kEdit},
+      {7, 9, 2, 2, kEdit},  {6, 6, 1, 2, kList},  {6, 7, 1, 2, kList},  {6, 4, 1, 2, kList},
+      {6, 8, 1, 1, kLabel}, {2, 3, 1, 2, kCombo}, {4, 2, 1, 2, kEdit}};
+  for (AnalysisTool tool : kTools) {
+    SCOPED_TRACE(tool);
+    OpenTool(tool);
+    for (const Expect& e : common) {
+      int gadget = Cell(tool, e.page, e.row, e.column, e.part);
+      EXPECT_NE(gadget, 0) << e.page << "," << e.row << "," << e.column << "," << e.part;
+      EXPECT_EQ(ui::ui_gadget_type_code(gadget), e.type)
+          << e.page << "," << e.row << "," << e.column << "," << e.part;
+    }
+    const int* widgets = shell::RetrievalWidgets[tool - 1];
+    for (int c = 0; c < 5; ++c) EXPECT_NE(widgets[c], 0) << "retrieval widget " << c;
+    EXPECT_TRUE(ui::ui_gadget_hidden(widgets[1]));
+    EXPECT_EQ(Text(widgets[2]), "Update");
+    EXPECT_EQ(Text(widgets[3]), "Dismiss");
+    EXPECT_NE(analysis::ExperienceRatingPanels[tool][0], 0);
+    EXPECT_TRUE(ui::ui_gadget_hidden(analysis::ExperienceRatingPanels[tool][1]));
+  }
+  EXPECT_NE(analysis::ExperienceRatingPanels[analysis::kToolPotentialIntervention][2], 0);
+  EXPECT_EQ(ui::ui_gadget_type_code(Cell(analysis::kToolPotentialIntervention, 6, 27, 1, 2)),
+            kList);
+  EXPECT_EQ(ui::ui_gadget_type_code(Cell(analysis::kToolBeforeAfter, 6, 14, 1, 2)), kList);
+}
+
+TEST_F(AnalysisScreenTest, NewRecordFillsNumericFieldsWithZeroAndTheListsStartAtAll) {
+  for (AnalysisTool tool : kTools) {
+    SCOPED_TRACE(tool);
+    OpenTool(tool);
+    StartNew(tool);
+    EXPECT_EQ(Text(Cell(tool, 8, 1, 1, 2)), "NEW ANALYSIS");
+    EXPECT_EQ(Text(Cell(tool, 4, 2, 1, 2)), "0");
+    for (int row : {5, 6, 7, 8, 9})
+      for (int column : {1, 2}) EXPECT_EQ(Text(Cell(tool, 7, row, column, 2)), "0") << row;
+    for (int page = 1; page <= 8; ++page)
+      for (int row = 0; row <= 40; ++row)
+        for (int column = 1; column <= 2; ++column)
+          for (int part = 1; part <= 10; ++part) {
+            int g = Cell(tool, page, row, column, part);
+            if (g == 0 || ui::ui_gadget_type_code(g) != kEdit) continue;
+            int back = ui::ui_gadget_color(g, ui::kColourBack);
+            if (back == shell::NumericFieldColour || back == shell::RequiredFieldColour) {
+              EXPECT_EQ(Text(g), "0") << page << "," << row << "," << column << "," << part;
+            }
+          }
+    int departments = Cell(tool, 6, 6, 1, 2);
+    ASSERT_GE(ui::ui_item_count(departments), 1);
+    EXPECT_EQ(ui::ui_item_text(departments, 0), "ALL DEPARTMENTS");
+    EXPECT_EQ(ui::ui_item_text(Cell(tool, 6, 7, 1, 2), 0), "ALL GROUPS");
+  }
+}
+
+TEST_F(AnalysisScreenTest, TabPassesOverTheMirroredFieldsExceptInBeforeAndAfter) {
+  for (AnalysisTool tool : kTools) {
+    SCOPED_TRACE(tool);
+    OpenTool(tool);
+    StartNew(tool);
+    Click(shell::StepBarButtons[tool][shell::StepButtonNext]);
+    int wage = Cell(tool, 7, 7, 1, 2);
+    driver::Focus(wage);
+    ui::ui_tab_focus(0);
+    driver::Pump();
+    bool stopsOnMirror = ui::ui_focused_gadget() == Cell(tool, 7, 7, 2, 2);
+    EXPECT_EQ(stopsOnMirror, tool == analysis::kToolBeforeAfter);
+  }
+}
+
+TEST_F(AnalysisScreenTest, PotentialInterventionStep3ScrollsAsOnePage) {
+  const AnalysisTool tool = analysis::kToolPotentialIntervention;
+  OpenTool(tool);
+  StartNew(tool);
+  Click(shell::StepBarButtons[tool][shell::StepButtonNext]);
+  Click(shell::StepBarButtons[tool][shell::StepButtonNext]);
+  int bar = analysis::PotentialInterventionSplitScroll;
+  int upper = analysis::PotentialInterventionUpperArea;
+  int lower = analysis::PotentialInterventionLowerArea;
+  int limit = analysis::PotentialInterventionSplitLimit;
+  ASSERT_EQ(shell::RetrievalWidgets[3][4], bar);
+  ASSERT_GT(limit, 0);
+  auto scrollY = [](int g) { return ui::ui_gadget_attribute(g, ui::kAttrScrollY); };
+  ui::Message down;
+  down.kind = ui::kMsgVScroll;
+  down.request = ui::kScrollLineDown;
+  ui::ui_send_message(bar, down);
+  EXPECT_EQ(scrollY(bar), 30);
+  EXPECT_EQ(scrollY(upper), 30);
+  EXPECT_EQ(scrollY(lower), 0);
+  while (scrollY(bar) < limit + 60) ui::ui_send_message(bar, down);
+  int p = scrollY(bar);
+  EXPECT_EQ(scrollY(upper), limit);
+  EXPECT_EQ(scrollY(lower), p - limit);
+  // A request that reaches a content area becomes five line steps of the bar.
+  ui::Message request;
+  request.kind = ui::kMsgVScroll;
+  request.request = ui::kScrollThumbPosition;
+  request.position = scrollY(upper) + 500;
+  ui::ui_send_message(upper, request);
+  EXPECT_EQ(scrollY(bar), p + 150);
+  request.position = 0;
+  ui::ui_send_message(lower, request);
+  EXPECT_EQ(scrollY(bar), p);
+  // The wheel over the bar does nothing.
+  ui::Message wheel;
+  wheel.kind = ui::kMsgWheel;
+  wheel.delta = -3;
+  ui::ui_send_message(bar, wheel);
+  EXPECT_EQ(scrollY(bar), p);
+}
+
+TEST_F(AnalysisScreenTest, SecondVisitKeepsWhatWasTyped) {
+  const AnalysisTool tool = analysis::kToolConcurrentGroups;
+  OpenTool(tool);
+  StartNew(tool);
+  int screen = shell::ConcurrentGroupsScreen;
+  int name = Cell(tool, 8, 2, 1, 2);
+  ui::ui_set_gadget_text(name, "Lifting aids");
+  Click(shell::MainTabs.gadgets[1]);
+  OpenTool(tool);
+  EXPECT_EQ(shell::ConcurrentGroupsScreen, screen);
+  EXPECT_EQ(Text(name), "Lifting aids");
+}
+
+}  // namespace
