@@ -1,0 +1,583 @@
+// The question rows of the analysis tools built into a test page: where each kind records its
+// gadgets and of which type, the colours, the cursor and the help icons.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "analysis/pages/analysis_rows.h"
+#include "shell/field_behaviours.h"
+#include "shell/gadget_routines.h"
+#include "shell/globals.h"
+#include "shell/hover.h"
+#include "shell/text_routines.h"
+#include "support/program_driver.h"
+#include "ui/draw.h"
+#include "ui/ui.h"
+
+namespace {
+
+using analysis::AnalysisTool;
+using analysis::kToolBeforeAfter;
+using analysis::kToolConcurrentGroups;
+using analysis::kToolPotentialIntervention;
+using shell::ScaleX;
+using shell::ScaleY;
+
+constexpr AnalysisTool kAllTools[] = {kToolBeforeAfter, kToolConcurrentGroups,
+                                      kToolPotentialIntervention};
+
+class RowsTest : public testing::Test {
+ protected:
+  driver::ProgramSession session;
+  int screen = 0, area = 0;
+
+  void SetUp() override {
+    ASSERT_TRUE(session.started);
+    analysis::ResetAnalysisRowState();
+    ui::ui_use_window(shell::MainWindow);
+    // Stands for the three tools' screens: the rows take their width from it.
+    screen = ui::ui_create_container(-1, 0, 0, 1000, 700, 0);
+    shell::BeforeAfterScreen = shell::ConcurrentGroupsScreen = shell::PotentialInterventionScreen =
+        screen;
+    area = ui::ui_create_scroll_area(-1, 0, 0, 1000, 700, 1100, 6000, 10, 0);
+  }
+  void TearDown() override {
+    ui::ui_pop_parent();
+    ui::ui_pop_parent();
+  }
+
+  // Builds a row through the tool's own builder.
+  static int Add(AnalysisTool tool, int kind, int page, int row, const std::string& label,
+                 int colour = -1, int y = -1, const std::string& prefix = "",
+                 const std::string& suffix = "", int required = -1) {
+    auto builder = tool == kToolBeforeAfter        ? analysis::AddBeforeAfterRow
+                   : tool == kToolConcurrentGroups ? analysis::AddConcurrentGroupsRow
+                                                   : analysis::AddPotentialInterventionRow;
+    return builder(kind, page, row, label, colour, y, -1, prefix, suffix, required);
+  }
+  static int Cell(AnalysisTool tool, int page, int row, int column, int part) {
+    return analysis::GadgetTableOf(tool)[page][row][column][part];
+  }
+  static int Type(int gadget) { return ui::ui_gadget_type_code(gadget); }
+  // The row container that holds a recorded gadget.
+  static int RowOf(int gadget) { return ui::ui_gadget_parent(gadget); }
+  // The gadgets made directly inside a container, in creation order.
+  static std::vector<int> Children(int container) {
+    std::vector<int> children;
+    for (int n = container + 1; n < container + 120; ++n)
+      if (ui::ui_gadget_exists(n) && ui::ui_gadget_parent(n) == container) children.push_back(n);
+    return children;
+  }
+  static int ChildWithText(int container, const std::string& text) {
+    for (int n : Children(container))
+      if (ui::ui_gadget_text(n) == text) return n;
+    return 0;
+  }
+  static int ChildOfType(int container, int type) {
+    for (int n : Children(container))
+      if (Type(n) == type) return n;
+    return 0;
+  }
+  static int Back(int gadget) { return ui::ui_gadget_color(gadget, ui::kColourBack); }
+};
+
+// ---- Row frame --------------------------------------------------------------------------------
+
+TEST_F(RowsTest, AlternatingColoursFollowTheLastRowOfEveryColour) {
+  const AnalysisTool t = kToolBeforeAfter;
+  Add(t, analysis::kRowNumericEntry, 7, 5, "a", -1, 0);
+  Add(t, analysis::kRowNumericEntry, 7, 6, "b");
+  Add(t, analysis::kRowNumericEntry, 7, 7, "c");
+  EXPECT_EQ(Back(RowOf(Cell(t, 7, 5, 1, 2))), shell::RowColourA);
+  EXPECT_EQ(Back(RowOf(Cell(t, 7, 6, 1, 2))), shell::RowColourB);
+  EXPECT_EQ(Back(RowOf(Cell(t, 7, 7, 1, 2))), shell::RowColourA);
+  // After a calculated row, and after the selector whose remembered colour is the heading's.
+  Add(t, analysis::kRowTotal, 7, 10, "total", shell::CalculatedColour);
+  Add(t, analysis::kRowNumericEntry, 7, 11, "d");
+  EXPECT_EQ(Back(RowOf(Cell(t, 7, 11, 1, 2))), shell::RowColourA);
+  Add(t, analysis::kRowGroupSelector, 7, 4, "Occupational group number", shell::HeadingColour);
+  EXPECT_EQ(Back(RowOf(Cell(t, 7, 4, 1, 2))), shell::DarkBlueColour);
+  Add(t, analysis::kRowNumericEntry, 7, 12, "e");
+  EXPECT_EQ(Back(RowOf(Cell(t, 7, 12, 1, 2))), shell::RowColourA);
+  // Given explicitly as A, the next alternating row is B; each tool alternates on its own.
+  Add(t, analysis::kRowNumericEntry, 7, 13, "f", shell::RowColourA);
+  Add(t, analysis::kRowNumericEntry, 7, 14, "g");
+  EXPECT_EQ(Back(RowOf(Cell(t, 7, 14, 1, 2))), shell::RowColourB);
+  EXPECT_EQ(analysis::BeforeAfterLastRowColour, shell::RowColourB);
+  Add(kToolConcurrentGroups, analysis::kRowNumericEntry, 7, 5, "h", -1, 0);
+  EXPECT_EQ(analysis::ConcurrentGroupsLastRowColour, shell::RowColourA);
+}
+
+TEST_F(RowsTest, RowsOverlapByTheirBorderAndReturnTheNextCursor) {
+  const AnalysisTool t = kToolConcurrentGroups;
+  int next = Add(t, analysis::kRowNumericEntry, 7, 5, "a", -1, 0);
+  int first = RowOf(Cell(t, 7, 5, 1, 2));
+  EXPECT_EQ(ui::ui_gadget_y(first), -1);
+  EXPECT_EQ(ui::ui_gadget_width(first), 1000);
+  EXPECT_EQ(ui::ui_gadget_height(first), ScaleY(55));
+  EXPECT_EQ(next, ScaleY(55) - 1);
+  EXPECT_EQ(analysis::ConcurrentGroupsRowCursor, next);
+  Add(t, analysis::kRowNumericEntry, 7, 6, "b");
+  EXPECT_EQ(ui::ui_gadget_y(RowOf(Cell(t, 7, 6, 1, 2))), next - 1);
+  // A y other than -1 restarts the cursor there.
+  Add(t, analysis::kRowNumericEntry, 7, 7, "c", -1, 300);
+  EXPECT_EQ(ui::ui_gadget_y(RowOf(Cell(t, 7, 7, 1, 2))), 299);
+}
+
+TEST_F(RowsTest, EachRowLeavesAHiddenHelpIconCentredOnItsHeight) {
+  int iconHeight = ui::img_height(shell::ImageHelpIconFirst);
+  for (AnalysisTool t : kAllTools) {
+    Add(t, analysis::kRowDescription, 8, 3, "Describe", -1, 0);
+    int icon = shell::LastRowHelpIcon;
+    ASSERT_NE(icon, 0);
+    EXPECT_EQ(Type(icon), ui::kTypePicture);
+    EXPECT_TRUE(ui::ui_gadget_hidden(icon));
+    EXPECT_EQ(ui::ui_gadget_x(icon), ScaleX(550));
+    EXPECT_EQ(ui::ui_gadget_width(icon), 30);
+    int free = ui::ui_gadget_height(RowOf(icon)) - iconHeight;
+    int expected = t == kToolPotentialIntervention
+                       ? free / 2 - 1
+                       : static_cast<int>(std::nearbyint(free / 2.0 - 1));
+    EXPECT_EQ(ui::ui_gadget_y(icon), expected) << t;
+    // Registering a help text shows it.
+    shell::RegisterHelpText("Help", -1, -1);
+    EXPECT_FALSE(ui::ui_gadget_hidden(icon));
+  }
+  // A colour without an icon of its own gets none.
+  Add(kToolBeforeAfter, analysis::kRowNumericEntry, 7, 5, "x", shell::Rgb(1, 2, 3));
+  EXPECT_EQ(shell::LastRowHelpIcon, 0);
+}
+
+// ---- Entry rows --------------------------------------------------------------------------------
+
+TEST_F(RowsTest, NumericEntryCellsWithUnitsAndTheRequiredMark) {
+  const AnalysisTool t = kToolBeforeAfter;
+  Add(t, analysis::kRowNumericEntry, 7, 6, "Hours", -1, 0, "", "hours", 1);
+  int row = RowOf(Cell(t, 7, 6, 1, 2));
+  EXPECT_EQ(ui::ui_gadget_text(Cell(t, 7, 6, 1, 0)), "Hours");
+  for (int c : {1, 2}) {
+    int field = Cell(t, 7, 6, c, 2);
+    EXPECT_EQ(Type(field), ui::kTypeEditField);
+    EXPECT_EQ(Back(field), shell::RequiredFieldColour);
+    EXPECT_EQ(ui::ui_gadget_x(field), ScaleX(c == 1 ? 600 : 820));
+  }
+  std::vector<int> suffixes, marks;
+  for (int n : Children(row)) {
+    if (ui::ui_gadget_text(n) == "hours") suffixes.push_back(ui::ui_gadget_x(n));
+    if (ui::ui_gadget_text(n) == "*") marks.push_back(ui::ui_gadget_x(n));
+  }
+  EXPECT_EQ(suffixes, (std::vector<int>{ScaleX(675), ScaleX(895)}));
+  EXPECT_EQ(marks, (std::vector<int>{ScaleX(715), ScaleX(935)}));
+  EXPECT_EQ(ui::ui_gadget_color(ChildWithText(row, "*"), ui::kColourText), shell::Rgb(255, 0, 0));
+
+  Add(t, analysis::kRowNumericEntry, 7, 7, "Wage", -1, -1, "$", "/hour");
+  row = RowOf(Cell(t, 7, 7, 1, 2));
+  EXPECT_EQ(Back(Cell(t, 7, 7, 1, 2)), shell::NumericFieldColour);
+  EXPECT_EQ(ChildWithText(row, "*"), 0);
+  std::vector<int> prefixes;
+  for (int n : Children(row))
+    if (ui::ui_gadget_text(n) == "$") prefixes.push_back(ui::ui_gadget_x(n));
+  EXPECT_EQ(prefixes, (std::vector<int>{ScaleX(590), ScaleX(810)}));
+  // Without units there are no unit labels: the label, two fields and the icon.
+  Add(t, analysis::kRowNumericEntry, 7, 8, "Workers");
+  EXPECT_EQ(Children(RowOf(Cell(t, 7, 8, 1, 2))).size(), 4u);
+}
+
+TEST_F(RowsTest, OnlyThePotentialScenarioLabourFieldsAreReadOnly) {
+  auto readOnly = [](int field) {
+    return static_cast<QLineEdit*>(ui::ui_gadget_handle(field))->isReadOnly();
+  };
+  for (AnalysisTool t : kAllTools) {
+    Add(t, analysis::kRowNumericEntry, 7, 5, "Workers", -1, 0);
+    Add(t, analysis::kRowNumericEntry, 5, 5, "Other page");
+    EXPECT_FALSE(readOnly(Cell(t, 7, 5, 1, 2)));
+    EXPECT_EQ(readOnly(Cell(t, 7, 5, 2, 2)), t == kToolPotentialIntervention) << t;
+    EXPECT_FALSE(readOnly(Cell(t, 5, 5, 2, 2)));
+  }
+}
+
+TEST_F(RowsTest, RegularHoursWrapsItsLabelAndWidensTheSecondSuffix) {
+  Add(kToolConcurrentGroups, analysis::kRowRegularHours, 7, 6, "Total regular hours", -1, 0, "",
+      "hours", -1);
+  int label = Cell(kToolConcurrentGroups, 7, 6, 1, 0);
+  EXPECT_EQ(ui::ui_gadget_y(label), ScaleY(7));
+  EXPECT_EQ(ui::ui_gadget_width(label), ScaleX(450));
+  std::vector<int> widths;
+  for (int n : Children(RowOf(label)))
+    if (ui::ui_gadget_text(n) == "hours") widths.push_back(ui::ui_gadget_width(n));
+  EXPECT_EQ(widths, (std::vector<int>{ScaleX(40), ScaleX(60)}));
+}
+
+TEST_F(RowsTest, DateRowsHaveTwoPickersOrOneWithAHiddenSecond) {
+  Add(kToolBeforeAfter, analysis::kRowDate, 6, 2, "Start", -1, 0);
+  Add(kToolBeforeAfter, analysis::kRowBothPeriodDates, 7, 2, "Start");
+  for (int page : {6, 7})
+    for (int c : {1, 2}) {
+      int picker = Cell(kToolBeforeAfter, page, 2, c, 2);
+      EXPECT_EQ(Type(picker), ui::kTypeDatePicker);
+      EXPECT_TRUE(ui::ui_gadget_visible(picker));
+      EXPECT_EQ(shell::GetGadgetProperty(picker, "datestyle"), 0);
+    }
+  EXPECT_EQ(ui::ui_gadget_width(Cell(kToolBeforeAfter, 6, 2, 1, 2)), ScaleX(375));
+  EXPECT_EQ(ui::ui_gadget_x(Cell(kToolBeforeAfter, 7, 2, 2, 2)), ScaleX(820));
+
+  Add(kToolConcurrentGroups, analysis::kRowInterventionDates, 7, 2, "Start", -1, 0);
+  Add(kToolConcurrentGroups, analysis::kRowDate, 6, 2, "Start");
+  Add(kToolPotentialIntervention, analysis::kRowDate, 6, 2, "Start", -1, 0);
+  struct Case {
+    AnalysisTool tool;
+    int page, x, width;
+  } cases[] = {{kToolConcurrentGroups, 7, 600, 400},
+               {kToolConcurrentGroups, 6, 500, 500},
+               {kToolPotentialIntervention, 6, 600, 400}};
+  for (const Case& c : cases) {
+    int shown = Cell(c.tool, c.page, 2, 1, 2);
+    int hidden = Cell(c.tool, c.page, 2, 2, 2);
+    EXPECT_EQ(ui::ui_gadget_x(shown), ScaleX(c.x));
+    EXPECT_EQ(ui::ui_gadget_width(shown), ScaleX(c.width));
+    EXPECT_EQ(shell::GetGadgetProperty(shown, "datestyle"), 1);
+    // The display names today's weekday and month.
+    EXPECT_EQ(ui::ui_gadget_text(shown).rfind(shell::FormatWeekdayMonthPrefix(shown), 0), 0u)
+        << ui::ui_gadget_text(shown);
+    EXPECT_EQ(Type(hidden), ui::kTypeDatePicker);
+    EXPECT_TRUE(ui::ui_gadget_hidden(hidden));
+    EXPECT_TRUE(ui::ui_gadget_disabled(hidden));
+    EXPECT_EQ(ui::ui_gadget_width(hidden), 0);
+  }
+}
+
+TEST_F(RowsTest, GroupSelectorRecordsItsFieldsAndCaptions) {
+  const std::string labels[] = {"Occupational group number",
+                                "Occupational group number:", "Occupational group number"};
+  for (AnalysisTool t : kAllTools) {
+    Add(t, analysis::kRowGroupSelector, 7, 4, labels[t - 2], shell::HeadingColour, 0);
+    int number = Cell(t, 7, 4, 1, 2);
+    EXPECT_EQ(Type(number), ui::kTypeEditField);
+    EXPECT_EQ(ui::ui_gadget_text(number), "1");
+    EXPECT_EQ(ui::ui_gadget_width(number), 0);
+    EXPECT_EQ(ui::ui_gadget_text(Cell(t, 7, 4, 1, 3)), "1");
+    EXPECT_EQ(ui::ui_gadget_text(Cell(t, 7, 4, 2, 1)), "Occupation of workers:");
+    EXPECT_EQ(Type(Cell(t, 7, 4, 2, 2)), ui::kTypeEditField);
+    EXPECT_EQ(ui::ui_gadget_color(Cell(t, 7, 4, 1, 0), ui::kColourText), shell::AccentOrangeColour);
+    EXPECT_NE(ChildOfType(RowOf(number), ui::kTypeUpDown), 0);
+    EXPECT_EQ(shell::LastRowHelpIcon != 0, true);
+  }
+  // A label without the words is used unchanged.
+  Add(kToolBeforeAfter, analysis::kRowGroupSelector, 5, 4, "Group", shell::HeadingColour);
+  EXPECT_EQ(ui::ui_gadget_text(Cell(kToolBeforeAfter, 5, 4, 2, 1)), "Group");
+}
+
+TEST_F(RowsTest, DescriptionAndCostRows) {
+  for (AnalysisTool t : kAllTools) {
+    Add(t, analysis::kRowDescription, 8, 3, "Describe", -1, 0);
+    int text = Cell(t, 8, 3, 1, 2);
+    EXPECT_EQ(Type(text), ui::kTypeRichEdit);
+    EXPECT_EQ(ui::ui_gadget_x(text), ScaleX(t == kToolConcurrentGroups ? 430 : 400));
+    EXPECT_EQ(ui::ui_gadget_hook(text), shell::EntryFieldProc);
+  }
+  Add(kToolBeforeAfter, analysis::kRowInterventionCost, 5, 4, "Equipment", -1, -1, "$", "", -1);
+  int description = Cell(kToolBeforeAfter, 5, 4, 1, 2);
+  int amount = Cell(kToolBeforeAfter, 5, 4, 2, 2);
+  EXPECT_EQ(Back(description), -1);  // free text, not a numeric field
+  EXPECT_EQ(Back(amount), shell::NumericFieldColour);
+  EXPECT_EQ(ui::ui_gadget_x(Cell(kToolBeforeAfter, 5, 4, 1, 0)), ScaleX(30));
+  EXPECT_NE(ChildWithText(RowOf(amount), "$"), 0);
+}
+
+// ---- Step 3 rows -------------------------------------------------------------------------------
+
+TEST_F(RowsTest, CriteriaListsStartWithTheAllItemAlone) {
+  Add(kToolBeforeAfter, analysis::kRowIncidentTypeList, 6, 4, "Types", -1, 0);
+  for (int c : {1, 2}) {
+    int list = Cell(kToolBeforeAfter, 6, 4, c, 2);
+    ASSERT_EQ(Type(list), ui::kTypeListBox);
+    ASSERT_EQ(ui::ui_item_count(list), 6);
+    EXPECT_EQ(ui::ui_item_text(list, 0), "ALL TYPES");
+    EXPECT_EQ(ui::ui_item_user_value(list, 0), 100);
+    EXPECT_EQ(ui::ui_item_text(list, 4), "near miss");
+    EXPECT_EQ(ui::ui_item_user_value(list, 5), 99);
+    EXPECT_EQ(ui::ui_gadget_state(list), 0);
+    EXPECT_EQ(ui::ui_gadget_hook(list), shell::ExclusiveAllListProc);
+  }
+  EXPECT_EQ(Cell(kToolBeforeAfter, 6, 4, 2, 2) != Cell(kToolBeforeAfter, 6, 4, 1, 2), true);
+  // One list in the other tools, with a blank hidden field in the second column.
+  for (AnalysisTool t : {kToolConcurrentGroups, kToolPotentialIntervention}) {
+    Add(t, analysis::kRowInjuryNatureList, 6, 5, "Natures", -1, 0);
+    int list = Cell(t, 6, 5, 1, 2);
+    EXPECT_EQ(ui::ui_item_text(list, 0), "ALL NATURES");
+    EXPECT_EQ(ui::ui_item_count(list), 13);
+    int blank = Cell(t, 6, 5, 2, 2);
+    EXPECT_EQ(Type(blank), ui::kTypeEditField);
+    EXPECT_TRUE(ui::ui_gadget_hidden(blank));
+    EXPECT_TRUE(ui::ui_gadget_disabled(blank));
+    int label = Cell(t, 6, 5, 1, 0);
+    EXPECT_EQ(ui::ui_gadget_height(label), ScaleY(t == kToolConcurrentGroups ? 220 : 130));
+    EXPECT_EQ(ui::ui_gadget_height(list), ScaleY(t == kToolConcurrentGroups ? 203 : 190));
+  }
+  Add(kToolConcurrentGroups, analysis::kRowBodyPartList, 6, 9, "Parts");
+  EXPECT_EQ(Cell(kToolConcurrentGroups, 6, 9, 2, 2), 0);
+  Add(kToolPotentialIntervention, analysis::kRowWorkerCategoryList, 6, 27, "Categories");
+  EXPECT_EQ(ui::ui_item_text(Cell(kToolPotentialIntervention, 6, 27, 1, 2), 0), "ALL CATEGORIES");
+}
+
+TEST_F(RowsTest, DepartmentListsAreEmptyAndKeptAsTexts) {
+  Add(kToolConcurrentGroups, analysis::kRowDepartmentCaptions, 6, 6, "ignored", -1, 0);
+  int captionsEnd = analysis::ConcurrentGroupsRowCursor;
+  Add(kToolConcurrentGroups, analysis::kRowDepartmentList, 6, 6, "Departments");
+  Add(kToolConcurrentGroups, analysis::kRowGroupList, 6, 7, "Groups");
+  EXPECT_EQ(ui::ui_gadget_y(RowOf(Cell(kToolConcurrentGroups, 6, 6, 1, 0))), captionsEnd - 1);
+  for (int c : {1, 2}) {
+    int list = Cell(kToolConcurrentGroups, 6, 6, c, 2);
+    EXPECT_EQ(Type(list), ui::kTypeListBox);
+    EXPECT_EQ(ui::ui_item_count(list), 0);
+    EXPECT_EQ(shell::GetGadgetProperty(list, "savetype"), 1);
+  }
+  EXPECT_EQ(ui::ui_gadget_x(Cell(kToolConcurrentGroups, 6, 6, 2, 2)), ScaleX(767));
+  EXPECT_EQ(Type(Cell(kToolConcurrentGroups, 6, 7, 1, 2)), ui::kTypeListBox);
+  EXPECT_EQ(Cell(kToolConcurrentGroups, 6, 7, 2, 2), 0);
+  Add(kToolPotentialIntervention, analysis::kRowDepartmentList, 6, 6, "Departments", -1, 0);
+  EXPECT_TRUE(ui::ui_gadget_hidden(Cell(kToolPotentialIntervention, 6, 6, 2, 2)));
+}
+
+TEST_F(RowsTest, DepartmentCaptionRowShowsBothDepartmentsAndRecordsNothing) {
+  Add(kToolConcurrentGroups, analysis::kRowDepartmentCaptions, 6, 6, "ignored", -1, 0);
+  for (int page = 0; page <= 10; ++page)
+    for (int part = 0; part <= 10; ++part)
+      for (int c = 0; c <= 2; ++c) EXPECT_EQ(Cell(kToolConcurrentGroups, page, 6, c, part), 0);
+  EXPECT_NE(shell::LastRowHelpIcon, 0);
+  int band = ChildOfType(RowOf(shell::LastRowHelpIcon), ui::kTypeContainer);
+  EXPECT_EQ(Back(band), shell::DarkBlueColour);
+  EXPECT_NE(ChildWithText(band, "Non-intervention Department"), 0);
+  EXPECT_NE(ChildWithText(band, "Intervention Department"), 0);
+}
+
+TEST_F(RowsTest, RetrieveRowAndIncidentTotals) {
+  for (AnalysisTool t : kAllTools) {
+    Add(t, analysis::kRowRetrieve, 6, 8, "", -1, 0);
+    int button = Cell(t, 6, 8, 1, 2);
+    EXPECT_EQ(Type(button), ui::kTypeImageButton);
+    EXPECT_EQ(ui::ui_gadget_x(button), ScaleX(t == kToolBeforeAfter ? 380 : 500));
+    int status = Cell(t, 6, 8, 1, 1);
+    EXPECT_EQ(ui::ui_gadget_text(status), t == kToolBeforeAfter
+                                              ? "* Incidents successfully retrieved (see below) *"
+                                              : "* Incidents successfully retrieved *");
+    EXPECT_EQ(Back(status), shell::RowColourA);
+    EXPECT_EQ(Cell(t, 6, 8, 1, 0), 0);  // no row label
+    Add(t, analysis::kRowIncidentTotal, 6, 12, "Total cost", -1, -1, "$");
+    for (int c : {1, 2}) {
+      int value = Cell(t, 6, 12, c, 2);
+      EXPECT_EQ(Type(value), ui::kTypeLabel);
+      EXPECT_EQ(ui::ui_gadget_text(value), "0");
+    }
+    int dollars = 0;
+    for (int n : Children(RowOf(Cell(t, 6, 12, 1, 2))))
+      if (ui::ui_gadget_text(n) == "$") ++dollars;
+    EXPECT_EQ(dollars, 2);
+  }
+  EXPECT_EQ(ui::ui_gadget_x(Cell(kToolPotentialIntervention, 6, 12, 2, 2)), ScaleX(495));
+}
+
+TEST_F(RowsTest, EstimateRowFillsTwoTableRowsAndRegistersItsHelp) {
+  int helpBefore = shell::HelpTextCount;
+  const AnalysisTool t = kToolPotentialIntervention;
+  Add(t, analysis::kRowIncidentEstimate, 6, 17, "Near misses", shell::RowColourA, 0);
+  EXPECT_EQ(ui::ui_gadget_text(Cell(t, 6, 17, 1, 0)), "NEAR MISSES");
+  EXPECT_EQ(ui::ui_gadget_text(Cell(t, 6, 18, 1, 0)), "Average cost per incident");
+  for (int r : {17, 18}) {
+    EXPECT_EQ(Type(Cell(t, 6, r, 1, 2)), ui::kTypeLabel);
+    EXPECT_EQ(ui::ui_gadget_text(Cell(t, 6, r, 1, 2)), "0");
+    EXPECT_EQ(Back(Cell(t, 6, r, 2, 1)), shell::NumericFieldColour);
+    EXPECT_EQ(ui::ui_gadget_text(Cell(t, 6, r, 2, 1)), "0");
+    EXPECT_EQ(Type(Cell(t, 6, r, 2, 2)), ui::kTypeEditField);
+  }
+  EXPECT_EQ(ui::ui_gadget_height(RowOf(Cell(t, 6, 17, 1, 2))), ScaleY(150));
+  ASSERT_EQ(shell::HelpTextCount, helpBefore + 1);
+  EXPECT_NE(shell::HelpTextTable[helpBefore].text.find("workers\u2019 compensation"),
+            std::string::npos);
+  // The row's own help icon stays hidden.
+  EXPECT_TRUE(ui::ui_gadget_hidden(shell::LastRowHelpIcon));
+}
+
+// ---- Turnover and insurance rows ----------------------------------------------------------------
+
+TEST_F(RowsTest, TurnoverQuestionsPerTool) {
+  Add(kToolBeforeAfter, analysis::kRowTurnover, 3, 3, "Training", -1, 0, "$", "", 1);
+  int row = RowOf(Cell(kToolBeforeAfter, 3, 3, 1, 2));
+  EXPECT_EQ(ui::ui_gadget_height(row), ScaleY(55));
+  EXPECT_EQ(ui::ui_gadget_width(Cell(kToolBeforeAfter, 3, 3, 2, 2)), ScaleX(100));
+  EXPECT_EQ(ui::ui_gadget_x(ChildWithText(row, "*")), ScaleX(745));
+  Add(kToolConcurrentGroups, analysis::kRowTurnoverTall, 3, 2, "Hiring", -1, 0, "", "/hire");
+  int second = Cell(kToolConcurrentGroups, 3, 2, 2, 2);
+  EXPECT_EQ(ui::ui_gadget_width(second), ScaleX(145));
+  std::vector<int> suffixes;
+  for (int n : Children(RowOf(second)))
+    if (ui::ui_gadget_text(n) == "/hire") suffixes.push_back(ui::ui_gadget_x(n));
+  EXPECT_EQ(suffixes, (std::vector<int>{ScaleX(750), ScaleX(970)}));
+  // One column; the justification field only when asked for.
+  const AnalysisTool pi = kToolPotentialIntervention;
+  Add(pi, analysis::kRowTurnoverSingle, 3, 2, "Hiring", -1, 0, "$", "", -1);
+  EXPECT_EQ(ui::ui_gadget_x(Cell(pi, 3, 2, 1, 2)), ScaleX(470));
+  EXPECT_EQ(Cell(pi, 3, 2, 2, 2), 0);
+  Add(pi, analysis::kRowTurnoverSingle, 3, 3, "Training", -1, -1, "$", "", 1);
+  EXPECT_EQ(Type(Cell(pi, 3, 3, 2, 2)), ui::kTypeEditField);
+  EXPECT_EQ(ChildWithText(RowOf(Cell(pi, 3, 3, 1, 2)), "*"), 0);
+}
+
+TEST_F(RowsTest, ExperienceRatingComboOffersThreeProgrammes) {
+  Add(kToolBeforeAfter, analysis::kRowExperienceRating, 2, 3, "Programme", -1, 0);
+  int combo = Cell(kToolBeforeAfter, 2, 3, 1, 2);
+  ASSERT_EQ(Type(combo), ui::kTypeComboBox);
+  ASSERT_EQ(ui::ui_item_count(combo), 3);
+  const char* texts[] = {"CER", "MRP", "None"};
+  const int data[] = {0, 1, 99};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(ui::ui_item_text(combo, i), texts[i]);
+    EXPECT_EQ(ui::ui_item_user_value(combo, i), data[i]);
+  }
+}
+
+TEST_F(RowsTest, RateGroupAndClaimsTablesRecordTheirBoxes) {
+  for (AnalysisTool t : kAllTools) {
+    Add(t, analysis::kRowRateGroupPeriods, 2, 6, "", shell::RowColourA, 0);
+    Add(t, analysis::kRowRateGroupHeadings, 2, 7, "", shell::RowColourA);
+    Add(t, analysis::kRowRateGroup, 2, 8, "", shell::RowColourA);
+    Add(t, analysis::kRowClaimsValues, 2, 18, "", shell::RowColourA);
+    int factor = Cell(t, 2, 8, 2, 2);
+    EXPECT_EQ(Type(factor), ui::kTypeEditField);
+    EXPECT_EQ(Back(factor), shell::NumericFieldColour);
+    EXPECT_EQ(Back(Cell(t, 2, 8, 1, 1)), shell::CalculatedColour);
+    EXPECT_EQ(Type(Cell(t, 2, 8, 1, 2)), ui::kTypeLabel);
+    bool pi = t == kToolPotentialIntervention;
+    EXPECT_EQ(Cell(t, 2, 8, 2, 1) == 0, pi);
+    EXPECT_EQ(Cell(t, 2, 6, 1, 0) == 0, pi);  // the potential intervention's band is empty
+    EXPECT_EQ(Cell(t, 2, 7, 2, 2) == 0, pi);
+    // Claim counts are typed only for the potential scenario.
+    EXPECT_EQ(Type(Cell(t, 2, 18, 2, 1)), pi ? ui::kTypeEditField : ui::kTypeLabel);
+    EXPECT_EQ(Type(Cell(t, 2, 18, 1, 1)), ui::kTypeLabel);
+    EXPECT_EQ(Cell(t, 2, 18, 2, 3) != 0, pi);
+  }
+  EXPECT_EQ(ui::ui_gadget_text(Cell(kToolBeforeAfter, 2, 7, 2, 2)), "WIB Rating factor");
+  EXPECT_EQ(ui::ui_gadget_text(Cell(kToolConcurrentGroups, 2, 6, 1, 0)),
+            "Non-intervention Department");
+}
+
+TEST_F(RowsTest, RateGroupHeadingsShowThreeHelpPictures) {
+  int before = shell::HelpTextCount;
+  Add(kToolPotentialIntervention, analysis::kRowRateGroupHeadings, 2, 7, "", shell::RowColourA, 0);
+  ASSERT_EQ(shell::HelpTextCount, before + 3);
+  std::vector<int> xs;
+  for (int i = before; i < before + 3; ++i) {
+    int picture = std::stoi(shell::HelpTextTable[i].icon);
+    EXPECT_FALSE(ui::ui_gadget_hidden(picture));
+    xs.push_back(ui::ui_gadget_x(picture));
+  }
+  EXPECT_EQ(xs, (std::vector<int>{ScaleX(170), shell::ScaleX(335), shell::ScaleX(540)}));
+}
+
+TEST_F(RowsTest, PotentialInterventionInsuranceEstimates) {
+  const AnalysisTool t = kToolPotentialIntervention;
+  Add(t, analysis::kRowExistingInsurance, 2, 15, "Existing cost", shell::RowColourA, 0);
+  Add(t, analysis::kRowInsuranceCaptions, 2, 16, "", shell::RowColourA);
+  Add(t, analysis::kRowPercentageEstimate, 2, 17, "Change", shell::RowColourA);
+  Add(t, analysis::kRowDisabilityInsurance, 2, 23, "Short-term", shell::RowColourA);
+  EXPECT_EQ(ui::ui_gadget_text(Cell(t, 2, 15, 2, 2)), "0");
+  EXPECT_EQ(ui::ui_gadget_text(Cell(t, 2, 16, 1, 0)), "");
+  EXPECT_EQ(ui::ui_gadget_text(Cell(t, 2, 16, 1, 2)), "Potential Scenario");
+  EXPECT_EQ(Type(Cell(t, 2, 17, 1, 2)), ui::kTypeEditField);
+  EXPECT_EQ(Back(Cell(t, 2, 17, 1, 2)), -1);  // any text, emptied by a new record
+  EXPECT_EQ(Type(Cell(t, 2, 23, 1, 2)), ui::kTypeLabel);
+  EXPECT_EQ(Type(Cell(t, 2, 23, 2, 1)), ui::kTypeEditField);
+  EXPECT_EQ(Type(Cell(t, 2, 23, 2, 2)), ui::kTypeEditField);
+}
+
+// ---- Heading, total and result rows -----------------------------------------------------------
+
+TEST_F(RowsTest, SpacersAndSeparatorsMoveTheCursorOnly) {
+  const AnalysisTool t = kToolBeforeAfter;
+  Add(t, analysis::kRowNumericEntry, 7, 5, "a", -1, 0);
+  int icon = shell::LastRowHelpIcon;
+  int cursor = analysis::BeforeAfterRowCursor;
+  int next = Add(t, analysis::kRowSpacer, 0, 0, "", -1, -1, "", "", -1);
+  EXPECT_EQ(next, static_cast<int>(std::nearbyint(cursor + 54 * shell::LayoutScaleY)));
+  next = Add(t, analysis::kRowSpacer, 0, 0, "", -1, 100, "", "", 35);
+  EXPECT_EQ(next, static_cast<int>(std::nearbyint(100 + 35 * shell::LayoutScaleY)));
+  EXPECT_EQ(shell::LastRowHelpIcon, icon);
+  int line = analysis::AddBeforeAfterRow(analysis::kRowSeparator, 0, 0, "", -1, 200, 0, "", "", -1);
+  EXPECT_EQ(line, 200 + ScaleY(5));
+  Add(t, analysis::kRowNumericEntry, 7, 6, "b");
+  EXPECT_EQ(ui::ui_gadget_y(RowOf(Cell(t, 7, 6, 1, 2))), line - 1);
+}
+
+TEST_F(RowsTest, HeadingsAreDrawnInTheHeadingColourWhateverTheyArePassed) {
+  for (int colour : {shell::HeadingColour, shell::LightGreyColour, shell::CalculatedColour, -1}) {
+    Add(kToolConcurrentGroups, analysis::kRowHeading, 8, 9, "Heading", colour, 0);
+    int label = Cell(kToolConcurrentGroups, 8, 9, 1, 0);
+    EXPECT_EQ(Back(RowOf(label)), shell::HeadingColour);
+    EXPECT_EQ(ui::ui_gadget_color(label, ui::kColourText), shell::AccentOrangeColour);
+  }
+  // The colour passed still takes part in the alternation.
+  EXPECT_EQ(analysis::ConcurrentGroupsLastRowColour, shell::RowColourA);
+  Add(kToolBeforeAfter, analysis::kRowHeading, 8, 9, "Heading", -1, 0);
+  EXPECT_EQ(ui::ui_gadget_width(RowOf(Cell(kToolBeforeAfter, 8, 9, 1, 0))), 4000);
+}
+
+TEST_F(RowsTest, NumberRowHasTheLoadMarkerOnlyOnTheFirstRowOfStepOne) {
+  for (AnalysisTool t : kAllTools) {
+    Add(t, analysis::kRowNumberAndName, 8, 1, "Analysis number", -1, 0);
+    Add(t, analysis::kRowNumberAndName, 8, 2, "Intervention name");
+    int marker = Cell(t, 8, 1, 2, 1);
+    EXPECT_EQ(ui::ui_gadget_text(marker), "* Successfully loaded *");
+    EXPECT_TRUE(ui::ui_gadget_hidden(marker));
+    EXPECT_EQ(Cell(t, 8, 2, 2, 1), 0);
+    EXPECT_EQ(Type(Cell(t, 8, 2, 1, 2)), ui::kTypeEditField);
+  }
+}
+
+TEST_F(RowsTest, ChangeAndSummaryRowsWithTheirHiddenHolders) {
+  for (AnalysisTool t : kAllTools) {
+    Add(t, analysis::kRowChange, 2, 21, "Short-term disability", shell::CalculatedColour, 0, "$",
+        "", 1);
+    int value = Cell(t, 2, 21, 2, 2);
+    EXPECT_EQ(ui::ui_gadget_text(value), "0");
+    EXPECT_EQ(ui::ui_gadget_x(value), ScaleX(820));
+    int holder = Cell(t, 2, 21, 2, 1);
+    EXPECT_EQ(Type(holder), ui::kTypeLabel);
+    EXPECT_EQ(ui::ui_gadget_width(holder), 0);
+    EXPECT_EQ(Cell(t, 2, 21, 1, 2) == 0, t == kToolPotentialIntervention);
+    Add(t, analysis::kRowSummaryResult, 1, 10, "Net", shell::SummaryBlueColour);
+    EXPECT_EQ(Cell(t, 1, 10, 1, 2) == 0, t != kToolBeforeAfter);
+    EXPECT_EQ(ui::ui_gadget_text(Cell(t, 1, 10, 2, 2)), "0");
+    Add(t, analysis::kRowSummary, 1, 4, "Injuries", shell::CalculatedColour2);
+    EXPECT_EQ(ui::ui_gadget_width(Cell(t, 1, 4, 1, 0)), ScaleX(t == kToolBeforeAfter ? 560 : 550));
+    EXPECT_EQ(Type(Cell(t, 1, 4, 1, 2)), ui::kTypeLabel);
+  }
+  Add(kToolConcurrentGroups, analysis::kRowSummaryWrapped, 1, 8, "Long label", -1);
+  EXPECT_EQ(ui::ui_gadget_y(Cell(kToolConcurrentGroups, 1, 8, 1, 0)), ScaleY(8));
+}
+
+TEST_F(RowsTest, ResultValuesStandUnderTheirCaptions) {
+  for (AnalysisTool t : kAllTools) {
+    Add(t, analysis::kRowResultCaptions, 1, 30, "ignored", shell::ResultColour, 0);
+    int captions = RowOf(shell::LastRowHelpIcon);
+    Add(t, analysis::kRowResult, 1, 31, "Net return", shell::ResultColour, -1, "$", "months");
+    const int cells[3][2] = {{1, 2}, {2, 1}, {2, 2}};
+    std::vector<int> captionXs;
+    for (int n : Children(captions))
+      if (Type(n) == ui::kTypeLabel) captionXs.push_back(ui::ui_gadget_x(n));
+    ASSERT_EQ(captionXs.size(), 3u);
+    for (int k = 0; k < 3; ++k) {
+      int value = Cell(t, 1, 31, cells[k][0], cells[k][1]);
+      EXPECT_EQ(ui::ui_gadget_text(value), "0 ");
+      EXPECT_EQ(ui::ui_gadget_x(value), captionXs[k]);
+    }
+    int row = RowOf(Cell(t, 1, 31, 1, 2));
+    EXPECT_EQ(ChildWithText(row, "$"), 0);
+    EXPECT_EQ(ChildWithText(row, "months"), 0);
+  }
+  EXPECT_NE(ChildWithText(RowOf(shell::LastRowHelpIcon), "Net return"), 0);
+}
+
+}  // namespace
