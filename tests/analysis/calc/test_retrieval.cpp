@@ -1,0 +1,267 @@
+// Incident retrieval: the statement built from the Step 3 dates and criteria lists, and the sums
+// the three tools take from the incidents stored in a fresh data file.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "analysis/calc/analysis_calc.h"
+#include "calc_form.h"
+#include "shell/globals.h"
+#include "support/program_driver.h"
+#include "ui/ui.h"
+
+namespace {
+
+using calcform::CellOf;
+using calcform::StoredIncident;
+
+const char* const kHead =
+    "select totalcostfield,rategroupfield,claimcostfield,absencetimefield,absenceratefield,"
+    "absenceshorttermfield,modifiedtimefield,modifiedratefield,modifiedshorttermfield,"
+    "absencelongtermfield,modifiedlongtermfield,incidenttypefield from incidents where "
+    "totalcostfield <> 'ofgofdgfdgo'";
+
+class Retrieval : public testing::Test {
+ protected:
+  void Use(int k) {
+    kind = k;
+    calcform::BuildCalcForm(kind);
+    SetRange(1, 2009, 1, 1, 2009, 12, 31);
+    SetRange(2, 2010, 1, 1, 2010, 12, 31);
+  }
+  void SetRange(int column, int y1, int m1, int d1, int y2, int m2, int d2) {
+    ui::ui_set_date_picker_date(CellOf(kind, 6, 2, column, 2), y1, m1, d1);
+    ui::ui_set_date_picker_date(CellOf(kind, 6, 3, column, 2), y2, m2, d2);
+  }
+  std::string Get(int page, int row, int column, int part) {
+    return calcform::Cell(kind, page, row, column, part);
+  }
+  int List(int row, int column = 1) { return CellOf(kind, 6, row, column, 2); }
+  void Retrieve(analysis::RetrievalForm form = analysis::kRetrieveButton) {
+    if (kind == shell::RecordKindBeforeAfter) analysis::RetrieveBeforeAfterIncidents(form);
+    if (kind == shell::RecordKindConcurrentGroups)
+      analysis::RetrieveConcurrentGroupsIncidents(form);
+    if (kind == shell::RecordKindPotentialIntervention)
+      analysis::RetrievePotentialInterventionIncidents(form);
+  }
+  static StoredIncident Incident(const std::string& date, const std::string& cost,
+                                 const std::string& type) {
+    StoredIncident incident;
+    incident.date = date;
+    incident.totalCost = cost;
+    incident.type = type;
+    return incident;
+  }
+  driver::ProgramSession session;
+  int kind = 0;
+};
+
+TEST_F(Retrieval, TheStatementFollowsTheDatesAndCriteriaLists) {
+  Use(shell::RecordKindBeforeAfter);
+  std::string dates =
+      " and date(datefield) >= Date('2009-01-01') and date(datefield) <= Date('2009-12-31')";
+  EXPECT_EQ(analysis::BuildRetrievalQuery(kind, 1), kHead + dates);
+
+  calcform::SelectRows(List(4), {1, 2});  // codes 0 and 1
+  calcform::SelectRows(List(10), {});     // nothing chosen: matches nothing
+  calcform::SelectRows(List(6), {1, 3});
+  calcform::SelectRows(List(7), {0, 4});  // row 0 first: no filter
+  EXPECT_EQ(analysis::BuildRetrievalQuery(kind, 1),
+            kHead + dates +
+                " and (incidenttypefield='-2' or incidenttypefield = '0' or incidenttypefield = "
+                "'1') and (incidentcausefield='-2') and (departmentfield='fdgdfggretredf' or "
+                "departmentfield = 'Fitters'' Shop' or departmentfield = 'Zo\u00eb \u2019s "
+                "\u5de5\u5834')");
+  // The after period has its own dates and lists.
+  EXPECT_EQ(analysis::BuildRetrievalQuery(kind, 2),
+            kHead + std::string(" and date(datefield) >= Date('2010-01-01') and "
+                                "date(datefield) <= Date('2010-12-31')"));
+}
+
+TEST_F(Retrieval, ConcurrentAndPotentialStatementsReadColumnOneExceptTheDepartment) {
+  Use(shell::RecordKindConcurrentGroups);
+  calcform::SelectRows(List(5), {5});
+  calcform::SelectRows(List(6, 2), {2});
+  calcform::SelectRows(List(5, 2), {1});  // hidden in the tool; never read
+  std::string common =
+      " and date(datefield) >= Date('2009-01-01') and date(datefield) <= Date('2009-12-31')"
+      " and (injurynaturefield='-2' or injurynaturefield = '99')";
+  EXPECT_EQ(analysis::BuildRetrievalQuery(kind, 1), kHead + common);
+  EXPECT_EQ(
+      analysis::BuildRetrievalQuery(kind, 2),
+      kHead + common + " and (departmentfield='fdgdfggretredf' or departmentfield = 'Plant')");
+
+  Use(shell::RecordKindPotentialIntervention);
+  calcform::SelectRows(List(27), {3});
+  calcform::SelectRows(List(14), {1});  // not a list of this tool
+  EXPECT_EQ(analysis::BuildRetrievalQuery(kind, 1),
+            "select * from incidents where totalcostfield <> 'ofgofdgfdgo' and date(datefield) "
+            ">= Date('2009-01-01') and date(datefield) <= Date('2009-12-31') and "
+            "(categoryofworkerfield='-2' or categoryofworkerfield = '2')");
+}
+
+TEST_F(Retrieval, BeforeAndAfterSumsIncidentsOfEachPeriod) {
+  Use(shell::RecordKindBeforeAfter);
+  StoredIncident a = Incident("2009-03-05", "1000.50", "0");
+  a.rateGroup = "4410";
+  a.claimCost = "300";
+  a.absenceTime = "40";
+  a.absenceRate = "25.00";
+  a.absenceShortTerm = "60";
+  a.absenceLongTerm = "0";
+  StoredIncident b = Incident("2009-12-31", "234.25", "1");
+  b.rateGroup = "4410";
+  b.claimCost = "5200";
+  b.modifiedTime = "10.5";
+  StoredIncident c = Incident("2010-01-01", "500", "99");
+  c.rateGroup = "7";
+  c.claimCost = "500";
+  StoredIncident d = Incident("2010-06-01", "100", "x");
+  d.claimCost = "499.99";  // no rate group: counted, kept out of the rate-group rows
+  StoredIncident undated = Incident("", "100", "0");
+  for (const StoredIncident& incident : {a, b, c, d, undated}) calcform::InsertIncident(incident);
+  Retrieve();
+  EXPECT_EQ(Get(6, 8, 1, 1), "* Incidents successfully retrieved (see below) *");
+  EXPECT_EQ(ui::ui_gadget_hidden(CellOf(kind, 6, 8, 1, 1)), 0);
+  EXPECT_EQ(Get(6, 11, 1, 2), "2");
+  EXPECT_EQ(Get(6, 12, 1, 2), "1,234.75");
+  EXPECT_EQ(Get(6, 13, 1, 2), "617.38");  // by the recalculation
+  EXPECT_EQ(Get(6, 11, 2, 2), "2");
+  EXPECT_EQ(Get(6, 12, 2, 2), "600.00");
+  EXPECT_EQ(Get(2, 8, 2, 1), "4410 ");
+  EXPECT_EQ(Get(2, 8, 1, 1), "$5,500.00 ");
+  EXPECT_EQ(Get(2, 8, 1, 2), "$0.00 ");
+  EXPECT_EQ(Get(2, 9, 2, 1), "7 ");
+  EXPECT_EQ(Get(2, 9, 1, 1), "$0.00 ");
+  EXPECT_EQ(Get(2, 9, 1, 2), "$500.00 ");
+  EXPECT_EQ(Get(2, 10, 2, 1), "");
+  EXPECT_EQ(Get(2, 18, 1, 1), "1 ");
+  EXPECT_EQ(Get(2, 18, 1, 2), "1 ");
+  EXPECT_EQ(Get(2, 18, 2, 1), "1 ");
+  EXPECT_EQ(Get(2, 18, 2, 2), "0 ");
+  EXPECT_EQ(Get(2, 21, 1, 2), "690.00");
+  EXPECT_EQ(Get(2, 21, 2, 1), "0.00");
+  EXPECT_EQ(Get(2, 21, 2, 2), "-690.00");  // by the recalculation
+  EXPECT_EQ(Get(1, 5, 1, 2), "1");
+  EXPECT_EQ(Get(1, 4, 1, 2), "1");
+  EXPECT_EQ(Get(1, 23, 2, 2), "1");
+  EXPECT_EQ(Get(1, 5, 2, 2), "0");
+  EXPECT_EQ(Get(1, 6, 1, 2), "40.00");
+  EXPECT_EQ(Get(1, 7, 1, 2), "10.50");
+
+  // A second retrieval replaces every figure instead of adding to it.
+  Retrieve();
+  EXPECT_EQ(Get(2, 8, 1, 1), "$5,500.00 ");
+  EXPECT_EQ(Get(2, 18, 1, 1), "1 ");
+  EXPECT_EQ(Get(1, 6, 1, 2), "40.00");
+}
+
+TEST_F(Retrieval, NothingFoundResetsEveryFigure) {
+  Use(shell::RecordKindBeforeAfter);
+  // No incident saved yet: the table has none of the columns and the statement is refused.
+  Retrieve();
+  EXPECT_EQ(Get(6, 8, 1, 1), "- No incidents found matching criteria -");
+  calcform::InsertIncident(Incident("2009-05-05", "10", "0"));
+  Retrieve();
+  EXPECT_EQ(Get(6, 11, 1, 2), "1");
+  calcform::SelectRows(List(9), {});
+  calcform::SelectRows(List(9, 2), {});
+  Retrieve();
+  EXPECT_EQ(Get(6, 8, 1, 1), "- No incidents found matching criteria -");
+  EXPECT_EQ(Get(6, 11, 1, 2), "0");
+  EXPECT_EQ(Get(6, 12, 1, 2), "0.00");
+  EXPECT_EQ(Get(6, 13, 1, 2), "0.00");
+  EXPECT_EQ(Get(2, 18, 1, 1), "0 ");
+  EXPECT_EQ(Get(1, 5, 1, 2), "0");
+  EXPECT_EQ(Get(2, 21, 1, 2), "0.00");
+}
+
+TEST_F(Retrieval, ConcurrentDepartmentsWithQuotesAndOtherScripts) {
+  Use(shell::RecordKindConcurrentGroups);
+  StoredIncident a = Incident("2009-02-02", "100", "0");
+  a.department = "Fitters' Shop";
+  StoredIncident b = Incident("2009-02-03", "250", "2");
+  b.department = "Zo\u00eb \u2019s \u5de5\u5834";
+  StoredIncident c = Incident("2009-02-04", "40", "3");
+  c.department = "Zo\u00eb \u2019s \u5de5\u5834";
+  for (const StoredIncident& incident : {a, b, c}) calcform::InsertIncident(incident);
+  calcform::SelectRows(List(6, 1), {1});
+  calcform::SelectRows(List(6, 2), {3});
+  Retrieve();
+  EXPECT_EQ(Get(6, 11, 1, 2), "1");
+  EXPECT_EQ(Get(6, 12, 1, 2), "100.00");
+  EXPECT_EQ(Get(6, 11, 2, 2), "2");
+  EXPECT_EQ(Get(6, 12, 2, 2), "290.00");
+  EXPECT_EQ(Get(1, 21, 2, 2), "1");
+  EXPECT_EQ(Get(1, 22, 2, 2), "1");
+}
+
+TEST_F(Retrieval, PotentialInterventionExistingSituation) {
+  Use(shell::RecordKindPotentialIntervention);
+  StoredIncident a = Incident("2009-01-10", "400", "0");
+  a.rateGroup = "12";
+  a.claimCost = "1000";
+  a.absenceTime = "10";
+  a.absenceRate = "20";
+  a.absenceShortTerm = "50";
+  StoredIncident b = Incident("2009-01-11", "300", "0");
+  b.rateGroup = "12";
+  b.claimCost = "250.5";
+  StoredIncident c = Incident("2009-01-12", "300", "0");
+  c.rateGroup = "7";
+  c.claimCost = "5000";
+  c.modifiedTime = "4";
+  c.modifiedRate = "10";
+  c.modifiedLongTerm = "100";
+  for (const StoredIncident& incident : {a, b, c}) calcform::InsertIncident(incident);
+  calcform::SetCell(kind, 2, 21, 2, 1, "9");
+  calcform::SetCell(kind, 2, 21, 2, 2, "9");
+  Retrieve();
+  EXPECT_EQ(Get(6, 8, 1, 1), "* Incidents successfully retrieved *");
+  EXPECT_EQ(Get(6, 11, 1, 2), "3");
+  EXPECT_EQ(Get(6, 12, 1, 2), "333.33");
+  EXPECT_EQ(Get(6, 13, 1, 2), "0");
+  EXPECT_EQ(Get(6, 14, 1, 2), "0.00");
+  EXPECT_EQ(Get(1, 5, 1, 2), "3");
+  EXPECT_EQ(Get(6, 21, 1, 2), "3");
+  EXPECT_EQ(Get(6, 22, 1, 2), "1,000.00");
+  EXPECT_EQ(Get(6, 23, 1, 2), "333.33");  // by the recalculation
+  EXPECT_EQ(Get(2, 8, 1, 2), "12 ");
+  EXPECT_EQ(Get(2, 8, 1, 1), "$1,250.50 ");
+  EXPECT_EQ(Get(2, 9, 1, 2), "7 ");
+  EXPECT_EQ(Get(2, 9, 1, 1), "$5,000.00 ");
+  EXPECT_EQ(Get(2, 21, 1, 1), "2 ");
+  EXPECT_EQ(Get(2, 21, 1, 2), "1 ");
+  EXPECT_EQ(Get(2, 21, 2, 1), "0 ");
+  EXPECT_EQ(Get(2, 21, 2, 2), "0 ");
+  EXPECT_EQ(Get(2, 23, 1, 2), "$115.00");
+  EXPECT_EQ(Get(2, 24, 1, 2), "$46.00");
+}
+
+TEST_F(Retrieval, UpdateUnlocksStepThreeAndMarksTheRecordChanged) {
+  Use(shell::RecordKindBeforeAfter);
+  ui::ui_set_fast_clock(1);
+  int* widgets = shell::RetrievalWidgets[kind - 1];
+  ui::ui_use_window(shell::MainWindow);
+  widgets[0] = ui::ui_create_container(-1, 0, 0, 10, 10, 0);
+  ui::ui_pop_parent();
+  widgets[1] = ui::ui_create_container(-1, 0, 0, 10, 10, 0);
+  ui::ui_pop_parent();
+  widgets[4] = ui::ui_create_scroll_area(-1, 0, 0, 100, 100, 80, 900, 10, 0);
+  ui::ui_pop_parent();
+  ui::ui_set_gadget_disabled(widgets[0], 1);
+  shell::ModifiedFlags[kind] = 0;
+  Retrieve(analysis::kRetrieveButton);
+  EXPECT_EQ(shell::ModifiedFlags[kind], 0);
+  Retrieve(analysis::kRetrieveUpdate);
+  ui::ui_set_fast_clock(0);
+  EXPECT_EQ(Get(6, 8, 1, 1), "* INCIDENT DATA UPDATED *");
+  EXPECT_EQ(ui::ui_gadget_hidden(CellOf(kind, 6, 8, 1, 1)), 0);
+  EXPECT_EQ(ui::ui_gadget_color(CellOf(kind, 6, 8, 1, 1), ui::kColourBack), shell::RowColourA);
+  EXPECT_EQ(ui::ui_gadget_hidden(widgets[1]), 1);
+  EXPECT_EQ(ui::ui_gadget_disabled(widgets[0]), 0);
+  EXPECT_GT(ui::ui_gadget_attribute(widgets[4], ui::kAttrScrollY), 0);
+  EXPECT_EQ(shell::ModifiedFlags[kind], 1);
+}
+
+}  // namespace
