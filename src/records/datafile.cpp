@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "records/record_store.h"
 #include "shell/globals.h"
 #include "ui/db.h"
 #include "ui/ui.h"
@@ -127,7 +128,8 @@ std::string FreeOldName() {
 void ShowWorkplaceName() {
   std::string name;
   if (ui::db_prepare_query(RecordDatabase, "SELECT * FROM staticinfo")) {
-    while (ui::db_next_row(RecordDatabase)) name = ui::db_column_text(RecordDatabase, 1);
+    while (ui::db_next_row(RecordDatabase))
+      name = FromStoredText(ui::db_column_text(RecordDatabase, 1));
   }
   ui::db_finish_query(RecordDatabase);
   if (name.empty()) return;

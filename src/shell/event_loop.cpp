@@ -3,6 +3,7 @@
 #include "analysis/calc/analysis_calc.h"
 #include "incident/incident.h"
 #include "records/datafile.h"
+#include "records/record_store.h"
 #include "shell/dispatch.h"
 #include "shell/globals.h"
 #include "shell/hover.h"
@@ -164,10 +165,11 @@ int ToolStepOnScreen() {
 }
 
 void WriteWorkplaceName() {
-  std::string name = ui::ui_gadget_text(CompanyNameField), quoted;
-  for (char c : name) quoted += c == '\'' ? std::string("''") : std::string(1, c);
+  // Stored in the data file's text encoding, as every record field is.
+  std::string name = records::DoubleQuotes(ui::ui_gadget_text(CompanyNameField));
   int db = records::RecordDatabase;
-  if (!ui::db_execute(db, "update StaticInfo set companyname = '" + quoted + "'"))
+  if (!ui::db_execute(db,
+                      records::ToStoredText("update StaticInfo set companyname = '" + name + "'")))
     ui::ui_message_box("nope", ui::db_last_error(db), ui::kMsgOk);
 }
 

@@ -120,18 +120,31 @@ TEST_F(InputRulesTest, WorkplaceNameIsKeptAcrossARestart) {
   EXPECT_EQ(driver::Text(field), "");
   EXPECT_EQ(ui::ui_gadget_color(field, ui::kColourText), 0);
   // Typing stops at 44 characters.
-  driver::Type(field, "Ölwerk O'Brien & Söhne — Nordhafen Plant 7 and more");
-  std::string expected = "Ölwerk O'Brien & Söhne — Nordhafen Plant 7 a";
+  driver::Type(field, "Ölwerk O’Brien & Söhne — Nordhafen Plant 7 and more");
+  std::string expected = "Ölwerk O’Brien & Söhne — Nordhafen Plant 7 a";
   EXPECT_EQ(driver::Text(field), expected);
   EXPECT_EQ(StoredWorkplaceName(), "");  // nothing written while the focus stays
   driver::PressKey(field, Qt::Key_Tab);
   EXPECT_NE(ui::ui_focused_gadget(), field);
-  EXPECT_EQ(StoredWorkplaceName(), expected);
+  // The file keeps code page 1252 characters under their byte numbers, as record fields do:
+  // the apostrophe 146 and the dash 151.
+  EXPECT_EQ(StoredWorkplaceName(), "Ölwerk OBrien & Söhne  Nordhafen Plant 7 a");
 
   ASSERT_TRUE(driver::RestartProgram());
   EXPECT_EQ(driver::Text(shell::CompanyNameField), expected);
   EXPECT_EQ(ui::ui_gadget_color(shell::CompanyNameField, ui::kColourText),
             shell::CompanyNameColour);
+  EXPECT_TRUE(ui::ui_shown_messages().empty());
+
+  // Text outside code page 1252 and a plain quote are kept as they are.
+  const std::string other = "Zoë's 工場 Šibenik";
+  driver::Click(shell::CompanyNameField);
+  driver::Type(shell::CompanyNameField, other);
+  ASSERT_EQ(driver::Text(shell::CompanyNameField), other);
+  driver::PressKey(shell::CompanyNameField, Qt::Key_Tab);
+  EXPECT_EQ(StoredWorkplaceName(), "Zoë's 工場 ibenik");
+  ASSERT_TRUE(driver::RestartProgram());
+  EXPECT_EQ(driver::Text(shell::CompanyNameField), other);
   EXPECT_TRUE(ui::ui_shown_messages().empty());
 }
 
