@@ -122,79 +122,16 @@ const RecordTool* Tools() {
   return tools;
 }
 
-// ---- Code page 1252 at the database boundary -------------------------------------------------
-
-// The characters that code page 1252 puts at bytes 128 to 159; 0 marks the five bytes it leaves
-// undefined, which stand for the control characters of their own number.
-constexpr char32_t kCp1252High[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-char32_t Cp1252Character(unsigned byte) {
-  if (byte >= 0x80 && byte < 0xA0 && kCp1252High[byte - 0x80]) return kCp1252High[byte - 0x80];
-  return byte;
-}
-
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
-// Reads one UTF-8 character at i and moves past it. A byte that starts no well-formed sequence
-// is taken as a code page 1252 byte, as the earliest files wrote them, so nothing is dropped.
-char32_t NextCharacter(std::string_view text, size_t& i) {
-  unsigned char lead = static_cast<unsigned char>(text[i]);
-  int length = lead < 0x80         ? 1
-               : (lead >> 5) == 6  ? 2
-               : (lead >> 4) == 14 ? 3
-               : (lead >> 3) == 30 ? 4
-                                   : 0;
-  char32_t c = length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
-  bool wellFormed = length > 0 && i + length <= text.size();
-  for (int k = 1; wellFormed && k < length; ++k) {
-    unsigned char next = static_cast<unsigned char>(text[i + k]);
-    if ((next & 0xC0) != 0x80) wellFormed = false;
-    c = (c << 6) | (next & 0x3F);
-  }
-  static constexpr char32_t kSmallest[5] = {0, 0, 0x80, 0x800, 0x10000};
-  if (length == 1) {
-    ++i;
-    return lead;
-  }
-  if (!wellFormed || c < kSmallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-    ++i;
-    return Cp1252Character(lead);
-  }
-  i += length;
-  return c;
-}
-
 }  // namespace
 
 std::string ToStoredText(std::string_view programText) {
   std::string out;
   out.reserve(programText.size());
   for (size_t i = 0; i < programText.size();) {
-    char32_t c = NextCharacter(programText, i);
-    if (c >= 0x100) {
-      const char32_t* found = std::find(std::begin(kCp1252High), std::end(kCp1252High), c);
-      if (found != std::end(kCp1252High)) c = 0x80 + static_cast<char32_t>(found - kCp1252High);
-    }
-    AppendUtf8(out, c);
+    char32_t c = ui::utf8_next(programText, i);
+    unsigned char byte = 0;
+    if (c >= 0x100 && ui::unicode_to_cp1252(c, &byte)) c = byte;
+    ui::utf8_append(out, c);
   }
   return out;
 }
@@ -203,8 +140,9 @@ std::string FromStoredText(std::string_view storedText) {
   std::string out;
   out.reserve(storedText.size());
   for (size_t i = 0; i < storedText.size();) {
-    char32_t c = NextCharacter(storedText, i);
-    AppendUtf8(out, c >= 0x80 && c < 0xA0 ? Cp1252Character(c) : c);
+    char32_t c = ui::utf8_next(storedText, i);
+    ui::utf8_append(
+        out, c >= 0x80 && c < 0xA0 ? ui::cp1252_to_unicode(static_cast<unsigned char>(c)) : c);
   }
   return out;
 }

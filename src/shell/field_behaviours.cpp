@@ -4,6 +4,7 @@
 
 #include "shell/event_loop.h"
 #include "shell/globals.h"
+#include "ui/text.h"
 
 namespace shell {
 
@@ -26,53 +27,12 @@ void PassOn(ui::MessageHook original, int gadget, ui::Message& message) {
     ui::ui_call_default(gadget, message);
 }
 
-// ---- Text as characters -----------------------------------------------------------------------
+// ---- Type-ahead --------------------------------------------------------------------------------
 
-std::u32string Decode(const std::string& text) {
-  std::u32string out;
-  for (size_t i = 0; i < text.size();) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    int length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
-    char32_t code = length == 1 ? c : c & (0x7F >> length);
-    for (int k = 1; k < length && i + k < text.size(); ++k)
-      code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    out += code;
-    i += length;
-  }
-  return out;
-}
-
-std::string Encode(const std::u32string& text) {
-  std::string out;
-  for (char32_t c : text) {
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
-
-// A to Z and the capitals of code page 1252 from U+00C0 to U+00DE.
-char32_t Lower(char32_t c) {
-  if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE)) return c + 0x20;
-  return c;
-}
-
+// The first characters of a text in small letters, as the type-ahead compares them.
 std::u32string LowerPrefix(const std::u32string& text, size_t length) {
   std::u32string out = text.substr(0, length);
-  for (char32_t& c : out) c = Lower(c);
+  for (char32_t& c : out) c = ui::cp1252_lower(c);
   return out;
 }
 
@@ -80,7 +40,7 @@ std::u32string LowerPrefix(const std::u32string& text, size_t length) {
 int SoleMatch(int combo, const std::u32string& prefix) {
   int count = ui::ui_item_count(combo), matches = 0, match = -1;
   for (int item = 0; item < count && matches <= 1; ++item) {
-    std::u32string text = Decode(ui::ui_item_text(combo, item));
+    std::u32string text = ui::utf8_to_u32(ui::ui_item_text(combo, item));
     if (LowerPrefix(text, prefix.size()) == prefix) {
       ++matches;
       match = item;
@@ -90,19 +50,19 @@ int SoleMatch(int combo, const std::u32string& prefix) {
 }
 
 bool CompleteName(int combo, char32_t typed) {
-  std::u32string text = Decode(ui::ui_gadget_text(combo));
+  std::u32string text = ui::utf8_to_u32(ui::ui_gadget_text(combo));
   int start = 0, end = 0;
   ui::ui_edit_selection(combo, &start, &end);
   size_t s = static_cast<size_t>(start);
   if (s > text.size() || static_cast<size_t>(end) != text.size()) return false;
   std::u32string prefix = LowerPrefix(text, s);
-  prefix += Lower(typed);
+  prefix += ui::cp1252_lower(typed);
   int match = SoleMatch(combo, prefix);
   if (match < 0) return false;
-  std::u32string item = Decode(ui::ui_item_text(combo, match));
+  std::u32string item = ui::utf8_to_u32(ui::ui_item_text(combo, match));
   std::u32string completed = text.substr(0, s) + typed;
   if (item.size() > s + 1) completed += item.substr(s + 1);
-  ui::ui_set_gadget_text(combo, Encode(completed));
+  ui::ui_set_gadget_text(combo, ui::u32_to_utf8(completed));
   ui::ui_set_edit_selection(combo, static_cast<int>(s) + 1, end + 999);
   // The completion is the person's typing, though the program wrote the text.
   if (int kind = ToolStepOnScreen()) ModifiedFlags[kind] = 1;

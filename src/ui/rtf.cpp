@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/text.h"
+
 static_assert(ui::kRtfHiddenTextProperty > QTextFormat::UserProperty);
 
 namespace ui {
@@ -66,15 +68,8 @@ struct ParsedRtf {
 
 // ---- Character sets ---------------------------------------------------------------------------
 
-// Code page 1252 differs from Latin-1 only in 0x80 to 0x9F; its five unassigned bytes keep the
-// control character of the same number.
-const char16_t kCp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                  0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
 char16_t Cp1252ToUnicode(unsigned char byte) {
-  return byte >= 0x80 && byte <= 0x9F ? kCp1252High[byte - 0x80] : char16_t{byte};
+  return static_cast<char16_t>(cp1252_to_unicode(byte));  // every one lies in the first plane
 }
 
 constexpr int kSymbolCharset = 2;

@@ -1,6 +1,8 @@
 #include "ui/text.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <limits>
 
 namespace ui {
@@ -28,47 +30,6 @@ size_t skip_exponent(std::string_view text, size_t i) {
   if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
   size_t end = skip_digits(text, j);
   return end > j ? end : i;
-}
-
-// Decodes one UTF-8 sequence at i; returns its length, or 0 when the bytes are not valid UTF-8.
-size_t decode_utf8(std::string_view text, size_t i, char32_t* code) {
-  unsigned char lead = static_cast<unsigned char>(text[i]);
-  size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-  if (length == 0 || lead > 0xF4 || i + length > text.size()) return 0;
-  char32_t value = length == 1 ? lead : lead & (0x7F >> length);
-  for (size_t k = 1; k < length; ++k) {
-    unsigned char next = static_cast<unsigned char>(text[i + k]);
-    if ((next & 0xC0) != 0x80) return 0;
-    value = (value << 6) | (next & 0x3F);
-  }
-  *code = value;
-  return length;
-}
-
-void append_utf8(std::string& out, char32_t code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
-
-// Code page 1252 places its small accented letters at 224 to 255, each 32 above its capital.
-// The division sign at 247 is no letter and stays (subtracting 32 would make it the
-// multiplication sign). The capital of y with diaeresis at 255 is not 223 (that is the sharp s)
-// but the one the code page keeps at 159, U+0178, and that is what an upper-casing in this code
-// page gives for it.
-char32_t upper_case_of(char32_t code) {
-  if (code >= 'a' && code <= 'z') return code - 32;
-  if (code == 0xF7) return code;
-  if (code == 0xFF) return 0x178;
-  if (code >= 0xE0 && code <= 0xFE) return code - 32;
-  return code;
 }
 
 }  // namespace
@@ -133,20 +94,124 @@ std::string text_to_upper(std::string_view text) {
   out.reserve(text.size() + 2);
   for (size_t i = 0; i < text.size();) {
     char32_t code = 0;
-    size_t length = decode_utf8(text, i, &code);
+    size_t length = utf8_decode(text, i, &code);
     if (length == 0) {  // not UTF-8: keep the byte untouched
       out += text[i++];
       continue;
     }
-    char32_t upper = upper_case_of(code);
+    char32_t upper = cp1252_upper(code);
     if (upper == code) {
       out.append(text.substr(i, length));
     } else {
-      append_utf8(out, upper);
+      utf8_append(out, upper);
     }
     i += length;
   }
   return out;
+}
+
+// ---- Characters -------------------------------------------------------------------------------
+
+namespace {
+
+// The characters that code page 1252 puts at bytes 128 to 159; its unassigned bytes keep the
+// control character of their own number.
+constexpr char32_t kCp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+}  // namespace
+
+size_t utf8_decode(std::string_view text, size_t i, char32_t* code) {
+  if (i >= text.size()) return 0;
+  unsigned char lead = static_cast<unsigned char>(text[i]);
+  size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+  if (length == 0 || lead > 0xF4 || i + length > text.size()) return 0;
+  char32_t value = length == 1 ? lead : lead & (0x7F >> length);
+  for (size_t k = 1; k < length; ++k) {
+    unsigned char next = static_cast<unsigned char>(text[i + k]);
+    if ((next & 0xC0) != 0x80) return 0;
+    value = (value << 6) | (next & 0x3F);
+  }
+  static constexpr char32_t kSmallest[5] = {0, 0, 0x80, 0x800, 0x10000};
+  if (value < kSmallest[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+    return 0;
+  *code = value;
+  return length;
+}
+
+char32_t utf8_next(std::string_view text, size_t& i) {
+  char32_t code = 0;
+  size_t length = utf8_decode(text, i, &code);
+  if (length == 0) return cp1252_to_unicode(static_cast<unsigned char>(text[i++]));
+  i += length;
+  return code;
+}
+
+void utf8_append(std::string& out, char32_t code) {
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xC0 | (code >> 6));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    out += static_cast<char>(0xE0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (code >> 18));
+    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
+}
+
+std::u32string utf8_to_u32(std::string_view text) {
+  std::u32string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size();) out += utf8_next(text, i);
+  return out;
+}
+
+std::string u32_to_utf8(std::u32string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char32_t code : text) utf8_append(out, code);
+  return out;
+}
+
+char32_t cp1252_to_unicode(unsigned char byte) {
+  return byte >= 0x80 && byte < 0xA0 ? kCp1252High[byte - 0x80] : char32_t{byte};
+}
+
+bool unicode_to_cp1252(char32_t code, unsigned char* byte) {
+  if (code < 0x80 || (code >= 0xA0 && code < 0x100)) {
+    *byte = static_cast<unsigned char>(code);
+    return true;
+  }
+  const char32_t* found = std::find(std::begin(kCp1252High), std::end(kCp1252High), code);
+  if (found == std::end(kCp1252High)) return false;
+  *byte = static_cast<unsigned char>(0x80 + (found - kCp1252High));
+  return true;
+}
+
+// The small letters sit 32 above their capitals in the code page's upper half. The division and
+// multiplication signs are no letters. The capital of y with diaeresis at 255 is not 223 (the sharp
+// s) but the one the code page keeps at 159, U+0178.
+char32_t cp1252_upper(char32_t code) {
+  if (code >= 'a' && code <= 'z') return code - 32;
+  if (code == 0xF7) return code;
+  if (code == 0xFF) return 0x178;
+  if (code >= 0xE0 && code <= 0xFE) return code - 32;
+  return code;
+}
+
+char32_t cp1252_lower(char32_t code) {
+  if (code >= 'A' && code <= 'Z') return code + 32;
+  if (code == 0xD7) return code;
+  if (code >= 0xC0 && code <= 0xDE) return code + 32;
+  return code;
 }
 
 }  // namespace ui
