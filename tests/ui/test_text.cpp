@@ -129,4 +129,64 @@ TEST(TextToUpper, UpperCasesAsciiAndTheCodePageLetters) {
   }
 }
 
+TEST(CodePage1252, EveryByteMapsToOneCharacterAndBack) {
+  const struct {
+    unsigned char byte;
+    char32_t character;
+  } named[] = {
+      {0x80, 0x20AC}, {0x81, 0x0081},  // unassigned: the control character of its number
+      {0x8A, 0x0160}, {0x92, 0x2019}, {0x95, 0x2022}, {0x97, 0x2014},
+      {0x9F, 0x0178}, {0xA0, 0x00A0}, {0xE9, 0x00E9}, {'A', 'A'},
+  };
+  for (const auto& c : named) {
+    SCOPED_TRACE(static_cast<int>(c.byte));
+    EXPECT_EQ(ui::cp1252_to_unicode(c.byte), c.character);
+  }
+  for (int byte = 0; byte < 256; ++byte) {
+    unsigned char back = 0;
+    ASSERT_TRUE(
+        ui::unicode_to_cp1252(ui::cp1252_to_unicode(static_cast<unsigned char>(byte)), &back))
+        << byte;
+    EXPECT_EQ(back, byte);
+  }
+  unsigned char byte = 0;
+  EXPECT_FALSE(ui::unicode_to_cp1252(0x0092, &byte));  // its byte holds the apostrophe
+  EXPECT_FALSE(ui::unicode_to_cp1252(0x5DE5, &byte));
+  EXPECT_FALSE(ui::unicode_to_cp1252(0x0100, &byte));
+}
+
+TEST(CodePage1252, LettersChangeCaseAndSignsDoNot) {
+  EXPECT_EQ(ui::cp1252_upper(U'a'), U'A');
+  EXPECT_EQ(ui::cp1252_upper(0xE9), 0xC9u);
+  EXPECT_EQ(ui::cp1252_upper(0xFF), 0x178u);
+  EXPECT_EQ(ui::cp1252_upper(0xF7), 0xF7u);
+  EXPECT_EQ(ui::cp1252_upper(0xDF), 0xDFu);
+  EXPECT_EQ(ui::cp1252_lower(U'Z'), U'z');
+  EXPECT_EQ(ui::cp1252_lower(0xC0), 0xE0u);
+  EXPECT_EQ(ui::cp1252_lower(0xDE), 0xFEu);
+  EXPECT_EQ(ui::cp1252_lower(0xD7), 0xD7u);  // the multiplication sign
+  EXPECT_EQ(ui::cp1252_lower(0x0160), 0x0160u);
+  EXPECT_EQ(ui::cp1252_lower(U'1'), U'1');
+}
+
+TEST(Utf8, ReadsWellFormedTextAndTakesStrayBytesAsCodePage1252) {
+  const struct {
+    const char* text;
+    std::u32string characters;
+  } cases[] = {
+      {"a\xc3\xa9\xe5\xb7\xa5\xf0\x9f\x98\x80", U"a\u00e9\u5de5\U0001F600"},
+      {"\x92x", U"\u2019x"},                    // a lone code page 1252 byte
+      {"\xc0\xaf", U"\u00c0\u00af"},            // overlong form of "/"
+      {"\xed\xa0\x80", U"\u00ed\u00a0\u20ac"},  // a surrogate is no character
+      {"\xe5\xb7", U"\u00e5\u00b7"},            // cut short
+      {"", U""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(ui::utf8_to_u32(c.text), c.characters);
+  }
+  const std::u32string all = U"a\u00e9\u2019\u5de5\U0001F600";
+  EXPECT_EQ(ui::utf8_to_u32(ui::u32_to_utf8(all)), all);
+}
+
 }  // namespace
