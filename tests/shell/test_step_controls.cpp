@@ -1,0 +1,278 @@
+// The analysis step controls as a person uses them: the date pickers kept in order and copied
+// into Step 3, the occupational-group selector, the mirrored Step 2 inputs, the experience-rating
+// choice, the retrieve button and the note panel's "Update" and "Dismiss".
+#include <gtest/gtest.h>
+
+#include <QDateEdit>
+#include <QTest>
+#include <QToolButton>
+#include <string>
+
+#include "analysis/pages/analysis_rows.h"
+#include "analysis/pages/analysis_tables.h"
+#include "shell/gadget_routines.h"
+#include "shell/globals.h"
+#include "shell/step_controls.h"
+#include "shell/text_routines.h"
+#include "shell/tool_actions.h"
+#include "support/program_driver.h"
+#include "ui/ui.h"
+
+namespace {
+
+using analysis::AnalysisTool;
+using analysis::kToolBeforeAfter;
+using analysis::kToolConcurrentGroups;
+using analysis::kToolPotentialIntervention;
+using driver::Click;
+using driver::Text;
+using driver::Visible;
+
+int Cell(AnalysisTool tool, int page, int row, int column, int part) {
+  return analysis::GadgetTableOf(tool)[page][row][column][part];
+}
+
+class StepControlsTest : public testing::Test {
+ protected:
+  driver::ProgramSession session;
+  void SetUp() override {
+    ASSERT_TRUE(session.started);
+    ui::ui_set_fast_clock(1);
+  }
+  void TearDown() override { ui::ui_set_fast_clock(0); }
+
+  // Opens the tool, starts a new analysis and walks to the step with the step bar.
+  static void OpenStep(AnalysisTool tool, int step) {
+    Click(shell::HomeSectionTiles[3]);
+    Click(shell::MiddleTabs.gadgets[4]);
+    Click(shell::AnalysisOptionTiles[tool - 1]);
+    Click(shell::HomeTiles[tool][shell::TileNew]);
+    for (int s = 1; s < step; ++s) Click(shell::StepBarButtons[tool][shell::StepButtonNext]);
+  }
+  // The user picks a date in the picker's calendar.
+  static void PickDate(int picker, int year, int month, int day) {
+    static_cast<QDateEdit*>(ui::ui_gadget_handle(picker))->setDate(QDate(year, month, day));
+    driver::Pump();
+  }
+  static QDate DateOf(int picker) {
+    int y = 0, m = 0, d = 0;
+    ui::ui_date_picker_date(picker, &y, &m, &d);
+    return QDate(y, m, d);
+  }
+  // Chooses a row of a drop-down list with the arrow keys.
+  static void Choose(int combo, int index) {
+    int at = ui::ui_gadget_state(combo);
+    for (; at < index; ++at) driver::PressKey(combo, Qt::Key_Down);
+    for (; at > index; --at) driver::PressKey(combo, Qt::Key_Up);
+  }
+  // Clicks one arrow of the group selector's up-down control (up: the right arrow).
+  static void StepGroup(AnalysisTool tool, bool up) {
+    int field = Cell(tool, 7, 4, 1, 2);
+    int row = ui::ui_gadget_parent(field);
+    int updown = 0;
+    for (int n = row + 1; n < row + 40 && !updown; ++n)
+      if (ui::ui_gadget_parent(n) == row && ui::ui_gadget_type_code(n) == ui::kTypeUpDown)
+        updown = n;
+    ASSERT_NE(updown, 0);
+    auto buttons =
+        static_cast<QWidget*>(ui::ui_gadget_handle(updown))->findChildren<QToolButton*>();
+    ASSERT_EQ(buttons.size(), 2);
+    QTest::mouseClick(buttons[up ? 1 : 0], Qt::LeftButton);
+    driver::Pump();
+  }
+  static void TypeInto(int field, const std::string& text) {
+    driver::Type(field, text);
+    driver::PressKey(field, Qt::Key_Tab);
+  }
+};
+
+// ---- Date pickers ------------------------------------------------------------------------------
+
+TEST_F(StepControlsTest, BeforeAfterStartDateDragsTheLaterDatesAndStepThreeAlong) {
+  const AnalysisTool t = kToolBeforeAfter;
+  OpenStep(t, 2);
+  PickDate(Cell(t, 7, 3, 2, 2), 2030, 1, 1);  // after-period end
+  PickDate(Cell(t, 7, 2, 1, 2), 2031, 5, 17);
+  QDate moved(2031, 5, 17);
+  for (int page : {7, 6})
+    for (int row : {2, 3})
+      for (int c : {1, 2}) EXPECT_EQ(DateOf(Cell(t, page, row, c, 2)), moved) << page << row << c;
+  EXPECT_EQ(ui::ui_focused_gadget(), Cell(t, 7, 3, 1, 2));
+  // An end date on the start date stays; an earlier one is raised back to it.
+  PickDate(Cell(t, 7, 3, 1, 2), 2031, 5, 17);
+  EXPECT_EQ(DateOf(Cell(t, 7, 3, 1, 2)), moved);
+  PickDate(Cell(t, 7, 3, 1, 2), 2031, 5, 10);
+  EXPECT_EQ(DateOf(Cell(t, 7, 3, 1, 2)), moved);
+  EXPECT_EQ(DateOf(Cell(t, 6, 3, 1, 2)), moved);
+}
+
+TEST_F(StepControlsTest, StepThreeEndBeforeItsStartIsRaisedWithoutTouchingStepTwo) {
+  const AnalysisTool t = kToolBeforeAfter;
+  OpenStep(t, 2);
+  PickDate(Cell(t, 7, 2, 1, 2), 2030, 3, 1);
+  PickDate(Cell(t, 7, 3, 1, 2), 2030, 6, 30);
+  Click(shell::StepBarButtons[t][shell::StepButtonNext]);
+  PickDate(Cell(t, 6, 3, 1, 2), 2029, 1, 1);
+  EXPECT_EQ(DateOf(Cell(t, 6, 3, 1, 2)), QDate(2030, 3, 1));
+  EXPECT_EQ(DateOf(Cell(t, 7, 3, 1, 2)), QDate(2030, 6, 30));
+  EXPECT_EQ(DateOf(Cell(t, 7, 2, 1, 2)), QDate(2030, 3, 1));
+}
+
+TEST_F(StepControlsTest, SinglePeriodPickersShowTheirNewWeekdayAndMonth) {
+  for (AnalysisTool t : {kToolConcurrentGroups, kToolPotentialIntervention}) {
+    SCOPED_TRACE(t);
+    OpenStep(t, 2);
+    int start = Cell(t, 7, 2, 1, 2), end = Cell(t, 7, 3, 1, 2);
+    PickDate(end, 2031, 12, 31);  // a Wednesday
+    for (int picker : {end, Cell(t, 6, 3, 1, 2)}) {
+      EXPECT_EQ(DateOf(picker), QDate(2031, 12, 31));
+      EXPECT_EQ(ui::ui_gadget_text(picker).rfind("Wednesday, December ", 0), 0u)
+          << ui::ui_gadget_text(picker);
+    }
+    // A start after the end moves both end pickers with their names.
+    PickDate(start, 2032, 2, 2);  // a Monday
+    for (int picker : {end, Cell(t, 6, 2, 1, 2), Cell(t, 6, 3, 1, 2)}) {
+      EXPECT_EQ(DateOf(picker), QDate(2032, 2, 2));
+      EXPECT_EQ(ui::ui_gadget_text(picker).rfind("Monday, February ", 0), 0u)
+          << ui::ui_gadget_text(picker);
+    }
+    EXPECT_EQ(ui::ui_focused_gadget() == end, t == kToolPotentialIntervention);
+    Click(shell::MainTabs.gadgets[4]);  // home again before the next tool
+  }
+}
+
+// ---- Occupational groups
+// -------------------------------------------------------------------------
+
+TEST_F(StepControlsTest, GroupSelectorKeepsEachGroupsFigures) {
+  const AnalysisTool t = kToolBeforeAfter;
+  OpenStep(t, 2);
+  int name = Cell(t, 7, 4, 2, 2);
+  TypeInto(name, "Welders");
+  TypeInto(Cell(t, 7, 5, 1, 2), "12");
+  TypeInto(Cell(t, 7, 5, 2, 2), "14");
+  TypeInto(Cell(t, 7, 8, 1, 2), "300");
+  StepGroup(t, true);
+  EXPECT_EQ(Text(Cell(t, 7, 4, 1, 3)), "2");
+  EXPECT_EQ(ui::ui_gadget_user_value(Cell(t, 7, 4, 1, 2)), 2);
+  EXPECT_EQ(ui::ui_focused_gadget(), name);
+  EXPECT_EQ(Text(name), "");
+  EXPECT_EQ(shell::BeforeAfterGroupTable[1][0][0], "Welders");
+  EXPECT_EQ(shell::BeforeAfterGroupTable[1][1][1], "14");
+  TypeInto(name, "Painters");
+  StepGroup(t, false);
+  EXPECT_EQ(Text(name), "Welders");
+  EXPECT_EQ(Text(Cell(t, 7, 5, 1, 2)), "12");
+  EXPECT_EQ(Text(Cell(t, 7, 5, 2, 2)), "14");
+  EXPECT_EQ(Text(Cell(t, 7, 8, 1, 2)), "300");
+  EXPECT_EQ(shell::BeforeAfterGroupTable[2][0][0], "Painters");
+  // The selector stops at 1.
+  StepGroup(t, false);
+  EXPECT_EQ(Text(Cell(t, 7, 4, 1, 3)), "1");
+  EXPECT_EQ(Text(name), "Welders");
+}
+
+TEST_F(StepControlsTest, GroupSelectorStopsAtTen) {
+  const AnalysisTool t = kToolConcurrentGroups;
+  OpenStep(t, 2);
+  for (int i = 0; i < 12; ++i) StepGroup(t, true);
+  EXPECT_EQ(Text(Cell(t, 7, 4, 1, 3)), "10");
+  EXPECT_EQ(ui::ui_gadget_user_value(Cell(t, 7, 4, 1, 2)), 10);
+}
+
+// ---- Mirrored inputs
+// -----------------------------------------------------------------------------
+
+TEST_F(StepControlsTest, WageRatesFollowIntoTheSecondColumn) {
+  struct Case {
+    AnalysisTool tool;
+    int row;
+    bool mirrored;
+  } cases[] = {{kToolBeforeAfter, 7, true},           {kToolBeforeAfter, 5, false},
+               {kToolConcurrentGroups, 9, true},      {kToolConcurrentGroups, 8, false},
+               {kToolPotentialIntervention, 5, true}, {kToolPotentialIntervention, 8, true}};
+  AnalysisTool open = analysis::AnalysisTool(0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.tool) + " row " + std::to_string(c.row));
+    if (c.tool != open) {
+      Click(shell::MainTabs.gadgets[4]);
+      OpenStep(c.tool, 2);
+      open = c.tool;
+    }
+    int second = Cell(c.tool, 7, c.row, 2, 2);
+    std::string before = Text(second);
+    driver::Type(Cell(c.tool, 7, c.row, 1, 2), "27.5");
+    EXPECT_EQ(Text(second), c.mirrored ? "27.5" : before);
+    driver::PressKey(Cell(c.tool, 7, c.row, 1, 2), Qt::Key_Tab);
+  }
+}
+
+// ---- Experience rating
+// ----------------------------------------------------------------------------
+
+TEST_F(StepControlsTest, ExperienceRatingShowsTheChosenProgrammesPanel) {
+  for (AnalysisTool t : {kToolBeforeAfter, kToolPotentialIntervention}) {
+    SCOPED_TRACE(t);
+    OpenStep(t, 7);
+    const int* panels = analysis::ExperienceRatingPanels[t];
+    int combo = Cell(t, 2, 3, 1, 2);
+    EXPECT_TRUE(Visible(panels[0]));
+    EXPECT_FALSE(Visible(panels[1]));
+    Choose(combo, 1);
+    EXPECT_FALSE(Visible(panels[0]));
+    EXPECT_TRUE(Visible(panels[1]));
+    if (t == kToolPotentialIntervention) {
+      EXPECT_EQ(ui::ui_gadget_y(panels[2]), shell::GetGadgetBottomEdge(panels[1]));
+    }
+    Choose(combo, 2);  // "None" leaves the panel shown
+    EXPECT_TRUE(Visible(panels[1]));
+    Choose(combo, 0);
+    EXPECT_TRUE(Visible(panels[0]));
+    EXPECT_FALSE(Visible(panels[1]));
+    if (t == kToolPotentialIntervention) {
+      EXPECT_EQ(ui::ui_gadget_y(panels[2]), shell::GetGadgetBottomEdge(panels[0]));
+    }
+    Click(shell::MainTabs.gadgets[4]);
+  }
+}
+
+// ---- Retrieval and the note panel
+// -------------------------------------------------------------------
+
+TEST_F(StepControlsTest, RetrieveButtonShowsTheStatusWithoutMarkingTheRecord) {
+  const AnalysisTool t = kToolConcurrentGroups;
+  OpenStep(t, 3);
+  int status = Cell(t, 6, 8, 1, 1);
+  EXPECT_FALSE(Visible(status));
+  Click(Cell(t, 6, 8, 1, 2));
+  EXPECT_TRUE(Visible(status));
+  EXPECT_EQ(Text(status), "- No incidents found matching criteria -");
+  EXPECT_EQ(shell::ModifiedFlags[t], 0);
+}
+
+TEST_F(StepControlsTest, DismissUnlocksStepThreeAndUpdateRetrievesAndMarks) {
+  const AnalysisTool t = kToolBeforeAfter;
+  OpenStep(t, 3);
+  const int* widgets = shell::RetrievalWidgets[t - 1];
+  // As a loaded analysis shows it.
+  auto showNote = [&] {
+    ui::ui_set_gadget_hidden(widgets[1], 0);
+    ui::ui_set_gadget_disabled(widgets[0], 1);
+    shell::ModifiedFlags[t] = 0;
+  };
+  showNote();
+  Click(widgets[3]);
+  EXPECT_FALSE(Visible(widgets[1]));
+  EXPECT_FALSE(ui::ui_gadget_disabled(widgets[0]));
+  EXPECT_EQ(shell::ModifiedFlags[t], 0);
+  EXPECT_FALSE(Visible(Cell(t, 6, 8, 1, 1)));
+
+  showNote();
+  Click(widgets[2]);
+  EXPECT_FALSE(Visible(widgets[1]));
+  EXPECT_FALSE(ui::ui_gadget_disabled(widgets[0]));
+  EXPECT_EQ(Text(Cell(t, 6, 8, 1, 1)), "* INCIDENT DATA UPDATED *");
+  EXPECT_EQ(shell::ModifiedFlags[t], 1);
+}
+
+}  // namespace
