@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analysis/calc/analysis_calc.h"
+#include "analysis/pages/split_scroll.h"
 #include "shell/globals.h"
 #include "shell/text_routines.h"
 #include "ui/text.h"
@@ -190,8 +191,13 @@ void KeepFocusedFieldInView(bool stepThreeScrollsByLines) {
     ui::Rect area = ui::ui_gadget_screen_rect(ancestor);
     int areaBottom = area.y + area.height;
     if (fieldBottom <= areaBottom) continue;
-    if (stepThreeScrollsByLines && shell::CurrentStep == 6) {
-      for (int line = 0; line < 5; ++line) ui::ui_scroll_request(ancestor, ui::kScrollLineDown);
+    if (stepThreeScrollsByLines && shell::CurrentStep == 6 && PotentialInterventionSplitScroll) {
+      // Step 3 of the potential intervention scrolls its stacked areas through one scroll bar.
+      ui::Message lineDown;
+      lineDown.kind = ui::kMsgVScroll;
+      lineDown.request = ui::kScrollLineDown;
+      for (int line = 0; line < 5; ++line)
+        ui::ui_send_message(PotentialInterventionSplitScroll, lineDown);
     } else {
       int position = ui::ui_gadget_attribute(ancestor, ui::kAttrScrollY);
       ui::ui_set_gadget_attribute(ancestor, ui::kAttrScrollY,
