@@ -7,6 +7,7 @@
 #include "analysis/calc/analysis_calc.h"
 #include "calc_form.h"
 #include "shell/globals.h"
+#include "shell/tool_actions.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -262,6 +263,55 @@ TEST_F(Retrieval, UpdateUnlocksStepThreeAndMarksTheRecordChanged) {
   EXPECT_EQ(ui::ui_gadget_disabled(widgets[0]), 0);
   EXPECT_GT(ui::ui_gadget_attribute(widgets[4], ui::kAttrScrollY), 0);
   EXPECT_EQ(shell::ModifiedFlags[kind], 1);
+}
+
+}  // namespace
+
+namespace {
+
+// On the tool's real Step 3: incidents saved before the tool is first opened fill its department
+// list; a click on the retrieve button sums them and shows the outcome.
+TEST(RetrievalOnStepThree, TheRetrieveButtonSumsTheChosenDepartment) {
+  driver::ProgramSession session;
+  ASSERT_TRUE(session.started);
+  ui::ui_script_message_answers({});
+  StoredIncident a;
+  a.date = "2009-06-01";
+  a.totalCost = "1200.40";
+  a.department = "Fitters' Shop";
+  StoredIncident b = a;
+  b.totalCost = "99.60";
+  b.department = "\u5de5\u5834 \u2019B\u2019";
+  calcform::InsertIncident(a);
+  calcform::InsertIncident(b);
+  const int kind = shell::RecordKindBeforeAfter;
+  driver::Click(shell::HomeSectionTiles[3]);
+  driver::Click(shell::AnalysisOptionTiles[kind - 1]);
+  driver::Click(shell::HomeTiles[kind][shell::TileNew]);
+  driver::Click(shell::StepTabs.gadgets[6]);  // Step 3
+  auto& cells = shell::BeforeAfterGadgets;
+  for (int c = 1; c <= 2; ++c) {
+    ui::ui_set_date_picker_date(cells[6][2][c][2], 2009, 1, 1);
+    ui::ui_set_date_picker_date(cells[6][3][c][2], 2009, 12, 31);
+  }
+  int departments = cells[6][6][2][2];
+  ASSERT_EQ(ui::ui_item_count(departments), 3);
+  int row = ui::ui_item_text(departments, 1) == b.department ? 1 : 2;
+  driver::ClickListRow(departments, row);
+  ASSERT_EQ(ui::ui_gadget_state(departments), row);
+  driver::Click(cells[6][8][1][2]);
+  EXPECT_EQ(driver::Text(cells[6][8][1][1]), "* Incidents successfully retrieved (see below) *");
+  EXPECT_TRUE(driver::Visible(cells[6][8][1][1]));
+  EXPECT_EQ(driver::Text(cells[6][11][1][2]), "2");
+  EXPECT_EQ(driver::Text(cells[6][12][1][2]), "1,300.00");
+  EXPECT_EQ(driver::Text(cells[6][13][1][2]), "650.00");
+  EXPECT_EQ(driver::Text(cells[6][11][2][2]), "1");
+  EXPECT_EQ(driver::Text(cells[6][12][2][2]), "99.60");
+
+  for (int c = 1; c <= 2; ++c) ui::ui_set_date_picker_date(cells[6][2][c][2], 2009, 7, 1);
+  driver::Click(cells[6][8][1][2]);
+  EXPECT_EQ(driver::Text(cells[6][8][1][1]), "- No incidents found matching criteria -");
+  EXPECT_EQ(driver::Text(cells[6][12][1][2]), "0.00");
 }
 
 }  // namespace
