@@ -309,6 +309,10 @@ void BuildStepBar(AnalysisTool tool) {
 // The hover looks that the shell's own rules give only the before and after tool.
 void RegisterHoverLooks(AnalysisTool tool) {
   if (tool == kToolBeforeAfter) return;
+  for (int tile = shell::TileNew; tile <= shell::TileExample; ++tile)
+    shell::RegisterHoverGadget(shell::HomeTiles[tool][tile], shell::kHoverColours,
+                               shell::Rgb(200, 150, 0), shell::Rgb(0, 0, 255),
+                               shell::CalculatedColour, kBlack);
   const int red = shell::Rgb(255, 0, 0);
   for (int close : {shell::PopupPastClose, shell::PopupExampleClose})
     shell::RegisterHoverGadget(shell::RecordPopups[tool][close], shell::kHoverColours, red, kWhite,

@@ -232,7 +232,8 @@ void HelpIcon(int x, int stripHeight, int image, const std::string& text, int ic
 void BuildStep1(AnalysisTool tool) {
   Shell s = OpenPage(tool, 1);
   if (tool == kCG) {
-    ContentScroll(s, 2, ScaleY(20));
+    int area = ContentScroll(s, 2, ScaleY(20));
+    ui::ui_set_gadget_color(area, ui::kColourBack, -1);  // this step's area keeps no colour
   } else {
     ContentBox(s, false);
   }

@@ -12,6 +12,7 @@
 #include "shell/globals.h"
 #include "shell/tool_actions.h"
 #include "support/program_driver.h"
+#include "support/record_forms.h"
 #include "ui/ui.h"
 
 namespace {
@@ -211,6 +212,54 @@ TEST_F(AnalysisScreenTest, PotentialInterventionStep3ScrollsAsOnePage) {
   wheel.delta = -3;
   ui::ui_send_message(bar, wheel);
   EXPECT_EQ(scrollY(bar), p);
+}
+
+TEST_F(AnalysisScreenTest, CriteriaListsNameTheStoredDepartmentsAndOccupations) {
+  ASSERT_TRUE(forms::Execute("alter table incidents add column departmentfield text"));
+  ASSERT_TRUE(forms::Execute("alter table incidents add column occupationfield text"));
+  ASSERT_TRUE(forms::Execute(
+      "insert into incidents (departmentfield, occupationfield) values ('shipping', 'Driver'),"
+      "('Assembly', ''), ('Shipping', 'driver'), ('assembly', 'Café cook'), ('', 'Driver')"));
+  const AnalysisTool tool = analysis::kToolBeforeAfter;
+  OpenTool(tool);
+  auto items = [](int list) {
+    std::string all;
+    for (int i = 0; i < ui::ui_item_count(list); ++i) all += ui::ui_item_text(list, i) + "|";
+    return all;
+  };
+  for (int column : {1, 2}) {
+    int departments = Cell(tool, 6, 6, column, 2);
+    std::string names = items(departments);
+    EXPECT_EQ(names.substr(0, 16), "ALL DEPARTMENTS|");
+    EXPECT_EQ(ui::ui_item_count(departments), 5) << names;  // case kept, order ignores it
+    EXPECT_EQ(ui::ui_item_state(departments, 0), 1);
+    std::string groups = items(Cell(tool, 6, 7, column, 2));
+    EXPECT_EQ(ui::ui_item_count(Cell(tool, 6, 7, column, 2)), 4) << groups;
+    EXPECT_NE(groups.find("Café cook|"), std::string::npos);
+  }
+}
+
+TEST_F(AnalysisScreenTest, DataFileWithoutIncidentColumnsLeavesOnlyTheAllItems) {
+  const AnalysisTool tool = analysis::kToolPotentialIntervention;
+  OpenTool(tool);
+  EXPECT_EQ(ui::ui_item_count(Cell(tool, 6, 6, 1, 2)), 1);
+  EXPECT_EQ(ui::ui_item_count(Cell(tool, 6, 7, 1, 2)), 1);
+}
+
+TEST_F(AnalysisScreenTest, SavedListShowsWholeRowsAndPanelsStackOnStep7) {
+  for (AnalysisTool tool : kTools) {
+    SCOPED_TRACE(tool);
+    OpenTool(tool);
+    int rowHeight = shell::ListRowHeight;
+    ASSERT_GT(rowHeight, 0);
+    int n = shell::ScaleY(400) / rowHeight;
+    EXPECT_NEAR(ui::ui_gadget_height(shell::SavedRecordList[tool]), (n - 0.3) * rowHeight, 0.51);
+    const int* panels = analysis::ExperienceRatingPanels[tool];
+    EXPECT_EQ(ui::ui_gadget_y(panels[0]), ui::ui_gadget_y(panels[1]));
+  }
+  const int* panels = analysis::ExperienceRatingPanels[analysis::kToolPotentialIntervention];
+  EXPECT_EQ(ui::ui_gadget_y(panels[2]),
+            ui::ui_gadget_y(panels[0]) + ui::ui_gadget_height(panels[0]));
 }
 
 TEST_F(AnalysisScreenTest, SecondVisitKeepsWhatWasTyped) {
