@@ -899,7 +899,7 @@ void BuildStep6(AnalysisTool tool) {
   else
     HeadingBar(s, 30, {{620, 0, 320, "Justification for the Estimate"}});
   if (tool == kCG)
-    ContentScroll(s, 2, ScaleY(100), 2, 30, ui::kContainerBorder, 50);
+    ContentScroll(s, 0, ScaleY(100), 2, 30, ui::kContainerBorder, 50);
   else
     ContentScroll(s, 2, ScaleY(tool == kBA ? -100 : -70));
   const char* const* t = TurnoverHelp;
