@@ -16,6 +16,7 @@
 
 #include "ui/draw.h"
 #include "ui/draw_internal.h"
+#include "ui/ui.h"
 
 namespace ui {
 
@@ -190,12 +191,17 @@ int img_decode(int image, const std::vector<unsigned char>& bytes) {
   return store_image(image, decode_picture(bytes));
 }
 
-int img_load_resource(int image, const std::string& path) {
+std::string ui_read_resource(const std::string& path) {
   QFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::ReadOnly)) return store_image(image, QImage());
-  QByteArray data = file.readAll();
-  std::vector<unsigned char> bytes(data.begin(), data.end());
-  return img_decode(image, bytes);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QByteArray bytes = file.readAll();
+  return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+int img_load_resource(int image, const std::string& path) {
+  std::string data = ui_read_resource(path);
+  if (data.empty()) return store_image(image, QImage());
+  return img_decode(image, std::vector<unsigned char>(data.begin(), data.end()));
 }
 
 void img_resize(int image, int width, int height) {

@@ -73,10 +73,6 @@ int take_dynamic(int& counter, bool gadgets) {
   return counter++;
 }
 
-QRgb rgb_of(int colour) {
-  return qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
-
 // The palette roles a gadget kind paints its text and its background with.
 std::vector<QPalette::ColorRole> text_roles(int type) {
   switch (type) {
@@ -125,9 +121,9 @@ bool fills_window_role(int type) {
 void apply_colours(Gadget* g) {
   QPalette palette;
   if (g->textColour != -1)
-    for (auto role : text_roles(g->type)) palette.setColor(role, QColor(rgb_of(g->textColour)));
+    for (auto role : text_roles(g->type)) palette.setColor(role, qcolor_of(g->textColour));
   if (g->backColour != -1)
-    for (auto role : back_roles(g->type)) palette.setColor(role, QColor(rgb_of(g->backColour)));
+    for (auto role : back_roles(g->type)) palette.setColor(role, qcolor_of(g->backColour));
   g->widget->setPalette(palette);
   bool fill = g->backColour != -1 && fills_window_role(g->type);
   g->widget->setAutoFillBackground(fill);
@@ -363,7 +359,7 @@ void ui_set_window_color(int window, int colour) {
   if (!w) return;
   w->colour = colour;
   QPalette palette;
-  if (colour != -1) palette.setColor(QPalette::Window, QColor(rgb_of(colour)));
+  if (colour != -1) palette.setColor(QPalette::Window, qcolor_of(colour));
   w->widget->setPalette(palette);
   w->widget->setAutoFillBackground(colour != -1);
 }
@@ -518,6 +514,12 @@ void ui_set_gadget_font(int gadget, int font) {
   Gadget* g = find_gadget(gadget);
   if (!g) return;
   g->widget->setFont(font_qfont(font_handle(font)));
+}
+
+// Every widget created afterwards starts with the toolkit's application font.
+void ui_set_default_font(int font) {
+  int handle = font_handle(font);
+  if (handle) QApplication::setFont(font_qfont(handle));
 }
 
 void ui_set_gadget_tooltip(int gadget, const std::string& text) {

@@ -2,6 +2,7 @@
 // and gadgets, the event queue and the message-hook dispatch.
 #pragma once
 
+#include <QColor>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -95,6 +96,11 @@ void apply_scroll_request(int gadget, int request, int position);
 void refresh_images(int image);
 void update_image_button_look(Gadget* gadget);
 int editor_line_count(QWidget* editor);
+
+// A colour packed as red + green * 256 + blue * 65536.
+inline QColor qcolor_of(int colour) {
+  return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
 
 inline QString qs(const std::string& text) {
   return QString::fromUtf8(text);

@@ -1,4 +1,5 @@
 // Items of list boxes, combo boxes and report lists.
+#include <QBrush>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -246,6 +247,24 @@ void ui_set_item_user_value(int gadget, int item, int value) {
     if (item >= 0 && item < combo->count()) combo->setItemData(item, value);
   } else if (QTreeWidget* tree = report(g)) {
     if (QTreeWidgetItem* it = tree->topLevelItem(item)) it->setData(0, Qt::UserRole, value);
+  }
+}
+
+void ui_set_item_color(int gadget, int item, int which, int colour) {
+  Gadget* g = find_gadget(gadget);
+  QBrush brush = colour < 0 ? QBrush() : QBrush(qcolor_of(colour));
+  if (QListWidget* list = list_box(g)) {
+    QListWidgetItem* it = list->item(item);
+    if (!it) return;
+    if (which == kColourText) it->setForeground(brush);
+    if (which == kColourBack) it->setBackground(brush);
+  } else if (QTreeWidget* tree = report(g)) {
+    QTreeWidgetItem* it = tree->topLevelItem(item);
+    if (!it) return;
+    for (int column = 0; column < tree->columnCount(); ++column) {
+      if (which == kColourText) it->setForeground(column, brush);
+      if (which == kColourBack) it->setBackground(column, brush);
+    }
   }
 }
 
