@@ -3,10 +3,10 @@
 #include <chrono>
 #include <string>
 
-#include "analysis/calc/analysis_calc.h"
 #include "analysis/pages/analysis_tables.h"
 #include "incident/incident.h"
 #include "records/datafile.h"
+#include "records/record_format.h"
 #include "records/record_store.h"
 #include "shell/gadget_routines.h"
 #include "shell/globals.h"
@@ -18,9 +18,6 @@
 namespace records {
 
 namespace {
-
-using AnalysisTable = int[11][41][3][11];
-using GroupTable = std::string[11][3][11];
 
 const char* const kIncidentDateMask = "%mm/%dd/%yyyy";
 const char* const kKeepDateMask = "";
@@ -76,29 +73,30 @@ void ResetControl(int gadget, ZeroColours zero, const std::string& dateMask) {
 
 // ---- Analyses ---------------------------------------------------------------------------------
 
-// What tells the three analysis tools apart when a new record starts.
-struct AnalysisTool {
+// What a new record of an analysis needs beyond the tool's descriptor.
+struct NewAnalysis {
   int kind;
-  AnalysisTable* gadgets;
-  GroupTable* groups;
   const char* dateMask;
-  void (*recalculate)();
   bool potential;  // the potential intervention tool's own Step 3, Step 7 and third panel
 };
 
-void Set(const AnalysisTool& tool, int page, int row, int column, int part, const char* text) {
-  ui::ui_set_gadget_text((*tool.gadgets)[page][row][column][part], text);
+int Gadget(const NewAnalysis& tool, int page, int row, int column, int part) {
+  return CellGadget(RecordToolOf(tool.kind), Cell{page, row, column, part});
 }
 
-void ResetAnalysisWalk(const AnalysisTool& tool) {
+void Set(const NewAnalysis& tool, int page, int row, int column, int part, const char* text) {
+  ui::ui_set_gadget_text(Gadget(tool, page, row, column, part), text);
+}
+
+void ResetAnalysisWalk(const NewAnalysis& tool) {
   for (int page = 8; page >= 1; --page)
     for (int row = 1; row <= 30; ++row)
       for (int column = 1; column <= 2; ++column)
         for (int part = 1; part <= 4; ++part)
-          ResetControl((*tool.gadgets)[page][row][column][part], kNumericOrRequired, tool.dateMask);
+          ResetControl(Gadget(tool, page, row, column, part), kNumericOrRequired, tool.dateMask);
 }
 
-void AnalysisFixedCells(const AnalysisTool& tool) {
+void AnalysisFixedCells(const NewAnalysis& tool) {
   Set(tool, 1, 9, 1, 2, "0");
   Set(tool, 1, 10, 2, 2, "0");
   Set(tool, 1, 26, 2, 2, "0");
@@ -106,13 +104,13 @@ void AnalysisFixedCells(const AnalysisTool& tool) {
   Set(tool, 8, 1, 1, 2, "NEW ANALYSIS");
   Set(tool, 7, 4, 1, 2, "1");
   Set(tool, 7, 4, 1, 3, "1");
-  ui::ui_set_gadget_user_value((*tool.gadgets)[7][4][1][2], 1);
-  for (auto& group : *tool.groups)
+  ui::ui_set_gadget_user_value(Gadget(tool, 7, 4, 1, 2), 1);
+  for (auto& group : *RecordToolOf(tool.kind).groupTable)
     for (auto& column : group)
       for (auto& field : column) field.clear();
 }
 
-void AnalysisStep3(const AnalysisTool& tool) {
+void AnalysisStep3(const NewAnalysis& tool) {
   int first = tool.potential ? 21 : 11;
   Set(tool, 6, first, 1, 2, "0");
   Set(tool, 6, first, 2, 2, "0");
@@ -122,7 +120,7 @@ void AnalysisStep3(const AnalysisTool& tool) {
     for (int row = 11; row <= 20; ++row) Set(tool, 6, row, 1, 2, "0");
 }
 
-void AnalysisStep7(const AnalysisTool& tool) {
+void AnalysisStep7(const NewAnalysis& tool) {
   int* panels = analysis::ExperienceRatingPanels[tool.kind];
   for (int row = 8; row <= 13; ++row) {
     Set(tool, 2, row, 1, 1, "");
@@ -145,7 +143,7 @@ void AnalysisStep7(const AnalysisTool& tool) {
   }
 }
 
-int StartNewAnalysisRecord(const AnalysisTool& tool) {
+int StartNewAnalysisRecord(const NewAnalysis& tool) {
   if (shell::ConfirmSaveModifiedRecords(tool.kind) == 1) return 1;
   ResetAnalysisWalk(tool);
   AnalysisFixedCells(tool);
@@ -158,7 +156,7 @@ int StartNewAnalysisRecord(const AnalysisTool& tool) {
   const int* retrieval = shell::RetrievalWidgets[tool.kind - 1];
   ui::ui_set_gadget_hidden(retrieval[1], 1);
   ui::ui_set_gadget_disabled(retrieval[0], 0);
-  tool.recalculate();
+  RecordToolOf(tool.kind).recalculate();
   shell::ModifiedFlags[tool.kind] = 0;
   return 0;
 }
@@ -208,22 +206,15 @@ int StartNewIncidentRecord() {
 }
 
 int StartNewBeforeAfterRecord() {
-  return StartNewAnalysisRecord({shell::RecordKindBeforeAfter, &shell::BeforeAfterGadgets,
-                                 &shell::BeforeAfterGroupTable, kKeepDateMask,
-                                 analysis::RecalculateBeforeAfterRecord, false});
+  return StartNewAnalysisRecord({shell::RecordKindBeforeAfter, kKeepDateMask, false});
 }
 
 int StartNewConcurrentGroupsRecord() {
-  return StartNewAnalysisRecord({shell::RecordKindConcurrentGroups, &shell::ConcurrentGroupsGadgets,
-                                 &shell::ConcurrentGroupsGroupTable, kNamedDateMask,
-                                 analysis::RecalculateConcurrentGroupsRecord, false});
+  return StartNewAnalysisRecord({shell::RecordKindConcurrentGroups, kNamedDateMask, false});
 }
 
 int StartNewPotentialInterventionRecord() {
-  return StartNewAnalysisRecord({shell::RecordKindPotentialIntervention,
-                                 &shell::PotentialInterventionGadgets,
-                                 &shell::PotentialInterventionGroupTable, kNamedDateMask,
-                                 analysis::RecalculatePotentialInterventionRecord, true});
+  return StartNewAnalysisRecord({shell::RecordKindPotentialIntervention, kNamedDateMask, true});
 }
 
 }  // namespace records

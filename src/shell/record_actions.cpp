@@ -28,34 +28,25 @@ std::string HolderText(const records::RecordTool& tool) {
   return ui::ui_gadget_text(records::CellGadget(tool, tool.uidHolder));
 }
 
-int StepOnePage(int kind) {
-  switch (kind) {
-    case RecordKindBeforeAfter:
-      return BeforeAfterStepPages[8];
-    case RecordKindConcurrentGroups:
-      return ConcurrentGroupsStepPages[8];
-    case RecordKindPotentialIntervention:
-      return PotentialInterventionStepPages[8];
-    default:
-      return IncidentStepPages[0];
-  }
-}
+// What differs between the tools beyond the record store's descriptor, by record kind.
+struct ToolActions {
+  const int* stepOnePage;  // repainted while "NOT FOUND" shows
+  int (*startNew)();
+  void (*print)();
+};
 
-void StartNewRecord(int kind) {
-  switch (kind) {
-    case RecordKindBeforeAfter:
-      records::StartNewBeforeAfterRecord();
-      break;
-    case RecordKindConcurrentGroups:
-      records::StartNewConcurrentGroupsRecord();
-      break;
-    case RecordKindPotentialIntervention:
-      records::StartNewPotentialInterventionRecord();
-      break;
-    default:
-      records::StartNewIncidentRecord();
-      break;
-  }
+const ToolActions& ActionsOf(int kind) {
+  static const ToolActions actions[5] = {
+      {},
+      {&IncidentStepPages[0], records::StartNewIncidentRecord, incident::PrintIncidentReport},
+      {&BeforeAfterStepPages[8], records::StartNewBeforeAfterRecord,
+       analysis::PrintBeforeAfterReport},
+      {&ConcurrentGroupsStepPages[8], records::StartNewConcurrentGroupsRecord,
+       analysis::PrintConcurrentGroupsReport},
+      {&PotentialInterventionStepPages[8], records::StartNewPotentialInterventionRecord,
+       analysis::PrintPotentialInterventionReport},
+  };
+  return actions[kind >= 1 && kind <= 4 ? kind : 1];
 }
 
 // Tab 9 is the tool's start page, tab 8 its step 1.
@@ -106,7 +97,7 @@ void OpenByNumber(int kind) {
   }
   ui::ui_set_gadget_text(field, "NOT FOUND");
   ui::ui_set_focus(field);
-  ui::ui_redraw_gadget(StepOnePage(kind));
+  ui::ui_redraw_gadget(*ActionsOf(kind).stepOnePage);
   ui::ui_pause(1000);
   ui::ui_set_gadget_text(field, NumberFieldText(tool, holder));
 }
@@ -146,7 +137,7 @@ void DeleteRecord(int kind) {
   ShowNotice(kind, stored ? std::string(tool.nounCapital) + " " + holder + " deleted."
                           : "New " + noun + " deleted");
   ui::ui_pause(1000);
-  StartNewRecord(kind);
+  ActionsOf(kind).startNew();
   if (stored) records::RefreshRecordList(kind);
   SelectToolTab(kind, 9);
   if (stored) ui::ui_redraw_gadget(CanvasContainer);
@@ -156,27 +147,10 @@ void DeleteRecord(int kind) {
 void Finish(int kind, int tab) {
   if (!records::SaveRecord(kind, 0)) return;
   ui::ui_pause(1000);
-  StartNewRecord(kind);
+  ActionsOf(kind).startNew();
   records::RefreshRecordList(kind);
   SelectToolTab(kind, tab);
   if (kind == RecordKindIncident && tab == 9) ui::ui_redraw_gadget(IncidentStartPanel);
-}
-
-void Print(int kind) {
-  switch (kind) {
-    case RecordKindBeforeAfter:
-      analysis::PrintBeforeAfterReport();
-      break;
-    case RecordKindConcurrentGroups:
-      analysis::PrintConcurrentGroupsReport();
-      break;
-    case RecordKindPotentialIntervention:
-      analysis::PrintPotentialInterventionReport();
-      break;
-    default:
-      incident::PrintIncidentReport();
-      break;
-  }
 }
 
 bool DispatchToolRecordAction(int kind, int gadget, int subtype) {
@@ -198,7 +172,7 @@ bool DispatchToolRecordAction(int kind, int gadget, int subtype) {
   } else if (gadget == finish[2]) {
     Finish(kind, 9);
   } else if (gadget == bar[StepButtonPrint] || gadget == finish[3]) {
-    Print(kind);
+    ActionsOf(kind).print();
   } else {
     return false;
   }
