@@ -2,6 +2,7 @@
 // cells of every stored gadget type: what lands in the data file, what comes back into a fresh
 // program, and the failures that must not pass as saves or loads.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <string>
 #include <vector>
@@ -58,9 +59,10 @@ class AnalysisRecords : public testing::TestWithParam<Tool> {
 TEST_P(AnalysisRecords, EveryStoredCellRoundTripsThroughTheDataFile) {
   const Tool tool = GetParam();
   forms::FillAnalysisForm(form, kText);
-  std::string groupText = records::GroupTableText(forms::GroupTableOf(tool.kind));
   shell::ModifiedFlags[tool.kind] = 1;
   ASSERT_TRUE(records::SaveRecord(tool.kind, 0));  // never stored: inserted
+  // The groups as the save's own recalculation left them, which is what it stored.
+  std::string groupText = records::GroupTableText(forms::GroupTableOf(tool.kind));
   EXPECT_EQ(Text(form.holder), "1");
   EXPECT_EQ(Text(form.number), "1");
   EXPECT_EQ(Text(form.notice), "New Analysis Saved");
@@ -136,7 +138,18 @@ TEST_P(AnalysisRecords, EveryStoredCellRoundTripsThroughTheDataFile) {
   EXPECT_EQ(ui::ui_gadget_hidden(form.notePanel), 0);
   EXPECT_EQ(ui::ui_gadget_disabled(form.retrievalPanel), 1);
   EXPECT_EQ(ui::ui_gadget_hidden(form.caption), 0);
-  EXPECT_EQ(records::GroupTableText(forms::GroupTableOf(tool.kind)), groupText);
+  // The load's recalculation folds the Step 2 inputs and totals into the group those inputs
+  // show; every other group comes back as stored.
+  int shown = ui::ui_gadget_user_value(form.groupField);
+  static records::GroupTable expected;
+  records::ReadGroupTableText(groupText, expected);
+  const auto& loaded = forms::GroupTableOf(tool.kind);
+  for (int g = 0; g <= 10; ++g)
+    for (int k = 0; k <= 1; ++k)
+      for (int f = 0; f <= 10; ++f)
+        if (g != shown || (f >= 6 && f <= 8)) {
+          EXPECT_EQ(loaded[g][k][f], expected[g][k][f]) << g;
+        }
   EXPECT_EQ(shell::ModifiedFlags[tool.kind], 0);
 }
 
@@ -226,10 +239,11 @@ TEST_P(AnalysisRecords, ForeignColumnsAndMalformedGroupsCannotWritePastTheTables
   std::string add = std::string("alter table ") + tool.table + " add column ";
   ASSERT_TRUE(forms::Execute(add + "field_8x41x1x2 text;" + add + "field_11x0x0x1 text;" + add +
                              "field_8x2x1x99 text;" + add + "\"field_\" text;"));
+  // Group 11 on Step 2 is no group, so the load's recalculation folds none into the table.
   ASSERT_TRUE(forms::Execute(std::string("insert into ") + tool.table +
                              " (uid, field_8x2x1x2, field_8x41x1x2, field_11x0x0x1, "
-                             "field_8x2x1x99, \"field_\", labourgroupfield) values (5, 'typed "
-                             "elsewhere', 'x', 'x', 'x', 'x', '" +
+                             "field_8x2x1x99, \"field_\", field_7x4x1x2, labourgroupfield) values "
+                             "(5, 'typed elsewhere', 'x', 'x', 'x', 'x', '11', '" +
                              groups + "')"));
   ASSERT_TRUE(records::LoadRecord(tool.kind, 5));
   EXPECT_EQ(Text(form.name), "typed elsewhere");
@@ -274,5 +288,45 @@ INSTANTIATE_TEST_SUITE_P(EachAnalysis, AnalysisRecords, testing::ValuesIn(kTools
                          [](const testing::TestParamInfo<Tool>& info) {
                            return std::string(info.param.table);
                          });
+
+// Another program writing to the data file holds its lock past the busy time-out (about 20
+// seconds): the save says so, keeps the form and its changed flag, and loses nothing stored
+// before; once the lock is gone the same button saves.
+TEST(LockedDataFile, ASaveThatMeetsAWriterSaysSoAndLosesNothing) {
+  driver::ProgramSession session;
+  ASSERT_TRUE(session.started);
+  constexpr int kind = shell::RecordKindBeforeAfter;
+  forms::AnalysisForm form = forms::BuildAnalysisForm(kind);
+  forms::FillAnalysisForm(form, "stored first");
+  ASSERT_TRUE(records::SaveRecord(kind, 0));
+  std::string stored = Value("select interventionnamefield from BAAnalyses");
+
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open("Tarnwick data.dat", &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  driver::Type(form.name, "typed while locked");
+  shell::ModifiedFlags[kind] = 1;  // the stand-in form lies on no step page that would set it
+  ui::ui_clear_shown_messages();
+  ui::ui_script_message_answers({ui::kAnswerOk});
+  driver::Click(form.saveCurrent);
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+
+  ASSERT_EQ(ui::ui_shown_messages().size(), 1u);
+  EXPECT_EQ(ui::ui_shown_messages()[0].title, "");
+  EXPECT_NE(ui::ui_shown_messages()[0].text.find("locked"), std::string::npos)
+      << ui::ui_shown_messages()[0].text;
+  EXPECT_NE(Text(form.notice), "Analysis Saved");
+  EXPECT_EQ(shell::ModifiedFlags[kind], 1);
+  EXPECT_EQ(Text(form.name), "typed while locked");
+  EXPECT_EQ(Text(form.holder), "1");
+  EXPECT_EQ(Value("select interventionnamefield from BAAnalyses"), stored);
+  EXPECT_EQ(Value("pragma integrity_check"), "ok");
+
+  driver::Click(form.saveCurrent);
+  EXPECT_EQ(Text(form.notice), "Analysis Saved");
+  EXPECT_EQ(shell::ModifiedFlags[kind], 0);
+  EXPECT_EQ(Value("select interventionnamefield from BAAnalyses"), "typed while locked");
+}
 
 }  // namespace

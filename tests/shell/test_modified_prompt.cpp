@@ -74,6 +74,20 @@ TEST_F(ModifiedPrompt, NoThenYesAsksEachToolInTurnSavesTheSecondAndCloses) {
   EXPECT_EQ(forms::Value("select count(*) from PIanalyses"), "1");
 }
 
+TEST_F(ModifiedPrompt, YesSavesTheChangedIncidentBeforeTheNextToolIsAsked) {
+  ui::ui_script_message_answers({ui::kAnswerYes, ui::kAnswerCancel});
+  EXPECT_FALSE(driver::ClickCloseBox());
+  ASSERT_EQ(Shown().size(), 2u);
+  EXPECT_EQ(Shown()[0].title, "Incident modified");
+  EXPECT_EQ(Shown()[1].title, "Potential Intervention Analysis modified");
+  EXPECT_EQ(forms::Value("select count(*) from Incidents"), "1");
+  EXPECT_EQ(forms::Value("select field_0x7x2 from Incidents"),
+            driver::Text(shell::IncidentGadgets[0][7][2]));
+  EXPECT_EQ(shell::ModifiedFlags[kIncident], 0);
+  EXPECT_EQ(shell::ModifiedFlags[kPotential], 1);  // Cancel: asked, kept, not saved
+  EXPECT_EQ(forms::Value("select count(*) from PIanalyses"), "0");
+}
+
 TEST_F(ModifiedPrompt, AYesWhoseSaveFailsKeepsTheProgramOpenAndTheRecordChanged) {
   ASSERT_TRUE(forms::Execute("drop table Incidents"));
   ui::ui_script_message_answers({ui::kAnswerYes, ui::kAnswerOk, ui::kAnswerOk});

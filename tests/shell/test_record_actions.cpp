@@ -252,6 +252,7 @@ TEST(AnalysisActions, DeleteAndOpenByNumberUseTheAnalysisTexts) {
   driver::Type(form.number, "12");
   driver::PressKeyOnFocus(Qt::Key_Tab);
   EXPECT_EQ(driver::Text(form.number), "NEW ANALYSIS");
+  EXPECT_TRUE(ui::ui_gadget_hidden(form.caption));  // nothing claims a load that did not happen
   driver::Type(form.number, "1");
   driver::PressKeyOnFocus(Qt::Key_Tab);
   EXPECT_EQ(driver::Text(form.holder), "1");
@@ -261,6 +262,7 @@ TEST(AnalysisActions, DeleteAndOpenByNumberUseTheAnalysisTexts) {
   driver::Click(form.deleteButton);
   ASSERT_EQ(ui::ui_shown_messages().size(), 1u);
   EXPECT_EQ(ui::ui_shown_messages()[0].title, "Delete Analysis");
+  EXPECT_EQ(ui::ui_shown_messages()[0].flags & 0xF, ui::kMsgYesNo);
   EXPECT_EQ(ui::ui_shown_messages()[0].text,
             "Are you sure you want to permanently delete this analysis?");
   EXPECT_EQ(driver::Text(form.notice), "Analysis 1 deleted.");
