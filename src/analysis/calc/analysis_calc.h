@@ -37,6 +37,8 @@ std::string AppendCriteriaClause(const std::string& statement, int list,
 using GadgetTable = int[11][41][3][11];
 using GroupTable = std::string[11][3][11];
 
+// Sets a cell's text; a cell without a gadget (0) is left alone.
+void SetCellText(int gadget, const std::string& text);
 // Sets the text only when it differs from what the gadget shows, so an unchanged result is never
 // rewritten.
 void WriteIfChanged(int gadget, const std::string& text);

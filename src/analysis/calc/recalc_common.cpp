@@ -12,8 +12,14 @@
 
 namespace analysis {
 
+// Gadget 0 is the hidden empty label that stands in every cell a page does not build; it must
+// stay empty, or every later read of such a cell would pick up the text written there.
+void SetCellText(int gadget, const std::string& text) {
+  if (gadget != shell::GadgetZero) ui::ui_set_gadget_text(gadget, text);
+}
+
 void WriteIfChanged(int gadget, const std::string& text) {
-  if (ui::ui_gadget_text(gadget) != text) ui::ui_set_gadget_text(gadget, text);
+  if (ui::ui_gadget_text(gadget) != text) SetCellText(gadget, text);
 }
 
 std::string TwoDecimalText(double value) {
@@ -76,6 +82,12 @@ double GroupValue(const std::string& text) {
   return ui::text_to_double(digits);
 }
 
+// A cell the page did not build has nothing to give the group table.
+void CopyIntoGroup(std::string& field, int gadget, bool withoutCommas) {
+  if (gadget == shell::GadgetZero) return;
+  field = withoutCommas ? shell::ReadFieldWithoutCommas(gadget) : ui::ui_gadget_text(gadget);
+}
+
 // A group number names one of the table's eleven groups only from 0 to 10; any other number
 // leaves the table alone.
 bool IsGroupNumber(int64_t group) {
@@ -95,8 +107,8 @@ void RecalculateLabour(GadgetTable& cells, GroupTable& groups) {
   int64_t shown = ui::text_to_int64(ui::ui_gadget_text(page[4][1][2]));
   if (IsGroupNumber(shown)) {
     for (int k = 0; k <= 1; ++k) {
-      groups[shown][k][10] = shell::ReadFieldWithoutCommas(page[15][k + 1][2]);
-      groups[shown][k][9] = shell::ReadFieldWithoutCommas(page[17][k + 1][2]);
+      CopyIntoGroup(groups[shown][k][10], page[15][k + 1][2], true);
+      CopyIntoGroup(groups[shown][k][9], page[17][k + 1][2], true);
     }
   }
   for (int k = 0; k <= 1; ++k) {
@@ -110,10 +122,10 @@ void RecalculateLabour(GadgetTable& cells, GroupTable& groups) {
   }
   int inputs = ui::ui_gadget_user_value(page[4][1][2]);
   if (!IsGroupNumber(inputs)) return;
-  groups[inputs][0][0] = ui::ui_gadget_text(page[4][2][2]);
+  CopyIntoGroup(groups[inputs][0][0], page[4][2][2], false);
   for (int field = 1; field <= 5; ++field)
     for (int k = 0; k <= 1; ++k)
-      groups[inputs][k][field] = ui::ui_gadget_text(page[4 + field][k + 1][2]);
+      CopyIntoGroup(groups[inputs][k][field], page[4 + field][k + 1][2], false);
 }
 
 double GroupHours(const GroupTable& groups, int column) {

@@ -139,14 +139,14 @@ struct DisabilitySums {
 
 void ResetComparisonFigures(GadgetTable& cells) {
   for (int row = 8; row <= 13; ++row) {
-    ui::ui_set_gadget_text(cells[2][row][1][1], "");
-    ui::ui_set_gadget_text(cells[2][row][1][2], "");
-    ui::ui_set_gadget_text(cells[2][row][2][1], "");
+    SetCellText(cells[2][row][1][1], "");
+    SetCellText(cells[2][row][1][2], "");
+    SetCellText(cells[2][row][2][1], "");
   }
   for (int c = 1; c <= 2; ++c)
-    for (int part = 1; part <= 2; ++part) ui::ui_set_gadget_text(cells[2][18][c][part], "0 ");
+    for (int part = 1; part <= 2; ++part) SetCellText(cells[2][18][c][part], "0 ");
   for (int row : {4, 5, 6, 7, 21, 22, 23})
-    for (int c = 1; c <= 2; ++c) ui::ui_set_gadget_text(cells[1][row][c][2], "0");
+    for (int c = 1; c <= 2; ++c) SetCellText(cells[1][row][c][2], "0");
 }
 
 void AddClaimToRateGroup(GadgetTable& cells, int c, const std::string& group, double claim) {
@@ -159,7 +159,7 @@ void AddClaimToRateGroup(GadgetTable& cells, int c, const std::string& group, do
     }
     if (shown.empty()) {
       WriteIfChanged(cost, ClaimCostText(claim));
-      ui::ui_set_gadget_text(name, group + " ");
+      SetCellText(name, group + " ");
       return;
     }
   }
@@ -204,7 +204,7 @@ void RetrieveComparisonColumn(int kind, int c, DisabilitySums& sums) {
     }
     ui::db_finish_query(records::RecordDatabase);
   }
-  ui::ui_set_gadget_text(cells[6][11][c][2], std::to_string(count));
+  SetCellText(cells[6][11][c][2], std::to_string(count));
   WriteIfChanged(cells[6][12][c][2], TwoDecimalText(total));
 }
 
@@ -214,14 +214,13 @@ void RetrieveComparisonIncidents(int kind, void (*recalculate)()) {
   DisabilitySums sums;
   for (int c = 1; c <= 2; ++c) RetrieveComparisonColumn(kind, c, sums);
   bool found = NumberOf(cells[6][11][1][2]) + NumberOf(cells[6][11][2][2]) > 0;
-  ui::ui_set_gadget_text(cells[6][8][1][1], found
-                                                ? "* Incidents successfully retrieved (see below) *"
-                                                : "- No incidents found matching criteria -");
+  SetCellText(cells[6][8][1][1], found ? "* Incidents successfully retrieved (see below) *"
+                                       : "- No incidents found matching criteria -");
   for (int row = 8; row <= 13; ++row) {
     if (ui::ui_gadget_text(cells[2][row][2][1]).empty()) continue;
     for (int part = 1; part <= 2; ++part)
       if (ui::ui_gadget_text(cells[2][row][1][part]).empty())
-        ui::ui_set_gadget_text(cells[2][row][1][part], "$0.00 ");
+        SetCellText(cells[2][row][1][part], "$0.00 ");
   }
   WriteIfChanged(cells[2][21][1][2], shell::FixedText(sums.shortTerm[1] * 1.15, 2));
   WriteIfChanged(cells[2][21][2][1], shell::FixedText(sums.shortTerm[2] * 1.15, 2));

@@ -44,13 +44,13 @@ double StoredValue(const char* name) {
 
 void ResetPotentialFigures(GadgetTable& cells) {
   for (int row = 8; row <= 13; ++row) {
-    ui::ui_set_gadget_text(cells[2][row][1][1], "");
-    ui::ui_set_gadget_text(cells[2][row][1][2], "");
+    SetCellText(cells[2][row][1][1], "");
+    SetCellText(cells[2][row][1][2], "");
   }
   for (int c = 1; c <= 2; ++c)
-    for (int part = 1; part <= 2; ++part) ui::ui_set_gadget_text(cells[2][21][c][part], "0 ");
+    for (int part = 1; part <= 2; ++part) SetCellText(cells[2][21][c][part], "0 ");
   for (const IncidentTypeRows& type : kTypes)
-    for (int c = 1; c <= 2; ++c) ui::ui_set_gadget_text(cells[1][type.summaryRow][c][2], "0");
+    for (int c = 1; c <= 2; ++c) SetCellText(cells[1][type.summaryRow][c][2], "0");
 }
 
 void AddClaimToRateGroup(GadgetTable& cells, const std::string& group, double claim) {
@@ -63,7 +63,7 @@ void AddClaimToRateGroup(GadgetTable& cells, const std::string& group, double cl
     }
     if (shown.empty()) {
       WriteIfChanged(cost, ClaimCostText(claim));
-      ui::ui_set_gadget_text(name, group + " ");
+      SetCellText(name, group + " ");
       return;
     }
   }
@@ -118,11 +118,11 @@ void RetrievePotential() {
     ui::db_finish_query(records::RecordDatabase);
   }
   WriteTypeFigures(cells, sums);
-  ui::ui_set_gadget_text(cells[6][21][1][2], std::to_string(sums.rows));
+  SetCellText(cells[6][21][1][2], std::to_string(sums.rows));
   WriteIfChanged(cells[6][22][1][2], TwoDecimalText(sums.totalCost));
   bool found = NumberOf(cells[6][21][1][2]) > 0;
-  ui::ui_set_gadget_text(cells[6][8][1][1], found ? "* Incidents successfully retrieved *"
-                                                  : "- No incidents found matching criteria -");
+  SetCellText(cells[6][8][1][1], found ? "* Incidents successfully retrieved *"
+                                       : "- No incidents found matching criteria -");
   WriteIfChanged(cells[2][23][1][2],
                  shell::FormatDollarAmount(shell::FixedText(sums.shortTerm * 1.15, 2)));
   WriteIfChanged(cells[2][24][1][2],

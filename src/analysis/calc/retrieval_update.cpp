@@ -44,7 +44,7 @@ void ShowColours(int label, int text, int back) {
 }
 
 void FlashUpdatedStatus(int label) {
-  ui::ui_set_gadget_text(label, "* INCIDENT DATA UPDATED *");
+  SetCellText(label, "* INCIDENT DATA UPDATED *");
   ShowColours(label, shell::AccentOrangeColour, shell::NavyColour);
   ui::ui_pause(150);
   ShowColours(label, shell::DarkBlueColour, shell::AccentOrangeColour);

@@ -372,3 +372,22 @@ TEST_F(Recalculation, TheFocusedFieldIsScrolledIntoView) {
 }
 
 }  // namespace
+
+namespace {
+
+// Before a tool's pages exist every cell is gadget 0, the hidden empty label: recalculating and
+// retrieving must leave it empty, or every later read of an unbuilt cell would see its text.
+TEST(RecalculationBeforeThePages, LeavesTheEmptyLabelEmpty) {
+  driver::ProgramSession session;
+  ASSERT_TRUE(session.started);
+  analysis::RecalculateBeforeAfterRecord();
+  analysis::RecalculateConcurrentGroupsRecord();
+  analysis::RecalculatePotentialInterventionRecord();
+  analysis::RetrieveBeforeAfterIncidents(analysis::kRetrieveButton);
+  analysis::RetrieveConcurrentGroupsIncidents(analysis::kRetrieveButton);
+  analysis::RetrievePotentialInterventionIncidents(analysis::kRetrieveButton);
+  EXPECT_EQ(ui::ui_gadget_text(shell::GadgetZero), "");
+  EXPECT_EQ(shell::BeforeAfterGroupTable[1][0][10], "");
+}
+
+}  // namespace
