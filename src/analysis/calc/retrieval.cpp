@@ -112,6 +112,32 @@ double StoredNumber(const std::string& text) {
   return ui::text_to_double(text);
 }
 
+// ---- Sums shared by the tools
+// ---------------------------------------------------------------------
+
+void AddClaimToRateGroup(GadgetTable& cells, CellPlace name, CellPlace cost,
+                         const std::string& group, double claim) {
+  for (int row = 8; row <= 13; ++row) {
+    int nameCell = cells[2][row][name.column][name.part];
+    int costCell = cells[2][row][cost.column][cost.part];
+    std::string shown = ui::ui_gadget_text(nameCell);
+    if (records::TrimSpaces(shown) == group) {
+      WriteIfChanged(costCell, ClaimCostText(MoneyOf(costCell) + claim));
+      return;
+    }
+    if (shown.empty()) {
+      WriteIfChanged(costCell, ClaimCostText(claim));
+      SetCellText(nameCell, group + " ");
+      return;
+    }
+  }
+}
+
+void AddOne(int gadget, bool claimCount) {
+  double value = MoneyOf(gadget) + 1;
+  WriteIfChanged(gadget, claimCount ? ClaimCountText(value) : CountText(value));
+}
+
 // ---- Before and after, concurrent groups
 // ---------------------------------------------------------
 
@@ -149,34 +175,13 @@ void ResetComparisonFigures(GadgetTable& cells) {
     for (int c = 1; c <= 2; ++c) SetCellText(cells[1][row][c][2], "0");
 }
 
-void AddClaimToRateGroup(GadgetTable& cells, int c, const std::string& group, double claim) {
-  for (int row = 8; row <= 13; ++row) {
-    int name = cells[2][row][2][1], cost = cells[2][row][1][c];
-    std::string shown = ui::ui_gadget_text(name);
-    if (records::TrimSpaces(shown) == group) {
-      WriteIfChanged(cost, ClaimCostText(MoneyOf(cost) + claim));
-      return;
-    }
-    if (shown.empty()) {
-      WriteIfChanged(cost, ClaimCostText(claim));
-      SetCellText(name, group + " ");
-      return;
-    }
-  }
-}
-
-void AddOne(int gadget, bool claimCount) {
-  double value = MoneyOf(gadget) + 1;
-  WriteIfChanged(gadget, claimCount ? ClaimCountText(value) : CountText(value));
-}
-
 void AddComparisonIncident(GadgetTable& cells, int c, DisabilitySums& sums) {
   auto number = [](int column) { return StoredNumber(records::ColumnText(column)); };
   // A claim without a rate group has no rating factor to be multiplied by; it stays out of the
   // table and still counts in the claim counts and totals.
   std::string group = records::TrimSpaces(records::ColumnText(kRateGroup));
   double claim = number(kClaimCost);
-  if (!group.empty()) AddClaimToRateGroup(cells, c, group, claim);
+  if (!group.empty()) AddClaimToRateGroup(cells, {2, 1}, {1, c}, group, claim);
   if (claim >= 500) AddOne(cells[2][18][c][1], true);
   if (claim >= 5000) AddOne(cells[2][18][c][2], true);
   double absence = number(kAbsenceTime) * number(kAbsenceRate);

@@ -21,6 +21,17 @@ double StoredNumber(const std::string& text);
 // any other text.
 int IncidentTypeSummaryRow(const std::string& typeCode);
 
+// A column and part within a row of a gadget table.
+struct CellPlace {
+  int column, part;
+};
+// Adds a claim to the Step 7 rate-group row (rows 8 to 13) that shows the group, or to the first
+// row without a group, which takes it; with six other groups shown the claim goes nowhere.
+void AddClaimToRateGroup(GadgetTable& cells, CellPlace name, CellPlace cost,
+                         const std::string& group, double claim);
+// The cell's number plus one, written as a claim count ("3 ") or a count ("3").
+void AddOne(int gadget, bool claimCount);
+
 // Runs a tool's retrieval: on its own for the retrieve button, inside the note panel's update
 // sequence for the update form.
 void RunRetrieval(int kind, RetrievalForm form, const std::function<void()>& retrieve);

@@ -53,27 +53,6 @@ void ResetPotentialFigures(GadgetTable& cells) {
     for (int c = 1; c <= 2; ++c) SetCellText(cells[1][type.summaryRow][c][2], "0");
 }
 
-void AddClaimToRateGroup(GadgetTable& cells, const std::string& group, double claim) {
-  for (int row = 8; row <= 13; ++row) {
-    int cost = cells[2][row][1][1], name = cells[2][row][1][2];
-    std::string shown = ui::ui_gadget_text(name);
-    if (records::TrimSpaces(shown) == group) {
-      WriteIfChanged(cost, ClaimCostText(MoneyOf(cost) + claim));
-      return;
-    }
-    if (shown.empty()) {
-      WriteIfChanged(cost, ClaimCostText(claim));
-      SetCellText(name, group + " ");
-      return;
-    }
-  }
-}
-
-void AddOne(int gadget, bool claimCount) {
-  double value = MoneyOf(gadget) + 1;
-  WriteIfChanged(gadget, claimCount ? ClaimCountText(value) : CountText(value));
-}
-
 void AddPotentialIncident(GadgetTable& cells, PotentialSums& sums) {
   ++sums.rows;
   double cost = StoredValue("totalcostfield");
@@ -81,7 +60,7 @@ void AddPotentialIncident(GadgetTable& cells, PotentialSums& sums) {
   // Claims without a rate group stay out of the rate-group table, as in the other tools.
   std::string group = records::TrimSpaces(Stored("rategroupfield"));
   double claim = StoredValue("claimcostfield");
-  if (!group.empty()) AddClaimToRateGroup(cells, group, claim);
+  if (!group.empty()) AddClaimToRateGroup(cells, {1, 2}, {1, 1}, group, claim);
   if (claim >= 500) AddOne(cells[2][21][1][1], true);
   if (claim >= 5000) AddOne(cells[2][21][1][2], true);
   double absence = StoredValue("absencetimefield") * StoredValue("absenceratefield");

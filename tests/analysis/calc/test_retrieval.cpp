@@ -177,6 +177,23 @@ TEST_F(Retrieval, NothingFoundResetsEveryFigure) {
   EXPECT_EQ(Get(2, 21, 1, 2), "0.00");
 }
 
+TEST_F(Retrieval, ASeventhRateGroupFindsNoRowButStillCounts) {
+  Use(shell::RecordKindBeforeAfter);
+  for (int g = 1; g <= 7; ++g) {
+    StoredIncident incident = Incident("2010-02-0" + std::to_string(g), "10", "0");
+    incident.rateGroup = " " + std::to_string(100 + g);  // stored untrimmed
+    incident.claimCost = "600";
+    calcform::InsertIncident(incident);
+  }
+  Retrieve();
+  EXPECT_EQ(Get(2, 8, 2, 1), "101 ");
+  EXPECT_EQ(Get(2, 13, 2, 1), "106 ");
+  EXPECT_EQ(Get(2, 13, 1, 2), "$600.00 ");
+  EXPECT_EQ(Get(2, 13, 1, 1), "$0.00 ");
+  EXPECT_EQ(Get(2, 18, 2, 1), "7 ");
+  EXPECT_EQ(Get(6, 12, 2, 2), "70.00");
+}
+
 TEST_F(Retrieval, ConcurrentDepartmentsWithQuotesAndOtherScripts) {
   Use(shell::RecordKindConcurrentGroups);
   StoredIncident a = Incident("2009-02-02", "100", "0");
