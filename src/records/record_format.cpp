@@ -166,6 +166,11 @@ int QueryDatabase() {
 }
 }  // namespace
 
+void ResetRecordStore() {
+  RecordDatabase = 0;
+  CurrentDatabase = 0;
+}
+
 bool RunStatement(const std::string& sql) {
   return ui::db_execute(RecordDatabase, ToStoredText(sql)) != 0;
 }

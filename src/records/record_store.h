@@ -53,6 +53,9 @@ std::string FromStoredText(std::string_view storedText);
 // The text with every "'" doubled, for a value between single quotes in a statement.
 std::string DoubleQuotes(std::string_view text);
 
+// Start-up: no data file open yet, and the data file is the current database again.
+void ResetRecordStore();
+
 // Runs a statement on the data file, converted to the stored text. True on success.
 bool RunStatement(const std::string& sql);
 // Prepares a query on the data file as its current query. True when it was accepted.

@@ -13,6 +13,12 @@ ui::MessageHook OriginalEditorProc = nullptr, OriginalComboEditProc = nullptr,
 int EntryFocusState = 0;
 int ImageButtonEnterDown = 0;
 
+void ResetFieldBehaviours() {
+  OriginalEditorProc = OriginalComboEditProc = OriginalImageButtonProc = OriginalAllListProc =
+      nullptr;
+  EntryFocusState = ImageButtonEnterDown = 0;
+}
+
 namespace {
 
 constexpr int kMouseFocus = 7, kMouseReleased = 5;

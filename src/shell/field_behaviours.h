@@ -14,6 +14,8 @@ extern ui::MessageHook OriginalEditorProc, OriginalComboEditProc, OriginalImageB
 extern int EntryFocusState;
 // 1 between a Return key-down that became a button press and its key-up.
 extern int ImageButtonEnterDown;
+// Forgets the replaced hooks and the key and mouse states (start-up).
+void ResetFieldBehaviours();
 
 int EntryFieldProc(int gadget, ui::Message& message);
 int ComboAutoCompleteProc(int gadget, ui::Message& message);

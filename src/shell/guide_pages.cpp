@@ -544,6 +544,13 @@ void BuildUnderstandingViewer(int x, int top, int width, int height) {
 
 }  // namespace
 
+void ResetGuidePages() {
+  UnderstandingViewer = UnderstandingViewerPanel = ExamplesViewer = GlossaryViewer = 0;
+  GlossaryViewerPanel = 0;
+  CurrentGuideSection = CurrentGuideTopic = 0;
+  GlossaryFocusField = 0;
+}
+
 // A viewer never takes a click: the click only hands the arrows and the wheel to the viewer.
 int ReadOnlyTextProc(int, ui::Message& message) {
   if (!IsButtonPress(message.kind)) return 0;

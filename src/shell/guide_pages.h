@@ -8,6 +8,8 @@
 namespace shell {
 
 // Each builds its page once inside the current parent and stores its screen in globals.h.
+// Forgets the viewers and the topic shown (start-up).
+void ResetGuidePages();
 void BuildAboutMenuPage();
 void BuildUnderstandingPage();
 void BuildExamplesPage();

@@ -15,6 +15,11 @@ int PrintCursorX = 0;
 int PrintCursorY = 0;
 int PrintRightLimit = 9999;
 
+void ResetPrintedParagraph() {
+  PrintLeftMargin = PrintCursorX = PrintCursorY = 0;
+  PrintRightLimit = 9999;
+}
+
 namespace {
 
 constexpr int kBlack = 0;

@@ -15,6 +15,8 @@ extern int PrintLeftMargin;  // where continuation lines begin (plus the indent)
 extern int PrintCursorX;     // where the next text is drawn; 0 at start
 extern int PrintCursorY;     // top of the next line; 0 at start
 extern int PrintRightLimit;  // every line ends before it; 9999 at start
+// Puts the running position back to where it stands at start-up.
+void ResetPrintedParagraph();
 
 // Marks drawn before a paragraph (bulletStyle).
 constexpr int kMarkNone = -1;

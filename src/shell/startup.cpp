@@ -3,12 +3,16 @@
 #include "analysis/pages/analysis_tables.h"
 #include "incident/incident_tables.h"
 #include "records/datafile.h"
+#include "records/record_store.h"
 #include "shell/event_loop.h"
+#include "shell/field_behaviours.h"
 #include "shell/gadget_colouring.h"
 #include "shell/gadget_routines.h"
 #include "shell/globals.h"
+#include "shell/guide_pages.h"
 #include "shell/hover.h"
 #include "shell/main_window.h"
+#include "shell/paragraph_printer.h"
 #include "shell/tab_rows.h"
 #include "shell/tool_actions.h"
 #include "ui/draw.h"
@@ -68,7 +72,10 @@ bool StartApplication() {
   ResetHoverTables();
   incident::ResetIncidentTables();
   analysis::ResetAnalysisTables();
-  records::RecordDatabase = 0;
+  ResetGuidePages();
+  ResetFieldBehaviours();
+  ResetPrintedParagraph();
+  records::ResetRecordStore();
   GadgetPropertyList.clear();
   InitGadgetColouring();
   LoadPictures();

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "analysis/pages/analysis_rows.h"
+#include "analysis/pages/rows_internal.h"
 #include "analysis/pages/split_scroll.h"
 
 namespace analysis {
@@ -14,6 +16,8 @@ void ResetAnalysisTables() {
   std::memset(ExperienceRatingPanels, 0, sizeof ExperienceRatingPanels);
   BeforeAfterNoticeLabel = ConcurrentGroupsNoticeLabel = PotentialInterventionNoticeLabel = 0;
   ResetSplitScroll();
+  ResetAnalysisRowState();
+  rows::Row = rows::RowBuild{};
 }
 
 }  // namespace analysis
