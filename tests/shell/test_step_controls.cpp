@@ -35,11 +35,8 @@ int Cell(AnalysisTool tool, int page, int row, int column, int part) {
 class StepControlsTest : public testing::Test {
  protected:
   driver::ProgramSession session;
-  void SetUp() override {
-    ASSERT_TRUE(session.started);
-    ui::ui_set_fast_clock(1);
-  }
-  void TearDown() override { ui::ui_set_fast_clock(0); }
+  // The test main runs every test on the fast clock already.
+  void SetUp() override { ASSERT_TRUE(session.started); }
 
   // Opens the tool, starts a new analysis and walks to the step with the step bar.
   static void OpenStep(AnalysisTool tool, int step) {

@@ -258,7 +258,6 @@ TEST_F(Retrieval, PotentialInterventionExistingSituation) {
 
 TEST_F(Retrieval, UpdateUnlocksStepThreeAndMarksTheRecordChanged) {
   Use(shell::RecordKindBeforeAfter);
-  ui::ui_set_fast_clock(1);
   int* widgets = shell::RetrievalWidgets[kind - 1];
   ui::ui_use_window(shell::MainWindow);
   widgets[0] = ui::ui_create_container(-1, 0, 0, 10, 10, 0);
@@ -272,7 +271,6 @@ TEST_F(Retrieval, UpdateUnlocksStepThreeAndMarksTheRecordChanged) {
   Retrieve(analysis::kRetrieveButton);
   EXPECT_EQ(shell::ModifiedFlags[kind], 0);
   Retrieve(analysis::kRetrieveUpdate);
-  ui::ui_set_fast_clock(0);
   EXPECT_EQ(Get(6, 8, 1, 1), "* INCIDENT DATA UPDATED *");
   EXPECT_EQ(ui::ui_gadget_hidden(CellOf(kind, 6, 8, 1, 1)), 0);
   EXPECT_EQ(ui::ui_gadget_color(CellOf(kind, 6, 8, 1, 1), ui::kColourBack), shell::RowColourA);
