@@ -214,7 +214,10 @@ void ui_free_gadget(int gadget);
 int ui_gadget_exists(int gadget);
 
 // ---- Reading and writing gadgets ---------------------------------------------------------------
-std::string ui_gadget_text(int gadget);  // a date picker: its date as displayed
+// A date picker: its date as displayed. A rich edit: its paragraphs joined by "\n" (writes take
+// "\r\n", "\r" or "\n"), so a text read and written back is unchanged and a line break counts
+// as one character.
+std::string ui_gadget_text(int gadget);
 // Caption or text; a date picker: its display mask; "&&" shows as "&" and "\r" breaks lines.
 void ui_set_gadget_text(int gadget, const std::string& text);
 int ui_gadget_state(int gadget);  // combo/list: selected index (-1 none); option: 1 when on

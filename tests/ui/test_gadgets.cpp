@@ -277,6 +277,12 @@ TEST_F(GadgetsTest, RichEditCountsWrappedLinesAndScrollsByLines) {
   ui_set_gadget_text(editor, text);
   EXPECT_GT(ui_editor_line_count(editor), 42);
   EXPECT_EQ(ui_editor_line_text(editor, 3), "line3");
+  // Every break reads back as one line feed, and what is read writes back unchanged.
+  std::string read = ui_gadget_text(editor);
+  EXPECT_EQ(read.substr(0, 12), "line0\nline1\n");
+  EXPECT_EQ(read.find('\r'), std::string::npos);
+  ui_set_gadget_text(editor, read);
+  EXPECT_EQ(ui_gadget_text(editor), read);
   EXPECT_EQ(ui_editor_first_visible_line(editor), 0);
   ui_editor_scroll_lines(editor, 5);
   EXPECT_EQ(ui_editor_first_visible_line(editor), 5);
