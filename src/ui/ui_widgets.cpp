@@ -547,7 +547,9 @@ std::string ui_gadget_text(int gadget) {
 
 void ui_set_gadget_text(int gadget, const std::string& text) {
   Gadget* g = find_gadget(gadget);
-  if (!g) return;
+  // Gadget 0 stands in for every unfilled table cell: it must stay empty, or a write through one
+  // unfilled cell would be read back through all the others.
+  if (!g || gadget == 0) return;
   ProgramWrite write;
   switch (g->type) {
     case kTypeButton:

@@ -33,6 +33,7 @@ TEST_F(GadgetsTest, NumbersParentsAndGadgetZero) {
   ASSERT_TRUE(ui_gadget_exists(0));
   EXPECT_EQ(ui_gadget_type_code(0), kTypeLabel);
   ui_set_gadget_text(0, "x");
+  EXPECT_EQ(ui_gadget_text(0), "");  // a write through one unfilled cell never shows in another
   ui_set_gadget_hidden(0, 0);
   ui_set_gadget_bounds(0, 10, 10, 100, 100);
   EXPECT_EQ(ui_gadget_visible(0), 0);
