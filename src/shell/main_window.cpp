@@ -223,8 +223,8 @@ void LoadScaledFont(int font, const std::string& face, int designPoints, int fla
 }
 
 void LoadFontTable() {
-  for (const FontSpec& spec : kFontTable)
-    LoadScaledFont(spec.number, spec.face, spec.points, spec.flags);
+  for (const FontSpec& font : kFontTable)
+    LoadScaledFont(font.number, font.face, font.points, font.flags);
   ui::font_create(99, "MS Shell Dlg", DefaultFontPointSize(FontScale), 0);
 }
 

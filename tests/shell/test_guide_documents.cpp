@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "shell/guide_pages.h"
+#include "ui/text.h"
+
 namespace {
 
 const char* const kDocuments[] = {
@@ -32,65 +35,6 @@ const AnchorRange kAnchors[] = {
     {"understanding-6.rtf", 1, 6}, {"case-studies.rtf", 0, 5},    {"glossary.rtf", 0, -1},
 };
 
-// The glossary terms in the order of the term list, in code page 1252 ("\x92" is the apostrophe).
-const char* const kTerms[] = {"Absenteeism",
-                              "Absence costs",
-                              "Accident",
-                              "Amortization",
-                              "Analysis",
-                              "Before & After Analysis",
-                              "Benefit expenses",
-                              "Benefit to cost ratio",
-                              "Concurrent",
-                              "Concurrent Groups Analysis",
-                              "Costs and consequences",
-                              "Cost-benefit analysis",
-                              "Disability",
-                              "Disability management",
-                              "Discount rate",
-                              "Double counting",
-                              "Effect",
-                              "Economic evaluation",
-                              "Ergonomics",
-                              "Expenditures",
-                              "Experience Rating",
-                              "Experience Rating Program",
-                              "Full-time equivalent (FTE)",
-                              "General sickness absence",
-                              "Health promotion",
-                              "Immediate costs",
-                              "Incident",
-                              "Incremental costs",
-                              "Indirect costs",
-                              "Interest costs",
-                              "Intervention",
-                              "Lost-time work injury/illness",
-                              "MRP (Merit Rated Premium) Program",
-                              "Modified work",
-                              "Near miss",
-                              "CER (Claims Experience Rating) Program",
-                              "Net return",
-                              "No lost-time work injury/illness",
-                              "Outcome",
-                              "Payback period",
-                              "Potential Intervention Analysis",
-                              "Productivity",
-                              "Profit Margin",
-                              "Rate group",
-                              "Rating Factor",
-                              "Rating Program",
-                              "Revenue",
-                              "Return to Work",
-                              "Short-term disability insurance",
-                              "Long-term disability insurance",
-                              "Sickness absence or general sickness absence",
-                              "Status quo",
-                              "Turnover costs",
-                              "Validity",
-                              "Work-related injury/illness",
-                              "Workers\x92 compensation",
-                              "WIB"};
-
 // The control words of the subset that the program's reader handles.
 const std::set<std::string> kControlWords = {
     "rtf",   "ansi",   "ansicpg", "deff",   "fonttbl", "f",      "fswiss",    "colortbl",  "red",
@@ -109,14 +53,17 @@ std::string ReadDocument(const std::string& name) {
 }
 
 // The RTF form of a code page 1252 text: every byte above 127 as \'hh.
+// The program's UTF-8 text as the documents write it: code page 1252 escapes past ASCII.
 std::string Encode(const std::string& text) {
   std::string out;
-  for (unsigned char c : text) {
-    if (c < 128) {
-      out += static_cast<char>(c);
-    } else {
+  for (size_t i = 0; i < text.size();) {
+    char32_t code = ui::utf8_next(text, i);
+    unsigned char byte = 0;
+    if (code < 128) {
+      out += static_cast<char>(code);
+    } else if (ui::unicode_to_cp1252(code, &byte)) {
       char hex[8];
-      std::snprintf(hex, sizeof hex, "\\'%02x", c);
+      std::snprintf(hex, sizeof hex, "\\'%02x", byte);
       out += hex;
     }
   }
@@ -284,7 +231,7 @@ TEST(GuideDocuments, GlossaryHasOneParagraphPerTermInListOrder) {
   const Scan scan = ScanDocument(rtf);
   const std::string lowerRtf = Lower(rtf);
   size_t previous = 0;
-  for (const char* term : kTerms) {
+  for (const char* term : shell::GlossaryTerms) {
     SCOPED_TRACE(term);
     const std::string heading = Encode(term) + ":";
     std::vector<size_t> paragraphs;
@@ -297,7 +244,7 @@ TEST(GuideDocuments, GlossaryHasOneParagraphPerTermInListOrder) {
     // The term and its colon occur only where a term's paragraph begins with it, in any case: its
     // own, and one whose term ends with it ("Rating Program" inside "Experience Rating Program").
     int expected = 0;
-    for (const char* other : kTerms) {
+    for (const char* other : shell::GlossaryTerms) {
       const std::string o = Lower(Encode(other)), t = Lower(Encode(term));
       if (o.size() >= t.size() && o.compare(o.size() - t.size(), t.size(), t) == 0) ++expected;
     }
