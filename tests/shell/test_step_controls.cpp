@@ -6,10 +6,12 @@
 #include <QDateEdit>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <string>
 
 #include "analysis/pages/analysis_rows.h"
 #include "analysis/pages/analysis_tables.h"
+#include "analysis/pages/split_scroll.h"
 #include "shell/gadget_routines.h"
 #include "shell/globals.h"
 #include "shell/step_controls.h"
@@ -270,6 +272,22 @@ TEST_F(StepControlsTest, DismissUnlocksStepThreeAndUpdateRetrievesAndMarks) {
   EXPECT_FALSE(ui::ui_gadget_disabled(widgets[0]));
   EXPECT_EQ(Text(Cell(t, 6, 8, 1, 1)), "* INCIDENT DATA UPDATED *");
   EXPECT_EQ(shell::ModifiedFlags[t], 1);
+}
+
+TEST_F(StepControlsTest, UpdateScrollsBothAreasOfThePotentialInterventionStepThree) {
+  const AnalysisTool t = kToolPotentialIntervention;
+  OpenStep(t, 3);
+  const int* widgets = shell::RetrievalWidgets[t - 1];
+  ui::ui_set_gadget_hidden(widgets[1], 0);
+  ui::ui_set_gadget_disabled(widgets[0], 1);
+  Click(widgets[2]);
+  auto scrollY = [](int g) { return ui::ui_gadget_attribute(g, ui::kAttrScrollY); };
+  int bar = analysis::PotentialInterventionSplitScroll;
+  int limit = analysis::PotentialInterventionSplitLimit;
+  int p = scrollY(bar);
+  EXPECT_EQ(p, shell::ScaleY(1180));
+  EXPECT_EQ(scrollY(analysis::PotentialInterventionUpperArea), std::min(p, limit));
+  EXPECT_EQ(scrollY(analysis::PotentialInterventionLowerArea), std::max(0, p - limit));
 }
 
 }  // namespace

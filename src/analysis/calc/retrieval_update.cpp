@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "analysis/calc/retrieval_internal.h"
+#include "analysis/pages/split_scroll.h"
 #include "shell/globals.h"
 #include "ui/ui.h"
 
@@ -14,12 +15,14 @@ void Repaint() {
   ui::ui_redraw_gadget(shell::ContentContainer);
 }
 
-// Down to the target position over about 250 ms; never scrolls up.
-void ScrollSmoothlyTo(int area, int target) {
+// Towards the target position over about 250 ms. A plain area only moves down; the potential
+// intervention's split view is dragged by its scroll bar, which carries both of its areas along,
+// and ends on the target.
+void ScrollSmoothlyTo(int area, int target, bool split) {
   int start = ui::ui_gadget_attribute(area, ui::kAttrScrollY);
   int bottom = ui::ui_gadget_attribute(area, ui::kAttrInnerHeight) - ui::ui_gadget_height(area);
-  if (target > bottom) target = bottom;
-  if (target <= start) return;
+  if (!split && target > bottom) target = bottom;
+  if (!split && target <= start) return;
   double step = static_cast<double>(target - start) / 250;
   int64_t begin = ui::ui_elapsed_ms();
   for (int i = 1; i <= 250; ++i) {
@@ -28,12 +31,20 @@ void ScrollSmoothlyTo(int area, int target) {
       ui::ui_pause(1);
       elapsed = ui::ui_elapsed_ms() - begin;
     }
+    if (elapsed > 250) elapsed = 250;
     int position = static_cast<int>(std::lround(start + static_cast<double>(elapsed) * step));
-    if (position > target) position = target;
-    if (ui::ui_gadget_attribute(area, ui::kAttrScrollY) < position) {
+    int now = ui::ui_gadget_attribute(area, ui::kAttrScrollY);
+    if (split && now != position) {
+      ScrollSplitViewTo(position);
+      Repaint();
+    } else if (!split && now < position) {
       ui::ui_set_gadget_attribute(area, ui::kAttrScrollY, position);
       Repaint();
     }
+  }
+  if (split) {
+    ScrollSplitViewTo(target);
+    Repaint();
   }
 }
 
@@ -68,10 +79,9 @@ void RunRetrieval(int kind, RetrievalForm form, const std::function<void()>& ret
   ui::ui_pause(250);
   // The potential intervention's figures sit at a fixed place; the others at the page's end.
   int area = widgets[4];
-  int target = kind == shell::RecordKindPotentialIntervention
-                   ? shell::ScaleY(1180)
-                   : ui::ui_gadget_attribute(area, ui::kAttrInnerHeight);
-  ScrollSmoothlyTo(area, target);
+  bool split = kind == shell::RecordKindPotentialIntervention;
+  int target = split ? shell::ScaleY(1180) : ui::ui_gadget_attribute(area, ui::kAttrInnerHeight);
+  ScrollSmoothlyTo(area, target, split);
   ui::ui_pause(500);
   retrieve();
   FlashUpdatedStatus(GadgetTableOf(kind)[6][8][1][1]);

@@ -61,6 +61,15 @@ void AttachSplitScroll(int scrollBar, int upper, int lower) {
   ui::ui_set_gadget_hook(lower, RelayScrollProc);
 }
 
+void ScrollSplitViewTo(int y) {
+  if (PotentialInterventionSplitScroll == 0) return;
+  ui::Message drag;
+  drag.kind = ui::kMsgVScroll;
+  drag.request = ui::kScrollThumbTrack;
+  drag.position = y;
+  ui::ui_send_message(PotentialInterventionSplitScroll, drag);
+}
+
 void ResetSplitScroll() {
   PotentialInterventionSplitScroll = PotentialInterventionUpperArea = 0;
   PotentialInterventionLowerArea = PotentialInterventionSplitLimit = 0;

@@ -18,6 +18,8 @@ int SplitScrollProc(int gadget, ui::Message& message);
 // On each content area: a scroll request becomes five line steps of the scroll bar.
 int RelayScrollProc(int gadget, ui::Message& message);
 void AttachSplitScroll(int scrollBar, int upper, int lower);
+// Drags the scroll bar's thumb to y, as the user would, so that both areas follow it.
+void ScrollSplitViewTo(int y);
 
 void ResetSplitScroll();
 
