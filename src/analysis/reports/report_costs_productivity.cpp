@@ -48,7 +48,7 @@ void PrintCaptionLine(const char* first, int firstX, bool firstRightAligned, con
   else
     Print(first, 0, firstX);
   PrintRightAligned(second, At(0.95), 1);
-  ThinLine(0);
+  ThinLine(0.75);
   Down(0, 0, ReportWidth);
   Down(0.25);
 }

@@ -1,6 +1,7 @@
 // The analysis reports' print run and the layout steps their sections share.
 #include "analysis/reports/report_frame.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "analysis/reports/analysis_reports.h"
@@ -160,9 +161,11 @@ void PrintSectionHeading(const std::string& heading, double gap) {
 }
 
 int PrintRightAligned(const std::string& text, int rightEdge, double lines, int limit,
-                      const std::string& measured) {
-  int width = ui::draw_measure_text_width(measured.empty() ? text : measured);
-  return Print(text, lines, rightEdge - width, limit);
+                      const std::string& suffix) {
+  // A text wider than its space starts further left, but never left of the page, where it would
+  // be cut off.
+  int x = std::max(0, rightEdge - ui::draw_measure_text_width(text));
+  return Print(text + suffix, lines, x, limit);
 }
 
 void BeginShadedBand(double heightInI) {

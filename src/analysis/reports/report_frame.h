@@ -59,10 +59,10 @@ int Bar(double k, double lines, bool keepMargin = false);
 
 // Layout steps.
 void PrintSectionHeading(const std::string& heading, double gap);
-// The text ends at the right edge; only `measured` (the whole text when empty) is measured, so a
-// suffix left out of it stands past the edge.
+// The text ends at the right edge; a suffix, printed after it, is not measured and so stands past
+// the edge. A text wider than the space left of the edge starts at the page's left edge.
 int PrintRightAligned(const std::string& text, int rightEdge, double lines = 0, int limit = -1,
-                      const std::string& measured = "");
+                      const std::string& suffix = "");
 // A grey band of 1.5 "I" heights at the cursor; the texts printed between the two calls sit on
 // it and decide where the cursor ends.
 void BeginShadedBand(double heightInI = 1.5);

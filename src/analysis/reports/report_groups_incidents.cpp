@@ -84,13 +84,15 @@ int PrintSelectionPairs(const ReportTool& tool, int row) {
   return line;
 }
 
-// The selected items of the row's first-column list, one per line beside the caption.
+// The selected items of the row's first-column list, one per line beside the caption; the row
+// ends 1.5 lines under the lowest item.
 void PrintSelectionList(const ReportTool& tool, int row) {
   int list = CellGadget(tool, kStepThreePage, row, 1, 2);
-  // A row without a selected item still ends a line below its caption.
-  int low = PrintCaption(tool, row, ":") + ui::draw_measure_text_height("L");
+  int captionEnd = PrintCaption(tool, row, ":");
+  // A caption that the automatic break moved onto a new page starts the row at its top.
+  if (captionEnd < RowStart) RowStart = 0;
   SetCursorY(RowStart);
-  int lastY = CursorY();
+  int low = -1, lastY = RowStart;
   for (int item = 0; item < ui::ui_item_count(list); ++item) {
     if (ui::ui_item_state(list, item) != 1) continue;
     Print(kBullet + ui::ui_item_text(list, item), 1, At(0.35), At(0.95), -1, 2);
@@ -99,6 +101,8 @@ void PrintSelectionList(const ReportTool& tool, int row) {
     low = y < lastY ? y : std::max(low, y);
     lastY = y;
   }
+  // A row without a selected item ends as if its caption's last line had held one.
+  if (low < 0) low = captionEnd + ui::draw_measure_text_height("L");
   Print("", 1.5, 10, ReportWidth, low);
   ThinLine(0.75);
   RowStart = CursorY();

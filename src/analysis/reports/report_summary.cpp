@@ -55,16 +55,13 @@ void PrintComparisonRow(const ReportTool& tool, int row) {
   if (row == kScaledHeadingRow) {
     Print(ui::text_to_upper(Summary(tool, row, 1, 0)), 0, 10, ReportWidth);
     Down(1.5, 10, ReportWidth);
-    TableTop = Bar(2, 0.75);
+    Bar(2, 0.75);
     return;
   }
   Units units = RowUnits(row);
-  if (PrintsFirstValue(tool, row)) {
-    std::string value = units.prefix + Summary(tool, row, 1, 2);
-    PrintRightAligned(value + units.suffix, At(0.65), 0, -1, value);
-  }
-  std::string value = units.prefix + Summary(tool, row, 2, 2);
-  PrintRightAligned(value + units.suffix, At(0.92), 0, -1, value);
+  if (PrintsFirstValue(tool, row))
+    PrintRightAligned(units.prefix + Summary(tool, row, 1, 2), At(0.65), 0, -1, units.suffix);
+  PrintRightAligned(units.prefix + Summary(tool, row, 2, 2), At(0.92), 0, -1, units.suffix);
   Print(Summary(tool, row, 1, 0), 0, 10, At(IsBeforeAfter(tool) ? 0.4 : 0.5));
   Down(1.5, 10, ReportWidth);
   if (BarAfter(row))

@@ -76,8 +76,7 @@ void PrintPotentialTurnover(const ReportTool& tool) {
   // The savings estimate: its justification and caption both start on the row's first line;
   // the row closes under whichever ends lower.
   int rowTop = CursorY();
-  std::string percent = Turnover(tool, 4, 1, 2);
-  PrintRightAligned(percent + "%", At(0.63), 0, -1, percent);
+  PrintRightAligned(Turnover(tool, 4, 1, 2), At(0.63), 0, -1, "%");
   int justificationEnd = Print(Turnover(tool, 4, 2, 2), 0, At(0.7), At(0.98));
   int captionEnd = Print(Turnover(tool, 4, 1, 0), 0, 10, At(0.5), rowTop);
   Print("", 1.5, 10, ReportWidth, std::max(justificationEnd, captionEnd));
