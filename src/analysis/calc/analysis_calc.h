@@ -46,6 +46,8 @@ void WriteIfChanged(int gadget, const std::string& text);
 std::string TwoDecimalText(double value);   // 1,234.50
 std::string WholeNumberText(double value);  // 1,235
 std::string IntegerText(int64_t value);     // 1,095
+// A total rounded to the nearest integer, halves to even, as integer text: never "-0".
+std::string RoundedIntegerText(double value);
 std::string WholeDollarText(double value);  // $1,235 or $-1,235
 std::string MonthsText(double value);       // 14.40 months
 std::string CopiedText(int gadget);         // the gadget's text with separators

@@ -98,10 +98,10 @@ void WriteSummaryComparison(GadgetTable& cells, double ratio, double firstHours,
     WriteIfChanged(summary[8][1][2], CopiedText(cells[7][16][1][2]));
     WriteIfChanged(summary[8][2][2], CopiedText(cells[7][16][2][2]));
   }
-  WriteIfChanged(summary[3][1][2], WholeNumberText(std::nearbyint(firstHours)));
-  WriteIfChanged(summary[3][2][2], WholeNumberText(std::nearbyint(secondHours)));
-  WriteIfChanged(summary[10][1][2], WholeNumberText(std::nearbyint(secondHours)));
-  WriteIfChanged(summary[10][2][2], WholeNumberText(std::nearbyint(secondHours)));
+  WriteIfChanged(summary[3][1][2], RoundedIntegerText(firstHours));
+  WriteIfChanged(summary[3][2][2], RoundedIntegerText(secondHours));
+  WriteIfChanged(summary[10][1][2], RoundedIntegerText(secondHours));
+  WriteIfChanged(summary[10][2][2], RoundedIntegerText(secondHours));
   double secondLabour = NumberOf(cells[7][16][2][2]), firstLabour = NumberOf(cells[7][16][1][2]);
   WriteIfChanged(summary[11][2][2], TwoDecimalText(secondLabour - NumberOf(cells[4][3][2][2])));
   WriteIfChanged(summary[11][1][2], TwoDecimalText(firstLabour * ratio));

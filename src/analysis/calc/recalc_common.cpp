@@ -34,6 +34,12 @@ std::string IntegerText(int64_t value) {
   return shell::InsertThousandsSeparators(std::to_string(value));
 }
 
+std::string RoundedIntegerText(double value) {
+  double rounded = std::nearbyint(value);
+  if (!(std::fabs(rounded) < 9.2e18)) rounded = 0;  // beyond any total of hours a form can hold
+  return IntegerText(static_cast<int64_t>(rounded));
+}
+
 std::string WholeDollarText(double value) {
   return shell::InsertThousandsSeparators(shell::FormatDollarAmount(shell::FixedText(value, 0)));
 }

@@ -13,9 +13,9 @@ namespace {
 
 using shell::PotentialInterventionGadgets;
 
-// A saving written as a negative change; a zero stays "0.00" rather than "-0.00".
+// A saving written as a negative change; a zero of either sign stays "0.00" rather than "-0.00".
 double Negated(double value) {
-  return value != 0 ? -value : value;
+  return value != 0 ? -value : 0.0;
 }
 
 void WriteStudyPeriod(GadgetTable& cells) {
@@ -91,8 +91,8 @@ void WriteSummary(GadgetTable& cells, double existingHours, double potentialHour
   WriteIfChanged(summary[8][1][2], CopiedText(cells[7][16][1][2]));
   double potentialLabour = NumberOf(cells[7][16][2][2]) - NumberOf(cells[4][3][2][2]);
   WriteIfChanged(summary[8][2][2], TwoDecimalText(potentialLabour));
-  WriteIfChanged(summary[3][1][2], WholeNumberText(std::nearbyint(existingHours)));
-  WriteIfChanged(summary[3][2][2], WholeNumberText(std::nearbyint(potentialHours)));
+  WriteIfChanged(summary[3][1][2], RoundedIntegerText(existingHours));
+  WriteIfChanged(summary[3][2][2], RoundedIntegerText(potentialHours));
   static const int kTypeRows[5][2] = {{5, 11}, {4, 13}, {21, 15}, {22, 17}, {23, 19}};
   for (const auto& type : kTypeRows)
     WriteIfChanged(summary[type[0]][2][2], ui::ui_gadget_text(cells[6][type[1]][2][1]));

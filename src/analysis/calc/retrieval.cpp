@@ -133,6 +133,15 @@ void AddClaimToRateGroup(GadgetTable& cells, CellPlace name, CellPlace cost,
   }
 }
 
+void AddInsuredCosts(const InsuredTime& time, double& shortTermSum, double& longTermSum) {
+  double absence = time.absenceTime * time.absenceRate;
+  double modified = time.modifiedTime * time.modifiedRate;
+  shortTermSum = shortTermSum + absence * time.absenceShortTerm * 0.01 +
+                 modified * time.modifiedShortTerm * 0.01;
+  longTermSum =
+      longTermSum + absence * time.absenceLongTerm * 0.01 + modified * time.modifiedLongTerm * 0.01;
+}
+
 void AddOne(int gadget, bool claimCount) {
   double value = MoneyOf(gadget) + 1;
   WriteIfChanged(gadget, claimCount ? ClaimCountText(value) : CountText(value));
@@ -184,12 +193,10 @@ void AddComparisonIncident(GadgetTable& cells, int c, DisabilitySums& sums) {
   if (!group.empty()) AddClaimToRateGroup(cells, {2, 1}, {1, c}, group, claim);
   if (claim >= 500) AddOne(cells[2][18][c][1], true);
   if (claim >= 5000) AddOne(cells[2][18][c][2], true);
-  double absence = number(kAbsenceTime) * number(kAbsenceRate);
-  double modified = number(kModifiedTime) * number(kModifiedRate);
-  sums.shortTerm[c] +=
-      absence * number(kAbsenceShortTerm) * 0.01 + modified * number(kModifiedShortTerm) * 0.01;
-  sums.longTerm[c] +=
-      absence * number(kAbsenceLongTerm) * 0.01 + modified * number(kModifiedLongTerm) * 0.01;
+  AddInsuredCosts({number(kAbsenceTime), number(kAbsenceRate), number(kAbsenceShortTerm),
+                   number(kAbsenceLongTerm), number(kModifiedTime), number(kModifiedRate),
+                   number(kModifiedShortTerm), number(kModifiedLongTerm)},
+                  sums.shortTerm[c], sums.longTerm[c]);
   int typeCell = IncidentTypeSummaryRow(records::ColumnText(kIncidentType));
   if (typeCell) AddOne(cells[1][typeCell][c][2], false);
   int absenceHours = cells[1][6][c][2], modifiedHours = cells[1][7][c][2];

@@ -29,6 +29,14 @@ struct CellPlace {
 // row without a group, which takes it; with six other groups shown the claim goes nowhere.
 void AddClaimToRateGroup(GadgetTable& cells, CellPlace name, CellPlace cost,
                          const std::string& group, double claim);
+// The insured shares of one incident's absence and modified work, as stored: hours, wage rate and
+// the percentages paid by short-term and by long-term disability insurance.
+struct InsuredTime {
+  double absenceTime, absenceRate, absenceShortTerm, absenceLongTerm;
+  double modifiedTime, modifiedRate, modifiedShortTerm, modifiedLongTerm;
+};
+// Adds the incident's short-term and long-term insured costs to the two sums, term by term.
+void AddInsuredCosts(const InsuredTime& time, double& shortTermSum, double& longTermSum);
 // The cell's number plus one, written as a claim count ("3 ") or a count ("3").
 void AddOne(int gadget, bool claimCount);
 

@@ -63,12 +63,11 @@ void AddPotentialIncident(GadgetTable& cells, PotentialSums& sums) {
   if (!group.empty()) AddClaimToRateGroup(cells, {1, 2}, {1, 1}, group, claim);
   if (claim >= 500) AddOne(cells[2][21][1][1], true);
   if (claim >= 5000) AddOne(cells[2][21][1][2], true);
-  double absence = StoredValue("absencetimefield") * StoredValue("absenceratefield");
-  double modified = StoredValue("modifiedtimefield") * StoredValue("modifiedratefield");
-  sums.shortTerm += absence * StoredValue("absenceshorttermfield") * 0.01 +
-                    modified * StoredValue("modifiedshorttermfield") * 0.01;
-  sums.longTerm += absence * StoredValue("absencelongtermfield") * 0.01 +
-                   modified * StoredValue("modifiedlongtermfield") * 0.01;
+  AddInsuredCosts({StoredValue("absencetimefield"), StoredValue("absenceratefield"),
+                   StoredValue("absenceshorttermfield"), StoredValue("absencelongtermfield"),
+                   StoredValue("modifiedtimefield"), StoredValue("modifiedratefield"),
+                   StoredValue("modifiedshorttermfield"), StoredValue("modifiedlongtermfield")},
+                  sums.shortTerm, sums.longTerm);
   std::string type = Stored("incidenttypefield");
   int64_t code = ui::text_to_int64(type);
   if (code >= 0 && code <= 101) sums.costPerType[code] += cost;

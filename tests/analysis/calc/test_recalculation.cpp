@@ -320,6 +320,32 @@ TEST_F(Recalculation, PotentialTurnoverInsuranceAndDisability) {
   EXPECT_EQ(Get(1, 15, 2, 2), "0.00");
 }
 
+// A zero saving from a negative percentage, and hour totals that round to zero from below, are
+// written without a minus sign.
+TEST_F(Recalculation, ZerosFromNegativeInputsCarryNoMinusSign) {
+  for (int k : {shell::RecordKindBeforeAfter, shell::RecordKindPotentialIntervention}) {
+    SCOPED_TRACE(k);
+    Use(k);
+    Set(7, 6, 1, 2, "-0.3");
+    Set(7, 6, 2, 2, "-0.4");
+    Recalculate();
+    EXPECT_EQ(Get(1, 3, 1, 2), "0");
+    EXPECT_EQ(Get(1, 3, 2, 2), "0");
+    if (k == shell::RecordKindBeforeAfter) {
+      EXPECT_EQ(Get(1, 10, 1, 2), "0");
+    }
+  }
+  Set(3, 4, 1, 2, "-20");
+  Set(2, 17, 1, 2, "-10");
+  Set(2, 23, 2, 1, "-5");
+  Set(2, 24, 2, 1, "-5");
+  Recalculate();
+  EXPECT_EQ(Get(3, 5, 2, 2), "0.00");
+  EXPECT_EQ(Get(2, 25, 2, 2), "0.00");
+  EXPECT_EQ(Get(2, 26, 2, 2), "0.00");
+  EXPECT_EQ(Get(2, 27, 2, 2), "0.00");
+}
+
 TEST_F(Recalculation, PotentialSummaryReturns) {
   Use(shell::RecordKindPotentialIntervention);
   Set(5, 3, 2, 2, "10,000");

@@ -35,6 +35,30 @@ class WorkedExampleResults : public testing::Test {
   std::string Three(int row) {
     return Get(1, row, 1, 2) + " | " + Get(1, row, 2, 1) + " | " + Get(1, row, 2, 2);
   }
+  // Steps 2 to 7 of the before and after and concurrent groups tools, which share their inputs:
+  // group 1 (assemblers) shown, three groups in all, costs 10,000 / 6,000 over 4 / 3 incidents.
+  void ExpectComparisonSteps() {
+    EXPECT_EQ(Get(7, 15, 1, 2), "694,600.00");
+    EXPECT_EQ(Get(7, 15, 2, 2), "1,041,900.00");
+    EXPECT_EQ(Get(7, 17, 1, 2), "22,000");
+    EXPECT_EQ(Get(7, 17, 2, 2), "33,000");
+    EXPECT_EQ(Get(7, 16, 1, 2), "1,882,850.00");
+    EXPECT_EQ(Get(7, 16, 2, 2), "2,824,275.00");
+    EXPECT_EQ(Get(7, 18, 1, 2), "58,200");
+    EXPECT_EQ(Get(7, 18, 2, 2), "87,300");
+    EXPECT_EQ(Get(6, 13, 1, 2), "2,500.00");
+    EXPECT_EQ(Get(6, 13, 2, 2), "2,000.00");
+    EXPECT_EQ(Get(5, 20, 2, 2), "26,253.00");
+    EXPECT_EQ(Get(4, 3, 2, 2), "141,213.75");
+    EXPECT_EQ(Get(3, 5, 2, 2), "-5,550.00");
+    EXPECT_EQ(Get(2, 20, 2, 2), "-3,850.00");
+    EXPECT_EQ(Get(2, 21, 2, 2), "-450.00");
+    EXPECT_EQ(Get(2, 22, 2, 2), "-550.00");
+    EXPECT_EQ(Get(1, 3, 1, 2), "58,200");
+    EXPECT_EQ(Get(1, 3, 2, 2), "87,300");
+    EXPECT_EQ(Get(1, 10, 2, 2), "87,300");
+    EXPECT_EQ(Get(1, 12, 2, 2), "6,000");  // copied as the retrieval totals were typed
+  }
   driver::ProgramSession session;
   int kind = 0;
 };
@@ -49,6 +73,9 @@ TEST_F(WorkedExampleResults, BeforeAndAfter) {
             "Example Intervention: Lift Study at Car Plant");
   EXPECT_EQ(Get(1, 2, 1, 2), "365");
   EXPECT_EQ(Get(1, 2, 2, 2), "547");
+  ExpectComparisonSteps();
+  EXPECT_EQ(Get(1, 8, 1, 2), "1,882,850.00");
+  EXPECT_EQ(Get(1, 8, 2, 2), "2,824,275.00");
   EXPECT_EQ(Get(1, 3, 1, 2), "58,200");
   EXPECT_EQ(Get(1, 10, 1, 2), "87,300");
   EXPECT_EQ(Get(1, 11, 1, 2), "2,824,275.00");
@@ -70,6 +97,7 @@ TEST_F(WorkedExampleResults, ConcurrentGroups) {
   Open(shell::RecordKindConcurrentGroups);
   EXPECT_EQ(Get(1, 2, 1, 2), "366");
   EXPECT_EQ(Get(1, 2, 2, 2), "366");
+  ExpectComparisonSteps();
   EXPECT_EQ(Get(1, 24, 1, 2), "1,882,850.00");
   EXPECT_EQ(Get(1, 24, 2, 2), "2,824,275.00");
   EXPECT_EQ(Get(1, 11, 2, 2), "2,683,061.25");
@@ -84,9 +112,25 @@ TEST_F(WorkedExampleResults, ConcurrentGroups) {
 // change; disability -5% of 1,927.52 and of 1,437.82.
 TEST_F(WorkedExampleResults, PotentialIntervention) {
   Open(shell::RecordKindPotentialIntervention);
+  EXPECT_EQ(Get(1, 2, 1, 2), "366");
+  EXPECT_EQ(Get(1, 2, 2, 2), "366");
+  EXPECT_EQ(Get(7, 15, 1, 2), "694,600.00");
+  EXPECT_EQ(Get(7, 15, 2, 2), "694,600.00");
+  EXPECT_EQ(Get(7, 16, 2, 2), "1,882,850.00");
+  EXPECT_EQ(Get(7, 18, 2, 2), "58,200");
   EXPECT_EQ(Get(6, 21, 2, 2), "3");
   EXPECT_EQ(Get(6, 22, 2, 2), "3,548.50");
-  EXPECT_EQ(Get(6, 23, 1, 2), "1,774.38");
+  EXPECT_EQ(Get(6, 23, 2, 2), "1,182.83");
+  EXPECT_EQ(Get(6, 23, 1, 2), "1,774.38");  // 7,097.50 / 4, a tie taken away from zero
+  EXPECT_EQ(Get(5, 20, 2, 2), "26,253.00");
+  EXPECT_EQ(Get(4, 3, 2, 2), "94,142.50");
+  EXPECT_EQ(Get(3, 5, 2, 2), "-225.00");
+  EXPECT_EQ(Get(2, 15, 2, 2), "3,000.00");
+  EXPECT_EQ(Get(2, 25, 2, 2), "-150.00");
+  EXPECT_EQ(Get(1, 3, 1, 2), "58,200");
+  EXPECT_EQ(Get(1, 3, 2, 2), "58,200");
+  EXPECT_EQ(Get(1, 5, 2, 2), "1");
+  EXPECT_EQ(Get(1, 4, 2, 2), "2");
   EXPECT_EQ(Get(1, 8, 1, 2), "1,882,850.00");
   EXPECT_EQ(Get(1, 8, 2, 2), "1,788,707.50");
   EXPECT_EQ(Get(1, 12, 1, 2), "7,097.50");
