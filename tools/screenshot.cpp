@@ -8,7 +8,10 @@
 // it the picture shows the home page. With MAIN-TAB 2, WORKED-INCIDENT (0-5) opens that worked
 // incident from the start page and STEP (1-8) shows that step of it. With MAIN-TAB 3, ABOUT-TILE
 // (1 Understanding, 2 examples, 3 glossary) opens that guide page, and ROW then chooses a row of
-// its list (for the Understanding page LIST ROW: a row of contents list 1-6).
+// its list (for the Understanding page LIST ROW: a row of contents list 1-6). With MAIN-TAB 1,
+// TOOL (1 before and after, 2 concurrent groups, 3 potential intervention) opens that analysis
+// tool, STEP (0 the start page, 1-8 a step) shows that page of a new analysis, and EXAMPLE 1
+// fills the tool's worked example first.
 #include <QPixmap>
 #include <QWidget>
 #include <cstdio>
@@ -60,6 +63,31 @@ void OpenGuidePage(int tile, int list, int row) {
   Settle();
 }
 
+// The own-analysis tab, the tool's option tile, then the worked example from the start page's
+// pop-up or a new analysis, and last the step's tab.
+void OpenAnalysisStep(int tool, int step, bool example) {
+  if (tool < 1 || tool > 3) return;
+  const int kind = tool + 1;
+  shell::DispatchGadgetEvent(shell::MiddleTabs.gadgets[4], ui::kSubClick);
+  Settle();
+  shell::DispatchGadgetEvent(shell::AnalysisOptionTiles[tool], ui::kSubClick);
+  Settle();
+  if (example) {
+    shell::DispatchGadgetEvent(shell::HomeTiles[kind][shell::TileExample], ui::kSubClick);
+    Settle();
+    ui::ui_set_gadget_state(shell::ExampleList[kind], 0);
+    shell::DispatchGadgetEvent(shell::ExampleList[kind], ui::kSubClick);
+    Settle();
+  } else if (step >= 1) {
+    shell::DispatchGadgetEvent(shell::HomeTiles[kind][shell::TileNew], ui::kSubClick);
+    Settle();
+  }
+  if (step >= 1 && step <= 8) {
+    shell::DispatchGadgetEvent(shell::StepTabs.gadgets[9 - step], ui::kSubClick);
+    Settle();
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -83,6 +111,9 @@ int main(int argc, char** argv) {
                                ui::kSubClick);
     Settle();
   }
+  if (tab == 1 && argc > 3)
+    OpenAnalysisStep(std::atoi(argv[3]), argc > 4 ? std::atoi(argv[4]) : 0,
+                     argc > 5 && std::atoi(argv[5]) == 1);
   if (tab == 2 && argc > 4) OpenWorkedIncidentStep(std::atoi(argv[3]), std::atoi(argv[4]));
   if (tab == 3 && argc > 3) {
     int tile = std::atoi(argv[3]);

@@ -379,7 +379,9 @@ void BuildAnalysisPages(AnalysisTool tool) {
   BuildStartPage(tool);
   BuildAnalysisStepPages(tool);
   BuildStepBar(tool);
-  NoticeLabelOf(tool) = shell::CreateNoticeLabel();
+  int notice = shell::CreateNoticeLabel();
+  ui::ui_set_gadget_bounds(notice, 300, -200, 200, 50);  // out of sight until a notice sizes it
+  NoticeLabelOf(tool) = notice;
   RegisterHoverLooks(tool);
   for (int entry = 1; entry <= 8; ++entry) ui::ui_set_gadget_hidden(StepPagesOf(tool)[entry], 1);
   ui::ui_set_gadget_hidden(shell::StepBar[tool], 1);

@@ -188,14 +188,22 @@ void SentenceLabel(const std::string& text) {
         shell::AccentOrangeColour, 4);
 }
 
+// A heading bar's caption; the full-width sentence that opens a bar stands on the heading
+// grey rather than on the bar's blue.
 struct HeadingText {
   int x, y, width;
   std::string text;
+  bool sentence = false;
 };
 
 void HeadingBar(Shell& s, int height, const std::vector<HeadingText>& labels) {
   int bar = OpenHeadingBar(s, height);
-  for (const HeadingText& l : labels) HeadingLabel(l.x, l.y, l.width, l.text);
+  for (const HeadingText& l : labels) {
+    if (l.sentence)
+      SentenceLabel(l.text);
+    else
+      HeadingLabel(l.x, l.y, l.width, l.text);
+  }
   ui::ui_pop_parent();
   s.top = Bottom(bar);
 }
@@ -374,7 +382,8 @@ void BuildStep2BeforeAfter(Shell& s) {
   HeadingBar(s, 60,
              {{0, 0, 1200,
                "  Calculate the at-work time and labour cost of the department by occupational "
-               "group"},
+               "group",
+               true},
               {600, 30, 120, "Before Period"},
               {820, 30, 120, "After Period"}});
   ContentScroll(s, 2, 120);  // pixels, not scaled
@@ -414,7 +423,8 @@ void BuildStep2Groups(Shell& s, AnalysisTool tool) {
                cg ? "  Calculate the at-work time and labour cost of the two departments by "
                     "occupational group"
                   : "  Calculate the at-work time and labour costs of the department where the "
-                    "change would be made by occupational group"}});
+                    "change would be made by occupational group",
+               true}});
   ContentBox(s, true);
   int dateKind = cg ? kRowInterventionDates : kRowDate;
   Rows(tool, 7,

@@ -275,4 +275,55 @@ TEST_F(AnalysisScreenTest, SecondVisitKeepsWhatWasTyped) {
   EXPECT_EQ(Text(name), "Lifting aids");
 }
 
+// The heading bars above the rows: a full-width sentence stands on the heading grey, the column
+// captions on the bar's dark blue, both in orange.
+TEST_F(AnalysisScreenTest, HeadingBarsShowSentencesOnGreyAndColumnCaptionsOnBlue) {
+  struct Caption {
+    AnalysisTool tool;
+    int step;
+    const char* text;
+    int back;
+  };
+  const int grey = shell::HeadingColour, blue = shell::DarkBlueColour;
+  const Caption captions[] = {
+      {analysis::kToolBeforeAfter, 2,
+       "  Calculate the at-work time and labour cost of the department by occupational group",
+       grey},
+      {analysis::kToolBeforeAfter, 2, "Before Period", blue},
+      {analysis::kToolBeforeAfter, 2, "After Period", blue},
+      {analysis::kToolConcurrentGroups, 2,
+       "  Calculate the at-work time and labour cost of the two departments by occupational "
+       "group",
+       grey},
+      {analysis::kToolConcurrentGroups, 2, "Non-intervention Department", blue},
+      {analysis::kToolPotentialIntervention, 2,
+       "  Calculate the at-work time and labour costs of the department where the change would "
+       "be made by occupational group",
+       grey},
+      {analysis::kToolPotentialIntervention, 2, "Potential Scenario", blue},
+      {analysis::kToolBeforeAfter, 3,
+       "  Retrieve incidents already entered in the incident cost calculator database:", grey},
+      {analysis::kToolConcurrentGroups, 3,
+       "  Retrieve incidents already entered in the incident database:", grey},
+      {analysis::kToolConcurrentGroups, 3, "              Both departments      ", blue},
+      {analysis::kToolBeforeAfter, 4, "Amount", blue},
+      {analysis::kToolPotentialIntervention, 8, "Existing Situation", blue},
+  };
+  for (AnalysisTool tool : kTools) OpenTool(tool);
+  for (const Caption& c : captions) {
+    SCOPED_TRACE(c.text);
+    int page = StepPages(c.tool)[9 - c.step];
+    int label = 0;
+    for (int n = page + 1; n < page + 3000 && !label; ++n) {
+      if (!ui::ui_gadget_exists(n) || ui::ui_gadget_type_code(n) != kLabel) continue;
+      if (ui::ui_gadget_text(n) != c.text) continue;
+      for (int up = ui::ui_gadget_parent(n); up != 0 && !label; up = ui::ui_gadget_parent(up))
+        if (up == page) label = n;
+    }
+    ASSERT_NE(label, 0);
+    EXPECT_EQ(ui::ui_gadget_color(label, ui::kColourBack), c.back);
+    EXPECT_EQ(ui::ui_gadget_color(label, ui::kColourText), shell::AccentOrangeColour);
+  }
+}
+
 }  // namespace
