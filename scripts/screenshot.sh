@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Makes docs/home.png, the README's picture of the home page, and docs/incident-step.png, the
-# incident calculator on Step 2 of its cashier worked incident, from the real program running
+# Makes docs/home.png, the README's picture of the home page, docs/incident-step.png, the
+# incident calculator on Step 2 of its cashier worked incident, and docs/analysis-step.png, the
+# before and after analysis on Step 2 of its worked example, from the real program running
 # offscreen on a 1280 x 800 screen at 96 dots per inch. Run it again after the look changes.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -19,3 +20,6 @@ echo "wrote $root/docs/home.png"
 QT_QPA_PLATFORM="offscreen:configfile=$config" "$build/tarnwick_screenshot" \
   "$root/docs/incident-step.png" 2 1 2
 echo "wrote $root/docs/incident-step.png"
+QT_QPA_PLATFORM="offscreen:configfile=$config" "$build/tarnwick_screenshot" \
+  "$root/docs/analysis-step.png" 1 1 2 1
+echo "wrote $root/docs/analysis-step.png"
