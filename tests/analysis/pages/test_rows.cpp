@@ -477,6 +477,39 @@ TEST_F(RowsTest, RateGroupHeadingsShowThreeHelpPictures) {
   EXPECT_EQ(xs, (std::vector<int>{ScaleX(170), shell::ScaleX(335), shell::ScaleX(540)}));
 }
 
+// The help texts are the program's own words, blanks included: each tool's three pictures, in
+// the order they are made, and the estimate row's text.
+TEST_F(RowsTest, HelpPicturesCarryTheirExactTexts) {
+  const std::string a =
+      "This is a sum of the cost of each claim entered for this period in Step 6 of the Incident "
+      "Cost Calculator.";
+  const std::string b =
+      "These are rate group numbers entered in Step 6 of the Incident Cost Calculator for each "
+      "claim in this period. Your organization may have only one rate group.";
+  const std::string c =
+      "Find this on your CER Firm Summary Statement under the Rating Factor (%) column. Your "
+      "organization may have one or more rating factors.";
+  const std::vector<std::string> expected[] = {{a, b, c + " "}, {a, b, c}, {a, b + " ", c}};
+  for (AnalysisTool t : kAllTools) {
+    SCOPED_TRACE(t);
+    int before = shell::HelpTextCount;
+    Add(t, analysis::kRowRateGroupHeadings, 2, 7, "", shell::RowColourA, 0);
+    std::vector<std::string> texts;
+    for (int i = before; i < shell::HelpTextCount; ++i)
+      texts.push_back(shell::HelpTextTable[i].text);
+    EXPECT_EQ(texts, expected[t - kToolBeforeAfter]);
+  }
+  int before = shell::HelpTextCount;
+  Add(kToolPotentialIntervention, analysis::kRowIncidentEstimate, 6, 11, "Other", -1, 0);
+  ASSERT_EQ(shell::HelpTextCount, before + 1);
+  EXPECT_EQ(shell::HelpTextTable[before].text,
+            "This is calculated by dividing the total incident costs in this category by the "
+            "number of incidents in this category. The total incident cost includes the total "
+            "indirect incident costs, any absence costs and any lost productivity costs during "
+            "modified work.  It does not include workers\u2019 compensation claims costs, "
+            "premiums or other insurance costs.");
+}
+
 TEST_F(RowsTest, PotentialInterventionInsuranceEstimates) {
   const AnalysisTool t = kToolPotentialIntervention;
   Add(t, analysis::kRowExistingInsurance, 2, 15, "Existing cost", shell::RowColourA, 0);
