@@ -360,3 +360,82 @@ TEST_P(ReportForm, BarsGrowWithThePrinterResolution) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_P(ReportForm, CaptionRulesLeaveALineBeforeTheFirstCostAndProductivityRow) {
+  PrintReport(kind_);
+  std::vector<PrintedText> texts = PrintedTexts();
+  int h = 0;
+  for (const ui::DrawOp& op : ui::print_recorded_ops())
+    if (op.kind == "text" && op.text == "Details") h = op.height;
+  ASSERT_GT(h, 0);
+  // Captions, one line down to the rule, 0.75 line after it, then 0.25 line more.
+  auto below = [h](int y) {
+    int rule = static_cast<int>(std::nearbyint(y + h));
+    int after = static_cast<int>(std::nearbyint(rule + 0.75 * h));
+    return static_cast<int>(std::nearbyint(after + 0.25 * h));
+  };
+  int details = Find(texts, "Details"), heading = Find(texts, "CAPTION 5.2");
+  ASSERT_GE(details, 0);
+  ASSERT_GE(heading, 0);
+  if (texts[heading].page == texts[details].page) {
+    EXPECT_EQ(texts[heading].y, below(texts[details].y));
+  }
+  int value = Find(texts, "Value"), row = Find(texts, "Caption 4.3");
+  ASSERT_GE(value, 0);
+  ASSERT_GE(row, 0);
+  if (texts[row].page == texts[value].page) {
+    EXPECT_EQ(texts[row].y, below(texts[value].y));
+  }
+}
+
+TEST_P(ReportForm, UnmeasuredSuffixesAndTextsWiderThanTheirSpace) {
+  // A caption far wider than the space left of its edge starts at the page's left edge.
+  SetText(8, 5, 1, 0, std::string(40, 'D'));
+  SetText(1, 2, 1, 2, "");
+  SetText(3, 4, 1, 2, "");
+  PrintReport(kind_);
+  std::vector<PrintedText> texts = PrintedTexts();
+  int caption = Find(texts, std::string(40, 'D') + ":");
+  ASSERT_GE(caption, 0);
+  EXPECT_EQ(texts[caption].x, 0);
+  // An empty value with an unmeasured unit: the unit starts at the column's edge.
+  int days = Find(texts, " days");
+  ASSERT_GE(days, 0);
+  EXPECT_EQ(texts[days].x, At(0.65));
+  if (kind_ == shell::RecordKindPotentialIntervention) {
+    int percent = Find(texts, "%", Find(texts, "TURNOVER COSTS"));
+    ASSERT_GE(percent, 0);
+    EXPECT_EQ(texts[percent].x, At(0.63));
+  }
+}
+
+TEST_P(ReportForm, ACriteriaRowEndsUnderItsLowestItemWhateverItsCaption) {
+  if (kind_ == shell::RecordKindBeforeAfter) GTEST_SKIP() << "pairs, not a one-column list";
+  // A caption of two lines beside three items, then one of three lines beside one item.
+  SetText(6, 4, 1, 0, "Incident types with a caption long enough to wrap");
+  int list = Cell(6, 5, 1, 2);
+  for (int item = 0; item < 4; ++item) ui::ui_set_item_state(list, item, item == 1);
+  SetText(6, 5, 1, 0, "Nature of the injury or the illness, in a caption of three lines");
+  int types = Cell(6, 4, 1, 2);
+  for (int item = 0; item < 4; ++item) ui::ui_set_item_state(types, item, item != 2);
+  PrintReport(kind_);
+  std::vector<PrintedText> texts = PrintedTexts();
+  int third = Find(texts, "\u2022 third"), first = Find(texts, "\u2022 first", third);
+  ASSERT_GE(third, 0);
+  ASSERT_GE(first, 0);
+  int h = texts[Find(texts, "\u2022 ALL")].y;
+  h = texts[Find(texts, "\u2022 first")].y - h;  // one line
+  ASSERT_GT(h, 0);
+  // Row ends 1.5 lines under the line below its last item, then the rule and 0.75 line.
+  int end = static_cast<int>(std::nearbyint(texts[third].y + h + 1.5 * h));
+  EXPECT_EQ(texts[first].y, static_cast<int>(std::nearbyint(end + 0.75 * h)));
+  // The three-line caption beside one item does not push its row's end down.
+  int next = Find(texts, "\u2022 ALL", first);
+  ASSERT_GE(next, 0);
+  end = static_cast<int>(std::nearbyint(texts[first].y + h + 1.5 * h));
+  EXPECT_EQ(texts[next].y, static_cast<int>(std::nearbyint(end + 0.75 * h)));
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+// The worked example "Lift Study at Car Plant" of each tool, opened as a person does and printed
+// through the print button: every text lies inside the page and no two texts of a page cover
+// each other; a right-aligned text too wide for its space starts at the page's left edge.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shell/globals.h"
+#include "shell/tool_actions.h"
+#include "support/program_driver.h"
+#include "ui/draw.h"
+#include "ui/ui.h"
+
+namespace {
+
+constexpr int kWidth = 2400, kHeight = 3150, kDpi = 300;
+
+struct Box {
+  std::string text;
+  int page, x, y, width, height;
+};
+
+std::vector<Box> PrintedBoxes() {
+  std::vector<Box> boxes;
+  int page = 0;
+  for (const ui::DrawOp& op : ui::print_recorded_ops()) {
+    if (op.kind == "page") ++page;
+    if (op.kind == "text" && op.text.find_first_not_of(' ') != std::string::npos)
+      boxes.push_back({op.text, page, op.x, op.y, op.width, op.height});
+  }
+  return boxes;
+}
+
+// Two texts cover each other when their boxes share a pixel. The group band's number and its
+// "Occupation of workers:" text are placed by fixed rules that let them touch, and are left out.
+bool Overlap(const Box& a, const Box& b) {
+  if (a.text.starts_with("Occupational group number: ")) return false;
+  return a.page == b.page && a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+         b.y < a.y + a.height;
+}
+
+class WorkedExampleReport : public testing::TestWithParam<int> {
+ protected:
+  driver::ProgramSession session;
+  int kind = GetParam();
+
+  void SetUp() override {
+    ASSERT_TRUE(session.started);
+    ui::ui_script_message_answers({});
+    driver::Click(shell::HomeSectionTiles[3]);
+    driver::Click(shell::AnalysisOptionTiles[kind - 1]);
+    driver::Click(shell::HomeTiles[kind][shell::TileExample]);
+    driver::ClickListRow(shell::ExampleList[kind], 0);
+  }
+  void TearDown() override { ui::print_use_system(); }
+  void Print() {
+    ui::print_use_recorder(kWidth, kHeight, kDpi);
+    driver::Click(shell::StepBarButtons[kind][shell::StepButtonPrint]);
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Tools, WorkedExampleReport,
+                         testing::Values(shell::RecordKindBeforeAfter,
+                                         shell::RecordKindConcurrentGroups,
+                                         shell::RecordKindPotentialIntervention));
+
+TEST_P(WorkedExampleReport, TextsStayOnTheirPageAndApart) {
+  Print();
+  ASSERT_EQ(ui::print_document_name(), "Report");
+  std::vector<Box> boxes = PrintedBoxes();
+  ASSERT_GT(boxes.size(), 100u);
+  for (const Box& box : boxes) {
+    EXPECT_GE(box.x, 0) << box.text;
+    EXPECT_LE(box.x + box.width, kWidth) << box.text;
+    // A wrapped paragraph is never split, so its last line may reach into the bottom margin, but
+    // every line starts on the page.
+    EXPECT_LT(box.y, kHeight) << box.text;
+  }
+  for (size_t i = 0; i < boxes.size(); ++i)
+    for (size_t j = i + 1; j < boxes.size(); ++j)
+      EXPECT_FALSE(Overlap(boxes[i], boxes[j]))
+          << "\"" << boxes[i].text << "\" at " << boxes[i].x << "," << boxes[i].y << " and \""
+          << boxes[j].text << "\" at " << boxes[j].x << "," << boxes[j].y << ", page "
+          << boxes[i].page;
+}
+
+}  // namespace
