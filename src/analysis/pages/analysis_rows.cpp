@@ -16,28 +16,50 @@ int BeforeAfterRowCursor = 0, ConcurrentGroupsRowCursor = 0, PotentialInterventi
 int BeforeAfterLastRowColour = 0, ConcurrentGroupsLastRowColour = 0,
     PotentialInterventionLastRowColour = 0;
 
+namespace {
+
+// Each tool's row state, gadget table and screen container.
+struct ToolRows {
+  AnalysisTool tool;
+  AnalysisGadgetTable* table;
+  int* cursor;
+  int* lastColour;
+  int* screen;
+};
+
+const ToolRows kToolRows[] = {
+    {kToolBeforeAfter, &shell::BeforeAfterGadgets, &BeforeAfterRowCursor, &BeforeAfterLastRowColour,
+     &shell::BeforeAfterScreen},
+    {kToolConcurrentGroups, &shell::ConcurrentGroupsGadgets, &ConcurrentGroupsRowCursor,
+     &ConcurrentGroupsLastRowColour, &shell::ConcurrentGroupsScreen},
+    {kToolPotentialIntervention, &shell::PotentialInterventionGadgets,
+     &PotentialInterventionRowCursor, &PotentialInterventionLastRowColour,
+     &shell::PotentialInterventionScreen},
+};
+
+// Any other value stands for the before and after tool.
+const ToolRows& RowsOf(AnalysisTool tool) {
+  for (const ToolRows& rows : kToolRows)
+    if (rows.tool == tool) return rows;
+  return kToolRows[0];
+}
+
+int ScreenOf(AnalysisTool tool) {
+  return *RowsOf(tool).screen;
+}
+
+}  // namespace
+
 AnalysisGadgetTable& GadgetTableOf(AnalysisTool tool) {
-  if (tool == kToolConcurrentGroups) return shell::ConcurrentGroupsGadgets;
-  if (tool == kToolPotentialIntervention) return shell::PotentialInterventionGadgets;
-  return shell::BeforeAfterGadgets;
+  return *RowsOf(tool).table;
 }
 
 int& RowCursorOf(AnalysisTool tool) {
-  if (tool == kToolConcurrentGroups) return ConcurrentGroupsRowCursor;
-  if (tool == kToolPotentialIntervention) return PotentialInterventionRowCursor;
-  return BeforeAfterRowCursor;
+  return *RowsOf(tool).cursor;
 }
 
 int& LastRowColourOf(AnalysisTool tool) {
-  if (tool == kToolConcurrentGroups) return ConcurrentGroupsLastRowColour;
-  if (tool == kToolPotentialIntervention) return PotentialInterventionLastRowColour;
-  return BeforeAfterLastRowColour;
-}
-
-static int ScreenOf(AnalysisTool tool) {
-  if (tool == kToolConcurrentGroups) return shell::ConcurrentGroupsScreen;
-  if (tool == kToolPotentialIntervention) return shell::PotentialInterventionScreen;
-  return shell::BeforeAfterScreen;
+  return *RowsOf(tool).lastColour;
 }
 
 void ResetAnalysisRowState() {
