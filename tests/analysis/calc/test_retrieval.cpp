@@ -267,10 +267,28 @@ TEST_F(Retrieval, UpdateUnlocksStepThreeAndMarksTheRecordChanged) {
   widgets[4] = ui::ui_create_scroll_area(-1, 0, 0, 100, 100, 80, 900, 10, 0);
   ui::ui_pop_parent();
   ui::ui_set_gadget_disabled(widgets[0], 1);
+  // Insured absence in both periods: the update writes each period's cost, as the button does,
+  // and never a difference that the recalculation would subtract the before cost from again.
+  StoredIncident before = Incident("2009-03-05", "100", "0");
+  before.absenceTime = "10";
+  before.absenceRate = "20";
+  before.absenceShortTerm = "50";
+  StoredIncident after = Incident("2010-03-05", "100", "0");
+  after.absenceTime = "4";
+  after.absenceRate = "20";
+  after.absenceLongTerm = "100";
+  calcform::InsertIncident(before);
+  calcform::InsertIncident(after);
   shell::ModifiedFlags[kind] = 0;
   Retrieve(analysis::kRetrieveButton);
   EXPECT_EQ(shell::ModifiedFlags[kind], 0);
   Retrieve(analysis::kRetrieveUpdate);
+  EXPECT_EQ(Get(2, 21, 1, 2), "115.00");
+  EXPECT_EQ(Get(2, 21, 2, 1), "0.00");
+  EXPECT_EQ(Get(2, 22, 1, 2), "0.00");
+  EXPECT_EQ(Get(2, 22, 2, 1), "92.00");
+  EXPECT_EQ(Get(2, 21, 2, 2), "-115.00");
+  EXPECT_EQ(Get(2, 22, 2, 2), "92.00");
   EXPECT_EQ(Get(6, 8, 1, 1), "* INCIDENT DATA UPDATED *");
   EXPECT_EQ(ui::ui_gadget_hidden(CellOf(kind, 6, 8, 1, 1)), 0);
   EXPECT_EQ(ui::ui_gadget_color(CellOf(kind, 6, 8, 1, 1), ui::kColourBack), shell::RowColourA);
