@@ -109,6 +109,12 @@ void RecalculateAnalysis(int kind) {
   if (kind == RecordKindPotentialIntervention) analysis::RecalculatePotentialInterventionRecord();
 }
 
+bool IsAnalysisNumberField(int gadget) {
+  return gadget != 0 && (gadget == BeforeAfterGadgets[8][1][1][2] ||
+                         gadget == ConcurrentGroupsGadgets[8][1][1][2] ||
+                         gadget == PotentialInterventionGadgets[8][1][1][2]);
+}
+
 void GadgetPreRules(int source, int subtype) {
   int type = ui::ui_gadget_type_code(source);
   bool field = type == ui::kTypeEditField;
@@ -128,7 +134,11 @@ void GadgetPreRules(int source, int subtype) {
   bool changed = (field && subtype == ui::kSubTextChange) ||
                  (type == ui::kTypeComboBox && subtype == ui::kSubComboChange) ||
                  (type == ui::kTypeListBox && subtype == ui::kSubClick);
-  if (kind && changed && !(kind == RecordKindIncident && incidentNumber)) ModifiedFlags[kind] = 1;
+  // A number typed to open another record does not change the record on screen: every load,
+  // save and "NOT FOUND" rewrites that field, and counting it would ask to save a record the
+  // person never touched before opening the one asked for.
+  bool numberField = incidentNumber || (kind > RecordKindIncident && IsAnalysisNumberField(source));
+  if (kind && changed && !numberField) ModifiedFlags[kind] = 1;
 }
 
 }  // namespace
