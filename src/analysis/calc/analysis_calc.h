@@ -66,6 +66,9 @@ double GroupHours(const GroupTable& groups, int column);
 // Step 4 total and Step 5 productivity value.
 void RecalculateInterventionCosts(GadgetTable& cells);
 void RecalculateProductivity(GadgetTable& cells);
+// Step 8 rows 13 to 17: the intervention costs, the turnover change and the three insurance
+// changes of Step 7, which stand in its rows firstInsuranceRow to firstInsuranceRow + 2.
+void CopyCostsAndChanges(GadgetTable& cells, int firstInsuranceRow);
 // Step 8 net return, payback and benefit-to-cost ratio; labourRow is the summary row whose two
 // columns hold the labour costs set against each other.
 void RecalculateSummaryReturns(GadgetTable& cells, int labourRow);

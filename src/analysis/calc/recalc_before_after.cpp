@@ -111,11 +111,7 @@ void WriteSummaryComparison(GadgetTable& cells, double ratio, double firstHours,
   }
   WriteIfChanged(summary[12][1][2], TwoDecimalText(MoneyOf(cells[6][12][1][2]) * ratio));
   WriteIfChanged(summary[12][2][2], CopiedText(cells[6][12][2][2]));
-  WriteIfChanged(summary[13][2][2], CopiedText(cells[5][20][2][2]));
-  WriteIfChanged(summary[14][2][2], CopiedText(cells[3][5][2][2]));
-  WriteIfChanged(summary[15][2][2], CopiedText(cells[2][20][2][2]));
-  WriteIfChanged(summary[16][2][2], CopiedText(cells[2][21][2][2]));
-  WriteIfChanged(summary[17][2][2], CopiedText(cells[2][22][2][2]));
+  CopyCostsAndChanges(cells, 20);
 }
 
 }  // namespace

@@ -153,6 +153,14 @@ void RecalculateProductivity(GadgetTable& cells) {
   WriteIfChanged(cells[4][3][2][2], TwoDecimalText(value));
 }
 
+void CopyCostsAndChanges(GadgetTable& cells, int firstInsuranceRow) {
+  auto summary = cells[1];
+  WriteIfChanged(summary[13][2][2], CopiedText(cells[5][20][2][2]));
+  WriteIfChanged(summary[14][2][2], CopiedText(cells[3][5][2][2]));
+  for (int i = 0; i < 3; ++i)
+    WriteIfChanged(summary[15 + i][2][2], CopiedText(cells[2][firstInsuranceRow + i][2][2]));
+}
+
 namespace {
 
 // The three columns of the summary's result rows: calculated, benefits less 10%, plus 10%.

@@ -98,11 +98,7 @@ void WriteSummary(GadgetTable& cells, double existingHours, double potentialHour
     WriteIfChanged(summary[type[0]][2][2], ui::ui_gadget_text(cells[6][type[1]][2][1]));
   WriteIfChanged(summary[12][1][2], ui::ui_gadget_text(cells[6][22][1][2]));
   WriteIfChanged(summary[12][2][2], ui::ui_gadget_text(cells[6][22][2][2]));
-  WriteIfChanged(summary[13][2][2], CopiedText(cells[5][20][2][2]));
-  WriteIfChanged(summary[14][2][2], CopiedText(cells[3][5][2][2]));
-  WriteIfChanged(summary[15][2][2], CopiedText(cells[2][25][2][2]));
-  WriteIfChanged(summary[16][2][2], CopiedText(cells[2][26][2][2]));
-  WriteIfChanged(summary[17][2][2], CopiedText(cells[2][27][2][2]));
+  CopyCostsAndChanges(cells, 25);
 }
 
 }  // namespace
