@@ -14,6 +14,7 @@
 #include "shell/globals.h"
 #include "shell/paragraph_printer.h"
 #include "shell/report_document.h"
+#include "shell/text_routines.h"
 #include "ui/draw.h"
 #include "ui/text.h"
 #include "ui/ui.h"
@@ -434,12 +435,6 @@ void PrintMeasuresSection() {
 // ---- Summary ----------------------------------------------------------------------------------
 constexpr int kSummaryPage = 7;
 
-std::string SingleAmpersands(std::string text) {
-  for (size_t at = text.find("&&"); at != std::string::npos; at = text.find("&&", at + 1))
-    text.erase(at, 1);
-  return text;
-}
-
 // A shaded row is laid out once on white to learn its height, the band is filled over it, and
 // the row is drawn again on the band.
 void ShadedRow(int colour, int bandTop, const std::function<void()>& firstPass,
@@ -525,7 +520,7 @@ void PrintSummarySection() {
         Down(2.25, 0);
       });
   for (int row = 2; row <= 6; ++row)
-    line = PrintSummaryAmountRow(row, SingleAmpersands(Cell(kSummaryPage, row, 1)));
+    line = PrintSummaryAmountRow(row, shell::SingleAmpersands(Cell(kSummaryPage, row, 1)));
   PrintTotalRow(7, "Total Indirect Costs", BlockBar(line, 0.75));
   line = PrintSummaryAmountRow(9, Cell(kSummaryPage, 9, 1));
   line = PrintSummaryAmountRow(21, Cell(kSummaryPage, 21, 1));

@@ -223,4 +223,10 @@ std::string FormatWeekdayMonthPrefix(int gadget) {
   return std::string(kWeekdays[untilMonday]) + ", " + LookUpMonthName(month) + " ";
 }
 
+std::string SingleAmpersands(std::string text) {
+  for (size_t at = text.find("&&"); at != std::string::npos; at = text.find("&&", at + 1))
+    text.erase(at, 1);
+  return text;
+}
+
 }  // namespace shell

@@ -55,6 +55,9 @@ double RoundToDecimals(double value, int decimals);
 // The gadget's text with every "," removed, nothing else changed.
 std::string ReadFieldWithoutCommas(int gadget);
 
+// A caption as the person sees it: captions double "&" ("Before && After"), the screen shows one.
+std::string SingleAmpersands(std::string text);
+
 // Seconds since 1 January of year 1 (day 1) in the proleptic Gregorian calendar; only ever
 // compared or subtracted, differences divided by 86400 count days.
 int64_t ConvertDateToSerialSeconds(const DateParts& date);

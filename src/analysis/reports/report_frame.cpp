@@ -8,6 +8,7 @@
 #include "shell/globals.h"
 #include "shell/paragraph_printer.h"
 #include "shell/report_document.h"
+#include "shell/text_routines.h"
 #include "ui/draw.h"
 #include "ui/ui.h"
 
@@ -102,7 +103,9 @@ int CellGadget(const ReportTool& tool, int page, int row, int column, int part) 
 std::string CellText(const ReportTool& tool, int page, int row, int column, int part) {
   // The gadget layer breaks lines with line feeds; the paragraphs expect carriage returns, which
   // print as blanks.
-  std::string text = ui::ui_gadget_text(CellGadget(tool, page, row, column, part));
+  int gadget = CellGadget(tool, page, row, column, part);
+  std::string text = ui::ui_gadget_text(gadget);
+  if (ui::ui_gadget_type_code(gadget) == ui::kTypeLabel) text = shell::SingleAmpersands(text);
   for (char& c : text)
     if (c == '\n') c = '\r';
   return text;

@@ -155,6 +155,8 @@ TEST_P(WorkedExample, ItsReportPrintsTheExampleOnTheRecorderAndInAPdf) {
   // No figure prints as "inf" or "nan", whatever the divisions of the summary met.
   const std::regex notANumber("(^|[^A-Za-z])(inf|nan)([^A-Za-z]|$)", std::regex::icase);
   for (const std::string& t : texts) EXPECT_FALSE(std::regex_search(t, notANumber)) << t;
+  // Captions double "&" for the screen; paper shows the single one the screen shows.
+  for (const std::string& t : texts) EXPECT_EQ(t.find("&&"), std::string::npos) << t;
 
   std::string pdf = session.folder + "/example report.pdf";
   ui::print_use_pdf(pdf, 300);
