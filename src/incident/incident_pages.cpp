@@ -11,6 +11,7 @@
 #include "shell/gadget_routines.h"
 #include "shell/globals.h"
 #include "shell/hover.h"
+#include "shell/step_bar.h"
 #include "ui/db.h"
 #include "ui/ui.h"
 
@@ -146,63 +147,6 @@ void BuildNoticeLabel() {
   ui::ui_set_gadget_hidden(IncidentNoticeLabel, 1);
 }
 
-int ImageButton(int x, int y, int width, int image, const char* tooltip) {
-  double scale = shell::ImageScale;
-  int button = ui::ui_create_image_button(-1, x, y, RoundPixels(width * scale),
-                                          RoundPixels(35 * scale), image, 0);
-  if (tooltip) ui::ui_set_gadget_tooltip(button, tooltip);
-  return button;
-}
-
-int FinishButton(int y, int height, const std::string& caption) {
-  int button =
-      ui::ui_create_button(-1, ScaleX(750), ScaleY(y), ScaleX(220), ScaleY(height), caption, 0);
-  ui::ui_set_gadget_font(button, 5);
-  shell::ColourGadget(button, kBlack, shell::ResultColour);
-  return button;
-}
-
-void BuildStepBar() {
-  constexpr int kind = shell::RecordKindIncident;
-  int barHeight = BarHeight();
-  double scale = shell::ImageScale;
-  int bar = ui::ui_create_container(-1, 0, ScreenHeight() - barHeight, ScreenWidth(), barHeight + 2,
-                                    ui::kContainerBorder);
-  ui::ui_set_gadget_color(bar, ui::kColourBack, shell::DarkBlueColour);
-  shell::StepBar[kind] = bar;
-  int by = RoundPixels((barHeight - 35 * scale) / 2);
-  int count = ui::ui_create_label(-1, ScaleX(440), 0, ScaleX(145), barHeight, "",
-                                  ui::kLabelCentre | ui::kLabelCentreImage);
-  shell::StyleGadget(count, shell::DarkBlueColour, shell::AccentOrangeColour, 4);
-  shell::StepCountLabel[kind] = count;
-  int right = ui::ui_gadget_x(count) + ui::ui_gadget_width(count);
-  int finished =
-      ui::ui_create_label(-1, right, by, RoundPixels(145 * scale), RoundPixels(35 * scale),
-                          "FINISHED!", ui::kLabelCentre | ui::kLabelCentreImage);
-  shell::StyleGadget(finished, shell::DarkBlueColour, shell::AccentOrangeColour, 4);
-  int* buttons = shell::StepBarButtons[kind];
-  buttons[shell::StepButtonNext] = ImageButton(right, by, 145, shell::ImageNextStep, nullptr);
-  shell::AttachFocusImageButton(buttons[shell::StepButtonNext]);
-  buttons[shell::StepButtonPrevious] =
-      ImageButton(RoundPixels(ui::ui_gadget_x(count) - 145 * scale), by, 145,
-                  shell::ImagePreviousStep, nullptr);
-  buttons[shell::StepButtonSaveAsNew] =
-      ImageButton(RoundPixels(148 * scale), by, 44, shell::ImageSaveAsNew, "SAVE AS NEW");
-  buttons[shell::StepButtonSaveCurrent] =
-      ImageButton(RoundPixels(104 * scale), by, 44, shell::ImageSaveCurrent, "SAVE CURRENT");
-  buttons[shell::StepButtonPrint] =
-      ImageButton(RoundPixels(60 * scale), by, 44, shell::ImagePrint, "PRINT DETAILED REPORT");
-  buttons[shell::StepButtonDelete] =
-      ImageButton(RoundPixels(10 * scale), by, 44, shell::ImageDelete, "DELETE INCIDENT");
-  ui::ui_create_container(-1, RoundPixels(200 * scale), -3, 5, ui::ui_gadget_height(bar) + 3,
-                          ui::kContainerRaised);
-  ui::ui_pop_parent();
-  shell::FinishButtons[kind][1] = FinishButton(0, 17, "Save and enter another incident");
-  shell::FinishButtons[kind][2] = FinishButton(17, 17, "Save and return to menu");
-  shell::FinishButtons[kind][3] = FinishButton(34, 16, "Print detailed report");
-  ui::ui_pop_parent();
-}
-
 }  // namespace
 
 void BuildIncidentPages() {
@@ -221,7 +165,9 @@ void BuildIncidentPages() {
   FillNameList(IncidentGadgets[0][14][2], "departmentfield");
   FillNameList(IncidentGadgets[0][12][2], "occupationfield");
   BuildNoticeLabel();
-  BuildStepBar();
+  shell::BuildStepBar(
+      shell::RecordKindIncident, shell::IncidentScreen,
+      {"PRINT DETAILED REPORT", "DELETE INCIDENT", "Save and enter another incident"});
   for (int page = 0; page <= 7; ++page) ui::ui_set_gadget_hidden(shell::IncidentStepPages[page], 1);
   ui::ui_set_gadget_hidden(shell::IncidentScreen, 0);
   ui::ui_pop_parent();

@@ -118,10 +118,7 @@ extern int IncidentNoticeLabel;                     // the label of ShowIncident
 extern std::string ExampleIncidentTitle;            // title of the worked incident on screen
 constexpr const char* WorkedIncidentMarker = "\n";  // the UID holder of a worked incident
 
-// A computed position in pixels: the nearest integer, halves to even.
-inline int RoundPixels(double value) {
-  return static_cast<int>(std::nearbyint(value));
-}
+using shell::RoundPixels;
 
 // Zeroes the state above (every start-up begins from zero).
 void ResetIncidentTables();

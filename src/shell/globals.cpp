@@ -61,6 +61,10 @@ int ScaleY(double designY) {
   return static_cast<int>(std::nearbyint(designY * LayoutScaleY));
 }
 
+int RoundPixels(double value) {
+  return static_cast<int>(std::nearbyint(value));
+}
+
 void ResetShellGlobals() {
   ModifiedFlags.fill(0);
   StartClientWidth = StartClientHeight = 0;

@@ -16,6 +16,7 @@
 #include "shell/globals.h"
 #include "shell/hover.h"
 #include "shell/notices.h"
+#include "shell/step_bar.h"
 #include "shell/tool_actions.h"
 #include "ui/db.h"
 #include "ui/ui.h"
@@ -99,9 +100,7 @@ const StartPageTexts& TextsOf(AnalysisTool tool) {
   return texts[tool - kToolBeforeAfter];
 }
 
-int Round(double value) {
-  return static_cast<int>(std::nearbyint(value));
-}
+using shell::RoundPixels;
 
 int Label(int x, int y, int w, int h, const std::string& text, int flags, int back, int colour,
           int font) {
@@ -219,7 +218,7 @@ void FitSavedList(AnalysisTool tool) {
   for (int n = 50; n >= 1; --n) {
     if (n * rowHeight > ScaleY(400)) continue;
     ui::ui_set_gadget_bounds(shell::SavedRecordList[tool], ui::kKeep, ui::kKeep, ui::kKeep,
-                             Round((n - 0.3) * rowHeight));
+                             RoundPixels((n - 0.3) * rowHeight));
     return;
   }
 }
@@ -249,62 +248,6 @@ void BuildStartPage(AnalysisTool tool) {
 }
 
 // ---- Step bar ----------------------------------------------------------------------------------
-
-int ImageButton(int x, int y, int width, int image, const char* tooltip) {
-  double scale = shell::ImageScale;
-  int button =
-      ui::ui_create_image_button(-1, x, y, Round(width * scale), Round(35 * scale), image, 0);
-  if (tooltip) ui::ui_set_gadget_tooltip(button, tooltip);
-  return button;
-}
-
-int FinishButton(int y, int height, const std::string& caption) {
-  int button =
-      ui::ui_create_button(-1, ScaleX(750), ScaleY(y), ScaleX(220), ScaleY(height), caption, 0);
-  ui::ui_set_gadget_font(button, 5);
-  shell::ColourGadget(button, kBlack, shell::ResultColour);
-  return button;
-}
-
-void BuildStepBar(AnalysisTool tool) {
-  int screen = ScreenOf(tool);
-  double scale = shell::ImageScale;
-  int barHeight = ScaleY(52);
-  int bar =
-      ui::ui_create_container(-1, 0, ui::ui_gadget_height(screen) - barHeight,
-                              ui::ui_gadget_width(screen), barHeight + 2, ui::kContainerBorder);
-  ui::ui_set_gadget_color(bar, ui::kColourBack, shell::DarkBlueColour);
-  shell::StepBar[tool] = bar;
-  int by = Round((barHeight - 35 * scale) / 2);
-  int count =
-      Label(ScaleX(440), 0, ScaleX(145), ScaleY(52), "", ui::kLabelCentre | ui::kLabelCentreImage,
-            shell::DarkBlueColour, shell::AccentOrangeColour, 4);
-  shell::StepCountLabel[tool] = count;
-  int right = ui::ui_gadget_x(count) + ui::ui_gadget_width(count);
-  Label(right, by, Round(145 * scale), Round(35 * scale), "FINISHED!",
-        ui::kLabelCentre | ui::kLabelCentreImage, shell::DarkBlueColour, shell::AccentOrangeColour,
-        4);
-  int* buttons = shell::StepBarButtons[tool];
-  buttons[shell::StepButtonNext] = ImageButton(right, by, 145, shell::ImageNextStep, nullptr);
-  shell::AttachFocusImageButton(buttons[shell::StepButtonNext]);
-  buttons[shell::StepButtonPrevious] = ImageButton(Round(ui::ui_gadget_x(count) - 145 * scale), by,
-                                                   145, shell::ImagePreviousStep, nullptr);
-  buttons[shell::StepButtonSaveAsNew] =
-      ImageButton(Round(148 * scale), by, 44, shell::ImageSaveAsNew, "SAVE AS NEW");
-  buttons[shell::StepButtonSaveCurrent] =
-      ImageButton(Round(104 * scale), by, 44, shell::ImageSaveCurrent, "SAVE CURRENT");
-  buttons[shell::StepButtonPrint] =
-      ImageButton(Round(60 * scale), by, 44, shell::ImagePrint, "PRINT REPORT");
-  buttons[shell::StepButtonDelete] =
-      ImageButton(Round(10 * scale), by, 44, shell::ImageDelete, nullptr);
-  ui::ui_create_container(-1, Round(200 * scale), -3, 5, ui::ui_gadget_height(bar) + 3,
-                          ui::kContainerRaised);
-  ui::ui_pop_parent();
-  shell::FinishButtons[tool][1] = FinishButton(0, 17, "Save and start another analysis");
-  shell::FinishButtons[tool][2] = FinishButton(17, 17, "Save and return to menu");
-  shell::FinishButtons[tool][3] = FinishButton(34, 16, "Print detailed report");
-  ui::ui_pop_parent();
-}
 
 // The hover looks that the shell's own rules give only the before and after tool.
 void RegisterHoverLooks(AnalysisTool tool) {
@@ -378,7 +321,8 @@ void BuildAnalysisPages(AnalysisTool tool) {
   for (int i = 0; i < 7; ++i) shell::HelpIconImages[i] = images[i];
   BuildStartPage(tool);
   BuildAnalysisStepPages(tool);
-  BuildStepBar(tool);
+  shell::BuildStepBar(tool, ScreenOf(tool),
+                      {"PRINT REPORT", nullptr, "Save and start another analysis"});
   int notice = shell::CreateNoticeLabel();
   ui::ui_set_gadget_bounds(notice, 300, -200, 200, 50);  // out of sight until a notice sizes it
   NoticeLabelOf(tool) = notice;

@@ -1,0 +1,76 @@
+#include "shell/step_bar.h"
+
+#include <string>
+
+#include "shell/field_behaviours.h"
+#include "shell/gadget_colouring.h"
+#include "shell/gadget_routines.h"
+#include "shell/globals.h"
+#include "ui/ui.h"
+
+namespace shell {
+
+namespace {
+
+constexpr int kBlack = 0;
+
+int StepImageButton(int x, int y, int width, int image, const char* tooltip) {
+  int button = ui::ui_create_image_button(-1, x, y, RoundPixels(width * ImageScale),
+                                          RoundPixels(35 * ImageScale), image, 0);
+  if (tooltip) ui::ui_set_gadget_tooltip(button, tooltip);
+  return button;
+}
+
+int FinishButton(int y, int height, const std::string& caption) {
+  int button =
+      ui::ui_create_button(-1, ScaleX(750), ScaleY(y), ScaleX(220), ScaleY(height), caption, 0);
+  ui::ui_set_gadget_font(button, 5);
+  ColourGadget(button, kBlack, ResultColour);
+  return button;
+}
+
+int BarLabel(int x, int y, int width, int height, const std::string& text) {
+  int label =
+      ui::ui_create_label(-1, x, y, width, height, text, ui::kLabelCentre | ui::kLabelCentreImage);
+  StyleGadget(label, DarkBlueColour, AccentOrangeColour, 4);
+  return label;
+}
+
+}  // namespace
+
+void BuildStepBar(int kind, int screen, const StepBarTexts& texts) {
+  double scale = ImageScale;
+  int barHeight = ScaleY(52);
+  int bar =
+      ui::ui_create_container(-1, 0, ui::ui_gadget_height(screen) - barHeight,
+                              ui::ui_gadget_width(screen), barHeight + 2, ui::kContainerBorder);
+  ui::ui_set_gadget_color(bar, ui::kColourBack, DarkBlueColour);
+  StepBar[kind] = bar;
+  int by = RoundPixels((barHeight - 35 * scale) / 2);
+  int count = BarLabel(ScaleX(440), 0, ScaleX(145), barHeight, "");
+  StepCountLabel[kind] = count;
+  int right = ui::ui_gadget_x(count) + ui::ui_gadget_width(count);
+  BarLabel(right, by, RoundPixels(145 * scale), RoundPixels(35 * scale), "FINISHED!");
+  int* buttons = StepBarButtons[kind];
+  buttons[StepButtonNext] = StepImageButton(right, by, 145, ImageNextStep, nullptr);
+  AttachFocusImageButton(buttons[StepButtonNext]);
+  buttons[StepButtonPrevious] = StepImageButton(RoundPixels(ui::ui_gadget_x(count) - 145 * scale),
+                                                by, 145, ImagePreviousStep, nullptr);
+  buttons[StepButtonSaveAsNew] =
+      StepImageButton(RoundPixels(148 * scale), by, 44, ImageSaveAsNew, "SAVE AS NEW");
+  buttons[StepButtonSaveCurrent] =
+      StepImageButton(RoundPixels(104 * scale), by, 44, ImageSaveCurrent, "SAVE CURRENT");
+  buttons[StepButtonPrint] =
+      StepImageButton(RoundPixels(60 * scale), by, 44, ImagePrint, texts.printTooltip);
+  buttons[StepButtonDelete] =
+      StepImageButton(RoundPixels(10 * scale), by, 44, ImageDelete, texts.deleteTooltip);
+  ui::ui_create_container(-1, RoundPixels(200 * scale), -3, 5, ui::ui_gadget_height(bar) + 3,
+                          ui::kContainerRaised);
+  ui::ui_pop_parent();
+  FinishButtons[kind][1] = FinishButton(0, 17, texts.finishAnother);
+  FinishButtons[kind][2] = FinishButton(17, 17, "Save and return to menu");
+  FinishButtons[kind][3] = FinishButton(34, 16, "Print detailed report");
+  ui::ui_pop_parent();
+}
+
+}  // namespace shell
