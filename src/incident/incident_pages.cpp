@@ -22,7 +22,6 @@ namespace {
 using shell::ScaleX;
 using shell::ScaleY;
 
-constexpr int kBlack = 0;
 constexpr int kWhite = shell::Rgb(255, 255, 255);
 constexpr int kNumberFieldGrey = shell::Rgb(150, 150, 150);
 constexpr int kRowsInPlace = -1;  // y argument: continue at IncidentRowCursor
