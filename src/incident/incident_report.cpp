@@ -99,10 +99,11 @@ void Heading(const std::string& text, double barLines) {
   HeadingBar(barLines);
 }
 
-// Vertical grid lines from the line above down to this row's line; a row that starts a new page
-// gets none above its line.
-void GridLines(const std::vector<int>& anchors, int fromY, int toY) {
-  if (fromY >= toY) return;
+// Vertical grid lines from the line above down to this row's line. A row that went onto a new
+// page, at its start or in the middle of a long label, gets none above its line: the line above
+// is on the page before.
+void GridLines(const std::vector<int>& anchors, int fromY, int toY, int pagesBeforeRow) {
+  if (shell::PrintPagesStarted != pagesBeforeRow || fromY >= toY) return;
   for (int percent : anchors) ui::draw_line(Anchor(percent), fromY, Anchor(percent), toY);
 }
 
@@ -360,6 +361,7 @@ void PrintGridLabel(const GridRow& row) {
 
 // Prints one grid row below the horizontal line at lineAbove; returns the y of its own line.
 int PrintGridRow(const GridRow& row, int lineAbove, bool last) {
+  int pages = shell::PrintPagesStarted;
   for (const GridValue& value : row.values) {
     std::string number = value.prefix + Cell(kAbsencePage, row.row, value.part);
     std::string text = number + value.suffix;
@@ -368,7 +370,7 @@ int PrintGridRow(const GridRow& row, int lineAbove, bool last) {
   PrintGridLabel(row);
   Down(1.5, 10, PageWidth);
   int line = Hairline(0);
-  GridLines(row.gridAnchors, lineAbove, line);
+  GridLines(row.gridAnchors, lineAbove, line, pages);
   if (!last) Down(0.75, 10);
   return line;
 }
@@ -439,10 +441,12 @@ constexpr int kSummaryPage = 7;
 // the row is drawn again on the band.
 void ShadedRow(int colour, int bandTop, const std::function<void()>& firstPass,
                const std::function<void()>& secondPass) {
+  int pages = shell::PrintPagesStarted;
   firstPass();
   int end = shell::PrintCursorY;
-  // A first pass that crossed onto a new page is shaded and repeated at the top of that page.
-  if (end < bandTop) bandTop = 0;
+  // A first pass that crossed onto a new page, before a call or inside a wrapped label, is shaded
+  // and repeated at the top of that page.
+  if (shell::PrintPagesStarted != pages || end < bandTop) bandTop = 0;
   if (end > bandTop) ui::draw_rect_colored(0, bandTop, PageWidth, end - bandTop, colour);
   ui::draw_set_back_color(colour);
   Print("", 0.75, 10, PageWidth, bandTop);
@@ -490,6 +494,7 @@ int PrintCaptionBand(int row, int bandTop, double secondPassDown) {
 }
 
 int PrintRecoveryRow(int row, int lineAbove) {
+  int pages = shell::PrintPagesStarted;
   const int anchors[] = {65, 80, 95};
   for (int part = 2; part <= 4; ++part) {
     std::string text = Cell(kSummaryPage, row, part) + " ";
@@ -498,7 +503,7 @@ int PrintRecoveryRow(int row, int lineAbove) {
   Print(Cell(kSummaryPage, row, 1), 0, 0, Anchor(40));
   Down(1.5, 10, PageWidth);
   int line = Hairline(0);
-  GridLines({65, 80}, lineAbove, line);
+  GridLines({65, 80}, lineAbove, line, pages);
   Down(0.75, 10);
   return line;
 }

@@ -14,10 +14,12 @@ int PrintLeftMargin = 0;
 int PrintCursorX = 0;
 int PrintCursorY = 0;
 int PrintRightLimit = 9999;
+int PrintPagesStarted = 0;
 
 void ResetPrintedParagraph() {
   PrintLeftMargin = PrintCursorX = PrintCursorY = 0;
   PrintRightLimit = 9999;
+  PrintPagesStarted = 0;
 }
 
 namespace {
@@ -51,13 +53,27 @@ int LineHeight(const std::string& line) {
 
 // A page is only ever broken on a printer page that is being printed; pictures drawn afterwards
 // keep whatever y they are given.
+bool PrintingOnPaper() {
+  return ui::print_document_open() && ui::print_page_height() >= 1;
+}
+
+void StartNewPage() {
+  ui::print_new_page();
+  PrintCursorY = 0;
+  ++PrintPagesStarted;
+}
+
 void BreakPageWhenFull() {
-  int height = ui::print_page_height();
-  if (!ui::print_document_open() || height < 1) return;
-  if (PrintCursorY > RoundHalfEven(0.98 * height)) {
-    ui::print_new_page();
-    PrintCursorY = 0;
-  }
+  if (PrintingOnPaper() && PrintCursorY > RoundHalfEven(0.98 * ui::print_page_height()))
+    StartNewPage();
+}
+
+// A line the paragraph wrapped onto that would end past the bottom of the paper goes to the top
+// of the next page, so that a long paragraph started low on a page loses none of its lines. A
+// line at the top that is still too tall stays where it is rather than breaking page after page.
+void BreakPageBeforeLine(const std::string& line) {
+  if (!PrintingOnPaper() || PrintCursorY <= 0) return;
+  if (PrintCursorY + ui::draw_measure_text_height(line) > ui::print_page_height()) StartNewPage();
 }
 
 // Lines are drawn as one-pixel rectangles so that the selected drawing colour stays untouched.
@@ -136,10 +152,13 @@ size_t LongestFittingPrefix(const std::string& rest, const std::vector<size_t>& 
 // Places a text wider than the space left line by line; returns the y of its last line and
 // leaves that line in lastLine.
 int WrapParagraph(std::string rest, int indent, std::string* lastLine) {
+  // The first line stays where the caller put it, beside whatever it drew on that line.
+  bool wrapped = false;
   for (;;) {
     std::vector<size_t> starts = CharacterStarts(rest);
     size_t cut = LastFittingBreak(rest, starts);
     if (cut == rest.size()) {
+      if (wrapped) BreakPageBeforeLine(rest);
       DrawLine(rest);
       PrintCursorX += ui::draw_measure_text_width(rest);
       *lastLine = rest;
@@ -149,14 +168,17 @@ int WrapParagraph(std::string rest, int indent, std::string* lastLine) {
       // Not even the first word fits from here: try it on a fresh line at the margin.
       PrintCursorX = PrintLeftMargin;
       PrintCursorY += ui::draw_measure_text_height("H");
+      wrapped = true;
       continue;
     }
     // Either a line that ends in a blank, or a word too wide for any line, cut where it must.
     if (cut == 0) cut = LongestFittingPrefix(rest, starts);
     std::string line = rest.substr(0, cut);
+    if (wrapped) BreakPageBeforeLine(line);
     DrawLine(line);
     PrintCursorX = PrintLeftMargin + indent;
     PrintCursorY += ui::draw_measure_text_height(line);
+    wrapped = true;
     rest.erase(0, cut);
   }
 }

@@ -15,6 +15,9 @@ extern int PrintLeftMargin;  // where continuation lines begin (plus the indent)
 extern int PrintCursorX;     // where the next text is drawn; 0 at start
 extern int PrintCursorY;     // top of the next line; 0 at start
 extern int PrintRightLimit;  // every line ends before it; 9999 at start
+// How many printer pages the routine has started by itself; a caller that compares it before and
+// after a row learns whether the row crossed onto a new page.
+extern int PrintPagesStarted;
 // Puts the running position back to where it stands at start-up.
 void ResetPrintedParagraph();
 
@@ -29,14 +32,16 @@ constexpr int kMarkBar = 7;         // a black bar across the page, |ruleHeight|
 constexpr int kMarkColourBar = 8;   // the same bar in the current drawing colour
 
 // Draws one paragraph at the running position and returns the y of its last line, before the
-// final move down.
+// final move down (on the page where that line went).
 // - Carriage returns print as blanks.
 // - x (not -1) sets both the left margin and the current x; rightLimit and y (not -1) set theirs.
 //   Only -1 keeps a value.
 // - indentChars > 0: lines after the first start that many characters' width (of this text)
 //   further right than the margin.
 // - While a print document is open, a current y past 98% of the page height starts a new page
-//   first and the paragraph begins at y 0.
+//   first and the paragraph begins at y 0. Later, a line the paragraph wraps onto that would end
+//   below the page height starts a new page too and the rest of the paragraph continues from y 0
+//   there; the first line stays where the call began.
 // - A mark other than -1 is drawn at the position and moves x on by the width of "WI"; the
 //   continuation lines then line up with the text after the mark.
 // - Text that does not fit before the right limit wraps after the last blank that fits; a word

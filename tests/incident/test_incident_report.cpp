@@ -26,7 +26,7 @@ namespace {
 // One text the report drew, with the page it is on (0 = first).
 struct PrintedText {
   std::string text;
-  int x, y, width, page, fontPixels, backColour;
+  int x, y, width, page, fontPixels, backColour, height;
 };
 
 std::vector<PrintedText> PrintedTexts() {
@@ -35,7 +35,8 @@ std::vector<PrintedText> PrintedTexts() {
   for (const ui::DrawOp& op : ui::print_recorded_ops()) {
     if (op.kind == "page") ++page;
     if (op.kind == "text")
-      texts.push_back({op.text, op.x, op.y, op.width, page, op.fontPixels, op.backColour});
+      texts.push_back(
+          {op.text, op.x, op.y, op.width, page, op.fontPixels, op.backColour, op.height});
   }
   return texts;
 }
@@ -284,24 +285,36 @@ TEST_F(SyntheticForm, DescriptionParagraphsPrintAsOneParagraph) {
   EXPECT_GE(Find(PrintedTexts(), "Two paragraphs"), 0);
 }
 
-TEST_F(SyntheticForm, ALongUnbrokenDescriptionIsPrintedWholeAndFlowsOntoTheNextPage) {
-  std::string word(6000, 'w');
-  ui::ui_set_gadget_text(shell::IncidentGadgets[0][6][2], word);
-  ui::print_use_recorder(2400, 3150, 300);
-  incident::PrintIncidentReport();
-  std::vector<PrintedText> texts = PrintedTexts();
-  std::string description;
-  int start = Find(texts, "Label 0.6:");
-  ASSERT_GE(start, 0);
-  int i = start + 1;
-  for (; i < static_cast<int>(texts.size()) && texts[i].text[0] == 'w'; ++i) {
-    description += texts[i].text;
-    EXPECT_EQ(texts[i].x, Anchor(2400, 40));
-    EXPECT_LE(texts[i].x + texts[i].width, 2400 - 100);
+// A description longer than the rest of the first page: an unbroken word cut where the lines
+// end, and many words wrapped at blanks. Every line lands inside the page (none is lost past the
+// bottom edge), in the description's column, and the next row follows the last line wherever it
+// went.
+TEST_F(SyntheticForm, ALongDescriptionContinuesOnTheNextPagesWithNothingLost) {
+  std::string words;
+  for (int i = 0; i < 900; ++i) words += "w" + std::to_string(i) + " ";
+  words.pop_back();
+  for (const std::string& description : {std::string(6000, 'w'), words}) {
+    SCOPED_TRACE(description.substr(0, 10));
+    SetText(0, 6, 2, description);
+    ui::print_use_recorder(2400, 3150, 300);
+    incident::PrintIncidentReport();
+    std::vector<PrintedText> texts = PrintedTexts();
+    for (const PrintedText& text : texts) EXPECT_LE(text.y + text.height, 3150) << text.text;
+    int start = Find(texts, "Label 0.6:");
+    ASSERT_GE(start, 0);
+    std::string printed;
+    int i = start + 1;
+    for (; i < static_cast<int>(texts.size()) && texts[i].text[0] == 'w'; ++i) {
+      printed += texts[i].text;
+      EXPECT_EQ(texts[i].x, Anchor(2400, 40));
+      EXPECT_LE(texts[i].x + texts[i].width, 2400 - 100);
+    }
+    EXPECT_EQ(printed, description + " ");
+    EXPECT_GE(texts[i - 1].page, 2);  // more than two pages of it
+    EXPECT_EQ(texts[i].text, "Label 0.7:");
+    EXPECT_EQ(texts[i].page, texts[i - 1].page);
+    EXPECT_GT(texts[i].y, texts[i - 1].y);
   }
-  EXPECT_EQ(description, word + " ");
-  EXPECT_EQ(texts[i].text, "Label 0.7:");
-  EXPECT_EQ(texts[i].page, 1);  // the description ran past the bottom
 }
 
 }  // namespace

@@ -130,13 +130,19 @@ TEST_F(ParagraphPrinter, WordWiderThanTheLineIsCutInsteadOfLooping) {
   std::vector<ui::DrawOp> texts = Ops("text");
   ASSERT_GT(texts.size(), 3u);
   EXPECT_EQ(AllText(), text + " ");  // nothing lost, nothing doubled
+  size_t pageTops = 0;
   for (size_t i = 0; i < texts.size(); ++i) {
     EXPECT_EQ(texts[i].x, margin);
     EXPECT_LT(texts[i].x + Width(texts[i].text), limit) << i;
-    if (i > 0) {
+    // Line after line, except where a line went to the top of a new page.
+    if (i == 0) continue;
+    if (texts[i].y == 0) {
+      ++pageTops;
+    } else {
       EXPECT_EQ(texts[i].y, texts[i - 1].y + Height());
     }
   }
+  EXPECT_EQ(pageTops, Ops("page").size());
   EXPECT_EQ(result, texts.back().y);
 }
 
@@ -295,18 +301,95 @@ TEST_F(ParagraphPrinter, StartsANewPagePast98PercentOfThePageHeight) {
     EXPECT_EQ(Ops("text")[0].y, c.breaks ? 0 : c.y);
     EXPECT_EQ(result, c.breaks ? 0 : c.y);
   }
-  // A paragraph that runs past the bottom is drawn to its end; only the next call breaks.
-  ASSERT_EQ(ui::print_start_document("Long"), 1);
-  ASSERT_EQ(ui::draw_begin(ui::print_drawing_target()), 1);
-  ui::draw_select_font(ui::font_handle(kFont));
-  std::string longText;
-  for (int i = 0; i < 40; ++i) longText += "word ";
-  PrintWrappedParagraph(longText, 1, 0, Width("word word "), 900, 0, -1, 0);
-  EXPECT_TRUE(Ops("page").empty());
-  EXPECT_GT(shell::PrintCursorY, kPageHeight);
-  PrintWrappedParagraph("next", 1, -1, -1, -1, 0, -1, 0);
+}
+
+// The texts and page breaks drawn, in order, with the page each text is on.
+struct PlacedLine {
+  std::string text;
+  int y, page;
+};
+
+std::vector<PlacedLine> PlacedLines() {
+  std::vector<PlacedLine> lines;
+  int page = 0;
+  for (const ui::DrawOp& op : ui::print_recorded_ops()) {
+    if (op.kind == "page") ++page;
+    if (op.kind == "text") lines.push_back({op.text, op.y, page});
+  }
+  return lines;
+}
+
+TEST_F(ParagraphPrinter, ALongParagraphStartedNearTheBottomContinuesOnANewPage) {
+  std::string text;
+  for (int i = 10; i < 50; ++i) text += "word" + std::to_string(i) + " ";
+  text.pop_back();
+  const int limit = 20 + Width("word10 word11 ");  // one word a line
+  const int h = Height();
+  const int start = 900;
+  int result = PrintWrappedParagraph(text, 1, 20, limit, start, 0, -1, 0);
+  std::vector<PlacedLine> lines = PlacedLines();
+  ASSERT_EQ(lines.size(), 40u);
+  EXPECT_EQ(AllText(), text + " ");  // every word once, none lost at the bottom
+  const int onFirstPage = (kPageHeight - start) / h;
   ASSERT_EQ(Ops("page").size(), 1u);
-  EXPECT_EQ(Ops("text").back().y, 0);
+  for (int i = 0; i < 40; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_LE(lines[i].y + h, kPageHeight);
+    bool first = i < onFirstPage;
+    EXPECT_EQ(lines[i].page, first ? 0 : 1);
+    EXPECT_EQ(lines[i].y, first ? start + i * h : (i - onFirstPage) * h);
+  }
+  // The result and the cursor belong to the last line, on the new page.
+  EXPECT_EQ(result, lines.back().y);
+  EXPECT_EQ(shell::PrintCursorY, lines.back().y + h);
+  // The next call goes on below it on the same page.
+  PrintWrappedParagraph("next", 1, -1, -1, -1, 0, -1, 0);
+  EXPECT_EQ(Ops("page").size(), 1u);
+  EXPECT_EQ(PlacedLines().back().y, lines.back().y + h);
+}
+
+TEST_F(ParagraphPrinter, OnlyAWrappedLineThatWouldEndBelowThePageMovesToANewPage) {
+  const int h = Height();
+  const std::string twoLines = "alpha beta";
+  const int limit = Width("alpha ") + 1;
+  struct Case {
+    const char* what;
+    std::string text;
+    int x, y;
+    std::vector<int> expectedY;  // of each line drawn; a 0 after the first follows a new page
+    size_t pages;
+  };
+  const Case cases[] = {
+      {"second line ends on the bottom edge",
+       twoLines,
+       0,
+       kPageHeight - 2 * h,
+       {kPageHeight - 2 * h, kPageHeight - h},
+       0},
+      {"second line would end one pixel below",
+       twoLines,
+       0,
+       kPageHeight - 2 * h + 1,
+       {kPageHeight - 2 * h + 1, 0},
+       1},
+      // The first line stays beside whatever the caller drew on it, even low on the page.
+      {"one line low on the page", "alpha", 0, 980, {980}, 0},
+      {"first word moved down onto a line past the bottom", "alpha", limit - 2, 970, {0}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(ui::print_start_document("Bottom"), 1);
+    ASSERT_EQ(ui::draw_begin(ui::print_drawing_target()), 1);
+    ui::draw_select_font(ui::font_handle(kFont));
+    PrintWrappedParagraph("", 0, 0, limit, c.y, 0, -1, 0);
+    shell::PrintCursorX = c.x;
+    int result = PrintWrappedParagraph(c.text, 1, -1, -1, -1, 0, -1, 0);
+    std::vector<PlacedLine> lines = PlacedLines();
+    ASSERT_EQ(lines.size(), c.expectedY.size());
+    for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].y, c.expectedY[i]) << i;
+    EXPECT_EQ(Ops("page").size(), c.pages);
+    EXPECT_EQ(result, c.expectedY.back());
+  }
 }
 
 TEST_F(ParagraphPrinter, PicturesNeverBreakAPage) {
@@ -319,6 +402,9 @@ TEST_F(ParagraphPrinter, PicturesNeverBreakAPage) {
   ASSERT_EQ(ui::draw_begin(ui::img_drawing_target(image)), 1);
   int result = PrintWrappedParagraph("caption", 1, 0, 190, 5000, 0, -1, 0);
   EXPECT_EQ(result, 5000);
+  // A wrapped caption far below any page height goes on line after line.
+  result = PrintWrappedParagraph("caption caption", 1, 0, Width("caption ") + 1, 5000, 0, -1, 0);
+  EXPECT_EQ(result, 5000 + ui::draw_measure_text_height("caption "));
   // Before any printer is chosen, likewise.
   ui::print_use_system();
   ASSERT_EQ(ui::draw_begin(ui::img_drawing_target(image)), 1);

@@ -71,7 +71,10 @@ int PrintSelectionPairs(const ReportTool& tool, int row) {
   while (next1 < count1 || next2 < count2) {
     if (next1 < count1) {
       lineTop = CursorY();
+      int pages = shell::PrintPagesStarted;
       PrintNextSelected(first, next1, At(0.3), At(0.6), -1);
+      // A first item that wrapped onto a new page has its partner at the top of that page.
+      if (shell::PrintPagesStarted != pages) lineTop = 0;
       SetCursorY(lineTop);
     }
     if (next2 < count2) PrintNextSelected(second, next2, At(0.65), At(0.95), lineTop);
