@@ -28,13 +28,15 @@ void ShowFrame(bool frame) {
 // The zero-size sink passes the focus on, Tab by Tab, to the first control that is not a scroll
 // area. It gives up when the focus leaves the main window or comes round to the sink again.
 void PassFocusOn() {
+  ui::ui_begin_focus_pass();
   for (int i = 0; i < kMaxFocusSinkTabs; ++i) {
     ui::ui_tab_focus(0);
     int focused = ui::ui_focused_gadget();
-    if (focused < 0 || ui::ui_gadget_window(focused) != MainWindow) return;
-    if (focused == FocusSinkField) return;
-    if (ui::ui_gadget_type_code(focused) != ui::kTypeScrollArea) return;
+    if (focused < 0 || ui::ui_gadget_window(focused) != MainWindow) break;
+    if (focused == FocusSinkField) break;
+    if (ui::ui_gadget_type_code(focused) != ui::kTypeScrollArea) break;
   }
+  ui::ui_end_focus_pass();
 }
 
 bool DispatchTabs(int gadget) {

@@ -127,10 +127,13 @@ void GadgetPreRules(int source, int subtype) {
   }
   int kind = ToolStepOnScreen();
   bool incidentNumber = source == IncidentGadgets[0][2][2] && source != 0;
-  if (kind == RecordKindIncident &&
-      ((field && subtype == ui::kSubLostFocus) || type == ui::kTypeDatePicker) && !incidentNumber)
+  // A field the program's own focus walk passes over (the sink, or a field on the way to a
+  // page's first control) was not left by the person: recalculating there would hide the notes
+  // a load or a retrieval has just shown.
+  bool left = field && subtype == ui::kSubLostFocus && !ui::ui_event_focus_passed();
+  if (kind == RecordKindIncident && (left || type == ui::kTypeDatePicker) && !incidentNumber)
     incident::RecalculateIncidentRecord();
-  if (kind > RecordKindIncident && field && subtype == ui::kSubLostFocus) RecalculateAnalysis(kind);
+  if (kind > RecordKindIncident && left) RecalculateAnalysis(kind);
   bool changed = (field && subtype == ui::kSubTextChange) ||
                  (type == ui::kTypeComboBox && subtype == ui::kSubComboChange) ||
                  (type == ui::kTypeListBox && subtype == ui::kSubClick);

@@ -77,10 +77,14 @@ std::string StepCountText(int step) {
 }
 
 // The focus goes to the sink field, whose focus event moves it on to the page's first control.
+// Taking the focus away is the person leaving their field; what follows is the program passing
+// the focus on, which leaves no field of the person's.
 void FocusFirstControl(int extraTabs) {
   ui::ui_clear_focus();
+  ui::ui_begin_focus_pass();
   ui::ui_set_focus(FocusSinkField);
   for (int i = 0; i < extraTabs; ++i) ui::ui_tab_focus(0);
+  ui::ui_end_focus_pass();
 }
 
 void ShowAnalysisPage(const AnalysisTool& tool) {

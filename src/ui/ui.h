@@ -304,6 +304,10 @@ void ui_clear_focus();
 // Moves the focus as the Tab key does: depth first in creation order, hidden, disabled and
 // no-Tab-stop controls skipped.
 void ui_tab_focus(int backwards);
+// Between these two calls the program passes the focus along by itself (no person moved it):
+// the focus events raised meanwhile report ui_event_focus_passed() as 1. Pairs may nest.
+void ui_begin_focus_pass();
+void ui_end_focus_pass();
 int ui_gadget_under_cursor();             // -1 when the cursor is over no gadget
 void ui_cursor_position(int* x, int* y);  // screen coordinates
 int ui_left_button_down();
@@ -315,7 +319,8 @@ int ui_wait_event(int timeoutMs);
 int ui_event_gadget();
 int ui_event_type();
 int ui_event_window();
-int ui_event_key();  // virtual-key code of a key-down event
+int ui_event_key();           // virtual-key code of a key-down event
+int ui_event_focus_passed();  // 1 for a focus event raised inside ui_begin_focus_pass
 
 // The key pre-filter runs synchronously, before the focused control acts on a key.
 enum KeyVerdict { kKeyPass = 0, kKeyRefuse = 1, kKeyAsTab = 2 };

@@ -529,6 +529,11 @@ void ui_set_gadget_tooltip(int gadget, const std::string& text) {
 void ui_set_gadget_hidden(int gadget, int hide) {
   Gadget* g = find_gadget(gadget);
   if (!g || gadget == 0) return;
+  // Hiding the control that holds the focus leaves the focus nowhere; Qt would hand it on to the
+  // next control, raising focus events that no person caused.
+  QWidget* focused = QApplication::focusWidget();
+  if (hide && focused && (focused == g->widget || g->widget->isAncestorOf(focused)))
+    focused->clearFocus();
   g->widget->setVisible(!hide);
 }
 

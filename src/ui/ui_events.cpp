@@ -28,6 +28,7 @@ Event gCurrent;
 QEventLoop* gWaitingLoop = nullptr;
 KeyFilter gKeyFilter = nullptr;
 bool gZeroHasFocus = false;
+int gFocusPassDepth = 0;
 bool gSynthesising = false;  // a message the program sends: no pre-filter, Tab or loop event
 
 // An input event on its way to a hooked gadget: ui_call_default delivers it at most once.
@@ -269,8 +270,10 @@ bool Application::handle_input(QWidget* widget, int window, QEvent* event) {
     case QEvent::FocusIn:
     case QEvent::FocusOut:
       if (type == QEvent::FocusIn && owner != -1) gZeroHasFocus = false;
-      if (g && g->type == kTypeEditField && widget == g->widget)
+      if (g && g->type == kTypeEditField && widget == g->widget) {
         queue_gadget_event(owner, type == QEvent::FocusIn ? kSubFocus : kSubLostFocus);
+        gQueue.back().focusPassed = gFocusPassDepth > 0 ? 1 : 0;
+      }
       if (g && g->type == kTypeImageButton) update_image_button_look(g);
       break;
     default:
@@ -355,6 +358,7 @@ void reset_events() {
   gCurrent = Event{};
   gKeyFilter = nullptr;
   gZeroHasFocus = false;
+  gFocusPassDepth = 0;
 }
 
 int ui_wait_event(int timeoutMs) {
@@ -392,6 +396,9 @@ int ui_event_window() {
 }
 int ui_event_key() {
   return gCurrent.key;
+}
+int ui_event_focus_passed() {
+  return gCurrent.focusPassed;
 }
 
 void ui_set_key_filter(KeyFilter filter) {
@@ -640,6 +647,14 @@ void ui_set_focus(int gadget) {
 void ui_clear_focus() {
   if (QWidget* w = QApplication::focusWidget()) w->clearFocus();
   gZeroHasFocus = false;
+}
+
+void ui_begin_focus_pass() {
+  ++gFocusPassDepth;
+}
+
+void ui_end_focus_pass() {
+  if (gFocusPassDepth > 0) --gFocusPassDepth;
 }
 
 void ui_tab_focus(int backwards) {

@@ -54,6 +54,7 @@ struct Event {
   int type = 0;
   int window = -1;
   int key = 0;
+  int focusPassed = 0;  // a focus event raised while the program passed the focus on
 };
 
 // ---- Registry (ui_core.cpp) --------------------------------------------------------------------

@@ -391,6 +391,26 @@ TEST_P(AnalysisRecordsTest, TypedAnalysisComesBackFromTheListAndByItsNumber) {
   EXPECT_EQ(ui::ui_item_text(List(), 0, 1), "Renamed \u2019trial\u2019");
 }
 
+// Opening a record from the saved list shows step 1 and moves the focus to its first field; the
+// marker that announces the load stays until the person leaves a field they typed into.
+TEST_P(AnalysisRecordsTest, LoadMarkerShownAfterOpeningFromTheListUntilAFieldIsLeft) {
+  OpenExample();
+  Click(Bar(shell::StepButtonSaveCurrent));
+  ASSERT_EQ(Text(Cell(8, 1, 1, 2)), "1");
+  NewRecord();
+  EXPECT_FALSE(Visible(Cell(8, 1, 2, 1)));
+  OpenFromList(0);
+  ASSERT_EQ(Text(Cell(0, 0, 0, 0)), "1");
+  EXPECT_EQ(shell::CurrentStep, 8);
+  EXPECT_TRUE(Visible(Cell(8, 1, 2, 1)));
+  EXPECT_GE(ui::ui_focused_gadget(), 0);
+  EXPECT_NE(ui::ui_focused_gadget(), shell::FocusSinkField);
+  // A real edit and leaving the field recalculate, which hides the marker.
+  TypeInto(Cell(8, 2, 1, 2), "Renamed");
+  EXPECT_FALSE(Visible(Cell(8, 1, 2, 1)));
+  EXPECT_EQ(shell::ModifiedFlags[kind], 1);
+}
+
 TEST_P(AnalysisRecordsTest, DeletingAStoredAnalysisAndRefusingTheExample) {
   OpenExample();
   ui::ui_script_message_answers({ui::kAnswerOk});
