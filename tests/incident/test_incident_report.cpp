@@ -249,6 +249,54 @@ TEST_F(SyntheticForm, GridLinesNeverCrossAPageBreak) {
   EXPECT_GT(texts[last].page, texts[first].page);
 }
 
+TEST_F(SyntheticForm, GridLinesStayBetweenTheirRulesWhenALongLabelCrossesAPage) {
+  // Free-text descriptions in the grid's last row and in a recovery caption, long enough to wrap
+  // across pages wherever they start.
+  std::string words;
+  for (int i = 0; i < 400; ++i) words += "d" + std::to_string(i) + " ";
+  SetText(5, 5, 2, words);
+  SetText(7, 14, 1, words);
+  for (int height = 1100; height <= 1900; height += 160) {
+    SCOPED_TRACE(height);
+    ui::print_use_recorder(2400, height, 300);
+    incident::PrintIncidentReport();
+    // Each vertical line ends on a rule of its own page and starts on a rule or a shaded band of
+    // that page: none reaches up from where the row began on the page before.
+    struct Area {
+      int page, top, bottom;
+      bool rule;
+    };
+    std::vector<Area> areas;
+    int page = 0, verticals = 0;
+    auto on = [&](int y, bool bandToo) {
+      for (const Area& a : areas)
+        if (a.page == page &&
+            (a.rule ? y == a.top || y == a.bottom : bandToo && a.top <= y && y <= a.bottom))
+          return true;
+      return false;
+    };
+    for (const ui::DrawOp& op : ui::print_recorded_ops()) {
+      if (op.kind == "page") ++page;
+      if (op.kind == "rect") areas.push_back({page, op.y, op.y + op.height, op.colour == 0});
+      if (op.kind != "line" || op.x != op.x2) continue;
+      ++verticals;
+      EXPECT_TRUE(on(op.y, true)) << "page " << page << " y " << op.y;
+      EXPECT_TRUE(on(op.y2, false)) << "page " << page << " y " << op.y2;
+      EXPECT_LT(op.y, op.y2);
+    }
+    EXPECT_GT(verticals, 20);
+    // The descriptions themselves never run off the bottom, and each is printed whole.
+    std::string printed;
+    for (const PrintedText& text : PrintedTexts()) {
+      if (text.text.find(" d1 ") == std::string::npos && text.text[0] != 'd') continue;
+      EXPECT_LE(text.y + text.height, height) << text.text;
+      printed += text.text;
+    }
+    EXPECT_NE(printed.find(words.substr(0, 40)), std::string::npos);
+    EXPECT_NE(printed.find("d398 d399 )"), std::string::npos);
+  }
+}
+
 TEST_F(SyntheticForm, TextOnAShadeAlwaysStandsOnItsBandWhereverThePagesBreak) {
   // Many page heights put page breaks inside sub-total lines and shaded summary rows.
   for (int height = 1100; height <= 2300; height += 23) {
