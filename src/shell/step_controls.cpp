@@ -102,7 +102,7 @@ void ClampSinglePeriod(GadgetTable& cells) {
 }
 
 // A Step 2 or Step 3 date picker of the tool: reorders, copies Step 2 into Step 3, moves on.
-bool DatePickerAction(const AnalysisTool& tool, int gadget) {
+bool DatePickerAction(const AnalysisTool& tool, int gadget, int subtype) {
   int columns = tool.kind == RecordKindBeforeAfter ? 2 : 1;
   for (int page : {kStep2, kStep3}) {
     for (int row : {2, 3}) {
@@ -119,8 +119,11 @@ bool DatePickerAction(const AnalysisTool& tool, int gadget) {
           RefreshMask(gadget);
           RefreshMask(copy);
         }
-        // A start date chosen leads on to its end date, except in the concurrent groups tool.
-        if (row == 2 && tool.kind != RecordKindConcurrentGroups)
+        // A start date picked from the calendar leads on to its end date, except in the
+        // concurrent groups tool. A date being typed stays put: its day, month or year is
+        // typed a digit at a time and each digit is a change of its own.
+        if (row == 2 && tool.kind != RecordKindConcurrentGroups &&
+            subtype == ui::kSubCalendarClosed)
           ui::ui_set_focus(tool.cells[kStep2][3][c][2]);
         return true;
       }
@@ -177,7 +180,8 @@ void ExperienceRatingAction(const AnalysisTool& tool, int combo) {
 
 bool ToolAction(const AnalysisTool& tool, int gadget, int subtype) {
   GadgetTable& cells = tool.cells;
-  if (ui::ui_gadget_type_code(gadget) == ui::kTypeDatePicker && DatePickerAction(tool, gadget))
+  if (ui::ui_gadget_type_code(gadget) == ui::kTypeDatePicker &&
+      DatePickerAction(tool, gadget, subtype))
     return true;
   if (gadget == cells[kStep2][4][1][2]) {
     if (subtype == ui::kSubTextChange) GroupSelectorAction(tool, gadget);

@@ -114,6 +114,24 @@ QString qt_date_format(const std::string& mask) {
   return out;
 }
 
+// A date picker reports its date changes as text changes, typed or picked alike; the closing of
+// its calendar pop-up is reported apart, so that a date picked from the calendar can be told from
+// one being typed part by part.
+class CalendarCloseWatch : public QObject {
+ public:
+  CalendarCloseWatch(int gadget, QObject* parent) : QObject(parent), gadget_(gadget) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Hide && !program_writing())
+      queue_gadget_event(gadget_, kSubCalendarClosed);
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  int gadget_;
+};
+
 QDate date_of_seconds(int64_t seconds) {
   if (seconds == 0) return QDate::currentDate();
   return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).date();
@@ -241,6 +259,9 @@ int ui_create_date_picker(int gadget, int x, int y, int width, int height, const
   QObject::connect(picker, &QDateEdit::dateChanged, picker, [n] {
     if (!program_writing()) queue_gadget_event(n, kSubTextChange);
   });
+  QWidget* popup = picker->calendarWidget()->window();
+  if (popup && popup != picker->window())
+    popup->installEventFilter(new CalendarCloseWatch(n, picker));
   return n;
 }
 

@@ -50,8 +50,7 @@ class StepControlsTest : public testing::Test {
   }
   // The user picks a date in the picker's calendar.
   static void PickDate(int picker, int year, int month, int day) {
-    static_cast<QDateEdit*>(ui::ui_gadget_handle(picker))->setDate(QDate(year, month, day));
-    driver::Pump();
+    driver::PickFromCalendar(picker, year, month, day);
   }
   static QDate DateOf(int picker) {
     int y = 0, m = 0, d = 0;
@@ -136,6 +135,39 @@ TEST_F(StepControlsTest, SinglePeriodPickersShowTheirNewWeekdayAndMonth) {
           << ui::ui_gadget_text(picker);
     }
     EXPECT_EQ(ui::ui_focused_gadget() == end, t == kToolPotentialIntervention);
+    Click(shell::MainTabs.gadgets[4]);  // home again before the next tool
+  }
+}
+
+// Digit keys where the keyboard focus is, as a person types them.
+void TypeOnFocus(const std::string& digits) {
+  for (char c : digits) driver::PressKeyOnFocus(Qt::Key_0 + (c - '0'));
+}
+
+// A day typed into a start picker arrives a digit at a time; the focus stays in the picker until
+// the date is complete, and the end picker gets nothing of it.
+TEST_F(StepControlsTest, TwoDigitDayTypedIntoAStartPickerStaysThere) {
+  for (AnalysisTool t : {kToolBeforeAfter, kToolPotentialIntervention}) {
+    SCOPED_TRACE(t);
+    OpenStep(t, 2);
+    int start = Cell(t, 7, 2, 1, 2), end = Cell(t, 7, 3, 1, 2);
+    PickDate(end, 2031, 12, 20);
+    PickDate(start, 2031, 3, 2);
+    ASSERT_EQ(ui::ui_focused_gadget(), end);  // a calendar pick moves on to the end date
+    driver::Focus(start);
+    auto* edit = static_cast<QDateEdit*>(ui::ui_gadget_handle(start));
+    edit->setSelectedSection(QDateTimeEdit::DaySection);  // the person clicks on the day
+    TypeOnFocus("15");
+    EXPECT_EQ(ui::ui_focused_gadget(), start);
+    EXPECT_EQ(DateOf(start), QDate(2031, 3, 15));
+    EXPECT_EQ(DateOf(Cell(t, 6, 2, 1, 2)), QDate(2031, 3, 15));  // copied into Step 3
+    EXPECT_EQ(DateOf(end), QDate(2031, 12, 20));
+    // Typing still keeps the order: a start typed past the end drags the end along.
+    edit->setSelectedSection(QDateTimeEdit::YearSection);
+    TypeOnFocus("2032");
+    EXPECT_EQ(DateOf(start), QDate(2032, 3, 15));
+    EXPECT_EQ(DateOf(end), QDate(2032, 3, 15));
+    EXPECT_EQ(ui::ui_focused_gadget(), start);
     Click(shell::MainTabs.gadgets[4]);  // home again before the next tool
   }
 }

@@ -1,11 +1,14 @@
 #include "support/program_driver.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCloseEvent>
-#include <QListWidget>
-#include <QTreeWidget>
+#include <QDateEdit>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QTest>
+#include <QTreeWidget>
 #include <QWidget>
 #include <filesystem>
 #include <random>
@@ -127,6 +130,20 @@ void PressKey(int gadget, int qtKey) {
 void PressKeyOnFocus(int qtKey) {
   QWidget* widget = QApplication::focusWidget();
   if (widget) QTest::keyClick(widget, static_cast<Qt::Key>(qtKey));
+  Pump();
+}
+
+void PickFromCalendar(int picker, int year, int month, int day) {
+  auto* edit = qobject_cast<QDateEdit*>(Widget(picker));
+  if (!edit) return;
+  // The drop-down arrow at the picker's right end.
+  QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier,
+                    QPoint(edit->width() - 4, edit->height() / 2));
+  Pump();
+  QCalendarWidget* calendar = edit->calendarWidget();
+  calendar->setSelectedDate(QDate(year, month, day));
+  QWidget* view = calendar->findChild<QAbstractItemView*>();
+  QTest::keyClick(view ? view : static_cast<QWidget*>(calendar), Qt::Key_Return);
   Pump();
 }
 

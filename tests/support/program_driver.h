@@ -40,9 +40,12 @@ void PressKey(int gadget, int qtKey);            // one key press (a Qt::Key) in
 void PressKeyOnFocus(int qtKey);
 // A click on row `row` of a report list or list box (at the row's centre).
 void ClickListRow(int list, int row);
+// Opens a date picker's calendar (its arrow), moves its selection to the date and takes it with
+// Return.
+void PickFromCalendar(int picker, int year, int month, int day);
 // Moves the mouse onto the gadget's centre (or the given point inside it) and pumps.
 void MoveMouseTo(int gadget);
-void MoveMouseTo(int gadget, int x, int y);                 // into whatever has the focus
+void MoveMouseTo(int gadget, int x, int y);  // into whatever has the focus
 // The close box of the main window; returns true when the program agreed to close.
 bool ClickCloseBox();
 
