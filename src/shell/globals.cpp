@@ -65,6 +65,18 @@ int RoundPixels(double value) {
   return static_cast<int>(std::nearbyint(value));
 }
 
+AnalysisGadgetTable& AnalysisGadgetsOf(int kind) {
+  if (kind == RecordKindConcurrentGroups) return ConcurrentGroupsGadgets;
+  if (kind == RecordKindPotentialIntervention) return PotentialInterventionGadgets;
+  return BeforeAfterGadgets;
+}
+
+AnalysisGroupTable& AnalysisGroupsOf(int kind) {
+  if (kind == RecordKindConcurrentGroups) return ConcurrentGroupsGroupTable;
+  if (kind == RecordKindPotentialIntervention) return PotentialInterventionGroupTable;
+  return BeforeAfterGroupTable;
+}
+
 void ResetShellGlobals() {
   ModifiedFlags.fill(0);
   StartClientWidth = StartClientHeight = 0;

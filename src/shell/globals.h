@@ -88,6 +88,11 @@ extern int PotentialInterventionGadgets[11][41][3][11];
 extern std::string BeforeAfterGroupTable[11][3][11];
 extern std::string ConcurrentGroupsGroupTable[11][3][11];
 extern std::string PotentialInterventionGroupTable[11][3][11];
+using AnalysisGadgetTable = int[11][41][3][11];
+using AnalysisGroupTable = std::string[11][3][11];
+// The tables of analysis `kind`; any other kind gives the before and after tool's.
+AnalysisGadgetTable& AnalysisGadgetsOf(int kind);
+AnalysisGroupTable& AnalysisGroupsOf(int kind);
 // Row = record kind - 1; columns: 0 retrieval panel, 1 note panel, 2 "Update", 3 "Dismiss",
 // 4 the scroll area of Step 3.
 extern int RetrievalWidgets[4][5];

@@ -58,25 +58,9 @@ class StepControlsTest : public testing::Test {
     return QDate(y, m, d);
   }
   // Chooses a row of a drop-down list with the arrow keys.
-  static void Choose(int combo, int index) {
-    int at = ui::ui_gadget_state(combo);
-    for (; at < index; ++at) driver::PressKey(combo, Qt::Key_Down);
-    for (; at > index; --at) driver::PressKey(combo, Qt::Key_Up);
-  }
-  // Clicks one arrow of the group selector's up-down control (up: the right arrow).
+  static void Choose(int combo, int index) { driver::ChooseComboItem(combo, index); }
   static void StepGroup(AnalysisTool tool, bool up) {
-    int field = Cell(tool, 7, 4, 1, 2);
-    int row = ui::ui_gadget_parent(field);
-    int updown = 0;
-    for (int n = row + 1; n < row + 40 && !updown; ++n)
-      if (ui::ui_gadget_parent(n) == row && ui::ui_gadget_type_code(n) == ui::kTypeUpDown)
-        updown = n;
-    ASSERT_NE(updown, 0);
-    auto buttons =
-        static_cast<QWidget*>(ui::ui_gadget_handle(updown))->findChildren<QToolButton*>();
-    ASSERT_EQ(buttons.size(), 2);
-    QTest::mouseClick(buttons[up ? 1 : 0], Qt::LeftButton);
-    driver::Pump();
+    driver::ClickUpDownArrow(Cell(tool, 7, 4, 1, 2), up);
   }
   static void TypeInto(int field, const std::string& text) {
     driver::Type(field, text);

@@ -1,5 +1,7 @@
 #include "support/program_driver.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -8,6 +10,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QWidget>
 #include <filesystem>
@@ -197,6 +200,24 @@ ProgramSession::ProgramSession() {
 ProgramSession::~ProgramSession() {
   EndProgram();
   LeaveTempFolder();
+}
+
+void ChooseComboItem(int combo, int index) {
+  int at = ui::ui_gadget_state(combo);
+  for (; at < index; ++at) PressKey(combo, Qt::Key_Down);
+  for (; at > index; --at) PressKey(combo, Qt::Key_Up);
+}
+
+void ClickUpDownArrow(int field, bool up) {
+  int row = ui::ui_gadget_parent(field);
+  int updown = 0;
+  for (int n = row + 1; n < row + 40 && !updown; ++n)
+    if (ui::ui_gadget_parent(n) == row && ui::ui_gadget_type_code(n) == ui::kTypeUpDown) updown = n;
+  ASSERT_NE(updown, 0) << "no up-down selector beside the field";
+  auto buttons = static_cast<QWidget*>(ui::ui_gadget_handle(updown))->findChildren<QToolButton*>();
+  ASSERT_EQ(buttons.size(), 2);
+  QTest::mouseClick(buttons[up ? 1 : 0], Qt::LeftButton);
+  Pump();
 }
 
 }  // namespace driver

@@ -44,6 +44,10 @@ void ClickListRow(int list, int row);
 // Return.
 void PickFromCalendar(int picker, int year, int month, int day);
 // Moves the mouse onto the gadget's centre (or the given point inside it) and pumps.
+// Moves a combo box's selection to `index` with the arrow keys, as a person does.
+void ChooseComboItem(int combo, int index);
+// Clicks one arrow of the up-down selector whose buddy is `field` (up: the right arrow).
+void ClickUpDownArrow(int field, bool up);
 void MoveMouseTo(int gadget);
 void MoveMouseTo(int gadget, int x, int y);  // into whatever has the focus
 // The close box of the main window; returns true when the program agreed to close.

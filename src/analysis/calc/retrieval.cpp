@@ -52,12 +52,6 @@ std::string StoredDate(int picker) {
 
 }  // namespace
 
-GadgetTable& GadgetTableOf(int kind) {
-  if (kind == shell::RecordKindConcurrentGroups) return shell::ConcurrentGroupsGadgets;
-  if (kind == shell::RecordKindPotentialIntervention) return shell::PotentialInterventionGadgets;
-  return shell::BeforeAfterGadgets;
-}
-
 std::string AppendCriteriaClause(const std::string& statement, int list,
                                  const std::string& columnName, const std::string& placeholder,
                                  bool byCode) {
@@ -74,7 +68,7 @@ std::string AppendCriteriaClause(const std::string& statement, int list,
 }
 
 std::string BuildRetrievalQuery(int kind, int column) {
-  GadgetTable& cells = GadgetTableOf(kind);
+  GadgetTable& cells = shell::AnalysisGadgetsOf(kind);
   bool potential = kind == shell::RecordKindPotentialIntervention;
   bool ownColumn = kind == shell::RecordKindBeforeAfter;
   int c = ownColumn ? column : 1;
@@ -205,7 +199,7 @@ void AddComparisonIncident(GadgetTable& cells, int c, DisabilitySums& sums) {
 }
 
 void RetrieveComparisonColumn(int kind, int c, DisabilitySums& sums) {
-  GadgetTable& cells = GadgetTableOf(kind);
+  GadgetTable& cells = shell::AnalysisGadgetsOf(kind);
   int count = 0;
   double total = 0;
   if (records::PrepareQuery(BuildRetrievalQuery(kind, c))) {
@@ -221,7 +215,7 @@ void RetrieveComparisonColumn(int kind, int c, DisabilitySums& sums) {
 }
 
 void RetrieveComparisonIncidents(int kind, void (*recalculate)()) {
-  GadgetTable& cells = GadgetTableOf(kind);
+  GadgetTable& cells = shell::AnalysisGadgetsOf(kind);
   ResetComparisonFigures(cells);
   DisabilitySums sums;
   for (int c = 1; c <= 2; ++c) RetrieveComparisonColumn(kind, c, sums);

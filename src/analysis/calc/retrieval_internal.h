@@ -8,9 +8,6 @@
 
 namespace analysis {
 
-// The gadget table of an analysis record kind (2, 3 or 4).
-GadgetTable& GadgetTableOf(int kind);
-
 // "$1,234.50 ", "1,234", "1,234 ".
 std::string ClaimCostText(double value);
 std::string CountText(double value);

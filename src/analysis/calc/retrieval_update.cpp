@@ -84,7 +84,7 @@ void RunRetrieval(int kind, RetrievalForm form, const std::function<void()>& ret
   ScrollSmoothlyTo(area, target, split);
   ui::ui_pause(500);
   retrieve();
-  FlashUpdatedStatus(GadgetTableOf(kind)[6][8][1][1]);
+  FlashUpdatedStatus(shell::AnalysisGadgetsOf(kind)[6][8][1][1]);
   shell::ModifiedFlags[kind] = 1;
 }
 

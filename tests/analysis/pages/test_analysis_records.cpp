@@ -157,26 +157,8 @@ class AnalysisRecordsTest : public testing::TestWithParam<Tool> {
     static_cast<QDateEdit*>(ui::ui_gadget_handle(picker))->setDate(QDate(year, month, day));
     driver::Pump();
   }
-  static void Choose(int combo, int index) {
-    int at = ui::ui_gadget_state(combo);
-    for (; at < index; ++at) driver::PressKey(combo, Qt::Key_Down);
-    for (; at > index; --at) driver::PressKey(combo, Qt::Key_Up);
-  }
-  // One arrow of the occupational-group selector (up: the right arrow).
-  void StepGroup(bool up) {
-    int field = Cell(7, 4, 1, 2);
-    int row = ui::ui_gadget_parent(field);
-    int updown = 0;
-    for (int n = row + 1; n < row + 40 && !updown; ++n)
-      if (ui::ui_gadget_parent(n) == row && ui::ui_gadget_type_code(n) == ui::kTypeUpDown)
-        updown = n;
-    ASSERT_NE(updown, 0);
-    auto buttons =
-        static_cast<QWidget*>(ui::ui_gadget_handle(updown))->findChildren<QToolButton*>();
-    ASSERT_EQ(buttons.size(), 2);
-    QTest::mouseClick(buttons[up ? 1 : 0], Qt::LeftButton);
-    driver::Pump();
-  }
+  static void Choose(int combo, int index) { driver::ChooseComboItem(combo, index); }
+  void StepGroup(bool up) { driver::ClickUpDownArrow(Cell(7, 4, 1, 2), up); }
   // The first `count` fields of a step that a person can type numbers into.
   std::vector<int> TypableFields(int page, int count) const {
     std::vector<int> fields;

@@ -19,20 +19,10 @@ namespace {
 using driver::Click;
 using driver::Text;
 
-using Table = int[11][41][3][11];
-using Groups = std::string[11][3][11];
-
-Table& GadgetsOf(int kind) {
-  if (kind == shell::RecordKindConcurrentGroups) return shell::ConcurrentGroupsGadgets;
-  if (kind == shell::RecordKindPotentialIntervention) return shell::PotentialInterventionGadgets;
-  return shell::BeforeAfterGadgets;
-}
-
-Groups& GroupsOf(int kind) {
-  if (kind == shell::RecordKindConcurrentGroups) return shell::ConcurrentGroupsGroupTable;
-  if (kind == shell::RecordKindPotentialIntervention) return shell::PotentialInterventionGroupTable;
-  return shell::BeforeAfterGroupTable;
-}
+using Table = shell::AnalysisGadgetTable;
+using Groups = shell::AnalysisGroupTable;
+using shell::AnalysisGadgetsOf;
+using shell::AnalysisGroupsOf;
 
 std::string PdfText(const std::string& path) {
   FILE* pipe = popen(("pdftotext -layout '" + path + "' -").c_str(), "r");
@@ -70,7 +60,7 @@ class WorkedExample : public testing::TestWithParam<int> {
   }
   void TearDown() override { ui::print_use_system(); }
   int Cell(int page, int row, int column, int part) {
-    return GadgetsOf(kind)[page][row][column][part];
+    return AnalysisGadgetsOf(kind)[page][row][column][part];
   }
   void OpenExample() {
     Click(shell::HomeTiles[kind][shell::TileExample]);
@@ -96,7 +86,7 @@ TEST_P(WorkedExample, FillsTheFormAsAnUnchangedExampleRecord) {
   EXPECT_EQ(Text(Cell(4, 2, 1, 2)), "5");
   EXPECT_FALSE(driver::Visible(shell::RetrievalWidgets[kind - 1][1]));
   // The group table, with the totals worked out from its figures.
-  Groups& groups = GroupsOf(kind);
+  Groups& groups = AnalysisGroupsOf(kind);
   EXPECT_EQ(groups[3][0][0], "drillers");
   EXPECT_EQ(groups[1][0][10], "694600.00");  // 20000 x 30.20 + 2000 x 45.30
   EXPECT_EQ(groups[1][0][9], "22000");

@@ -48,20 +48,10 @@ int At(double fraction) {
   return static_cast<int>(std::nearbyint(fraction * kWidth));
 }
 
-using Table = int[11][41][3][11];
-using Groups = std::string[11][3][11];
-
-Table& GadgetsOf(int kind) {
-  if (kind == shell::RecordKindConcurrentGroups) return shell::ConcurrentGroupsGadgets;
-  if (kind == shell::RecordKindPotentialIntervention) return shell::PotentialInterventionGadgets;
-  return shell::BeforeAfterGadgets;
-}
-
-Groups& GroupsOf(int kind) {
-  if (kind == shell::RecordKindConcurrentGroups) return shell::ConcurrentGroupsGroupTable;
-  if (kind == shell::RecordKindPotentialIntervention) return shell::PotentialInterventionGroupTable;
-  return shell::BeforeAfterGroupTable;
-}
+using Table = shell::AnalysisGadgetTable;
+using Groups = shell::AnalysisGroupTable;
+using shell::AnalysisGadgetsOf;
+using shell::AnalysisGroupsOf;
 
 void PrintReport(int kind) {
   if (kind == shell::RecordKindBeforeAfter) analysis::PrintBeforeAfterReport();
@@ -78,10 +68,10 @@ class ReportForm : public testing::TestWithParam<int> {
     kind_ = kind;
     savedCompany_ = shell::CompanyNameField;
     savedTitle_ = shell::PageTitleLabel;
-    std::memcpy(savedGadgets_, GadgetsOf(kind), sizeof savedGadgets_);
+    std::memcpy(savedGadgets_, AnalysisGadgetsOf(kind), sizeof savedGadgets_);
     for (int g = 0; g < 11; ++g)
       for (int c = 0; c < 3; ++c)
-        for (int f = 0; f < 11; ++f) savedGroups_[g][c][f] = GroupsOf(kind)[g][c][f];
+        for (int f = 0; f < 11; ++f) savedGroups_[g][c][f] = AnalysisGroupsOf(kind)[g][c][f];
     window_ = ui::ui_open_window(-1, 0, 0, 400, 300, "Form", 0);
     shell::CompanyNameField = Label("Tarnwick Mills");
     shell::PageTitleLabel = Label("Intervention: Lifts");
@@ -105,7 +95,7 @@ class ReportForm : public testing::TestWithParam<int> {
     ui::ui_set_gadget_state(combo, 0);
     for (int g = 0; g < 11; ++g)
       for (int c = 0; c < 3; ++c)
-        for (int f = 0; f < 11; ++f) GroupsOf(kind)[g][c][f].clear();
+        for (int f = 0; f < 11; ++f) AnalysisGroupsOf(kind)[g][c][f].clear();
     SetGroup(1, "assemblers", "22000");
     ui::print_use_recorder(kWidth, kHeight, kDpi);
     ui::ui_script_message_answers({});
@@ -116,10 +106,10 @@ class ReportForm : public testing::TestWithParam<int> {
     ui::ui_close_window(window_);
     shell::CompanyNameField = savedCompany_;
     shell::PageTitleLabel = savedTitle_;
-    std::memcpy(GadgetsOf(kind_), savedGadgets_, sizeof savedGadgets_);
+    std::memcpy(AnalysisGadgetsOf(kind_), savedGadgets_, sizeof savedGadgets_);
     for (int g = 0; g < 11; ++g)
       for (int c = 0; c < 3; ++c)
-        for (int f = 0; f < 11; ++f) GroupsOf(kind_)[g][c][f] = savedGroups_[g][c][f];
+        for (int f = 0; f < 11; ++f) AnalysisGroupsOf(kind_)[g][c][f] = savedGroups_[g][c][f];
   }
   static std::string Name(int page, int row, int column, int part) {
     return std::to_string(page) + "." + std::to_string(row) + "." + std::to_string(column) + "." +
@@ -135,13 +125,13 @@ class ReportForm : public testing::TestWithParam<int> {
     return list;
   }
   int& Cell(int page, int row, int column, int part) {
-    return GadgetsOf(kind_)[page][row][column][part];
+    return AnalysisGadgetsOf(kind_)[page][row][column][part];
   }
   void SetText(int page, int row, int column, int part, const std::string& text) {
     ui::ui_set_gadget_text(Cell(page, row, column, part), text);
   }
   void SetGroup(int group, const std::string& name, const std::string& hours) {
-    Groups& groups = GroupsOf(kind_);
+    Groups& groups = AnalysisGroupsOf(kind_);
     groups[group][0][0] = name;
     for (int f = 1; f <= 5; ++f)
       for (int c = 0; c <= 1; ++c) groups[group][c][f] = std::to_string(group * 10 + f);
@@ -232,7 +222,7 @@ TEST_P(ReportForm, GroupsWithoutFirstColumnHoursAreLeftOut) {
   SetGroup(2, "welders", "");
   SetGroup(3, "drillers", "16000");
   SetGroup(4, "painters", "0.75");
-  GroupsOf(kind_)[5][1][9] = "900";  // hours only in the second column
+  AnalysisGroupsOf(kind_)[5][1][9] = "900";  // hours only in the second column
   PrintReport(kind_);
   std::vector<PrintedText> texts = PrintedTexts();
   EXPECT_GE(Find(texts, "Occupational group number: 1"), 0);
