@@ -254,17 +254,6 @@ namespace {
 
 constexpr char kPieceEnd = 27;
 
-std::string DateText(int gadget, bool incident) {
-  int year = 0, month = 0, day = 0;
-  ui::ui_date_picker_date(gadget, &year, &month, &day);
-  char text[40];
-  if (incident)
-    std::snprintf(text, sizeof text, "%d-%02d-%02d", year, month, day);
-  else
-    std::snprintf(text, sizeof text, "%d/%d/%d", year, month, day);
-  return text;
-}
-
 std::string ComboCode(int gadget) {
   int selected = ui::ui_gadget_state(gadget);
   return selected < 0 ? "-1" : std::to_string(ui::ui_item_user_value(gadget, selected));
@@ -345,7 +334,7 @@ bool EncodeGadgetValue(const RecordTool& tool, int gadget, std::string* value) {
                                                                  : ComboCode(gadget);
       return true;
     case ui::kTypeDatePicker:
-      *value = DateText(gadget, tool.incident);
+      *value = StoredDateText(gadget, tool.incident);
       return true;
     case ui::kTypeListBox:
       if (tool.incident) return false;
@@ -397,7 +386,7 @@ std::string NamedValue(const RecordTool& tool, const NamedColumn& column) {
     case NamedSource::ComboCode:
       return ComboCode(gadget);
     case NamedSource::IncidentDate:
-      return DateText(gadget, true);
+      return StoredDateText(gadget, true);
     case NamedSource::GroupTable:
       return tool.groupTable ? GroupTableText(*tool.groupTable) : std::string();
   }
@@ -457,6 +446,17 @@ std::string TrimSpaces(std::string_view text) {
   if (first == std::string_view::npos) return "";
   size_t last = text.find_last_not_of(' ');
   return std::string(text.substr(first, last - first + 1));
+}
+
+std::string StoredDateText(int gadget, bool incident) {
+  int year = 0, month = 0, day = 0;
+  ui::ui_date_picker_date(gadget, &year, &month, &day);
+  char text[40];
+  if (incident)
+    std::snprintf(text, sizeof text, "%d-%02d-%02d", year, month, day);
+  else
+    std::snprintf(text, sizeof text, "%d/%d/%d", year, month, day);
+  return text;
 }
 
 }  // namespace records

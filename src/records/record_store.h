@@ -40,6 +40,9 @@ void RefreshPotentialInterventionList();
 void RefreshRecordList(int kind);  // by record kind
 // An incident's stored date ("2009-12-05") as the list shows it ("December 5, 2009").
 std::string ShownIncidentDate(const std::string& stored);
+// A date picker's date as a record stores it: "2009-12-05" for incidents, "2009/12/5" for the
+// analyses.
+std::string StoredDateText(int picker, bool incident);
 
 // ---- Text at the database boundary ------------------------------------------------------------
 // Files written by earlier versions hold each code page 1252 character as the Unicode character

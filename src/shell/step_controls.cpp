@@ -62,13 +62,7 @@ constexpr int kStep2 = 7, kStep3 = 6, kStep7 = 2;
 // ---- Dates -----------------------------------------------------------------------------------
 
 DateParts PickerDate(int picker) {
-  int year = 0, month = 0, day = 0;
-  ui::ui_date_picker_date(picker, &year, &month, &day);
-  DateParts date;
-  date.year = static_cast<int16_t>(year);
-  date.month = static_cast<int8_t>(month);
-  date.day = static_cast<int8_t>(day);
-  return date;
+  return DatePickerParts(picker);
 }
 
 bool Later(int picker, int than) {

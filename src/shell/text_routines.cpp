@@ -200,16 +200,21 @@ double ComputeAbsoluteRemainder(double a, double b) {
   return std::fabs(a - b * quotient);
 }
 
-std::string FormatWeekdayMonthPrefix(int gadget) {
-  // Indexed by the days from the date forward to the next Monday.
-  static const char* const kWeekdays[8] = {"Monday",   "Sunday",    "Saturday", "Friday",
-                                           "Thursday", "Wednesday", "Tuesday",  "Monday"};
+DateParts DatePickerParts(int picker) {
   int year = 0, month = 0, day = 0;
-  ui::ui_date_picker_date(gadget, &year, &month, &day);
+  ui::ui_date_picker_date(picker, &year, &month, &day);
   DateParts date;
   date.year = static_cast<int16_t>(year);
   date.month = static_cast<int8_t>(month);
   date.day = static_cast<int8_t>(day);
+  return date;
+}
+
+std::string FormatWeekdayMonthPrefix(int gadget) {
+  // Indexed by the days from the date forward to the next Monday.
+  static const char* const kWeekdays[8] = {"Monday",   "Sunday",    "Saturday", "Friday",
+                                           "Thursday", "Wednesday", "Tuesday",  "Monday"};
+  DateParts date = DatePickerParts(gadget);
   DateParts reference;  // Monday 2 November 2009
   reference.year = 2009;
   reference.month = 11;
@@ -220,7 +225,7 @@ std::string FormatWeekdayMonthPrefix(int gadget) {
       std::trunc(ComputeAbsoluteRemainder(static_cast<double>(dayOfReference - dayOfDate), 7)));
   if (dayOfDate > dayOfReference) untilMonday = 7 - untilMonday;
   if (untilMonday < 0 || untilMonday > 7) untilMonday = 0;
-  return std::string(kWeekdays[untilMonday]) + ", " + LookUpMonthName(month) + " ";
+  return std::string(kWeekdays[untilMonday]) + ", " + LookUpMonthName(date.month) + " ";
 }
 
 std::string SingleAmpersands(std::string text) {

@@ -61,6 +61,8 @@ std::string SingleAmpersands(std::string text);
 // Seconds since 1 January of year 1 (day 1) in the proleptic Gregorian calendar; only ever
 // compared or subtracted, differences divided by 86400 count days.
 int64_t ConvertDateToSerialSeconds(const DateParts& date);
+// The date a date picker shows, at 0:00:00.
+DateParts DatePickerParts(int picker);
 // "January" to "December" for 1 to 12, "" otherwise.
 std::string LookUpMonthName(int month);
 // The weekday, ", ", the month name and a blank of the date a date picker holds, such as

@@ -66,13 +66,7 @@ int32_t RoundToCount(double value) {
 
 int64_t PeriodDays(int startPicker, int endPicker) {
   auto seconds = [](int picker) {
-    int year = 0, month = 0, day = 0;
-    ui::ui_date_picker_date(picker, &year, &month, &day);
-    shell::DateParts date;
-    date.year = static_cast<int16_t>(year);
-    date.month = static_cast<int8_t>(month);
-    date.day = static_cast<int8_t>(day);
-    return shell::ConvertDateToSerialSeconds(date);
+    return shell::ConvertDateToSerialSeconds(shell::DatePickerParts(picker));
   };
   return (seconds(endPicker) - seconds(startPicker)) / 86400 + 1;
 }

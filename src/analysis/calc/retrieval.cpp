@@ -44,10 +44,7 @@ const char* const kNamedColumnsHead =
     "totalcostfield <> '";
 
 std::string StoredDate(int picker) {
-  int year = 0, month = 0, day = 0;
-  ui::ui_date_picker_date(picker, &year, &month, &day);
-  auto twoDigits = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
-  return std::to_string(year) + "-" + twoDigits(month) + "-" + twoDigits(day);
+  return records::StoredDateText(picker, true);
 }
 
 }  // namespace
