@@ -131,7 +131,9 @@ void GadgetPreRules(int source, int subtype) {
   // page's first control) was not left by the person: recalculating there would hide the notes
   // a load or a retrieval has just shown.
   bool left = field && subtype == ui::kSubLostFocus && !ui::ui_event_focus_passed();
-  if (kind == RecordKindIncident && (left || type == ui::kTypeDatePicker) && !incidentNumber)
+  // A date picker recalculates on its changes; leaving one changes nothing.
+  bool picker = type == ui::kTypeDatePicker && subtype != ui::kSubLostFocus;
+  if (kind == RecordKindIncident && (left || picker) && !incidentNumber)
     incident::RecalculateIncidentRecord();
   if (kind > RecordKindIncident && left) RecalculateAnalysis(kind);
   bool changed = (field && subtype == ui::kSubTextChange) ||

@@ -48,6 +48,7 @@ int LastEventCode = 0, LastEventGadget = 0, LastFocusedField = 0;
 int RememberedFocusGadget = 0, RememberedSelectionStart = 0, RememberedSelectionEnd = 0;
 int FocusRestorePending = 0, SelectionJustRestored = 0, LayoutPending = 0, CompanyNameHadFocus = 0;
 std::string PageCode;
+int TypedDatePicker = 0;
 
 void AddGuideLink(int gadget, double position, int returnSection) {
   GuideLinks.push_back({gadget, position, returnSection});
@@ -123,6 +124,7 @@ void ResetShellGlobals() {
   RememberedFocusGadget = RememberedSelectionStart = RememberedSelectionEnd = 0;
   FocusRestorePending = SelectionJustRestored = LayoutPending = CompanyNameHadFocus = 0;
   PageCode.clear();
+  TypedDatePicker = 0;
 }
 
 }  // namespace shell

@@ -144,6 +144,9 @@ extern int LastEventCode, LastEventGadget, LastFocusedField;
 extern int RememberedFocusGadget, RememberedSelectionStart, RememberedSelectionEnd;
 extern int FocusRestorePending, SelectionJustRestored, LayoutPending, CompanyNameHadFocus;
 extern std::string PageCode;
+// The analysis date picker a person is typing into, whose dates wait to be put in order until it
+// is left; 0 when none.
+extern int TypedDatePicker;
 
 // Zeroes every piece of state above (start-up begins from zero; a second start-up in the same
 // process begins from zero again).

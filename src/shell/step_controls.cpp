@@ -25,10 +25,14 @@ struct AnalysisTool {
   GroupTable& groups;
   void (*recalculate)();
   void (*retrieve)(analysis::RetrievalForm);
-  void (*clamp)();
-  bool weekdayMasks;    // the pickers show weekday and month names
-  int mirroredRows[5];  // Step 2 rows whose first column is copied into the second; 0 ends
+  void (*clamp)(int held);  // orders the pickers, leaving the held one where it is
+  bool weekdayMasks;        // the pickers show weekday and month names
+  int mirroredRows[5];      // Step 2 rows whose first column is copied into the second; 0 ends
 };
+
+void ClampBeforeAfter(int held);
+void ClampConcurrentGroups(int held);
+void ClampPotentialIntervention(int held);
 
 const AnalysisTool kTools[] = {
     {RecordKindBeforeAfter,
@@ -36,7 +40,7 @@ const AnalysisTool kTools[] = {
      BeforeAfterGroupTable,
      analysis::RecalculateBeforeAfterRecord,
      analysis::RetrieveBeforeAfterIncidents,
-     ClampBeforeAfterDatePickers,
+     ClampBeforeAfter,
      false,
      {7, 9}},
     {RecordKindConcurrentGroups,
@@ -44,7 +48,7 @@ const AnalysisTool kTools[] = {
      ConcurrentGroupsGroupTable,
      analysis::RecalculateConcurrentGroupsRecord,
      analysis::RetrieveConcurrentGroupsIncidents,
-     ClampConcurrentGroupsDatePickers,
+     ClampConcurrentGroups,
      true,
      {7, 9}},
     {RecordKindPotentialIntervention,
@@ -52,7 +56,7 @@ const AnalysisTool kTools[] = {
      PotentialInterventionGroupTable,
      analysis::RecalculatePotentialInterventionRecord,
      analysis::RetrievePotentialInterventionIncidents,
-     ClampPotentialInterventionDatePickers,
+     ClampPotentialIntervention,
      true,
      {5, 6, 7, 8, 9}},
 };
@@ -79,20 +83,65 @@ void RefreshMask(int picker) {
   ui::ui_set_gadget_text(picker, FormatWeekdayMonthPrefix(picker) + " %dd, %yyyy");
 }
 
+// A date is typed a digit at a time and each digit is a change of its own: an end date typed
+// "15" is the 1st after the first digit. Raising the picker being typed into (held) would throw
+// the person's date away, so it is left alone until the typing is over; later pickers are still
+// dragged along, as the typed date only grows with each digit.
+bool Raises(int from, int to, int held) {
+  return to != held && Later(from, to);
+}
+
+void ClampBeforeAfter(int held) {
+  auto& cells = BeforeAfterGadgets;
+  const int p[9] = {0,
+                    cells[kStep2][2][1][2],
+                    cells[kStep2][3][1][2],
+                    cells[kStep2][2][2][2],
+                    cells[kStep2][3][2][2],
+                    cells[kStep3][2][1][2],
+                    cells[kStep3][3][1][2],
+                    cells[kStep3][2][2][2],
+                    cells[kStep3][3][2][2]};
+  for (int k = 2; k <= 4; ++k) {
+    if (!Raises(p[k - 1], p[k], held)) continue;
+    CopyDate(p[k - 1], p[k]);
+    CopyDate(p[k - 1], p[k + 4]);
+  }
+  for (int k = 6; k <= 8; ++k)
+    if (Raises(p[k - 1], p[k], held)) CopyDate(p[k - 1], p[k]);
+}
+
 // The single-period tools: start and end of Step 2, then of Step 3.
-void ClampSinglePeriod(GadgetTable& cells) {
+void ClampSinglePeriod(GadgetTable& cells, int held) {
   int p1 = cells[kStep2][2][1][2], p2 = cells[kStep2][3][1][2];
   int p3 = cells[kStep3][2][1][2], p4 = cells[kStep3][3][1][2];
-  if (Later(p1, p2)) {
+  if (Raises(p1, p2, held)) {
     CopyDate(p1, p2);
     RefreshMask(p2);
     CopyDate(p1, p4);
     RefreshMask(p4);
   }
-  if (Later(p3, p4)) {
+  if (Raises(p3, p4, held)) {
     CopyDate(p3, p4);
     RefreshMask(p4);
   }
+}
+
+void ClampConcurrentGroups(int held) {
+  ClampSinglePeriod(ConcurrentGroupsGadgets, held);
+}
+
+void ClampPotentialIntervention(int held) {
+  ClampSinglePeriod(PotentialInterventionGadgets, held);
+}
+
+// Only a picker typed into has dates waiting to be ordered: merely passing through one must not
+// reorder dates the program wrote. Leaving copies nothing: Step 3 got the typed date with each
+// change, is raised with its Step 2 picker, and may since have been set apart from it.
+void LeaveDatePicker(const AnalysisTool& tool, int gadget) {
+  if (TypedDatePicker != gadget) return;
+  TypedDatePicker = 0;
+  tool.clamp(0);
 }
 
 // A Step 2 or Step 3 date picker of the tool: reorders, copies Step 2 into Step 3, moves on.
@@ -102,7 +151,15 @@ bool DatePickerAction(const AnalysisTool& tool, int gadget, int subtype) {
     for (int row : {2, 3}) {
       for (int c = 1; c <= columns; ++c) {
         if (tool.cells[page][row][c][2] != gadget) continue;
-        tool.clamp();
+        if (subtype == ui::kSubLostFocus) {
+          LeaveDatePicker(tool, gadget);
+          return true;
+        }
+        // Keys and the calendar's own arrows raise changes; the typing is over when the
+        // picker is left or its calendar closes, and then every date is put in order.
+        bool typing = subtype == ui::kSubTextChange;
+        TypedDatePicker = typing ? gadget : 0;
+        tool.clamp(typing ? gadget : 0);
         if (page == kStep3) {
           if (tool.weekdayMasks) RefreshMask(gadget);
           return true;
@@ -213,31 +270,15 @@ bool ToolAction(const AnalysisTool& tool, int gadget, int subtype) {
 }  // namespace
 
 void ClampBeforeAfterDatePickers() {
-  auto& cells = BeforeAfterGadgets;
-  const int p[9] = {0,
-                    cells[kStep2][2][1][2],
-                    cells[kStep2][3][1][2],
-                    cells[kStep2][2][2][2],
-                    cells[kStep2][3][2][2],
-                    cells[kStep3][2][1][2],
-                    cells[kStep3][3][1][2],
-                    cells[kStep3][2][2][2],
-                    cells[kStep3][3][2][2]};
-  for (int k = 2; k <= 4; ++k) {
-    if (!Later(p[k - 1], p[k])) continue;
-    CopyDate(p[k - 1], p[k]);
-    CopyDate(p[k - 1], p[k + 4]);
-  }
-  for (int k = 6; k <= 8; ++k)
-    if (Later(p[k - 1], p[k])) CopyDate(p[k - 1], p[k]);
+  ClampBeforeAfter(0);
 }
 
 void ClampConcurrentGroupsDatePickers() {
-  ClampSinglePeriod(ConcurrentGroupsGadgets);
+  ClampConcurrentGroups(0);
 }
 
 void ClampPotentialInterventionDatePickers() {
-  ClampSinglePeriod(PotentialInterventionGadgets);
+  ClampPotentialIntervention(0);
 }
 
 bool DispatchStepControl(int gadget, int subtype) {

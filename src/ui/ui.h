@@ -117,7 +117,7 @@ constexpr int kSubClick = 0;          // click of a button, picture or label; li
 constexpr int kSubComboChange = 1;    // combo box selection changed
 constexpr int kSubTextChange = 768;   // one-line field text changed by the user
 constexpr int kSubFocus = 14000;      // one-line field gained the focus
-constexpr int kSubLostFocus = 14001;  // one-line field lost the focus
+constexpr int kSubLostFocus = 14001;  // one-line field or date picker lost the focus
 constexpr int kSubCalendarClosed = 14100;  // a date picker's calendar pop-up closed
 
 // Win32 virtual-key codes used by the program.

@@ -274,6 +274,13 @@ bool Application::handle_input(QWidget* widget, int window, QEvent* event) {
         queue_gadget_event(owner, type == QEvent::FocusIn ? kSubFocus : kSubLostFocus);
         gQueue.back().focusPassed = gFocusPassDepth > 0 ? 1 : 0;
       }
+      // A date picker's own calendar pop-up takes the focus while the person is still choosing
+      // in it; only a real departure ends the typing of a date.
+      if (g && g->type == kTypeDatePicker && widget == g->widget && type == QEvent::FocusOut &&
+          static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        queue_gadget_event(owner, kSubLostFocus);
+        gQueue.back().focusPassed = gFocusPassDepth > 0 ? 1 : 0;
+      }
       if (g && g->type == kTypeImageButton) update_image_button_look(g);
       break;
     default:

@@ -156,6 +156,90 @@ TEST_F(StepControlsTest, TwoDigitDayTypedIntoAStartPickerStaysThere) {
   }
 }
 
+// The person clicks on a picker's day and types it.
+void TypeDay(int picker, const std::string& digits) {
+  driver::Focus(picker);
+  static_cast<QDateEdit*>(ui::ui_gadget_handle(picker))
+      ->setSelectedSection(QDateTimeEdit::DaySection);
+  TypeOnFocus(digits);
+}
+
+// An end day typed after a start on the 10th is the 1st after its first digit; the end must not
+// be raised to the start before the second digit arrives.
+TEST_F(StepControlsTest, TwoDigitDayTypedIntoAnEndPickerIsKept) {
+  for (AnalysisTool t : {kToolBeforeAfter, kToolConcurrentGroups, kToolPotentialIntervention}) {
+    SCOPED_TRACE(t);
+    OpenStep(t, 2);
+    int start = Cell(t, 7, 2, 1, 2), end = Cell(t, 7, 3, 1, 2);
+    PickDate(end, 2031, 3, 31);
+    PickDate(start, 2031, 3, 10);
+    TypeDay(end, "15");
+    EXPECT_EQ(DateOf(end), QDate(2031, 3, 15));
+    EXPECT_EQ(DateOf(Cell(t, 6, 3, 1, 2)), QDate(2031, 3, 15));
+    if (t != kToolBeforeAfter) {
+      EXPECT_EQ(ui::ui_gadget_text(end).rfind("Saturday, March ", 0), 0u) << Text(end);
+    }
+    // Leaving a date in order changes nothing.
+    Click(Cell(t, 7, 4, 2, 2));
+    ASSERT_NE(ui::ui_focused_gadget(), end);
+    EXPECT_EQ(DateOf(end), QDate(2031, 3, 15));
+    EXPECT_EQ(DateOf(start), QDate(2031, 3, 10));
+    Click(shell::MainTabs.gadgets[4]);  // home again before the next tool
+  }
+}
+
+// A date typed before its start stays while the person types and is put in order on leaving.
+TEST_F(StepControlsTest, EndDayTypedBeforeTheStartIsRaisedOnLeavingThePicker) {
+  for (AnalysisTool t : {kToolBeforeAfter, kToolPotentialIntervention}) {
+    SCOPED_TRACE(t);
+    OpenStep(t, 2);
+    int start = Cell(t, 7, 2, 1, 2), end = Cell(t, 7, 3, 1, 2);
+    int step3End = Cell(t, 6, 3, 1, 2);
+    PickDate(end, 2031, 3, 31);
+    PickDate(start, 2031, 3, 10);
+    TypeDay(end, "04");
+    EXPECT_EQ(DateOf(end), QDate(2031, 3, 4));
+    EXPECT_EQ(ui::ui_focused_gadget(), end);
+    Click(Cell(t, 7, 4, 2, 2));
+    ASSERT_NE(ui::ui_focused_gadget(), end);
+    for (int picker : {end, step3End}) EXPECT_EQ(DateOf(picker), QDate(2031, 3, 10));
+    if (t != kToolBeforeAfter) {
+      EXPECT_EQ(ui::ui_gadget_text(step3End).rfind("Monday, March ", 0), 0u) << Text(step3End);
+    }
+    // On Step 3 only the Step 3 pickers are ordered, and Step 2 keeps its own dates.
+    PickDate(end, 2031, 3, 20);
+    Click(shell::StepBarButtons[t][shell::StepButtonNext]);
+    PickDate(Cell(t, 6, 2, 1, 2), 2031, 3, 12);
+    TypeDay(step3End, "11");
+    EXPECT_EQ(DateOf(step3End), QDate(2031, 3, 11));
+    Click(Cell(t, 6, 8, 1, 2));  // the retrieve button takes the focus
+    EXPECT_EQ(DateOf(step3End), QDate(2031, 3, 12));
+    EXPECT_EQ(DateOf(end), QDate(2031, 3, 20));
+    EXPECT_EQ(DateOf(start), QDate(2031, 3, 10));
+    Click(shell::MainTabs.gadgets[4]);
+  }
+}
+
+// In the before and after chain a typed after-period start is held too, then raised to the
+// before period's end on leaving, dragging nothing it need not.
+TEST_F(StepControlsTest, AfterPeriodStartTypedBeforeTheBeforeEndIsRaisedOnLeaving) {
+  const AnalysisTool t = kToolBeforeAfter;
+  OpenStep(t, 2);
+  int beforeEnd = Cell(t, 7, 3, 1, 2), afterStart = Cell(t, 7, 2, 2, 2);
+  int afterEnd = Cell(t, 7, 3, 2, 2);
+  PickDate(afterEnd, 2031, 12, 31);
+  PickDate(afterStart, 2031, 6, 30);
+  PickDate(beforeEnd, 2031, 6, 20);
+  TypeDay(afterStart, "18");
+  EXPECT_EQ(DateOf(afterStart), QDate(2031, 6, 18));
+  EXPECT_EQ(DateOf(Cell(t, 6, 2, 2, 2)), QDate(2031, 6, 18));
+  Click(Cell(t, 7, 4, 2, 2));
+  for (int picker : {afterStart, Cell(t, 6, 2, 2, 2)})
+    EXPECT_EQ(DateOf(picker), QDate(2031, 6, 20));
+  EXPECT_EQ(DateOf(afterEnd), QDate(2031, 12, 31));
+  EXPECT_EQ(DateOf(beforeEnd), QDate(2031, 6, 20));
+}
+
 // ---- Occupational groups
 // -------------------------------------------------------------------------
 
