@@ -65,8 +65,7 @@ bool LoadRecord(int kind, int uid) {
   if (shell::ConfirmSaveModifiedRecords(kind) == 1) return false;
   if (uid == -1) uid = ChosenRecordNumber(kind);
   if (uid == -1) return false;
-  PrepareQuery(std::string("select * from ") + tool.table + " where UID='" +
-               DoubleQuotes(std::to_string(uid)) + "'");
+  PrepareQuery(std::string("select * from ") + tool.table + " where UID=?", {std::to_string(uid)});
   if (!ui::db_next_row(RecordDatabase)) {
     // A missing row would leave an empty form that claims to be loaded; keep the form instead.
     ui::db_finish_query(RecordDatabase);

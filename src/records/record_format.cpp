@@ -179,6 +179,23 @@ bool PrepareQuery(const std::string& sql) {
   return ui::db_prepare_query(RecordDatabase, ToStoredText(sql)) != 0;
 }
 
+namespace {
+std::vector<std::string> StoredValues(const std::vector<std::string>& values) {
+  std::vector<std::string> stored;
+  stored.reserve(values.size());
+  for (const std::string& value : values) stored.push_back(ToStoredText(value));
+  return stored;
+}
+}  // namespace
+
+bool RunStatement(const std::string& sql, const std::vector<std::string>& values) {
+  return ui::db_execute_bound(RecordDatabase, sql, StoredValues(values)) != 0;
+}
+
+bool PrepareQuery(const std::string& sql, const std::vector<std::string>& values) {
+  return ui::db_prepare_query_bound(RecordDatabase, sql, StoredValues(values)) != 0;
+}
+
 std::string ColumnText(int column) {
   if (column < 0 || column >= ui::db_column_count(RecordDatabase)) return "";
   return FromStoredText(ui::db_column_text(RecordDatabase, column));

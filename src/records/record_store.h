@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace records {
 
@@ -59,10 +60,16 @@ std::string DoubleQuotes(std::string_view text);
 // Start-up: no data file open yet, and the data file is the current database again.
 void ResetRecordStore();
 
-// Runs a statement on the data file, converted to the stored text. True on success.
+// Runs a statement (or a script of several) on the data file, converted to the stored text. True
+// on success.
 bool RunStatement(const std::string& sql);
 // Prepares a query on the data file as its current query. True when it was accepted.
 bool PrepareQuery(const std::string& sql);
+// The same for one statement whose "?" stand for the values in order: each value goes to the
+// file as a bound text in the stored text, never inside the statement, so that no value can cut
+// or change the statement whatever it holds (a quote, a NUL byte).
+bool RunStatement(const std::string& sql, const std::vector<std::string>& values);
+bool PrepareQuery(const std::string& sql, const std::vector<std::string>& values);
 // A column of the current row of the current query as program text ("" for NULL, no row, or a
 // position outside the query's columns, -1 included).
 std::string ColumnText(int column);

@@ -70,23 +70,36 @@ void AddMissingColumns(const RecordTool& tool, const std::vector<ColumnValue>& v
   if (tool.incident) shell::ShowUntitledMessage(error);
 }
 
-std::string InsertStatement(const RecordTool& tool, const std::vector<ColumnValue>& values,
-                            const std::string& tag) {
-  std::string columns = std::string("INSERT INTO ") + tool.table + " (uid,field1";
-  std::string list = " VALUES (null,'" + DoubleQuotes(tag) + "'";
+// A statement and the values bound to its "?" in order.
+struct Statement {
+  std::string sql;
+  std::vector<std::string> values;
+};
+
+Statement InsertStatement(const RecordTool& tool, const std::vector<ColumnValue>& values,
+                          const std::string& tag) {
+  Statement insert{std::string("INSERT INTO ") + tool.table + " (uid,field1", {tag}};
+  std::string marks = " VALUES (null,?";
   for (const ColumnValue& v : values) {
-    columns += "," + v.name;
-    list += ",'" + DoubleQuotes(v.value) + "'";
+    insert.sql += "," + v.name;
+    marks += ",?";
+    insert.values.push_back(v.value);
   }
-  return columns + ")" + list + ");";
+  insert.sql += ")" + marks + ");";
+  return insert;
 }
 
-std::string UpdateStatement(const RecordTool& tool, const std::vector<ColumnValue>& values,
-                            const std::string& uid) {
-  std::string sql = std::string("Update ") + tool.table + " Set ";
-  for (const ColumnValue& v : values) sql += v.name + "='" + DoubleQuotes(v.value) + "',";
-  sql.back() = ' ';
-  return sql + "where UID='" + DoubleQuotes(uid) + "';";
+Statement UpdateStatement(const RecordTool& tool, const std::vector<ColumnValue>& values,
+                          const std::string& uid) {
+  Statement update{std::string("Update ") + tool.table + " Set ", {}};
+  for (const ColumnValue& v : values) {
+    update.sql += v.name + "=?,";
+    update.values.push_back(v.value);
+  }
+  update.sql.back() = ' ';
+  update.sql += "where UID=?;";
+  update.values.push_back(uid);
+  return update;
 }
 
 bool StoredRecord(const std::string& uid) {
@@ -95,8 +108,8 @@ bool StoredRecord(const std::string& uid) {
 
 // Runs the insert or update and tells the user how it went. An update that changes no row means
 // the record was deleted meanwhile: that is a failure, not a save.
-bool Store(const RecordTool& tool, const std::string& sql, bool insert) {
-  if (!RunStatement(sql)) {
+bool Store(const RecordTool& tool, const Statement& statement, bool insert) {
+  if (!RunStatement(statement.sql, statement.values)) {
     shell::ShowUntitledMessage(ui::db_last_error(RecordDatabase));
     return false;
   }
@@ -114,15 +127,14 @@ bool Store(const RecordTool& tool, const std::string& sql, bool insert) {
 // Every incident save keeps the workplace figures that a new incident starts from.
 void StoreWorkplaceFigures(const RecordTool& tool) {
   auto text = [&](int page, int row, int part) {
-    return DoubleQuotes(ui::ui_gadget_text(CellGadget(tool, Cell{page, row, 0, part})));
+    return ui::ui_gadget_text(CellGadget(tool, Cell{page, row, 0, part}));
   };
-  RunStatement("update staticinfo set hoursperyear='" + text(6, 4, 4) + "',salesrevenue='" +
-               text(6, 3, 4) + "',profitmargin='" + text(6, 2, 4) + "';");
+  RunStatement("update staticinfo set hoursperyear=?,salesrevenue=?,profitmargin=?;",
+               {text(6, 4, 4), text(6, 3, 4), text(6, 2, 4)});
 }
 
 void ReadBackRecordNumber(const RecordTool& tool, const std::string& tag) {
-  PrepareQuery(std::string("select UID from ") + tool.table + " where field1='" +
-               DoubleQuotes(tag) + "'");
+  PrepareQuery(std::string("select UID from ") + tool.table + " where field1=?", {tag});
   ui::db_next_row(RecordDatabase);
   std::string uid = ColumnText(0);
   ui::ui_set_gadget_text(CellGadget(tool, tool.uidHolder), uid);

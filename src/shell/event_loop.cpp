@@ -181,11 +181,9 @@ int ToolStepOnScreen() {
 
 void WriteWorkplaceName() {
   // Stored in the data file's text encoding, as every record field is.
-  std::string name = records::DoubleQuotes(ui::ui_gadget_text(CompanyNameField));
-  int db = records::RecordDatabase;
-  if (!ui::db_execute(db,
-                      records::ToStoredText("update StaticInfo set companyname = '" + name + "'")))
-    ui::ui_message_box("nope", ui::db_last_error(db), ui::kMsgOk);
+  if (!records::RunStatement("update StaticInfo set companyname = ?",
+                             {ui::ui_gadget_text(CompanyNameField)}))
+    ui::ui_message_box("nope", ui::db_last_error(records::RecordDatabase), ui::kMsgOk);
 }
 
 bool HandleEvent(int eventCode) {

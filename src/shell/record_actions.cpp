@@ -75,8 +75,8 @@ bool NumberChanged(const records::RecordTool& tool, const std::string& holder,
 }
 
 bool RecordExists(const records::RecordTool& tool, const std::string& number) {
-  records::PrepareQuery(std::string("select * from ") + tool.table + " where UID='" +
-                        records::DoubleQuotes(records::TrimSpaces(number)) + "'");
+  records::PrepareQuery(std::string("select * from ") + tool.table + " where UID=?",
+                        {records::TrimSpaces(number)});
   bool found = ui::db_next_row(records::RecordDatabase);
   ui::db_finish_query(records::RecordDatabase);
   return found;
@@ -125,8 +125,8 @@ void DeleteRecord(int kind) {
                          ui::kMsgYesNo) != ui::kAnswerYes)
     return;
   bool stored = !holder.empty();
-  if (stored && !records::RunStatement(std::string("delete from ") + tool.table + " where UID='" +
-                                       records::DoubleQuotes(holder) + "'")) {
+  if (stored &&
+      !records::RunStatement(std::string("delete from ") + tool.table + " where UID=?", {holder})) {
     // The record is still stored and still on screen; saying it was deleted would be untrue.
     ShowUntitledMessage(ui::db_last_error(records::RecordDatabase));
     return;

@@ -19,6 +19,7 @@ struct Database {
   bool onRow = false;  // the query stands on a row that can be read
   int changes = 0;
   std::string lastError;
+  int lastErrorCode = 0;
 };
 
 std::map<int, Database> g_databases;  // by handle
@@ -42,6 +43,21 @@ void finalize_query(Database& db) {
 
 void remember_error(Database& db) {
   db.lastError = sqlite3_errmsg(db.connection);
+  db.lastErrorCode = sqlite3_errcode(db.connection) & 0xff;
+}
+
+// Prepares one statement as the current query and binds its values, each as a text of its own
+// length.
+bool prepare_bound(Database& db, const std::string& sql, const std::vector<std::string>& values) {
+  finalize_query(db);
+  int rc = sqlite3_prepare_v2(db.connection, sql.c_str(), -1, &db.query, nullptr);
+  for (size_t i = 0; rc == SQLITE_OK && db.query && i < values.size(); ++i)
+    rc = sqlite3_bind_text64(db.query, static_cast<int>(i) + 1, values[i].data(), values[i].size(),
+                             SQLITE_TRANSIENT, SQLITE_UTF8);
+  if (rc == SQLITE_OK && db.query) return true;
+  if (rc != SQLITE_OK) remember_error(db);
+  finalize_query(db);
+  return false;
 }
 
 // The current row's column, or nullptr when there is no row or no such column.
@@ -67,8 +83,9 @@ int db_open(const std::string& path) {
 }
 
 int db_create(const std::string& path) {
-  // An empty file is an empty SQLite database.
-  std::FILE* file = std::fopen(path.c_str(), "wb");
+  // An empty file is an empty SQLite database. "x": never an existing file, which may be
+  // another program's.
+  std::FILE* file = std::fopen(path.c_str(), "wbx");
   if (!file) return 0;
   return std::fclose(file) == 0 ? 1 : 0;
 }
@@ -93,6 +110,7 @@ int db_execute(int database, const std::string& sql) {
   int rc = sqlite3_exec(db->connection, sql.c_str(), nullptr, nullptr, &message);
   if (rc != SQLITE_OK) {
     db->lastError = message ? message : sqlite3_errstr(rc);
+    db->lastErrorCode = rc & 0xff;
     sqlite3_free(message);
     db->changes = 0;
     return 0;
@@ -102,16 +120,28 @@ int db_execute(int database, const std::string& sql) {
 }
 
 int db_prepare_query(int database, const std::string& sql) {
+  return db_prepare_query_bound(database, sql, {});
+}
+
+int db_prepare_query_bound(int database, const std::string& sql,
+                           const std::vector<std::string>& values) {
+  Database* db = find(database);
+  return db && prepare_bound(*db, sql, values) ? 1 : 0;
+}
+
+int db_execute_bound(int database, const std::string& sql, const std::vector<std::string>& values) {
   Database* db = find(database);
   if (!db) return 0;
+  db->changes = 0;
+  if (!prepare_bound(*db, sql, values)) return 0;
+  int rc = SQLITE_ROW;
+  while (rc == SQLITE_ROW) rc = sqlite3_step(db->query);
+  if (rc != SQLITE_DONE)
+    remember_error(*db);
+  else
+    db->changes = sqlite3_changes(db->connection);
   finalize_query(*db);
-  int rc = sqlite3_prepare_v2(db->connection, sql.c_str(), -1, &db->query, nullptr);
-  if (rc != SQLITE_OK || !db->query) {
-    if (rc != SQLITE_OK) remember_error(*db);
-    finalize_query(*db);
-    return 0;
-  }
-  return 1;
+  return rc == SQLITE_DONE ? 1 : 0;
 }
 
 int db_next_row(int database) {
@@ -176,6 +206,11 @@ int db_changes(int database) {
 std::string db_last_error(int database) {
   Database* db = find(database);
   return db ? db->lastError : "";
+}
+
+int db_last_error_code(int database) {
+  Database* db = find(database);
+  return db ? db->lastErrorCode : 0;
 }
 
 }  // namespace ui

@@ -3,20 +3,26 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace ui {
 
 // Opens an existing file read-write (never creates one) with a busy time-out of 20,000 ms.
 // Returns 0 when it cannot be opened.
 int db_open(const std::string& path);
-// Creates (or empties) the file as an empty database and leaves it closed for db_open; 1 on
-// success, 0 when the file cannot be written.
+// Creates the file as an empty database and leaves it closed for db_open; 1 on success, 0 when
+// something by that name exists already or the file cannot be written.
 int db_create(const std::string& path);
 void db_close(int database);
 void db_close_all();                                   // the end sequence
 int db_execute(int database, const std::string& sql);  // 1 on success; finalizes the query
 // Makes the statement the current query; 1 when it was accepted.
 int db_prepare_query(int database, const std::string& sql);
+// The same for one statement whose "?" stand for the values in order, each bound as a text of
+// its own length, so that a value reaches the file whole whatever bytes it holds.
+int db_execute_bound(int database, const std::string& sql, const std::vector<std::string>& values);
+int db_prepare_query_bound(int database, const std::string& sql,
+                           const std::vector<std::string>& values);
 int db_next_row(int database);  // 1 while a row is there
 void db_finish_query(int database);
 // Columns are read by index from the current row; an index out of range, or no row, reads as
@@ -31,5 +37,7 @@ int64_t db_last_insert_id(int database);
 int db_changes(int database);  // rows changed by the last statement
 // The text of the last failed prepare, step or execute; a later success does not clear it.
 std::string db_last_error(int database);
+// The SQLite primary result code of that failure (SQLITE_BUSY, SQLITE_CORRUPT, ...), 0 if none.
+int db_last_error_code(int database);
 
 }  // namespace ui

@@ -13,6 +13,7 @@
 #include "shell/globals.h"
 #include "support/program_driver.h"
 #include "support/record_forms.h"
+#include "ui/text.h"
 #include "ui/ui.h"
 
 namespace {
@@ -288,6 +289,52 @@ INSTANTIATE_TEST_SUITE_P(EachAnalysis, AnalysisRecords, testing::ValuesIn(kTools
                          [](const testing::TestParamInfo<Tool>& info) {
                            return std::string(info.param.table);
                          });
+
+// Every value reaches the file as a bound text: a text that a damaged or foreign file put there
+// with a NUL byte in it, and a text of every code page 1252 character, are saved again whole
+// (as U+0000 and as the characters U+0001 to U+00FF) and come back into a fresh program.
+TEST(StoredValues, TextsWithANulOrEveryCodePage1252CharacterSaveAndReloadWhole) {
+  constexpr int kind = shell::RecordKindBeforeAfter;
+  const std::string nul("before\0after", 12);
+  std::string everyCharacter, everyStored;
+  for (int b = 0x20; b <= 0xFF; ++b) {
+    if (b == 0x7F) continue;
+    ui::utf8_append(everyCharacter, ui::cp1252_to_unicode(static_cast<unsigned char>(b)));
+    ui::utf8_append(everyStored, static_cast<char32_t>(b));
+  }
+  driver::ProgramSession session;
+  ASSERT_TRUE(session.started);
+  ui::ui_clear_shown_messages();
+  ui::ui_script_message_answers(std::vector<int>(5, ui::kAnswerOk));
+  forms::AnalysisForm form = forms::BuildAnalysisForm(kind);
+  forms::FillAnalysisForm(form, "plain");
+  ASSERT_TRUE(records::SaveRecord(kind, 1));
+  const std::string nulLiteral = "cast(x'6265666f7265006166746572' as text)";  // before NUL after
+  ASSERT_TRUE(forms::Execute("update BAAnalyses set field_8x3x1x2=" + nulLiteral +
+                             ", labourgroupfield=" + nulLiteral + "||char(27)||char(13)"));
+
+  ASSERT_TRUE(driver::RestartProgram());
+  form = forms::BuildAnalysisForm(kind);
+  ASSERT_TRUE(records::LoadRecord(kind, 1));
+  EXPECT_EQ(forms::GroupTableOf(kind)[0][0][0], nul);
+  ui::ui_set_gadget_text(form.name, everyCharacter);
+  driver::Click(form.saveCurrent);
+  EXPECT_TRUE(ui::ui_shown_messages().empty());
+  EXPECT_EQ(Text(form.notice), "Analysis Saved");
+  EXPECT_EQ(Value("select length(cast(field_8x3x1x2 as blob)) from BAAnalyses"), "12");
+  EXPECT_EQ(Value("select field_8x3x1x2 from BAAnalyses"), Text(form.summary));
+  EXPECT_EQ(Value("select substr(cast(labourgroupfield as blob), 1, 13) from BAAnalyses"),
+            nul + "\x1b");
+  EXPECT_EQ(Value("select interventionnamefield from BAAnalyses"), everyStored);
+  EXPECT_EQ(Value("select field_8x2x1x2 from BAAnalyses"), everyStored);
+
+  ASSERT_TRUE(driver::RestartProgram());
+  form = forms::BuildAnalysisForm(kind);
+  ASSERT_TRUE(records::LoadRecord(kind, 1));
+  EXPECT_EQ(Text(form.name), everyCharacter);
+  EXPECT_EQ(forms::GroupTableOf(kind)[0][0][0], nul);
+  EXPECT_EQ(Value("select length(cast(field_8x3x1x2 as blob)) from BAAnalyses"), "12");
+}
 
 // Another program writing to the data file holds its lock past the busy time-out (about 20
 // seconds): the save says so, keeps the form and its changed flag, and loses nothing stored
