@@ -77,7 +77,7 @@ FileState InspectDataFile() {
     sqlite3_close(db);
     return FileState::NotDatabase;
   }
-  sqlite3_busy_timeout(db, 20000);
+  ui::db_wait_when_busy(db);
   sqlite3_stmt* query = nullptr;
   int code = sqlite3_prepare_v2(db, "select dbversion from staticinfo", -1, &query, nullptr);
   FileState state = FileState::Outdated;

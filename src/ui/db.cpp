@@ -4,14 +4,19 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
+
+#include "ui/ui.h"
 
 namespace ui {
 
 namespace {
 
 constexpr int kBusyTimeoutMs = 20000;
+// Pauses between attempts on a locked file: short at first, then a tenth of a second.
+constexpr int kBusyPausesMs[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
 
 struct Database {
   sqlite3* connection = nullptr;
@@ -67,7 +72,24 @@ sqlite3_stmt* row_column(int database, int column) {
   return db->query;
 }
 
+// SQLite calls this while another program holds the file's lock; the pause goes through the
+// program's clock, so the wait lasts the same time-out however that clock runs. One thread waits
+// on one statement at a time, so one start time serves every connection.
+int WaitWhileBusy(void*, int attempt) {
+  thread_local int64_t start = 0;
+  if (attempt == 0) start = ui_elapsed_ms();
+  int64_t left = kBusyTimeoutMs - (ui_elapsed_ms() - start);
+  if (left <= 0) return 0;
+  int step = kBusyPausesMs[std::min<size_t>(attempt, std::size(kBusyPausesMs) - 1)];
+  ui_pause(static_cast<int>(std::min<int64_t>(step, left)));
+  return 1;
+}
+
 }  // namespace
+
+void db_wait_when_busy(sqlite3* connection) {
+  sqlite3_busy_handler(connection, WaitWhileBusy, nullptr);
+}
 
 int db_open(const std::string& path) {
   sqlite3* connection = nullptr;
@@ -76,7 +98,7 @@ int db_open(const std::string& path) {
     sqlite3_close(connection);
     return 0;
   }
-  sqlite3_busy_timeout(connection, kBusyTimeoutMs);
+  db_wait_when_busy(connection);
   int handle = free_handle();
   g_databases[handle].connection = connection;
   return handle;

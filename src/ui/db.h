@@ -5,11 +5,16 @@
 #include <string>
 #include <vector>
 
+struct sqlite3;
+
 namespace ui {
 
 // Opens an existing file read-write (never creates one) with a busy time-out of 20,000 ms.
 // Returns 0 when it cannot be opened.
 int db_open(const std::string& path);
+// Gives a connection opened outside these handles the same wait on a locked file: up to
+// 20,000 ms, measured and paused through the program's clock.
+void db_wait_when_busy(sqlite3* connection);
 // Creates the file as an empty database and leaves it closed for db_open; 1 on success, 0 when
 // something by that name exists already or the file cannot be written.
 int db_create(const std::string& path);

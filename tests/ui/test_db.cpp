@@ -5,9 +5,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <chrono>
-#include <thread>
 
 #include "ui/db.h"
+#include "ui/ui.h"
 
 namespace {
 
@@ -126,29 +126,58 @@ TEST_F(DbTest, ForeignFileFailsOnItsFirstStatementUntouched) {
   EXPECT_EQ(file.readAll(), foreign);
 }
 
-// Another connection holds an exclusive lock: a statement waits for it, and when the lock
-// stays past the 20-second busy time-out it fails with the error text instead of hanging.
+// Another connection holds an exclusive lock: a statement waits for it through the program's
+// clock, and when the lock stays past the 20-second busy time-out it fails with the error text
+// instead of hanging.
 TEST_F(DbTest, LockedFileWaitsThenFailsWithTheErrorText) {
   int db = open_fresh();
   sqlite3* holder = nullptr;
   ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-  std::thread release([holder] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+  int64_t start = ui::ui_elapsed_ms();
+  ui::ui_set_pause_observer([&](int64_t now) {
+    if (now - start >= 500) sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
   });
-  auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(ui::db_execute(db, "INSERT INTO t (name) VALUES ('after the lock')"), 1);
-  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(400));
-  release.join();
+  EXPECT_GE(ui::ui_elapsed_ms() - start, 500);
+  ui::ui_set_pause_observer(nullptr);
 
+  // A connection of another part of the program waits the same way.
+  sqlite3* reader = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &reader), SQLITE_OK);
+  ui::db_wait_when_busy(reader);
   ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-  start = std::chrono::steady_clock::now();
+  for (int connection = 0; connection < 2; ++connection) {
+    start = ui::ui_elapsed_ms();
+    if (connection == 0) {
+      EXPECT_EQ(ui::db_execute(db, "INSERT INTO t (name) VALUES ('never')"), 0);
+      EXPECT_EQ(ui::db_last_error(db), "database is locked");
+    } else {
+      EXPECT_EQ(sqlite3_exec(reader, "SELECT * FROM t", nullptr, nullptr, nullptr), SQLITE_BUSY);
+    }
+    int64_t waited = ui::ui_elapsed_ms() - start;
+    EXPECT_GE(waited, 20000);
+    EXPECT_LT(waited, 21000);
+  }
+  sqlite3_close(reader);
+  sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(holder);
+}
+
+// The same time-out on the real clock: twenty seconds of a person's time, not of a test clock.
+TEST_F(DbTest, RealClockBusyTimeOutIsTwentySeconds) {
+  int db = open_fresh();
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  ui::ui_set_fast_clock(0);
+  auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(ui::db_execute(db, "INSERT INTO t (name) VALUES ('never')"), 0);
   auto waited = std::chrono::steady_clock::now() - start;
+  ui::ui_set_fast_clock(1);
   EXPECT_EQ(ui::db_last_error(db), "database is locked");
-  EXPECT_GE(waited, std::chrono::milliseconds(19000));
-  EXPECT_LT(waited, std::chrono::milliseconds(60000));
+  EXPECT_GE(waited, std::chrono::milliseconds(19990));  // the clock counts whole ms
+  EXPECT_LT(waited, std::chrono::milliseconds(25000));
   sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(holder);
 }
