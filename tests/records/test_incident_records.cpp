@@ -13,7 +13,6 @@
 #include "records/record_format.h"
 #include "records/record_store.h"
 #include "shell/globals.h"
-#include "shell/text_routines.h"
 #include "shell/tool_actions.h"
 #include "support/program_driver.h"
 #include "support/record_forms.h"
@@ -149,6 +148,83 @@ TEST_F(IncidentRecords, AWorkedIncidentSavedAndLoadedIntoAFreshProgram) {
   EXPECT_EQ(shell::ModifiedFlags[kIncident], 0);
 }
 
+// Every named column holds its own cell: each source cell, and each cell beside one, is given a
+// value no other holds, so a column filled from a neighbouring cell shows at once.
+TEST_F(IncidentRecords, EveryNamedColumnHoldsTheValueOfItsOwnCell) {
+  driver::Click(shell::HomeTiles[kIncident][shell::TileNew]);
+  driver::Type(Cell(0, 3, 2), kText + " ref");
+  driver::Type(Cell(0, 4, 2), "03072011");
+  driver::Type(Cell(0, 14, 2), " " + kText + " dept");
+  driver::Type(Cell(0, 12, 2), "Soud\u00e9ur");
+  struct Choice {
+    int row;
+    const char* text;
+  };
+  for (Choice choice : {Choice{5, "near miss"}, Choice{8, "burns/scalds"}, Choice{10, "eyes/ears"},
+                        Choice{9, "unknown"}, Choice{13, "other/multiple"}}) {
+    int combo = Cell(0, choice.row, 2), index = -1;
+    for (int item = 0; item < ui::ui_item_count(combo); ++item)
+      if (ui::ui_item_text(combo, item) == choice.text) index = item;
+    ASSERT_GE(index, 0) << choice.text;
+    driver::Focus(combo);
+    driver::ChooseComboItem(combo, index);
+    ASSERT_EQ(driver::Text(combo), choice.text);
+  }
+  ShowStep(2);
+  driver::Type(Cell(1, 8, 4), "1250");
+  ShowStep(6);
+  struct Typed {
+    int row, part;
+    const char* text;
+  };
+  const Typed typed[] = {{14, 2, "140"},   {14, 3, "14.25"}, {15, 3, "15"}, {16, 3, "16"},
+                         {17, 3, "17"},    {18, 3, "18"},    {19, 3, "19"}, {21, 2, "210"},
+                         {21, 3, "21.75"}, {22, 3, "22"},    {23, 3, "23"}, {24, 3, "24"},
+                         {25, 3, "25"},    {26, 3, "26"},    {28, 3, "28"}, {29, 3, "29290.5"},
+                         {30, 3, "3030"}};
+  for (const Typed& t : typed) driver::Type(Cell(5, t.row, t.part), t.text);
+  driver::PressKeyOnFocus(Qt::Key_Tab);
+  // 1,250.00 of Step 2, the workplace's 15% of the absence wages (140 x 14.25) and the lost
+  // productivity of modified work, 210 x 21.75 x (22% - 28%).
+  ASSERT_EQ(driver::Text(Cell(7, 11, 4)), "1,275.20");
+
+  ClickSaveCurrent();
+  ASSERT_TRUE(ui::ui_shown_messages().empty());
+  const std::pair<const char*, std::string> columns[] = {
+      {"altrefnumberfield", kText + " ref"},
+      {"totalcostfield", "1275.20"},
+      {"departmentfield", " " + kText + " dept"},
+      {"occupationfield", "Soud\u00e9ur"},
+      {"incidenttypefield", "3"},
+      {"injurynaturefield", "6"},
+      {"bodypartfield", "8"},
+      {"incidentcausefield", "10"},
+      {"claimcostfield", "29290.5"},
+      {"rategroupfield", "3030"},
+      {"absencetimefield", "140"},
+      {"absenceratefield", "14.25"},
+      {"absenceshorttermfield", "17"},
+      {"absencelongtermfield", "18"},
+      {"modifiedtimefield", "210"},
+      {"modifiedratefield", "21.75"},
+      {"modifiedshorttermfield", "24"},
+      {"modifiedlongtermfield", "25"},
+      {"categoryofworkerfield", "99"},
+      {"datefield", "2011-03-07"},
+  };
+  std::vector<std::string> named;
+  for (const std::string& column : forms::Columns("Incidents"))
+    if (column.rfind("field_", 0) != 0 && column != "UID" && column != "field1" &&
+        column != "field2")
+      named.push_back(column);
+  std::vector<std::string> listed;
+  for (const auto& [column, expected] : columns) {
+    listed.push_back(column);
+    EXPECT_EQ(Stored(column, 1), expected) << column;
+  }
+  EXPECT_EQ(named, listed);  // no named column beyond these, in the order they were added
+}
+
 TEST_F(IncidentRecords, ATypedIncidentWithTextOfEveryKindSurvivesSaveAndLoad) {
   driver::Click(shell::HomeTiles[kIncident][shell::TileNew]);
   ASSERT_EQ(driver::Text(Cell(0, 2, 2)), "NEW INCIDENT");
@@ -175,12 +251,7 @@ TEST_F(IncidentRecords, ATypedIncidentWithTextOfEveryKindSurvivesSaveAndLoad) {
   ASSERT_TRUE(ui::ui_shown_messages().empty());
   EXPECT_EQ(driver::Text(Cell(0, 0, 0)), "1");
   EXPECT_EQ(shell::ModifiedFlags[kIncident], 0);
-  EXPECT_EQ(Value("select datefield from Incidents"), "2009-12-05");
-  EXPECT_EQ(Stored("altrefnumberfield", 1), kText + " ref");
-  EXPECT_EQ(Stored("departmentfield", 1), " " + kText + " dept");
-  EXPECT_EQ(Stored("occupationfield", 1), "Soud\u00e9ur");
   EXPECT_EQ(Stored("field_0x6x2", 1), kText + " description");
-  EXPECT_EQ(Stored("claimcostfield", 1), shell::ReadFieldWithoutCommas(Cell(5, 29, 3)));
   EXPECT_EQ(Value("select field_0x7x2 from Incidents"), "E-17 O'Neil");
   // The apostrophe 146 lies in the file as U+0092, text outside code page 1252 as itself.
   std::string raw = Value("select altrefnumberfield from Incidents");
