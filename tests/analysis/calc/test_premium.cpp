@@ -2,6 +2,8 @@
 // the large-claim add-on and the 50% cap.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "analysis/calc/analysis_calc.h"
 
 namespace {
@@ -38,6 +40,33 @@ TEST(AdjustedPremium, FollowsTheMeritTable) {
     EXPECT_DOUBLE_EQ(analysis::ComputeAdjustedPremium(c.premium, c.claims, c.largeClaims),
                      c.expected)
         << c.premium << " " << c.claims << " " << c.largeClaims;
+}
+
+// The whole merit table, band by band and claim count by claim count, at both ends of each band
+// (a premium rounded to the band's limits) and with no large claims.
+TEST(AdjustedPremium, EveryBandAndClaimCountOfTheMeritTable) {
+  struct Band {
+    std::vector<double> premiums;
+    double rates[7];
+  };
+  const Band bands[] = {
+      {{1, 1499.49}, {-0.05, 0, 0.08, 0.2, 0.4, 0.5, 0.5}},
+      {{1500, 1999}, {-0.05, 0, 0.08, 0.19, 0.38, 0.5, 0.5}},
+      {{2500, 2999}, {-0.05, 0, 0.07, 0.17, 0.34, 0.5, 0.5}},
+      {{3000, 4999}, {-0.05, 0, 0.07, 0.15, 0.3, 0.5, 0.5}},
+      {{5000, 9999}, {-0.06, 0, 0.06, 0.13, 0.26, 0.44, 0.5}},
+      {{10000, 14999}, {-0.07, 0, 0.05, 0.11, 0.22, 0.38, 0.5}},
+      {{15000, 19999}, {-0.08, 0, 0.03, 0.08, 0.16, 0.3, 0.46}},
+      {{19999.5, 250000, -1}, {-0.1, -0.05, 0, 0.05, 0.11, 0.22, 0.35}},
+  };
+  for (const Band& band : bands)
+    for (double premium : band.premiums)
+      for (int claims = 0; claims <= 7; ++claims) {
+        double rate = claims <= 6 ? band.rates[claims] : 0.5;
+        EXPECT_DOUBLE_EQ(analysis::ComputeAdjustedPremium(premium, claims, 0),
+                         premium + premium * rate)
+            << premium << " with " << claims << " claims";
+      }
 }
 
 // The published table has no band from 2000 to 2499; such premiums must not get the rebates of
