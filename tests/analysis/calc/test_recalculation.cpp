@@ -246,6 +246,45 @@ TEST_F(Recalculation, ConcurrentGroupsMeritCountsUseTheHoursRatio) {
   EXPECT_EQ(Get(2, 20, 2, 2), "0.00");
 }
 
+// Under MRP each first-column count, over $500 and over $5000 alike, is brought to the second
+// column's hours (R = 1,250 / 1,000) and then, like the second column's, to 36 months. Each case
+// leaves one count in each column at a value that truncates differently when a factor is lost.
+TEST_F(Recalculation, MeritCountsOfBothColumnsAreBroughtToTheSecondColumnsHours) {
+  struct Case {
+    int kind;
+    int firstEnd[3], secondEnd[3];  // periods from 1 January 2009 and 2010
+    const char *k1, *k2, *k3, *k4, *change;
+  };
+  const int ba = shell::RecordKindBeforeAfter, cg = shell::RecordKindConcurrentGroups;
+  const Case cases[] = {
+      // 360 and 720 days: 12 and 24 months, so q = 2, w = 0.625, s = 1.5. 3 x 1.875 = 5.625
+      // claims before (rate 0.22) against 3 x 1.5 = 4.5 after (0.11).
+      {ba, {2009, 12, 26}, {2011, 12, 21}, "3 ", "0 ", "3 ", "0 ", "-2,750.00"},
+      // The same counts over $5000: add-ons 0.5 before and 0.4 after, on the rate -0.1.
+      {ba, {2009, 12, 26}, {2011, 12, 21}, "0 ", "3 ", "0 ", "3 ", "-2,500.00"},
+      // One period of 540 days: 18 months, s = 2, the first column's counts x 1.25 x 2.
+      {cg, {2011, 6, 24}, {}, "2 ", "0 ", "2 ", "0 ", "-2,750.00"},
+      {cg, {2011, 6, 24}, {}, "0 ", "2 ", "0 ", "1 ", "-7,500.00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.k1) + c.k2 + c.k3 + c.k4);
+    Use(c.kind);
+    int firstYear = c.kind == ba ? 2009 : 2010;
+    SetPeriod(1, firstYear, 1, 1, c.firstEnd[0], c.firstEnd[1], c.firstEnd[2]);
+    if (c.kind == ba) SetPeriod(2, 2010, 1, 1, c.secondEnd[0], c.secondEnd[1], c.secondEnd[2]);
+    Set(7, 6, 1, 2, "1000");
+    Set(7, 6, 2, 2, "1250");
+    ui::ui_set_gadget_state(CellOf(kind, 2, 3, 1, 2), 1);
+    Set(2, 15, 1, 2, "25,000");  // the last band: -0.1, -0.05, 0, 0.05, 0.11, 0.22, 0.35
+    Set(2, 18, 1, 1, c.k1);
+    Set(2, 18, 1, 2, c.k2);
+    Set(2, 18, 2, 1, c.k3);
+    Set(2, 18, 2, 2, c.k4);
+    Recalculate();
+    EXPECT_EQ(Get(2, 20, 2, 2), c.change);
+  }
+}
+
 TEST_F(Recalculation, PotentialStudyPeriodLabourAndIncidentEstimates) {
   Use(shell::RecordKindPotentialIntervention);
   SetPeriod(1, 2010, 3, 5, 2010, 3, 4);  // end before start: 0 days, still no division by 0
