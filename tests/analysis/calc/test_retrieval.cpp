@@ -2,6 +2,7 @@
 // the three tools take from the incidents stored in a fresh data file.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "analysis/calc/analysis_calc.h"
@@ -114,26 +115,31 @@ TEST_F(Retrieval, BeforeAndAfterSumsIncidentsOfEachPeriod) {
   b.rateGroup = "4410";
   b.claimCost = "5200";
   b.modifiedTime = "10.5";
+  StoredIncident e = Incident("2009-07-01", "0", "2");  // rate group 7 has claims in both periods
+  e.rateGroup = "7";
+  e.claimCost = "40";
+  e.absenceTime = "4";
   StoredIncident c = Incident("2010-01-01", "500", "99");
   c.rateGroup = "7";
   c.claimCost = "500";
   StoredIncident d = Incident("2010-06-01", "100", "x");
   d.claimCost = "499.99";  // no rate group: counted, kept out of the rate-group rows
   StoredIncident undated = Incident("", "100", "0");
-  for (const StoredIncident& incident : {a, b, c, d, undated}) calcform::InsertIncident(incident);
+  for (const StoredIncident& incident : {a, b, e, c, d, undated})
+    calcform::InsertIncident(incident);
   Retrieve();
   EXPECT_EQ(Get(6, 8, 1, 1), "* Incidents successfully retrieved (see below) *");
   EXPECT_EQ(ui::ui_gadget_hidden(CellOf(kind, 6, 8, 1, 1)), 0);
-  EXPECT_EQ(Get(6, 11, 1, 2), "2");
+  EXPECT_EQ(Get(6, 11, 1, 2), "3");
   EXPECT_EQ(Get(6, 12, 1, 2), "1,234.75");
-  EXPECT_EQ(Get(6, 13, 1, 2), "617.38");  // by the recalculation
+  EXPECT_EQ(Get(6, 13, 1, 2), "411.58");  // by the recalculation
   EXPECT_EQ(Get(6, 11, 2, 2), "2");
   EXPECT_EQ(Get(6, 12, 2, 2), "600.00");
   EXPECT_EQ(Get(2, 8, 2, 1), "4410 ");
   EXPECT_EQ(Get(2, 8, 1, 1), "$5,500.00 ");
   EXPECT_EQ(Get(2, 8, 1, 2), "$0.00 ");
   EXPECT_EQ(Get(2, 9, 2, 1), "7 ");
-  EXPECT_EQ(Get(2, 9, 1, 1), "$0.00 ");
+  EXPECT_EQ(Get(2, 9, 1, 1), "$40.00 ");
   EXPECT_EQ(Get(2, 9, 1, 2), "$500.00 ");
   EXPECT_EQ(Get(2, 10, 2, 1), "");
   EXPECT_EQ(Get(2, 18, 1, 1), "1 ");
@@ -145,16 +151,31 @@ TEST_F(Retrieval, BeforeAndAfterSumsIncidentsOfEachPeriod) {
   EXPECT_EQ(Get(2, 21, 2, 2), "-690.00");  // by the recalculation
   EXPECT_EQ(Get(1, 5, 1, 2), "1");
   EXPECT_EQ(Get(1, 4, 1, 2), "1");
+  EXPECT_EQ(Get(1, 21, 1, 2), "1");
   EXPECT_EQ(Get(1, 23, 2, 2), "1");
   EXPECT_EQ(Get(1, 5, 2, 2), "0");
-  EXPECT_EQ(Get(1, 6, 1, 2), "40.00");
+  EXPECT_EQ(Get(1, 6, 1, 2), "44.00");
   EXPECT_EQ(Get(1, 7, 1, 2), "10.50");
 
-  // A second retrieval replaces every figure instead of adding to it.
-  Retrieve();
-  EXPECT_EQ(Get(2, 8, 1, 1), "$5,500.00 ");
-  EXPECT_EQ(Get(2, 18, 1, 1), "1 ");
-  EXPECT_EQ(Get(1, 6, 1, 2), "40.00");
+  // A second retrieval, through "Update", replaces every figure of both periods instead of adding
+  // to it; rate group 7's after-period cost is found in a row that the before period named.
+  auto figures = [this] {
+    std::map<std::string, std::string> shown;
+    for (int page : {1, 2, 6})
+      for (int row = 1; row <= 30; ++row)
+        for (int column = 1; column <= 2; ++column)
+          for (int part = 1; part <= 2; ++part)
+            if (page != 6 || row != 8)
+              shown[std::to_string(page) + "," + std::to_string(row) + "," +
+                    std::to_string(column) + "," + std::to_string(part)] =
+                  Get(page, row, column, part);
+    return shown;
+  };
+  std::map<std::string, std::string> first = figures();
+  Retrieve(analysis::kRetrieveUpdate);
+  EXPECT_EQ(Get(6, 8, 1, 1), "* INCIDENT DATA UPDATED *");
+  EXPECT_EQ(Get(2, 9, 1, 2), "$500.00 ");
+  for (const auto& [cell, text] : figures()) EXPECT_EQ(text, first[cell]) << cell;
 }
 
 TEST_F(Retrieval, NothingFoundResetsEveryFigure) {
