@@ -25,6 +25,9 @@ int AddIncidentRow(int rowKind, int page, int row, const std::string& label, int
 // page title. Harmless before the pages are built.
 void RecalculateIncidentRecord();
 
+// Hands the record store the incident's descriptor (start-up).
+void RegisterIncidentRecordTool();
+
 // Writes worked incident `index` (0-5; -1 writes no field) over the form after asking to save a
 // changed incident; a cancelled prompt changes nothing.
 void FillIncidentExample(int index);

@@ -3,7 +3,6 @@
 // what they showed.
 #include <string>
 
-#include "analysis/pages/analysis_tables.h"
 #include "records/datafile.h"
 #include "records/record_format.h"
 #include "records/record_store.h"
@@ -46,8 +45,8 @@ void LoadAnalysisExtras(const RecordTool& tool) {
     ReadGroupTableText(ColumnText(FindColumnIndex("labourgroupfield", -1)), *tool.groupTable);
   int choice = ui::ui_gadget_state(CellGadget(tool, Cell{2, 3, 1, 2}));
   if (choice == 0 || choice == 1) {
-    ui::ui_set_gadget_hidden(analysis::ExperienceRatingPanels[tool.kind][0], choice == 0 ? 0 : 1);
-    ui::ui_set_gadget_hidden(analysis::ExperienceRatingPanels[tool.kind][1], choice == 1 ? 0 : 1);
+    ui::ui_set_gadget_hidden(tool.ratingPanels[0], choice == 0 ? 0 : 1);
+    ui::ui_set_gadget_hidden(tool.ratingPanels[1], choice == 1 ? 0 : 1);
   }
 }
 

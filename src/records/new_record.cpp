@@ -3,8 +3,6 @@
 #include <chrono>
 #include <string>
 
-#include "analysis/pages/analysis_tables.h"
-#include "incident/incident.h"
 #include "records/datafile.h"
 #include "records/record_format.h"
 #include "records/record_store.h"
@@ -121,7 +119,7 @@ void AnalysisStep3(const NewAnalysis& tool) {
 }
 
 void AnalysisStep7(const NewAnalysis& tool) {
-  int* panels = analysis::ExperienceRatingPanels[tool.kind];
+  const int* panels = RecordToolOf(tool.kind).ratingPanels;
   for (int row = 8; row <= 13; ++row) {
     Set(tool, 2, row, 1, 1, "");
     Set(tool, 2, row, 1, 2, "");
@@ -200,7 +198,7 @@ int StartNewIncidentRecord() {
   ClearNameCombo(cells[0][12][2]);
   ui::ui_set_gadget_text(cells[5][28][3], "");
   CopyWorkplaceFigures();
-  incident::RecalculateIncidentRecord();
+  RecordToolOf(shell::RecordKindIncident).recalculate();
   shell::ModifiedFlags[shell::RecordKindIncident] = 0;
   return 0;
 }

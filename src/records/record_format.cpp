@@ -5,13 +5,10 @@
 #include <cstdio>
 #include <random>
 
-#include "analysis/calc/analysis_calc.h"
-#include "incident/incident.h"
 #include "records/datafile.h"
 #include "records/record_store.h"
 #include "shell/gadget_routines.h"
 #include "shell/globals.h"
-#include "shell/notices.h"
 #include "shell/text_routines.h"
 #include "ui/db.h"
 #include "ui/text.h"
@@ -21,106 +18,9 @@ namespace records {
 
 namespace {
 
-// ---- The descriptors -----------------------------------------------------------------------
-
-constexpr Cell At(int page, int row, int part) {
-  return Cell{page, row, 0, part};
-}
-
-// Written beside the field columns for the readers that do not know the incident form: the
-// incident retrieval of the analyses, the incident list and the department and occupation lists.
-const NamedColumn kIncidentColumns[] = {
-    {"altrefnumberfield", At(0, 3, 2), NamedSource::Text},
-    {"totalcostfield", At(7, 11, 4), NamedSource::TextWithoutCommas},
-    {"departmentfield", At(0, 14, 2), NamedSource::Text},
-    {"occupationfield", At(0, 12, 2), NamedSource::Text},
-    {"incidenttypefield", At(0, 5, 2), NamedSource::ComboCode},
-    {"injurynaturefield", At(0, 8, 2), NamedSource::ComboCode},
-    {"bodypartfield", At(0, 10, 2), NamedSource::ComboCode},
-    {"incidentcausefield", At(0, 9, 2), NamedSource::ComboCode},
-    {"claimcostfield", At(5, 29, 3), NamedSource::TextWithoutCommas},
-    {"rategroupfield", At(5, 30, 3), NamedSource::TextWithoutCommas},
-    {"absencetimefield", At(5, 14, 2), NamedSource::Text},
-    {"absenceratefield", At(5, 14, 3), NamedSource::Text},
-    {"absenceshorttermfield", At(5, 17, 3), NamedSource::Text},
-    {"absencelongtermfield", At(5, 18, 3), NamedSource::Text},
-    {"modifiedtimefield", At(5, 21, 2), NamedSource::Text},
-    {"modifiedratefield", At(5, 21, 3), NamedSource::Text},
-    {"modifiedshorttermfield", At(5, 24, 3), NamedSource::Text},
-    {"modifiedlongtermfield", At(5, 25, 3), NamedSource::Text},
-    {"categoryofworkerfield", At(0, 13, 2), NamedSource::ComboCode},
-    {"datefield", At(0, 4, 2), NamedSource::IncidentDate},
-};
-
-const NamedColumn kAnalysisColumns[] = {
-    {"labourgroupfield", Cell{}, NamedSource::GroupTable},
-    {"interventionnamefield", Cell{8, 2, 1, 2}, NamedSource::Text},
-    {"interventiondescriptionfield", Cell{8, 3, 1, 2}, NamedSource::Text},
-};
-
-RecordTool MakeIncidentTool() {
-  RecordTool tool;
-  tool.kind = shell::RecordKindIncident;
-  tool.table = "Incidents";
-  tool.incident = true;
-  tool.lastRow = 30;
-  tool.lastColumn = 0;
-  tool.firstPart = 0;
-  tool.uidHolder = At(0, 0, 0);
-  tool.numberField = At(0, 2, 2);
-  tool.loadedCaption = At(0, 2, 3);
-  tool.newText = "NEW INCIDENT";
-  tool.exampleText = "EXAMPLE INCIDENT";
-  tool.noun = "incident";
-  tool.nounCapital = "Incident";
-  tool.named = kIncidentColumns;
-  tool.namedCount = static_cast<int>(std::size(kIncidentColumns));
-  tool.recalculate = incident::RecalculateIncidentRecord;
-  tool.notice = shell::ShowIncidentNotice;
-  return tool;
-}
-
-RecordTool MakeAnalysisTool(int kind, const char* table, GroupTable* groups, int descriptionLength,
-                            void (*recalculate)(), void (*notice)(const std::string&, int)) {
-  RecordTool tool;
-  tool.kind = kind;
-  tool.table = table;
-  tool.lastRow = 40;
-  tool.lastColumn = 2;
-  tool.firstPart = 1;  // part 0 holds row labels and the UID holder, never stored
-  tool.uidHolder = Cell{0, 0, 0, 0};
-  tool.numberField = Cell{8, 1, 1, 2};
-  tool.loadedCaption = Cell{8, 1, 2, 1};
-  tool.newText = "NEW ANALYSIS";
-  tool.exampleText = "EXAMPLE ANALYSIS";
-  tool.noun = "analysis";
-  tool.nounCapital = "Analysis";
-  tool.named = kAnalysisColumns;
-  tool.namedCount = static_cast<int>(std::size(kAnalysisColumns));
-  tool.groupTable = groups;
-  tool.listNameLength = 30;
-  tool.listDescriptionLength = descriptionLength;
-  tool.recalculate = recalculate;
-  tool.notice = notice;
-  return tool;
-}
-
-const RecordTool* Tools() {
-  static const RecordTool tools[5] = {
-      MakeIncidentTool(),
-      MakeIncidentTool(),
-      MakeAnalysisTool(shell::RecordKindBeforeAfter, "BAAnalyses", &shell::BeforeAfterGroupTable,
-                       55, analysis::RecalculateBeforeAfterRecord, shell::ShowBeforeAfterNotice),
-      MakeAnalysisTool(
-          shell::RecordKindConcurrentGroups, "CGAnalyses", &shell::ConcurrentGroupsGroupTable, 45,
-          analysis::RecalculateConcurrentGroupsRecord, shell::ShowConcurrentGroupsNotice),
-      MakeAnalysisTool(shell::RecordKindPotentialIntervention, "PIAnalyses",
-                       &shell::PotentialInterventionGroupTable, 30,
-                       analysis::RecalculatePotentialInterventionRecord,
-                       shell::ShowPotentialInterventionNotice),
-  };
-  return tools;
-}
+// Each tool's descriptor as it handed it over at start-up, by record kind; kind 0 and unknown
+// kinds read the incident's.
+RecordTool RegisteredTools[5];
 
 }  // namespace
 
@@ -220,8 +120,12 @@ std::string MakeRecordTag() {
 
 // ---- Cells and column names ------------------------------------------------------------------
 
+void RegisterRecordTool(const RecordTool& tool) {
+  if (tool.kind >= 1 && tool.kind <= 4) RegisteredTools[tool.kind] = tool;
+}
+
 const RecordTool& RecordToolOf(int kind) {
-  return Tools()[kind >= 1 && kind <= 4 ? kind : 1];
+  return RegisteredTools[kind >= 1 && kind <= 4 ? kind : 1];
 }
 
 bool CellInTable(const RecordTool& tool, const Cell& c) {
@@ -260,7 +164,7 @@ bool ParseFieldColumn(const RecordTool& tool, const std::string& name, Cell* cel
     pieces[k] = IntegerValue(rest.substr(0, cut));
     rest = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 1);
   }
-  *cell = tool.incident ? At(pieces[0], pieces[1], pieces[2])
+  *cell = tool.incident ? Cell{pieces[0], pieces[1], 0, pieces[2]}
                         : Cell{pieces[0], pieces[1], pieces[2], pieces[3]};
   return CellInTable(tool, *cell);
 }

@@ -1,7 +1,7 @@
-// How a tool's record lies in its table: one small descriptor per tool drives the one save, load
-// and list routine. A record has no structure in memory; it lives in the controls that the page
-// builders record in the tool's gadget table, and each stored cell has one column named after
-// its position.
+// How a tool's record lies in its table: one small descriptor per tool, handed over by the tool
+// at start-up, drives the one save, load and list routine. A record has no structure in memory; it
+// lives in the controls that the page builders record in the tool's gadget table, and each stored
+// cell has one column named after its position.
 #pragma once
 
 #include <string>
@@ -45,13 +45,16 @@ struct RecordTool {
   const char* nounCapital = "";  // "Incident" / "Analysis"
   const NamedColumn* named = nullptr;
   int namedCount = 0;
-  GroupTable* groupTable = nullptr;  // analyses only
-  int listNameLength = 0;            // analyses: characters of name and description listed
+  GroupTable* groupTable = nullptr;   // analyses only
+  const int* ratingPanels = nullptr;  // analyses: Step 7's panels (first, second, third below)
+  int listNameLength = 0;             // analyses: characters of name and description listed
   int listDescriptionLength = 0;
   void (*recalculate)() = nullptr;
   void (*notice)(const std::string& text, int width) = nullptr;
 };
 
+// Each tool hands over its descriptor at start-up, before any record is stored or listed.
+void RegisterRecordTool(const RecordTool& tool);
 // The descriptor of a record kind (1 incident, 2 before and after, 3 concurrent groups,
 // 4 potential intervention); any other kind gives the incident's.
 const RecordTool& RecordToolOf(int kind);

@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "analysis/pages/analysis_tables.h"
+#include "incident/incident.h"
 #include "incident/incident_tables.h"
 #include "records/datafile.h"
 #include "records/record_store.h"
@@ -76,6 +77,8 @@ bool StartApplication() {
   ResetFieldBehaviours();
   ResetPrintedParagraph();
   records::ResetRecordStore();
+  incident::RegisterIncidentRecordTool();
+  analysis::RegisterAnalysisRecordTools();
   GadgetPropertyList.clear();
   InitGadgetColouring();
   LoadPictures();

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string>
 
+#include "analysis/pages/analysis_tables.h"
+#include "incident/incident.h"
 #include "records/record_format.h"
 #include "records/record_store.h"
 #include "shell/globals.h"
@@ -61,6 +63,8 @@ TEST(StoredText, QuotesAreDoubled) {
 }
 
 TEST(FieldColumns, NamesFollowTheCellAndOnlyCellsInsideTheTableAreRead) {
+  incident::RegisterIncidentRecordTool();  // as start-up does
+  analysis::RegisterAnalysisRecordTools();
   const records::RecordTool& incident = records::RecordToolOf(shell::RecordKindIncident);
   const records::RecordTool& analysis = records::RecordToolOf(shell::RecordKindBeforeAfter);
   EXPECT_EQ(records::FieldColumnName(incident, {0, 6, 0, 2}), "field_0x6x2");

@@ -13,4 +13,7 @@ extern int BeforeAfterNoticeLabel, ConcurrentGroupsNoticeLabel, PotentialInterve
 
 void ResetAnalysisTables();
 
+// Hands the record store the three analyses' descriptors (start-up).
+void RegisterAnalysisRecordTools();
+
 }  // namespace analysis
