@@ -135,7 +135,7 @@ void BreakAfterSection(int endLine) {
 
 // ---- Page header and the incident description -------------------------------------------------
 void PrintHeader() {
-  Print(ui::ui_gadget_text(shell::CompanyNameField), 1, 0, PageWidth - 100, 20);
+  Print(shell::ReportWorkplaceName(), 1, 0, PageWidth - 100, 20);
   Print(ui::ui_gadget_text(shell::PageTitleLabel), 2);
 }
 

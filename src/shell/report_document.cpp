@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "shell/gadget_routines.h"
+#include "shell/globals.h"
 #include "ui/draw.h"
+#include "ui/ui.h"
 
 namespace shell {
 
@@ -19,6 +21,12 @@ void CreateReportFont(int font, double points, double scale, int flags) {
   int rounded = static_cast<int>(std::nearbyint(points * scale));
   ui::font_create_pixels(font, "Arial", static_cast<int>(std::nearbyint(rounded * 96.0 / 72.0)),
                          flags);
+}
+
+std::string ReportWorkplaceName() {
+  if (ui::ui_gadget_color(CompanyNameField, ui::kColourText) == WorkplacePlaceholderColour)
+    return "";
+  return ui::ui_gadget_text(CompanyNameField);
 }
 
 }  // namespace shell

@@ -1,6 +1,8 @@
 // The start of every printed report: the print dialog, the document and its fonts.
 #pragma once
 
+#include <string>
+
 namespace shell {
 
 // Asks for a printer in the print dialog, starts a document named "Report" and begins drawing
@@ -12,5 +14,9 @@ bool StartReportDocument();
 // the printer's dots per inch / 96. The font is made as the pixel height those points have on a
 // 96 dpi screen, so the printed size never depends on the screen in use.
 void CreateReportFont(int font, double points, double scale, int flags);
+
+// The workplace name as a report's header prints it: the empty text while the workplace field
+// still shows its placeholder, which is a prompt on screen and no name.
+std::string ReportWorkplaceName();
 
 }  // namespace shell

@@ -473,7 +473,6 @@ class CashierReport : public testing::Test {
 
 // What the report must say, in this order (the same text may stand between them).
 const char* const kCashierLines[] = {
-    "Click here to enter your workplace information",
     "Example Incident: Cashier traumatized by armed robber",
     "INCIDENT DESCRIPTION",
     "Incident number:",
@@ -622,6 +621,10 @@ TEST_F(CashierReport, PrintsEveryCaptionAndValueInOrder) {
   ClickPrint();
   EXPECT_EQ(ui::print_document_name(), "Report");
   std::vector<PrintedText> texts = PrintedTexts();
+  // No workplace name was entered: the header's first line stays empty, placeholder and all.
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts[0].text, kCashierLines[0]);
+  EXPECT_GT(texts[0].y, 20);
   int at = 0;
   for (const char* line : kCashierLines) {
     int found = Find(texts, line, at);
@@ -736,7 +739,7 @@ TEST_F(CashierReport, WritesThePdfWithTheHeaderEverySectionAndTheTotal) {
   ClickPrint();
   ASSERT_TRUE(std::filesystem::exists(PdfPath()));
   std::string text = PdfText(PdfPath());
-  EXPECT_NE(text.find("Click here to enter your workplace information"), std::string::npos);
+  EXPECT_EQ(text.find("Click here"), std::string::npos);
   EXPECT_NE(text.find("Example Incident: Cashier traumatized by armed robber"), std::string::npos);
   for (const char* title : kSectionTitles) EXPECT_NE(text.find(title), std::string::npos) << title;
   EXPECT_NE(text.find("1,938.75"), std::string::npos);

@@ -43,7 +43,7 @@ const ReportTool kPotentialIntervention = {shell::RecordKindPotentialInterventio
                                            "Potential Scenario"};
 
 void PrintHeader() {
-  Print(ui::ui_gadget_text(shell::CompanyNameField), 1, 0, ReportWidth - 100, 20);
+  Print(shell::ReportWorkplaceName(), 1, 0, ReportWidth - 100, 20);
   Print(ui::ui_gadget_text(shell::PageTitleLabel), 2);
 }
 

@@ -85,4 +85,23 @@ TEST_P(WorkedExampleReport, TextsStayOnTheirPageAndApart) {
           << boxes[i].page;
 }
 
+// The workplace field's placeholder is a prompt on screen, not a name: the header leaves its line
+// empty until a name is typed, and then prints the name there.
+TEST_P(WorkedExampleReport, TheHeaderPrintsTheWorkplaceNameButNeverItsPlaceholder) {
+  Print();
+  std::vector<Box> boxes = PrintedBoxes();
+  ASSERT_FALSE(boxes.empty());
+  for (const Box& box : boxes) EXPECT_EQ(box.text.find("Click here"), std::string::npos);
+  EXPECT_EQ(boxes[0].text, driver::Text(shell::PageTitleLabel));
+  int titleY = boxes[0].y;
+  EXPECT_GT(titleY, 20);  // the name's line stays, empty
+  driver::Type(shell::CompanyNameField, "Tarnwick Mills");
+  Print();
+  boxes = PrintedBoxes();
+  ASSERT_GE(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].text, "Tarnwick Mills");
+  EXPECT_EQ(boxes[0].y, 20);
+  EXPECT_EQ(boxes[1].y, titleY);
+}
+
 }  // namespace
