@@ -1,14 +1,18 @@
 #include "records/datafile.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "records/record_store.h"
 #include "shell/globals.h"
 #include "ui/db.h"
+#include "ui/text.h"
 #include "ui/ui.h"
 
 namespace records {
@@ -19,8 +23,47 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What a look at an existing data file finds before the program trusts it with records.
-enum class FileState { Current, Outdated, Empty, NotDatabase, Locked };
+// What a look at a file finds before the program trusts it with records.
+enum class FileState {
+  Current,      // a data file of this version with everything the program relies on
+  Outdated,     // a data file of an older version: set aside and replaced
+  Missing,      // gone (another copy has just set it aside): look again
+  Empty,        // 0 bytes
+  NotDatabase,  // no SQLite file at all
+  Foreign,      // another program's SQLite file
+  Damaged,      // an SQLite file that cannot be read, such as one cut short
+  Unexpected,   // a current data file whose tables lack what the program relies on
+  Locked,       // held by another program past the busy time-out
+};
+
+struct Inspection {
+  FileState state = FileState::Current;
+  std::string detail;  // what is wrong, for the message
+};
+
+// Why a file is refused; every refusal leaves the file exactly as it was.
+struct Refusal {
+  FileState state;
+  const char* what;
+  const char* advice;
+};
+
+const Refusal kRefusals[] = {
+    {FileState::Empty, "is empty (0 bytes) and holds no records",
+     "Delete it and start Tarnwick again to make a new data file."},
+    {FileState::NotDatabase, "is not a Tarnwick data file: it is not a database at all",
+     "Move or rename it and start Tarnwick again."},
+    {FileState::Foreign, "is not a Tarnwick data file: it is a database of another program",
+     "Move or rename it and start Tarnwick again."},
+    {FileState::Damaged, "is damaged and cannot be read",
+     "Keep a copy of it, as its records may still be recovered, and move it away to start with "
+     "a new data file."},
+    {FileState::Unexpected, "was changed by another program, so Tarnwick cannot use it safely",
+     "Use a copy of the data file from before the change, or move it away to start with a new "
+     "data file."},
+    {FileState::Locked, "is in use by another program, so Tarnwick cannot open it",
+     "Close the other program and start Tarnwick again."},
+};
 
 const char* const kSchemaStatements[] = {
     "CREATE TABLE StaticInfo ( UID integer primary key, Companyname TEXT , HoursPerYear TEXT , "
@@ -33,7 +76,14 @@ const char* const kSchemaStatements[] = {
 };
 constexpr int kReportedStatements = 3;  // failures of the last two tables pass silently
 
-bool IsFile(const char* name) {
+// What the program relies on in a data file of this version: the record tables, each with its
+// record number as the row's own integer key and the record tag column, and the workplace columns
+// it writes by name.
+const char* const kRecordTables[] = {"Incidents", "BAAnalyses", "cganalyses", "PIanalyses"};
+const char* const kWorkplaceColumns[] = {"Companyname", "HoursPerYear", "profitmargin",
+                                         "salesrevenue"};
+
+bool IsFile(const std::string& name) {
   std::error_code error;
   return fs::is_regular_file(name, error);
 }
@@ -59,69 +109,192 @@ int VersionNumber(const std::string& text) {
   return static_cast<int>(sign * value);
 }
 
-FileState ClassifyError(int code, const std::string& message) {
-  if (code == SQLITE_BUSY || code == SQLITE_LOCKED) return FileState::Locked;
-  if (code == SQLITE_ERROR && (message.find("no such table") != std::string::npos ||
-                               message.find("no such column") != std::string::npos))
-    return FileState::Outdated;
-  return FileState::NotDatabase;
+bool HasSqliteHeader(const std::string& path) {
+  static const char kHeader[16] = "SQLite format 3";  // with its closing NUL
+  char start[16] = {};
+  std::ifstream file(path, std::ios::binary);
+  return file.read(start, sizeof start) && std::equal(start, start + 16, kHeader);
 }
 
-// Reads the schema version on a connection of its own, so that a file that is locked or is no
-// database at all can be told apart from one that is merely outdated.
-FileState InspectDataFile() {
+// A failed look into an SQLite file: locked, damaged, or missing the tables of a data file.
+Inspection FailedLook(int db) {
+  int code = ui::db_last_error_code(db);
+  std::string message = ui::db_last_error(db);
+  if (code == SQLITE_BUSY || code == SQLITE_LOCKED) return {FileState::Locked, ""};
+  if (code == SQLITE_ERROR && message.find("no such table") != std::string::npos)
+    return {FileState::Foreign, ""};
+  if (code == SQLITE_ERROR && message.find("no such column") != std::string::npos)
+    return {FileState::Outdated, ""};
+  return {FileState::Damaged, " (" + message + ")"};
+}
+
+Inspection ReadVersion(int db) {
+  if (!ui::db_prepare_query(db, "select dbversion from staticinfo")) return FailedLook(db);
+  bool row = ui::db_next_row(db);
+  if (!row && ui::db_last_error_code(db) != 0) return FailedLook(db);
+  std::string version = row ? ui::db_column_text(db, 0) : "";
+  ui::db_finish_query(db);
+  if (version.empty() || VersionNumber(version) < SchemaVersion) return {FileState::Outdated, ""};
+  return {};
+}
+
+std::string Quoted(const std::string& text) {
+  return "\"" + text + "\"";
+}
+
+// The columns of a table as (name in capitals, declared type in capitals, primary key place).
+struct ColumnInfo {
+  std::string name, type;
+  int key = 0;
+};
+
+bool TableColumns(int db, const char* table, std::vector<ColumnInfo>* columns) {
+  if (!ui::db_prepare_query_bound(db, "select name, type, pk from pragma_table_info(?)", {table}))
+    return false;
+  while (ui::db_next_row(db))
+    columns->push_back({ui::text_to_upper(ui::db_column_text(db, 0)),
+                        ui::text_to_upper(ui::db_column_text(db, 1)),
+                        static_cast<int>(ui::db_column_int64(db, 2))});
+  ui::db_finish_query(db);
+  return ui::db_last_error_code(db) == 0;
+}
+
+bool HasColumn(const std::vector<ColumnInfo>& columns, const std::string& name) {
+  for (const ColumnInfo& c : columns)
+    if (c.name == ui::text_to_upper(name)) return true;
+  return false;
+}
+
+// Only a key column of its own declared "integer" numbers the rows, one more than the largest.
+bool KeepsRecordNumbers(const std::vector<ColumnInfo>& columns) {
+  int keys = 0;
+  bool uidKey = false;
+  for (const ColumnInfo& c : columns) {
+    if (c.key == 0) continue;
+    ++keys;
+    uidKey = c.name == "UID" && c.type == "INTEGER";
+  }
+  return keys == 1 && uidKey;
+}
+
+Inspection CheckWhatIsReliedOn(int db) {
+  std::vector<ColumnInfo> columns;
+  if (!TableColumns(db, "StaticInfo", &columns)) return FailedLook(db);
+  for (const char* column : kWorkplaceColumns)
+    if (!HasColumn(columns, column))
+      return {FileState::Unexpected, ": its table \"StaticInfo\" has no column " + Quoted(column)};
+  for (const char* table : kRecordTables) {
+    columns.clear();
+    if (!TableColumns(db, table, &columns)) return FailedLook(db);
+    if (columns.empty()) return {FileState::Unexpected, ": it has no table " + Quoted(table)};
+    if (!KeepsRecordNumbers(columns))
+      return {FileState::Unexpected,
+              ": its table " + Quoted(table) + " does not number its records with whole numbers"};
+    if (!HasColumn(columns, "field1"))
+      return {FileState::Unexpected, ": its table " + Quoted(table) + " has no column \"field1\""};
+  }
+  return {};
+}
+
+// Looks at a file on a connection of its own, reading only, so that a file that is locked, is
+// no data file, or is damaged can be told apart from one that is merely outdated.
+Inspection InspectFile(const std::string& path) {
   std::error_code error;
-  if (fs::file_size(DataFileName, error) == 0 && !error) return FileState::Empty;
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2(DataFileName, &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-    sqlite3_close(db);
-    return FileState::NotDatabase;
-  }
-  ui::db_wait_when_busy(db);
-  sqlite3_stmt* query = nullptr;
-  int code = sqlite3_prepare_v2(db, "select dbversion from staticinfo", -1, &query, nullptr);
-  FileState state = FileState::Outdated;
-  if (code != SQLITE_OK) {
-    state = ClassifyError(sqlite3_extended_errcode(db) & 0xff, sqlite3_errmsg(db));
-  } else {
-    code = sqlite3_step(query);
-    if (code == SQLITE_ROW) {
-      const unsigned char* text = sqlite3_column_text(query, 0);
-      std::string version = text ? reinterpret_cast<const char*>(text) : "";
-      if (!version.empty() && VersionNumber(version) >= SchemaVersion) state = FileState::Current;
-    } else if (code != SQLITE_DONE) {
-      state = ClassifyError(code & 0xff, sqlite3_errmsg(db));
-    }
-  }
-  sqlite3_finalize(query);
-  sqlite3_close(db);
-  return state;
-}
-
-// Creates the data file with the current schema. False when the file cannot be made at all.
-bool CreateDataFile() {
-  {
-    std::ofstream file(DataFileName, std::ios::binary | std::ios::trunc);
-    if (!file) {
-      Tell("Please avoid running the program from a CD or DVD. Program will now close.");
-      return false;
-    }
-  }
-  int db = ui::db_open(DataFileName);
-  for (int i = 0; i < 5; ++i) {
-    if (!ui::db_execute(db, kSchemaStatements[i]) && i < kReportedStatements)
-      Tell(ui::db_last_error(db));
-  }
+  uintmax_t size = fs::file_size(path, error);
+  if (error || !IsFile(path)) return {FileState::Missing, ""};
+  if (size == 0) return {FileState::Empty, ""};
+  if (!HasSqliteHeader(path)) return {FileState::NotDatabase, ""};
+  int db = ui::db_open(path);
+  if (!db) return {FileState::Missing, ""};
+  Inspection result = ReadVersion(db);
+  if (result.state == FileState::Current) result = CheckWhatIsReliedOn(db);
   ui::db_close(db);
-  return true;
+  return result;
 }
 
-// The first name "Tarnwick data (old n).dat" that nothing in the folder uses yet.
-std::string FreeOldName() {
+// Gives a file a second name or, where the file system has no links, moves it there (*moved);
+// a name in use is never replaced.
+std::error_code LinkOrMove(const std::string& from, const std::string& to, bool* moved) {
+  std::error_code error, ignored;
+  *moved = false;
+  fs::create_hard_link(from, to, error);
+  if (!error || error == std::errc::file_exists || !fs::exists(from, ignored)) return error;
+  if (fs::exists(to, ignored)) return std::make_error_code(std::errc::file_exists);
+  fs::rename(from, to, error);
+  *moved = !error;
+  return error;
+}
+
+std::error_code MoveFile(const std::string& from, const std::string& to) {
+  bool moved = false;
+  std::error_code error = LinkOrMove(from, to, &moved);
+  if (!error && !moved) fs::remove(from, error);
+  return error;
+}
+
+bool CannotCreate() {
+  Tell("Please avoid running the program from a CD or DVD. Program will now close.");
+  return false;
+}
+
+// Makes the data file whole under a name of its own and then links it into place, so that no
+// other copy of the program ever sees it half made. When another copy has made one meanwhile,
+// that one is used. False when no data file can be made.
+bool CreateDataFile() {
+  std::string building = std::string(DataFileName) + "." + std::to_string(getpid()) + ".new";
+  std::error_code error;
+  fs::remove(building, error);  // left by a copy that was stopped, whose number this one has
+  if (!ui::db_create(building)) return CannotCreate();
+  int db = ui::db_open(building);
+  bool made = db != 0 && ui::db_execute(db, "begin;");
+  for (int i = 0; made && i < 5; ++i) {
+    if (ui::db_execute(db, kSchemaStatements[i])) continue;
+    if (i < kReportedStatements) Tell(ui::db_last_error(db));
+    made = false;
+  }
+  made = made && ui::db_execute(db, "commit;");
+  ui::db_close(db);
+  bool moved = false;
+  if (made) LinkOrMove(building, DataFileName, &moved);
+  fs::remove(building, error);
+  return IsFile(DataFileName) ? true : CannotCreate();
+}
+
+// The legacy file takes the data file's name when that is free.
+void MoveLegacyFile() {
+  if (!IsFile(DataFileName) && IsFile(LegacyDataFileName))
+    MoveFile(LegacyDataFileName, DataFileName);
+}
+
+// Sets an outdated data file aside under the first free "(old n)" name and frees the data file's
+// name. The file is first linked under the new name and looked at there once more, so that a new
+// data file that another copy has made meanwhile is never taken for the outdated one, and a file
+// that another copy has set aside already is not set aside twice. Returns the name, or "" when
+// the data file changed meanwhile and must be looked at again.
+std::string SetAside(std::error_code* error) {
   for (int n = 1;; ++n) {
     std::string name = "Tarnwick data (old " + std::to_string(n) + ").dat";
-    std::error_code error;
-    if (!fs::exists(name, error) && !error) return name;
+    bool moved = false;
+    *error = LinkOrMove(DataFileName, name, &moved);
+    if (*error == std::errc::file_exists) continue;
+    if (*error == std::errc::no_such_file_or_directory) {  // set aside by another copy
+      error->clear();
+      return "";
+    }
+    if (*error) return "";
+    bool outdated = InspectFile(name).state == FileState::Outdated;
+    std::error_code ignored;
+    if (moved) {
+      if (!outdated && !IsFile(DataFileName)) MoveFile(name, DataFileName);
+      return outdated ? name : "";
+    }
+    if (!outdated || !fs::equivalent(DataFileName, name, ignored)) {
+      fs::remove(name, ignored);
+      return "";
+    }
+    if (fs::remove(DataFileName, *error)) return name;
+    fs::remove(name, ignored);  // another copy has set it aside at the same moment
+    return "";
   }
 }
 
@@ -137,56 +310,48 @@ void ShowWorkplaceName() {
   ui::ui_set_gadget_color(shell::CompanyNameField, ui::kColourText, shell::CompanyNameColour);
 }
 
-bool RefuseFile(FileState state) {
-  std::string where = "\"" + std::string(DataFileName) + "\" in " + FolderText();
-  if (state == FileState::Locked)
-    Tell("The data file " + where +
-         " is in use by another program, so Tarnwick cannot open it. Close the other program "
-         "and start Tarnwick again. The file has not been changed. Program will now close.");
-  else
-    Tell("The file " + where +
-         " is not a Tarnwick data file (it is not an SQLite database), so Tarnwick cannot use "
-         "it. The file has not been changed; move or rename it and start Tarnwick again. "
-         "Program will now close.");
+bool Refuse(const Inspection& found) {
+  for (const Refusal& r : kRefusals) {
+    if (r.state != found.state) continue;
+    Tell("The file \"" + std::string(DataFileName) + "\" in " + FolderText() + " " + r.what +
+         found.detail + ". The file has not been changed. " + r.advice +
+         " Program will now close.");
+  }
   return false;
+}
+
+bool OpenCurrentFile(const std::string& keptAside) {
+  RecordDatabase = ui::db_open(DataFileName);
+  if (!RecordDatabase) return Refuse({FileState::Damaged, ""});
+  if (!keptAside.empty())
+    Tell(
+        "Your data file was made by an older version of Tarnwick and cannot be used any more. "
+        "Its records have been kept in \"" +
+        keptAside + "\" in " + FolderText() + ", and a new, empty data file has been made.");
+  ShowWorkplaceName();
+  return true;
 }
 
 }  // namespace
 
 bool OpenRecordDatabase() {
   std::string keptAside;  // where the records of an outdated file now are
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    if (!IsFile(DataFileName) && IsFile(LegacyDataFileName)) {
-      std::error_code error;
-      fs::rename(LegacyDataFileName, DataFileName, error);
-    }
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    MoveLegacyFile();
     if (!IsFile(DataFileName) && !CreateDataFile()) return false;
-    FileState state = InspectDataFile();
-    if (state == FileState::Locked || state == FileState::NotDatabase) return RefuseFile(state);
-    if (state == FileState::Current) {
-      RecordDatabase = ui::db_open(DataFileName);
-      if (!RecordDatabase) return RefuseFile(FileState::NotDatabase);
-      if (!keptAside.empty())
-        Tell(
-            "Your data file was made by an older version of Tarnwick and cannot be used any "
-            "more. Its records have been kept in \"" +
-            keptAside + "\" in " + FolderText() + ", and a new, empty data file has been made.");
-      ShowWorkplaceName();
-      return true;
-    }
+    Inspection found = InspectFile(DataFileName);
+    if (found.state == FileState::Current) return OpenCurrentFile(keptAside);
+    if (found.state == FileState::Missing) continue;
+    if (found.state != FileState::Outdated) return Refuse(found);
     std::error_code error;
-    if (state == FileState::Empty) {
-      fs::remove(DataFileName, error);  // an empty file holds no records to keep
-    } else {
-      keptAside = FreeOldName();
-      fs::rename(DataFileName, keptAside, error);
-    }
+    std::string name = SetAside(&error);
     if (error) {
       Tell("The data file \"" + std::string(DataFileName) + "\" in " + FolderText() +
            " is outdated and could not be moved aside (" + error.message() +
            "). It has not been changed. Program will now close.");
       return false;
     }
+    if (!name.empty()) keptAside = name;
   }
   Tell("A usable data file could not be made in " + FolderText() + ". Program will now close.");
   return false;

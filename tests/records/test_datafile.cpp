@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -173,23 +175,76 @@ TEST_F(DataFileTest, StaticInfoWithoutVersionColumnOrRowIsOutdated) {
   EXPECT_EQ(Rows(kDataFile, "select dbversion from StaticInfo"), std::vector<std::string>{"10"});
 }
 
-TEST_F(DataFileTest, EmptyFileIsReplacedWithoutFuss) {
-  std::ofstream(kDataFile).close();
-  ASSERT_TRUE(driver::StartProgram());
-  driver::EndProgram();
-  EXPECT_TRUE(Messages().empty());
-  EXPECT_FALSE(fs::exists("Tarnwick data (old 1).dat"));
-  EXPECT_EQ(Rows(kDataFile, "select dbversion from StaticInfo"), std::vector<std::string>{"10"});
-}
-
-TEST_F(DataFileTest, FileThatIsNoDatabaseIsNeverTouched) {
-  const std::string bytes = "These are someone's notes, not a database.\n";
-  std::ofstream(kDataFile, std::ios::binary) << bytes;
-  EXPECT_FALSE(driver::StartProgram());
-  ASSERT_EQ(Messages().size(), 1u);
-  EXPECT_NE(Messages()[0].text.find("not an SQLite database"), std::string::npos);
-  EXPECT_EQ(FileBytes(kDataFile), bytes);
-  EXPECT_FALSE(fs::exists("Tarnwick data (old 1).dat"));
+// Every file that is no sound data file of this program is refused with a message that says what
+// it is, and stays byte for byte as it was, with nothing set aside or added beside it.
+TEST_F(DataFileTest, DamagedAndForeignFilesEachGetTheirOwnMessageAndStayUntouched) {
+  std::mt19937 random(7);
+  std::string noise(4096, '\0');
+  for (char& c : noise) c = static_cast<char>(random());
+  const std::string many =
+      "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 200) "
+      "INSERT INTO Incidents (field1) SELECT hex(randomblob(300)) FROM n;";
+  const std::string version = "INSERT INTO StaticInfo (Companyname, dbversion) VALUES ('', '10');";
+  auto replace = [](std::string text, const std::string& from, const std::string& to) {
+    return text.replace(text.find(from), from.size(), to);
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"0 bytes", [] { std::ofstream(kDataFile).close(); }, "is empty (0 bytes)"},
+      {"cut short",
+       [&] {
+         MakeDataFile(kDataFile, "'10'", "Cut Works");
+         MakeDatabase(kDataFile, many);
+         fs::resize_file(kDataFile, fs::file_size(kDataFile) / 2);
+       },
+       "is damaged"},
+      {"random bytes", [&] { std::ofstream(kDataFile, std::ios::binary) << noise; },
+       "is not a Tarnwick data file: it is not a database at all"},
+      {"another program's database",
+       [] {
+         MakeDatabase(kDataFile,
+                      "CREATE TABLE notes (id integer primary key, body text);"
+                      "INSERT INTO notes (body) VALUES ('someone else''s');");
+       },
+       "is not a Tarnwick data file: it is a database of another program"},
+      {"no field1",
+       [&] {
+         MakeDatabase(kDataFile, replace(kCurrentSchema,
+                                         "cganalyses ( uid integer primary "
+                                         "key,field1 text,",
+                                         "cganalyses ( uid integer primary key,") +
+                                     version);
+       },
+       "its table \"cganalyses\" has no column \"field1\""},
+      {"record number as text",
+       [&] {
+         MakeDatabase(kDataFile,
+                      replace(kCurrentSchema, "BAAnalyses ( uid integer", "BAAnalyses ( uid text") +
+                          version + "INSERT INTO BAAnalyses (uid, field1) VALUES ('a1', 'x');");
+       },
+       "its table \"BAAnalyses\" does not number its records with whole numbers"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui::ui_clear_shown_messages();
+    c.make();
+    const std::string bytes = FileBytes(kDataFile);
+    EXPECT_FALSE(driver::StartProgram());
+    driver::EndProgram();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(Messages()[0].text.find(c.says), std::string::npos) << Messages()[0].text;
+    EXPECT_NE(Messages()[0].text.find("has not been changed"), std::string::npos);
+    EXPECT_TRUE(FileBytes(kDataFile) == bytes);
+    std::vector<std::string> folder;
+    for (const auto& entry : fs::directory_iterator(fs::current_path()))
+      folder.push_back(entry.path().filename().string());
+    EXPECT_EQ(folder, std::vector<std::string>{kDataFile});
+    fs::remove(kDataFile);
+  }
 }
 
 TEST_F(DataFileTest, LockedFileIsNeverTouched) {

@@ -1,0 +1,203 @@
+// Two copies of the program started at the same moment in one folder: one of them makes (or sets
+// aside and replaces) the data file and the other uses what it made; neither finds a file half
+// made. Each copy is this test binary run again with one test selected, held at a gate until both
+// are ready.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "shell/globals.h"
+#include "support/program_driver.h"
+#include "support/record_forms.h"
+#include "ui/ui.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kFolder = "TARNWICK_COPY_FOLDER";
+const char* const kReport = "TARNWICK_COPY_REPORT";
+const char* const kGate = "TARNWICK_COPY_GATE";
+const char* const kReady = "TARNWICK_COPY_READY";
+
+// What a copy saw: "home" when it reached the home page, else "refused"; then every message box.
+std::vector<std::string> ReadReport(const fs::path& path) {
+  std::vector<std::string> lines;
+  std::ifstream file(path);
+  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(TwoCopies, ChildStartsTheProgram) {
+  const char* folder = std::getenv(kFolder);
+  if (!folder) GTEST_SKIP() << "runs only as one of the copies of the test below";
+  ASSERT_EQ(chdir(folder), 0);
+  char byte = 1;
+  ASSERT_EQ(write(std::atoi(std::getenv(kReady)), &byte, 1), 1);
+  ASSERT_EQ(read(std::atoi(std::getenv(kGate)), &byte, 1), 0);  // opens when the test closes it
+  ui::ui_script_message_answers(std::vector<int>(20, ui::kAnswerOk));
+  bool home = driver::StartProgram() && driver::Visible(shell::FrontPage);
+  std::ofstream report(std::getenv(kReport));
+  report << (home ? "home" : "refused") << "\n";
+  for (const ui::ShownMessage& message : ui::ui_shown_messages()) report << message.text << "\n";
+  report.close();
+  driver::EndProgram();
+}
+
+pid_t StartCopy(const fs::path& folder, const fs::path& report, int gate[2], int ready[2]) {
+  pid_t pid = fork();
+  if (pid == 0) {
+    close(gate[1]);
+    close(ready[0]);
+    setenv(kFolder, folder.c_str(), 1);
+    setenv(kReport, report.c_str(), 1);
+    setenv(kGate, std::to_string(gate[0]).c_str(), 1);
+    setenv(kReady, std::to_string(ready[1]).c_str(), 1);
+    int null = open("/dev/null", O_WRONLY);
+    dup2(null, STDOUT_FILENO);
+    dup2(null, STDERR_FILENO);
+    execl("/proc/self/exe", "test_records", "--gtest_filter=TwoCopies.ChildStartsTheProgram",
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return pid;
+}
+
+// Waits for a copy, killing it when it takes far longer than any start-up may.
+void Finish(pid_t copy) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  int status = 0;
+  while (waitpid(copy, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(copy, SIGKILL);
+      waitpid(copy, &status, 0);
+      ADD_FAILURE() << "a copy did not finish starting";
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+// Starts two copies in the folder at the same moment and returns what each saw.
+std::vector<std::vector<std::string>> StartTwoCopies(const fs::path& folder) {
+  int gate[2], ready[2];
+  if (pipe(gate) != 0 || pipe(ready) != 0) return {};
+  fs::path reports[2] = {folder.parent_path() / "first.txt", folder.parent_path() / "second.txt"};
+  pid_t copies[2] = {StartCopy(folder, reports[0], gate, ready),
+                     StartCopy(folder, reports[1], gate, ready)};
+  close(ready[1]);
+  char bytes[2];
+  for (int got = 0; got < 2;) {
+    ssize_t n = read(ready[0], bytes, 2 - got);
+    if (n <= 0) break;
+    got += static_cast<int>(n);
+  }
+  close(gate[1]);  // both copies go
+  for (pid_t copy : copies) Finish(copy);
+  close(gate[0]);
+  close(ready[0]);
+  return {ReadReport(reports[0]), ReadReport(reports[1])};
+}
+
+// Runs statements on a database file of the test's own (made when missing); the first column of
+// the last statement's first row.
+std::string Ask(const std::string& path, const std::string& sql) {
+  std::string value;
+  sqlite3* db = nullptr;
+  if (sqlite3_open(path.c_str(), &db) == SQLITE_OK)
+    sqlite3_exec(
+        db, sql.c_str(),
+        [](void* out, int, char** row, char**) {
+          *static_cast<std::string*>(out) = row[0] ? row[0] : "";
+          return 0;
+        },
+        &value, nullptr);
+  sqlite3_close(db);
+  return value;
+}
+
+std::vector<std::string> FilesIn(const fs::path& folder) {
+  std::vector<std::string> files;
+  for (const auto& entry : fs::directory_iterator(folder))
+    files.push_back(entry.path().filename().string());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// The data file in the current folder is a new, whole one.
+void ExpectNewDataFile() {
+  EXPECT_EQ(forms::Rows("select Companyname, dbversion from StaticInfo"),
+            std::vector<std::string>{"|10"});
+  EXPECT_EQ(forms::Value("select count(*) from sqlite_master where type='table'"), "5");
+}
+
+TEST(TwoCopies, StartedTogetherInAnEmptyFolderBothUseOneWholeDataFile) {
+  fs::path base = driver::EnterTempFolder();
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    fs::path folder = base / ("round " + std::to_string(round));
+    fs::create_directory(folder);
+    int home = 0;
+    for (const std::vector<std::string>& seen : StartTwoCopies(folder)) {
+      ASSERT_FALSE(seen.empty());
+      if (seen[0] == "home") {
+        ++home;
+        EXPECT_EQ(seen.size(), 1u) << seen[1];
+      } else {
+        ASSERT_EQ(seen.size(), 2u);
+        EXPECT_NE(seen[1].find("in use"), std::string::npos) << seen[1];
+      }
+    }
+    EXPECT_GE(home, 1);
+    EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"Tarnwick data.dat"});
+    fs::current_path(folder);
+    ExpectNewDataFile();
+    fs::current_path(base);
+  }
+  driver::LeaveTempFolder();
+}
+
+// Both copies find the same outdated file: it is set aside once, and the new data file that one
+// copy makes is never set aside by the other as if it were outdated too.
+TEST(TwoCopies, StartedTogetherOnAnOutdatedFileSetItAsideOnce) {
+  fs::path base = driver::EnterTempFolder();
+  for (int round = 0; round < 10; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    fs::path folder = base / ("round " + std::to_string(round));
+    fs::create_directory(folder);
+    fs::current_path(folder);
+    EXPECT_EQ(Ask("Tarnwick data.dat",
+                  "CREATE TABLE StaticInfo (UID integer primary key, Companyname text, "
+                  "dbversion text); INSERT INTO StaticInfo (Companyname, dbversion) VALUES "
+                  "('Old Works', '9'); SELECT count(*) FROM StaticInfo"),
+              "1");
+    std::vector<std::string> messages;
+    for (const std::vector<std::string>& seen : StartTwoCopies(folder)) {
+      ASSERT_FALSE(seen.empty());
+      EXPECT_EQ(seen[0], "home");
+      messages.insert(messages.end(), seen.begin() + 1, seen.end());
+    }
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("older version"), std::string::npos) << messages[0];
+    EXPECT_EQ(FilesIn(folder),
+              (std::vector<std::string>{"Tarnwick data (old 1).dat", "Tarnwick data.dat"}));
+    ExpectNewDataFile();
+    EXPECT_EQ(Ask("Tarnwick data (old 1).dat", "select Companyname from StaticInfo"), "Old Works");
+    fs::current_path(base);
+  }
+  driver::LeaveTempFolder();
+}
+
+}  // namespace
