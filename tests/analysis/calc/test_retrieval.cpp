@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "analysis/calc/analysis_calc.h"
 #include "calc_form.h"
@@ -253,18 +254,43 @@ TEST_F(Retrieval, PotentialInterventionExistingSituation) {
   c.modifiedRate = "10";
   c.modifiedLongTerm = "100";
   for (const StoredIncident& incident : {a, b, c}) calcform::InsertIncident(incident);
+  // Every other type in a number of its own, so that no two types' rows can be confused, and a
+  // type stored by a list with nothing chosen, which counts in no type.
+  struct Type {
+    const char* code;
+    std::vector<const char*> costs;
+  };
+  const Type others[] = {{"1", {"50"}},
+                         {"2", {"10", "20", "30", "40"}},
+                         {"3", {"7", "8"}},
+                         {"99", {"1", "2", "3", "4", "5"}},
+                         {"-1", {"1000"}}};
+  for (const Type& type : others)
+    for (const char* cost : type.costs)
+      calcform::InsertIncident(Incident("2009-02-01", cost, type.code));
   calcform::SetCell(kind, 2, 21, 2, 1, "9");
   calcform::SetCell(kind, 2, 21, 2, 2, "9");
   Retrieve();
   EXPECT_EQ(Get(6, 8, 1, 1), "* Incidents successfully retrieved *");
-  EXPECT_EQ(Get(6, 11, 1, 2), "3");
-  EXPECT_EQ(Get(6, 12, 1, 2), "333.33");
-  EXPECT_EQ(Get(6, 13, 1, 2), "0");
-  EXPECT_EQ(Get(6, 14, 1, 2), "0.00");
-  EXPECT_EQ(Get(1, 5, 1, 2), "3");
-  EXPECT_EQ(Get(6, 21, 1, 2), "3");
-  EXPECT_EQ(Get(6, 22, 1, 2), "1,000.00");
-  EXPECT_EQ(Get(6, 23, 1, 2), "333.33");  // by the recalculation
+  struct TypeRows {
+    int summaryRow, countRow;
+    const char *count, *average;
+  };
+  const TypeRows types[] = {
+      {5, 11, "3", "333.33"},  // lost-time
+      {4, 13, "1", "50.00"},   // no-lost-time
+      {21, 15, "4", "25.00"},  // general sickness absences
+      {22, 17, "2", "7.50"},   // near misses
+      {23, 19, "5", "3.00"},   // other incidents
+  };
+  for (const TypeRows& type : types) {
+    EXPECT_EQ(Get(1, type.summaryRow, 1, 2), type.count) << type.summaryRow;
+    EXPECT_EQ(Get(6, type.countRow, 1, 2), type.count) << type.countRow;
+    EXPECT_EQ(Get(6, type.countRow + 1, 1, 2), type.average) << type.countRow;
+  }
+  EXPECT_EQ(Get(6, 21, 1, 2), "16");
+  EXPECT_EQ(Get(6, 22, 1, 2), "2,180.00");
+  EXPECT_EQ(Get(6, 23, 1, 2), "136.25");  // by the recalculation
   EXPECT_EQ(Get(2, 8, 1, 2), "12 ");
   EXPECT_EQ(Get(2, 8, 1, 1), "$1,250.50 ");
   EXPECT_EQ(Get(2, 9, 1, 2), "7 ");
