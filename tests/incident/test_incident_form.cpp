@@ -174,6 +174,16 @@ TEST_F(IncidentFormTest, Step6EdgeCases) {
   EXPECT_EQ(Text(Cell(5, 20, 3)), "90.00");
   Enter(5, 17, 3, "30");
   EXPECT_EQ(Text(Cell(5, 20, 3)), "120.00");
+  // Every payer counts, the unpaid share included: each share is larger than all the smaller ones
+  // together, so a payer left out or counted twice always changes the total.
+  const char* const absence[] = {"1", "2", "4", "8", "16.5"};
+  const char* const modified[] = {"32", "16", "8", "4", "2.25"};
+  for (int i = 0; i < 5; ++i) {
+    Enter(5, 15 + i, 3, absence[i]);
+    Enter(5, 22 + i, 3, modified[i]);
+  }
+  EXPECT_EQ(Text(Cell(5, 20, 3)), "31.50");
+  EXPECT_EQ(Text(Cell(5, 27, 3)), "62.25");
 }
 
 TEST_F(IncidentFormTest, TimesReadTheLeadingNumberWhileAmountsDropTheirCommas) {
