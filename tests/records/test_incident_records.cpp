@@ -225,6 +225,44 @@ TEST_F(IncidentRecords, EveryNamedColumnHoldsTheValueOfItsOwnCell) {
   EXPECT_EQ(named, listed);  // no named column beyond these, in the order they were added
 }
 
+// A stored category code that its list does not hold, and the "-1" of a list with nothing chosen,
+// open as the list's catch-all entry; a code listed after the catch-all still finds its own.
+TEST_F(IncidentRecords, ACodeMissingFromItsListOpensAsTheCatchAllEntry) {
+  struct Case {
+    int row;
+    const char *stored, *shown;
+  };
+  const Case cases[] = {
+      {5, "42", "other"},
+      {5, "-1", "other"},
+      {8, "5", "other injury/illness"},
+      {8, "-1", "other injury/illness"},
+      {8, "9", "multiple"},
+      {9, "12", "other"},
+      {9, "-1", "other"},
+      {9, "11", "not applicable"},
+      {10, "2", "other"},
+      {10, "-1", "other"},
+      {13, "5", "other/multiple"},
+      {13, "-1", "other/multiple"},
+  };
+  for (int row : {5, 8, 9, 10, 13})
+    ASSERT_TRUE(forms::Execute("alter table Incidents add column field_0x" + std::to_string(row) +
+                               "x2 text"));
+  driver::Click(shell::HomeTiles[kIncident][shell::TileNew]);
+  int uid = 0;
+  for (const Case& c : cases) {
+    std::string column = "field_0x" + std::to_string(c.row) + "x2";
+    ASSERT_TRUE(
+        forms::Execute("insert into Incidents (" + column + ") values ('" + c.stored + "')"));
+    std::string number = std::to_string(++uid);
+    driver::Type(Cell(0, 2, 2), number);
+    driver::PressKeyOnFocus(Qt::Key_Tab);
+    ASSERT_EQ(driver::Text(Cell(0, 0, 0)), number);
+    EXPECT_EQ(driver::Text(Cell(0, c.row, 2)), c.shown) << column << " = " << c.stored;
+  }
+}
+
 TEST_F(IncidentRecords, ATypedIncidentWithTextOfEveryKindSurvivesSaveAndLoad) {
   driver::Click(shell::HomeTiles[kIncident][shell::TileNew]);
   ASSERT_EQ(driver::Text(Cell(0, 2, 2)), "NEW INCIDENT");
