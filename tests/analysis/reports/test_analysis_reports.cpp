@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -315,19 +316,30 @@ TEST_P(ReportForm, SummaryUnitsAndResultColumns) {
   ASSERT_GE(days, 0);
   // Only the number is measured: the unit stands past the column's edge.
   EXPECT_GT(texts[days].x + texts[days].width, At(0.65));
-  // Rows 13 to 17 carry their second value only.
-  for (int row = 13; row <= 17; ++row) {
-    EXPECT_EQ(Find(texts, "$1." + std::to_string(row) + ".1.2", summary), -1) << row;
-    EXPECT_GE(Find(texts, "$1." + std::to_string(row) + ".2.2", summary), 0) << row;
+  // Every comparison row of the tool with the units of its values; rows 13 to 17 carry their
+  // second value only, and the scaled labour cost (row 11) has no "$".
+  const std::map<int, std::pair<std::string, std::string>> units = {
+      {2, {"", " days"}}, {3, {"", " hrs"}},  {8, {"$", ""}},  {24, {"$", ""}}, {5, {"", ""}},
+      {4, {"", ""}},      {21, {"", ""}},     {22, {"", ""}},  {23, {"", ""}},  {6, {"", " hrs"}},
+      {7, {"", " hrs"}},  {10, {"", " hrs"}}, {11, {"", ""}},  {12, {"$", ""}}, {13, {"$", ""}},
+      {14, {"$", ""}},    {15, {"$", ""}},    {16, {"$", ""}}, {17, {"$", ""}}};
+  std::vector<int> rows = {2, 3, 8, 5, 4, 21, 22, 23, 6, 7, 10, 11, 12, 13, 14, 15, 16, 17};
+  if (kind_ == shell::RecordKindConcurrentGroups) rows[2] = 24;
+  if (kind_ == shell::RecordKindPotentialIntervention)
+    rows = {2, 3, 8, 5, 4, 21, 22, 23, 12, 13, 14, 15, 16, 17};
+  for (int row : rows) {
+    const auto& [prefix, suffix] = units.at(row);
+    for (int column = 1; column <= 2; ++column) {
+      std::string value = prefix + ui::ui_gadget_text(Cell(1, row, column, 2)) + suffix;
+      bool printed = column == 2 || row < 13 || row > 17;
+      EXPECT_EQ(Find(texts, value, summary) >= 0, printed) << value;
+    }
   }
   if (kind_ != shell::RecordKindPotentialIntervention) {
-    EXPECT_GE(Find(texts, "1.11.2.2", summary), 0);  // the scaled labour cost has no "$"
     EXPECT_GE(Find(texts, "CAPTION 1.9", summary), 0);
   } else {
     EXPECT_EQ(Find(texts, "CAPTION 1.9", summary), -1);
   }
-  int adjusted = kind_ == shell::RecordKindConcurrentGroups ? 24 : 8;
-  EXPECT_GE(Find(texts, "$1." + std::to_string(adjusted) + ".2.2", summary), 0);
   // Result values end one blank short of their edges.
   int net = Find(texts, "1.18.2.1 ", summary);
   ASSERT_GE(net, 0);
