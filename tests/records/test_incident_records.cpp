@@ -180,8 +180,10 @@ TEST_F(IncidentRecords, EveryNamedColumnHoldsTheValueOfItsOwnCell) {
   const Typed typed[] = {{14, 2, "140"},   {14, 3, "14.25"}, {15, 3, "15"}, {16, 3, "16"},
                          {17, 3, "17"},    {18, 3, "18"},    {19, 3, "19"}, {21, 2, "210"},
                          {21, 3, "21.75"}, {22, 3, "22"},    {23, 3, "23"}, {24, 3, "24"},
-                         {25, 3, "25"},    {26, 3, "26"},    {28, 3, "28"}, {29, 3, "29290.5"},
-                         {30, 3, "3030"}};
+                         {25, 3, "25"},    {26, 3, "26"},    {28, 3, "28"}, {29, 3, "29,290.5"},
+                         {30, 3, "3,030"}};
+  // The claim cost and the rate group are plain fields: their commas stay on the form and are
+  // dropped from the named columns.
   for (const Typed& t : typed) driver::Type(Cell(5, t.row, t.part), t.text);
   driver::PressKeyOnFocus(Qt::Key_Tab);
   // 1,250.00 of Step 2, the workplace's 15% of the absence wages (140 x 14.25) and the lost
