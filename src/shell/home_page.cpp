@@ -40,6 +40,14 @@ int Tile(int x, int y, int width, int height, const std::string& caption) {
   return label;
 }
 
+// A bordered box showing one picture of its size, as a tile shows its label; returns the picture.
+int PictureTile(int x, int y, int width, int height, int image) {
+  ui::ui_create_container(-1, x, y, width, height, ui::kContainerBorder);
+  int picture = ui::ui_create_picture(-1, 0, 0, width, height, image, 0);
+  ui::ui_pop_parent();
+  return picture;
+}
+
 int Bottom(int gadget) {
   return ui::ui_gadget_y(gadget) + ui::ui_gadget_height(gadget);
 }
@@ -128,7 +136,8 @@ int DrawOptionImage(int fill, int textColour) {
   ui::draw_select_font(ui::font_handle(kTileFont));
   ui::draw_set_front_color(textColour);
   ui::draw_set_back_color(fill);
-  int lineHeight = ui::draw_measure_text_height("O");
+  // The lines stand as far apart as those of the label tiles beside it.
+  int lineHeight = ui::draw_measure_line_step();
   int y = (height - 4 * lineHeight) / 2;
   for (const char* line : {"OPTION 3:", "POTENTIAL", "INTERVENTION", "ANALYSIS"}) {
     ui::draw_text((width - ui::draw_measure_text_width(line)) / 2, y, line);
@@ -171,8 +180,8 @@ void BuildOwnAnalysisOptionsPage() {
     } else {
       AnalysisOptionImages[0] = DrawOptionImage(CalculatedColour, kBlack);
       AnalysisOptionImages[1] = DrawOptionImage(kOptionHoverFill, Rgb(0, 0, 255));
-      AnalysisOptionTiles[3] = ui::ui_create_picture(-1, ScaleX(100), y, ScaleX(260), ScaleY(125),
-                                                     AnalysisOptionImages[0], 0);
+      AnalysisOptionTiles[3] =
+          PictureTile(ScaleX(100), y, ScaleX(260), ScaleY(125), AnalysisOptionImages[0]);
     }
     Label(ScaleX(400), y + ScaleY(30), ScaleX(600), ScaleY(100), row.description, 0, kBlack,
           RowColourA, kDescriptionFont);

@@ -56,6 +56,7 @@ void draw_set_transparent(int transparent);  // text background left alone (defa
 void draw_text(int x, int y, const std::string& text);  // top-left at (x, y)
 int draw_measure_text_width(const std::string& text);
 int draw_measure_text_height(const std::string& text);  // 0 for an empty text
+int draw_measure_line_step();  // how far apart a label's lines stand in the selected font
 void draw_line(int x1, int y1, int x2, int y2);
 void draw_rect(int x, int y, int width, int height);  // filled, in the drawing colour
 void draw_rect_colored(int x, int y, int width, int height, int colour);

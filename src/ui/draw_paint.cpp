@@ -2,6 +2,7 @@
 // are kept here, apart from any painter, so a new printer page keeps them.
 #include <QFontMetrics>
 #include <QPainter>
+#include <QtMath>
 #include <memory>
 
 #include "ui/draw.h"
@@ -166,6 +167,14 @@ int draw_measure_text_height(const std::string& text) {
   QPaintDevice* device = measure_device();
   if (!device || text.empty()) return 0;
   return QFontMetrics(g_draw.font, device).height();
+}
+
+// The toolkit sets the lines of a label at whole pixels, each the font's line spacing (leading
+// included) below the one before, rounded up.
+int draw_measure_line_step() {
+  QPaintDevice* device = measure_device();
+  if (!device) return 0;
+  return qCeil(QFontMetricsF(g_draw.font, device).lineSpacing());
 }
 
 // Text stands with the top of its cell at y; unless transparent, the cell is filled first.

@@ -1,7 +1,13 @@
 // Layout scales, fonts and the home page's arrangement.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QWidget>
 #include <cmath>
+#include <set>
+#include <vector>
 
 #include "shell/globals.h"
 #include "shell/main_window.h"
@@ -108,6 +114,49 @@ TEST_F(LayoutTest, OptionTileThreeIsDrawnLikeTheLabelTiles) {
   EXPECT_EQ(ui::img_height(normal), shell::ScaleY(125));
   EXPECT_EQ(ui::img_pixel(normal, 1, 1), 0xC2D3DCu);   // CalculatedColour
   EXPECT_EQ(ui::img_pixel(hovered, 1, 1), 0xC89600u);  // RGB(200,150,0)
+}
+
+// The rows of a tile's box in which its text leaves ink, as bands: where each text line starts.
+std::vector<int> TextLineTops(const QImage& shown, const QRect& box) {
+  std::vector<int> tops;
+  bool inLine = false;
+  for (int y = box.top() + 1; y < box.bottom(); ++y) {
+    bool ink = false;
+    for (int x = box.left() + 1; x < box.right() && !ink; ++x) ink = qGray(shown.pixel(x, y)) < 100;
+    if (ink && !inLine) tops.push_back(y - box.top());
+    inLine = ink;
+  }
+  return tops;
+}
+
+// The third tile is a picture, the first two labels: on screen all three have the one-pixel
+// frame of a tile and their lines stand equally far apart.
+TEST_F(LayoutTest, TheThreeOptionTilesShareTheirFrameAndLineSpacing) {
+  driver::Click(shell::HomeSectionTiles[3]);
+  driver::MoveMouseTo(shell::OwnAnalysisOptionsScreen, 2, 2);
+  auto* window = static_cast<QWidget*>(ui::ui_window_handle(shell::MainWindow));
+  QImage shown = window->grab().toImage();
+  std::set<int> steps;
+  for (int k = 1; k <= 3; ++k) {
+    SCOPED_TRACE(k);
+    int tile = shell::AnalysisOptionTiles[k];
+    ui::Rect r = ui::ui_gadget_screen_rect(tile);
+    // A tile's content starts one pixel inside its frame.
+    QRect box(window->mapFromGlobal(QPoint(r.x - 1, r.y - 1)), QSize(r.width, r.height));
+    ASSERT_TRUE(shown.rect().contains(box));
+    int frame = 0;
+    for (int x = box.left(); x <= box.right(); ++x)
+      frame += (shown.pixel(x, box.top()) & 0xFFFFFF) == 0 &&
+               (shown.pixel(x, box.bottom()) & 0xFFFFFF) == 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+      frame += (shown.pixel(box.left(), y) & 0xFFFFFF) == 0 &&
+               (shown.pixel(box.right(), y) & 0xFFFFFF) == 0;
+    EXPECT_EQ(frame, box.width() + box.height());
+    std::vector<int> tops = TextLineTops(shown, box);
+    ASSERT_EQ(tops.size(), k < 3 ? 3u : 4u);
+    for (size_t i = 1; i < tops.size(); ++i) steps.insert(tops[i] - tops[i - 1]);
+  }
+  EXPECT_EQ(steps.size(), 1u);
 }
 
 }  // namespace
