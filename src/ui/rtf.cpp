@@ -33,6 +33,7 @@ struct CharState {
   int font = -1;        // -1: the document's default font
   int colour = 0;       // index into the colour table; 0 is automatic
   int highlight = 0;
+  bool textFace = false;  // in the document's text face whatever the font
 };
 
 struct ParagraphState {
@@ -111,12 +112,15 @@ bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
+bool IsSymbolFont(const FontEntry& entry) {
+  return entry.charset == kSymbolCharset ||
+         entry.face.compare(QStringLiteral("Symbol"), Qt::CaseInsensitive) == 0;
+}
+
 bool InSymbolFont(const Reader& reader) {
   int font = reader.state.chars.font < 0 ? reader.result.defaultFont : reader.state.chars.font;
   auto entry = reader.result.fonts.find(font);
-  if (entry == reader.result.fonts.end()) return false;
-  return entry->second.charset == kSymbolCharset ||
-         entry->second.face.compare(QStringLiteral("Symbol"), Qt::CaseInsensitive) == 0;
+  return entry != reader.result.fonts.end() && IsSymbolFont(entry->second);
 }
 
 void AppendToRun(Reader& reader, const QString& text) {
@@ -127,7 +131,8 @@ void AppendToRun(Reader& reader, const QString& text) {
       runs.back().chars.italic == chars.italic && runs.back().chars.underline == chars.underline &&
       runs.back().chars.hidden == chars.hidden &&
       runs.back().chars.halfPoints == chars.halfPoints && runs.back().chars.font == chars.font &&
-      runs.back().chars.colour == chars.colour && runs.back().chars.highlight == chars.highlight;
+      runs.back().chars.colour == chars.colour && runs.back().chars.highlight == chars.highlight &&
+      runs.back().chars.textFace == chars.textFace;
   if (!sameFormat) runs.push_back({QString(), chars});
   runs.back().text += text;
 }
@@ -148,11 +153,21 @@ void EndColourTableEntry(Reader& reader) {
   reader.red = reader.green = reader.blue = -1;
 }
 
+// A symbol face holds its glyphs under the codes of single bytes. A character beyond them (the
+// bullet that its 0xB7 is read as, a \bullet or \uN in that font) has no glyph there and would
+// show as nothing, so it is set in the document's text face.
+void AppendCharacter(Reader& reader, char16_t character) {
+  bool textFace = reader.state.chars.textFace;
+  reader.state.chars.textFace = character > 0xFF && InSymbolFont(reader);
+  AppendToRun(reader, QString(QChar(character)));
+  reader.state.chars.textFace = textFace;
+}
+
 // One character of text, from the text itself, a \'hh or a \uN.
 void EmitCharacter(Reader& reader, char16_t character) {
   switch (reader.state.destination) {
     case Destination::kText:
-      AppendToRun(reader, QString(QChar(character)));
+      AppendCharacter(reader, character);
       break;
     case Destination::kFontTable:
       if (character == u';') {
@@ -498,14 +513,21 @@ QColor TableColour(const ParsedRtf& parsed, int index) {
   return parsed.colours[index];
 }
 
+// The text face is the document's default font, or the gadget's own font where that default is
+// itself a symbol font.
+QString Face(const ParsedRtf& parsed, const CharState& chars) {
+  int font = chars.font < 0 || chars.textFace ? parsed.defaultFont : chars.font;
+  auto entry = parsed.fonts.find(font);
+  if (entry == parsed.fonts.end()) return {};
+  if (chars.textFace && IsSymbolFont(entry->second)) return {};
+  return entry->second.face;
+}
+
 QTextCharFormat CharFormat(const ParsedRtf& parsed, const CharState& chars) {
   if (chars.hidden) return HiddenFormat();
   QTextCharFormat format;
-  int font = chars.font < 0 ? parsed.defaultFont : chars.font;
-  auto entry = parsed.fonts.find(font);
-  if (entry != parsed.fonts.end() && !entry->second.face.isEmpty()) {
-    format.setFontFamilies(QStringList{entry->second.face});
-  }
+  QString face = Face(parsed, chars);
+  if (!face.isEmpty()) format.setFontFamilies(QStringList{face});
   format.setFontPointSize(chars.halfPoints / 2.0);
   format.setFontWeight(chars.bold ? QFont::Bold : QFont::Normal);
   format.setFontItalic(chars.italic);

@@ -13,7 +13,8 @@ namespace ui {
 // \endash, \lquote \rquote \ldblquote \rdblquote, \'hh (a code page 1252 character), \uN?,
 // \{ \} \\, \v and \v0 (hidden text). Unknown control words and destinations ({\* ...}) are
 // skipped. \'hh and plain bytes that are not UTF-8 are code page 1252 characters (0x92 is
-// U+2019, 0x95 U+2022); in a symbol font (\fcharset2 or "Symbol") 0xB7 is the bullet U+2022.
+// U+2019, 0x95 U+2022); in a symbol font (\fcharset2 or "Symbol") 0xB7 is the bullet U+2022,
+// which like every character a symbol face holds no glyph for is set in the document's text face.
 //
 // Hidden text is kept in the document as ordinary characters, in the paragraph (and so the
 // displayed line) where it stands, so QTextDocument::find and a search of a line's text both

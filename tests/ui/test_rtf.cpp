@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractTextDocumentLayout>
+#include <QGlyphRun>
 #include <QGuiApplication>
+#include <QRawFont>
 #include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -139,6 +141,24 @@ TEST_F(RtfDocumentTest, TabAfterAHangingBulletEndsAtTheLeftIndent) {
     qreal secondLineX = layout->lineAt(1).x();
     EXPECT_NEAR(wordX, secondLineX, 1.0);
     EXPECT_NEAR(secondLineX, block.blockFormat().leftMargin(), 1.0);
+  }
+}
+
+// A symbol face keeps its glyphs under single-byte codes: a bullet read from it, or written
+// into it, must come out in a face that has the bullet, or nothing shows.
+TEST_F(RtfDocumentTest, BulletsInASymbolFontAreDrawn) {
+  for (const char* body : {"{\\f1\\'b7}\\tab item", "{\\f1\\bullet}\\tab item",
+                           "{\\f1\\u8226?}\\tab item", "\\deff1{\\f1\\'b7}\\tab item"}) {
+    SCOPED_TRACE(body);
+    QTextBlock block = Load(body);
+    ASSERT_EQ(block.text().at(0), QChar(0x2022));
+    document_.size();
+    QList<QGlyphRun> runs = block.layout()->glyphRuns(0, 1);
+    ASSERT_EQ(runs.size(), 1);
+    EXPECT_TRUE(runs[0].rawFont().supportsCharacter(QChar(0x2022)))
+        << runs[0].rawFont().familyName().toStdString();
+    ASSERT_EQ(runs[0].glyphIndexes().size(), 1);
+    EXPECT_NE(runs[0].glyphIndexes()[0], 0u);
   }
 }
 
