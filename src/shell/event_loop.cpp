@@ -190,6 +190,7 @@ bool HandleEvent(int eventCode) {
   LastEventCode = eventCode;
   if (eventCode == ui::kEventNone) return false;
   if (eventCode == ui::kEventMouseMove) TrackHover();
+  if (eventCode == ui::kEventKeyDown) CloseHelpPopupOnKey(ui::ui_event_key());
   FocusMemory();
   ClearPlaceholder();
   Relayout(eventCode);

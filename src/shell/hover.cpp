@@ -2,6 +2,7 @@
 // the help icons, and the record lists that follow the cursor.
 #include "shell/hover.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "shell/gadget_colouring.h"
@@ -188,7 +189,50 @@ int PopupBackground(int row) {
   return colour == -1 ? RowColourA : colour;
 }
 
+// Where a pop-up may lie: the part of the program window that the screen shows. A window that
+// is smaller than at start-up shows only part of the page, and the page's left edge may be
+// scrolled out of it.
+ui::Rect VisibleArea() {
+  ui::Rect area = ui::ui_window_visible_rect(MainWindow);
+  if (area.width > 0 && area.height > 0) return area;
+  return ui::ui_gadget_screen_rect(ContentContainer);
+}
+
+// The designed width unless the visible window is narrower, when the text wraps to less;
+// returns the pop-up's width.
+int FitPopupWidth(const ui::Rect& area) {
+  int designed = Round(599 * LayoutScaleX);
+  int narrower = designed > area.width ? designed - area.width : 0;
+  ui::ui_set_gadget_bounds(HelpPopupText, ui::kKeep, ui::kKeep, std::max(1, ScaleX(570) - narrower),
+                           ui::kKeep);
+  ui::ui_set_gadget_bounds(HelpPopupPanel, ui::kKeep, ui::kKeep,
+                           Round(599 * LayoutScaleX + 1) - narrower, ui::kKeep);
+  return designed - narrower;
+}
+
+struct PopupPlace {
+  int top = 0;
+  bool above = false;
+};
+
+// Below the row, or above it where the text does not fit below; a text that fits on neither
+// side goes where there is more room, kept inside the visible window.
+PopupPlace PlaceVertically(const ui::Rect& row, const ui::Rect& page, const ui::Rect& area,
+                           double h) {
+  int areaBottom = area.y + area.height;
+  int bottom = std::min(page.y + page.height, areaBottom);
+  int below = row.y + row.height - 1;
+  if (below + h + 30 <= bottom) return {below, false};
+  int above = Round(row.y - h - 29);
+  if (above >= area.y) return {above, true};
+  bool roomierAbove = row.y - area.y > bottom - (row.y + row.height);
+  int top = std::min(roomierAbove ? above : below, areaBottom - Round(h + 30));
+  return {std::max(area.y, top), roomierAbove};
+}
+
 void ShowHelpPopup(int icon, const std::string& text) {
+  ui::Rect area = VisibleArea();
+  int width = FitPopupWidth(area);
   if (IsRtf(text))
     ui::ui_editor_load_rtf(HelpPopupText, text);
   else
@@ -198,13 +242,11 @@ void ShowHelpPopup(int icon, const std::string& text) {
   int back = PopupBackground(row);
   ui::ui_set_gadget_color(HelpPopupPanel, ui::kColourBack, back);
   ui::ui_set_gadget_color(HelpPopupText, ui::kColourBack, back);
-  ui::Rect rowRect = ui::ui_gadget_screen_rect(row);
   ui::Rect page = ui::ui_gadget_screen_rect(ContentContainer);
-  int top = rowRect.y + rowRect.height - 1;
-  bool above = top + h + 30 > page.y + page.height;
-  if (above) top = Round(rowRect.y - h - 29);
-  ui::ui_set_window_bounds(HelpPopupWindow, page.x, top, Round(599 * LayoutScaleX), Round(h + 30));
-  ui::ui_set_gadget_bounds(HelpPopupPanel, -1, above ? 0 : -1, ui::kKeep, Round(h + 31));
+  PopupPlace place = PlaceVertically(ui::ui_gadget_screen_rect(row), page, area, h);
+  int x = std::max(area.x, std::min(page.x, area.x + area.width - width));
+  ui::ui_set_window_bounds(HelpPopupWindow, x, place.top, width, Round(h + 30));
+  ui::ui_set_gadget_bounds(HelpPopupPanel, -1, place.above ? 0 : -1, ui::kKeep, Round(h + 31));
   ui::ui_set_window_hidden(HelpPopupWindow, 0);
   ui::ui_set_gadget_font(HelpPopupText, 47);
   HelpPopupShown = 1;
@@ -313,6 +355,10 @@ void TrackHover() {
   }
   if (HelpPopupShown == 1 && Exists(HoveredGadget) && !IsHelpIcon(HoveredGadget)) HideHelpPopup();
   if (IsRecordList(HoveredGadget)) FollowCursor(HoveredGadget);
+}
+
+void CloseHelpPopupOnKey(int virtualKey) {
+  if (virtualKey == ui::kVkEscape && HelpPopupShown == 1) HideHelpPopup();
 }
 
 void ResetHoverTables() {

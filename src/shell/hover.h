@@ -48,6 +48,9 @@ int GetGadgetUnderCursor();
 // Called by the event loop on every mouse move: gives the gadget under the cursor its hovered
 // look and the previous one its normal look, and opens or closes the help pop-up.
 void TrackHover();
+// Called by the event loop on every key pressed: Escape closes a shown help pop-up, as it closes
+// any pop-up of the desktop.
+void CloseHelpPopupOnKey(int virtualKey);
 
 // Zeroes the tables and state above (every start-up begins from zero).
 void ResetHoverTables();

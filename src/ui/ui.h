@@ -174,6 +174,8 @@ int ui_window_client_width(int window);
 int ui_window_client_height(int window);
 int ui_window_is_foreground(int window);
 Rect ui_desktop_work_area();
+// The window's client area in screen coordinates, as far as it lies in the work area of its screen.
+Rect ui_window_visible_rect(int window);
 int ui_screen_dpi_y();  // the screen's vertical dots per inch
 void ui_resize_window_client(int window, int width, int height);  // as a user would
 void* ui_window_handle(int window);  // the QWidget of the window (its client area)

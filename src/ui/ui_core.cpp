@@ -406,6 +406,17 @@ Rect ui_desktop_work_area() {
   return Rect{r.x(), r.y(), r.width(), r.height()};
 }
 
+Rect ui_window_visible_rect(int window) {
+  Window* w = find_window(window);
+  if (!w) return {};
+  QRect client(w->widget->mapToGlobal(QPoint(0, 0)), w->widget->size());
+  if (QScreen* screen = w->widget->screen()) {
+    QRect visible = client & screen->availableGeometry();
+    if (!visible.isEmpty()) client = visible;
+  }
+  return Rect{client.x(), client.y(), client.width(), client.height()};
+}
+
 int ui_screen_dpi_y() {
   QScreen* screen = QGuiApplication::primaryScreen();
   return screen ? qRound(screen->logicalDotsPerInchY()) : 96;

@@ -2,10 +2,26 @@
 // rests on a help icon for about half a second, and record lists that follow the cursor.
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
+#include <QApplication>
 #include <QCursor>
+#include <QGlyphRun>
+#include <QImage>
 #include <QPoint>
+#include <QRawFont>
+#include <QRect>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "shell/field_behaviours.h"
 #include "shell/gadget_colouring.h"
@@ -177,6 +193,43 @@ TEST_F(HoverTest, RtfHelpTextsAreShownThroughTheRtfReader) {
   EXPECT_EQ(ui::ui_editor_find_text(shell::HelpPopupText, "rtf", 0), -1);
 }
 
+// The points of the description's help hang from bullets that the RTF text takes from a symbol
+// font; the bullet must be drawn. Escape closes the pop-up, and it stays closed while the cursor
+// rests on the icon.
+TEST_F(HoverTest, TheDescriptionHelpDrawsItsBulletsAndEscapeClosesIt) {
+  OpenIncidentStep(1);
+  int icon = IconOfRow(0, 6);
+  ASSERT_NE(icon, 0);
+  MoveMouseTo(IncidentGadgets[0][6][1]);
+  RestOn(icon);
+  ASSERT_TRUE(PopupShown());
+  auto* editor = static_cast<QTextEdit*>(ui::ui_gadget_handle(shell::HelpPopupText));
+  QTextBlock bulleted = editor->document()->findBlockByNumber(1);
+  ASSERT_TRUE(bulleted.text().startsWith(QChar(0x2022))) << bulleted.text().toStdString();
+  QList<QGlyphRun> runs = bulleted.layout()->glyphRuns(0, 1);
+  ASSERT_EQ(runs.size(), 1);
+  EXPECT_TRUE(runs[0].rawFont().supportsCharacter(QChar(0x2022)))
+      << runs[0].rawFont().familyName().toStdString();
+  // Ink where the bullet stands, left of the point's text.
+  QTextCursor cursor(bulleted);
+  QRect before = editor->cursorRect(cursor);
+  cursor.movePosition(QTextCursor::NextCharacter);
+  QRect cell = editor->cursorRect(cursor).united(before);
+  QImage shown = editor->viewport()->grab().toImage();
+  int ink = 0;
+  for (int y = cell.top(); y <= cell.bottom(); ++y)
+    for (int x = cell.left(); x <= cell.right(); ++x)
+      if (qGray(shown.pixel(x, y)) < 128) ++ink;
+  EXPECT_GT(ink, 4);
+
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  driver::PressKeyOnFocus(Qt::Key_Escape);
+  EXPECT_FALSE(PopupShown());
+  ui::Rect rect = ui::ui_gadget_screen_rect(icon);
+  MoveMouseTo(icon, rect.width / 2 + 1, rect.height / 2);
+  EXPECT_FALSE(PopupShown());
+}
+
 TEST_F(HoverTest, AHelpIconNearTheBottomOpensItsPopupAboveTheRow) {
   OpenIncidentStep(8);
   // The summary rows at the foot of the page: the last help icon is the lowest one.
@@ -194,6 +247,76 @@ TEST_F(HoverTest, AHelpIconNearTheBottomOpensItsPopupAboveTheRow) {
   EXPECT_EQ(popup.y, top + (above ? 0 : -1));
   // The proportion row stands on CalculatedColour, which the pop-up keeps.
   EXPECT_EQ(ui::ui_gadget_color(shell::HelpPopupPanel, ui::kColourBack), shell::CalculatedColour);
+}
+
+QRect ScreenRect(QWidget* widget) {
+  return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+QRect ScreenRect(int gadget) {
+  ui::Rect r = ui::ui_gadget_screen_rect(gadget);
+  return QRect(r.x, r.y, r.width, r.height);
+}
+QWidget* WindowWidget(int window) {
+  return static_cast<QWidget*>(ui::ui_window_handle(window));
+}
+
+// The help icons of the page on screen whose rows the window shows whole, top to bottom.
+std::vector<int> IconsInView(const QRect& view) {
+  std::vector<int> icons;
+  for (int i = 0; i < shell::HelpTextCount; ++i) {
+    int icon = std::stoi(shell::HelpTextTable[i].icon);
+    QRect row = ScreenRect(ui::ui_gadget_parent(icon));
+    if (driver::Visible(icon) && view.contains(ScreenRect(icon)) && row.top() >= view.top() &&
+        row.bottom() <= view.bottom())
+      icons.push_back(icon);
+  }
+  std::sort(icons.begin(), icons.end(),
+            [](int a, int b) { return ScreenRect(a).y() < ScreenRect(b).y(); });
+  return icons;
+}
+
+// A window made smaller than at start-up shows part of the page, which a person scrolls with the
+// window's scroll bars; wherever the row is, its help pop-up lies inside the window, with its
+// text wrapped to the pop-up, below the row or, near the window's foot, above it.
+TEST_F(HoverTest, HelpPopupsStayInsideAShrunkenScrolledWindow) {
+  OpenIncidentStep(2);
+  ui::ui_set_window_hidden(shell::MainWindow, 0);
+  ui::ui_resize_window_client(shell::MainWindow, shell::StartClientWidth / 2,
+                              shell::StartClientHeight * 2 / 3);
+  driver::Pump();
+  QWidget* window = WindowWidget(shell::MainWindow);
+  auto* area = qobject_cast<QAbstractScrollArea*>(
+      static_cast<QWidget*>(ui::ui_gadget_handle(shell::MainScrollArea)));
+  ASSERT_NE(area, nullptr);
+  QScrollBar* bar = area->horizontalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  const QRect view = ScreenRect(area->viewport());
+  // Scrolled right arrow click by arrow click until the help icons come in at the window's right
+  // edge, then on until they stand near its left edge, the page's left edge out of sight.
+  for (int iconsUpTo : {view.right() - 60, view.left() + 40}) {
+    SCOPED_TRACE(iconsUpTo);
+    while (bar->value() < bar->maximum() && ScreenRect(IconOfRow(1, 2)).right() > iconsUpTo) {
+      QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 4, bar->height() / 2));
+      driver::Pump();
+    }
+    ASSERT_LT(ScreenRect(shell::ContentContainer).left(), view.left());
+    std::vector<int> icons = IconsInView(view);
+    ASSERT_GE(icons.size(), 2u);
+    for (int icon : {icons.front(), icons.back()}) {
+      QRect iconRect = ScreenRect(icon), row = ScreenRect(ui::ui_gadget_parent(icon));
+      MoveMouseTo(ui::ui_gadget_parent(icon), iconRect.left() - row.left() - 4, row.height() / 2);
+      RestOn(icon);
+      ASSERT_TRUE(PopupShown());
+      QRect popup = WindowWidget(shell::HelpPopupWindow)->geometry();
+      EXPECT_TRUE(ScreenRect(window).contains(popup))
+          << popup.x() << "," << popup.y() << " " << popup.width() << "x" << popup.height();
+      EXPECT_LE(ScreenRect(shell::HelpPopupText).right(), popup.right());
+      if (icon == icons.front())
+        EXPECT_EQ(popup.top(), row.bottom());  // one pixel into the row's foot
+      else
+        EXPECT_NEAR(popup.bottom(), row.top(), 1);  // over the row's top edge
+    }
+  }
 }
 
 TEST_F(HoverTest, TilesLightUpUnderTheMouseUnlessTheirPopupIsOpen) {
