@@ -1,0 +1,67 @@
+// The benchmark: each measure of the program beside its floor (the same work done by bare SQLite
+// or Qt), both timed in the same run on data files of generated incidents in the program's own
+// schema. Not a test: nothing here passes or fails.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+// One size under measure: the program runs in `folder` on a data file holding `incidents`
+// generated incidents; `bare` is a connection of its own to that file for the floors.
+struct Session {
+  int incidents = 0;
+  std::string folder;
+  std::string emptyFolder;  // a data file that holds no incident
+  sqlite3* bare = nullptr;
+};
+
+// `now` times the program doing the work once and `floor` the bare work once; both return
+// milliseconds and do their untimed set-up themselves. Each runs `runs` times (fewer at the
+// largest size) and the medians are compared.
+struct Measure {
+  const char* name;
+  const char* floorName;
+  double (*now)(Session&);
+  double (*floor)(Session&);
+  int runs;
+};
+
+// Every measure, in the order printed.
+extern const std::vector<Measure> Measures;
+
+using Clock = std::chrono::steady_clock;
+double MillisecondsSince(Clock::time_point start);
+
+// ---- Data files (bench_data.cpp) --------------------------------------------------------------
+// The folder under `root` holding a data file with exactly `incidents` generated incidents; made
+// on the first run and kept for later ones.
+std::string PrepareDataFolder(const std::string& root, int incidents);
+// Column names of the incident table, in table order.
+std::vector<std::string> IncidentColumns(sqlite3* db);
+
+// ---- The program (bench_program.cpp) ----------------------------------------------------------
+// Starts the program in the folder, as the program itself starts; false when it would not.
+bool StartProgram(const std::string& folder);
+void EndProgram();
+// Lets the program's loop handle every waiting event (layouts, paints) until it stays idle.
+void Settle();
+// A person's click on a gadget, handled to the end.
+void Click(int gadget);
+// Opens the incident calculator from the home page (its first visit builds it).
+void OpenIncidentTool();
+// Opens an analysis tool (record kind 2-4) from the home page and starts a new analysis.
+void OpenAnalysisTool(int kind);
+
+// ---- Bare SQLite (bench_bare.cpp) -------------------------------------------------------------
+// Runs a statement and reads every column of every row as text, or only the named columns when
+// `only` names some (their positions found once); returns the rows read.
+int ReadAll(sqlite3* db, const std::string& sql, const std::vector<std::string>& only = {});
+// Runs a statement that returns no rows; false on failure.
+bool Execute(sqlite3* db, const std::string& sql);
+
+}  // namespace bench

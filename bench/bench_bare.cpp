@@ -1,0 +1,42 @@
+// The floors' bare SQLite: a statement prepared, stepped and read, nothing more.
+#include "bench/bench.h"
+
+namespace bench {
+
+namespace {
+size_t g_bytesRead = 0;  // keeps the reads from being optimised away
+}  // namespace
+
+double MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+int ReadAll(sqlite3* db, const std::string& sql, const std::vector<std::string>& only) {
+  sqlite3_stmt* query = nullptr;
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &query, nullptr) != SQLITE_OK) return 0;
+  std::vector<int> positions;
+  for (int i = 0; i < sqlite3_column_count(query); ++i) {
+    bool wanted = only.empty();
+    for (const std::string& name : only) wanted = wanted || name == sqlite3_column_name(query, i);
+    if (wanted) positions.push_back(i);
+  }
+  int rows = 0;
+  while (sqlite3_step(query) == SQLITE_ROW) {
+    ++rows;
+    for (int i : positions) {
+      if (sqlite3_column_text(query, i)) g_bytesRead += sqlite3_column_bytes(query, i);
+    }
+  }
+  sqlite3_finalize(query);
+  return rows;
+}
+
+bool Execute(sqlite3* db, const std::string& sql) {
+  char* message = nullptr;
+  if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message) == SQLITE_OK) return true;
+  std::fprintf(stderr, "bench: %s\n  in %.200s\n", message ? message : "?", sql.c_str());
+  sqlite3_free(message);
+  return false;
+}
+
+}  // namespace bench

@@ -1,0 +1,92 @@
+// tarnwick_bench [--data FOLDER] [INCIDENTS ...]
+//
+// For each number of incidents (by default 1,000, 10,000, 100,000 and 1,000,000) makes, or
+// reuses, a data file of generated incidents in FOLDER (by default bench-data in the working
+// folder), starts the program on it offscreen and prints every measure beside its floor: medians
+// in milliseconds and their ratio, all measured in the same run. Run it on a Release build
+// (./bench does).
+#include <QApplication>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "bench/bench.h"
+#include "ui/ui.h"
+
+namespace {
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Runs each measure and its floor by turns, so that both meet the same caches.
+void RunMeasure(const bench::Measure& measure, bench::Session& session) {
+  int runs = session.incidents > 100000 ? std::max(1, measure.runs / 3) : measure.runs;
+  std::vector<double> now, floor;
+  for (int run = 0; run < runs; ++run) {
+    now.push_back(measure.now(session));
+    floor.push_back(measure.floor(session));
+  }
+  double n = Median(now), f = Median(floor);
+  std::printf("| %9d | %-48s | %10.3f | %10.3f | %7.2f | %s |\n", session.incidents, measure.name,
+              n, f, f > 0 ? n / f : 0.0, measure.floorName);
+  std::fflush(stdout);
+}
+
+// Takes out what the measures added, so that the file holds its generated incidents only.
+void Restore(bench::Session& session) {
+  bench::Execute(session.bare, "DELETE FROM Incidents WHERE UID > " +
+                                   std::to_string(session.incidents) +
+                                   "; DELETE FROM BAAnalyses; DELETE FROM cganalyses; "
+                                   "DELETE FROM PIanalyses;");
+}
+
+bool RunSize(const std::string& root, int incidents) {
+  bench::Session session;
+  session.incidents = incidents;
+  session.folder = bench::PrepareDataFolder(root, incidents);
+  session.emptyFolder = bench::PrepareDataFolder(root, 0);
+  if (session.folder.empty() || session.emptyFolder.empty()) return false;
+  std::string file = session.folder + "/Tarnwick data.dat";
+  if (sqlite3_open(file.c_str(), &session.bare) != SQLITE_OK) return false;
+  Restore(session);
+  // A first start lets the program bring the file up to date, untimed.
+  if (!bench::StartProgram(session.folder)) return false;
+  for (const bench::Measure& measure : bench::Measures) RunMeasure(measure, session);
+  bench::EndProgram();
+  Restore(session);
+  sqlite3_close(session.bare);
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string root = "bench-data";
+  std::vector<int> sizes;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg == "--data" && i + 1 < argc)
+      root = argv[++i];
+    else
+      sizes.push_back(std::atoi(arg.c_str()));
+  }
+  if (sizes.empty()) sizes = {1000, 10000, 100000, 1000000};
+  root = std::filesystem::absolute(root).string();
+  ui::ui_init(argc, argv);
+  std::printf("Medians in milliseconds; ratio = now / floor, both measured in this run.\n\n");
+  std::printf("| incidents | %-48s | %10s | %10s | %7s | %s |\n", "measure", "now", "floor",
+              "ratio", "floor");
+  std::printf("|---:|---|---:|---:|---:|---|\n");
+  for (int incidents : sizes) {
+    if (!RunSize(root, incidents)) {
+      std::fprintf(stderr, "bench: could not prepare %d incidents in %s\n", incidents,
+                   root.c_str());
+      return 1;
+    }
+  }
+  return 0;
+}

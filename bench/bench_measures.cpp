@@ -1,0 +1,304 @@
+// The measures: the program's own work on many incidents beside the floor that bounds it.
+#include "analysis/calc/analysis_calc.h"
+#include "bench/bench.h"
+#include "incident/incident.h"
+#include "records/record_format.h"
+#include "records/record_store.h"
+#include "shell/globals.h"
+#include "shell/tool_actions.h"
+#include "ui/ui.h"
+
+namespace bench {
+
+namespace {
+
+constexpr int kIncident = shell::RecordKindIncident;
+
+int IncidentList() {
+  return shell::SavedRecordList[kIncident];
+}
+
+void EnsureIncidentTool() {
+  if (!IncidentList()) OpenIncidentTool();
+}
+
+void EnsureAnalysisTool(int kind) {
+  if (!shell::SavedRecordList[kind]) OpenAnalysisTool(kind);
+}
+
+int Cell(int kind, int page, int row, int column, int part) {
+  return shell::AnalysisGadgetsOf(kind)[page][row][column][part];
+}
+
+// ---- Opening the incident tool ------------------------------------------------------------------
+
+double FirstVisit(const std::string& folder) {
+  EndProgram();
+  StartProgram(folder);
+  auto start = Clock::now();
+  OpenIncidentTool();
+  return MillisecondsSince(start);
+}
+
+double FirstVisitNow(Session& session) {
+  return FirstVisit(session.folder);
+}
+
+double FirstVisitFloor(Session& session) {
+  double ms = FirstVisit(session.emptyFolder);
+  EndProgram();
+  StartProgram(session.folder);
+  return ms;
+}
+
+// ---- The saved-incident list --------------------------------------------------------------------
+
+double ListNow(Session&) {
+  EnsureIncidentTool();
+  auto start = Clock::now();
+  records::RefreshRecordList(kIncident);
+  Settle();
+  return MillisecondsSince(start);
+}
+
+// The columns the list shows, of as many rows as it holds.
+double ListFloor(Session& session) {
+  EnsureIncidentTool();
+  std::string rows = std::to_string(ui::ui_item_count(IncidentList()));
+  auto start = Clock::now();
+  ReadAll(session.bare,
+          "select UID, altrefnumberfield, datefield, field_0x6x2 from Incidents order by UID "
+          "limit " +
+              rows);
+  return MillisecondsSince(start);
+}
+
+// ---- Saving -------------------------------------------------------------------------------------
+
+// The last row stored: its column names (without UID) and values.
+struct StoredRow {
+  std::vector<std::string> columns, values;
+  std::string uid;
+};
+
+StoredRow LastRow(sqlite3* db) {
+  StoredRow row;
+  sqlite3_stmt* query = nullptr;
+  sqlite3_prepare_v2(db, "select * from Incidents order by UID desc limit 1", -1, &query, nullptr);
+  if (query && sqlite3_step(query) == SQLITE_ROW) {
+    for (int i = 0; i < sqlite3_column_count(query); ++i) {
+      const unsigned char* text = sqlite3_column_text(query, i);
+      std::string value = text ? reinterpret_cast<const char*>(text) : "";
+      if (i == 0) {
+        row.uid = value;
+        continue;
+      }
+      row.columns.push_back(sqlite3_column_name(query, i));
+      row.values.push_back(value);
+    }
+  }
+  sqlite3_finalize(query);
+  return row;
+}
+
+// Prepares, binds every value as text, steps and finalizes one statement: the whole bare write.
+void RunBound(sqlite3* db, const std::string& sql, const std::vector<std::string>& values) {
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr);
+  for (size_t i = 0; i < values.size(); ++i)
+    sqlite3_bind_text(statement, static_cast<int>(i + 1), values[i].data(),
+                      static_cast<int>(values[i].size()), SQLITE_STATIC);
+  if (sqlite3_step(statement) != SQLITE_DONE)
+    std::fprintf(stderr, "bench: %s\n  in %.100s\n", sqlite3_errmsg(db), sql.c_str());
+  sqlite3_finalize(statement);
+}
+
+void PutWorkedIncidentOnScreen() {
+  EnsureIncidentTool();
+  shell::ModifiedFlags[kIncident] = 0;
+  incident::FillIncidentExample(1);
+}
+
+double SaveNewNow(Session&) {
+  PutWorkedIncidentOnScreen();
+  auto start = Clock::now();
+  records::SaveRecord(kIncident, 1);
+  Settle();
+  return MillisecondsSince(start);
+}
+
+double SaveNewFloor(Session& session) {
+  StoredRow row = LastRow(session.bare);
+  std::string sql = "INSERT INTO Incidents (", marks;
+  for (const std::string& column : row.columns) {
+    sql += (marks.empty() ? "" : ",") + column;
+    marks += marks.empty() ? "?" : ",?";
+  }
+  sql += ") VALUES (" + marks + ")";
+  auto start = Clock::now();
+  RunBound(session.bare, sql, row.values);
+  return MillisecondsSince(start);
+}
+
+double SaveCurrentNow(Session&) {
+  EnsureIncidentTool();
+  int holder = shell::IncidentGadgets[0][0][0];
+  if (records::IntegerValue(ui::ui_gadget_text(holder)) <= 0) {
+    PutWorkedIncidentOnScreen();
+    records::SaveRecord(kIncident, 1);
+  }
+  int description = shell::IncidentGadgets[0][6][2];
+  ui::ui_set_gadget_text(description, ui::ui_gadget_text(description) + " Changed.");
+  auto start = Clock::now();
+  records::SaveRecord(kIncident, 0);
+  Settle();
+  return MillisecondsSince(start);
+}
+
+double SaveCurrentFloor(Session& session) {
+  StoredRow row = LastRow(session.bare);
+  std::string sql = "UPDATE Incidents SET ";
+  for (size_t i = 0; i < row.columns.size(); ++i) sql += (i ? "," : "") + row.columns[i] + "=?";
+  sql += " WHERE UID=?";
+  // An update that writes what the row holds already writes nothing; the program's changes one
+  // field.
+  for (size_t i = 0; i < row.columns.size(); ++i)
+    if (row.columns[i] == "field_0x6x2") row.values[i] += " Changed.";
+  row.values.push_back(row.uid);
+  auto start = Clock::now();
+  RunBound(session.bare, sql, row.values);
+  return MillisecondsSince(start);
+}
+
+// ---- Opening a stored incident ------------------------------------------------------------------
+
+double LoadNow(Session& session) {
+  EnsureIncidentTool();
+  shell::ModifiedFlags[kIncident] = 0;
+  auto start = Clock::now();
+  records::LoadRecord(kIncident, session.incidents / 2 + 1);
+  Settle();
+  return MillisecondsSince(start);
+}
+
+double LoadFloor(Session& session) {
+  auto start = Clock::now();
+  ReadAll(session.bare,
+          "select * from Incidents where UID='" + std::to_string(session.incidents / 2 + 1) + "'");
+  return MillisecondsSince(start);
+}
+
+// ---- Retrievals ---------------------------------------------------------------------------------
+
+struct Period {
+  int fromYear, fromMonth, fromDay, toYear, toMonth, toDay;
+};
+
+void SetPeriod(int kind, int column, const Period& p) {
+  ui::ui_set_date_picker_date(Cell(kind, 6, 2, column, 2), p.fromYear, p.fromMonth, p.fromDay);
+  ui::ui_set_date_picker_date(Cell(kind, 6, 3, column, 2), p.toYear, p.toMonth, p.toDay);
+}
+
+// Two five-year periods, each about a fifth of the incidents.
+void WidePeriods(int kind) {
+  SetPeriod(kind, 1, {2004, 1, 1, 2008, 12, 31});
+  SetPeriod(kind, 2, {2009, 1, 1, 2013, 12, 31});
+}
+
+void OneMonthPeriods(int kind) {
+  SetPeriod(kind, 1, {2010, 3, 1, 2010, 3, 31});
+  SetPeriod(kind, 2, {2010, 4, 1, 2010, 4, 30});
+}
+
+// Concurrent groups: one department in each column.
+void ChooseDepartments() {
+  constexpr int kind = shell::RecordKindConcurrentGroups;
+  for (int column = 1; column <= 2; ++column) {
+    int list = Cell(kind, 6, 6, column, 2);
+    ui::ui_set_item_state(list, 0, 0);
+    ui::ui_set_item_state(list, column, 1);
+  }
+}
+
+double Retrieve(int kind, void (*periods)(int)) {
+  EnsureAnalysisTool(kind);
+  periods(kind);
+  if (kind == shell::RecordKindConcurrentGroups) ChooseDepartments();
+  auto start = Clock::now();
+  if (kind == shell::RecordKindBeforeAfter)
+    analysis::RetrieveBeforeAfterIncidents(analysis::kRetrieveButton);
+  if (kind == shell::RecordKindConcurrentGroups)
+    analysis::RetrieveConcurrentGroupsIncidents(analysis::kRetrieveButton);
+  if (kind == shell::RecordKindPotentialIntervention)
+    analysis::RetrievePotentialInterventionIncidents(analysis::kRetrieveButton);
+  Settle();
+  return MillisecondsSince(start);
+}
+
+// The statements the retrieval runs, each stepped to its end with the columns it uses read.
+double RetrieveFloor(Session& session, int kind, void (*periods)(int)) {
+  EnsureAnalysisTool(kind);
+  periods(kind);
+  if (kind == shell::RecordKindConcurrentGroups) ChooseDepartments();
+  int statements = kind == shell::RecordKindPotentialIntervention ? 1 : 2;
+  std::vector<std::string> sql;
+  for (int column = 1; column <= statements; ++column)
+    sql.push_back(analysis::BuildRetrievalQuery(kind, column));
+  // The columns the retrievals use; the potential intervention statement selects them all.
+  static const std::vector<std::string> kUsed = {
+      "totalcostfield",       "rategroupfield",        "claimcostfield",
+      "absencetimefield",     "absenceratefield",      "absenceshorttermfield",
+      "modifiedtimefield",    "modifiedratefield",     "modifiedshorttermfield",
+      "absencelongtermfield", "modifiedlongtermfield", "incidenttypefield"};
+  auto start = Clock::now();
+  for (const std::string& statement : sql) ReadAll(session.bare, statement, kUsed);
+  return MillisecondsSince(start);
+}
+
+double BeforeAfterNow(Session&) {
+  return Retrieve(shell::RecordKindBeforeAfter, WidePeriods);
+}
+double BeforeAfterFloor(Session& session) {
+  return RetrieveFloor(session, shell::RecordKindBeforeAfter, WidePeriods);
+}
+double OneMonthNow(Session&) {
+  return Retrieve(shell::RecordKindBeforeAfter, OneMonthPeriods);
+}
+double OneMonthFloor(Session& session) {
+  return RetrieveFloor(session, shell::RecordKindBeforeAfter, OneMonthPeriods);
+}
+double ConcurrentNow(Session&) {
+  return Retrieve(shell::RecordKindConcurrentGroups, WidePeriods);
+}
+double ConcurrentFloor(Session& session) {
+  return RetrieveFloor(session, shell::RecordKindConcurrentGroups, WidePeriods);
+}
+double PotentialNow(Session&) {
+  return Retrieve(shell::RecordKindPotentialIntervention, WidePeriods);
+}
+double PotentialFloor(Session& session) {
+  return RetrieveFloor(session, shell::RecordKindPotentialIntervention, WidePeriods);
+}
+
+}  // namespace
+
+const std::vector<Measure> Measures = {
+    {"opening the incident tool (first visit)", "the same, no incident stored", FirstVisitNow,
+     FirstVisitFloor, 3},
+    {"filling the saved-incident list", "bare read of the rows and columns it shows", ListNow,
+     ListFloor, 5},
+    {"saving one incident as new", "bare INSERT of the same row", SaveNewNow, SaveNewFloor, 9},
+    {"saving a change to a stored incident", "bare UPDATE of the same row", SaveCurrentNow,
+     SaveCurrentFloor, 9},
+    {"opening a stored incident", "bare read of its row", LoadNow, LoadFloor, 9},
+    {"before-and-after retrieval, two 5-year periods", "bare run of its statements", BeforeAfterNow,
+     BeforeAfterFloor, 5},
+    {"before-and-after retrieval, two 1-month periods", "bare run of its statements", OneMonthNow,
+     OneMonthFloor, 9},
+    {"concurrent groups retrieval, 5 years", "bare run of its statements", ConcurrentNow,
+     ConcurrentFloor, 5},
+    {"potential intervention retrieval, 5 years", "bare run of its statement", PotentialNow,
+     PotentialFloor, 5},
+};
+
+}  // namespace bench
