@@ -48,6 +48,8 @@ TEST(TwoCopies, ChildStartsTheProgram) {
   ASSERT_EQ(write(std::atoi(std::getenv(kReady)), &byte, 1), 1);
   ASSERT_EQ(read(std::atoi(std::getenv(kGate)), &byte, 1), 0);  // opens when the test closes it
   ui::ui_script_message_answers(std::vector<int>(20, ui::kAnswerOk));
+  // Each copy waits for the other's lock as a person's program does, on the real clock.
+  ui::ui_set_fast_clock(0);
   bool home = driver::StartProgram() && driver::Visible(shell::FrontPage);
   std::ofstream report(std::getenv(kReport));
   report << (home ? "home" : "refused") << "\n";
