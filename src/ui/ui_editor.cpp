@@ -73,6 +73,15 @@ void for_each_line(QTextEdit* e, Visit visit) {
   }
 }
 
+void choose_word_wrap(QTextEdit* e) {
+  QTextDocument* doc = e->document();
+  bool anywhere = doc->characterCount() > kLongestWordLaidOutByWords &&
+                  has_word_longer_than(doc->toPlainText(), kLongestWordLaidOutByWords);
+  QTextOption::WrapMode mode =
+      anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+  if (e->wordWrapMode() != mode) e->setWordWrapMode(mode);
+}
+
 int first_visible_line(QTextEdit* e) {
   double y = e->verticalScrollBar()->value();
   int index = 0, found = 0;
@@ -139,6 +148,15 @@ QDate date_of_seconds(int64_t seconds) {
 
 }  // namespace
 
+bool has_word_longer_than(const QString& text, int limit) {
+  int run = 0;
+  for (QChar c : text) {
+    run = c.isSpace() ? 0 : run + 1;
+    if (run > limit) return true;
+  }
+  return false;
+}
+
 int editor_line_count(QWidget* widget) {
   int count = 0;
   for_each_line(static_cast<QTextEdit*>(widget), [&](const LineAt&) {
@@ -162,6 +180,8 @@ int ui_create_rich_edit(int gadget, int x, int y, int width, int height, int fla
   if (flags & kRichHideCaret) e->setCursorWidth(0);
   if (flags & kRichReadOnly) e->setContextMenuPolicy(Qt::NoContextMenu);
   if (flags & kNoTabStop) e->setFocusPolicy(Qt::ClickFocus);
+  // Told before the changed text is laid out, whether set, typed or pasted.
+  QObject::connect(e->document(), &QTextDocument::contentsChange, e, [e] { choose_word_wrap(e); });
   return register_gadget(gadget, kTypeRichEdit, e, x, y, width, height, flags);
 }
 

@@ -97,6 +97,12 @@ void apply_scroll_request(int gadget, int request, int position);
 void refresh_images(int image);
 void update_image_button_look(Gadget* gadget);
 int editor_line_count(QWidget* editor);
+// Qt breaks a word wider than the line anywhere, but only after it has looked through the whole
+// word for a better place, again for each line of it: an unbroken megabyte would take minutes to
+// lay out. A text holding a word longer than any line can be is therefore broken anywhere, its
+// other words too; the text itself stays as it is.
+constexpr int kLongestWordLaidOutByWords = 1000;
+bool has_word_longer_than(const QString& text, int limit);
 
 // A colour packed as red + green * 256 + blue * 65536.
 inline QColor qcolor_of(int colour) {

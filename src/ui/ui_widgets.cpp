@@ -17,6 +17,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "ui/draw_internal.h"
 #include "ui/ui_internal.h"
@@ -58,6 +59,73 @@ QString static_text(const std::string& text) {
   }
   return out;
 }
+
+// A label breaks a word wider than its line anywhere, where the toolkit's label would move the
+// word to a line of its own and cut it at the edge. Only what can show is laid out, so a label
+// given a megabyte of text paints as fast as a short one.
+class TextLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QRect area = text_area();
+    QString shown = text().left(visible_characters(area));
+    if (!wordWrap() || textFormat() != Qt::PlainText ||
+        (shown.size() == text().size() && !has_word_wider_than(shown, area.width()))) {
+      QLabel::paintEvent(event);
+      return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(has_word_longer_than(shown, kLongestWordLaidOutByWords)
+                           ? QTextOption::WrapAnywhere
+                           : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(QRectF(area), shown, option);
+  }
+
+ private:
+  // Where the label itself puts its text: inside the frame and margin, indented from the sides
+  // it is aligned to when it has a frame.
+  QRect text_area() const {
+    QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    int indent = this->indent();
+    if (indent < 0 && frameWidth() > 0)
+      indent = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
+    if (indent <= 0) return area;
+    Qt::Alignment align = alignment();
+    if (align & Qt::AlignLeft) area.setLeft(area.left() + indent);
+    if (align & Qt::AlignRight) area.setRight(area.right() - indent);
+    if (align & Qt::AlignTop) area.setTop(area.top() + indent);
+    if (align & Qt::AlignBottom) area.setBottom(area.bottom() - indent);
+    return area;
+  }
+
+  // More characters than the area can show, however narrow they are.
+  int visible_characters(const QRect& area) const {
+    QFontMetrics metrics = fontMetrics();
+    int narrowest = std::max(1, metrics.averageCharWidth() / 4);
+    int lines = area.height() / std::max(1, metrics.lineSpacing()) + 2;
+    return (area.width() / narrowest + 2) * lines;
+  }
+
+  bool has_word_wider_than(const QString& text, int width) const {
+    QFontMetrics metrics = fontMetrics();
+    int start = 0;
+    for (int i = 0; i <= text.size(); ++i) {
+      if (i < text.size() && !text[i].isSpace()) continue;
+      int length = i - start;
+      if (length > kLongestWordLaidOutByWords ||
+          (length * metrics.maxWidth() > width &&
+           metrics.horizontalAdvance(text.mid(start, length)) > width))
+        return true;
+      start = i + 1;
+    }
+    return false;
+  }
+};
 
 void paint_image(QWidget* widget, int image, bool centred) {
   const QImage* img = img_qimage(image);
@@ -313,7 +381,7 @@ int ui_create_label(int gadget, int x, int y, int width, int height, const std::
                     int flags) {
   QWidget* parent = current_parent_widget();
   if (!parent) return 0;
-  auto* label = new QLabel(parent);
+  auto* label = new TextLabel(parent);
   label->setTextFormat(Qt::PlainText);
   label->setText(static_text(text));
   Qt::Alignment h = (flags & kLabelCentre)  ? Qt::AlignHCenter

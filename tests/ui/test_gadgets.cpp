@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -85,6 +86,31 @@ TEST_F(GadgetsTest, LabelsShowAmpersandsAndLineBreaksAndReadBackWhatWasSet) {
   EXPECT_FALSE(qright->wordWrap());
   ui_set_gadget_text(label, "A & B");
   EXPECT_EQ(qlabel->text(), "A  B");
+}
+
+// A word wider than the label goes on over the next lines instead of being cut at the edge, and
+// the rest of a label's text still wraps at its spaces.
+TEST_F(GadgetsTest, AWordWiderThanItsLabelBreaksAnywhere) {
+  int label = ui_create_label(-1, 0, 0, 120, 200, "", 0);
+  ui_set_gadget_color(label, kColourBack, 0xFFFFFF);
+  ui_set_gadget_color(label, kColourText, 0);
+  int lineHeight = W(label)->fontMetrics().lineSpacing();
+  auto inkedLines = [&](const std::string& text) {
+    ui_set_gadget_text(label, text);
+    QImage image = W(label)->grab().toImage();
+    int lines = 0;
+    for (int top = 0; top + lineHeight <= image.height(); top += lineHeight) {
+      bool ink = false;
+      for (int y = top; y < top + lineHeight && !ink; ++y)
+        for (int x = 0; x < image.width() && !ink; ++x) ink = qGray(image.pixel(x, y)) < 128;
+      lines += ink;
+    }
+    return lines;
+  };
+  EXPECT_EQ(inkedLines("Two words"), 1);
+  EXPECT_GE(inkedLines("Short " + std::string(60, 'W')), 4);
+  EXPECT_GE(inkedLines("Short " + std::string(100000, 'W')), 200 / lineHeight);
+  EXPECT_EQ(ui_gadget_text(label).size(), 100006u);
 }
 
 TEST_F(GadgetsTest, EditFieldFlagsAndATypingLimitThatProgramWritesPass) {
