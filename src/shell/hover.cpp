@@ -237,7 +237,10 @@ void ShowHelpPopup(int icon, const std::string& text) {
     ui::ui_editor_load_rtf(HelpPopupText, text);
   else
     ui::ui_set_gadget_text(HelpPopupText, text);
-  double h = ui::ui_editor_line_count(HelpPopupText) * 22 * LayoutScaleY;
+  // The designed line height is a Windows line; a help text set in a fixed point size (the RTF
+  // ones) takes more at small scales, and its last lines must not fall outside the pop-up.
+  double h = std::max(ui::ui_editor_line_count(HelpPopupText) * 22 * LayoutScaleY,
+                      double(ui::ui_editor_content_height(HelpPopupText)));
   int row = ui::ui_gadget_parent(icon);
   int back = PopupBackground(row);
   ui::ui_set_gadget_color(HelpPopupPanel, ui::kColourBack, back);

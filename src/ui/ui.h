@@ -285,6 +285,7 @@ int64_t ui_date_picker_seconds(int gadget);  // local date at 0:00 in seconds si
 
 // Rich edits.
 int ui_editor_line_count(int gadget);
+int ui_editor_content_height(int gadget);  // pixels the laid-out text needs, margins included
 std::string ui_editor_line_text(int gadget, int line);  // a displayed (wrapped) line
 int ui_editor_first_visible_line(int gadget);
 void ui_editor_scroll_lines(int gadget, int lines);  // positive scrolls down

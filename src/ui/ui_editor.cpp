@@ -8,6 +8,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <cmath>
 
 #include "ui/rtf.h"
 #include "ui/ui_internal.h"
@@ -199,6 +200,15 @@ void set_rich_edit_text(Gadget* g, const std::string& text) {
 int ui_editor_line_count(int gadget) {
   QTextEdit* e = editor(gadget);
   return e ? editor_line_count(e) : 0;
+}
+
+int ui_editor_content_height(int gadget) {
+  QTextEdit* e = editor(gadget);
+  if (!e) return 0;
+  ensure_layout(e);
+  QTextDocument* doc = e->document();
+  int frame = e->height() - e->contentsRect().height();
+  return static_cast<int>(std::ceil(doc->documentLayout()->documentSize().height())) + frame;
 }
 
 std::string ui_editor_line_text(int gadget, int line) {

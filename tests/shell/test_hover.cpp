@@ -230,6 +230,24 @@ TEST_F(HoverTest, TheDescriptionHelpDrawsItsBulletsAndEscapeClosesIt) {
   EXPECT_FALSE(PopupShown());
 }
 
+// A help text in a fixed point size needs more than the designed line height where the layout
+// is scaled down; the pop-up grows to hold its last line.
+TEST_F(HoverTest, ThePopupHoldsEveryLineOfItsText) {
+  OpenIncidentStep(1);
+  int icon = IconOfRow(0, 6);
+  MoveMouseTo(IncidentGadgets[0][6][1]);
+  RestOn(icon);
+  ASSERT_TRUE(PopupShown());
+  auto* editor = static_cast<QTextEdit*>(ui::ui_gadget_handle(shell::HelpPopupText));
+  QTextCursor end(editor->document());
+  end.movePosition(QTextCursor::End);
+  QRect lastLine = editor->cursorRect(end);
+  lastLine.moveTopLeft(editor->viewport()->mapTo(editor->window(), lastLine.topLeft()));
+  ui::Rect panel = ui::ui_gadget_screen_rect(shell::HelpPopupPanel);
+  QPoint panelTop = editor->window()->mapFromGlobal(QPoint(panel.x, panel.y));
+  EXPECT_LE(lastLine.bottom(), panelTop.y() + panel.height) << "scale " << shell::LayoutScaleY;
+}
+
 TEST_F(HoverTest, AHelpIconNearTheBottomOpensItsPopupAboveTheRow) {
   OpenIncidentStep(8);
   // The summary rows at the foot of the page: the last help icon is the lowest one.
