@@ -40,9 +40,15 @@ int Tile(int top, double y, const std::string& caption) {
                           height, ui::kContainerBorder);
   int label = Label(0, 0, width, height, caption, ui::kLabelCentre | ui::kLabelNotify,
                     shell::CalculatedColour, kBlack, kTileFont);
+  ui::ui_set_gadget_activation(label, ui::kRoleButton);
   ui::ui_pop_parent();
   return label;
 }
+
+// What each tile does, written beside it (index TileNew to TileExample).
+const char* const kTileTexts[4] = {"", "Enter a new incident in your database.",
+                                   "Review a past incident stored in your database.",
+                                   "Review an example incident."};
 
 void BuildInfoPanel() {
   int panel = ui::ui_create_container(-1, ScaleX(400), ScaleY(100), ScaleX(450), ScaleY(500), 0);
@@ -50,14 +56,16 @@ void BuildInfoPanel() {
   ui::ui_set_gadget_font(panel, kInfoFont);
   shell::StartPageInfoPanel[shell::RecordKindIncident] = panel;
   const int a = shell::RowColourA;
-  Label(0, ScaleY(20), ScaleX(550), ScaleY(20), "Enter a new incident in your database.", 0, a,
-        kBlack, kInfoFont);
+  Label(0, ScaleY(20), ScaleX(550), ScaleY(20), kTileTexts[shell::TileNew], 0, a, kBlack,
+        kInfoFont);
   int link = Label(0, ScaleY(50), ScaleX(600), ScaleY(30), "Learn more", ui::kLabelNotify, a,
                    shell::LinkBlueColour, 4);
+  ui::ui_set_gadget_activation(link, ui::kRoleLink);
+  ui::ui_set_gadget_accessible(link, "Learn more about entering an incident", "", 0);
   shell::AddGuideLink(link, 2.1, 2);
-  Label(0, ScaleY(174), ScaleX(550), ScaleY(50), "Review a past incident stored in your database.",
-        0, a, kBlack, kInfoFont);
-  Label(0, ScaleY(328), ScaleX(550), ScaleY(50), "Review an example incident.", 0, a, kBlack,
+  Label(0, ScaleY(174), ScaleX(550), ScaleY(50), kTileTexts[shell::TilePast], 0, a, kBlack,
+        kInfoFont);
+  Label(0, ScaleY(328), ScaleX(550), ScaleY(50), kTileTexts[shell::TileExample], 0, a, kBlack,
         kInfoFont);
   ui::ui_pop_parent();
 }
@@ -71,8 +79,11 @@ int Popup(int titleBottom) {
 }
 
 int CloseLabel() {
-  return Label(ScaleX(579), 0, ScaleX(20), ScaleY(15), "X", ui::kLabelCentre | ui::kLabelNotify,
-               shell::CalculatedColour, kBlack, 5);
+  int close = Label(ScaleX(579), 0, ScaleX(20), ScaleY(15), "X",
+                    ui::kLabelCentre | ui::kLabelNotify, shell::CalculatedColour, kBlack, 5);
+  ui::ui_set_gadget_activation(close, ui::kRoleButton);
+  ui::ui_set_gadget_accessible(close, "Close", "", 0);
+  return close;
 }
 
 int ReportList(int y, int width, int height, const std::string& title, int columnWidth) {
@@ -100,6 +111,7 @@ void BuildPastPopup(int titleBottom) {
   ui::ui_add_report_column(list, 1, "Alternate#", ScaleX(103));
   ui::ui_add_report_column(list, 2, "Date", ScaleX(140));
   ui::ui_add_report_column(list, 3, "Description", RoundPixels(251 * shell::LayoutScaleX - 18));
+  ui::ui_set_gadget_accessible(list, "Saved incidents", "", 0);
   shell::SavedRecordList[kind] = list;
   ui::ui_pop_parent();
   Label(ScaleX(10), RoundPixels(ui::ui_gadget_height(popup) - 70 * shell::LayoutScaleY),
@@ -124,6 +136,7 @@ void BuildExamplePopup(int titleBottom) {
   int list = ReportList(ScaleY(20), ScaleX(598), ScaleY(388), "Incident Description", ScaleX(595));
   for (const ExampleIncident& example : ExampleIncidents)
     ui::ui_add_item(list, -1, example.description);
+  ui::ui_set_gadget_accessible(list, "Example incidents", "", 0);
   shell::ExampleList[kind] = list;
   ui::ui_pop_parent();
   shell::ListRowHeight = ui::ui_report_row_height(list);
@@ -180,6 +193,8 @@ void BuildIncidentHomePage() {
   shell::HomeTiles[kind][shell::TileExample] =
       Tile(top, 358, CR + "REVIEW AN EXAMPLE" + CR + "INCIDENT");
   BuildInfoPanel();
+  for (int tile = shell::TileNew; tile <= shell::TileExample; ++tile)
+    ui::ui_set_gadget_accessible(shell::HomeTiles[kind][tile], "", kTileTexts[tile], 0);
   BuildPastPopup(top);
   BuildExamplePopup(top);
   int saved = shell::SavedRecordList[kind];

@@ -57,9 +57,11 @@ int HeadingBand(int width, const std::string& text) {
   return Bottom(band);
 }
 
-int ScrollArea(int y, int width, int height, int innerWidth, int innerHeight) {
+int ScrollArea(int y, int width, int height, int innerWidth, int innerHeight,
+               const std::string& name) {
   int area = ui::ui_create_scroll_area(-1, 0, y, width, height, innerWidth, innerHeight, 30,
                                        ui::kContainerBorder);
+  ui::ui_set_gadget_accessible(area, name, "", 0);
   ui::ui_set_gadget_color(area, ui::kColourBack, shell::RowColourA);
   return area;
 }
@@ -84,7 +86,7 @@ void BuildStep1() {
   int band = HeadingBand(width, "  STEP 1: INCIDENT DESCRIPTION");
   int height = ui::ui_gadget_height(page);
   ScrollArea(band, width + 13, height - ScaleY(35), width,
-             RoundPixels(height - 40 * shell::LayoutScaleY));
+             RoundPixels(height - 40 * shell::LayoutScaleY), "Step 1: Incident description");
   IncidentGadgets[0][0][0] = ui::ui_create_label(-1, 0, 0, 0, 0, "", 0);
   const std::vector<IncidentRow>& rows = IncidentPageRows[0];
   for (const IncidentRow& row : rows) {
@@ -109,7 +111,7 @@ void BuildStep6() {
   ui::ui_set_gadget_font(IncidentGadgets[5][1][1], 21);
   ScrollArea(ScaleY(35), width - 4,
              RoundPixels(ScreenHeight() - BarHeight() - 37 * shell::LayoutScaleY), width - 25,
-             ScaleY(870));
+             ScaleY(870), "Step 6: Absence, modified work and disability management costs");
   AddRows(5, 1, 0, -1);
   ui::ui_pop_parent();
   ui::ui_pop_parent();
@@ -120,8 +122,9 @@ void BuildStep8() {
   int page = MakePage(7, width);
   int band = HeadingBand(width, " STEP 8: SUMMARY REPORT");
   ScrollArea(band, width - 4, ScreenHeight() - BarHeight() - ScaleY(35) - 2, width - 21,
-             ScaleY(600));
-  ui::ui_create_edit_field(-1, 0, 0, 0, 0, "", ui::kEditReadOnly);
+             ScaleY(600), "Step 8: Summary report");
+  int top = ui::ui_create_edit_field(-1, 0, 0, 0, 0, "", ui::kEditReadOnly);
+  ui::ui_set_gadget_accessible(top, "Summary report", "", 0);
   AddRows(7, 0, 0, -1);
   ui::ui_pop_parent();
   ui::ui_pop_parent();
@@ -164,9 +167,9 @@ void BuildIncidentPages() {
   FillNameList(IncidentGadgets[0][14][2], "departmentfield");
   FillNameList(IncidentGadgets[0][12][2], "occupationfield");
   BuildNoticeLabel();
-  shell::BuildStepBar(
-      shell::RecordKindIncident, shell::IncidentScreen,
-      {"PRINT DETAILED REPORT", "DELETE INCIDENT", "Save and enter another incident"});
+  shell::BuildStepBar(shell::RecordKindIncident, shell::IncidentScreen,
+                      {"PRINT DETAILED REPORT", "DELETE INCIDENT",
+                       "Save and enter another incident", "Delete incident"});
   for (int page = 0; page <= 7; ++page) ui::ui_set_gadget_hidden(shell::IncidentStepPages[page], 1);
   ui::ui_set_gadget_hidden(shell::IncidentScreen, 0);
   ui::ui_pop_parent();

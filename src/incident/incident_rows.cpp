@@ -30,9 +30,27 @@ constexpr int kMidCentre = ui::kLabelCentreImage | ui::kLabelCentre;
 struct RowState {
   int page = 0, row = 0, colour = 0;
   int container = 0;
-  int height = 35;  // design units
+  int height = 35;       // design units
+  std::string question;  // the row label as a screen reader says it
+  int label = 0;         // the row label's gadget
 };
 RowState R;
+
+// Names a field or a computed value of the row by the row's question, then the column it stands
+// in and the unit it is counted in; ties it to the row label.
+int Named(int gadget, const std::string& column = "") {
+  std::string name = R.question;
+  if (!column.empty()) name += name.empty() ? column : ", " + column;
+  ui::ui_set_gadget_accessible(gadget, name, "", R.label);
+  return gadget;
+}
+
+const char* const kTimeColumn = "time in hours";
+const char* const kRateColumn = "rate in dollars per hour";
+const char* const kCostColumn = "indirect cost in dollars";
+const char* const kAmountColumn = "amount in dollars";
+const char* const kPercent = "per cent";
+const char* const kDollars = "in dollars";
 
 void Record(int part, int gadget) {
   if (R.page >= 0 && R.page <= 10 && R.row >= 0 && R.row <= 30 && part >= 0 && part <= 10)
@@ -108,27 +126,27 @@ int ValueBox(double x, double w, int back, int* value) {
 
 void WideTimeRate() {
   Box(600, 141, R.colour);
-  Record(2, Numeric(25, 7, 70, 20));
+  Record(2, Named(Numeric(25, 7, 70, 20), kTimeColumn));
   Label(100, 7, 40, 20, "hours", kMidLeft, R.colour);
   EndBox();
   Box(740, 144, R.colour);
   Label(15, 7, 10, 20, "$", kMidLeft, R.colour);
-  Record(3, Numeric(25, 7, 70, 20));
+  Record(3, Named(Numeric(25, 7, 70, 20), kRateColumn));
   Label(100, 7, 40, 20, "/hour", kMidLeft, R.colour);
   EndBox();
   int value = 0;
   ValueBox(882, 142, shell::CalculatedColour, &value);
-  Record(4, value);
+  Record(4, Named(value, kCostColumn));
 }
 
 void NarrowTimeRate(double rateWidth) {
   Box(601, 90, R.colour);
-  Record(2, Numeric(10, 7, 40, 20));
+  Record(2, Named(Numeric(10, 7, 40, 20), kTimeColumn));
   Label(55, 7, 40, 20, "hours", kMidLeft, R.colour);
   EndBox();
   Box(689, rateWidth, R.colour);
   Label(5, 7, 7, 20, "$", kMidLeft, R.colour);
-  Record(3, Numeric(13, 7, 40, 20));
+  Record(3, Named(Numeric(13, 7, 40, 20), kRateColumn));
   Label(55, 7, 40, 20, "/hour", kMidLeft, R.colour);
   EndBox();
 }
@@ -138,13 +156,13 @@ int AmountBox() {
   Label(5, 7, 7, 20, "$", kMidLeft, R.colour);
   int value = Label(17, 7, 55, 20, "0", kMidRight, R.colour);
   EndBox();
-  return value;
+  return Named(value, kAmountColumn);
 }
 
 int CostEntryBox(int* field) {
   int box = Box(882, 142, shell::CalculatedColour);
   Label(35, 7, 10, 20, "$", kMidLeft, shell::CalculatedColour);
-  *field = Numeric(45, 7, 74, 20);
+  *field = Named(Numeric(45, 7, 74, 20), kCostColumn);
   EndBox();
   return box;
 }
@@ -159,6 +177,7 @@ int SummaryValue(int back, double valueWidth, int font) {
     ui::ui_set_gadget_font(dollar, font);
     ui::ui_set_gadget_font(value, font);
   }
+  Named(value, kDollars);
   ui::ui_set_gadget_bounds(box, ScaleX(872), ui::kKeep,
                            RoundPixels(RowWidth() - 872 * shell::LayoutScaleX - 22), ui::kKeep);
   return value;
@@ -173,7 +192,11 @@ void TotalPair(int captionBack, int back, const std::string& caption, bool step6
   Record(3, label);
   int value = 0;
   int valueBox = ValueBox(882, 142, back, &value);
-  Record(4, value);
+  if (R.question.empty()) {
+    R.question = caption;
+    R.label = label;
+  }
+  Record(4, Named(value, kCostColumn));
   if (step6) {
     ui::ui_set_gadget_bounds(captionBox, ScaleX(721), ui::kKeep, ui::kKeep, ui::kKeep);
     MoveToStep6Cost(valueBox);
@@ -187,10 +210,18 @@ void CategoryCells(const shell::CodeList& list) {
   int combo = ui::ui_create_combo_box(-1, ScaleX(325), ScaleY(5), ScaleX(400), ScaleY(24), 0);
   shell::FillGadgetFromCodeList(combo, list);
   ui::ui_set_gadget_state(combo, 0);
-  Record(2, combo);
-  Record(3, Label(730, 0, 100, 35, "Describe:", kMidLeft, R.colour, kBlack, 14));
-  Record(4, Entry(800, 5, 200, 24, false, false, ""));
+  Record(2, Named(combo));
+  int describe = Label(730, 0, 100, 35, "Describe:", kMidLeft, R.colour, kBlack, 14);
+  Record(3, describe);
+  int field = Entry(800, 5, 200, 24, false, false, "");
+  ui::ui_set_gadget_accessible(field, R.question + ", describe", "", describe);
+  Record(4, field);
 }
+
+// The three columns of the recovery table: the profit margin less one point, as entered, and
+// one point more.
+const char* const kMarginColumns[3] = {"at one point less margin", "at your profit margin",
+                                       "at one point more margin"};
 
 // Three caption boxes of the margin rows, moved left by 10 units, the third ending 22 pixels
 // before the row's right edge.
@@ -200,7 +231,8 @@ void MarginCaptions(const char* first, const char* second, const char* third) {
   int boxes[3];
   for (int i = 0; i < 3; ++i) {
     boxes[i] = Box(xs[i], ws[i], R.colour);
-    Record(2 + i, Label(0, 0, ws[i], 30, texts[i], kMidCentre, R.colour, kBlack, kCaptionFont));
+    int value = Label(0, 0, ws[i], 30, texts[i], kMidCentre, R.colour, kBlack, kCaptionFont);
+    Record(2 + i, Named(value, kMarginColumns[i]));
     EndBox();
   }
   for (int box : boxes) {
@@ -252,7 +284,7 @@ void KindCells(int kind) {
       NarrowTimeRate(89);
       box = ValueBox(882, 142, shell::CalculatedColour, &value);
       MoveToStep6Cost(box);
-      Record(4, value);
+      Record(4, Named(value, kCostColumn));
       break;
     case kRowCaption:
       Box(882, 142, shell::CalculatedColour);
@@ -263,12 +295,12 @@ void KindCells(int kind) {
       Record(4, field);
       break;
     case kRowOtherCost:
-      Record(2, Entry(225, 7, 300, 20, false, false, ""));
+      Record(2, Named(Entry(225, 7, 300, 20, false, false, ""), "description"));
       CostEntryBox(&field);
       Record(4, field);
       break;
     case kRowStep6OtherCost:
-      Record(2, Entry(600, 7, 250, 20, false, false, ""));
+      Record(2, Named(Entry(600, 7, 250, 20, false, false, ""), "description"));
       MoveToStep6Cost(CostEntryBox(&field));
       Record(4, field);
       break;
@@ -285,7 +317,7 @@ void KindCells(int kind) {
       TotalPair(shell::SummaryBlueColour, shell::SummaryBlueColour, "Running grand total", true);
       break;
     case kRowText:
-      Record(2, Entry(325, 5, 400, 24, false, false, ""));
+      Record(2, Named(Entry(325, 5, 400, 24, false, false, "")));
       if (R.page == 0 && R.row == 2) {
         int loaded = Label(775, 7, 200, 25, "* Successfully loaded *", 0, colour,
                            shell::DarkBlueColour, shell::RowLabelFont);
@@ -294,8 +326,8 @@ void KindCells(int kind) {
       }
       break;
     case kRowDate:
-      Record(2, ui::ui_create_date_picker(-1, ScaleX(325), ScaleY(5), ScaleX(400), ScaleY(24),
-                                          "%mm/%dd/%yyyy", 0, 0));
+      Record(2, Named(ui::ui_create_date_picker(-1, ScaleX(325), ScaleY(5), ScaleX(400), ScaleY(24),
+                                                "%mm/%dd/%yyyy", 0, 0)));
       break;
     case kRowIncidentType:
       CategoryCells(shell::IncidentTypeCodes);
@@ -316,7 +348,7 @@ void KindCells(int kind) {
       int editor = ui::ui_create_rich_edit(-1, ScaleX(325), ScaleY(10), ScaleX(400), ScaleY(73),
                                            ui::kRichWordWrap);
       shell::AttachEntryField(editor);
-      Record(2, editor);
+      Record(2, Named(editor));
       break;
     }
     case kRowName: {
@@ -324,36 +356,36 @@ void KindCells(int kind) {
                                           ui::kComboEditable);
       shell::AttachComboAutoComplete(combo);
       shell::SetGadgetProperty(combo, "savetype", 1);
-      Record(2, combo);
+      Record(2, Named(combo));
       break;
     }
     case kRowClaimCost:
       Box(777, 86, colour);
       Label(5, 10, 15, 20, "$", kMidLeft, colour);
-      Record(3, Entry(15, 10, 65, 20, false, true, "0"));
+      Record(3, Named(Entry(15, 10, 65, 20, false, true, "0"), kDollars));
       EndBox();
       break;
     case kRowRateGroup:
       Box(777, 86, colour);
-      Record(3, Entry(20, 7, 40, 20, false, true, ""));
+      Record(3, Named(Entry(20, 7, 40, 20, false, true, "")));
       EndBox();
       break;
     case kRowPortion:
       Box(777, 86, colour);
-      Record(3, Numeric(20, 7, 40, 20));
+      Record(3, Named(Numeric(20, 7, 40, 20), kPercent));
       Label(65, 7, 40, 20, "%", kMidLeft, colour, kBlack, 42);
       EndBox();
       break;
     case kRowOutputValue:
       Box(777, 86, colour);
       Label(65, 7, 15, 20, "%", kMidLeft, colour, kBlack, 42);
-      Record(3, Numeric(20, 7, 40, 20));
+      Record(3, Named(Numeric(20, 7, 40, 20), kPercent));
       EndBox();
       break;
     case kRowTotalPercentage:
       Box(777, 86, kPercentYellow);
       Label(65, 7, 15, 20, "%", kMidLeft, kPercentYellow, kBlack, 42);
-      Record(3, Label(10, 7, 47, 20, "0", kMidRight, kPercentYellow, kBlack, 14));
+      Record(3, Named(Label(10, 7, 47, 20, "0", kMidRight, kPercentYellow, kBlack, 14), kPercent));
       EndBox();
       break;
     case kRowWageAmount:
@@ -362,19 +394,19 @@ void KindCells(int kind) {
     case kRowProfitMargin:
       Box(500, 142, colour);
       Label(105, 7, 10, 20, "%", kMidLeft, colour);
-      Record(4, Numeric(45, 7, 55, 20));
+      Record(4, Named(Numeric(45, 7, 55, 20), kPercent));
       EndBox();
       break;
     case kRowSalesPerDay:
       Box(500, 142, colour);
       Label(105, 7, 30, 20, "/day", kMidLeft, colour);
       Label(35, 7, 10, 20, "$", kMidLeft, colour);
-      Record(4, Numeric(45, 7, 55, 20));
+      Record(4, Named(Numeric(45, 7, 55, 20), "dollars per day"));
       EndBox();
       break;
     case kRowHoursPerYear:
       Box(500, 142, colour);
-      Record(4, Numeric(45, 7, 55, 20));
+      Record(4, Named(Numeric(45, 7, 55, 20), "hours"));
       Label(105, 7, 40, 20, "hours", kMidLeft, colour);
       EndBox();
       break;
@@ -396,7 +428,7 @@ void KindCells(int kind) {
       break;
     case kRowProductiveHours:
       box = ResultBox();
-      Record(4, Label(45, 4, 55, 20, "0", ui::kLabelRight, colour, kBlack, 14));
+      Record(4, Named(Label(45, 4, 55, 20, "0", ui::kLabelRight, colour, kBlack, 14), "hours"));
       Label(105, 4, 40, 20, "hrs", 0, colour, kBlack, 14);
       EndBox();
       PlaceResultBox(box);
@@ -404,13 +436,13 @@ void KindCells(int kind) {
     case kRowFullTimeEquivalents:
       box = ResultBox();
       Label(105, 4, 40, 20, "%", 0, colour, kBlack, 14);
-      Record(4, Label(45, 6, 55, 20, "0", ui::kLabelRight, colour, kBlack, 14));
+      Record(4, Named(Label(45, 6, 55, 20, "0", ui::kLabelRight, colour, kBlack, 14), kPercent));
       EndBox();
       PlaceResultBox(box);
       break;
     case kRowProportion:
       box = ResultBox();
-      Record(4, Label(45, 4, 55, 20, "0", ui::kLabelRight, colour, kBlack, 14));
+      Record(4, Named(Label(45, 4, 55, 20, "0", ui::kLabelRight, colour, kBlack, 14)));
       EndBox();
       PlaceResultBox(box);
       break;
@@ -514,6 +546,7 @@ void BuildHelpIcon() {
   int height = ui::ui_gadget_height(R.container);
   int y = RoundPixels((height - ui::img_height(shell::ImageHelpIconFirst)) / 2.0 - 1);
   int icon = ui::ui_create_picture(-1, ScaleX(550), y, 30, 25, image, 0);
+  ui::ui_set_gadget_accessible(icon, "Help: " + R.question, "", 0);
   ui::ui_set_gadget_hidden(icon, 1);
   shell::LastRowHelpIcon = icon;
 }
@@ -528,7 +561,7 @@ int AddIncidentRow(int rowKind, int page, int row, const std::string& label, int
     return 0;
   }
   KindFrame frame = FrameOf(rowKind);
-  R = RowState{page, row, colour, 0, frame.height};
+  R = RowState{page, row, colour, 0, frame.height, "", 0};
   bool heading =
       rowKind == kRowHeading || rowKind == kRowStep6Heading || rowKind == kRowStep7Heading;
   if (heading) R.colour = shell::HeadingColour;
@@ -554,6 +587,8 @@ int AddIncidentRow(int rowKind, int page, int row, const std::string& label, int
   }
   shell::StyleGadget(text, back, frame.labelText, frame.labelFont);
   Record(1, text);
+  R.question = ui::ui_caption_text(label);
+  R.label = text;
   KindCells(rowKind);
   IncidentRowCursor = ui::ui_gadget_y(R.container) + ui::ui_gadget_height(R.container);
   BuildHelpIcon();

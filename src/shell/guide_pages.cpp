@@ -445,6 +445,7 @@ int CreateMenuTile(int x, int y, int width, int height, const std::string& capti
   int label = ui::ui_create_label(-1, 0, 0, width, height, caption,
                                   ui::kLabelCentre | ui::kLabelCentreImage | ui::kLabelNotify);
   Style(label, kBlack, CalculatedColour, kMenuTileFont);
+  ui::ui_set_gadget_activation(label, ui::kRoleButton);
   ui::ui_pop_parent();
   return label;
 }
@@ -478,6 +479,7 @@ void BuildReturnBar(int pageWidth, int pageHeight) {
       -1, Round((300 * LayoutScaleY - 295 * s) / 2), Round((b - 35 * s + 2) / 2), Round(295 * s),
       Round(35 * s), ImageReturn, 0);
   ui::ui_set_image_button_images(UnderstandingReturnButton, ImageReturn, ImageReturnHover, -1);
+  ui::ui_set_gadget_accessible(UnderstandingReturnButton, "Return", "", 0);
   ui::ui_pop_parent();
 }
 
@@ -500,6 +502,10 @@ void CreateContentsList(int k, int width) {
   for (const char* topic : table.topics) add(topic, table.heading == nullptr);
   if (table.emptyLast) add("", false);
   ui::ui_set_gadget_hook(list, UnderstandingScrollProc);
+  std::string heading = table.heading ? table.heading : "";
+  heading.erase(0, heading.find_first_not_of(' '));
+  std::string name = "Understanding contents";
+  ui::ui_set_gadget_accessible(list, heading.empty() ? name : name + ": " + heading, "", 0);
   ui::ui_pop_parent();
   UnderstandingTopicLists[k] = list;
 }
@@ -535,6 +541,7 @@ void BuildUnderstandingViewer(int x, int top, int width, int height) {
   ui::ui_set_gadget_hidden(spare, 1);
   int panelWidth = ui::ui_gadget_width(UnderstandingViewerPanel);
   UnderstandingViewer = CreateViewer(10, 0, panelWidth - 13, ScaleY(508), false);
+  ui::ui_set_gadget_accessible(UnderstandingViewer, "Understanding economic evaluations", "", 0);
   ui::ui_set_gadget_hook(UnderstandingViewer, ReadOnlyTextProc);
   LoadDocument(UnderstandingViewer, GuideDocuments[0]);
   CurrentGuideSection = 0;
@@ -594,6 +601,7 @@ void BuildAboutMenuPage() {
     int y = top + ScaleY(50 + 130 * i);
     AboutMenuTiles[i + 1] =
         CreateMenuTile(ScaleX(100), y, ScaleX(220), ScaleY(100), tiles[i].caption);
+    ui::ui_set_gadget_accessible(AboutMenuTiles[i + 1], "", tiles[i].description, 0);
     MenuDescription(ScaleX(400), y + ScaleY(20), tiles[i]);
   }
   ui::ui_pop_parent();
@@ -634,8 +642,10 @@ void BuildExamplesPage() {
     ui::ui_set_item_color(ExamplesNavList, item, ui::kColourBack, LightGreyColour);
   }
   ui::ui_set_gadget_hook(ExamplesNavList, ExamplesNavListProc);
+  ui::ui_set_gadget_accessible(ExamplesNavList, "Examples of economic evaluations", "", 0);
   ui::ui_create_container(-1, listWidth, 0, width - listWidth, height, ui::kContainerSunken);
   ExamplesViewer = CreateViewer(5, 0, width - listWidth - 7, height - 3, false);
+  ui::ui_set_gadget_accessible(ExamplesViewer, "Case studies", "", 0);
   ui::ui_set_gadget_hook(ExamplesViewer, ExampleViewerProc);
   LoadDocument(ExamplesViewer, CaseStudyDocument);
   ui::ui_pop_parent();
@@ -654,13 +664,16 @@ void BuildGlossaryPage() {
   Style(GlossaryTermList, -1, RowColourB, kListFont);
   for (const char* term : GlossaryTerms) ui::ui_add_item(GlossaryTermList, -1, term);
   ui::ui_set_gadget_hook(GlossaryTermList, GlossaryScrollProc);
+  ui::ui_set_gadget_accessible(GlossaryTermList, "Glossary terms", "", 0);
   GlossaryViewerPanel =
       ui::ui_create_container(-1, listWidth, top, width - listWidth + 28, height - top, 0);
   ui::ui_set_gadget_color(GlossaryViewerPanel, ui::kColourBack, RowColourA);
   ui::ui_set_gadget_hook(GlossaryViewerPanel, FocusEditChildProc);
   GlossaryFocusField = ui::ui_create_edit_field(-1, 0, 0, 0, 0, "", ui::kEditReadOnly);
+  ui::ui_set_gadget_accessible(GlossaryFocusField, "Glossary", "", 0);
   GlossaryViewer =
       CreateViewer(10, 0, Round(1024 * LayoutScaleX - 370 * LayoutScaleY - 13), ScaleY(560), true);
+  ui::ui_set_gadget_accessible(GlossaryViewer, "Glossary", "", 0);
   ui::ui_set_gadget_hook(GlossaryViewer, ReadOnlyTextProc);
   LoadDocument(GlossaryViewer, GlossaryDocument);
   ui::ui_pop_parent();

@@ -36,6 +36,7 @@ int Tile(int x, int y, int width, int height, const std::string& caption) {
   ui::ui_create_container(-1, x, y, width, height, ui::kContainerBorder);
   int label = Label(0, 0, width, height, caption, ui::kLabelCentre | ui::kLabelNotify, kBlack,
                     CalculatedColour, kTileFont);
+  ui::ui_set_gadget_activation(label, ui::kRoleButton);
   ui::ui_pop_parent();
   return label;
 }
@@ -119,6 +120,8 @@ void BuildHomePage() {
     const HomeTileText& text = kHomeTiles[i];
     int y = top + q + i * (s + tileHeight);
     HomeSectionTiles[text.tile] = Tile(pictureWidth + g, y, tileWidth, tileHeight, text.caption);
+    ui::ui_set_gadget_accessible(HomeSectionTiles[text.tile], "",
+                                 ui::ui_caption_text(text.description), 0);
     Label(pictureWidth + 2 * g + tileWidth, y + static_cast<int>(std::nearbyint(0.1 * textHeight)),
           textWidth, textHeight, text.description, 0, kBlack, RowColourA, kDescriptionFont);
   }
@@ -153,6 +156,9 @@ struct OptionRow {
   double guidePosition;
 };
 
+// What the third tile's picture says, for the screen reader.
+const char* const kOptionThreeName = "OPTION 3: POTENTIAL INTERVENTION ANALYSIS";
+
 const OptionRow kOptionRows[] = {
     {50, 125, CR + "OPTION 1:" + CR + "BEFORE && AFTER" + CR + "ANALYSIS",
      "Measure the costs and consequences of an intervention by comparing before and after.", 4.1},
@@ -182,11 +188,17 @@ void BuildOwnAnalysisOptionsPage() {
       AnalysisOptionImages[1] = DrawOptionImage(kOptionHoverFill, Rgb(0, 0, 255));
       AnalysisOptionTiles[3] =
           PictureTile(ScaleX(100), y, ScaleX(260), ScaleY(125), AnalysisOptionImages[0]);
+      ui::ui_set_gadget_activation(AnalysisOptionTiles[3], ui::kRoleButton);
+      ui::ui_set_gadget_accessible(AnalysisOptionTiles[3], kOptionThreeName, "", 0);
     }
+    std::string name = k < 3 ? ui::ui_caption_text(row.caption) : kOptionThreeName;
+    ui::ui_set_gadget_accessible(AnalysisOptionTiles[k], "", row.description, 0);
     Label(ScaleX(400), y + ScaleY(30), ScaleX(600), ScaleY(100), row.description, 0, kBlack,
           RowColourA, kDescriptionFont);
     int link = Label(ScaleX(400), top + ScaleY(row.linkOffset), ScaleX(600), ScaleY(30),
                      "Learn more", ui::kLabelNotify, LinkBlueColour, RowColourA, kDescriptionFont);
+    ui::ui_set_gadget_activation(link, ui::kRoleLink);
+    ui::ui_set_gadget_accessible(link, "Learn more about " + name, "", 0);
     AddGuideLink(link, row.guidePosition, 1);
   }
   ui::ui_pop_parent();

@@ -326,6 +326,9 @@ void RegisterHelpText(const std::string& text, int iconX, int iconGadget) {
   std::string shown = text;
   for (char& c : shown)
     if (c == '~') c = '\r';
+  std::string spoken = text;
+  std::replace(spoken.begin(), spoken.end(), '~', ' ');
+  ui::ui_set_gadget_accessible(icon, "", spoken, 0);
   HelpTextTable[HelpTextCount++] = {std::to_string(icon), shown};
 }
 

@@ -134,6 +134,7 @@ void BuildHeader() {
   CompanyNameField = ui::ui_create_edit_field(-1, ScaleX(10), ScaleY(7), ScaleX(320), ScaleY(20),
                                               "Click here to enter your workplace information",
                                               ui::kEditNoFrame | ui::kEditNoTabStop);
+  ui::ui_set_gadget_accessible(CompanyNameField, "Workplace name", "", 0);
   ui::ui_set_edit_limit(CompanyNameField, 44);
   ui::ui_set_gadget_font(CompanyNameField, 14);
   Colour(CompanyNameField, kPlaceholderColour, kWhite);
@@ -161,6 +162,7 @@ void BuildFrameAndFrontPage() {
   MainScrollArea = ui::ui_create_scroll_area(-1, 0, 0, StartClientWidth, StartClientHeight,
                                              StartClientWidth, StartClientHeight, 30, 0);
   Colour(MainScrollArea, -1, kBlack);
+  ui::ui_set_gadget_accessible(MainScrollArea, "Tarnwick", "", 0);
   CanvasContainer = ui::ui_create_container(-1, 0, 0, StartClientWidth, StartClientHeight, 0);
   Colour(CanvasContainer, -1, kCanvasColour);
   ui::ui_set_gadget_hidden(CanvasContainer, 1);
@@ -247,7 +249,9 @@ bool BuildMainWindow() {
   ui::ui_set_default_font(99);
   ScaleInterfaceImages();
   ui::ui_set_gadget_hidden(GadgetZero, 1);
-  FocusSinkField = ui::ui_create_edit_field(-1, 0, 0, 0, 0, "", 0);
+  // Only the program gives the sink the focus; the Tab key goes round the page without it.
+  FocusSinkField = ui::ui_create_edit_field(-1, 0, 0, 0, 0, "", ui::kEditNoTabStop);
+  ui::ui_set_gadget_accessible(FocusSinkField, "Start of page", "", 0);
   BuildFrameAndFrontPage();
   if (!records::OpenRecordDatabase()) return false;
   BuildHelpPopup();

@@ -14,10 +14,19 @@ namespace {
 
 constexpr int kBlack = 0;
 
-int StepImageButton(int x, int y, int width, int image, const char* tooltip) {
+// The tooltip's words as a screen reader says them: "SAVE AS NEW" is "Save as new".
+std::string SpokenName(const std::string& tooltip) {
+  std::string name = tooltip;
+  for (size_t i = 1; i < name.size(); ++i)
+    if (name[i] >= 'A' && name[i] <= 'Z') name[i] = static_cast<char>(name[i] - 'A' + 'a');
+  return name;
+}
+
+int StepImageButton(int x, int y, int width, int image, const char* tooltip, const char* name) {
   int button = ui::ui_create_image_button(-1, x, y, RoundPixels(width * ImageScale),
                                           RoundPixels(35 * ImageScale), image, 0);
   if (tooltip) ui::ui_set_gadget_tooltip(button, tooltip);
+  ui::ui_set_gadget_accessible(button, name ? name : SpokenName(tooltip ? tooltip : ""), "", 0);
   return button;
 }
 
@@ -52,18 +61,19 @@ void BuildStepBar(int kind, int screen, const StepBarTexts& texts) {
   int right = ui::ui_gadget_x(count) + ui::ui_gadget_width(count);
   BarLabel(right, by, RoundPixels(145 * scale), RoundPixels(35 * scale), "FINISHED!");
   int* buttons = StepBarButtons[kind];
-  buttons[StepButtonNext] = StepImageButton(right, by, 145, ImageNextStep, nullptr);
+  buttons[StepButtonNext] = StepImageButton(right, by, 145, ImageNextStep, nullptr, "Next step");
   AttachFocusImageButton(buttons[StepButtonNext]);
-  buttons[StepButtonPrevious] = StepImageButton(RoundPixels(ui::ui_gadget_x(count) - 145 * scale),
-                                                by, 145, ImagePreviousStep, nullptr);
+  buttons[StepButtonPrevious] =
+      StepImageButton(RoundPixels(ui::ui_gadget_x(count) - 145 * scale), by, 145, ImagePreviousStep,
+                      nullptr, "Previous step");
   buttons[StepButtonSaveAsNew] =
-      StepImageButton(RoundPixels(148 * scale), by, 44, ImageSaveAsNew, "SAVE AS NEW");
+      StepImageButton(RoundPixels(148 * scale), by, 44, ImageSaveAsNew, "SAVE AS NEW", nullptr);
   buttons[StepButtonSaveCurrent] =
-      StepImageButton(RoundPixels(104 * scale), by, 44, ImageSaveCurrent, "SAVE CURRENT");
+      StepImageButton(RoundPixels(104 * scale), by, 44, ImageSaveCurrent, "SAVE CURRENT", nullptr);
   buttons[StepButtonPrint] =
-      StepImageButton(RoundPixels(60 * scale), by, 44, ImagePrint, texts.printTooltip);
-  buttons[StepButtonDelete] =
-      StepImageButton(RoundPixels(10 * scale), by, 44, ImageDelete, texts.deleteTooltip);
+      StepImageButton(RoundPixels(60 * scale), by, 44, ImagePrint, texts.printTooltip, nullptr);
+  buttons[StepButtonDelete] = StepImageButton(RoundPixels(10 * scale), by, 44, ImageDelete,
+                                              texts.deleteTooltip, texts.deleteName);
   ui::ui_create_container(-1, RoundPixels(200 * scale), -3, 5, ui::ui_gadget_height(bar) + 3,
                           ui::kContainerRaised);
   ui::ui_pop_parent();

@@ -8,6 +8,7 @@ struct StepBarTexts {
   const char* printTooltip;
   const char* deleteTooltip;  // nullptr: no tooltip
   const char* finishAnother;  // caption of the first finish button
+  const char* deleteName;     // what a screen reader calls the delete button
 };
 
 // Builds the bar of tool `kind` at the bottom of `screen` (the current parent): step count,

@@ -120,6 +120,7 @@ void LayoutRow(TabRow& row, int y) {
       ui::draw_end();
     }
     DrawCaption(image, TabFont, caption, kBlack, kTabOrange, 0);
+    if (!caption.empty()) ui::ui_set_gadget_accessible(row.gadgets[i], caption, "", 0);
     ui::ui_set_gadget_bounds(row.gadgets[i], x, y, ui::kKeep, ui::kKeep);
     ShowImage(row, i);
     ui::ui_set_gadget_hidden(row.gadgets[i], caption.empty() ? 1 : 0);
@@ -134,10 +135,23 @@ int ChooseTab(const TabRow& row, int remembered) {
   return 0;
 }
 
+// The screen reader hears which tab of the row is selected.
+void MarkSelected(const TabRow& row, int first, int last, int selected) {
+  for (int i = first; i <= last; ++i) ui::ui_set_gadget_selected(row.gadgets[i], i == selected);
+}
+
+// A tab is a picture that the keyboard reaches as a page tab. Entry 1 stands rightmost, so the
+// tabs are made from the left end for Tab to go along the row as it reads.
+int CreateTab(int image, int x, int y, int width, int height) {
+  int tab = ui::ui_create_picture(-1, x, y, width, height, image, 0);
+  ui::ui_set_gadget_activation(tab, ui::kRolePageTab);
+  return tab;
+}
+
 void CreateRow(TabRow& row, int y) {
-  for (int i = 1; i <= 9; ++i) {
+  for (int i = 9; i >= 1; --i) {
     row.images[i] = ui::img_create_blank(-1, ScaleX(131), ScaleY(30));
-    row.gadgets[i] = ui::ui_create_picture(-1, 0, y, ScaleX(131), ScaleY(30), row.images[i], 0);
+    row.gadgets[i] = CreateTab(row.images[i], 0, y, ScaleX(131), ScaleY(30));
     ui::ui_set_gadget_hidden(row.gadgets[i], 1);
   }
 }
@@ -146,11 +160,13 @@ void CreateRow(TabRow& row, int y) {
 
 void BuildMainTabs() {
   int x = ui::ui_gadget_width(CanvasContainer) - ScaleX(24);
-  for (int i = 1; i <= 4; ++i) {
+  for (int i = 4; i >= 1; --i) {
     MainTabs.captions[i] = kMainCaptions[i];
     MainTabs.images[i] = ui::img_create_blank(-1, ScaleX(131), ScaleY(50));
-    MainTabs.gadgets[i] =
-        ui::ui_create_picture(-1, ScaleX(10), 0, ScaleX(50), ScaleY(50), MainTabs.images[i], 0);
+    MainTabs.gadgets[i] = CreateTab(MainTabs.images[i], ScaleX(10), 0, ScaleX(50), ScaleY(50));
+    ui::ui_set_gadget_accessible(MainTabs.gadgets[i], MainTabs.captions[i], "", 0);
+  }
+  for (int i = 1; i <= 4; ++i) {
     int extra = i >= 3 ? ScaleX(40) : 0;
     int width =
         MeasureCaption(MainTabs.images[i], TitleFont, MainTabs.captions[i]) + ScaleX(20) + extra;
@@ -174,6 +190,7 @@ void SelectMainTab(int index) {
   if (CurrentSection >= 1 && CurrentSection <= 4) DrawMainTab(CurrentSection, kNormal, false);
   DrawMainTab(index, kSelected, false);
   CurrentSection = index;
+  MarkSelected(MainTabs, 1, 4, index);
   BuildMiddleTabs(index);
 }
 
@@ -182,6 +199,7 @@ void SelectMiddleTab(int index) {
   if (CurrentSubPage > 0) DrawRowCaption(MiddleTabs, CurrentSubPage, kNormal);
   if (index > 0) DrawRowCaption(MiddleTabs, index, kSelected);
   CurrentSubPage = index;
+  MarkSelected(MiddleTabs, 1, 9, index);
   BuildStepTabs(index);
 }
 
@@ -190,6 +208,7 @@ void SelectStepTab(int index) {
   if (CurrentStep > 0) DrawRowCaption(StepTabs, CurrentStep, kNormal);
   if (index > 0) DrawRowCaption(StepTabs, index, kSelected);
   CurrentStep = index;
+  MarkSelected(StepTabs, 1, 9, index);
 }
 
 void BuildMiddleTabs(int section) {

@@ -301,6 +301,27 @@ std::string ui_read_resource(const std::string& path);
 // Scroll areas.
 void ui_scroll_request(int gadget, int request);
 
+// ---- Accessibility -----------------------------------------------------------------------------
+// Roles of a label or picture that acts on a click (ui_set_gadget_activation).
+constexpr int kRoleButton = 1;
+constexpr int kRolePageTab = 2;
+constexpr int kRoleLink = 3;
+
+// What a screen reader says of a gadget: its name and a longer description (an empty text keeps
+// the one given before), and the label gadget that shows its question (0 none), tied to it by
+// the label relation. A plain label given a name reads as that name followed by the text it
+// shows, so a computed value is heard together with its question.
+void ui_set_gadget_accessible(int gadget, const std::string& name, const std::string& description,
+                              int label);
+// A label or picture that reports clicks becomes a control of the keyboard: it takes the focus in
+// the Tab order, shows a focus mark while it has it, Return and Space raise its click event as a
+// click does, and a screen reader hears it in `role` (0 makes it a plain static again). The
+// program's own focus passes (ui_begin_focus_pass) go by it: they hand the focus to fields.
+void ui_set_gadget_activation(int gadget, int role);
+void ui_set_gadget_selected(int gadget, int selected);  // a page tab: the selected one
+// A caption as it reads: "&&" as "&", a lone "&" dropped, each line break a blank.
+std::string ui_caption_text(const std::string& caption);
+
 // ---- Focus, keyboard, mouse --------------------------------------------------------------------
 int ui_focused_gadget();  // -1 when no gadget has the focus
 void ui_set_focus(int gadget);

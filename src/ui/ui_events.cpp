@@ -104,6 +104,13 @@ bool deliver_to(QWidget* widget, QEvent* event) {
   return app()->base_notify(widget, event);
 }
 
+// Return and Space on a label or picture that acts on a click: the click itself.
+bool activates(const Gadget* g, const QWidget* widget, const QKeyEvent* event) {
+  if (!g || g->widget != widget || !takes_focus_by_tab(g, false)) return false;
+  int key = event->key();
+  return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+}
+
 bool over_limit(Gadget* g, QKeyEvent* event) {
   if (!g || g->type != kTypeEditField || g->editLimit <= 0 || !is_printable(event->text()))
     return false;
@@ -132,6 +139,11 @@ bool Application::handle_key_press(QWidget* widget, int window, QKeyEvent* event
       queue_event(keyDown);
       return true;
     }
+  }
+  if (fromUser && plainMods && activates(find_gadget(focused), widget, event)) {
+    queue_event(keyDown);
+    if (!event->isAutoRepeat()) queue_gadget_event(focused, kSubClick);
+    return true;
   }
   if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && plainMods && fromUser) {
     ui_tab_focus(event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier));
@@ -307,6 +319,8 @@ bool is_tab_stop(Gadget* g) {
   switch (g->type) {
     case kTypeLabel:
     case kTypePicture:
+      if (!takes_focus_by_tab(g, gFocusPassDepth > 0)) return false;
+      break;
     case kTypeContainer:
     case kTypeScrollArea:
     case kTypeUpDown:
@@ -335,6 +349,7 @@ int ui_init(int argc, char** argv) {
   auto* application = new Application(sArgc, sArgv.data());
   if (QStyle* style = QStyleFactory::create("Fusion")) application->setStyle(style);
   install_input_handling();
+  install_accessibility();
   return 1;
 }
 

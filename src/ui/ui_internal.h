@@ -39,6 +39,10 @@ struct Gadget {
   int scrollStep = 1;
   std::string mask;                                        // date pickers
   int selectionChanges = 0, selectionChangesAtPress = -1;  // lists: click without change
+  int accessRole = 0;         // a label or picture that acts on a click: its kRole...
+  bool selected = false;      // a page tab: the selected one
+  bool named = false;         // a label given a name: read as the name and its text
+  std::vector<int> labelled;  // a label: the gadgets whose question it shows
 };
 
 struct Window {
@@ -103,6 +107,15 @@ int editor_line_count(QWidget* editor);
 // other words too; the text itself stays as it is.
 constexpr int kLongestWordLaidOutByWords = 1000;
 bool has_word_longer_than(const QString& text, int limit);
+
+// ---- Accessibility (ui_access.cpp) -----------------------------------------------------------
+void install_accessibility();  // part of start-up
+// Labels and pictures that act on a click take the focus; focus passes of the program skip them.
+bool takes_focus_by_tab(const Gadget* g, bool programPass);
+void paint_focus_mark(QWidget* widget);
+// Shows a label's caption; a label tied to a field keeps "&" as text rather than a mnemonic.
+void show_label_text(Gadget* g);
+void note_label_text(Gadget* g);  // a named label's text changed: its name did too
 
 // A colour packed as red + green * 256 + blue * 65536.
 inline QColor qcolor_of(int colour) {

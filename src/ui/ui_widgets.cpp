@@ -69,10 +69,18 @@ class TextLabel : public QLabel {
 
  protected:
   void paintEvent(QPaintEvent* event) override {
+    paint_text(event);
+    if (hasFocus()) paint_focus_mark(this);
+  }
+
+ private:
+  void paint_text(QPaintEvent* event) {
     QRect area = text_area();
-    QString shown = text().left(visible_characters(area));
+    // A label tied to a field keeps "&" as text by doubling it (see show_label_text).
+    QString all = buddy() ? QString(text()).replace("&&", "&") : text();
+    QString shown = all.left(visible_characters(area));
     if (!wordWrap() || textFormat() != Qt::PlainText ||
-        (shown.size() == text().size() && !has_word_wider_than(shown, area.width()))) {
+        (shown.size() == all.size() && !has_word_wider_than(shown, area.width()))) {
       QLabel::paintEvent(event);
       return;
     }
@@ -86,7 +94,6 @@ class TextLabel : public QLabel {
     painter.drawText(QRectF(area), shown, option);
   }
 
- private:
   // Where the label itself puts its text: inside the frame and margin, indented from the sides
   // it is aligned to when it has a frame.
   QRect text_area() const {
@@ -142,8 +149,12 @@ class PictureWidget : public QWidget {
   int image = -1;
 
  protected:
-  void paintEvent(QPaintEvent*) override { paint_image(this, image, false); }
+  void paintEvent(QPaintEvent*) override {
+    paint_image(this, image, false);
+    if (hasFocus()) paint_focus_mark(this);
+  }
 };
+
 
 class ImageButtonWidget : public QAbstractButton {
  public:
@@ -296,6 +307,13 @@ void connect_list_clicks(int number, QAbstractItemView* view) {
 }
 
 }  // namespace
+
+void show_label_text(Gadget* g) {
+  auto* label = static_cast<QLabel*>(g->widget.data());
+  QString text = static_text(g->text);
+  if (label->buddy()) text.replace('&', "&&");
+  label->setText(text);
+}
 
 void refresh_images(int image) {
   for (auto& [n, g] : all_gadgets()) {
@@ -630,7 +648,8 @@ void ui_set_gadget_text(int gadget, const std::string& text) {
       break;
     case kTypeLabel:
       g->text = text;
-      static_cast<QLabel*>(g->widget.data())->setText(static_text(text));
+      show_label_text(g);
+      note_label_text(g);
       break;
     case kTypeEditField: {
       auto* edit = static_cast<QLineEdit*>(g->widget.data());

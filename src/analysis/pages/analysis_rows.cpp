@@ -122,11 +122,42 @@ void OpenRow(double height, bool border, int back, int extraWidthPx) {
 int RowLabel(double x, double y, double w, double h, int flags) {
   int label = StyledLabel(x, y, w, h, Row.label, flags, Row.colour, kBlack, shell::RowLabelFont);
   Record(1, 0, label);
+  Row.labelGadget = label;
   return label;
+}
+
+std::string ColumnCaption(int column) {
+  if (column == 1)
+    return PerTool<std::string>("Before Period", "Non-intervention Department",
+                                "Existing Situation");
+  if (column == 2)
+    return PerTool<std::string>("After Period", "Intervention Department", "Potential Scenario");
+  return "";
+}
+
+std::string UnitWords(const std::string& prefix, const std::string& suffix) {
+  std::string words = prefix == "$" ? "dollars" : "";
+  std::string after = suffix == "/hour" ? "per hour" : suffix == "%" ? "per cent" : suffix;
+  if (!after.empty()) words += (words.empty() ? "" : " ") + after;
+  return words.empty() ? words : "in " + words;
+}
+
+int NamedAs(int gadget, const std::string& caption, const std::string& unit) {
+  std::string name = Row.question;
+  for (const std::string& part : {caption, unit})
+    if (!part.empty()) name += (name.empty() ? "" : ", ") + part;
+  ui::ui_set_gadget_accessible(gadget, name, "", Row.labelGadget);
+  return gadget;
+}
+
+int Named(int gadget, int column, const std::string& unit) {
+  return NamedAs(gadget, ColumnCaption(column), unit);
 }
 
 int StandardValueCell(int column, const ValueCell& cell) {
   int field = NumericField(cell.x, cell.fieldY, cell.width, 20, cell.fieldFlags);
+  NamedAs(field, cell.caption ? cell.caption : ColumnCaption(column),
+          UnitWords(Row.prefix, Row.suffix));
   Record(column, 2, field);
   auto suffix = [&] {
     if (!Row.suffix.empty())
@@ -176,6 +207,7 @@ void BuildHelpIcon() {
   int y = Row.tool == kToolPotentialIntervention ? free / 2 - 1
                                                  : static_cast<int>(std::nearbyint(free / 2.0 - 1));
   int icon = ui::ui_create_picture_plain(-1, shell::ScaleX(550), y, 30, 25, image);
+  ui::ui_set_gadget_accessible(icon, "Help: " + Row.question, "", 0);
   ui::ui_set_gadget_hidden(icon, 1);
   shell::LastRowHelpIcon = icon;
 }
@@ -210,7 +242,8 @@ int AddAnalysisRow(AnalysisTool tool, int rowKind, int page, int row, const std:
     backColour = lastColour == shell::RowColourA ? shell::RowColourB : shell::RowColourA;
   lastColour = backColour;
   Row = rows::RowBuild{tool,   rowKind,    page,     row,     label, prefix,
-                       suffix, backColour, required, yOffset, 0};
+                       suffix, backColour, required, yOffset, 0,     ui::ui_caption_text(label),
+                       0};
   if (rowKind == kRowSeparator) return BuildSeparator();
   if (rowKind == kRowSpacer) return BuildSpacer();
   bool built = rows::BuildEntryKind() || rows::BuildCriteriaKind() || rows::BuildInsuranceKind() ||

@@ -123,6 +123,7 @@ int Tile(int top, int y, int width, const std::string& caption) {
   int label =
       Label(0, 0, w, h, caption, ui::kLabelCentre | ui::kLabelCentreImage | ui::kLabelNotify,
             shell::CalculatedColour, kBlack, 29);
+  ui::ui_set_gadget_activation(label, ui::kRoleButton);
   ui::ui_pop_parent();
   return label;
 }
@@ -140,6 +141,7 @@ void BuildInfoPanel(AnalysisTool tool, int top) {
   for (int k = 0; k < 3; ++k) {
     int link = Label(0, ScaleY(25 * (k + 1)), ScaleX(600), ScaleY(25), links[k],
                      ui::kLabelCentreImage | ui::kLabelNotify, a, shell::LinkBlueColour, 4);
+    ui::ui_set_gadget_activation(link, ui::kRoleLink);
     shell::AddGuideLink(link, t.guideTopics[k], 1);
   }
   Label(0, ScaleY(174), ScaleX(550), ScaleY(50), t.description2, 0, a, kBlack, 38);
@@ -155,9 +157,12 @@ int Popup(int top) {
 }
 
 int CloseMark(int x) {
-  return Label(ScaleX(x), 0, ScaleX(20), ScaleY(15), "X",
-               ui::kLabelCentre | ui::kLabelCentreImage | ui::kLabelNotify, shell::CalculatedColour,
-               kBlack, 5);
+  int close = Label(ScaleX(x), 0, ScaleX(20), ScaleY(15), "X",
+                    ui::kLabelCentre | ui::kLabelCentreImage | ui::kLabelNotify,
+                    shell::CalculatedColour, kBlack, 5);
+  ui::ui_set_gadget_activation(close, ui::kRoleButton);
+  ui::ui_set_gadget_accessible(close, "Close", "", 0);
+  return close;
 }
 
 int ReportList(int width, const std::string& title, int columnWidth) {
@@ -189,6 +194,7 @@ void BuildSavedPopup(AnalysisTool tool, int top) {
   int list = ReportList(ScaleX(t.savedListWidth), "Incident Number", ScaleX(109) - 5);
   ui::ui_add_report_column(list, 1, "Incident Name", ScaleX(170));
   ui::ui_add_report_column(list, 2, "Incident Description", ScaleX(295));
+  ui::ui_set_gadget_accessible(list, "Saved analyses", "", 0);
   shell::SavedRecordList[tool] = list;
   ui::ui_pop_parent();
   ui::ui_set_gadget_hidden(popup, 1);
@@ -204,6 +210,7 @@ void BuildExamplePopup(AnalysisTool tool, int top) {
   shell::RecordPopups[tool][shell::PopupExampleClose] = CloseMark(t.exampleCloseX);
   int list = ReportList(ScaleX(598), "Example", ScaleX(595));
   ui::ui_add_item(list, -1, t.exampleItem);
+  ui::ui_set_gadget_accessible(list, "Example analyses", "", 0);
   shell::ExampleList[tool] = list;
   ui::ui_pop_parent();
   ui::ui_set_gadget_hidden(popup, 1);
@@ -241,6 +248,10 @@ void BuildStartPage(AnalysisTool tool) {
   shell::HomeTiles[tool][shell::TileExample] =
       Tile(top, 358, t.tileWidth, CR + "REVIEW AN EXAMPLE" + words);
   BuildInfoPanel(tool, top);
+  const char* const descriptions[3] = {t.description1, t.description2, t.description3};
+  for (int tile = shell::TileNew; tile <= shell::TileExample; ++tile)
+    ui::ui_set_gadget_accessible(shell::HomeTiles[tool][tile], "",
+                                 ui::ui_caption_text(descriptions[tile - shell::TileNew]), 0);
   BuildSavedPopup(tool, top);
   BuildExamplePopup(tool, top);
   FitSavedList(tool);
@@ -321,8 +332,9 @@ void BuildAnalysisPages(AnalysisTool tool) {
   for (int i = 0; i < 7; ++i) shell::HelpIconImages[i] = images[i];
   BuildStartPage(tool);
   BuildAnalysisStepPages(tool);
-  shell::BuildStepBar(tool, ScreenOf(tool),
-                      {"PRINT REPORT", nullptr, "Save and start another analysis"});
+  shell::BuildStepBar(
+      tool, ScreenOf(tool),
+      {"PRINT REPORT", nullptr, "Save and start another analysis", "Delete analysis"});
   int notice = shell::CreateNoticeLabel();
   ui::ui_set_gadget_bounds(notice, 300, -200, 200, 50);  // out of sight until a notice sizes it
   NoticeLabelOf(tool) = notice;

@@ -141,6 +141,11 @@ std::string TitleHelp(AnalysisTool tool, int step) {
             "organization\u2019s turnover costs. ");
 }
 
+// The step's title as a screen reader says it: "Step 2: Work Time & Labour Costs".
+std::string StepName(int step) {
+  return ui::ui_caption_text(StepTitles[step]);
+}
+
 Shell OpenPage(AnalysisTool tool, int step) {
   Shell s{tool};
   s.step = step;
@@ -160,6 +165,7 @@ Shell OpenPage(AnalysisTool tool, int step) {
                     kWhite, 4);
     int iconY = (ui::ui_gadget_height(bar) - ui::img_height(shell::ImageHelpIconFirst)) / 2;
     int icon = ui::ui_create_picture_plain(-1, ScaleX(350), iconY, 30, 25, 42);
+    ui::ui_set_gadget_accessible(icon, "Help: " + StepName(step), "", 0);
     shell::RegisterHelpText(TitleHelp(tool, step), -1, icon);
     ui::ui_pop_parent();
     s.top = Bottom(bar);
@@ -214,6 +220,7 @@ int ContentScroll(Shell& s, int widthLess, int extra, int innerWidthLess = 23, i
   int width = s.width - widthLess + widthMore;
   int area = ui::ui_create_scroll_area(-1, 0, s.top, width, s.height - s.top,
                                        s.width - innerWidthLess, s.height + extra, step, flags);
+  ui::ui_set_gadget_accessible(area, StepName(s.step), "", 0);
   ui::ui_set_gadget_color(area, ui::kColourBack, shell::RowColourA);
   return area;
 }
@@ -230,8 +237,10 @@ void ClosePage() {
   ui::ui_pop_parent();  // page
 }
 
-void HelpIcon(int x, int stripHeight, int image, const std::string& text, int iconX) {
+void HelpIcon(int x, int stripHeight, int image, const std::string& text, int iconX,
+              const std::string& subject) {
   int icon = ui::ui_create_picture_plain(-1, ScaleX(x), (stripHeight - 25) / 2, 30, 25, image);
+  ui::ui_set_gadget_accessible(icon, "Help: " + subject, "", 0);
   shell::RegisterHelpText(text, iconX, icon);
 }
 
@@ -455,9 +464,10 @@ void BuildStep2Groups(Shell& s, AnalysisTool tool) {
     HeadingLabel(790, 0, 170, "Potential Scenario");
   }
   ui::ui_pop_parent();
-  ui::ui_create_scroll_area(-1, 0, Bottom(bar), s.width - (cg ? 5 : 2),
-                            Round(312 * shell::LayoutScaleY + 3), s.width - (cg ? 23 : 20),
-                            ScaleY(530), 30, 0);
+  int groups = ui::ui_create_scroll_area(-1, 0, Bottom(bar), s.width - (cg ? 5 : 2),
+                                         Round(312 * shell::LayoutScaleY + 3),
+                                         s.width - (cg ? 23 : 20), ScaleY(530), 30, 0);
+  ui::ui_set_gadget_accessible(groups, "Occupational groups", "", 0);
   Row(tool, 7,
       {.kind = kRowNumericEntry,
        .row = 5,
@@ -543,7 +553,8 @@ void RetrievalHeader(Shell& s, int height, const std::vector<HeadingText>& label
                     ? "  Retrieve incidents already entered in the incident cost calculator "
                       "database:"
                     : "  Retrieve incidents already entered in the incident database:");
-  HelpIcon(550, ui::ui_gadget_height(strip), 42, StripHelp(tool), tool == kBA ? 650 : -1);
+  HelpIcon(550, ui::ui_gadget_height(strip), 42, StripHelp(tool), tool == kBA ? 650 : -1,
+           "Retrieving incidents");
   ui::ui_pop_parent();
   for (const HeadingText& l : labels) HeadingLabel(l.x, l.y, l.width, l.text);
   int panel = ui::ui_create_container(-1, 0, -1, s.width, ScaleY(31),
@@ -556,7 +567,7 @@ void RetrievalHeader(Shell& s, int height, const std::vector<HeadingText>& label
         shell::CalculatedColour, kBlack, 14);
   widgets[3] = NoteButton(865, "Dismiss");
   widgets[2] = NoteButton(715, "Update");
-  HelpIcon(0, ui::ui_gadget_height(inner), 43, NoteHelp(tool), 515);
+  HelpIcon(0, ui::ui_gadget_height(inner), 43, NoteHelp(tool), 515, "Updating incident data");
   ui::ui_pop_parent();
   ui::ui_pop_parent();
   ui::ui_set_gadget_hidden(panel, 1);
@@ -682,6 +693,7 @@ void BuildStep3Split(Shell& s) {
   int bar = ui::ui_create_scroll_area(-1, -7, 0, 23, h + 17, s.width - 23, s.height + ScaleY(1800),
                                       30, 0);
   ui::ui_set_gadget_color(bar, ui::kColourBack, shell::MidGreyColour);
+  ui::ui_set_gadget_accessible(bar, StepName(3), "", 0);
   ui::ui_pop_parent();
   ui::ui_pop_parent();
   shell::RetrievalWidgets[tool - 1][4] = bar;
@@ -691,6 +703,7 @@ void BuildStep3Split(Shell& s) {
       ui::ui_create_scroll_area(-1, 0, 0, Round(1024 * shell::LayoutScaleX) + 3, h + 2,
                                 s.width - 23, s.height + ScaleY(1750), 1, ui::kContainerBorder);
   ui::ui_set_gadget_color(upper, ui::kColourBack, shell::RowColourA);
+  ui::ui_set_gadget_accessible(upper, "Incidents to retrieve", "", 0);
   Rows(tool, 6, CriteriaRows(tool));
   int y6 = DepartmentRows(tool, nullptr);
   const int c = shell::CalculatedColour;
@@ -721,6 +734,7 @@ void BuildStep3Split(Shell& s) {
   int lower = ui::ui_create_scroll_area(-1, 0, Bottom(justification) - 1, s.width, h, s.width - 23,
                                         s.height + ScaleY(750), 1, ui::kContainerBorder);
   ui::ui_set_gadget_color(lower, ui::kColourBack, shell::RowColourA);
+  ui::ui_set_gadget_accessible(lower, "Estimated change in incidents", "", 0);
   Rows(tool, 6,
        {{.kind = kRowIncidentEstimate,
          .row = 11,
@@ -812,12 +826,12 @@ void BuildStep4(AnalysisTool tool) {
 
 // ---- Step 5 ------------------------------------------------------------------------------------
 
-// Draws the guidance paragraphs on an image; returns the image and the y of the last line.
-int GuidanceImage(AnalysisTool tool, int* lastLine) {
+// The guidance paragraphs of Step 5; the last one asks for the percentage.
+std::vector<std::string> GuidanceTexts(AnalysisTool tool) {
   const bool pi = tool == kPI;
   const std::string verb =
       pi ? "Is the intervention expected to result in" : "Has the intervention resulted in";
-  const std::string texts[5] = {
+  return {
       "Changes in productivity are generally due to changes in equipment, workstation design, "
       "tools and the skill level of workers. Guidelines to help you estimate percentage "
       "productivity change:",
@@ -836,6 +850,11 @@ int GuidanceImage(AnalysisTool tool, int* lastLine) {
          "Estimate the percentage productivity change due to the potential intervention (do not "
          "include changes in injury/illness absences and productivity during periods of modified "
          "work) ")};
+}
+
+// Draws the guidance paragraphs on an image; returns the image and the y of the last line.
+int GuidanceImage(AnalysisTool tool, int* lastLine) {
+  const std::vector<std::string> texts = GuidanceTexts(tool);
   int image = ui::img_create_blank(-1, ScaleX(500), ScaleY(500));
   ui::draw_begin(ui::img_drawing_target(image));
   ui::draw_rect_colored(0, 0, ScaleX(500), ScaleY(500), shell::RowColourA);
@@ -860,9 +879,18 @@ void BuildStep5(AnalysisTool tool) {
   ContentScroll(s, 5, ScaleY(-50), tool == kBA ? 23 : 7);
   int yL = 0;
   int image = GuidanceImage(tool, &yL);
-  ui::ui_create_picture(-1, ScaleX(15), ScaleY(25), ScaleX(500), ScaleY(500), image, 0);
+  int guidance =
+      ui::ui_create_picture(-1, ScaleX(15), ScaleY(25), ScaleX(500), ScaleY(500), image, 0);
+  // The paragraphs are drawn: a screen reader gets them as text.
+  std::vector<std::string> texts = GuidanceTexts(tool);
+  std::string question = ui::ui_caption_text(texts.back());
+  texts.pop_back();
+  std::string guidelines;
+  for (const std::string& text : texts) guidelines += (guidelines.empty() ? "" : " ") + text;
+  ui::ui_set_gadget_accessible(guidance, "Guidelines", guidelines, 0);
   int field =
       ui::ui_create_edit_field(-1, ScaleX(520), yL, ScaleX(70), ScaleY(20), "0", ui::kEditRight);
+  ui::ui_set_gadget_accessible(field, question + ", in per cent", "", 0);
   ui::ui_set_gadget_color(field, ui::kColourBack, shell::NumericFieldColour);
   Cell(tool, 4, 2, 1, 2) = field;
   int percent = ui::ui_create_label(-1, ScaleX(596), yL, ScaleX(10), ScaleY(20), "%", 0);
@@ -874,6 +902,7 @@ void BuildStep5(AnalysisTool tool) {
   int icon = tool == kBA
                  ? ui::ui_create_picture_plain(-1, ScaleX(50), 0, ScaleX(30), ScaleY(25), 40)
                  : ui::ui_create_picture_plain(-1, ScaleX(50), 0, 30, 25, 40);
+  ui::ui_set_gadget_accessible(icon, "Help: percentage productivity change", "", 0);
   shell::RegisterHelpText(
       "Increases in productivity are given a positive sign and decreases a negative sign.", -1,
       icon);
@@ -1159,7 +1188,8 @@ void BuildStep8(AnalysisTool tool) {
   else
     HeadingBar(s, 30, {{590, 0, 170, "Existing Situation"}, {810, 0, 180, "Potential Scenario"}});
   ContentScroll(s, 2, ScaleY(tool == kPI ? 550 : 700));
-  ui::ui_create_edit_field(-1, 0, 0, 0, 0, "", ui::kEditReadOnly);
+  int top = ui::ui_create_edit_field(-1, 0, 0, 0, 0, "", ui::kEditReadOnly);
+  ui::ui_set_gadget_accessible(top, StepName(8), "", 0);
   const char* const* t = SummaryHelp;
   const bool ba = tool == kBA, cg = tool == kCG, pi = tool == kPI;
   const int c = shell::CalculatedColour, c2 = shell::CalculatedColour2;

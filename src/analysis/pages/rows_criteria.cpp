@@ -91,7 +91,7 @@ void CriteriaList(const CriteriaKind& kind) {
   ListColumns columns = CriteriaColumns();
   for (int c = 0; c < columns.count; ++c) {
     int list = ListBox(columns.x[c], 10, columns.width, h.list);
-    Record(c + 1, 2, list);
+    Record(c + 1, 2, Named(list, columns.count == 2 ? c + 1 : 0));
     shell::AddListItemWithData(list, -1, kind.allItem, kAllItemData);
     shell::FillGadgetFromCodeList(list, *kind.codes);
     shell::AttachExclusiveAllList(list);
@@ -108,7 +108,7 @@ void NameList() {
   ListColumns columns = DepartmentColumns();
   for (int c = 0; c < columns.count; ++c) {
     int list = ListBox(columns.x[c], 15, columns.width, 103);
-    Record(c + 1, 2, list);
+    Record(c + 1, 2, Named(list, columns.count == 2 ? c + 1 : 0));
     shell::SetGadgetProperty(list, "savetype", 1);
     shell::AttachExclusiveAllList(list);
   }
@@ -130,6 +130,7 @@ void RetrieveButton() {
   OpenRow(55, true, Row.colour);
   int button = ui::ui_create_image_button(-1, ScaleX(PerTool(380, 500, 500)), ScaleY(5),
                                           ScaleX(500), ScaleY(45), shell::ImageRetrieve, 0);
+  ui::ui_set_gadget_accessible(button, "Retrieve incidents matching the criteria", "", 0);
   Record(1, 2, button);
   auto hover = [&] {
     shell::RegisterHoverGadget(button, shell::kHoverImage, shell::ImageRetrieveHover,
@@ -159,7 +160,8 @@ void IncidentTotal() {
   double width = PerTool(130, 100, 100);
   int flags = ui::kLabelRight | (Row.tool == kToolPotentialIntervention ? ui::kLabelSunken : 0);
   for (int c = 0; c < 2; ++c) {
-    Record(c + 1, 2, StyledLabel(x[c], 18, width, 20, "0", flags, Row.colour, kBlack, kFontValue));
+    int value = StyledLabel(x[c], 18, width, 20, "0", flags, Row.colour, kBlack, kFontValue);
+    Record(c + 1, 2, Named(value, c + 1, UnitWords(Row.prefix, "")));
     if (!Row.prefix.empty())
       StyledLabel(x[c] - 10, 18, 10, 20, Row.prefix, 0, Row.colour, kBlack, kFontValue);
   }
@@ -176,11 +178,17 @@ const char* const kAverageCostHelp =
 void IncidentEstimate() {
   int r = Row.row;
   OpenRow(150, true, Row.colour);
-  RecordAt(r, 1, 0,
-           StyledLabel(10, 5, 500, 40, ui::text_to_upper(Row.label), 0, Row.colour,
-                       shell::NavyColour, shell::RowLabelFont));
-  StyledLabel(10, 45, 243, 80, "Number of incidents", ui::kLabelRight, Row.colour, kBlack,
-              shell::RowLabelFont);
+  std::string type = ui::text_to_upper(Row.label);
+  RecordAt(
+      r, 1, 0,
+      StyledLabel(10, 5, 500, 40, type, 0, Row.colour, shell::NavyColour, shell::RowLabelFont));
+  int count = StyledLabel(10, 45, 243, 80, "Number of incidents", ui::kLabelRight, Row.colour,
+                          kBlack, shell::RowLabelFont);
+  // Each value is named by the incident type and its line's caption.
+  auto line = [&](int label, const std::string& caption) {
+    Row.question = ui::ui_caption_text(type) + ", " + caption;
+    Row.labelGadget = label;
+  };
   auto existing = [&](double y) {
     return BackLabel(320, y, 100, 20, "0", ui::kLabelRight | ui::kLabelSunken, Row.colour);
   };
@@ -194,18 +202,23 @@ void IncidentEstimate() {
     ui::ui_set_gadget_color(field, ui::kColourBack, kWhite);
     return field;
   };
-  RecordAt(r, 1, 2, existing(45));
-  RecordAt(r, 2, 1, estimate(45));
-  RecordAt(r, 2, 2, justification(45));
-  RecordAt(r + 1, 1, 0,
-           StyledLabel(10, 85, 243, 80, "Average cost per incident", ui::kLabelRight, Row.colour,
-                       kBlack, shell::RowLabelFont));
+  const std::string justify = "Justification for the Estimate";
+  line(count, "Number of incidents");
+  RecordAt(r, 1, 2, Named(existing(45), 1));
+  RecordAt(r, 2, 1, Named(estimate(45), 2));
+  RecordAt(r, 2, 2, NamedAs(justification(45), justify));
+  int average = StyledLabel(10, 85, 243, 80, "Average cost per incident", ui::kLabelRight,
+                            Row.colour, kBlack, shell::RowLabelFont);
+  RecordAt(r + 1, 1, 0, average);
   int image = Row.colour == shell::RowColourA ? 40 : 41;
   int help = ui::ui_create_picture(-1, ScaleX(15), ScaleY(85), ScaleX(30), ScaleY(25), image, 0);
+  ui::ui_set_gadget_accessible(help, "Help: Average cost per incident", "", 0);
   shell::RegisterHelpText(kAverageCostHelp, -1, help);
-  RecordAt(r + 1, 1, 2, existing(85));
-  RecordAt(r + 1, 2, 1, estimate(85));
-  RecordAt(r + 1, 2, 2, justification(85));
+  line(average, "Average cost per incident");
+  const std::string dollars = UnitWords("$", "");
+  RecordAt(r + 1, 1, 2, Named(existing(85), 1, dollars));
+  RecordAt(r + 1, 2, 1, Named(estimate(85), 2, dollars));
+  RecordAt(r + 1, 2, 2, NamedAs(justification(85), justify));
   BackLabel(310, 87, 7, 20, "$", 0, Row.colour);
   BackLabel(485, 87, 7, 20, "$", 0, Row.colour);
 }

@@ -48,7 +48,7 @@ int PlainPicker(double x, double w) {
 
 // One date for both columns: the second column's cell holds a picker that is never shown.
 void SingleDate(double x, double w) {
-  Record(1, 2, WeekdayPicker(x, w));
+  Record(1, 2, Named(WeekdayPicker(x, w), 0));
   int hidden = ui::ui_create_date_picker(-1, ScaleX(820), ScaleY(15), 0, 0, "", 0, 0);
   ui::ui_set_gadget_hidden(hidden, 1);
   ui::ui_set_gadget_disabled(hidden, 1);
@@ -59,13 +59,13 @@ void DateRow() {
   OpenRow(55, true, Row.colour);
   RowLabel(10, 0, 500, 55, kMidLeft);
   if (Row.kind == kRowBothPeriodDates) {
-    Record(1, 2, PlainPicker(600, 120));
-    Record(2, 2, PlainPicker(820, 120));
+    Record(1, 2, Named(PlainPicker(600, 120), 1));
+    Record(2, 2, Named(PlainPicker(820, 120), 2));
   } else if (Row.kind == kRowInterventionDates) {
     SingleDate(600, 400);
   } else if (Row.tool == kToolBeforeAfter) {
-    Record(1, 2, PlainPicker(230, 375));
-    Record(2, 2, PlainPicker(630, 375));
+    Record(1, 2, Named(PlainPicker(230, 375), 1));
+    Record(2, 2, Named(PlainPicker(630, 375), 2));
   } else {
     SingleDate(PerTool(230.0, 500.0, 600.0), PerTool(375.0, 500.0, 400.0));
   }
@@ -84,27 +84,29 @@ std::string SecondCaption(const std::string& label) {
 // Kind 7: which of the ten occupational groups the rows below describe.
 void GroupSelector() {
   OpenRow(30, true, shell::DarkBlueColour);
-  Record(1, 0,
-         StyledLabel(10, 0, 270, 30, Row.label, kMidLeft, shell::DarkBlueColour,
-                     shell::AccentOrangeColour, shell::RowLabelFont));
+  Row.labelGadget = StyledLabel(10, 0, 270, 30, Row.label, kMidLeft, shell::DarkBlueColour,
+                                shell::AccentOrangeColour, shell::RowLabelFont);
+  Record(1, 0, Row.labelGadget);
   int display =
       StyledLabel(240, 2, 30, 22, "1", ui::kLabelCentre | ui::kLabelCentreImage | ui::kLabelBorder,
                   shell::CalculatedColour, kBlack, kFontValue);
-  Record(1, 3, display);
+  Record(1, 3, Named(display, 0));
   int number = ui::ui_create_edit_field(
       -1, 0, 0, 0, 0, "1",
       ui::kEditNoFrame | ui::kEditReadOnly | ui::kEditCentre | ui::kEditNoTabStop);
   ui::ui_set_gadget_user_value(number, 1);
-  Record(1, 2, number);
+  Record(1, 2, Named(number, 0));
   int left = static_cast<int>(271 * shell::LayoutScaleX);
   int width = static_cast<int>(30 * shell::LayoutScaleX);
-  ui::ui_create_up_down(-1, left, ui::ui_gadget_y(display) + 1, width,
-                        ui::ui_gadget_height(display) - 1, number, 1, 10);
-  Record(2, 1,
-         StyledLabel(PerTool(415, 390, 415), 0, 180, 30, SecondCaption(Row.label), kMidLeft,
-                     shell::DarkBlueColour, shell::AccentOrangeColour, shell::RowLabelFont));
+  Named(ui::ui_create_up_down(-1, left, ui::ui_gadget_y(display) + 1, width,
+                              ui::ui_gadget_height(display) - 1, number, 1, 10),
+        0);
+  int caption = StyledLabel(PerTool(415, 390, 415), 0, 180, 30, SecondCaption(Row.label), kMidLeft,
+                            shell::DarkBlueColour, shell::AccentOrangeColour, shell::RowLabelFont);
+  Record(2, 1, caption);
   int name = Field(600, 3, PerTool(390, 400, 400), 22, "", ui::kEditCentre);
   shell::StyleGadget(name, kWhite, shell::NavyColour, shell::RowLabelFont);
+  ui::ui_set_gadget_accessible(name, ui::ui_caption_text(SecondCaption(Row.label)), "", caption);
   Record(2, 2, name);
 }
 
@@ -114,7 +116,7 @@ void Description() {
   RowLabel(10, 0, PerTool(380, 400, 380), 50, kMidLeft);
   int text = ui::ui_create_rich_edit(-1, ScaleX(PerTool(400, 430, 400)), ScaleY(7), ScaleX(500),
                                      ScaleY(35), ui::kRichWordWrap);
-  Record(1, 2, text);
+  Record(1, 2, Named(text, 0));
   shell::AttachEntryField(text);
 }
 
@@ -122,9 +124,10 @@ void Description() {
 void InterventionCost() {
   OpenRow(55, true, Row.colour);
   RowLabel(30, 0, 400, 55, kMidLeft);
-  Record(1, 2, Field(475, 15, 240, 20, "", ui::kEditRight));
+  Record(1, 2, NamedAs(Field(475, 15, 240, 20, "", ui::kEditRight), "Details"));
   ValueCell cell;
   cell.x = 820;
+  cell.caption = "Amount";
   StandardValueCell(2, cell);
 }
 

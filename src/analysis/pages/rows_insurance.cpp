@@ -17,6 +17,18 @@ constexpr int kValueBoxFlags = ui::kLabelRight | ui::kLabelBorder;
 constexpr int kSunkenBoxFlags = ui::kLabelRight | ui::kLabelSunken;
 const char* const kOver500 = "Number of claims > $500";
 const char* const kOver5000 = "Number of claims > $5000";
+const char* const kJustification = "Justification for the Estimate";
+const char* const kTotalClaims = "Total claims cost";
+const char* const kRateGroup = "Rate group";
+const char* const kRatingFactor = "Rating factor";
+constexpr int kFirstRateGroupRow = 8;
+
+// A column of the claims and rate-group tables: its heading, then the period, group or scenario
+// its values belong to (0: none).
+std::string TableColumn(const std::string& heading, int column) {
+  std::string caption = ColumnCaption(column);
+  return caption.empty() ? heading : heading + ", " + caption;
+}
 
 // A computed figure that cannot be typed into.
 int ValueBox(double x, double y, double w) {
@@ -51,6 +63,7 @@ void Turnover() {
   OpenRow(layout.container, true, Row.colour);
   RowLabel(10, layout.labelY, layout.labelW, layout.labelH, 0);
   ValueCell cell;
+  if (layout.columns == 1) cell.caption = "";
   cell.x = layout.x1;
   cell.width = layout.width;
   cell.fieldY = layout.fieldY;
@@ -64,7 +77,7 @@ void Turnover() {
     StandardValueCell(2, cell);
   }
   if (Row.kind == kRowTurnoverSingle && Row.required == 1)
-    Record(2, 2, Field(620, 20, 320, 20, "", 0));
+    Record(2, 2, NamedAs(Field(620, 20, 320, 20, "", 0), kJustification));
 }
 
 void ExperienceRating() {
@@ -72,7 +85,7 @@ void ExperienceRating() {
   RowLabel(30, 0, 430, 55, kMidLeft);
   int combo = ui::ui_create_combo_box(-1, ScaleX(500), ScaleY(PerTool(17, 20, 20)), ScaleX(70),
                                       ScaleY(20), 0);
-  Record(1, 2, combo);
+  Record(1, 2, Named(combo, 0));
   shell::AddListItemWithData(combo, -1, "CER", 0);
   shell::AddListItemWithData(combo, -1, "MRP", 1);
   shell::AddListItemWithData(combo, -1, "None", 99);
@@ -86,7 +99,7 @@ void QuestionLine() {
 void Premium() {
   OpenRow(35, false, Row.colour);
   RowLabel(10, 0, 800, 35, kMidLeft);
-  Record(1, 2, NumericField(PerTool(775, 775, 625), 6, 70, 20, 0));
+  Record(1, 2, Named(NumericField(PerTool(775, 775, 625), 6, 70, 20, 0), 0, UnitWords("$", "")));
   UnitLabel(PerTool(765, 765, 615), 8, "$", shell::RowColourA);
 }
 
@@ -115,10 +128,12 @@ const char* const kRatingFactorHelp =
     "Find this on your CER Firm Summary Statement under the Rating Factor (%) column. Your "
     "organization may have one or more rating factors.";
 
-// A help picture that stays visible, with its own text.
-void HelpPicture(double x, double y, const std::string& text, int iconX) {
+// A help picture that stays visible, with its own text, explaining a column of the table.
+void HelpPicture(double x, double y, const std::string& text, int iconX,
+                 const std::string& column) {
   int picture = ui::ui_create_picture(-1, ScaleX(x), ScaleY(y), ScaleX(30), ScaleY(25),
                                       shell::ImageHelpIconFirst, 0);
+  ui::ui_set_gadget_accessible(picture, "Help: " + column, "", 0);
   shell::RegisterHelpText(text, iconX, picture);
 }
 
@@ -130,27 +145,27 @@ void RateGroupHeadings() {
   OpenRow(35, false, Row.colour);
   if (Row.tool == kToolBeforeAfter) {
     Record(1, 0, SubCaption(100, "Total claims cost"));
-    HelpPicture(243, 4, kTotalClaimsHelp, -1);
+    HelpPicture(243, 4, kTotalClaimsHelp, -1, kTotalClaims);
     Record(1, 2, SubCaption(300, "Total claims cost"));
     Record(2, 1, SubCaption(500, "Rate group"));
-    HelpPicture(590, 4, kRateGroupHelp, -1);
+    HelpPicture(590, 4, kRateGroupHelp, -1, kRateGroup);
     Record(2, 2, SubCaption(700, "WIB Rating factor"));
-    HelpPicture(835, 4, std::string(kRatingFactorHelp) + " ", -1);
+    HelpPicture(835, 4, std::string(kRatingFactorHelp) + " ", -1, kRatingFactor);
   } else if (Row.tool == kToolConcurrentGroups) {
     Record(1, 0, SubCaption(50, "Total claims cost"));
     Record(1, 2, SubCaption(350, "Total claims cost"));
     Record(2, 1, SubCaption(610, "Rate group"));
     Record(2, 2, SubCaption(800, "Rating factor"));
-    HelpPicture(240, 5, kTotalClaimsHelp, -1);
-    HelpPicture(695, 5, kRateGroupHelp, -1);
-    HelpPicture(890, 5, kRatingFactorHelp, -1);
+    HelpPicture(240, 5, kTotalClaimsHelp, -1, kTotalClaims);
+    HelpPicture(695, 5, kRateGroupHelp, -1, kRateGroup);
+    HelpPicture(890, 5, kRatingFactorHelp, -1, kRatingFactor);
   } else {
     SubCaption(50, "Total claims cost");
     SubCaption(250, "Rate group");
     SubCaption(450, "Rating factor");
-    HelpPicture(170, 5, kTotalClaimsHelp, -1);
-    HelpPicture(300, 5, std::string(kRateGroupHelp) + " ", 335);
-    HelpPicture(505, 5, kRatingFactorHelp, 540);
+    HelpPicture(170, 5, kTotalClaimsHelp, -1, kTotalClaims);
+    HelpPicture(300, 5, std::string(kRateGroupHelp) + " ", 335, kRateGroup);
+    HelpPicture(505, 5, kRatingFactorHelp, 540, kRatingFactor);
   }
 }
 
@@ -161,14 +176,20 @@ void RateGroup() {
   };
   Layout l = PerTool<Layout>({100, 300, 500, 700, 70, 775}, {50, 350, 610, 800, 70, 875},
                              {50, 250, 0, 450, 100, 555});
-  Record(1, 1, ValueBox(l.box1, 10, 100));
-  if (Row.tool == kToolPotentialIntervention) {
-    Record(1, 2, ValueBox(l.box2, 10, 100));
+  // The table's lines have no label: each value is named by its line and its column.
+  Row.question = "Rate group table, line " + std::to_string(Row.row - kFirstRateGroupRow + 1);
+  bool pi = Row.tool == kToolPotentialIntervention;
+  Record(1, 1, NamedAs(ValueBox(l.box1, 10, 100), TableColumn(kTotalClaims, pi ? 0 : 1)));
+  if (pi) {
+    Record(1, 2, NamedAs(ValueBox(l.box2, 10, 100), kRateGroup));
   } else {
-    Record(1, 2, ValueBox(l.box2, 10, 100));
-    Record(2, 1, ValueBox(l.box3, 10, 70));
+    Record(1, 2, NamedAs(ValueBox(l.box2, 10, 100), TableColumn(kTotalClaims, 2)));
+    Record(2, 1, NamedAs(ValueBox(l.box3, 10, 70), kRateGroup));
   }
-  Record(2, 2, NumericField(l.factorX, 10, l.factorW, 20, 0));
+  Record(2, 2,
+         NamedAs(NumericField(l.factorX, 10, l.factorW, 20, 0),
+                 PerTool<std::string>("WIB Rating factor", kRatingFactor, kRatingFactor),
+                 UnitWords("", "%")));
   UnitLabel(l.percentX, 12, "%", shell::RowColourA);
 }
 
@@ -224,28 +245,37 @@ void ClaimsHeadings() {
 }
 
 void ClaimsValues() {
+  // The table's values are named by their heading and their period, group or scenario.
+  Row.question = "";
+  auto name = [](int gadget, const char* heading, int column) {
+    return NamedAs(gadget, TableColumn(heading, column));
+  };
   if (Row.tool != kToolPotentialIntervention) {
     OpenRow(35, false, Row.colour);
-    Record(1, 1, ValueBox(100, 10, 70));
-    Record(1, 2, ValueBox(300, 10, 70));
-    Record(2, 1, ValueBox(500, 10, 70));
-    Record(2, 2, ValueBox(700, 10, 70));
+    Record(1, 1, name(ValueBox(100, 10, 70), kOver500, 1));
+    Record(1, 2, name(ValueBox(300, 10, 70), kOver5000, 1));
+    Record(2, 1, name(ValueBox(500, 10, 70), kOver500, 2));
+    Record(2, 2, name(ValueBox(700, 10, 70), kOver5000, 2));
     return;
   }
   OpenRow(45, false, Row.colour);
   ClaimsPanel(10, 370, 45, shell::CalculatedColour);
-  Record(1, 1, BackLabel(30, 10, 70, 20, "", kSunkenBoxFlags, shell::CalculatedColour));
-  Record(1, 2, BackLabel(230, 10, 70, 20, "", kSunkenBoxFlags, shell::CalculatedColour));
+  int existing500 = BackLabel(30, 10, 70, 20, "", kSunkenBoxFlags, shell::CalculatedColour);
+  Record(1, 1, name(existing500, kOver500, 1));
+  int existing5000 = BackLabel(230, 10, 70, 20, "", kSunkenBoxFlags, shell::CalculatedColour);
+  Record(1, 2, name(existing5000, kOver5000, 1));
   ClaimsPanel(380, 670, 45, shell::MidGreyColour);
-  Record(2, 1, Field(430, 10, 70, 20, "", ui::kEditRight));
-  Record(2, 2, Field(630, 10, 70, 20, "", ui::kEditRight));
-  Record(2, 3, Field(770, 10, 210, 20, "", 0));
+  Record(2, 1, name(Field(430, 10, 70, 20, "", ui::kEditRight), kOver500, 2));
+  Record(2, 2, name(Field(630, 10, 70, 20, "", ui::kEditRight), kOver5000, 2));
+  Record(2, 3, NamedAs(Field(770, 10, 210, 20, "", 0), std::string("Claims, ") + kJustification));
 }
 
 void ExistingInsurance() {
   OpenRow(40, false, Row.colour);
   RowLabel(10, 0, 550, 40, 0);
-  Record(2, 2, BackLabel(450, 10, 100, 20, "0", kSunkenBoxFlags, Row.colour));
+  Record(
+      2, 2,
+      Named(BackLabel(450, 10, 100, 20, "0", kSunkenBoxFlags, Row.colour), 1, UnitWords("$", "")));
   UnitLabel(440, 12, "$", Row.colour);
 }
 
@@ -261,17 +291,19 @@ void InsuranceCaptions() {
 void PercentageEstimate() {
   OpenRow(40, false, Row.colour);
   RowLabel(10, 0, 450, 40, 0);
-  Record(1, 2, Field(520, 10, 85, 20, "", ui::kEditRight));
-  Record(2, 1, Field(700, 10, 300, 20, "", 0));
+  Record(1, 2, Named(Field(520, 10, 85, 20, "", ui::kEditRight), 2, UnitWords("", "%")));
+  Record(2, 1, NamedAs(Field(700, 10, 300, 20, "", 0), kJustification));
   UnitLabel(610, 12, "%", Row.colour);
 }
 
 void DisabilityInsurance() {
   OpenRow(40, false, Row.colour);
   RowLabel(10, 10, 550, 20, 0);
-  Record(1, 2, BackLabel(360, 10, 120, 20, "", kSunkenBoxFlags, Row.colour));
-  Record(2, 1, Field(520, 10, 85, 20, "", ui::kEditRight));
-  Record(2, 2, Field(700, 10, 210, 20, "", 0));
+  Record(
+      1, 2,
+      Named(BackLabel(360, 10, 120, 20, "", kSunkenBoxFlags, Row.colour), 1, UnitWords("$", "")));
+  Record(2, 1, Named(Field(520, 10, 85, 20, "", ui::kEditRight), 2, UnitWords("", "%")));
+  Record(2, 2, NamedAs(Field(700, 10, 210, 20, "", 0), kJustification));
   UnitLabel(610, 12, "%", Row.colour);
   UnitLabel(350, 12, "$", Row.colour);
 }

@@ -17,7 +17,9 @@ struct RowBuild {
   int colour = 0;  // the row colour after the alternation
   int required = -1;
   int yOffset = -1;
-  int container = 0;  // the row container, 0 until the kind opens it
+  int container = 0;     // the row container, 0 until the kind opens it
+  std::string question;  // the row label as a screen reader says it
+  int labelGadget = 0;   // the row label, 0 until the kind makes it
 };
 extern RowBuild Row;
 
@@ -57,6 +59,16 @@ void OpenRow(double height, bool border, int back, int extraWidthPx = 0);
 // The row label, styled black on the row colour in the row-label font, recorded at (1,0).
 int RowLabel(double x, double y, double w, double h, int flags);
 
+// What a screen reader calls a field or a computed value of the row: the row's question, then
+// the caption of its column (PerTool's two column captions for column 1 or 2; none for 0) and
+// the unit the row counts in; the row label is tied to it.
+int Named(int gadget, int column, const std::string& unit = "");
+// The same with a caption of the kind's own in place of the column's.
+int NamedAs(int gadget, const std::string& caption, const std::string& unit = "");
+std::string ColumnCaption(int column);
+// "$" and "/hour" as words: "in dollars per hour".
+std::string UnitWords(const std::string& prefix, const std::string& suffix);
+
 // The value cell of a number: field, then suffix, prefix and required mark in the kind's order.
 enum CellOrder { kSuffixPrefixMark, kSuffixMarkPrefix, kSuffixPrefix };
 struct ValueCell {
@@ -64,7 +76,8 @@ struct ValueCell {
   double fieldY = 15, suffixY = 18, prefixY = 18, markY = 10;
   double suffixWidth = 40;
   CellOrder order = kSuffixPrefixMark;
-  int fieldFlags = 0;  // added to right-aligned
+  int fieldFlags = 0;             // added to right-aligned
+  const char* caption = nullptr;  // what the column is called; nullptr: the tool's caption
 };
 int StandardValueCell(int column, const ValueCell& cell);
 

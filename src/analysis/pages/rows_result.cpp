@@ -45,8 +45,9 @@ int Holder(double x, double y, int flags) {
 void ValueColumn(int column, const ValueRow& layout, double x, double prefixX) {
   int flags = ui::kLabelRight;
   if (Row.kind == kRowChange && Row.required == 1) flags |= ui::kLabelBorder;
+  int value = StyledLabel(x, 18, layout.valueW, 20, "0", flags, Row.colour, kBlack, kFontValue);
   Record(column, 2,
-         StyledLabel(x, 18, layout.valueW, 20, "0", flags, Row.colour, kBlack, kFontValue));
+         Named(value, layout.firstColumn ? column : 0, UnitWords(Row.prefix, Row.suffix)));
   if (Row.kind == kRowSummaryResult && Row.tool == kToolBeforeAfter)
     Record(1, 2, Holder(0, 0, ui::kLabelRight));
   if (!Row.suffix.empty())
@@ -80,7 +81,7 @@ void Heading() {
 void NumberAndName() {
   OpenRow(55, true, Row.colour);
   RowLabel(10, 0, 430, 55, kMidLeft);
-  Record(1, 2, Field(PerTool(400, 430, 400), 15, 200, 20, "", 0));
+  Record(1, 2, Named(Field(PerTool(400, 430, 400), 15, 200, 20, "", 0), 0));
   if (!Row.suffix.empty()) BackLabel(927, 18, 60, 20, Row.suffix, 0, Row.colour);
   if (!Row.prefix.empty()) BackLabel(785, 18, 9, 20, Row.prefix, 0, Row.colour);
   if (Row.page != 8 || Row.row != 1) return;
@@ -89,6 +90,10 @@ void NumberAndName() {
   ui::ui_set_gadget_hidden(marker, 1);
   Record(2, 1, marker);
 }
+
+// The three result columns as a screen reader names them.
+const char* const kResultColumns[3] = {"Calculated benefits less 10%", "Calculated value",
+                                       "Calculated benefits plus 10%"};
 
 // The x in pixels of result column k (0 to 2), counted from the row container's right edge.
 int ResultColumnX(int k) {
@@ -101,9 +106,8 @@ void ResultCaptions() {
   const std::string& br = shell::LineBreakText;
   bool ba = Row.tool == kToolBeforeAfter;
   const std::string captions[3] = {
-      ba ? "Calculated" + br + "benefits less 10%" : "Calculated benefits less 10%",
-      "Calculated" + br + "value",
-      ba ? "Calculated" + br + "benefits plus 10%" : "Calculated benefits plus 10%"};
+      ba ? "Calculated" + br + "benefits less 10%" : kResultColumns[0], "Calculated" + br + "value",
+      ba ? "Calculated" + br + "benefits plus 10%" : kResultColumns[2]};
   for (int k = 0; k < 3; ++k) {
     int label = ui::ui_create_label(-1, ResultColumnX(k), -1, ScaleX(120), ScaleY(36), captions[k],
                                     ui::kLabelCentre | ui::kLabelBorder);
@@ -119,7 +123,7 @@ void Result() {
     int value = ui::ui_create_label(-1, ResultColumnX(k), -1, ScaleX(120), ScaleY(56), "0 ",
                                     ui::kLabelCentre | ui::kLabelCentreImage | ui::kLabelBorder);
     shell::StyleGadget(value, shell::ResultColour, kBlack, kFontValue);
-    Record(cells[k][0], cells[k][1], value);
+    Record(cells[k][0], cells[k][1], NamedAs(value, kResultColumns[k]));
   }
 }
 
