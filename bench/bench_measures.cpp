@@ -1,4 +1,9 @@
 // The measures: the program's own work on many incidents beside the floor that bounds it.
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+
 #include "analysis/calc/analysis_calc.h"
 #include "bench/bench.h"
 #include "incident/incident.h"
@@ -280,6 +285,72 @@ double PotentialFloor(Session& session) {
   return RetrieveFloor(session, shell::RecordKindPotentialIntervention, WidePeriods);
 }
 
+// ---- Opening an incident whose description is one unbroken word -------------------------------
+
+constexpr int kMegabyte = 1000000;
+
+int DescriptionEditor() {
+  return shell::IncidentGadgets[0][6][2];
+}
+
+// A copy of a stored incident whose description is `bytes` letters without a space is listed;
+// the time is a person's click on its row, until the record shows on Step 1 with the text laid
+// out. The copy is taken out again.
+double LongDescriptionNow(Session& session, int bytes) {
+  EnsureIncidentTool();
+  Execute(session.bare, "CREATE TEMP TABLE copied AS SELECT * FROM Incidents WHERE UID = " +
+                            std::to_string(session.incidents / 2 + 1) +
+                            "; UPDATE copied SET UID = (SELECT max(UID) + 1 FROM Incidents), "
+                            "field_0x6x2 = replace(hex(zeroblob(" +
+                            std::to_string(bytes / 2) +
+                            ")), '0', 'a'); INSERT INTO Incidents SELECT * FROM copied; DROP "
+                            "TABLE copied;");
+  records::RefreshRecordList(kIncident);
+  OpenIncidentTool();
+  Click(shell::MiddleTabs.gadgets[9]);  // the tool's start page
+  Click(shell::HomeTiles[kIncident][shell::TilePast]);
+  ui::ui_set_gadget_state(IncidentList(), ui::ui_item_count(IncidentList()) - 1);
+  shell::ModifiedFlags[kIncident] = 0;
+  auto start = Clock::now();
+  Click(IncidentList());
+  double ms = MillisecondsSince(start);
+  if (ui::ui_gadget_text(DescriptionEditor()).size() != static_cast<size_t>(bytes))
+    std::fprintf(stderr, "bench: the long description did not open\n");
+  Execute(session.bare, "DELETE FROM Incidents WHERE UID = (SELECT max(UID) FROM Incidents)");
+  shell::ModifiedFlags[kIncident] = 0;
+  return ms;
+}
+
+// A bare editor of the description's size, shown, given the same text and laid out, breaking
+// anywhere.
+double LongDescriptionFloor(int bytes) {
+  QTextEdit editor;
+  editor.resize(ui::ui_gadget_width(DescriptionEditor()),
+                ui::ui_gadget_height(DescriptionEditor()));
+  editor.setWordWrapMode(QTextOption::WrapAnywhere);
+  editor.show();
+  Settle();
+  QString text(bytes, QLatin1Char('a'));
+  auto start = Clock::now();
+  editor.setPlainText(text);
+  editor.document()->documentLayout()->blockBoundingRect(editor.document()->lastBlock());
+  Settle();
+  return MillisecondsSince(start);
+}
+
+double OneMegabyteNow(Session& session) {
+  return LongDescriptionNow(session, kMegabyte);
+}
+double OneMegabyteFloor(Session&) {
+  return LongDescriptionFloor(kMegabyte);
+}
+double FiveMegabytesNow(Session& session) {
+  return LongDescriptionNow(session, 5 * kMegabyte);
+}
+double FiveMegabytesFloor(Session&) {
+  return LongDescriptionFloor(5 * kMegabyte);
+}
+
 }  // namespace
 
 const std::vector<Measure> Measures = {
@@ -299,6 +370,10 @@ const std::vector<Measure> Measures = {
      ConcurrentFloor, 5},
     {"potential intervention retrieval, 5 years", "bare run of its statement", PotentialNow,
      PotentialFloor, 5},
+    {"opening an incident, 1 MB unbroken description", "bare editor laying out the text",
+     OneMegabyteNow, OneMegabyteFloor, 3},
+    {"opening an incident, 5 MB unbroken description", "bare editor laying out the text",
+     FiveMegabytesNow, FiveMegabytesFloor, 3},
 };
 
 }  // namespace bench
