@@ -157,6 +157,28 @@ class ComboAccessible : public QAccessibleWidget {
   }
 };
 
+// Two arrows that step a number: a spin box that the arrow keys and two actions step.
+class UpDownAccessible : public QAccessibleWidget {
+ public:
+  explicit UpDownAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::SpinBox) {}
+
+  QString text(QAccessible::Text t) const override {
+    Gadget* g = gadget_of(widget());
+    if (t == QAccessible::Value) return g ? QString::number(g->position) : QString();
+    return QAccessibleWidget::text(t);
+  }
+  QStringList actionNames() const override {
+    return QStringList{increaseAction(), decreaseAction()} + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& action) override {
+    Gadget* g = gadget_of(widget());
+    if (g && (action == increaseAction() || action == decreaseAction()))
+      step_up_down(g->number, action == increaseAction() ? 1 : -1);
+    else
+      QAccessibleWidget::doAction(action);
+  }
+};
+
 QAccessibleInterface* make_interface(const QString&, QObject* object) {
   if (!object || !object->isWidgetType()) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
@@ -164,6 +186,7 @@ QAccessibleInterface* make_interface(const QString&, QObject* object) {
   if (!g) return nullptr;
   if (g->type == kTypeComboBox && !widget->accessibleName().isEmpty())
     return new ComboAccessible(widget);
+  if (g->type == kTypeUpDown) return new UpDownAccessible(widget);
   if (!described_by_layer(g)) return nullptr;
   return new StaticAccessible(widget);
 }
@@ -172,7 +195,8 @@ QAccessibleInterface* make_interface(const QString&, QObject* object) {
 // for is the layer's own (Qt makes one for every widget that is shown, listened to or not).
 void renew_interface(QWidget* widget) {
   QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
-  if (iface && !dynamic_cast<StaticAccessible*>(iface) && !dynamic_cast<ComboAccessible*>(iface))
+  if (iface && !dynamic_cast<StaticAccessible*>(iface) && !dynamic_cast<ComboAccessible*>(iface) &&
+      !dynamic_cast<UpDownAccessible*>(iface))
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 
@@ -204,14 +228,17 @@ void install_accessibility() {
 }
 
 bool takes_focus_by_tab(const Gadget* g, bool programPass) {
-  return is_static(g) && g->accessRole != 0 && !programPass;
+  if (programPass) return false;
+  return g->type == kTypeUpDown || (is_static(g) && g->accessRole != 0);
 }
 
 void paint_focus_mark(QWidget* widget) {
   QPainter painter(widget);
   painter.setPen(QPen(QColor(0, 0, 0), 2, Qt::DotLine));
   painter.setBrush(Qt::NoBrush);
-  painter.drawRect(QRectF(widget->rect()).adjusted(3, 3, -3, -3));
+  // A small control keeps its mark at its edge, clear of what it shows.
+  int inset = std::min(widget->width(), widget->height()) >= 25 ? 3 : 1;
+  painter.drawRect(QRectF(widget->rect()).adjusted(inset, inset, -inset, -inset));
 }
 
 void ui_set_gadget_accessible(int gadget, const std::string& name, const std::string& description,
@@ -230,7 +257,8 @@ void ui_set_gadget_accessible(int gadget, const std::string& name, const std::st
     if (inner) inner->setAccessibleDescription(qs(description));
   }
   if (label) tie_label(label, g);
-  if (described_by_layer(g) || g->type == kTypeComboBox) renew_interface(g->widget);
+  if (described_by_layer(g) || g->type == kTypeComboBox || g->type == kTypeUpDown)
+    renew_interface(g->widget);
 }
 
 void ui_set_gadget_activation(int gadget, int role) {

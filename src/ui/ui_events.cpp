@@ -319,11 +319,11 @@ bool is_tab_stop(Gadget* g) {
   switch (g->type) {
     case kTypeLabel:
     case kTypePicture:
+    case kTypeUpDown:
       if (!takes_focus_by_tab(g, gFocusPassDepth > 0)) return false;
       break;
     case kTypeContainer:
     case kTypeScrollArea:
-    case kTypeUpDown:
       return false;
     default:
       break;

@@ -98,6 +98,7 @@ void note_focus_to_zero(bool zero);
 
 // ---- Kinds (ui_widgets.cpp, ui_items.cpp, ui_editor.cpp) ----------------------------------------
 void apply_scroll_request(int gadget, int request, int position);
+void step_up_down(int gadget, int step);  // as a click on an arrow of the up-down
 void refresh_images(int image);
 void update_image_button_look(Gadget* gadget);
 int editor_line_count(QWidget* editor);
@@ -110,7 +111,8 @@ bool has_word_longer_than(const QString& text, int limit);
 
 // ---- Accessibility (ui_access.cpp) -----------------------------------------------------------
 void install_accessibility();  // part of start-up
-// Labels and pictures that act on a click take the focus; focus passes of the program skip them.
+// Labels and pictures that act on a click, and up-downs, take the focus by the Tab key; the
+// program's own focus passes go by them.
 bool takes_focus_by_tab(const Gadget* g, bool programPass);
 void paint_focus_mark(QWidget* widget);
 // Shows a label's caption; a label tied to a field keeps "&" as text rather than a mnemonic.

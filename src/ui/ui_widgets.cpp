@@ -155,7 +155,6 @@ class PictureWidget : public QWidget {
   }
 };
 
-
 class ImageButtonWidget : public QAbstractButton {
  public:
   explicit ImageButtonWidget(QWidget* parent) : QAbstractButton(parent) {}
@@ -188,10 +187,25 @@ class ScrollAreaWidget : public QScrollArea {
   bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
 };
 
-// Two arrows beside a buddy field; a click steps from the number the field shows.
+// The focus mark of an up-down, drawn over its arrows.
+class FocusOverlay : public QWidget {
+ public:
+  explicit FocusOverlay(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (parentWidget()->hasFocus()) paint_focus_mark(this);
+  }
+};
+
+// Two arrows beside a buddy field; a click steps from the number the field shows. It takes the
+// focus by Tab, and the arrow keys step it as the arrows do.
 class UpDownWidget : public QWidget {
  public:
   explicit UpDownWidget(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::TabFocus);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -204,9 +218,36 @@ class UpDownWidget : public QWidget {
       b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
       layout->addWidget(b);
     }
+    mark = new FocusOverlay(this);
+    mark->raise();
   }
   QToolButton* down;
   QToolButton* up;
+  FocusOverlay* mark;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    mark->setGeometry(rect());
+  }
+  void focusInEvent(QFocusEvent* event) override {
+    QWidget::focusInEvent(event);
+    mark->update();
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QWidget::focusOutEvent(event);
+    mark->update();
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    int key = event->key();
+    int step = key == Qt::Key_Up || key == Qt::Key_Right    ? 1
+               : key == Qt::Key_Down || key == Qt::Key_Left ? -1
+                                                            : 0;
+    if (step != 0)
+      step_up_down(gadget_owning_widget(this), step);
+    else
+      QWidget::keyPressEvent(event);
+  }
 };
 
 void write_buddy(Gadget* g, bool raiseEvent) {
@@ -215,6 +256,8 @@ void write_buddy(Gadget* g, bool raiseEvent) {
   ui_set_gadget_text(g->buddy, std::to_string(g->position));
   if (raiseEvent) queue_gadget_event(g->buddy, kSubTextChange);
 }
+
+}  // namespace
 
 void step_up_down(int number, int step) {
   Gadget* g = find_gadget(number);
@@ -227,6 +270,8 @@ void step_up_down(int number, int step) {
   g->position = next;
   write_buddy(g, true);
 }
+
+namespace {
 
 // The scroll bars of a scroll area settle through queued calls and layout requests; the
 // program reads and sets positions at once, as the platform allows.

@@ -1,0 +1,152 @@
+// The whole program with the keyboard alone, from the home page: Tab and Shift+Tab to reach a
+// control, Return and Space to use it, typing into the field that has the focus.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "shell/globals.h"
+#include "shell/tool_actions.h"
+#include "support/program_driver.h"
+#include "support/record_forms.h"
+#include "ui/draw.h"
+#include "ui/ui.h"
+
+namespace {
+
+using shell::RecordKindIncident;
+
+QWidget* KeyTarget() {
+  if (QWidget* focused = QApplication::focusWidget()) return focused;
+  return static_cast<QWidget*>(ui::ui_window_handle(shell::MainWindow));
+}
+
+void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QTest::keyClick(KeyTarget(), static_cast<Qt::Key>(key), modifiers);
+  driver::Pump();
+}
+
+void TypeText(const std::string& text) {
+  for (char c : text) {
+    QTest::keyClicks(KeyTarget(), QString(QChar(c)));
+    driver::Pump();
+  }
+}
+
+// Presses Tab (or Shift+Tab) until the gadget has the focus, as a person looks for a control.
+bool TabTo(int gadget, bool backwards = false) {
+  for (int presses = 0; presses < 800; ++presses) {
+    if (ui::ui_focused_gadget() == gadget) return true;
+    Key(Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+  }
+  return ui::ui_focused_gadget() == gadget;
+}
+
+// Reaches the control with Tab and uses it with the key given.
+void Use(int gadget, int key, bool backwards = false) {
+  ASSERT_TRUE(TabTo(gadget, backwards)) << "Tab never reaches gadget " << gadget;
+  Key(key);
+}
+
+void TypeInto(int field, const std::string& text) {
+  ASSERT_TRUE(TabTo(field)) << "Tab never reaches field " << field;
+  TypeText(text);
+  Key(Qt::Key_Return);  // Return moves on as Tab does
+}
+
+// The occupational-group selector of Step 2: its arrows step from group 1 to group 2.
+void ShowsTheNextGroupByItsArrowKeys(int kind) {
+  const auto& cells = shell::AnalysisGadgetsOf(kind);
+  int number = cells[7][4][1][2], display = cells[7][4][1][3], name = cells[7][4][2][2];
+  int updown = 0;
+  for (int n = number + 1; n < number + 10 && !updown; ++n)
+    if (ui::ui_gadget_type_code(n) == ui::kTypeUpDown) updown = n;
+  std::string first = driver::Text(name);
+  ASSERT_TRUE(TabTo(updown));
+  Key(Qt::Key_Right);
+  EXPECT_EQ(driver::Text(display), "2");
+  EXPECT_NE(driver::Text(name), first);
+}
+
+class KeyboardTest : public testing::Test {
+ protected:
+  driver::ProgramSession session;
+  void SetUp() override { ASSERT_TRUE(session.started); }
+};
+
+TEST_F(KeyboardTest, AnIncidentIsTypedSavedAndOpenedAgainWithoutTheMouse) {
+  const int kind = RecordKindIncident;
+  Use(shell::HomeSectionTiles[2], Qt::Key_Return);
+  ASSERT_EQ(shell::PageCode, "2.9.0");
+  Use(shell::HomeTiles[kind][shell::TileNew], Qt::Key_Space);
+  ASSERT_EQ(shell::PageCode, "2.8.0");
+
+  const auto& cells = shell::IncidentGadgets;
+  TypeInto(cells[0][3][2], "KB-7");
+  TypeInto(cells[0][7][2], "E-42");
+  Use(shell::StepBarButtons[kind][shell::StepButtonNext], Qt::Key_Return);
+  ASSERT_EQ(shell::PageCode, "2.7.0");
+  TypeInto(cells[1][2][2], "2");
+  TypeInto(cells[1][2][3], "20");
+  EXPECT_EQ(driver::Text(cells[1][2][4]), "40.00");
+  Use(shell::StepBarButtons[kind][shell::StepButtonSaveCurrent], Qt::Key_Space);
+  ASSERT_EQ(forms::Value("select count(*) from Incidents"), "1");
+  EXPECT_EQ(forms::Value("select field_0x3x2 || '|' || field_0x7x2 || '|' || field_1x2x2 || '|' "
+                         "|| field_1x2x3 from Incidents"),
+            "KB-7|E-42|2|20");
+  std::string number = driver::Text(cells[0][2][2]);
+
+  // Back to the start page by its tab, a new record, then the saved one from the list.
+  Use(shell::MiddleTabs.gadgets[9], Qt::Key_Return, true);
+  ASSERT_EQ(shell::PageCode, "2.9.0");
+  Use(shell::HomeTiles[kind][shell::TileNew], Qt::Key_Return);
+  EXPECT_EQ(driver::Text(cells[0][3][2]), "");
+  Use(shell::MiddleTabs.gadgets[9], Qt::Key_Space, true);
+  Use(shell::HomeTiles[kind][shell::TilePast], Qt::Key_Return);
+  ASSERT_EQ(ui::ui_focused_gadget(), shell::SavedRecordList[kind]);
+  Key(Qt::Key_Space);
+  EXPECT_EQ(shell::PageCode, "2.8.0");
+  EXPECT_EQ(driver::Text(cells[0][2][2]), number);
+  EXPECT_EQ(driver::Text(cells[0][3][2]), "KB-7");
+  EXPECT_EQ(driver::Text(cells[1][2][4]), "40.00");
+}
+
+TEST_F(KeyboardTest, EachWorkedExampleIsSteppedThroughAndItsReportPrintedWithoutTheMouse) {
+  std::string pdf = session.folder + "/report.pdf";
+  ui::print_use_pdf(pdf, 150);
+  Use(shell::HomeSectionTiles[3], Qt::Key_Return);
+  ASSERT_EQ(shell::PageCode, "1.4.0");
+  for (int option = 1; option <= 3; ++option) {
+    SCOPED_TRACE(option);
+    int kind = option + 1;  // before and after, concurrent groups, potential intervention
+    Use(shell::MiddleTabs.gadgets[4], Qt::Key_Return, true);
+    ASSERT_EQ(shell::PageCode, "1.4.0");
+    Use(shell::AnalysisOptionTiles[option], Qt::Key_Space);
+    std::string tool = "1." + std::to_string(4 - option) + ".";
+    ASSERT_EQ(shell::PageCode, tool + "9");
+    Use(shell::HomeTiles[kind][shell::TileExample], Qt::Key_Return);
+    ASSERT_EQ(ui::ui_focused_gadget(), shell::ExampleList[kind]);
+    Key(Qt::Key_Space);
+    ASSERT_EQ(shell::PageCode, tool + "8");
+    EXPECT_EQ(driver::Text(shell::AnalysisGadgetsOf(kind)[8][1][1][2]), "EXAMPLE ANALYSIS");
+    for (int step = 2; step <= 8; ++step) {
+      Use(shell::StepBarButtons[kind][shell::StepButtonNext], Qt::Key_Return);
+      ASSERT_EQ(shell::PageCode, tool + std::to_string(9 - step));
+      if (step == 2) ShowsTheNextGroupByItsArrowKeys(kind);
+    }
+    EXPECT_TRUE(driver::Visible(shell::FinishButtons[kind][3]));
+  }
+  std::filesystem::remove(pdf);
+  Use(shell::FinishButtons[4][3], Qt::Key_Space);
+  std::ifstream file(pdf, std::ios::binary);
+  std::string head(4, '\0');
+  file.read(head.data(), 4);
+  EXPECT_EQ(head, "%PDF");
+  EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+}
+
+}  // namespace
