@@ -16,6 +16,10 @@ int PrintCursorY = 0;
 int PrintRightLimit = 9999;
 int PrintPagesStarted = 0;
 
+namespace {
+int TrialRuns = 0;  // trial layouts under way: they never start a page
+}  // namespace
+
 void ResetPrintedParagraph() {
   PrintLeftMargin = PrintCursorX = PrintCursorY = 0;
   PrintRightLimit = 9999;
@@ -54,13 +58,11 @@ int LineHeight(const std::string& line) {
 // A page is only ever broken on a printer page that is being printed; pictures drawn afterwards
 // keep whatever y they are given.
 bool PrintingOnPaper() {
-  return ui::print_document_open() && ui::print_page_height() >= 1;
+  return TrialRuns == 0 && ui::print_document_open() && ui::print_page_height() >= 1;
 }
 
 void StartNewPage() {
-  ui::print_new_page();
-  PrintCursorY = 0;
-  ++PrintPagesStarted;
+  StartNewPrintedPage();
 }
 
 void BreakPageWhenFull() {
@@ -219,6 +221,51 @@ int PrintWrappedParagraph(const std::string& text, double lineFactor, int x, int
     PrintCursorY = RoundHalfEven(PrintCursorY + lineFactor * LineHeight(lastLine));
   }
   return result;
+}
+
+void StartNewPrintedPage() {
+  ui::print_new_page();
+  PrintCursorY = 0;
+  ++PrintPagesStarted;
+}
+
+PrintedExtent MeasurePrinted(const std::function<void()>& calls) {
+  int margin = PrintLeftMargin, x = PrintCursorX, y = PrintCursorY, limit = PrintRightLimit;
+  int pages = PrintPagesStarted;
+  ++TrialRuns;
+  ui::draw_hold_ink();
+  calls();
+  PrintedExtent extent;
+  ui::draw_release_ink(&extent.lastStart, &extent.bottom);
+  --TrialRuns;
+  PrintLeftMargin = margin, PrintCursorX = x, PrintCursorY = y, PrintRightLimit = limit;
+  PrintPagesStarted = pages;
+  return extent;
+}
+
+bool FitsOnPrintedPage(const PrintedExtent& extent) {
+  int height = ui::print_page_height();
+  return extent.lastStart <= RoundHalfEven(0.98 * height) && extent.bottom <= height;
+}
+
+void PrintOnOnePage(const std::function<void()>& block, const std::function<void()>& pageHead,
+                    const std::function<void()>& restore) {
+  if (PrintingOnPaper()) {
+    PrintedExtent here = MeasurePrinted(block);
+    if (restore) restore();
+    if (!FitsOnPrintedPage(here)) {
+      PrintedExtent fresh = MeasurePrinted([&] {
+        pageHead();
+        block();
+      });
+      if (restore) restore();
+      if (FitsOnPrintedPage(fresh)) {
+        StartNewPrintedPage();
+        pageHead();
+      }
+    }
+  }
+  block();
 }
 
 }  // namespace shell

@@ -5,6 +5,7 @@
 // of a paragraph went so that it can draw bands, grid lines or gadgets against it.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace shell {
@@ -50,5 +51,30 @@ constexpr int kMarkColourBar = 8;   // the same bar in the current drawing colou
 //   x just after the text, so the next call continues on the same line.
 int PrintWrappedParagraph(const std::string& text, double lineFactor, int x, int rightLimit, int y,
                           int indentChars, int bulletStyle, int ruleHeight);
+
+// Ends the printer page and starts the next one as the routine's own page test does: the current
+// y becomes 0 and the break is counted in PrintPagesStarted.
+void StartNewPrintedPage();
+
+// Where a sequence of calls would put its ink, found by running it without drawing anything and
+// on a page without end (no page is started). Afterwards the running position, the page count and
+// the drawing output's font and colours are what they were before.
+struct PrintedExtent {
+  int lastStart;  // the greatest y at which a line, rule or band begins; INT_MIN for no ink
+  int bottom;     // the lowest y of the ink, plus one
+};
+PrintedExtent MeasurePrinted(const std::function<void()>& calls);
+
+// Whether ink of that extent stays on the current page: every line of it starts by the routine's
+// page test (98% of the page) and ends by the foot of the page.
+bool FitsOnPrintedPage(const PrintedExtent& extent);
+
+// Prints a block of calls whole on one page where it can. When its ink would not fit on the
+// current page but would on a fresh one, under what `pageHead` prints at its top, the next page
+// is started and `pageHead` runs first; `pageHead` begins with a call that sets the position. A
+// block too tall for any page is printed where it stands. The trial runs restore the paragraph
+// state; `restore` puts back whatever else they change (a caller's own running values).
+void PrintOnOnePage(const std::function<void()>& block, const std::function<void()>& pageHead,
+                    const std::function<void()>& restore = {});
 
 }  // namespace shell

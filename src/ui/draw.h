@@ -63,6 +63,13 @@ void draw_rect_colored(int x, int y, int width, int height, int colour);
 void draw_rect_outline(int x, int y, int width, int height);
 void draw_disc(int cx, int cy, int radius, int filled);           // filled 0: the circle only
 void draw_image(int image, int x, int y, int width, int height);  // stretched to the size
+// A trial layout: while ink is held, the drawing calls draw and record nothing and only note how
+// far down what they would have drawn reaches; text is measured as ever. Holds nest. Releasing
+// the hold gives the greatest y at which a piece of that ink begins and the greatest y at which
+// one ends (one past its last row; both INT_MIN when there was none) and puts back the font and
+// colours selected when the hold began.
+void draw_hold_ink();
+void draw_release_ink(int* lastStart, int* bottom);
 // Redraws every picture gadget that shows the image (after drawing on it).
 void img_refresh_gadgets(int image);
 // The end sequence: ends any drawing and document, frees every image and every font.

@@ -3,7 +3,11 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QtMath>
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "ui/draw.h"
 #include "ui/draw_internal.h"
@@ -26,6 +30,27 @@ struct DrawState {
 };
 
 DrawState g_draw;
+
+// One trial layout under way: the settings to put back and the ink noted so far.
+struct InkHold {
+  QFont font;
+  int front, back;
+  bool transparent;
+  int lastStart = INT_MIN, bottom = INT_MIN;
+};
+std::vector<InkHold> g_holds;
+
+// True while ink is held; the span from y to y + height is then noted instead of drawn.
+bool held(int y, int height) {
+  if (g_holds.empty()) return false;
+  int top = std::min(y, y + height), bottom = std::max(y, y + height);
+  if (bottom > top)
+    for (InkHold& hold : g_holds) {
+      hold.lastStart = std::max(hold.lastStart, top);
+      hold.bottom = std::max(hold.bottom, bottom);
+    }
+  return true;
+}
 
 QColor colour_of(int colour) {
   return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
@@ -181,6 +206,7 @@ int draw_measure_line_step() {
 void draw_text(int x, int y, const std::string& text) {
   if (text.empty()) return;  // nothing drawn, not even the background box
   int width = draw_measure_text_width(text), height = draw_measure_text_height(text);
+  if (held(y, height)) return;
   DrawOp op = op_of("text", x, y, width, height);
   op.text = text;
   op.backColour = g_draw.transparent ? -1 : g_draw.back;
@@ -194,6 +220,7 @@ void draw_text(int x, int y, const std::string& text) {
 }
 
 void draw_line(int x1, int y1, int x2, int y2) {
+  if (held(std::min(y1, y2), std::abs(y2 - y1) + 1)) return;
   DrawOp op = op_of("line", x1, y1, 0, 0);
   op.x2 = x2;
   op.y2 = y2;
@@ -205,6 +232,7 @@ void draw_line(int x1, int y1, int x2, int y2) {
 }
 
 void draw_rect_colored(int x, int y, int width, int height, int colour) {
+  if (held(y, width == 0 ? 0 : height)) return;
   DrawOp op = op_of("rect", x, y, width, height);
   op.colour = colour;
   record(op);
@@ -216,6 +244,7 @@ void draw_rect(int x, int y, int width, int height) {
 }
 
 void draw_rect_outline(int x, int y, int width, int height) {
+  if (held(y, width == 0 ? 0 : height)) return;
   record(op_of("outline", x, y, width, height));
   QRect rect = normal_rect(x, y, width, height);
   QPainter* p = painter();
@@ -228,6 +257,7 @@ void draw_rect_outline(int x, int y, int width, int height) {
 void draw_disc(int cx, int cy, int radius, int filled) {
   DrawOp op = op_of("disc", cx, cy, radius, radius);
   op.height = filled;
+  if (held(cy - radius, radius > 0 ? 2 * radius : 0)) return;
   record(op);
   QPainter* p = painter();
   if (!p || radius <= 0) return;
@@ -239,6 +269,7 @@ void draw_image(int image, int x, int y, int width, int height) {
   const QImage* source = img_qimage(image);
   if (!source) return;
   if (width <= 0 || height <= 0) width = source->width(), height = source->height();
+  if (held(y, height)) return;
   DrawOp op = op_of("image", x, y, width, height);
   op.text = std::to_string(image);
   record(op);
@@ -246,6 +277,25 @@ void draw_image(int image, int x, int y, int width, int height) {
   if (!p) return;
   QImage copy = *source;  // drawing an image onto itself must read the old pixels
   p->drawImage(QRect(x, y, width, height), copy);
+}
+
+void draw_hold_ink() {
+  g_holds.push_back({g_draw.font, g_draw.front, g_draw.back, g_draw.transparent});
+}
+
+void draw_release_ink(int* lastStart, int* bottom) {
+  if (g_holds.empty()) {
+    *lastStart = *bottom = INT_MIN;
+    return;
+  }
+  InkHold hold = g_holds.back();
+  g_holds.pop_back();
+  g_draw.font = hold.font;
+  g_draw.front = hold.front;
+  g_draw.back = hold.back;
+  g_draw.transparent = hold.transparent;
+  *lastStart = hold.lastStart;
+  *bottom = hold.bottom;
 }
 
 void draw_free_all() {

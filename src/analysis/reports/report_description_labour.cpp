@@ -1,5 +1,6 @@
 // The first two sections: the intervention's description (Step 1) and the work time and labour
 // costs of every occupational group (Step 2, read from the tool's group table).
+#include <functional>
 #include <string>
 
 #include "analysis/reports/report_frame.h"
@@ -14,9 +15,12 @@ namespace {
 constexpr int kStepOnePage = 8;
 constexpr int kStepTwoPage = 7;
 
+// A caption stays on the page of its value.
 void PrintDescriptionRow(const ReportTool& tool, int row, int captionEdge, int valueEdge) {
-  PrintRightAligned(CellText(tool, kStepOnePage, row, 1, 0) + ":", captionEdge);
-  Print(CellText(tool, kStepOnePage, row, 1, 2), 1.2, valueEdge);
+  KeepTogether([&] {
+    PrintRightAligned(CellText(tool, kStepOnePage, row, 1, 0) + ":", captionEdge);
+    Print(CellText(tool, kStepOnePage, row, 1, 2), 1.2, valueEdge);
+  });
 }
 
 // Underlined column captions ending at the two group columns.
@@ -79,17 +83,27 @@ void PrintGroupBand(const ReportTool& tool, int group, int c1, int c2) {
   EndShadedBand();
 }
 
+// A group's band, captions and rows stay on one page. The before and after report heads its
+// first group's columns at the top of the section, and again above the group when it goes to a
+// new page.
 void PrintGroupBlock(const ReportTool& tool, int group, int c1, int c2) {
   if (group != 1) BreakPageIfPast(HalfPage());
-  PrintGroupBand(tool, group, c1, c2);
-  if (!IsBeforeAfter(tool) || group != 1) PrintColumnCaptions(tool, c1, c2);
-  for (const GroupRow& row : kGroupRows) {
-    PrintRightAligned(GroupValue(tool.groups[group][0][row.field], row.unit), c1);
-    PrintRightAligned(GroupValue(tool.groups[group][1][row.field], row.unit), c2);
-    Print(CellText(tool, kStepTwoPage, row.step2Row, 1, 0), 0, 10, At(0.50));
-    Down(1.5, 10, ReportWidth);
-    PrintSeparator(row.after);
-  }
+  bool captionsAbove = IsBeforeAfter(tool) && group == 1;
+  std::function<void()> continuedHead;
+  if (captionsAbove) continuedHead = [&] { PrintColumnCaptions(tool, c1, c2); };
+  KeepTogether(
+      [&] {
+        PrintGroupBand(tool, group, c1, c2);
+        if (!captionsAbove) PrintColumnCaptions(tool, c1, c2);
+        for (const GroupRow& row : kGroupRows) {
+          PrintRightAligned(GroupValue(tool.groups[group][0][row.field], row.unit), c1);
+          PrintRightAligned(GroupValue(tool.groups[group][1][row.field], row.unit), c2);
+          Print(CellText(tool, kStepTwoPage, row.step2Row, 1, 0), 0, 10, At(0.50));
+          Down(1.5, 10, ReportWidth);
+          PrintSeparator(row.after);
+        }
+      },
+      continuedHead);
 }
 
 }  // namespace
@@ -101,12 +115,16 @@ void PrintDescriptionSection(const ReportTool& tool) {
   PrintSectionHeading(tool.firstHeading, 2);
   for (int row = 2; row <= 7; ++row) PrintDescriptionRow(tool, row, captionEdge, valueEdge);
   Down(0.5);
-  SelectReportFont(ReportUnderlinedFont);
-  PrintRightAligned(CellText(tool, kStepOnePage, 8, 1, 0), captionEdge, 1.3);
-  SelectReportFont(ReportBodyFont);
+  // The underlined heading of the expected changes stays with the first of them.
+  KeepTogether([&] {
+    SelectReportFont(ReportUnderlinedFont);
+    PrintRightAligned(CellText(tool, kStepOnePage, 8, 1, 0), captionEdge, 1.3);
+    SelectReportFont(ReportBodyFont);
+    PrintDescriptionRow(tool, 9, captionEdge, valueEdge);
+  });
   int lastRow = IsConcurrentGroups(tool) ? 11 : 10;
-  for (int row = 9; row <= lastRow; ++row) PrintDescriptionRow(tool, row, captionEdge, valueEdge);
-  Down(potential ? 2 : 3);
+  for (int row = 10; row <= lastRow; ++row) PrintDescriptionRow(tool, row, captionEdge, valueEdge);
+  SectionGap(potential ? 2 : 3);
 }
 
 void PrintLabourSection(const ReportTool& tool) {
@@ -114,15 +132,17 @@ void PrintLabourSection(const ReportTool& tool) {
   int c1 = At(beforeAfter ? 0.65 : 0.72);
   int c2 = At(beforeAfter ? 0.85 : 0.98);
   BreakPageIfPast(HalfPage());
-  PrintSectionHeading("WORK TIME & LABOUR COSTS", 2);
-  if (beforeAfter) PrintColumnCaptions(tool, At(0.65), At(0.85));
-  for (int row = 2; row <= 3; ++row) {
-    PrintRightAligned(CellText(tool, kStepTwoPage, row, 1, 2), At(0.65));
-    if (beforeAfter) PrintRightAligned(CellText(tool, kStepTwoPage, row, 2, 2), At(0.85));
-    Print(CellText(tool, kStepTwoPage, row, 1, 0), 0, 10, At(0.60));
-    Down(1.5, 10, ReportWidth);
-    ThinLine(0.75);
-  }
+  KeepTogether([&] {
+    PrintSectionHeading("WORK TIME & LABOUR COSTS", 2);
+    if (beforeAfter) PrintColumnCaptions(tool, At(0.65), At(0.85));
+    for (int row = 2; row <= 3; ++row) {
+      PrintRightAligned(CellText(tool, kStepTwoPage, row, 1, 2), At(0.65));
+      if (beforeAfter) PrintRightAligned(CellText(tool, kStepTwoPage, row, 2, 2), At(0.85));
+      Print(CellText(tool, kStepTwoPage, row, 1, 0), 0, 10, At(0.60));
+      Down(1.5, 10, ReportWidth);
+      ThinLine(0.75);
+    }
+  });
   // A group is printed when its first column's total hours read at least 1 as a whole number.
   for (int group = 1; group <= 10; ++group)
     if (ui::text_to_int64(tool.groups[group][0][9]) > 0) PrintGroupBlock(tool, group, c1, c2);

@@ -17,6 +17,7 @@ namespace analysis {
 double PrintScale = 1.0;
 int ReportWidth = 0;
 int ReportHeight = 0;
+GridTops ReportGridTops = {0, 0};
 
 namespace {
 
@@ -184,9 +185,37 @@ void EndShadedBand() {
 }
 
 void BreakPageIfPast(int limit) {
-  if (CursorY() <= limit) return;
+  // Read past the paragraph printer's page test, so that a cursor beyond it also gives the new
+  // page its top margin.
+  if (shell::PrintCursorY <= limit) return;
   ui::print_new_page();
   Print("", 0, 0, ReportWidth, 10);
+}
+
+void SectionGap(double lines) {
+  if (shell::PrintCursorY > PageFraction(0.98)) return;
+  Down(lines);
+}
+
+void KeepTogether(const std::function<void()>& block, const std::function<void()>& continuedHead) {
+  GridTops tops = ReportGridTops;
+  shell::PrintOnOnePage(
+      block,
+      [&] {
+        Print("", 0, 0, ReportWidth, 10);
+        if (continuedHead) continuedHead();
+      },
+      [&] { ReportGridTops = tops; });
+}
+
+bool FitsOnAFreshPage(const std::function<void()>& block) {
+  GridTops tops = ReportGridTops;
+  shell::PrintedExtent extent = shell::MeasurePrinted([&] {
+    Print("", 0, 0, ReportWidth, 10);
+    block();
+  });
+  ReportGridTops = tops;
+  return shell::FitsOnPrintedPage(extent);
 }
 
 }  // namespace analysis

@@ -3,6 +3,7 @@
 // break flows through the paragraph printer, whose running position the steps rely on.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace analysis {
@@ -69,6 +70,26 @@ void BeginShadedBand(double heightInI = 1.5);
 void EndShadedBand();
 // When the cursor is below the limit, a new page starts at y 10 with margin 0 and limit W.
 void BreakPageIfPast(int limit);
+
+// The space left after a section. A cursor already past the paragraph printer's page test leaves
+// it out: what follows goes to the top of a new page, not a gap below it.
+void SectionGap(double lines);
+
+// Where the vertical rules of the sections' grids start: running values that a trial layout of a
+// block must leave as they were.
+struct GridTops {
+  int incidentTable;  // the two-column incident table
+  int resultTable;    // the summary's result table
+};
+extern GridTops ReportGridTops;
+
+// Prints a block whole on one page: when it would run past the end of this page but fits on a
+// fresh one, it goes to the top of the next page (y 10, margin 0, limit W), under
+// `continuedHead` when one is given. A block taller than a page is printed where it stands.
+void KeepTogether(const std::function<void()>& block,
+                  const std::function<void()>& continuedHead = {});
+// Whether the block fits on one page when it starts at the top of a fresh one.
+bool FitsOnAFreshPage(const std::function<void()>& block);
 
 // Sections, in printing order.
 void PrintDescriptionSection(const ReportTool& tool);

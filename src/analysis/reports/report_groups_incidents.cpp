@@ -2,6 +2,7 @@
 // (dates and the selected items of the criteria lists) and what was found.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "analysis/reports/report_frame.h"
@@ -18,9 +19,6 @@ constexpr int kStepTwoPage = 7;
 constexpr int kStepThreePage = 6;
 constexpr const char* kBullet = "\u2022 ";
 
-int RuleTop = 0;   // where the next vertical rules of the two-column incident table start
-int RowStart = 0;  // where the next criteria row of a one-column list starts
-
 std::string StepThree(const ReportTool& tool, int row, int column, int part) {
   return CellText(tool, kStepThreePage, row, column, part);
 }
@@ -28,16 +26,17 @@ std::string StepThree(const ReportTool& tool, int row, int column, int part) {
 // The vertical rules beside the caption column and between the value columns, from the last
 // rule top down to y; a page started since then restarts them at the top.
 void DrawColumnRules(int y) {
-  if (y < RuleTop) RuleTop = 0;
-  ui::draw_rect(At(0.6), RuleTop, Scaled(2), y - RuleTop);
-  ui::draw_rect(At(0.25), RuleTop, Scaled(2), y - RuleTop);
-  RuleTop = y;
+  int& top = ReportGridTops.incidentTable;
+  if (y < top) top = 0;
+  ui::draw_rect(At(0.6), top, Scaled(2), y - top);
+  ui::draw_rect(At(0.25), top, Scaled(2), y - top);
+  top = y;
 }
 
 // A black rule under the column captions, where the column rules start.
 void StartColumnRules() {
-  RuleTop = CursorY();
-  ui::draw_rect(10, RuleTop, At(0.95) - 10, Scaled(2));
+  ReportGridTops.incidentTable = CursorY();
+  ui::draw_rect(10, ReportGridTops.incidentTable, At(0.95) - 10, Scaled(2));
   Down(1.5, 0, ReportWidth);
 }
 
@@ -91,11 +90,12 @@ int PrintSelectionPairs(const ReportTool& tool, int row) {
 // ends 1.5 lines under the lowest item.
 void PrintSelectionList(const ReportTool& tool, int row) {
   int list = CellGadget(tool, kStepThreePage, row, 1, 2);
+  int rowStart = CursorY();
   int captionEnd = PrintCaption(tool, row, ":");
   // A caption that the automatic break moved onto a new page starts the row at its top.
-  if (captionEnd < RowStart) RowStart = 0;
-  SetCursorY(RowStart);
-  int low = -1, lastY = RowStart;
+  if (captionEnd < rowStart) rowStart = 0;
+  SetCursorY(rowStart);
+  int low = -1, lastY = rowStart;
   for (int item = 0; item < ui::ui_item_count(list); ++item) {
     if (ui::ui_item_state(list, item) != 1) continue;
     Print(kBullet + ui::ui_item_text(list, item), 1, At(0.35), At(0.95), -1, 2);
@@ -108,7 +108,6 @@ void PrintSelectionList(const ReportTool& tool, int row) {
   if (low < 0) low = captionEnd + ui::draw_measure_text_height("L");
   Print("", 1.5, 10, ReportWidth, low);
   ThinLine(0.75);
-  RowStart = CursorY();
 }
 
 // The shaded header of the potential intervention's incidents breakdown.
@@ -160,23 +159,39 @@ void PrintTwoColumnCaptions(const ReportTool& tool) {
   StartColumnRules();
 }
 
+// The section's heading stays on the page of the rows under it.
+void PrintHeadingAndDates(const ReportTool& tool) {
+  KeepTogether([&] {
+    PrintSectionHeading("INCIDENTS", 1);
+    if (IsBeforeAfter(tool)) PrintTwoColumnCaptions(tool);
+    PrintDateRows(tool);
+  });
+}
+
+// Rows of the two-column table stay whole; on a new page the column captions head them again
+// and the column rules start afresh under them.
+void PrintTwoColumnRows(const std::function<void()>& rows, const ReportTool& tool) {
+  KeepTogether(rows, [&] { PrintTwoColumnCaptions(tool); });
+}
+
 void PrintBeforeAfterBody(const ReportTool& tool) {
-  PrintTwoColumnCaptions(tool);
-  PrintDateRows(tool);
-  for (int row : {4, 5, 9, 10, 7, 14, 6}) PrintSelectionPairs(tool, row);
-  PrintIncidentTotals(tool);
+  PrintHeadingAndDates(tool);
+  for (int row : {4, 5, 9, 10, 7, 14, 6})
+    PrintTwoColumnRows([&] { PrintSelectionPairs(tool, row); }, tool);
+  PrintTwoColumnRows([&] { PrintIncidentTotals(tool); }, tool);
 }
 
 void PrintConcurrentGroupsBody(const ReportTool& tool) {
-  PrintDateRows(tool);
-  RowStart = CursorY();
-  for (int row : {4, 5, 9, 10, 7, 14}) PrintSelectionList(tool, row);
-  Down(1);
-  PrintTwoColumnCaptions(tool);
-  int line = PrintSelectionPairs(tool, 6);
-  shell::PrintWrappedParagraph("", 0.75, 0, -1, line, 0, shell::kMarkBar, Scaled(1));
-  PrintIncidentTotals(tool);
-  Down(3);
+  PrintHeadingAndDates(tool);
+  for (int row : {4, 5, 9, 10, 7, 14}) KeepTogether([&] { PrintSelectionList(tool, row); });
+  KeepTogether([&] {
+    Down(1);
+    PrintTwoColumnCaptions(tool);
+    int line = PrintSelectionPairs(tool, 6);
+    shell::PrintWrappedParagraph("", 0.75, 0, -1, line, 0, shell::kMarkBar, Scaled(1));
+  });
+  PrintTwoColumnRows([&] { PrintIncidentTotals(tool); }, tool);
+  SectionGap(3);
 }
 
 void PrintBreakdownLine(const ReportTool& tool, const char* label, int row) {
@@ -186,34 +201,64 @@ void PrintBreakdownLine(const ReportTool& tool, const char* label, int row) {
   Print(StepThree(tool, row, 2, 2), 1.5, At(0.7), At(0.99));
 }
 
-void PrintPotentialInterventionBody(const ReportTool& tool) {
-  PrintDateRows(tool);
-  RowStart = CursorY();
-  for (int row : {4, 5, 9, 10, 7, 27, 6}) PrintSelectionList(tool, row);
-  Down(1);
-  PrintBreakdownBand("INCIDENTS BREAKDOWN");
-  for (int row : {11, 13, 15, 17, 19}) {
-    if (CursorY() > PageFraction(0.95)) {
-      BreakPageIfPast(PageFraction(0.95));
-      PrintBreakdownBand("INCIDENTS BREAKDOWN (continued)");
-    }
-    ThinLine(0.75);
-    Print(StepThree(tool, row, 1, 0), 1.5, 0);
-    PrintBreakdownLine(tool, "Number of incidents", row);
-    PrintBreakdownLine(tool, "Average incident cost", row + 1);
-  }
-  for (int row = 21; row <= 23; ++row) {
-    Bar(2, 0.75);
-    Print(StepThree(tool, row, 1, 0), 0, 0);
-    PrintRightAligned(StepThree(tool, row, 1, 2), At(0.5));
-    PrintRightAligned(StepThree(tool, row, 2, 2), At(0.65), 1.5);
-  }
-  Bar(2, 3);
+void PrintContinuedBreakdownBand() {
+  PrintBreakdownBand("INCIDENTS BREAKDOWN (continued)");
 }
 
-}  // namespace
+// A category of the breakdown stays on one page, under the band headed "(continued)" when it
+// goes to a new one. A category too tall for a page is parted between its two lines, and its
+// second line is headed on the new page by the band and its caption marked "(continued)".
+void PrintBreakdownCategory(const ReportTool& tool, int row,
+                            const std::function<void()>& lead = {}) {
+  std::string caption = StepThree(tool, row, 1, 0);
+  auto opening = [&] {
+    if (lead) lead();
+    ThinLine(0.75);
+    Print(caption, 1.5, 0);
+    PrintBreakdownLine(tool, "Number of incidents", row);
+  };
+  auto closing = [&] { PrintBreakdownLine(tool, "Average incident cost", row + 1); };
+  auto whole = [&] {
+    opening();
+    closing();
+  };
+  if (FitsOnAFreshPage([&] {
+        PrintContinuedBreakdownBand();
+        whole();
+      })) {
+    KeepTogether(whole, PrintContinuedBreakdownBand);
+    return;
+  }
+  KeepTogether(opening, PrintContinuedBreakdownBand);
+  KeepTogether(closing, [&] {
+    PrintContinuedBreakdownBand();
+    ThinLine(0.75);
+    Print(caption + " (continued)", 1.5, 0);
+  });
+}
 
-void PrintGroupTotals(const ReportTool& tool) {
+void PrintPotentialInterventionBody(const ReportTool& tool) {
+  PrintHeadingAndDates(tool);
+  for (int row : {4, 5, 9, 10, 7, 27, 6}) KeepTogether([&] { PrintSelectionList(tool, row); });
+  PrintBreakdownCategory(tool, 11, [] {
+    Down(1);
+    PrintBreakdownBand("INCIDENTS BREAKDOWN");
+  });
+  for (int row : {13, 15, 17, 19}) PrintBreakdownCategory(tool, row);
+  KeepTogether(
+      [&] {
+        for (int row = 21; row <= 23; ++row) {
+          Bar(2, 0.75);
+          Print(StepThree(tool, row, 1, 0), 0, 0);
+          PrintRightAligned(StepThree(tool, row, 1, 2), At(0.5));
+          PrintRightAligned(StepThree(tool, row, 2, 2), At(0.65), 1.5);
+        }
+        Bar(2, 3);
+      },
+      PrintContinuedBreakdownBand);
+}
+
+void PrintGroupTotalsHere(const ReportTool& tool) {
   bool beforeAfter = IsBeforeAfter(tool);
   int c1 = At(beforeAfter ? 0.65 : 0.72);
   int c2 = At(beforeAfter ? 0.85 : 0.98);
@@ -233,9 +278,15 @@ void PrintGroupTotals(const ReportTool& tool) {
   Bar(1, 2, true);
 }
 
+}  // namespace
+
+// The band and its two rows stay on one page.
+void PrintGroupTotals(const ReportTool& tool) {
+  KeepTogether([&] { PrintGroupTotalsHere(tool); });
+}
+
 void PrintIncidentsSection(const ReportTool& tool) {
   BreakPageIfPast(HalfPage());
-  PrintSectionHeading("INCIDENTS", 1);
   if (IsBeforeAfter(tool))
     PrintBeforeAfterBody(tool);
   else if (IsConcurrentGroups(tool))

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "analysis/reports/report_frame.h"
+#include "shell/paragraph_printer.h"
 #include "ui/draw.h"
 #include "ui/text.h"
 #include "ui/ui.h"
@@ -49,15 +50,15 @@ std::string Summary(const ReportTool& tool, int row, int column, int part) {
   return CellText(tool, kSummaryPage, row, column, part);
 }
 
-int TableTop = 0;  // where the result grid's next vertical separators start
+int& TableTop = ReportGridTops.resultTable;  // where the grid's next vertical separators start
+
+void PrintScaledHeading(const ReportTool& tool) {
+  Print(ui::text_to_upper(Summary(tool, kScaledHeadingRow, 1, 0)), 0, 10, ReportWidth);
+  Down(1.5, 10, ReportWidth);
+  Bar(2, 0.75);
+}
 
 void PrintComparisonRow(const ReportTool& tool, int row) {
-  if (row == kScaledHeadingRow) {
-    Print(ui::text_to_upper(Summary(tool, row, 1, 0)), 0, 10, ReportWidth);
-    Down(1.5, 10, ReportWidth);
-    Bar(2, 0.75);
-    return;
-  }
   Units units = RowUnits(row);
   if (PrintsFirstValue(tool, row))
     PrintRightAligned(units.prefix + Summary(tool, row, 1, 2), At(0.65), 0, -1, units.suffix);
@@ -104,20 +105,38 @@ void PrintResultRow(const ReportTool& tool, int row) {
 
 }  // namespace
 
+// Each comparison row stays whole with the rule under it; the heading and its column captions
+// stay with the first row, the heading of the scaled comparison with the row after it, and the
+// result table is kept whole. A result table that goes to a new page starts under a bar like the
+// one that closes the comparison.
 void PrintSummarySection(const ReportTool& tool) {
   BreakPageIfPast(IsPotentialIntervention(tool) ? 0 : HalfPage());
-  PrintSectionHeading("SUMMARY", IsBeforeAfter(tool) ? 2 : 1.5);
-  SelectReportFont(ReportUnderlinedFont);
-  PrintRightAligned(tool.firstColumn, At(0.65));
-  PrintRightAligned(tool.secondColumn, At(0.92));
-  SelectReportFont(ReportBodyFont);
-  Down(1.5, 0, ReportWidth);
-  ThinLine(0.75);
-  TableTop = CursorY();
-  for (int row : ComparisonRows(tool)) PrintComparisonRow(tool, row);
-  if (CursorY() < TableTop) TableTop = CursorY();
-  PrintResultHeading();
-  for (int row = 18; row <= 20; ++row) PrintResultRow(tool, row);
+  std::vector<int> rows = ComparisonRows(tool);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i] == kScaledHeadingRow) continue;
+    bool afterHeading = i > 0 && rows[i - 1] == kScaledHeadingRow;
+    KeepTogether([&] {
+      if (i == 0) {
+        PrintSectionHeading("SUMMARY", IsBeforeAfter(tool) ? 2 : 1.5);
+        SelectReportFont(ReportUnderlinedFont);
+        PrintRightAligned(tool.firstColumn, At(0.65));
+        PrintRightAligned(tool.secondColumn, At(0.92));
+        SelectReportFont(ReportBodyFont);
+        Down(1.5, 0, ReportWidth);
+        ThinLine(0.75);
+        TableTop = CursorY();
+      }
+      if (afterHeading) PrintScaledHeading(tool);
+      PrintComparisonRow(tool, rows[i]);
+    });
+  }
+  if (shell::PrintCursorY < TableTop) TableTop = shell::PrintCursorY;
+  KeepTogether(
+      [&] {
+        PrintResultHeading();
+        for (int row = 18; row <= 20; ++row) PrintResultRow(tool, row);
+      },
+      [&] { TableTop = Bar(2, 0.75); });
 }
 
 }  // namespace analysis

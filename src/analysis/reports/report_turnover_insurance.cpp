@@ -1,6 +1,7 @@
 // The turnover costs of Step 6 and the insurance costs of Step 7: the experience-rating
 // programme, the block of inputs that belongs to it, and the insurance cost changes.
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "analysis/reports/report_frame.h"
@@ -55,35 +56,52 @@ void PrintTurnoverCaptions(const ReportTool& tool) {
   Down(1.5, 0, ReportWidth);
 }
 
-void PrintTwoColumnTurnover(const ReportTool& tool) {
-  for (int row = 2; row <= 3; ++row) {
-    PrintRightAligned("$" + Turnover(tool, row, 1, 2), At(0.77));
-    PrintRightAligned("$" + Turnover(tool, row, 2, 2), At(0.95));
-    CloseTableRow(Turnover(tool, row, 1, 0), 0.6);
-    ThinLine(0.75);
-  }
-  PrintRightAligned("$ " + Turnover(tool, 5, 2, 2), At(0.95));
-  CloseTableRow(Turnover(tool, 5, 1, 0), 0.6);
-  ThinLine(2.75);
+void PrintTwoColumnTurnoverRow(const ReportTool& tool, int row) {
+  PrintRightAligned("$" + Turnover(tool, row, 1, 2), At(0.77));
+  PrintRightAligned("$" + Turnover(tool, row, 2, 2), At(0.95));
+  CloseTableRow(Turnover(tool, row, 1, 0), 0.6);
+  ThinLine(0.75);
 }
 
-void PrintPotentialTurnover(const ReportTool& tool) {
-  for (int row = 2; row <= 3; ++row) {
-    PrintRightAligned("$" + Turnover(tool, row, 1, 2), At(0.63));
-    CloseTableRow(Turnover(tool, row, 1, 0), 0.5);
-    ThinLine(0.75);
-  }
+// The change in turnover costs stays on the page of the row above it.
+void PrintTwoColumnTurnover(const ReportTool& tool, const std::function<void()>& opening) {
+  KeepTogether([&] {
+    opening();
+    PrintTwoColumnTurnoverRow(tool, 2);
+  });
+  KeepTogether([&] {
+    PrintTwoColumnTurnoverRow(tool, 3);
+    PrintRightAligned("$ " + Turnover(tool, 5, 2, 2), At(0.95));
+    CloseTableRow(Turnover(tool, 5, 1, 0), 0.6);
+    ThinLine(2.75);
+  });
+}
+
+void PrintPotentialTurnoverRow(const ReportTool& tool, int row) {
+  PrintRightAligned("$" + Turnover(tool, row, 1, 2), At(0.63));
+  CloseTableRow(Turnover(tool, row, 1, 0), 0.5);
+  ThinLine(0.75);
+}
+
+void PrintPotentialTurnover(const ReportTool& tool, const std::function<void()>& opening) {
+  KeepTogether([&] {
+    opening();
+    PrintPotentialTurnoverRow(tool, 2);
+  });
+  KeepTogether([&] { PrintPotentialTurnoverRow(tool, 3); });
   // The savings estimate: its justification and caption both start on the row's first line;
-  // the row closes under whichever ends lower.
-  int rowTop = CursorY();
-  PrintRightAligned(Turnover(tool, 4, 1, 2), At(0.63), 0, -1, "%");
-  int justificationEnd = Print(Turnover(tool, 4, 2, 2), 0, At(0.7), At(0.98));
-  int captionEnd = Print(Turnover(tool, 4, 1, 0), 0, 10, At(0.5), rowTop);
-  Print("", 1.5, 10, ReportWidth, std::max(justificationEnd, captionEnd));
-  Bar(2, 0.75);
-  PrintRightAligned("$ " + Turnover(tool, 5, 2, 2), At(0.63));
-  CloseTableRow(Turnover(tool, 5, 1, 0), 0.5);
-  Bar(2, 2.75);
+  // the row closes under whichever ends lower. The change in turnover costs stays with it.
+  KeepTogether([&] {
+    int rowTop = CursorY();
+    PrintRightAligned(Turnover(tool, 4, 1, 2), At(0.63), 0, -1, "%");
+    int justificationEnd = Print(Turnover(tool, 4, 2, 2), 0, At(0.7), At(0.98));
+    int captionEnd = Print(Turnover(tool, 4, 1, 0), 0, 10, At(0.5), rowTop);
+    Print("", 1.5, 10, ReportWidth, std::max(justificationEnd, captionEnd));
+    Bar(2, 0.75);
+    PrintRightAligned("$ " + Turnover(tool, 5, 2, 2), At(0.63));
+    CloseTableRow(Turnover(tool, 5, 1, 0), 0.5);
+    Bar(2, 2.75);
+  });
 }
 
 // ---- Insurance --------------------------------------------------------------------------------
@@ -105,7 +123,14 @@ const char* UpperColumnCaption(const ReportTool& tool, int column) {
   return column == 1 ? tool.firstColumn : tool.secondColumn;
 }
 
-void PrintTwoColumnCer(const ReportTool& tool) {
+// Each block of the insurance section prints `lead` first, when given, and stays on its page.
+using Lead = std::function<void()>;
+
+void PrintLead(const Lead& lead) {
+  if (lead) lead();
+}
+
+void PrintTwoColumnCerHere(const ReportTool& tool) {
   int c1 = At(IsBeforeAfter(tool) ? 0.2 : 0.27);
   int c2 = At(IsBeforeAfter(tool) ? 0.44 : 0.51);
   PrintRightAligned(UpperColumnCaption(tool, 1), c1);
@@ -127,36 +152,51 @@ void PrintTwoColumnCer(const ReportTool& tool) {
   ThinLine(0.75);
 }
 
+void PrintTwoColumnCer(const ReportTool& tool, const Lead& lead) {
+  KeepTogether([&] {
+    PrintLead(lead);
+    PrintTwoColumnCerHere(tool);
+  });
+}
+
 // Caption first: the caption wraps within its limit and the values follow on its last line.
 void PrintCaptionFirst(const std::string& caption, double captionLimit) {
   Print(caption, 0, 0, At(captionLimit));
 }
 
-void PrintPotentialCer(const ReportTool& tool) {
-  Underlined(true);
-  PrintRightAligned("Total claims cost", At(0.27));
-  PrintRightAligned("Rate group", At(0.51));
-  PrintRightAligned("Rating factor", At(0.68), 1.5);
-  Underlined(false);
-  for (int row = 8; row <= 13; ++row) {
-    if (!RateGroupRowFilled(tool, row)) continue;
-    PrintRightAligned(Insurance(tool, row, 1, 1), At(0.27));
-    PrintRightAligned(Insurance(tool, row, 1, 2), At(0.51));
-    PrintRightAligned(Insurance(tool, row, 2, 2) + " %", At(0.68), 1.5);
-  }
-  Down(2);
-  ThinLine(0.75);
-  PrintCaptionFirst(Insurance(tool, 15, 1, 0), 0.51);
-  PrintRightAligned("$" + Insurance(tool, 15, 2, 2), At(0.68), 2.5, ReportWidth);
-  ThinLine(0.75);
-  Underlined(true);
-  PrintRightAligned("Potential Scenario", At(0.68));
-  Print("Justification for Estimate", 1.5, At(0.7), ReportWidth);
-  Underlined(false);
-  PrintCaptionFirst(Insurance(tool, 17, 1, 0), 0.51);
-  PrintRightAligned(Insurance(tool, 17, 1, 2) + "%", At(0.68), 0, ReportWidth);
-  Print(Insurance(tool, 17, 2, 1), 1.5, At(0.7), ReportWidth);
-  ThinLine(0.75);
+// The rate groups, the existing costs and the estimate each stay whole.
+void PrintPotentialCer(const ReportTool& tool, const Lead& lead) {
+  KeepTogether([&] {
+    PrintLead(lead);
+    Underlined(true);
+    PrintRightAligned("Total claims cost", At(0.27));
+    PrintRightAligned("Rate group", At(0.51));
+    PrintRightAligned("Rating factor", At(0.68), 1.5);
+    Underlined(false);
+    for (int row = 8; row <= 13; ++row) {
+      if (!RateGroupRowFilled(tool, row)) continue;
+      PrintRightAligned(Insurance(tool, row, 1, 1), At(0.27));
+      PrintRightAligned(Insurance(tool, row, 1, 2), At(0.51));
+      PrintRightAligned(Insurance(tool, row, 2, 2) + " %", At(0.68), 1.5);
+    }
+    Down(2);
+    ThinLine(0.75);
+  });
+  KeepTogether([&] {
+    PrintCaptionFirst(Insurance(tool, 15, 1, 0), 0.51);
+    PrintRightAligned("$" + Insurance(tool, 15, 2, 2), At(0.68), 2.5, ReportWidth);
+    ThinLine(0.75);
+  });
+  KeepTogether([&] {
+    Underlined(true);
+    PrintRightAligned("Potential Scenario", At(0.68));
+    Print("Justification for Estimate", 1.5, At(0.7), ReportWidth);
+    Underlined(false);
+    PrintCaptionFirst(Insurance(tool, 17, 1, 0), 0.51);
+    PrintRightAligned(Insurance(tool, 17, 1, 2) + "%", At(0.68), 0, ReportWidth);
+    Print(Insurance(tool, 17, 2, 1), 1.5, At(0.7), ReportWidth);
+    ThinLine(0.75);
+  });
 }
 
 void PrintPremiumLine(const ReportTool& tool, int row) {
@@ -181,7 +221,7 @@ void PrintClaimCounts(const ReportTool& tool, int row, double lines) {
   PrintRightAligned(Insurance(tool, row, 2, 2), At(0.92), lines);
 }
 
-void PrintTwoColumnMrp(const ReportTool& tool) {
+void PrintTwoColumnMrpHere(const ReportTool& tool) {
   PrintPremiumLine(tool, 15);
   Print(UpperColumnCaption(tool, 1), 0, At(0.16));
   Print(UpperColumnCaption(tool, 2), 2, At(0.62));
@@ -190,7 +230,14 @@ void PrintTwoColumnMrp(const ReportTool& tool) {
   ThinLine(0.75);
 }
 
-void PrintPotentialMrp(const ReportTool& tool) {
+void PrintTwoColumnMrp(const ReportTool& tool, const Lead& lead) {
+  KeepTogether([&] {
+    PrintLead(lead);
+    PrintTwoColumnMrpHere(tool);
+  });
+}
+
+void PrintPotentialMrpHere(const ReportTool& tool) {
   PrintPremiumLine(tool, 18);
   int top = CursorY();
   ThinLine(0.75);
@@ -208,77 +255,112 @@ void PrintPotentialMrp(const ReportTool& tool) {
   ui::draw_rect(At(0.48), top, Scaled(3), bottom - top);
 }
 
-void PrintTwoColumnClosingRows(const ReportTool& tool) {
-  for (int row = 20; row <= 22; ++row) {
-    PrintRightAligned("$ " + Insurance(tool, row, 2, 2), At(0.95));
-    CloseTableRow(Insurance(tool, row, 1, 0), 0.6);
-    ThinLine(0.75);
-  }
-  Down(3);
+void PrintPotentialMrp(const ReportTool& tool, const Lead& lead) {
+  KeepTogether([&] {
+    PrintLead(lead);
+    PrintPotentialMrpHere(tool);
+  });
 }
 
-void PrintPotentialClosingRows(const ReportTool& tool) {
-  PrintCaptionFirst(Insurance(tool, 25, 1, 0), 0.44);
-  PrintRightAligned("$ " + Insurance(tool, 25, 2, 2), At(0.68), 0, ReportWidth);
-  Down(1.5, 10, ReportWidth);
-  ThinLine(0.75);
-  BeginShadedBand();
-  Print("Short- and long-term disability costs", 1.5, 0);
-  EndShadedBand();
-  Print(
-      "Estimate the percentage reduction in your short- and long-term disability insurance "
-      "costs due to the potential intervention",
-      2, 0, ReportWidth);
-  Print("Existing", 0, At(0.42));
-  Print("Potential", 1, At(0.6));
-  Underlined(true);
-  Print("Situation", 0, At(0.42));
-  Print("Scenario", 0, At(0.6));
-  Print("Justification for Estimate", 1.5, At(0.7));
-  Underlined(false);
-  // The values follow their caption on its last line and wrap at the page's width.
-  for (int row = 23; row <= 24; ++row) {
-    PrintCaptionFirst(Insurance(tool, row, 1, 0), 0.4);
-    Print(Insurance(tool, row, 1, 2), 0, At(0.42), ReportWidth);
-    Print(Insurance(tool, row, 2, 1) + "%", 0, At(0.6), ReportWidth);
-    Print(Insurance(tool, row, 2, 2), 1.5, At(0.7), ReportWidth);
-  }
-  Down(1, 0);
-  for (int row = 26; row <= 27; ++row) {
+// The three changes in insurance costs stay together.
+void PrintTwoColumnClosingRows(const ReportTool& tool, const Lead& lead) {
+  KeepTogether([&] {
+    PrintLead(lead);
+    for (int row = 20; row <= 22; ++row) {
+      PrintRightAligned("$ " + Insurance(tool, row, 2, 2), At(0.95));
+      CloseTableRow(Insurance(tool, row, 1, 0), 0.6);
+      ThinLine(0.75);
+    }
+  });
+  SectionGap(3);
+}
+
+// The workers' compensation result stays whole, and so do the disability estimates under their
+// band with the two disability results.
+void PrintPotentialClosingRows(const ReportTool& tool, const Lead& lead) {
+  KeepTogether([&] {
+    PrintLead(lead);
+    PrintCaptionFirst(Insurance(tool, 25, 1, 0), 0.44);
+    PrintRightAligned("$ " + Insurance(tool, 25, 2, 2), At(0.68), 0, ReportWidth);
+    Down(1.5, 10, ReportWidth);
     ThinLine(0.75);
-    PrintCaptionFirst(Insurance(tool, row, 1, 0), 0.4);
-    Print("$" + Insurance(tool, row, 2, 2), 1.5, At(0.6), ReportWidth);
-  }
-  ThinLine(0.75);
-  Down(3);
+  });
+  KeepTogether([&] {
+    BeginShadedBand();
+    Print("Short- and long-term disability costs", 1.5, 0);
+    EndShadedBand();
+    Print(
+        "Estimate the percentage reduction in your short- and long-term disability insurance "
+        "costs due to the potential intervention",
+        2, 0, ReportWidth);
+    Print("Existing", 0, At(0.42));
+    Print("Potential", 1, At(0.6));
+    Underlined(true);
+    Print("Situation", 0, At(0.42));
+    Print("Scenario", 0, At(0.6));
+    Print("Justification for Estimate", 1.5, At(0.7));
+    Underlined(false);
+    // The values follow their caption on its last line and wrap at the page's width.
+    for (int row = 23; row <= 24; ++row) {
+      PrintCaptionFirst(Insurance(tool, row, 1, 0), 0.4);
+      Print(Insurance(tool, row, 1, 2), 0, At(0.42), ReportWidth);
+      Print(Insurance(tool, row, 2, 1) + "%", 0, At(0.6), ReportWidth);
+      Print(Insurance(tool, row, 2, 2), 1.5, At(0.7), ReportWidth);
+    }
+    Down(1, 0);
+    for (int row = 26; row <= 27; ++row) {
+      ThinLine(0.75);
+      PrintCaptionFirst(Insurance(tool, row, 1, 0), 0.4);
+      Print("$" + Insurance(tool, row, 2, 2), 1.5, At(0.6), ReportWidth);
+    }
+    ThinLine(0.75);
+  });
+  SectionGap(3);
 }
 
 }  // namespace
 
+// The section stays on one page where it can; else its heading stays with the first row.
 void PrintTurnoverSection(const ReportTool& tool) {
   BreakPageIfPast(IsPotentialIntervention(tool) ? PageFraction(0.75) : HalfPage());
-  PrintSectionHeading("TURNOVER COSTS", IsConcurrentGroups(tool) ? 1 : 2);
-  PrintTurnoverCaptions(tool);
-  if (IsPotentialIntervention(tool))
-    PrintPotentialTurnover(tool);
-  else
-    PrintTwoColumnTurnover(tool);
+  auto opening = [&] {
+    PrintSectionHeading("TURNOVER COSTS", IsConcurrentGroups(tool) ? 1 : 2);
+    PrintTurnoverCaptions(tool);
+  };
+  KeepTogether([&] {
+    if (IsPotentialIntervention(tool))
+      PrintPotentialTurnover(tool, opening);
+    else
+      PrintTwoColumnTurnover(tool, opening);
+  });
 }
 
+// The section stays on one page where it can; else its heading and programme stay with the block
+// that follows them, and each block stays whole.
 void PrintInsuranceSection(const ReportTool& tool) {
   bool potential = IsPotentialIntervention(tool);
   BreakPageIfPast(potential ? 0 : HalfPage());
-  PrintSectionHeading("INSURANCE COSTS", 0.25);
-  Print("Workers' compensation costs", 0, 10, ReportWidth);
-  SelectReportFont(ReportBodyFont);
-  Down(1.5, 0, ReportWidth);
-  Print("Your organizations's experience rating program: " +
-            ui::ui_gadget_text(CellGadget(tool, kInsurancePage, 3, 1, 2)),
-        3, 10, ReportWidth);
-  int programme = ChosenProgramme(tool);
-  if (programme == kProgrammeCer) potential ? PrintPotentialCer(tool) : PrintTwoColumnCer(tool);
-  if (programme == kProgrammeMrp) potential ? PrintPotentialMrp(tool) : PrintTwoColumnMrp(tool);
-  potential ? PrintPotentialClosingRows(tool) : PrintTwoColumnClosingRows(tool);
+  auto opening = [&] {
+    PrintSectionHeading("INSURANCE COSTS", 0.25);
+    Print("Workers' compensation costs", 0, 10, ReportWidth);
+    SelectReportFont(ReportBodyFont);
+    Down(1.5, 0, ReportWidth);
+    Print("Your organizations's experience rating program: " +
+              ui::ui_gadget_text(CellGadget(tool, kInsurancePage, 3, 1, 2)),
+          3, 10, ReportWidth);
+  };
+  KeepTogether([&] {
+    Lead lead = opening;
+    int programme = ChosenProgramme(tool);
+    if (programme == kProgrammeCer || programme == kProgrammeMrp) {
+      if (programme == kProgrammeCer)
+        potential ? PrintPotentialCer(tool, lead) : PrintTwoColumnCer(tool, lead);
+      else
+        potential ? PrintPotentialMrp(tool, lead) : PrintTwoColumnMrp(tool, lead);
+      lead = nullptr;
+    }
+    potential ? PrintPotentialClosingRows(tool, lead) : PrintTwoColumnClosingRows(tool, lead);
+  });
 }
 
 }  // namespace analysis

@@ -3,6 +3,7 @@
 // printer gives back every text, rule and page break.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "analysis/reports/analysis_reports.h"
+#include "analysis/reports/report_pages.h"
 #include "shell/globals.h"
 #include "ui/draw.h"
 #include "ui/ui.h"
@@ -438,6 +440,105 @@ TEST_P(ReportForm, ACriteriaRowEndsUnderItsLowestItemWhateverItsCaption) {
   ASSERT_GE(next, 0);
   end = static_cast<int>(std::nearbyint(texts[first].y + h + 1.5 * h));
   EXPECT_EQ(texts[next].y, static_cast<int>(std::nearbyint(end + 0.75 * h)));
+}
+
+}  // namespace
+
+namespace {
+
+using report_pages::ExpectEveryPageHoldsTextAndOpensWithIt;
+using report_pages::ExpectOnOnePage;
+using report_pages::FindText;
+using report_pages::Page;
+using report_pages::RecordedPages;
+
+// The runs of texts that must stand on one page: headings with the row under them, and result
+// blocks whole.
+std::vector<std::vector<std::string>> KeptTogether(int kind) {
+  std::vector<std::vector<std::string>> runs = {
+      {"WORK TIME & LABOUR COSTS", "Caption 7.2"},
+      {"Caption 8.8", "Caption 8.9:"},
+      {"Occupational group number: 2", "Caption 7.5", "Caption 7.15"},
+      {"OCCUPATIONAL GROUP TOTALS", "Caption 7.18", "Caption 7.16"},
+      {"INCIDENTS", "Caption 6.2"},
+      {"INTERVENTION COSTS", "CAPTION 5.2", "Caption 5.3"},
+      {"CAPTION 5.10", "Caption 5.11"},
+      {"CAPTION 5.13", "Caption 5.14"},
+      {"CAPTION 5.17", "Caption 5.18", "Caption 5.19", "CAPTION 5.20"},
+      {"AT-WORK PRODUCTIVITY", "Caption 4.3"},
+      {"TURNOVER COSTS", "Caption 3.2"},
+      {"INSURANCE COSTS", "Your organizations's experience rating program: CER"},
+      {"SUMMARY", "Caption 1.2"},
+      {"Calculated", "Caption 1.18", "Caption 1.19", "Caption 1.20"},
+  };
+  if (kind == shell::RecordKindPotentialIntervention) {
+    runs.push_back({"INCIDENTS BREAKDOWN", "Caption 6.11"});
+    for (int row : {11, 13, 15, 17, 19})
+      runs.push_back(
+          {"Caption 6." + std::to_string(row), "Number of incidents", "Average incident cost"});
+    runs.push_back({"Caption 6.21", "Caption 6.22", "Caption 6.23"});
+    runs.push_back({"Caption 3.4", "Caption 3.5"});
+  } else {
+    runs.push_back({"Caption 6.11", "Caption 6.12", "Caption 6.13"});
+    runs.push_back({"Caption 2.20", "Caption 2.21", "Caption 2.22"});
+    runs.push_back({"CAPTION 1.9", "Caption 1.10"});
+    runs.push_back({"Caption 3.3", "Caption 3.5"});
+  }
+  return runs;
+}
+
+// On many page heights, so that the pages break everywhere: no page is empty or opens with a rule
+// of the page before, no heading is parted from its row, no result block is parted, the result
+// table keeps the grid lines of every row, and every breakdown category that starts a page is
+// headed as the breakdown's continuation.
+TEST_P(ReportForm, PagesBreakBetweenBlocksNeverInsideThem) {
+  SetGroup(2, "welders", "16000");
+  SetGroup(3, "drillers", "12000");
+  int pagesMin = 99, pagesMax = 0;
+  for (int height = 1400; height <= 3200; height += 61) {
+    SCOPED_TRACE("page height " + std::to_string(height));
+    ui::print_use_recorder(kWidth, height, kDpi);
+    PrintReport(kind_);
+    std::vector<Page> pages = RecordedPages();
+    pagesMin = std::min(pagesMin, static_cast<int>(pages.size()));
+    pagesMax = std::max(pagesMax, static_cast<int>(pages.size()));
+    ExpectEveryPageHoldsTextAndOpensWithIt(pages, {"Calculated"});
+    for (const std::vector<std::string>& run : KeptTogether(kind_)) ExpectOnOnePage(pages, run);
+    const Page& table = pages[FindText(pages, "Calculated").page];
+    int gridLines = 0;
+    for (const ui::DrawOp& op : table.ink) gridLines += op.kind == "line" && op.y2 > op.y;
+    EXPECT_EQ(gridLines, 4 * 3);  // three per closing rule: the heading's and each row's
+    if (kind_ != shell::RecordKindPotentialIntervention) continue;
+    int bandPage = FindText(pages, "INCIDENTS BREAKDOWN").page;
+    for (int row : {13, 15, 17, 19}) {
+      int page = FindText(pages, "Caption 6." + std::to_string(row)).page;
+      if (page == bandPage) continue;
+      bandPage = page;
+      EXPECT_EQ(pages[page].texts[4], "INCIDENTS BREAKDOWN (continued)") << row;
+    }
+  }
+  EXPECT_GT(pagesMax, pagesMin + 3);
+}
+
+// A category too tall for any page is parted between its two lines; its second line goes to the
+// next page under the breakdown's band and its caption marked as continued.
+TEST_P(ReportForm, ABreakdownCategoryTooTallForAPageIsMarkedContinued) {
+  if (kind_ != shell::RecordKindPotentialIntervention) GTEST_SKIP() << "no breakdown";
+  std::string words;
+  for (int i = 0; i < 80; ++i) words += "reason" + std::to_string(i) + " ";
+  SetText(6, 15, 2, 2, words);
+  SetText(6, 16, 2, 2, words);
+  PrintReport(kind_);
+  std::vector<Page> pages = RecordedPages();
+  ExpectEveryPageHoldsTextAndOpensWithIt(pages, {});
+  report_pages::Where caption = FindText(pages, "Caption 6.15");
+  report_pages::Where continued = FindText(pages, "Caption 6.15 (continued)", caption);
+  ASSERT_TRUE(caption.found());
+  ASSERT_TRUE(continued.found());
+  EXPECT_EQ(continued.page, caption.page + 1);
+  EXPECT_EQ(pages[continued.page].texts[4], "INCIDENTS BREAKDOWN (continued)");
+  EXPECT_EQ(pages[continued.page].texts[continued.index + 1], "Average incident cost");
+  EXPECT_EQ(FindText(pages, "Number of incidents", caption).page, caption.page);
 }
 
 }  // namespace

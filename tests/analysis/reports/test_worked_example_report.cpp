@@ -3,9 +3,11 @@
 // each other; a right-aligned text too wide for its space starts at the page's left edge.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
+#include "analysis/reports/report_pages.h"
 #include "shell/globals.h"
 #include "shell/tool_actions.h"
 #include "support/program_driver.h"
@@ -102,6 +104,42 @@ TEST_P(WorkedExampleReport, TheHeaderPrintsTheWorkplaceNameButNeverItsPlaceholde
   EXPECT_EQ(boxes[0].text, "Tarnwick Mills");
   EXPECT_EQ(boxes[0].y, 20);
   EXPECT_EQ(boxes[1].y, titleY);
+}
+
+// On papers of several sizes: every page holds text and none opens with a rule of the page before;
+// no section heading ends a page; the total intervention costs stand with the last cost; the
+// result table stays whole, with the grid lines of every row.
+TEST_P(WorkedExampleReport, PagesBreakBetweenBlocksOnEveryPaper) {
+  auto caption = [&](int page, int row) {
+    return driver::Text(shell::AnalysisGadgetsOf(kind)[page][row][1][0]);
+  };
+  // The calculated value of a result row, as the grid prints it.
+  auto value = [&](int row) {
+    return driver::Text(shell::AnalysisGadgetsOf(kind)[1][row][2][1]) + " ";
+  };
+  std::string total = driver::Text(shell::AnalysisGadgetsOf(kind)[5][20][1][0]);
+  for (char& c : total) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const int papers[][2] = {{2400, 3150}, {2480, 3400}, {2300, 2950}, {2450, 3250}};
+  for (const auto& paper : papers) {
+    SCOPED_TRACE(std::to_string(paper[0]) + " x " + std::to_string(paper[1]));
+    ui::print_use_recorder(paper[0], paper[1], kDpi);
+    driver::Click(shell::StepBarButtons[kind][shell::StepButtonPrint]);
+    std::vector<report_pages::Page> pages = report_pages::RecordedPages();
+    report_pages::ExpectEveryPageHoldsTextAndOpensWithIt(pages, {"Calculated"});
+    for (const char* heading : {"WORK TIME & LABOUR COSTS", "OCCUPATIONAL GROUP TOTALS",
+                                "INCIDENTS", "INTERVENTION COSTS", "AT-WORK PRODUCTIVITY",
+                                "TURNOVER COSTS", "INSURANCE COSTS", "SUMMARY"}) {
+      report_pages::Where at = report_pages::FindText(pages, heading);
+      ASSERT_TRUE(at.found()) << heading;
+      EXPECT_LT(at.index + 3, static_cast<int>(pages[at.page].texts.size())) << heading;
+    }
+    report_pages::ExpectOnOnePage(pages, {caption(5, 19), total});
+    report_pages::ExpectOnOnePage(pages, {"Calculated", value(18), value(19), value(20)});
+    const report_pages::Page& table = pages[report_pages::FindText(pages, "Calculated").page];
+    int gridLines = 0;
+    for (const ui::DrawOp& op : table.ink) gridLines += op.kind == "line" && op.y2 > op.y;
+    EXPECT_EQ(gridLines, 4 * 3);
+  }
 }
 
 }  // namespace

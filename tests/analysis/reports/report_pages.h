@@ -1,0 +1,75 @@
+// The pages of a report printed on the recording target, read back to check where the pages
+// broke: what each page holds, in drawing order.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ui/draw.h"
+
+namespace report_pages {
+
+struct Page {
+  std::vector<ui::DrawOp> ink;  // texts, lines and filled boxes, in drawing order
+  std::vector<std::string> texts;
+};
+
+inline std::vector<Page> RecordedPages() {
+  std::vector<Page> pages(1);
+  for (const ui::DrawOp& op : ui::print_recorded_ops()) {
+    if (op.kind == "page") pages.emplace_back();
+    if (op.kind == "font" || op.kind == "page") continue;
+    pages.back().ink.push_back(op);
+    if (op.kind == "text") pages.back().texts.push_back(op.text);
+  }
+  return pages;
+}
+
+// The page and place of the first text equal to `text` after (page, index); {-1, -1} when none.
+struct Where {
+  int page = -1, index = -1;
+  bool found() const { return page >= 0; }
+};
+
+inline Where FindText(const std::vector<Page>& pages, const std::string& text, Where after = {}) {
+  for (int p = after.page < 0 ? 0 : after.page; p < static_cast<int>(pages.size()); ++p)
+    for (int i = p == after.page ? after.index + 1 : 0; i < static_cast<int>(pages[p].texts.size());
+         ++i)
+      if (pages[p].texts[i] == text) return {p, i};
+  return {};
+}
+
+// Every page holds text, and none opens with a rule or bar that belongs to the row above it
+// (`opensTable` names the texts that a page may find under a rule of their own).
+inline void ExpectEveryPageHoldsTextAndOpensWithIt(const std::vector<Page>& pages,
+                                                   const std::vector<std::string>& opensTable) {
+  for (size_t p = 0; p < pages.size(); ++p) {
+    SCOPED_TRACE("page " + std::to_string(p));
+    EXPECT_FALSE(pages[p].texts.empty());
+    if (p == 0 || pages[p].texts.empty()) continue;
+    bool allowed = false;
+    for (const std::string& text : opensTable) allowed |= pages[p].texts[0] == text;
+    for (const ui::DrawOp& op : pages[p].ink) {
+      if (op.kind == "text") break;
+      bool rule = op.colour == 0 && (op.kind == "line" || op.kind == "rect");
+      EXPECT_TRUE(!rule || allowed)
+          << op.kind << " at y " << op.y << " above \"" << pages[p].texts[0] << "\"";
+    }
+  }
+}
+
+// The texts, each found after the one before it, stand on one page.
+inline void ExpectOnOnePage(const std::vector<Page>& pages, const std::vector<std::string>& texts) {
+  Where first = FindText(pages, texts[0]), at = first;
+  ASSERT_TRUE(first.found()) << texts[0];
+  for (size_t i = 1; i < texts.size(); ++i) {
+    at = FindText(pages, texts[i], at);
+    ASSERT_TRUE(at.found()) << texts[i];
+    EXPECT_EQ(at.page, first.page)
+        << "\"" << texts[i] << "\" is not on the page of \"" << texts[0] << "\"";
+  }
+}
+
+}  // namespace report_pages
