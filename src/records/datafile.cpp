@@ -335,6 +335,9 @@ bool OpenCurrentFile(const std::string& keptAside) {
 }  // namespace
 
 bool OpenRecordDatabase() {
+  ui::db_set_wait_notice("Tarnwick is waiting for its data file \"" + std::string(DataFileName) +
+                         "\" in " + FolderText() +
+                         ", which another program is using. It waits up to 20 seconds.");
   std::string keptAside;  // where the records of an outdated file now are
   for (int attempt = 0; attempt < 5; ++attempt) {
     MoveLegacyFile();

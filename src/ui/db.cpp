@@ -17,6 +17,23 @@ namespace {
 constexpr int kBusyTimeoutMs = 20000;
 // Pauses between attempts on a locked file: short at first, then a tenth of a second.
 constexpr int kBusyPausesMs[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+// A wait longer than a moment is told to the person at once, not after the time-out.
+constexpr int kNoticeAfterMs = 200;
+
+std::string g_waitNotice;
+bool g_noticeShown = false;
+
+// Takes the notice down when the statement it belongs to stops waiting, whatever its outcome.
+struct WaitEnds {
+  WaitEnds() = default;
+  WaitEnds(const WaitEnds&) = delete;
+  WaitEnds& operator=(const WaitEnds&) = delete;
+  ~WaitEnds() {
+    if (!g_noticeShown) return;
+    g_noticeShown = false;
+    ui_show_wait_notice("");
+  }
+};
 
 struct Database {
   sqlite3* connection = nullptr;
@@ -54,6 +71,7 @@ void remember_error(Database& db) {
 // Prepares one statement as the current query and binds its values, each as a text of its own
 // length.
 bool prepare_bound(Database& db, const std::string& sql, const std::vector<std::string>& values) {
+  WaitEnds ends;
   finalize_query(db);
   int rc = sqlite3_prepare_v2(db.connection, sql.c_str(), -1, &db.query, nullptr);
   for (size_t i = 0; rc == SQLITE_OK && db.query && i < values.size(); ++i)
@@ -80,6 +98,10 @@ int WaitWhileBusy(void*, int attempt) {
   if (attempt == 0) start = ui_elapsed_ms();
   int64_t left = kBusyTimeoutMs - (ui_elapsed_ms() - start);
   if (left <= 0) return 0;
+  if (!g_noticeShown && !g_waitNotice.empty() && ui_elapsed_ms() - start >= kNoticeAfterMs) {
+    g_noticeShown = true;
+    ui_show_wait_notice(g_waitNotice);
+  }
   int step = kBusyPausesMs[std::min<size_t>(attempt, std::size(kBusyPausesMs) - 1)];
   ui_pause(static_cast<int>(std::min<int64_t>(step, left)));
   return 1;
@@ -89,6 +111,10 @@ int WaitWhileBusy(void*, int attempt) {
 
 void db_wait_when_busy(sqlite3* connection) {
   sqlite3_busy_handler(connection, WaitWhileBusy, nullptr);
+}
+
+void db_set_wait_notice(const std::string& text) {
+  g_waitNotice = text;
 }
 
 int db_open(const std::string& path) {
@@ -129,6 +155,7 @@ int db_execute(int database, const std::string& sql) {
   if (!db) return 0;
   finalize_query(*db);
   char* message = nullptr;
+  WaitEnds ends;
   int rc = sqlite3_exec(db->connection, sql.c_str(), nullptr, nullptr, &message);
   if (rc != SQLITE_OK) {
     db->lastError = message ? message : sqlite3_errstr(rc);
@@ -156,6 +183,7 @@ int db_execute_bound(int database, const std::string& sql, const std::vector<std
   if (!db) return 0;
   db->changes = 0;
   if (!prepare_bound(*db, sql, values)) return 0;
+  WaitEnds ends;
   int rc = SQLITE_ROW;
   while (rc == SQLITE_ROW) rc = sqlite3_step(db->query);
   if (rc != SQLITE_DONE)
@@ -169,6 +197,7 @@ int db_execute_bound(int database, const std::string& sql, const std::vector<std
 int db_next_row(int database) {
   Database* db = find(database);
   if (!db || !db->query) return 0;
+  WaitEnds ends;
   int rc = sqlite3_step(db->query);
   db->onRow = rc == SQLITE_ROW;
   if (rc == SQLITE_DONE) db->changes = sqlite3_changes(db->connection);

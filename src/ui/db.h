@@ -15,6 +15,9 @@ int db_open(const std::string& path);
 // Gives a connection opened outside these handles the same wait on a locked file: up to
 // 20,000 ms, measured and paused through the program's clock.
 void db_wait_when_busy(sqlite3* connection);
+// Once a statement has waited a moment for another program's lock, a notice with this text says
+// so (ui_show_wait_notice) until the statement stops waiting. Empty: no notice.
+void db_set_wait_notice(const std::string& text);
 // Creates the file as an empty database and leaves it closed for db_open; 1 on success, 0 when
 // something by that name exists already or the file cannot be written.
 int db_create(const std::string& path);

@@ -397,6 +397,9 @@ struct ShownMessage {
 void ui_script_message_answers(const std::vector<int>& answers);
 std::vector<ShownMessage> ui_shown_messages();
 void ui_clear_shown_messages();
+// A notice in a small window of its own, above the others, shown and painted at once even while
+// the program waits without handling events, until it is taken down with the empty text.
+void ui_show_wait_notice(const std::string& text);
 
 // ---- Clock ------------------------------------------------------------------------------------
 int64_t ui_elapsed_ms();

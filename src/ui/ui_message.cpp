@@ -1,9 +1,13 @@
 // Message boxes and the clock.
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <chrono>
 #include <cstdio>
 #include <deque>
@@ -20,6 +24,7 @@ std::vector<ShownMessage> gShownMessages;
 bool gFastClock = false;
 int64_t gVirtualMs = 0;
 std::function<void(int64_t)> gPauseObserver;
+QPointer<QLabel> gWaitNotice;
 
 QElapsedTimer& clock() {
   static QElapsedTimer timer;
@@ -109,6 +114,32 @@ void ui_clear_shown_messages() {
 
 int64_t ui_elapsed_ms() {
   return clock().elapsed() + gVirtualMs;
+}
+
+void ui_show_wait_notice(const std::string& text) {
+  if (!qApp) return;
+  if (text.empty()) {
+    delete gWaitNotice.data();
+    return;
+  }
+  if (!gWaitNotice) {
+    gWaitNotice = new QLabel(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+    gWaitNotice->setAttribute(Qt::WA_ShowWithoutActivating);
+    gWaitNotice->setWindowTitle(QStringLiteral("Tarnwick"));
+    gWaitNotice->setTextFormat(Qt::PlainText);
+    gWaitNotice->setWordWrap(true);
+    gWaitNotice->setMargin(16);
+  }
+  gWaitNotice->setText(qs(text));
+  gWaitNotice->setFixedWidth(gWaitNotice->fontMetrics().averageCharWidth() * 60);
+  gWaitNotice->adjustSize();
+  if (QScreen* screen = QGuiApplication::primaryScreen())
+    gWaitNotice->move(screen->availableGeometry().center() - gWaitNotice->rect().center());
+  gWaitNotice->show();
+  // The program is in the middle of its work: the notice gets onto the screen now, while the
+  // person's input waits for the program's loop.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  gWaitNotice->repaint();
 }
 
 void ui_pause(int ms) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <QApplication>
+#include <QLabel>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -247,19 +249,55 @@ TEST_F(DataFileTest, DamagedAndForeignFilesEachGetTheirOwnMessageAndStayUntouche
   }
 }
 
-TEST_F(DataFileTest, LockedFileIsNeverTouched) {
+// The text of the notice window on screen, "" when none shows.
+std::string ShownNotice() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    auto* label = qobject_cast<QLabel*>(widget);
+    if (label && label->isVisible()) return label->text().toStdString();
+  }
+  return "";
+}
+
+// Another program holds the file's lock at start-up: the person is told at once that the program
+// waits for it. Freed within the wait, the file is used; held past the wait, it is refused as in
+// use and left as it was. Either way the notice goes when the wait ends.
+TEST_F(DataFileTest, ALockedFileIsWaitedForWithANoticeAndNeverTouched) {
   MakeDataFile(kDataFile, "'10'", "Busy Works");
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(kDataFile, &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-  EXPECT_FALSE(driver::StartProgram());  // waits out the busy time-out first
-  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-  sqlite3_close(other);
-  ASSERT_EQ(Messages().size(), 1u);
-  EXPECT_NE(Messages()[0].text.find("in use by another program"), std::string::npos);
-  EXPECT_FALSE(fs::exists("Tarnwick data (old 1).dat"));
-  EXPECT_EQ(Rows(kDataFile, "select Companyname from StaticInfo"),
-            std::vector<std::string>{"Busy Works"});
+  for (bool freed : {true, false}) {
+    SCOPED_TRACE(freed ? "freed after 3 seconds" : "held");
+    ui::ui_clear_shown_messages();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(kDataFile, &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::string told;
+    int64_t start = ui::ui_elapsed_ms();
+    int64_t toldAfter = -1;
+    ui::ui_set_pause_observer([&](int64_t now) {
+      if (told.empty() && !(told = ShownNotice()).empty()) toldAfter = now - start;
+      if (freed && now - start >= 3000) sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    });
+    EXPECT_EQ(driver::StartProgram(), freed);
+    ui::ui_set_pause_observer({});
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    EXPECT_NE(told.find("waiting for its data file"), std::string::npos) << told;
+    EXPECT_NE(told.find(fs::current_path().string()), std::string::npos) << told;
+    EXPECT_GE(toldAfter, 0);
+    EXPECT_LT(toldAfter, 1000);
+    EXPECT_EQ(ShownNotice(), "");
+    if (freed) {
+      EXPECT_TRUE(Messages().empty());
+      EXPECT_EQ(driver::Text(shell::CompanyNameField), "Busy Works");
+    } else {
+      ASSERT_EQ(Messages().size(), 1u);
+      EXPECT_NE(Messages()[0].text.find("in use by another program"), std::string::npos);
+    }
+    driver::EndProgram();
+    EXPECT_FALSE(fs::exists("Tarnwick data (old 1).dat"));
+    EXPECT_EQ(Rows(kDataFile, "select Companyname from StaticInfo"),
+              std::vector<std::string>{"Busy Works"});
+  }
 }
 
 TEST_F(DataFileTest, FileThatCannotBeCreatedEndsTheProgram) {
