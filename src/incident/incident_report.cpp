@@ -99,12 +99,39 @@ void Heading(const std::string& text, double barLines) {
   HeadingBar(barLines);
 }
 
+// A horizontal line with the page it was drawn on, so that what hangs from it can tell whether it
+// went on to another page.
+struct Rule {
+  int y;
+  int pages;  // the paragraph printer's count of pages started when the line was drawn
+};
+
+Rule RuleAt(int y) {
+  return {y, shell::PrintPagesStarted};
+}
+
+bool OnPageOf(const Rule& rule) {
+  return shell::PrintPagesStarted == rule.pages;
+}
+
+// Prints a block whole on one page: past the page's end it goes to the top of the next one.
+void KeepTogether(const std::function<void()>& block) {
+  shell::PrintOnOnePage(block, [] { Print("", 0, 0, PageWidth, 10); });
+}
+
 // Vertical grid lines from the line above down to this row's line. A row that went onto a new
 // page, at its start or in the middle of a long label, gets none above its line: the line above
 // is on the page before.
-void GridLines(const std::vector<int>& anchors, int fromY, int toY, int pagesBeforeRow) {
-  if (shell::PrintPagesStarted != pagesBeforeRow || fromY >= toY) return;
-  for (int percent : anchors) ui::draw_line(Anchor(percent), fromY, Anchor(percent), toY);
+void GridLines(const std::vector<int>& anchors, const Rule& above, int toY) {
+  if (!OnPageOf(above) || above.y >= toY) return;
+  for (int percent : anchors) ui::draw_line(Anchor(percent), above.y, Anchor(percent), toY);
+}
+
+// A block bar over the last line of a block, and the y below it. What follows the line on a new
+// page starts there without a bar: a bar at the top of a page would close nothing.
+int BlockBarOver(const Rule& line, double lines) {
+  if (!OnPageOf(line)) return shell::PrintCursorY;
+  return BlockBar(line.y, lines);
 }
 
 // A grey band under a sub-total line, with its caption and amount.
@@ -124,7 +151,7 @@ int SubTotalBand(int page, int bandTop, int amountAnchor, const std::string& amo
 
 // The next section starts at the top of a new page.
 void NewPage() {
-  ui::print_new_page();
+  shell::StartNewPrintedPage();
   Print("", 0, 0, PageWidth, 10);
 }
 
@@ -146,11 +173,13 @@ const int kDescriptionRows[] = {2, 3, 4, 5, 8, 10, 9, 6, 7, 14, 13, 12, 15};
 
 void PrintDescriptionSection() {
   Heading("INCIDENT DESCRIPTION", 2);
-  for (int row : kDescriptionRows) {
-    std::string label = Cell(0, row, 1) + ":";
-    EndAt(label, label, Anchor(35));
-    Print(Cell(0, row, 2), row == 15 ? 4 : 1, Anchor(40));
-  }
+  // A label stays on the page of its value.
+  for (int row : kDescriptionRows)
+    KeepTogether([&] {
+      std::string label = Cell(0, row, 1) + ":";
+      EndAt(label, label, Anchor(35));
+      Print(Cell(0, row, 2), row == 15 ? 4 : 1, Anchor(40));
+    });
 }
 
 // ---- The four time-and-rate sections ----------------------------------------------------------
@@ -264,21 +293,37 @@ int PrintCostLine(int page, const CostLine& line) {
   return 0;
 }
 
-// Returns the section's end line (the y of its sub-total line).
+// Returns the section's end line (the y of its sub-total line). The heading and its column
+// headings stay on the page of the first row; a caption row stays with its two sub-rows, and the
+// last row with the sub-total.
 int PrintCostSection(const CostSection& section) {
-  Heading(section.heading, 2);
-  SelectFont(kColumnFont);
-  EndAt("TIME", "TIME", Anchor(55));
-  EndAt("RATE", "RATE", Anchor(72));
-  EndAt("INDIRECT COST", "INDIRECT COST", Anchor(95));
-  SelectFont(kTextFont);
-  Down(1.5, 0, PageWidth);
-  int bandTop = 0;
-  for (const CostLine& line : section.lines) {
-    int hairline = PrintCostLine(section.page, line);
-    if (line.form == CostForm::OtherCosts) bandTop = hairline;
+  std::function<void()> lead = [&] {
+    Heading(section.heading, 2);
+    SelectFont(kColumnFont);
+    EndAt("TIME", "TIME", Anchor(55));
+    EndAt("RATE", "RATE", Anchor(72));
+    EndAt("INDIRECT COST", "INDIRECT COST", Anchor(95));
+    SelectFont(kTextFont);
+    Down(1.5, 0, PageWidth);
+  };
+  const std::vector<CostLine>& lines = section.lines;
+  int endLine = 0;
+  for (size_t first = 0; first < lines.size();) {
+    size_t end = first + 1;
+    if (lines[first].form == CostForm::Caption)
+      while (end < lines.size() && lines[end - 1].form != CostForm::PairEnd) ++end;
+    KeepTogether([&] {
+      if (lead) lead();
+      for (size_t i = first; i < end; ++i) {
+        int hairline = PrintCostLine(section.page, lines[i]);
+        if (lines[i].form == CostForm::OtherCosts)
+          endLine = SubTotalBand(section.page, hairline, Anchor(95), "");
+      }
+    });
+    lead = nullptr;
+    first = end;
   }
-  return SubTotalBand(section.page, bandTop, Anchor(95), "");
+  return endLine;
 }
 
 // ---- The absence, modified work and disability management grid --------------------------------
@@ -359,9 +404,8 @@ void PrintGridLabel(const GridRow& row) {
   }
 }
 
-// Prints one grid row below the horizontal line at lineAbove; returns the y of its own line.
-int PrintGridRow(const GridRow& row, int lineAbove, bool last) {
-  int pages = shell::PrintPagesStarted;
+// Prints one grid row below the horizontal line above it; returns its own line.
+Rule PrintGridRow(const GridRow& row, const Rule& above, bool last) {
   for (const GridValue& value : row.values) {
     std::string number = value.prefix + Cell(kAbsencePage, row.row, value.part);
     std::string text = number + value.suffix;
@@ -370,35 +414,48 @@ int PrintGridRow(const GridRow& row, int lineAbove, bool last) {
   PrintGridLabel(row);
   Down(1.5, 10, PageWidth);
   int line = Hairline(0);
-  GridLines(row.gridAnchors, lineAbove, line, pages);
+  GridLines(row.gridAnchors, above, line);
   if (!last) Down(0.75, 10);
-  return line;
+  return RuleAt(line);
 }
 
+// The heading and the column headings stay on the page of the first row, every row is kept whole,
+// the last row of a block with the block's bar, and the last row of all with the sub-total.
 int PrintAbsenceSection() {
-  Heading("ABSENCE, MODIFIED WORK AND DISABILITY MANAGEMENT COSTS", 2);
-  SelectFont(kColumnFont);
-  Print("TIME", 0, Anchor(54) - ui::draw_measure_text_width("TIME  "));
-  Print("RATE", 0, Anchor(67) - ui::draw_measure_text_width("RATE  "));
-  EndAt("INDIRECT COST", "INDIRECT COST", Anchor(97), PageWidth);
-  SelectFont(kTextFont);
-  SelectFont(kGridFont);
-  Down(1.5, 0, PageWidth);
-  int lineAbove = Hairline(0);
-  Down(0.75, 0);
-  int bandTop = 0;
+  Rule above = {0, 0};
+  std::function<void()> lead = [&] {
+    Heading("ABSENCE, MODIFIED WORK AND DISABILITY MANAGEMENT COSTS", 2);
+    SelectFont(kColumnFont);
+    Print("TIME", 0, Anchor(54) - ui::draw_measure_text_width("TIME  "));
+    Print("RATE", 0, Anchor(67) - ui::draw_measure_text_width("RATE  "));
+    EndAt("INDIRECT COST", "INDIRECT COST", Anchor(97), PageWidth);
+    SelectFont(kTextFont);
+    SelectFont(kGridFont);
+    Down(1.5, 0, PageWidth);
+    above = RuleAt(Hairline(0));
+    Down(0.75, 0);
+  };
+  int endLine = 0;
   for (size_t b = 0; b < kAbsenceBlocks.size(); ++b) {
     const std::vector<GridRow>& block = kAbsenceBlocks[b];
     bool lastBlock = b + 1 == kAbsenceBlocks.size();
-    for (size_t r = 0; r < block.size(); ++r)
-      lineAbove = PrintGridRow(block[r], lineAbove, lastBlock && r + 1 == block.size());
-    lineAbove = BlockBar(lineAbove, 0.75);
-    // The band starts where the last bar does, which is on the next page when the bar was
-    // pushed there.
-    bandTop = lineAbove - Scaled(2);
+    for (size_t r = 0; r < block.size(); ++r) {
+      bool lastRow = r + 1 == block.size();
+      Rule from = above;
+      KeepTogether([&] {
+        above = from;
+        if (lead) lead();
+        above = PrintGridRow(block[r], above, lastBlock && lastRow);
+        if (!lastRow) return;
+        // The bar goes over the block's last line; the next vertical lines start below it.
+        above = RuleAt(BlockBar(above.y, 0.75));
+        // The band covers the last bar; its texts stand on the line the bar left.
+        if (lastBlock) endLine = SubTotalBand(kAbsencePage, above.y - Scaled(2), Anchor(97), " ");
+      });
+      lead = nullptr;
+    }
   }
-  // The band covers the last block bar; its texts stand on the line the bar left.
-  return SubTotalBand(kAbsencePage, bandTop, Anchor(97), " ");
+  return endLine;
 }
 
 // ---- Business performance and human resources measures ----------------------------------------
@@ -422,16 +479,19 @@ void PrintMeasureRow(const std::string& value, const std::string& label) {
   Hairline(0.75, 0);
 }
 
+// The section is short and stays on one page.
 void PrintMeasuresSection() {
   SelectFont(kTextFont);
-  Heading("BUSINESS PERFORMANCE AND HUMAN RESOURCES MEASURES", 0.5);
-  Down(1.5, 0, PageWidth);
-  Hairline(0);
-  Down(0.75, 0);
-  PrintMeasureRow(Cell(kMeasuresPage, 2, 4) + "%", MeasureName(Cell(kMeasuresPage, 2, 1)));
-  PrintMeasureRow("$" + Cell(kMeasuresPage, 3, 4) + " /day",
-                  MeasureName(Cell(kMeasuresPage, 3, 1)));
-  PrintMeasureRow(Cell(kMeasuresPage, 4, 4) + " hours", Cell(kMeasuresPage, 4, 1));
+  KeepTogether([] {
+    Heading("BUSINESS PERFORMANCE AND HUMAN RESOURCES MEASURES", 0.5);
+    Down(1.5, 0, PageWidth);
+    Hairline(0);
+    Down(0.75, 0);
+    PrintMeasureRow(Cell(kMeasuresPage, 2, 4) + "%", MeasureName(Cell(kMeasuresPage, 2, 1)));
+    PrintMeasureRow("$" + Cell(kMeasuresPage, 3, 4) + " /day",
+                    MeasureName(Cell(kMeasuresPage, 3, 1)));
+    PrintMeasureRow(Cell(kMeasuresPage, 4, 4) + " hours", Cell(kMeasuresPage, 4, 1));
+  });
 }
 
 // ---- Summary ----------------------------------------------------------------------------------
@@ -454,14 +514,18 @@ void ShadedRow(int colour, int bandTop, const std::function<void()>& firstPass,
   ui::draw_set_back_color(kWhite);
 }
 
-// Returns the y of the row's hairline.
-int PrintSummaryAmountRow(int row, const std::string& label) {
+// Returns the row's hairline.
+Rule PrintSummaryAmountRow(int row, const std::string& label) {
   PrintAmount(kSummaryPage, row);
   Print(label, 0, 10, Anchor(40));
   Down(1.5, 10, PageWidth);
-  int line = Hairline(0);
+  Rule line = RuleAt(Hairline(0));
   Down(0.75);
   return line;
+}
+
+Rule PrintSummaryAmountRow(int row) {
+  return PrintSummaryAmountRow(row, shell::SingleAmpersands(Cell(kSummaryPage, row, 1)));
 }
 
 void PrintTotalRow(int row, const std::string& label, int bandTop) {
@@ -493,8 +557,7 @@ int PrintCaptionBand(int row, int bandTop, double secondPassDown) {
   return reached;
 }
 
-int PrintRecoveryRow(int row, int lineAbove) {
-  int pages = shell::PrintPagesStarted;
+Rule PrintRecoveryRow(int row, const Rule& above) {
   const int anchors[] = {65, 80, 95};
   for (int part = 2; part <= 4; ++part) {
     std::string text = Cell(kSummaryPage, row, part) + " ";
@@ -503,54 +566,71 @@ int PrintRecoveryRow(int row, int lineAbove) {
   Print(Cell(kSummaryPage, row, 1), 0, 0, Anchor(40));
   Down(1.5, 10, PageWidth);
   int line = Hairline(0);
-  GridLines({65, 80}, lineAbove, line, pages);
+  GridLines({65, 80}, above, line);
   Down(0.75, 10);
-  return line;
+  return RuleAt(line);
 }
 
+// The heading and the caption band stay with the first row, each total with the row above it,
+// and each cost-recovery table whole under its band; every row stays whole.
 void PrintSummarySection() {
-  Heading("SUMMARY", 1);
-  Down(0.5, 0, PageWidth);
-  int line = Hairline(0);
-  Down(0.75, 0);
-  std::string caption = Cell(kSummaryPage, 1, 1);
-  ShadedRow(
-      kCaptionBand, line,
-      [&] {
-        Print(caption, 0, 10, Anchor(40));
-        Down(1.5, 0);
-      },
-      [&] {
-        Print(caption, 0, 10, Anchor(40));
-        Down(2.25, 0);
-      });
-  for (int row = 2; row <= 6; ++row)
-    line = PrintSummaryAmountRow(row, shell::SingleAmpersands(Cell(kSummaryPage, row, 1)));
-  PrintTotalRow(7, "Total Indirect Costs", BlockBar(line, 0.75));
-  line = PrintSummaryAmountRow(9, Cell(kSummaryPage, 9, 1));
-  line = PrintSummaryAmountRow(21, Cell(kSummaryPage, 21, 1));
-  int bandTop = BlockBar(line, 0.75);
-  auto grandTotal = [&](bool second) {
-    PrintAmount(kSummaryPage, 11);
-    Print("Total Direct + Indirect Costs", 0, 10, Anchor(40));
-    Down(1.5, 10, PageWidth);
-    line = Hairline(0);
-    if (second) Down(0.75, 0);
-  };
-  ShadedRow(
-      kTotalBand, bandTop, [&] { grandTotal(false); }, [&] { grandTotal(true); });
-  line = PrintCaptionBand(12, BlockBar(line, 0.75), 1.5);
-  Down(0.75);
-  for (int row = 13; row <= 15; ++row) line = PrintRecoveryRow(row, line);
-  PrintCaptionBand(16, BlockBar(line, 0.75), 2);
-  const char* suffixes[] = {" hrs ", " % ", " "};
-  for (int row = 18; row <= 20; ++row) {
-    std::string value = Cell(kSummaryPage, row, 4);
-    EndAt(value + suffixes[row - 18], value, Anchor(95), PageWidth);
-    Print(Cell(kSummaryPage, row, 1), 0, 10, Anchor(40));
-    Down(1.5, 10, PageWidth);
-    Hairline(0.75, 0);
-  }
+  Rule line = {0, 0};
+  KeepTogether([&] {
+    Heading("SUMMARY", 1);
+    Down(0.5, 0, PageWidth);
+    int top = Hairline(0);
+    Down(0.75, 0);
+    std::string caption = Cell(kSummaryPage, 1, 1);
+    ShadedRow(
+        kCaptionBand, top,
+        [&] {
+          Print(caption, 0, 10, Anchor(40));
+          Down(1.5, 0);
+        },
+        [&] {
+          Print(caption, 0, 10, Anchor(40));
+          Down(2.25, 0);
+        });
+    line = PrintSummaryAmountRow(2);
+  });
+  for (int row = 3; row <= 5; ++row) KeepTogether([&] { line = PrintSummaryAmountRow(row); });
+  KeepTogether([&] {
+    line = PrintSummaryAmountRow(6);
+    PrintTotalRow(7, "Total Indirect Costs", BlockBar(line.y, 0.75));
+  });
+  KeepTogether([&] { line = PrintSummaryAmountRow(9, Cell(kSummaryPage, 9, 1)); });
+  KeepTogether([&] {
+    line = PrintSummaryAmountRow(21, Cell(kSummaryPage, 21, 1));
+    int bandTop = BlockBar(line.y, 0.75);
+    auto grandTotal = [&](bool second) {
+      PrintAmount(kSummaryPage, 11);
+      Print("Total Direct + Indirect Costs", 0, 10, Anchor(40));
+      Down(1.5, 10, PageWidth);
+      line = RuleAt(Hairline(0));
+      if (second) Down(0.75, 0);
+    };
+    ShadedRow(
+        kTotalBand, bandTop, [&] { grandTotal(false); }, [&] { grandTotal(true); });
+  });
+  Rule above = line;
+  KeepTogether([&] {
+    Rule rule = RuleAt(PrintCaptionBand(12, BlockBarOver(above, 0.75), 1.5));
+    Down(0.75);
+    for (int row = 13; row <= 15; ++row) rule = PrintRecoveryRow(row, rule);
+    line = rule;
+  });
+  above = line;
+  KeepTogether([&] {
+    PrintCaptionBand(16, BlockBarOver(above, 0.75), 2);
+    const char* suffixes[] = {" hrs ", " % ", " "};
+    for (int row = 18; row <= 20; ++row) {
+      std::string value = Cell(kSummaryPage, row, 4);
+      EndAt(value + suffixes[row - 18], value, Anchor(95), PageWidth);
+      Print(Cell(kSummaryPage, row, 1), 0, 10, Anchor(40));
+      Down(1.5, 10, PageWidth);
+      Hairline(0.75, 0);
+    }
+  });
 }
 
 // ---- The print run ----------------------------------------------------------------------------

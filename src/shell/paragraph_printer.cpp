@@ -255,6 +255,8 @@ void PrintOnOnePage(const std::function<void()>& block, const std::function<void
     if (restore) restore();
     if (!FitsOnPrintedPage(here)) {
       PrintedExtent fresh = MeasurePrinted([&] {
+        PrintCursorY = 0;
+        ++PrintPagesStarted;
         pageHead();
         block();
       });

@@ -72,8 +72,10 @@ bool FitsOnPrintedPage(const PrintedExtent& extent);
 // Prints a block of calls whole on one page where it can. When its ink would not fit on the
 // current page but would on a fresh one, under what `pageHead` prints at its top, the next page
 // is started and `pageHead` runs first; `pageHead` begins with a call that sets the position. A
-// block too tall for any page is printed where it stands. The trial runs restore the paragraph
-// state; `restore` puts back whatever else they change (a caller's own running values).
+// block too tall for any page is printed where it stands. The trial of the fresh page counts as
+// a page started, as the real one does, so that what the block hangs from a rule of the page
+// before can tell. The trial runs restore the paragraph state; `restore` puts back whatever else
+// they change (a caller's own running values).
 void PrintOnOnePage(const std::function<void()>& block, const std::function<void()>& pageHead,
                     const std::function<void()>& restore = {});
 

@@ -18,6 +18,7 @@
 #include "shell/globals.h"
 #include "shell/tool_actions.h"
 #include "support/program_driver.h"
+#include "support/report_pages.h"
 #include "ui/draw.h"
 #include "ui/ui.h"
 
@@ -324,6 +325,45 @@ TEST_F(SyntheticForm, TextOnAShadeAlwaysStandsOnItsBandWhereverThePagesBreak) {
       EXPECT_TRUE(onBand) << text.text << " page " << text.page << " y " << text.y;
     }
   }
+}
+
+// On many page heights, so that the pages break everywhere: every page holds text and none opens
+// with a rule of the page before; headings stay with their first rows, a caption row with its two
+// sub-rows, the last row of a section with its sub-total, each total of the summary with the row
+// above it and each cost-recovery table whole under its band.
+TEST_F(SyntheticForm, PagesBreakBetweenBlocksNeverInsideThem) {
+  const std::vector<std::vector<std::string>> kept = {
+      {"IMMEDIATE COSTS", "Label 1.2"},
+      {"Label 1.5:", "Label 1.6", "Label 1.7"},
+      {"Label 1.10 (1.10.2)", "1.12.3:", "$1.12.4"},
+      {"INVESTIGATION COSTS", "Label 2.2"},
+      {"Label 2.7:", "Label 2.8", "Label 2.9"},
+      {"Label 2.10 (2.10.2)", "2.12.3:"},
+      {"DAMAGE COSTS", "Label 3.2"},
+      {"Label 3.10 (3.10.2)", "3.12.3:"},
+      {"OVERTIME & WORKER REPLACEMENT COSTS", "Label 4.2"},
+      {"Label 4.10 (4.10.2)", "4.12.3:"},
+      {"ABSENCE, MODIFIED WORK AND DISABILITY MANAGEMENT COSTS", "Label 5.29"},
+      {"Label 5.5 (5.5.2)", "5.12.3:"},
+      {"BUSINESS PERFORMANCE AND HUMAN RESOURCES MEASURES", "6.4.4 hours", "Label 6.4"},
+      {"SUMMARY", "Label 7.1", "Label 7.2"},
+      {"Label 7.6", "Total Indirect Costs"},
+      {"Label 7.21", "Total Direct + Indirect Costs"},
+      {"Label 7.12", "Label 7.13", "Label 7.14", "Label 7.15"},
+      {"Label 7.16", "Label 7.18", "Label 7.19", "Label 7.20"},
+  };
+  int pagesMin = 99, pagesMax = 0;
+  for (int height = 1100; height <= 3200; height += 43) {
+    SCOPED_TRACE("page height " + std::to_string(height));
+    ui::print_use_recorder(2400, height, 300);
+    incident::PrintIncidentReport();
+    std::vector<report_pages::Page> pages = report_pages::RecordedPages();
+    pagesMin = std::min(pagesMin, static_cast<int>(pages.size()));
+    pagesMax = std::max(pagesMax, static_cast<int>(pages.size()));
+    report_pages::ExpectEveryPageHoldsTextAndOpensWithIt(pages, {});
+    for (const std::vector<std::string>& run : kept) report_pages::ExpectOnOnePage(pages, run);
+  }
+  EXPECT_GT(pagesMax, pagesMin + 3);
 }
 
 TEST_F(SyntheticForm, DescriptionParagraphsPrintAsOneParagraph) {

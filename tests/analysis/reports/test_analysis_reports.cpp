@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "analysis/reports/analysis_reports.h"
-#include "analysis/reports/report_pages.h"
 #include "shell/globals.h"
+#include "support/report_pages.h"
 #include "ui/draw.h"
 #include "ui/ui.h"
 

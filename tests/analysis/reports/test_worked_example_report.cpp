@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "analysis/reports/report_pages.h"
 #include "shell/globals.h"
 #include "shell/tool_actions.h"
 #include "support/program_driver.h"
+#include "support/report_pages.h"
 #include "ui/draw.h"
 #include "ui/ui.h"
 
