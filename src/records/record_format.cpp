@@ -67,6 +67,7 @@ int QueryDatabase() {
 }  // namespace
 
 void ResetRecordStore() {
+  ResetRecordLists();
   RecordDatabase = 0;
   CurrentDatabase = 0;
 }

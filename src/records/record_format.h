@@ -86,6 +86,9 @@ std::string GroupTableText(const GroupTable& table);
 // dropped. Cells the text does not reach keep their values.
 void ReadGroupTableText(std::string_view text, GroupTable& table);
 
+// Start-up: no list has read its table yet.
+void ResetRecordLists();
+
 // The integer at the start of a text (blanks skipped, optional sign, digits), clamped to int.
 int IntegerValue(std::string_view text);
 // The text without leading and trailing spaces.

@@ -1,6 +1,7 @@
 // The lists of stored records on the tools' start pages: one row per stored record, in record
 // number order, whose item data is the record number.
 #include <string>
+#include <vector>
 
 #include "records/datafile.h"
 #include "records/record_format.h"
@@ -9,6 +10,7 @@
 #include "shell/text_routines.h"
 #include "shell/tool_actions.h"
 #include "ui/db.h"
+#include "ui/text.h"
 #include "ui/ui.h"
 
 namespace records {
@@ -33,35 +35,102 @@ std::string OneLine(std::string text) {
   return text;
 }
 
-std::string NamedColumnText(const char* name) {
-  return ColumnText(FindColumnIndex(name, -1));
+// Rows are read a batch at a time, as the list scrolls, so that a list over a million records
+// opens at once.
+constexpr int kRowsPerBatch = 200;
+
+// What a tool's list reads: the record number and the columns it shows, each found once by its
+// exact name (or, for the incident description, by position 8) among the table's columns.
+struct ListSource {
+  std::string select;      // "select <number>, <shown columns> from <table>"
+  std::string number;      // the record number's column
+  int64_t lastNumber = 0;  // of the last row listed
+  bool complete = true;    // every row is listed (a list not filled yet takes new rows too)
+};
+
+// Each tool's list source, by record kind.
+ListSource ListSources[5];
+
+std::string QuotedName(const std::string& name) {
+  std::string quoted = "\"";
+  for (char c : name) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return quoted + "\"";
 }
 
-void AddRow(int list, const std::string& number, const std::string& rest) {
-  int row = ui::ui_add_item(list, -1, number + "\n" + rest);
-  ui::ui_set_item_user_value(list, row, IntegerValue(number));
+std::vector<std::string> TableColumnNames(const char* table) {
+  std::vector<std::string> names;
+  PrepareQuery(std::string("select * from ") + table + " limit 0");
+  int count = ui::db_column_count(RecordDatabase);
+  for (int i = 0; i < count; ++i) names.push_back(ui::db_column_name(RecordDatabase, i));
+  ui::db_finish_query(RecordDatabase);
+  return names;
 }
 
-void FillAnalysisList(const RecordTool& tool, int list) {
-  PrepareQuery(std::string("select * from ") + tool.table + " order by uid");
-  while (ui::db_next_row(RecordDatabase)) {
-    std::string name = NamedColumnText("interventionnamefield");
-    std::string description = NamedColumnText("interventiondescriptionfield");
-    AddRow(list, std::to_string(ui::db_column_int64(RecordDatabase, 0)),
-           OneLine(FirstCharacters(name, tool.listNameLength)) + "\n" +
-               OneLine(FirstCharacters(description, tool.listDescriptionLength)));
+ListSource MakeListSource(const RecordTool& tool) {
+  std::vector<std::string> names = TableColumnNames(tool.table);
+  auto named = [&](const char* name) {
+    for (const std::string& column : names)
+      if (column == name) return QuotedName(column);
+    return std::string("NULL");
+  };
+  ListSource source;
+  source.number = names.empty() ? "uid" : QuotedName(names[0]);
+  source.select = "select " + source.number + ",";
+  if (tool.incident)
+    source.select += named("altrefnumberfield") + "," + named("datefield") + "," +
+                     (names.size() > 8 ? QuotedName(names[8]) : "NULL");
+  else
+    source.select += named("interventionnamefield") + "," + named("interventiondescriptionfield");
+  source.select += std::string(" from ") + tool.table;
+  return source;
+}
+
+// A list row's text from the number and the shown columns as stored.
+std::string RowText(const RecordTool& tool, const std::vector<std::string>& row) {
+  auto value = [&](size_t i) { return i < row.size() ? FromStoredText(row[i]) : std::string(); };
+  std::string number = std::to_string(ui::text_to_int64(value(0)));
+  if (tool.incident)
+    return number + "\n" + OneLine(value(1)) + "\n" + ShownIncidentDate(value(2)) + "\n" +
+           OneLine(value(3));
+  return number + "\n" + OneLine(FirstCharacters(value(1), tool.listNameLength)) + "\n" +
+         OneLine(FirstCharacters(value(2), tool.listDescriptionLength));
+}
+
+// Appends the next batch of the tool's rows to its list; false once the table has no more.
+bool AddNextRows(int kind) {
+  const RecordTool& tool = RecordToolOf(kind);
+  ListSource& source = ListSources[tool.kind];
+  std::vector<std::vector<std::string>> rows =
+      ui::db_select(RecordDatabase,
+                    source.select + " where " + source.number + " > ? order by " + source.number +
+                        " limit " + std::to_string(kRowsPerBatch),
+                    {std::to_string(source.lastNumber)});
+  std::vector<std::string> texts;
+  std::vector<int> values;
+  for (const std::vector<std::string>& row : rows) {
+    texts.push_back(RowText(tool, row));
+    source.lastNumber = ui::text_to_int64(row[0]);
+    values.push_back(IntegerValue(row[0]));
   }
+  ui::ui_add_items(shell::SavedRecordList[tool.kind], texts, values);
+  source.complete = rows.size() < static_cast<size_t>(kRowsPerBatch);
+  return !source.complete;
 }
 
-void FillIncidentList(int list) {
-  PrepareQuery("select * from Incidents order by UID");
-  while (ui::db_next_row(RecordDatabase)) {
-    // The description is taken by position: in a table this program built, column 8 is the
-    // incident description.
-    AddRow(list, std::to_string(ui::db_column_int64(RecordDatabase, 0)),
-           OneLine(NamedColumnText("altrefnumberfield")) + "\n" +
-               ShownIncidentDate(NamedColumnText("datefield")) + "\n" + OneLine(ColumnText(8)));
+// The row of the list that shows a record number, -1 when it is not listed (yet): the rows are in
+// number order.
+int ListedRow(int list, int64_t number) {
+  int low = 0, high = ui::ui_item_count(list) - 1;
+  while (low <= high) {
+    int middle = (low + high) / 2;
+    int64_t shown = ui::ui_item_user_value(list, middle);
+    if (shown == number) return middle;
+    if (shown < number)
+      low = middle + 1;
+    else
+      high = middle - 1;
   }
+  return -1;
 }
 
 }  // namespace
@@ -76,16 +145,48 @@ std::string ShownIncidentDate(const std::string& stored) {
   return shell::LookUpMonthName(month) + " " + std::to_string(day) + ", " + stored.substr(0, a);
 }
 
+void ResetRecordLists() {
+  for (ListSource& source : ListSources) source = ListSource{};
+}
+
 void RefreshRecordList(int kind) {
   const RecordTool& tool = RecordToolOf(kind);
   int list = shell::SavedRecordList[tool.kind];
   if (list == 0) return;
   ui::ui_clear_items(list);
-  if (tool.incident)
-    FillIncidentList(list);
-  else
-    FillAnalysisList(tool, list);
-  ui::db_finish_query(RecordDatabase);
+  ListSources[tool.kind] = MakeListSource(tool);
+  ui::ui_set_report_source(list, [kind = tool.kind] { return AddNextRows(kind); });
+}
+
+void RefreshListedRecord(int kind, const std::string& uid) {
+  const RecordTool& tool = RecordToolOf(kind);
+  int list = shell::SavedRecordList[tool.kind];
+  int64_t number = ui::text_to_int64(uid);
+  if (list == 0 || number <= 0) return;
+  ListSource& source = ListSources[tool.kind];
+  // The save may have given the table the columns the list shows.
+  ListSource current = MakeListSource(tool);
+  source.select = current.select;
+  source.number = current.number;
+  int row = ListedRow(list, number);
+  // A record past the last listed one joins the list only once the rows before it are in.
+  if (row < 0 && (number < source.lastNumber || !source.complete)) return;
+  std::vector<std::vector<std::string>> rows =
+      ui::db_select(RecordDatabase, source.select + " where " + source.number + " = ?", {uid});
+  if (rows.empty()) return;
+  std::string text = RowText(tool, rows[0]);
+  if (row < 0) {
+    ui::ui_add_items(list, {text}, {IntegerValue(uid)});
+    source.lastNumber = number;
+    return;
+  }
+  size_t start = 0;
+  for (int column = 0;; ++column) {
+    size_t end = text.find('\n', start);
+    ui::ui_set_item_text(list, row, text.substr(start, end - start), column);
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
 }
 
 void RefreshIncidentList() {

@@ -39,6 +39,9 @@ void RefreshBeforeAfterList();
 void RefreshConcurrentGroupsList();
 void RefreshPotentialInterventionList();
 void RefreshRecordList(int kind);  // by record kind
+// After a save: the list row of the record shows what is stored now, and a new record past the
+// listed ones joins the end of the list (the lists read their rows as they scroll).
+void RefreshListedRecord(int kind, const std::string& uid);
 // An incident's stored date ("2009-12-05") as the list shows it ("December 5, 2009").
 std::string ShownIncidentDate(const std::string& stored);
 // A date picker's date as a record stores it: "2009-12-05" for incidents, "2009/12/5" for the

@@ -106,7 +106,7 @@ bool StoredRecord(const std::string& uid) {
   return !(uid.empty() || uid == "\n" || uid == "0");
 }
 
-// Runs the insert or update and tells the user how it went. An update that changes no row means
+// Runs the insert or update and tells the user what failed. An update that changes no row means
 // the record was deleted meanwhile: that is a failure, not a save.
 bool Store(const RecordTool& tool, const Statement& statement, bool insert) {
   if (!RunStatement(statement.sql, statement.values)) {
@@ -120,8 +120,18 @@ bool Store(const RecordTool& tool, const Statement& statement, bool insert) {
                                tool.noun + ".");
     return false;
   }
-  tool.notice(std::string(insert ? "New " : "") + tool.nounCapital + " Saved", 400);
   return true;
+}
+
+// Ends the transaction of an incident save. A commit that fails (another program reading the
+// file past the busy time-out) stores nothing: the transaction is rolled back, and the user told
+// unless the save had failed and said so already.
+bool Commit(bool tell) {
+  if (RunStatement("COMMIT;")) return true;
+  std::string error = ui::db_last_error(RecordDatabase);
+  RunStatement("ROLLBACK;");
+  if (tell) shell::ShowUntitledMessage(error);
+  return false;
 }
 
 // Every incident save keeps the workplace figures that a new incident starts from.
@@ -133,12 +143,12 @@ void StoreWorkplaceFigures(const RecordTool& tool) {
                {text(6, 4, 4), text(6, 3, 4), text(6, 2, 4)});
 }
 
-void ReadBackRecordNumber(const RecordTool& tool, const std::string& tag) {
-  PrepareQuery(std::string("select UID from ") + tool.table + " where field1=?", {tag});
-  ui::db_next_row(RecordDatabase);
-  std::string uid = ColumnText(0);
+// The number the data file gave the inserted row (the row its tag marks) goes to the form.
+std::string ShowNewRecordNumber(const RecordTool& tool) {
+  std::string uid = std::to_string(ui::db_last_insert_id(RecordDatabase));
   ui::ui_set_gadget_text(CellGadget(tool, tool.uidHolder), uid);
   ui::ui_set_gadget_text(CellGadget(tool, tool.numberField), uid);
+  return uid;
 }
 
 bool HasItemIgnoringCase(int combo, const std::string& text) {
@@ -174,21 +184,22 @@ bool SaveRecord(int kind, int asNew) {
   AddMissingColumns(tool, values);
   std::string uid = ui::ui_gadget_text(CellGadget(tool, tool.uidHolder));
   bool insert = asNew == 1 || !StoredRecord(uid);
+  // An incident and the workplace figures reach the disk in one transaction.
+  bool transaction = tool.incident && RunStatement("BEGIN;");
   bool saved =
       Store(tool, insert ? InsertStatement(tool, values, tag) : UpdateStatement(tool, values, uid),
             insert);
-  if (tool.incident) {
-    StoreWorkplaceFigures(tool);
-    RefreshRecordList(kind);
-  }
-  if (saved && insert) ReadBackRecordNumber(tool, tag);
+  if (tool.incident) StoreWorkplaceFigures(tool);
+  if (transaction && !Commit(saved)) saved = false;
+  if (saved) tool.notice(std::string(insert ? "New " : "") + tool.nounCapital + " Saved", 400);
+  if (saved && insert) uid = ShowNewRecordNumber(tool);
+  if (saved) RefreshListedRecord(kind, uid);
   if (saved && tool.incident) {
     AddNewName(CellGadget(tool, Cell{0, 12, 0, 2}), 7);
     AddNewName(CellGadget(tool, Cell{0, 14, 0, 2}), 6);
   }
   ui::db_finish_query(RecordDatabase);
   tool.recalculate();
-  if (!tool.incident) RefreshRecordList(kind);
   // A record whose save failed is still unsaved: the next action that would replace it asks.
   if (saved) shell::ModifiedFlags[kind] = 0;
   return saved;

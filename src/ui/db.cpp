@@ -194,6 +194,34 @@ int db_execute_bound(int database, const std::string& sql, const std::vector<std
   return rc == SQLITE_DONE ? 1 : 0;
 }
 
+std::vector<std::vector<std::string>> db_select(int database, const std::string& sql,
+                                                const std::vector<std::string>& values) {
+  std::vector<std::vector<std::string>> rows;
+  Database* db = find(database);
+  if (!db) return rows;
+  sqlite3_stmt* statement = nullptr;
+  int rc = sqlite3_prepare_v2(db->connection, sql.c_str(), -1, &statement, nullptr);
+  for (size_t i = 0; rc == SQLITE_OK && statement && i < values.size(); ++i)
+    rc = sqlite3_bind_text64(statement, static_cast<int>(i) + 1, values[i].data(), values[i].size(),
+                             SQLITE_TRANSIENT, SQLITE_UTF8);
+  while (rc == SQLITE_OK && statement && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    rc = SQLITE_OK;
+    std::vector<std::string>& row = rows.emplace_back();
+    int columns = sqlite3_column_count(statement);
+    for (int i = 0; i < columns; ++i) {
+      const unsigned char* text = sqlite3_column_text(statement, i);
+      row.emplace_back(text ? reinterpret_cast<const char*>(text) : "",
+                       text ? sqlite3_column_bytes(statement, i) : 0);
+    }
+  }
+  if (rc != SQLITE_OK && rc != SQLITE_DONE) {
+    remember_error(*db);
+    rows.clear();
+  }
+  sqlite3_finalize(statement);
+  return rows;
+}
+
 int db_next_row(int database) {
   Database* db = find(database);
   if (!db || !db->query) return 0;

@@ -31,6 +31,10 @@ int db_prepare_query(int database, const std::string& sql);
 int db_execute_bound(int database, const std::string& sql, const std::vector<std::string>& values);
 int db_prepare_query_bound(int database, const std::string& sql,
                            const std::vector<std::string>& values);
+// Runs one statement of its own beside the current query, which it leaves as it is, and returns
+// every row's columns as text ("" for NULL); values are bound as above. No rows when it fails.
+std::vector<std::vector<std::string>> db_select(int database, const std::string& sql,
+                                                const std::vector<std::string>& values);
 int db_next_row(int database);  // 1 while a row is there
 void db_finish_query(int database);
 // Columns are read by index from the current row; an index out of range, or no row, reads as

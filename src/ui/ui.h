@@ -264,6 +264,14 @@ int ui_add_item(int gadget, int position, const std::string& text);  // -1 appen
 void ui_remove_item(int gadget, int item);
 void ui_clear_items(int gadget);
 int ui_item_count(int gadget);
+// Report lists: appends rows in one call, each text holding the row's columns separated by line
+// feeds and each value its item data.
+void ui_add_items(int gadget, const std::vector<std::string>& texts,
+                  const std::vector<int>& values);
+// Report lists that fill as they scroll: `more` appends the next rows (ui_add_items) and returns
+// false once none are left. It is called at once, and again whenever the last rows come into
+// view; clearing the list ends it.
+void ui_set_report_source(int gadget, std::function<bool()> more);
 std::string ui_item_text(int gadget, int item, int column = 0);
 void ui_set_item_text(int gadget, int item, const std::string& text, int column = 0);
 int ui_item_state(int gadget, int item);  // 1 when the row is selected

@@ -43,6 +43,8 @@ struct Gadget {
   bool selected = false;      // a page tab: the selected one
   bool named = false;         // a label given a name: read as the name and its text
   std::vector<int> labelled;  // a label: the gadgets whose question it shows
+  std::function<bool()> moreRows;  // report lists that fill as they scroll; empty when all are in
+  bool fetchingRows = false, watchingScroll = false;
 };
 
 struct Window {

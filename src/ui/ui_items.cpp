@@ -29,6 +29,23 @@ void fill_report_row(QTreeWidgetItem* item, const std::string& text) {
   for (int i = 0; i < columns.size(); ++i) item->setText(i, columns[i]);
 }
 
+// Asks the list's source for more rows when its last rows are in view. One batch per call: the
+// view lays the rows out later, and the range change that follows asks again if need be.
+void fetch_rows_at_end(int gadget) {
+  Gadget* g = find_gadget(gadget);
+  QTreeWidget* tree = report(g);
+  if (!tree || !g->moreRows || g->fetchingRows) return;
+  QScrollBar* bar = tree->verticalScrollBar();
+  if (bar->value() < bar->maximum() - bar->pageStep()) return;
+  g->fetchingRows = true;
+  std::function<bool()> more = g->moreRows;
+  bool left = more();
+  if ((g = find_gadget(gadget))) {
+    g->fetchingRows = false;
+    if (!left) g->moreRows = nullptr;
+  }
+}
+
 QAbstractItemView* item_view(Gadget* g) {
   if (QListWidget* l = list_box(g)) return l;
   if (QTreeWidget* t = report(g)) return t;
@@ -149,7 +166,43 @@ void ui_clear_items(int gadget) {
     combo->clear();
     if (combo->isEditable()) combo->setEditText(editText);
   } else if (QTreeWidget* tree = report(g)) {
+    g->moreRows = nullptr;
     tree->clear();
+  }
+}
+
+void ui_add_items(int gadget, const std::vector<std::string>& texts,
+                  const std::vector<int>& values) {
+  QTreeWidget* tree = report(find_gadget(gadget));
+  if (!tree) return;
+  ProgramWrite write;
+  QList<QTreeWidgetItem*> items;
+  items.reserve(static_cast<qsizetype>(texts.size()));
+  for (size_t i = 0; i < texts.size(); ++i) {
+    auto* item = new QTreeWidgetItem;
+    fill_report_row(item, texts[i]);
+    item->setData(0, Qt::UserRole, i < values.size() ? values[i] : 0);
+    items.append(item);
+  }
+  tree->addTopLevelItems(items);
+}
+
+void ui_set_report_source(int gadget, std::function<bool()> more) {
+  Gadget* g = find_gadget(gadget);
+  QTreeWidget* tree = report(g);
+  if (!tree) return;
+  if (!g->watchingScroll) {
+    g->watchingScroll = true;
+    QScrollBar* bar = tree->verticalScrollBar();
+    QObject::connect(bar, &QScrollBar::valueChanged, tree, [gadget] { fetch_rows_at_end(gadget); });
+    QObject::connect(bar, &QScrollBar::rangeChanged, tree, [gadget] { fetch_rows_at_end(gadget); });
+  }
+  g->moreRows = std::move(more);
+  g->fetchingRows = true;
+  bool left = g->moreRows && g->moreRows();
+  if ((g = find_gadget(gadget))) {
+    g->fetchingRows = false;
+    if (!left) g->moreRows = nullptr;
   }
 }
 

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <algorithm>
 #include <map>
 #include <string>
@@ -35,6 +38,26 @@ void ClickRow(int list, int row) {
   ASSERT_NE(view, nullptr);
   QRect rect = view->visualRect(view->model()->index(row, 0));
   QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+  driver::Pump();
+}
+
+QAbstractItemView* View(int list) {
+  return qobject_cast<QAbstractItemView*>(static_cast<QWidget*>(ui::ui_gadget_handle(list)));
+}
+
+// Whether the list shows its last row.
+bool ScrolledToTheEnd(int list) {
+  QScrollBar* bar = View(list)->verticalScrollBar();
+  return bar->value() == bar->maximum();
+}
+
+// The mouse wheel turned over a list, a few notches down.
+void ScrollDown(int list) {
+  QAbstractItemView* view = View(list);
+  QPoint at = view->viewport()->rect().center();
+  QWheelEvent wheel(at, view->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120 * 5),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(view->viewport(), &wheel);
   driver::Pump();
 }
 
@@ -146,6 +169,48 @@ TEST_F(IncidentRecords, AWorkedIncidentSavedAndLoadedIntoAFreshProgram) {
   EXPECT_EQ(after, before);
   EXPECT_EQ(driver::Text(Cell(7, 11, 4)), total);
   EXPECT_EQ(shell::ModifiedFlags[kIncident], 0);
+}
+
+// A long list reads its rows as it scrolls: it opens with the first of them, the rest come in
+// number order as the person scrolls down, and a save changes the one row it stored.
+TEST_F(IncidentRecords, ALongListFillsAsItScrollsAndASaveChangesItsOwnRow) {
+  constexpr int kStored = 1000;
+  OpenWorkedIncident(1);
+  ClickSaveCurrent();
+  ASSERT_TRUE(forms::Execute(
+      "with recursive n(i) as (select 2 union all select i + 1 from n where i < " +
+      std::to_string(kStored) +
+      ") insert into Incidents (UID, field_0x6x2, altrefnumberfield, datefield) select i, "
+      "'Incident ' || i, 'R-' || i, '2011-04-0' || (i % 9 + 1) from n"));
+  ASSERT_TRUE(driver::RestartProgram());
+  driver::Click(shell::HomeSectionTiles[2]);
+  int list = shell::SavedRecordList[kIncident];
+  int first = ui::ui_item_count(list);
+  EXPECT_GT(first, 20);  // more than the list shows at once
+  EXPECT_LT(first, kStored);
+
+  driver::Click(shell::HomeTiles[kIncident][shell::TilePast]);
+  // The mouse wheel down to the last row: a key would open the row it reaches.
+  for (int turn = 0; turn < 500 && !ScrolledToTheEnd(list); ++turn) ScrollDown(list);
+  ASSERT_EQ(ui::ui_item_count(list), kStored);
+  for (int row = 0; row < kStored; ++row)
+    ASSERT_EQ(ui::ui_item_user_value(list, row), row + 1) << row;
+  EXPECT_EQ(ui::ui_item_text(list, 1, 3), "Incident 2");
+  EXPECT_EQ(ui::ui_item_text(list, kStored - 1, 0), std::to_string(kStored));
+  EXPECT_EQ(ui::ui_item_text(list, kStored - 1, 1), "R-1000");
+  EXPECT_EQ(ui::ui_item_text(list, kStored - 1, 2), "April 2, 2011");
+
+  ClickRow(list, kStored - 2);
+  ASSERT_EQ(driver::Text(Cell(0, 0, 0)), std::to_string(kStored - 1));
+  driver::Type(Cell(0, 3, 2), "Typed reference");
+  ClickSaveCurrent();
+  EXPECT_EQ(ui::ui_item_count(list), kStored);
+  EXPECT_EQ(ui::ui_item_text(list, kStored - 2, 1), "Typed reference");
+  EXPECT_EQ(ui::ui_item_text(list, kStored - 1, 1), "R-1000");
+  driver::Click(shell::StepBarButtons[kIncident][shell::StepButtonSaveAsNew]);
+  ASSERT_EQ(ui::ui_item_count(list), kStored + 1);
+  EXPECT_EQ(ui::ui_item_text(list, kStored, 0), std::to_string(kStored + 1));
+  EXPECT_EQ(ui::ui_item_text(list, kStored, 1), "Typed reference");
 }
 
 // Every named column holds its own cell: each source cell, and each cell beside one, is given a
