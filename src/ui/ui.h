@@ -113,9 +113,11 @@ constexpr int kEventLeftButtonUp = 514;
 constexpr int kEventKeyDown = 256;
 
 // Gadget event subtypes (ui_event_type).
-constexpr int kSubClick = 0;          // click of a button, picture or label; list box selection
+constexpr int kSubClick = 0;          // click of a button, picture or label; list box selection;
+                                      // a report list's row clicked, or chosen by Return or Space
 constexpr int kSubComboChange = 1;    // combo box selection changed
 constexpr int kSubTextChange = 768;   // one-line field text changed by the user
+constexpr int kSubChange = 768;       // a report list's selection moved by the keyboard
 constexpr int kSubFocus = 14000;      // one-line field gained the focus
 constexpr int kSubLostFocus = 14001;  // one-line field or date picker lost the focus
 constexpr int kSubCalendarClosed = 14100;  // a date picker's calendar pop-up closed

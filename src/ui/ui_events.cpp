@@ -30,6 +30,7 @@ KeyFilter gKeyFilter = nullptr;
 bool gZeroHasFocus = false;
 int gFocusPassDepth = 0;
 bool gSynthesising = false;  // a message the program sends: no pre-filter, Tab or loop event
+int gKeysInDelivery = 0;     // a person's key press on its way through its widget
 
 // An input event on its way to a hooked gadget: ui_call_default delivers it at most once.
 struct PendingInput {
@@ -111,6 +112,13 @@ bool activates(const Gadget* g, const QWidget* widget, const QKeyEvent* event) {
   return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
 }
 
+// Return and Space in a report list choose its row as a click on it does.
+bool chooses_row(const Gadget* g, const QKeyEvent* event) {
+  if (!g || g->type != kTypeReportList || event->isAutoRepeat()) return false;
+  int key = event->key();
+  return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+}
+
 bool over_limit(Gadget* g, QKeyEvent* event) {
   if (!g || g->type != kTypeEditField || g->editLimit <= 0 || !is_printable(event->text()))
     return false;
@@ -174,8 +182,14 @@ bool Application::handle_key_press(QWidget* widget, int window, QKeyEvent* event
     }
   }
   bool deliver = is_printable(event->text()) ? !charSwallowed : !(keySwallowed || charSwallowed);
-  if (deliver) deliver_once(pending);
+  if (deliver) {
+    gKeysInDelivery += fromUser ? 1 : 0;
+    deliver_once(pending);
+    gKeysInDelivery -= fromUser ? 1 : 0;
+  }
   if (fromUser) queue_event(keyDown);
+  if (fromUser && plainMods && chooses_row(find_gadget(owner), event))
+    queue_gadget_event(owner, kSubClick);
   return result;
 }
 
@@ -637,6 +651,10 @@ void ui_send_message(int gadget, const Message& message) {
 
 // ---- Focus
 // ---------------------------------------------------------------------------------------
+
+bool key_in_delivery() {
+  return gKeysInDelivery > 0;
+}
 
 void note_focus_to_zero(bool zero) {
   gZeroHasFocus = zero;

@@ -97,6 +97,7 @@ int map_qt_key(int key, Qt::KeyboardModifiers modifiers);
 void dispatch_virtual_message(int gadget, const Message& message,
                               const std::function<void()>& defaultAction);
 void note_focus_to_zero(bool zero);
+bool key_in_delivery();  // a person's key is being handled by its widget now
 
 // ---- Kinds (ui_widgets.cpp, ui_items.cpp, ui_editor.cpp) ----------------------------------------
 void apply_scroll_request(int gadget, int request, int position);

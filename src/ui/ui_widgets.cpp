@@ -605,10 +605,11 @@ int ui_create_report_list(int gadget, int x, int y, int width, int height,
   tree->setColumnWidth(0, firstWidth);
   if (flags & kReportNoHeader) tree->setHeaderHidden(true);
   int n = register_gadget(gadget, kTypeReportList, tree, x, y, width, height, flags);
+  // Arrow keys only move the selection through a report list; Return or Space chooses the row.
   QObject::connect(tree, &QTreeWidget::itemSelectionChanged, tree, [n] {
     if (program_writing()) return;
     if (Gadget* g = find_gadget(n)) ++g->selectionChanges;
-    queue_gadget_event(n, kSubClick);
+    queue_gadget_event(n, key_in_delivery() ? kSubChange : kSubClick);
   });
   connect_list_clicks(n, tree);
   return n;

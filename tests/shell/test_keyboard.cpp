@@ -98,21 +98,34 @@ TEST_F(KeyboardTest, AnIncidentIsTypedSavedAndOpenedAgainWithoutTheMouse) {
   EXPECT_EQ(forms::Value("select field_0x3x2 || '|' || field_0x7x2 || '|' || field_1x2x2 || '|' "
                          "|| field_1x2x3 from Incidents"),
             "KB-7|E-42|2|20");
-  std::string number = driver::Text(cells[0][2][2]);
+  // A second incident from the first: another rate, saved as new.
+  TypeInto(cells[1][2][3], "30");
+  Use(shell::StepBarButtons[kind][shell::StepButtonSaveAsNew], Qt::Key_Space);
+  ASSERT_EQ(forms::Value("select count(*) from Incidents"), "2");
 
-  // Back to the start page by its tab, a new record, then the saved one from the list.
+  // Back to the start page by its tab, a new record, then a saved one from the list: the arrow
+  // keys move through the list without opening anything, Return opens the row.
   Use(shell::MiddleTabs.gadgets[9], Qt::Key_Return, true);
   ASSERT_EQ(shell::PageCode, "2.9.0");
   Use(shell::HomeTiles[kind][shell::TileNew], Qt::Key_Return);
   EXPECT_EQ(driver::Text(cells[0][3][2]), "");
   Use(shell::MiddleTabs.gadgets[9], Qt::Key_Space, true);
   Use(shell::HomeTiles[kind][shell::TilePast], Qt::Key_Return);
-  ASSERT_EQ(ui::ui_focused_gadget(), shell::SavedRecordList[kind]);
-  Key(Qt::Key_Space);
+  int list = shell::SavedRecordList[kind];
+  ASSERT_EQ(ui::ui_focused_gadget(), list);
+  Key(Qt::Key_Down);
+  Key(Qt::Key_Up);
+  Key(Qt::Key_Down);
+  EXPECT_EQ(shell::PageCode, "2.9.0");
+  int row = ui::ui_gadget_state(list);
+  ASSERT_EQ(row, 1);
+  std::string number = ui::ui_item_text(list, row, 0);
+  Key(Qt::Key_Return);
   EXPECT_EQ(shell::PageCode, "2.8.0");
   EXPECT_EQ(driver::Text(cells[0][2][2]), number);
   EXPECT_EQ(driver::Text(cells[0][3][2]), "KB-7");
-  EXPECT_EQ(driver::Text(cells[1][2][4]), "40.00");
+  std::string cost = number == forms::Value("select min(UID) from Incidents") ? "40.00" : "60.00";
+  EXPECT_EQ(driver::Text(cells[1][2][4]), cost);
 }
 
 TEST_F(KeyboardTest, EachWorkedExampleIsSteppedThroughAndItsReportPrintedWithoutTheMouse) {
