@@ -4,8 +4,6 @@
 
 #include <QAccessible>
 #include <QWidget>
-#include <functional>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -66,7 +64,6 @@ class AccessibilityTest : public testing::Test {
   void SetUp() override { ASSERT_TRUE(session.started); }
 
   std::vector<std::string> problems;
-  std::set<int> seen;
 
   // Every focusable control of the page on screen must carry a name.
   void CheckPage(const std::string& page) {
@@ -75,9 +72,8 @@ class AccessibilityTest : public testing::Test {
     CollectFocusable(QAccessible::queryAccessibleInterface(window), controls);
     EXPECT_FALSE(controls.empty()) << page;
     for (QAccessibleInterface* iface : controls) {
-      int gadget = GadgetOf(iface->object());
-      seen.insert(gadget);
       if (!NameOf(iface).empty()) continue;
+      int gadget = GadgetOf(iface->object());
       std::ostringstream line;
       line << page << ": gadget " << gadget << " (" << iface->object()->metaObject()->className()
            << ", role " << iface->role() << ") has no name";
@@ -106,6 +102,25 @@ class AccessibilityTest : public testing::Test {
                          "\" lacks its row label \"" + caption + "\"");
   }
 
+  // A tile or tab is reached by the keyboard and heard in its role, a tab with its selection.
+  void CheckControl(const std::string& where, int gadget, QAccessible::Role role, bool selected) {
+    QAccessibleInterface* iface = InterfaceOf(gadget);
+    bool ok = iface && iface->role() == role && iface->state().focusable &&
+              !NameOf(iface).empty() && iface->state().selected == selected;
+    if (!ok) problems.push_back(where + ": gadget " + std::to_string(gadget) + " not a control");
+  }
+  void CheckTabs(const std::string& page) {
+    for (const shell::TabRow* row : {&shell::MainTabs, &shell::MiddleTabs, &shell::StepTabs}) {
+      int current = row == &shell::MainTabs     ? shell::CurrentSection
+                    : row == &shell::MiddleTabs ? shell::CurrentSubPage
+                                                : shell::CurrentStep;
+      for (int i = 1; i <= 9; ++i)
+        if (row->gadgets[i] && ui::ui_gadget_visible(row->gadgets[i]))
+          CheckControl(page + " tab " + row->captions[i], row->gadgets[i], QAccessible::PageTab,
+                       i == current);
+    }
+  }
+
   void Report() {
     std::string all;
     for (size_t i = 0; i < problems.size(); ++i) all += problems[i] + "\n";
@@ -115,6 +130,8 @@ class AccessibilityTest : public testing::Test {
 
 TEST_F(AccessibilityTest, EveryControlOnEveryPageHasANameAndEveryFieldItsQuestion) {
   CheckPage("home");
+  for (int tile = 1; tile <= 3; ++tile)
+    CheckControl("home tile", shell::HomeSectionTiles[tile], QAccessible::Button, false);
   for (int tile : {3, 2, 1}) {
     Click(shell::MainTabs.gadgets[4]);
     Click(shell::HomeSectionTiles[tile]);
@@ -129,6 +146,7 @@ TEST_F(AccessibilityTest, EveryControlOnEveryPageHasANameAndEveryFieldItsQuestio
     for (int step = 9; step >= 1; --step) {
       Click(shell::StepTabs.gadgets[step]);
       CheckPage(shell::PageCode);
+      CheckTabs(shell::PageCode);
     }
   }
   // The incident calculator's start page and steps.
