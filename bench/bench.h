@@ -59,8 +59,10 @@ void OpenAnalysisTool(int kind);
 
 // ---- Bare SQLite (bench_bare.cpp) -------------------------------------------------------------
 // Runs a statement and reads every column of every row as text, or only the named columns when
-// `only` names some (their positions found once); returns the rows read.
-int ReadAll(sqlite3* db, const std::string& sql, const std::vector<std::string>& only = {});
+// `only` names some (their positions found once); returns the rows read. `values` are bound to
+// the statement's "?" in order.
+int ReadAll(sqlite3* db, const std::string& sql, const std::vector<std::string>& only = {},
+            const std::vector<std::string>& values = {});
 // Runs a statement that returns no rows; false on failure.
 bool Execute(sqlite3* db, const std::string& sql);
 

@@ -11,9 +11,13 @@ double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-int ReadAll(sqlite3* db, const std::string& sql, const std::vector<std::string>& only) {
+int ReadAll(sqlite3* db, const std::string& sql, const std::vector<std::string>& only,
+            const std::vector<std::string>& values) {
   sqlite3_stmt* query = nullptr;
   if (sqlite3_prepare_v2(db, sql.c_str(), -1, &query, nullptr) != SQLITE_OK) return 0;
+  for (size_t i = 0; i < values.size(); ++i)
+    sqlite3_bind_text(query, static_cast<int>(i + 1), values[i].data(),
+                      static_cast<int>(values[i].size()), SQLITE_STATIC);
   std::vector<int> positions;
   for (int i = 0; i < sqlite3_column_count(query); ++i) {
     bool wanted = only.empty();

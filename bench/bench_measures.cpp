@@ -246,7 +246,7 @@ double RetrieveFloor(Session& session, int kind, void (*periods)(int)) {
   periods(kind);
   if (kind == shell::RecordKindConcurrentGroups) ChooseDepartments();
   int statements = kind == shell::RecordKindPotentialIntervention ? 1 : 2;
-  std::vector<std::string> sql;
+  std::vector<records::Statement> sql;
   for (int column = 1; column <= statements; ++column)
     sql.push_back(analysis::BuildRetrievalQuery(kind, column));
   // The columns the retrievals use; the potential intervention statement selects them all.
@@ -256,7 +256,8 @@ double RetrieveFloor(Session& session, int kind, void (*periods)(int)) {
       "modifiedtimefield",    "modifiedratefield",     "modifiedshorttermfield",
       "absencelongtermfield", "modifiedlongtermfield", "incidenttypefield"};
   auto start = Clock::now();
-  for (const std::string& statement : sql) ReadAll(session.bare, statement, kUsed);
+  for (const records::Statement& statement : sql)
+    ReadAll(session.bare, statement.sql, kUsed, statement.values);
   return MillisecondsSince(start);
 }
 

@@ -47,16 +47,6 @@ std::string FromStoredText(std::string_view storedText) {
   return out;
 }
 
-std::string DoubleQuotes(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() + 2);
-  for (char c : text) {
-    out += c;
-    if (c == '\'') out += '\'';
-  }
-  return out;
-}
-
 // ---- Statements on the data file -------------------------------------------------------------
 
 namespace {

@@ -57,8 +57,6 @@ std::string StoredDateText(int picker, bool incident);
 // goes through these.
 std::string ToStoredText(std::string_view programText);
 std::string FromStoredText(std::string_view storedText);
-// The text with every "'" doubled, for a value between single quotes in a statement.
-std::string DoubleQuotes(std::string_view text);
 
 // Start-up: no data file open yet, and the data file is the current database again.
 void ResetRecordStore();
@@ -73,6 +71,11 @@ bool PrepareQuery(const std::string& sql);
 // or change the statement whatever it holds (a quote, a NUL byte).
 bool RunStatement(const std::string& sql, const std::vector<std::string>& values);
 bool PrepareQuery(const std::string& sql, const std::vector<std::string>& values);
+// A statement and the values bound to its "?" in order.
+struct Statement {
+  std::string sql;
+  std::vector<std::string> values;
+};
 // A column of the current row of the current query as program text ("" for NULL, no row, or a
 // position outside the query's columns, -1 included).
 std::string ColumnText(int column);

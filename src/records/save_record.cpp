@@ -70,12 +70,6 @@ void AddMissingColumns(const RecordTool& tool, const std::vector<ColumnValue>& v
   if (tool.incident) shell::ShowUntitledMessage(error);
 }
 
-// A statement and the values bound to its "?" in order.
-struct Statement {
-  std::string sql;
-  std::vector<std::string> values;
-};
-
 Statement InsertStatement(const RecordTool& tool, const std::vector<ColumnValue>& values,
                           const std::string& tag) {
   Statement insert{std::string("INSERT INTO ") + tool.table + " (uid,field1", {tag}};

@@ -57,11 +57,6 @@ TEST(StoredText, MalformedBytesReadAsCodePage1252AndNothingIsCut) {
   EXPECT_EQ(FromStoredText(std::string("nul\0after", 9)), std::string("nul\0after", 9));
 }
 
-TEST(StoredText, QuotesAreDoubled) {
-  EXPECT_EQ(records::DoubleQuotes("O'Brien's ''x''"), "O''Brien''s ''''x''''");
-  EXPECT_EQ(records::DoubleQuotes(""), "");
-}
-
 TEST(FieldColumns, NamesFollowTheCellAndOnlyCellsInsideTheTableAreRead) {
   incident::RegisterIncidentRecordTool();  // as start-up does
   analysis::RegisterAnalysisRecordTools();

@@ -215,6 +215,12 @@ bool Execute(const std::string& sql) {
   return ok;
 }
 
+std::string Quoted(const std::string& text) {
+  std::string literal = "'";
+  for (char c : text) literal += c == '\'' ? std::string("''") : std::string(1, c);
+  return literal + "'";
+}
+
 std::vector<std::string> Columns(const std::string& table) {
   std::vector<std::string> names;
   for (const std::string& row : Rows("select name from pragma_table_info('" + table + "')"))

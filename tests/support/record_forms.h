@@ -42,6 +42,8 @@ std::vector<std::string> Rows(const std::string& sql);
 std::string Value(const std::string& sql);
 // Runs statements on the data file through a connection of the test's own.
 bool Execute(const std::string& sql);
+// The text as an SQL literal: between single quotes, each quote inside doubled.
+std::string Quoted(const std::string& text);
 // The names of a table's columns in order.
 std::vector<std::string> Columns(const std::string& table);
 

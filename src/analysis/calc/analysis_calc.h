@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "records/record_store.h"
+
 namespace analysis {
 
 // Recompute every derived value of the analysis on screen and set the page title. Harmless before
@@ -25,13 +27,13 @@ void RetrievePotentialInterventionIncidents(RetrievalForm form);
 // over $500 (the category) and over $5000, both already scaled to 36 months. Unrounded.
 double ComputeAdjustedPremium(double premium, int32_t claimCategory, int32_t largeClaims);
 
-// The retrieval statement of a tool (record kind 2, 3 or 4) for its column 1 or 2.
-std::string BuildRetrievalQuery(int kind, int column);
-// The statement with the clause of one criteria list appended (nothing when the list's first
+// The retrieval statement of a tool (record kind 2, 3 or 4) for its column 1 or 2; its dates,
+// codes and names are bound values.
+records::Statement BuildRetrievalQuery(int kind, int column);
+// Appends to the statement the clause of one criteria list (nothing when the list's first
 // selected row is its catch-all row 0).
-std::string AppendCriteriaClause(const std::string& statement, int list,
-                                 const std::string& columnName, const std::string& placeholder,
-                                 bool byCode);
+void AppendCriteriaClause(records::Statement& statement, int list, const std::string& columnName,
+                          const std::string& placeholder, bool byCode);
 
 // ---- Shared by the recalculations ---------------------------------------------------------------
 using GadgetTable = int[11][41][3][11];

@@ -41,7 +41,7 @@ const char* const kNamedColumnsHead =
     "select totalcostfield,rategroupfield,claimcostfield,absencetimefield,absenceratefield,"
     "absenceshorttermfield,modifiedtimefield,modifiedratefield,modifiedshorttermfield,"
     "absencelongtermfield,modifiedlongtermfield,incidenttypefield from incidents where "
-    "totalcostfield <> '";
+    "totalcostfield <> ?";
 
 std::string StoredDate(int picker) {
   return records::StoredDateText(picker, true);
@@ -49,39 +49,38 @@ std::string StoredDate(int picker) {
 
 }  // namespace
 
-std::string AppendCriteriaClause(const std::string& statement, int list,
-                                 const std::string& columnName, const std::string& placeholder,
-                                 bool byCode) {
-  if (ui::ui_gadget_state(list) == 0) return statement;
-  std::string clause = " and (" + columnName + "='" + records::DoubleQuotes(placeholder) + "'";
+void AppendCriteriaClause(records::Statement& statement, int list, const std::string& columnName,
+                          const std::string& placeholder, bool byCode) {
+  if (ui::ui_gadget_state(list) == 0) return;
+  statement.sql += " and (" + columnName + "=?";
+  statement.values.push_back(placeholder);
   int count = ui::ui_item_count(list);
   for (int item = 1; item < count; ++item) {
     if (ui::ui_item_state(list, item) != 1) continue;
-    std::string value =
-        byCode ? std::to_string(ui::ui_item_user_value(list, item)) : ui::ui_item_text(list, item);
-    clause += " or " + columnName + " = '" + records::DoubleQuotes(value) + "'";
+    statement.sql += " or " + columnName + " = ?";
+    statement.values.push_back(byCode ? std::to_string(ui::ui_item_user_value(list, item))
+                                      : ui::ui_item_text(list, item));
   }
-  return statement + clause + ")";
+  statement.sql += ")";
 }
 
-std::string BuildRetrievalQuery(int kind, int column) {
+records::Statement BuildRetrievalQuery(int kind, int column) {
   GadgetTable& cells = shell::AnalysisGadgetsOf(kind);
   bool potential = kind == shell::RecordKindPotentialIntervention;
   bool ownColumn = kind == shell::RecordKindBeforeAfter;
   int c = ownColumn ? column : 1;
-  std::string sql =
-      potential ? "select * from incidents where totalcostfield <> '" : kNamedColumnsHead;
-  sql += records::DoubleQuotes(kCostPlaceholder) + "'";
-  sql += " and date(datefield) >= Date('" + StoredDate(cells[6][2][c][2]) +
-         "') and date(datefield) <= Date('" + StoredDate(cells[6][3][c][2]) + "')";
+  records::Statement statement{
+      potential ? "select * from incidents where totalcostfield <> ?" : kNamedColumnsHead,
+      {kCostPlaceholder, StoredDate(cells[6][2][c][2]), StoredDate(cells[6][3][c][2])}};
+  statement.sql += " and date(datefield) >= Date(?) and date(datefield) <= Date(?)";
   for (int i = 0; i < 7; ++i) {
     const CriteriaList& list = kCriteriaLists[i];
     int listColumn = (i == kDepartmentList && !potential) ? column : c;
     int row = potential ? list.potentialRow : list.row;
-    sql = AppendCriteriaClause(sql, cells[6][row][listColumn][2], list.column,
-                               list.byCode ? kCodePlaceholder : kTextPlaceholder, list.byCode);
+    AppendCriteriaClause(statement, cells[6][row][listColumn][2], list.column,
+                         list.byCode ? kCodePlaceholder : kTextPlaceholder, list.byCode);
   }
-  return sql;
+  return statement;
 }
 
 // ---- Texts the retrieval writes
@@ -199,7 +198,8 @@ void RetrieveComparisonColumn(int kind, int c, DisabilitySums& sums) {
   GadgetTable& cells = shell::AnalysisGadgetsOf(kind);
   int count = 0;
   double total = 0;
-  if (records::PrepareQuery(BuildRetrievalQuery(kind, c))) {
+  records::Statement statement = BuildRetrievalQuery(kind, c);
+  if (records::PrepareQuery(statement.sql, statement.values)) {
     while (ui::db_next_row(records::RecordDatabase)) {
       ++count;
       total += StoredNumber(records::ColumnText(kTotalCost));

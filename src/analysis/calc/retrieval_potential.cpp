@@ -91,7 +91,8 @@ void RetrievePotential() {
   GadgetTable& cells = PotentialInterventionGadgets;
   ResetPotentialFigures(cells);
   PotentialSums sums;
-  if (records::PrepareQuery(BuildRetrievalQuery(shell::RecordKindPotentialIntervention, 1))) {
+  records::Statement statement = BuildRetrievalQuery(shell::RecordKindPotentialIntervention, 1);
+  if (records::PrepareQuery(statement.sql, statement.values)) {
     while (ui::db_next_row(records::RecordDatabase)) AddPotentialIncident(cells, sums);
     ui::db_finish_query(records::RecordDatabase);
   }

@@ -131,8 +131,7 @@ void InsertIncident(const StoredIncident& i) {
     for (const std::string& name : present) found = found || name == kColumns[c];
     if (!found) forms::Execute(std::string("alter table Incidents add column ") + kColumns[c]);
     names += std::string(c ? "," : "") + kColumns[c];
-    values += std::string(c ? "," : "") + "'" +
-              records::DoubleQuotes(records::ToStoredText(*texts[c])) + "'";
+    values += std::string(c ? "," : "") + forms::Quoted(records::ToStoredText(*texts[c]));
   }
   forms::Execute("insert into Incidents (" + names + ") values (" + values + ")");
 }

@@ -11,6 +11,7 @@
 #include "shell/globals.h"
 #include "shell/tool_actions.h"
 #include "support/program_driver.h"
+#include "support/record_forms.h"
 #include "ui/ui.h"
 
 namespace {
@@ -23,6 +24,22 @@ const char* const kHead =
     "absenceshorttermfield,modifiedtimefield,modifiedratefield,modifiedshorttermfield,"
     "absencelongtermfield,modifiedlongtermfield,incidenttypefield from incidents where "
     "totalcostfield <> 'ofgofdgfdgo'";
+
+// The statement as it reads with each bound value in its place between quotes.
+std::string Filled(const records::Statement& statement) {
+  std::string text;
+  size_t value = 0;
+  for (char c : statement.sql) {
+    if (c != '?') {
+      text += c;
+      continue;
+    }
+    std::string bound = value < statement.values.size() ? statement.values[value++] : "<missing>";
+    text += forms::Quoted(bound);
+  }
+  EXPECT_EQ(value, statement.values.size()) << statement.sql;
+  return text;
+}
 
 class Retrieval : public testing::Test {
  protected:
@@ -63,20 +80,20 @@ TEST_F(Retrieval, TheStatementFollowsTheDatesAndCriteriaLists) {
   Use(shell::RecordKindBeforeAfter);
   std::string dates =
       " and date(datefield) >= Date('2009-01-01') and date(datefield) <= Date('2009-12-31')";
-  EXPECT_EQ(analysis::BuildRetrievalQuery(kind, 1), kHead + dates);
+  EXPECT_EQ(Filled(analysis::BuildRetrievalQuery(kind, 1)), kHead + dates);
 
   calcform::SelectRows(List(4), {1, 2});  // codes 0 and 1
   calcform::SelectRows(List(10), {});     // nothing chosen: matches nothing
   calcform::SelectRows(List(6), {1, 3});
   calcform::SelectRows(List(7), {0, 4});  // row 0 first: no filter
-  EXPECT_EQ(analysis::BuildRetrievalQuery(kind, 1),
+  EXPECT_EQ(Filled(analysis::BuildRetrievalQuery(kind, 1)),
             kHead + dates +
                 " and (incidenttypefield='-2' or incidenttypefield = '0' or incidenttypefield = "
                 "'1') and (incidentcausefield='-2') and (departmentfield='fdgdfggretredf' or "
                 "departmentfield = 'Fitters'' Shop' or departmentfield = 'Zo\u00eb \u2019s "
                 "\u5de5\u5834')");
   // The after period has its own dates and lists.
-  EXPECT_EQ(analysis::BuildRetrievalQuery(kind, 2),
+  EXPECT_EQ(Filled(analysis::BuildRetrievalQuery(kind, 2)),
             kHead + std::string(" and date(datefield) >= Date('2010-01-01') and "
                                 "date(datefield) <= Date('2010-12-31')"));
 }
@@ -89,15 +106,15 @@ TEST_F(Retrieval, ConcurrentAndPotentialStatementsReadColumnOneExceptTheDepartme
   std::string common =
       " and date(datefield) >= Date('2009-01-01') and date(datefield) <= Date('2009-12-31')"
       " and (injurynaturefield='-2' or injurynaturefield = '99')";
-  EXPECT_EQ(analysis::BuildRetrievalQuery(kind, 1), kHead + common);
+  EXPECT_EQ(Filled(analysis::BuildRetrievalQuery(kind, 1)), kHead + common);
   EXPECT_EQ(
-      analysis::BuildRetrievalQuery(kind, 2),
+      Filled(analysis::BuildRetrievalQuery(kind, 2)),
       kHead + common + " and (departmentfield='fdgdfggretredf' or departmentfield = 'Plant')");
 
   Use(shell::RecordKindPotentialIntervention);
   calcform::SelectRows(List(27), {3});
   calcform::SelectRows(List(14), {1});  // not a list of this tool
-  EXPECT_EQ(analysis::BuildRetrievalQuery(kind, 1),
+  EXPECT_EQ(Filled(analysis::BuildRetrievalQuery(kind, 1)),
             "select * from incidents where totalcostfield <> 'ofgofdgfdgo' and date(datefield) "
             ">= Date('2009-01-01') and date(datefield) <= Date('2009-12-31') and "
             "(categoryofworkerfield='-2' or categoryofworkerfield = '2')");
@@ -216,7 +233,9 @@ TEST_F(Retrieval, ASeventhRateGroupFindsNoRowButStillCounts) {
   EXPECT_EQ(Get(6, 12, 2, 2), "70.00");
 }
 
-TEST_F(Retrieval, ConcurrentDepartmentsWithQuotesAndOtherScripts) {
+// Names are compared as stored, whatever they hold: a quote, other scripts, and a NUL byte that
+// another program put into a name.
+TEST_F(Retrieval, ConcurrentDepartmentsWithQuotesOtherScriptsAndANulByte) {
   Use(shell::RecordKindConcurrentGroups);
   StoredIncident a = Incident("2009-02-02", "100", "0");
   a.department = "Fitters' Shop";
@@ -224,12 +243,18 @@ TEST_F(Retrieval, ConcurrentDepartmentsWithQuotesAndOtherScripts) {
   b.department = "Zo\u00eb \u2019s \u5de5\u5834";
   StoredIncident c = Incident("2009-02-04", "40", "3");
   c.department = "Zo\u00eb \u2019s \u5de5\u5834";
-  for (const StoredIncident& incident : {a, b, c}) calcform::InsertIncident(incident);
-  calcform::SelectRows(List(6, 1), {1});
+  StoredIncident d = Incident("2009-02-05", "7", "0");
+  d.department = "to be given a NUL";
+  for (const StoredIncident& incident : {a, b, c, d}) calcform::InsertIncident(incident);
+  ASSERT_TRUE(
+      forms::Execute("update Incidents set departmentfield = cast(x'4e69676874005368696674' "
+                     "as text) where departmentfield = 'to be given a NUL'"));
+  ui::ui_add_item(List(6, 1), -1, std::string("Night\0Shift", 11));
+  calcform::SelectRows(List(6, 1), {1, 5});
   calcform::SelectRows(List(6, 2), {3});
   Retrieve();
-  EXPECT_EQ(Get(6, 11, 1, 2), "1");
-  EXPECT_EQ(Get(6, 12, 1, 2), "100.00");
+  EXPECT_EQ(Get(6, 11, 1, 2), "2");
+  EXPECT_EQ(Get(6, 12, 1, 2), "107.00");
   EXPECT_EQ(Get(6, 11, 2, 2), "2");
   EXPECT_EQ(Get(6, 12, 2, 2), "290.00");
   EXPECT_EQ(Get(1, 21, 2, 2), "1");

@@ -86,8 +86,8 @@ class AnalysisRecordsTest : public testing::TestWithParam<Tool> {
         forms::Execute("alter table Incidents add column departmentfield text;"
                        "alter table Incidents add column occupationfield text;"
                        "insert into Incidents (field1,departmentfield,occupationfield) values "
-                       "('a','Assembly','welders'),('b','" +
-                       records::DoubleQuotes(kDepartment) + "','drillers');"));
+                       "('a','Assembly','welders'),('b'," +
+                       forms::Quoted(kDepartment) + ",'drillers');"));
     ui::ui_script_message_answers({});
     ui::ui_clear_shown_messages();
     Click(shell::HomeSectionTiles[3]);
