@@ -115,7 +115,7 @@ class TextLabel : public QLabel {
     QFontMetrics metrics = fontMetrics();
     int narrowest = std::max(1, metrics.averageCharWidth() / 4);
     int lines = area.height() / std::max(1, metrics.lineSpacing()) + 2;
-    return (area.width() / narrowest + 2) * lines;
+    return std::max(0, area.width() / narrowest + 2) * std::max(1, lines);
   }
 
   bool has_word_wider_than(const QString& text, int width) const {
