@@ -294,30 +294,34 @@ int DescriptionEditor() {
   return shell::IncidentGadgets[0][6][2];
 }
 
-// A copy of a stored incident whose description is `bytes` letters without a space is listed;
-// the time is a person's click on its row, until the record shows on Step 1 with the text laid
-// out. The copy is taken out again.
+// The first stored incident's description is made `bytes` letters without a space; the time is
+// a person's click on its row of the list, until the record shows on Step 1 with the text laid
+// out. The description is put back afterwards.
 double LongDescriptionNow(Session& session, int bytes) {
   EnsureIncidentTool();
-  Execute(session.bare, "CREATE TEMP TABLE copied AS SELECT * FROM Incidents WHERE UID = " +
-                            std::to_string(session.incidents / 2 + 1) +
-                            "; UPDATE copied SET UID = (SELECT max(UID) + 1 FROM Incidents), "
-                            "field_0x6x2 = replace(hex(zeroblob(" +
-                            std::to_string(bytes / 2) +
-                            ")), '0', 'a'); INSERT INTO Incidents SELECT * FROM copied; DROP "
-                            "TABLE copied;");
+  std::string kept;
+  sqlite3_stmt* query = nullptr;
+  sqlite3_prepare_v2(session.bare, "SELECT field_0x6x2 FROM Incidents WHERE UID = 1", -1, &query,
+                     nullptr);
+  if (query && sqlite3_step(query) == SQLITE_ROW && sqlite3_column_text(query, 0))
+    kept.assign(reinterpret_cast<const char*>(sqlite3_column_text(query, 0)),
+                sqlite3_column_bytes(query, 0));
+  sqlite3_finalize(query);
+  Execute(session.bare, "UPDATE Incidents SET field_0x6x2 = replace(hex(zeroblob(" +
+                            std::to_string(bytes / 2) + ")), '0', 'a') WHERE UID = 1");
   records::RefreshRecordList(kIncident);
   OpenIncidentTool();
   Click(shell::MiddleTabs.gadgets[9]);  // the tool's start page
   Click(shell::HomeTiles[kIncident][shell::TilePast]);
-  ui::ui_set_gadget_state(IncidentList(), ui::ui_item_count(IncidentList()) - 1);
+  ui::ui_set_gadget_state(IncidentList(), 0);
   shell::ModifiedFlags[kIncident] = 0;
   auto start = Clock::now();
   Click(IncidentList());
   double ms = MillisecondsSince(start);
   if (ui::ui_gadget_text(DescriptionEditor()).size() != static_cast<size_t>(bytes))
     std::fprintf(stderr, "bench: the long description did not open\n");
-  Execute(session.bare, "DELETE FROM Incidents WHERE UID = (SELECT max(UID) FROM Incidents)");
+  RunBound(session.bare, "UPDATE Incidents SET field_0x6x2 = ? WHERE UID = 1", {kept});
+  records::RefreshRecordList(kIncident);
   shell::ModifiedFlags[kIncident] = 0;
   return ms;
 }
