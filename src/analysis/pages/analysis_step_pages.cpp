@@ -395,7 +395,7 @@ void BuildStep2BeforeAfter(Shell& s) {
                true},
               {600, 30, 120, "Before Period"},
               {820, 30, 120, "After Period"}});
-  ContentScroll(s, 2, 120);  // pixels, not scaled
+  int area = ContentScroll(s, 2, 120);  // pixels, not scaled
   Rows(tool, 7,
        {{.kind = kRowBothPeriodDates,
          .row = 2,
@@ -423,6 +423,10 @@ void BuildStep2BeforeAfter(Shell& s) {
   int y16 = Rows(tool, 7, TotalRows(tool));
   ColumnLine(ScaleX(770), 0, ScaleY(110));
   ColumnLine(ScaleX(770), y4, y16 - y4);
+  // The extra height does not grow with the screen while the rows do: on a large screen the last
+  // rows would lie below the end of the scrolled area, out of reach.
+  if (ui::ui_gadget_attribute(area, ui::kAttrInnerHeight) < y16)
+    ui::ui_set_gadget_attribute(area, ui::kAttrInnerHeight, y16);
 }
 
 void BuildStep2Groups(Shell& s, AnalysisTool tool) {
