@@ -263,6 +263,7 @@ int register_gadget(int gadget, int type, QWidget* widget, int x, int y, int wid
   mark_gadget_widgets(widget, gadget);
   widget->setGeometry(x, y, std::max(0, width), std::max(0, height));
   widget->show();
+  refit_labels_under(widget);
   return gadget;
 }
 
@@ -524,7 +525,7 @@ int ui_gadget_color(int gadget, int which) {
 void ui_set_gadget_font(int gadget, int font) {
   Gadget* g = find_gadget(gadget);
   if (!g) return;
-  g->widget->setFont(font_qfont(font_handle(font)));
+  set_gadget_font(g, font_qfont(font_handle(font)));
 }
 
 // Every widget created afterwards starts with the toolkit's application font.
@@ -546,6 +547,7 @@ void ui_set_gadget_hidden(int gadget, int hide) {
   if (hide && focused && (focused == g->widget || g->widget->isAncestorOf(focused)))
     focused->clearFocus();
   g->widget->setVisible(!hide);
+  refit_labels_under(g->widget);
 }
 
 int ui_gadget_hidden(int gadget) {
@@ -575,7 +577,9 @@ void ui_set_gadget_bounds(int gadget, int x, int y, int width, int height) {
   if (y != kKeep) r.moveTop(y);
   if (width != kKeep) r.setWidth(std::max(0, width));
   if (height != kKeep) r.setHeight(std::max(0, height));
+  QRect before = g->widget->geometry();
   g->widget->setGeometry(r);
+  if (r != before) refit_labels_under(g->widget, before);
 }
 
 int ui_gadget_x(int gadget) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -101,7 +102,11 @@ bool key_in_delivery();  // a person's key is being handled by its widget now
 
 // ---- Kinds (ui_widgets.cpp, ui_items.cpp, ui_editor.cpp) ----------------------------------------
 void apply_scroll_request(int gadget, int request, int position);
-void step_up_down(int gadget, int step);  // as a click on an arrow of the up-down
+void step_up_down(int gadget, int step);             // as a click on an arrow of the up-down
+void set_gadget_font(Gadget* g, const QFont& font);  // a label fits its text in the new font
+// The labels made before the widget in its container that it overlaps, or overlapped at
+// `before`, fit their text again.
+void refit_labels_under(QWidget* widget, const QRect& before = QRect());
 void refresh_images(int image);
 void update_image_button_look(Gadget* gadget);
 int editor_line_count(QWidget* editor);

@@ -2,12 +2,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -60,32 +62,63 @@ QString static_text(const std::string& text) {
   return out;
 }
 
-// A label breaks a word wider than its line anywhere, where the toolkit's label would move the
-// word to a line of its own and cut it at the edge. Only what can show is laid out, so a label
-// given a megabyte of text paints as fast as a short one.
+// A label keeps its text inside the part of its box that shows. The boxes are sized for the
+// platform's static control, which draws its text without margins; the stand-in fonts run taller
+// and wider, and a figure can grow past any box. So where the glyphs would reach beyond the box
+// (or beyond the container that holds it, or under a control made after it) the label moves them
+// inside through its contents margins, and where they cannot fit at all it draws them in the
+// largest smaller font that fits. The text is clipped by the frame only, so that a glyph moved
+// inside shows whole; a text without blanks stays on one line rather than breaking inside a
+// figure. A word of a longer text that is wider than its line breaks anywhere, where the
+// toolkit's label would move the word to a line of its own and cut it at the edge. Only what can
+// show is laid out, so a label given a megabyte of text paints as fast as a short one.
 class TextLabel : public QLabel {
  public:
-  using QLabel::QLabel;
+  explicit TextLabel(QWidget* parent) : QLabel(parent) {
+    setIndent(0);  // no half-"x" indent beside a frame, which the platform does not have
+    // Margins may be negative, to move a text up or left; the safe area would raise them to 0.
+    setAttribute(Qt::WA_ContentsMarginsRespectsSafeArea, false);
+  }
+  void setWantedFont(const QFont& font) {
+    wanted_ = font;
+    ownFont_ = true;
+    fit();
+  }
+  void fit();
 
  protected:
-  void paintEvent(QPaintEvent* event) override {
-    paint_text(event);
+  void paintEvent(QPaintEvent*) override {
+    paint_text();
     if (hasFocus()) paint_focus_mark(this);
+  }
+  void resizeEvent(QResizeEvent* event) override {
+    QLabel::resizeEvent(event);
+    fit();
+  }
+  void moveEvent(QMoveEvent* event) override {
+    QLabel::moveEvent(event);
+    fit();
+  }
+  void changeEvent(QEvent* event) override {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange && !ownFont_) fit();
   }
 
  private:
-  void paint_text(QPaintEvent* event) {
-    QRect area = text_area();
-    // A label tied to a field keeps "&" as text by doubling it (see show_label_text).
-    QString all = buddy() ? QString(text()).replace("&&", "&") : text();
+  void paint_text() {
+    QRect area = contentsRect();
+    QString all = shown_text();
     QString shown = all.left(visible_characters(area));
-    if (!wordWrap() || textFormat() != Qt::PlainText ||
-        (shown.size() == all.size() && !has_word_wider_than(shown, area.width()))) {
-      QLabel::paintEvent(event);
-      return;
-    }
     QPainter painter(this);
     drawFrame(&painter);
+    painter.setClipRect(inside());
+    if (!wordWrap() || (shown.size() == all.size() && !has_word_wider_than(shown, area.width()))) {
+      int flags = int(alignment()) | wrap_flag() | Qt::TextDontClip;
+      if (buddy()) flags |= Qt::TextShowMnemonic;
+      style()->drawItemText(&painter, area, flags, palette(), isEnabled(), text(),
+                            foregroundRole());
+      return;
+    }
     QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
     option.setWrapMode(has_word_longer_than(shown, kLongestWordLaidOutByWords)
                            ? QTextOption::WrapAnywhere
@@ -94,21 +127,15 @@ class TextLabel : public QLabel {
     painter.drawText(QRectF(area), shown, option);
   }
 
-  // Where the label itself puts its text: inside the frame and margin, indented from the sides
-  // it is aligned to when it has a frame.
-  QRect text_area() const {
-    QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-    int indent = this->indent();
-    if (indent < 0 && frameWidth() > 0)
-      indent = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
-    if (indent <= 0) return area;
-    Qt::Alignment align = alignment();
-    if (align & Qt::AlignLeft) area.setLeft(area.left() + indent);
-    if (align & Qt::AlignRight) area.setRight(area.right() - indent);
-    if (align & Qt::AlignTop) area.setTop(area.top() + indent);
-    if (align & Qt::AlignBottom) area.setBottom(area.bottom() - indent);
-    return area;
+  // The text as it shows: a label tied to a field keeps "&" as text by doubling it (see
+  // show_label_text).
+  QString shown_text() const { return buddy() ? QString(text()).replace("&&", "&") : text(); }
+  QRect inside() const {
+    int frame = frameWidth();
+    return rect().adjusted(frame, frame, -frame, -frame);
   }
+  bool one_word() const { return !text().contains(' ') && !text().contains('\n'); }
+  int wrap_flag() const { return wordWrap() && !one_word() ? int(Qt::TextWordWrap) : 0; }
 
   // More characters than the area can show, however narrow they are.
   int visible_characters(const QRect& area) const {
@@ -132,6 +159,16 @@ class TextLabel : public QLabel {
     }
     return false;
   }
+
+  QRect glyphs(const QFont& font, const QRect& inside, bool* oneLine) const;
+  QRect uncovered(QRect room, const QRect& glyphs) const;
+  QFont wanted() const {
+    if (ownFont_ || !parentWidget()) return ownFont_ ? wanted_ : font();
+    return parentWidget()->font();
+  }
+  QFont wanted_;
+  bool ownFont_ = false;
+  bool fitting_ = false;
 };
 
 void paint_image(QWidget* widget, int image, bool centred) {
@@ -177,6 +214,116 @@ class ContainerWidget : public QFrame {
     client->setGeometry(contentsRect());
   }
 };
+
+// What a control made after a label in the same container paints over it, in the container's
+// coordinates: a picture only its image, an empty label without background or frame nothing.
+QRect painted_part(QWidget* widget) {
+  if (widget->isHidden() || widget->width() <= 0 || widget->height() <= 0) return {};
+  if (auto* picture = dynamic_cast<PictureWidget*>(widget)) {
+    const QImage* image = img_qimage(picture->image);
+    if (!widget->autoFillBackground())
+      return image ? QRect(widget->pos(), image->size()) & widget->geometry() : QRect();
+  }
+  auto* label = qobject_cast<QLabel*>(widget);
+  if (label && label->text().isEmpty() && !label->autoFillBackground() && !label->frameWidth())
+    return {};
+  return widget->geometry();
+}
+
+// The part of `room` (in the label's coordinates) that the controls made after the label leave
+// uncovered where they paint over the glyphs: of the four sides around each such cover, the one
+// that keeps most of the glyphs. A control that takes the label's whole box hides it on purpose
+// and is left out.
+QRect TextLabel::uncovered(QRect room, const QRect& glyphs) const {
+  const QObjectList& siblings = parentWidget()->children();
+  for (qsizetype i = siblings.indexOf(this) + 1; i < siblings.size(); ++i) {
+    auto* above = qobject_cast<QWidget*>(siblings[i]);
+    QRect cover = above ? painted_part(above).translated(-pos()) : QRect();
+    if (cover.isEmpty() || cover.contains(rect()) || !cover.intersects(glyphs & room)) continue;
+    cover &= room;
+    const QRect sides[4] = {QRect(room.topLeft(), QPoint(cover.left() - 1, room.bottom())),
+                            QRect(QPoint(cover.right() + 1, room.top()), room.bottomRight()),
+                            QRect(room.topLeft(), QPoint(room.right(), cover.top() - 1)),
+                            QRect(QPoint(room.left(), cover.bottom() + 1), room.bottomRight())};
+    auto kept = [&](const QRect& side) {
+      QRect part = side & glyphs;
+      return side.isValid() ? qint64(part.width()) * part.height() : -1;
+    };
+    QRect best;
+    for (const QRect& side : sides)
+      if (side.isValid() && (best.isNull() || kept(side) > kept(best))) best = side;
+    room = best;
+  }
+  return room;
+}
+
+// Where the glyphs land when the text is laid out in `inside`, by the font's ink bounds. A text
+// centred or set against the far side lands at a fraction of a pixel, so there the span is a
+// pixel larger on both sides.
+QRect TextLabel::glyphs(const QFont& font, const QRect& inside, bool* oneLine) const {
+  const QString shown = shown_text();
+  QFontMetrics metrics(font);
+  QRect block = metrics.boundingRect(inside, int(alignment()) | wrap_flag(), shown);
+  *oneLine = block.height() < 2 * metrics.lineSpacing();
+  QString flat = shown;
+  flat.replace('\n', ' ');
+  QRect ink = metrics.tightBoundingRect(flat.trimmed());
+  int slackY = alignment() & Qt::AlignTop ? 0 : 1;
+  int top = block.top() + metrics.ascent() + ink.top() - slackY;
+  int bottom = block.top() + block.height() - metrics.descent() + ink.bottom() + slackY;
+  if (!*oneLine) return QRect(QPoint(inside.left(), top), QPoint(inside.right(), bottom));
+  int lead = 0;
+  while (lead < flat.size() && flat[lead] == ' ') ++lead;
+  int slackX = alignment() & Qt::AlignLeft ? 0 : 1;
+  int left = block.left() + metrics.horizontalAdvance(flat.left(lead)) + ink.left() - slackX;
+  return QRect(left, top, ink.width() + 2 * slackX, bottom - top + 1);
+}
+
+void TextLabel::fit() {
+  if (fitting_) return;
+  fitting_ = true;
+  QFont font = wanted();
+  QRect box = inside();
+  QRect room = box;
+  if (parentWidget()) room &= QRect(-pos(), parentWidget()->size());
+  int dx = 0, dy = 0;
+  // A text longer than the box can ever show is cut by design, and is not laid out whole.
+  if (!text().isEmpty() && !room.isEmpty() && text().size() <= visible_characters(box)) {
+    bool oneLine = true;
+    QRect g = glyphs(font, box, &oneLine);
+    if (parentWidget()) room = uncovered(room, g);
+    auto fits = [&] {
+      return g.height() <= room.height() && (!oneLine || g.width() <= room.width());
+    };
+    int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    if (!fits() && pixels > 1) {
+      // The largest smaller size that fits, searched down from about the right one.
+      double ratio = double(room.height()) / g.height();
+      if (oneLine) ratio = std::min(ratio, double(room.width()) / g.width());
+      pixels = std::clamp(int(pixels * ratio) + 1, 1, pixels - 1);
+      for (;; --pixels) {
+        font.setPixelSize(pixels);
+        g = glyphs(font, box, &oneLine);
+        if (fits() || pixels == 1) break;
+      }
+    }
+    if (g.top() < room.top()) dy = room.top() - g.top();
+    if (g.bottom() > room.bottom()) dy = std::max(room.top() - g.top(), room.bottom() - g.bottom());
+    if (oneLine && g.left() < room.left()) dx = room.left() - g.left();
+    if (oneLine && g.right() > room.right())
+      dx = std::max(room.left() - g.left(), room.right() - g.right());
+  }
+  if (font != wanted() || ownFont_) {
+    if (!(font == this->font() && testAttribute(Qt::WA_SetFont))) setFont(font);
+  } else if (testAttribute(Qt::WA_SetFont)) {
+    setFont(QFont());  // back to the font of the container
+  }
+  // The frame lies inside the contents margins too.
+  int frame = frameWidth();
+  QMargins margins(frame + dx, frame + dy, frame - dx, frame - dy);
+  if (contentsMargins() != margins) setContentsMargins(margins);
+  fitting_ = false;
+}
 
 // A scroll area that never scrolls by itself to the child that receives the focus.
 class ScrollAreaWidget : public QScrollArea {
@@ -358,6 +505,30 @@ void show_label_text(Gadget* g) {
   QString text = static_text(g->text);
   if (label->buddy()) text.replace('&', "&&");
   label->setText(text);
+  if (auto* fitted = dynamic_cast<TextLabel*>(label)) fitted->fit();
+}
+
+void refit_labels_under(QWidget* widget, const QRect& before) {
+  QWidget* parent = widget->parentWidget();
+  if (!parent) return;
+  QRect cover = widget->isHidden() ? widget->geometry() : painted_part(widget);
+  cover |= before;
+  if (cover.isEmpty()) return;
+  const QObjectList& siblings = parent->children();
+  qsizetype at = siblings.indexOf(widget);
+  for (qsizetype i = 0; i < at; ++i) {
+    auto* label = dynamic_cast<TextLabel*>(siblings[i]);
+    // A label under the whole of the widget is hidden by it, whatever its text.
+    if (label && cover.intersects(label->geometry()) && !cover.contains(label->geometry()))
+      label->fit();
+  }
+}
+
+void set_gadget_font(Gadget* g, const QFont& font) {
+  if (auto* label = dynamic_cast<TextLabel*>(g->widget.data()))
+    label->setWantedFont(font);
+  else
+    g->widget->setFont(font);
 }
 
 void refresh_images(int image) {
@@ -461,6 +632,7 @@ int ui_create_label(int gadget, int x, int y, int width, int height, const std::
   }
   int n = register_gadget(gadget, kTypeLabel, label, x, y, width, height, flags);
   find_gadget(n)->text = text;
+  label->fit();
   return n;
 }
 
