@@ -1,0 +1,115 @@
+// The potential intervention tool's Step 7: whichever experience-rating panel a record shows, the
+// results panel starts at its bottom edge, after every way of putting a record on screen (from
+// the saved list, by its number, the worked example) and whichever panel was shown before.
+#include <QtCore/qnamespace.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "analysis/pages/analysis_tables.h"
+#include "records/record_format.h"
+#include "records/record_store.h"
+#include "shell/globals.h"
+#include "shell/tool_actions.h"
+#include "support/program_driver.h"
+#include "ui/ui.h"
+
+namespace {
+
+using driver::Click;
+using driver::Visible;
+
+constexpr int kind = shell::RecordKindPotentialIntervention;
+constexpr int kCer = 0, kMrp = 1;
+
+class InsurancePanelsTest : public testing::Test {
+ protected:
+  driver::ProgramSession session;
+  const int* panels = analysis::ExperienceRatingPanels[kind];
+
+  void SetUp() override {
+    ASSERT_TRUE(session.started);
+    Click(shell::HomeSectionTiles[3]);
+    Click(shell::AnalysisOptionTiles[kind - 1]);
+  }
+  static int Cell(int page, int row, int column, int part) {
+    const records::RecordTool& tool = records::RecordToolOf(kind);
+    return records::CellGadget(tool, records::Cell{page, row, column, part});
+  }
+  static int Combo() { return Cell(2, 3, 1, 2); }
+  static void StartPage() { Click(shell::StepTabs.gadgets[9]); }
+  static void GoToStep(int step) { Click(shell::StepTabs.gadgets[9 - step]); }
+  static void NewRecord() {
+    StartPage();
+    Click(shell::HomeTiles[kind][shell::TileNew]);
+  }
+  static void ChoosePanel(int panel) {
+    GoToStep(7);
+    driver::ChooseComboItem(Combo(), panel);
+  }
+  // A new analysis on the given panel, saved as the next record number.
+  static void SaveRecordOn(int panel) {
+    NewRecord();
+    driver::Type(Cell(8, 2, 1, 2), panel == kCer ? "Rated by CER" : "Rated by MRP");
+    ChoosePanel(panel);
+    Click(shell::StepBarButtons[kind][shell::StepButtonSaveCurrent]);
+  }
+  // What a person would leave on screen before the load: a new analysis showing `panel`.
+  static void ShowBefore(int panel) {
+    NewRecord();
+    ChoosePanel(panel);
+    ui::ui_script_message_answers({ui::kAnswerNo});  // the choice is a change: not kept
+  }
+  void ExpectResultsUnder(int panel) {
+    GoToStep(7);
+    EXPECT_EQ(ui::ui_gadget_state(Combo()), panel);
+    EXPECT_EQ(Visible(panels[kCer]), panel == kCer);
+    EXPECT_EQ(Visible(panels[kMrp]), panel == kMrp);
+    EXPECT_TRUE(Visible(panels[2]));
+    EXPECT_EQ(ui::ui_gadget_y(panels[2]),
+              ui::ui_gadget_y(panels[panel]) + ui::ui_gadget_height(panels[panel]));
+    EXPECT_EQ(ui::ui_gadget_x(panels[2]), 0);
+  }
+};
+
+TEST_F(InsurancePanelsTest, ResultsFollowTheShownPanelAfterEveryLoad) {
+  SaveRecordOn(kCer);  // record 1
+  SaveRecordOn(kMrp);  // record 2
+  int height = ui::ui_gadget_height(panels[2]);
+  for (int before : {kCer, kMrp}) {
+    for (int stored : {kCer, kMrp}) {
+      const int uid = stored == kCer ? 1 : 2;
+      SCOPED_TRACE("shown before " + std::to_string(before) + ", record " + std::to_string(uid));
+      {
+        SCOPED_TRACE("from the list");
+        ShowBefore(before);
+        StartPage();
+        Click(shell::HomeTiles[kind][shell::TilePast]);
+        for (int row = 0; row < ui::ui_item_count(shell::SavedRecordList[kind]); ++row)
+          if (ui::ui_item_user_value(shell::SavedRecordList[kind], row) == uid)
+            driver::ClickListRow(shell::SavedRecordList[kind], row);
+        ASSERT_EQ(driver::Text(Cell(0, 0, 0, 0)), std::to_string(uid));
+        ExpectResultsUnder(stored);
+      }
+      {
+        SCOPED_TRACE("by its number");
+        ShowBefore(before);
+        GoToStep(1);
+        driver::Type(Cell(8, 1, 1, 2), std::to_string(uid));
+        driver::PressKey(Cell(8, 1, 1, 2), Qt::Key_Tab);
+        ASSERT_EQ(driver::Text(Cell(0, 0, 0, 0)), std::to_string(uid));
+        ExpectResultsUnder(stored);
+      }
+    }
+    SCOPED_TRACE("the worked example, shown before " + std::to_string(before));
+    ShowBefore(before);
+    StartPage();
+    Click(shell::HomeTiles[kind][shell::TileExample]);
+    driver::ClickListRow(shell::ExampleList[kind], 0);
+    ASSERT_EQ(driver::Text(Cell(0, 0, 0, 0)), "\n");
+    ExpectResultsUnder(kCer);  // the example keeps the choice of the new record under it
+  }
+  EXPECT_EQ(ui::ui_gadget_height(panels[2]), height);
+}
+
+}  // namespace
