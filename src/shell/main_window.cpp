@@ -258,16 +258,27 @@ bool BuildMainWindow() {
   return true;
 }
 
+// The scroll area is first made 100 pixels larger than the window, so that the inner size set in
+// one direction is measured against the visible size in the other with exactly the scroll bar
+// that direction needs; a scroll bar then shows exactly where the canvas does not fit, and the
+// canvas stands in the middle of what is visible when it does.
 void LayoutMainWindow() {
   int width = ui::ui_window_client_width(MainWindow);
   int height = ui::ui_window_client_height(MainWindow);
-  ui::ui_set_gadget_bounds(MainScrollArea, 0, 0, width, height);
-  ui::ui_set_gadget_attribute(MainScrollArea, ui::kAttrInnerWidth,
-                              width > StartClientWidth ? width : StartClientWidth);
-  ui::ui_set_gadget_attribute(MainScrollArea, ui::kAttrInnerHeight,
-                              height > StartClientHeight ? height : StartClientHeight);
-  int x = width > StartClientWidth ? (width - StartClientWidth) / 2 : 0;
-  int y = height > StartClientHeight ? (height - StartClientHeight) / 2 : 0;
+  auto client = [](int attribute) { return ui::ui_gadget_attribute(MainScrollArea, attribute); };
+  auto inner = [](int attribute, int visible, int start) {
+    ui::ui_set_gadget_attribute(MainScrollArea, attribute, visible > start ? visible : start);
+  };
+  ui::ui_set_gadget_bounds(MainScrollArea, 0, 0, width + 100, height + 100);
+  inner(ui::kAttrInnerHeight, client(ui::kAttrClientHeight) - 100, StartClientHeight);
+  ui::ui_set_gadget_bounds(MainScrollArea, ui::kKeep, ui::kKeep, ui::kKeep, height);
+  int visibleWidth = client(ui::kAttrClientWidth) - 100;
+  inner(ui::kAttrInnerWidth, visibleWidth, StartClientWidth);
+  ui::ui_set_gadget_bounds(MainScrollArea, ui::kKeep, ui::kKeep, width, ui::kKeep);
+  int visibleHeight = client(ui::kAttrClientHeight);
+  inner(ui::kAttrInnerHeight, visibleHeight, StartClientHeight);
+  int x = visibleWidth > StartClientWidth ? (visibleWidth - StartClientWidth) / 2 : 0;
+  int y = visibleHeight > StartClientHeight ? (visibleHeight - StartClientHeight) / 2 : 0;
   ui::ui_set_gadget_bounds(CanvasContainer, x, y, ui::kKeep, ui::kKeep);
 }
 

@@ -89,6 +89,9 @@ constexpr int kAttrInnerHeight = 2;
 constexpr int kAttrScrollX = 3;
 constexpr int kAttrScrollY = 4;
 constexpr int kAttrScrollStep = 5;
+// Read only: the client area less the scroll bars that show, where the inner area is seen.
+constexpr int kAttrClientWidth = 8;
+constexpr int kAttrClientHeight = 9;
 // Up-down attributes.
 constexpr int kAttrMinimum = 6;
 constexpr int kAttrMaximum = 7;

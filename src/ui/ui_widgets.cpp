@@ -958,6 +958,10 @@ int ui_gadget_attribute(int gadget, int attribute) {
         return area->verticalScrollBar()->value();
       case kAttrScrollStep:
         return g->scrollStep;
+      case kAttrClientWidth:
+        return area->viewport()->width();
+      case kAttrClientHeight:
+        return area->viewport()->height();
       default:
         return 0;
     }

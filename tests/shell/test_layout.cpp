@@ -4,9 +4,13 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QWidget>
 #include <cmath>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "shell/globals.h"
@@ -105,6 +109,44 @@ TEST_F(LayoutTest, ScalesStayWhenTheWindowIsResized) {
   EXPECT_EQ(ui::ui_gadget_x(shell::CanvasContainer), 100);
   EXPECT_EQ(ui::ui_gadget_y(shell::CanvasContainer), 50);
   EXPECT_EQ(ui::ui_gadget_width(shell::CanvasContainer), width);
+}
+
+// From a window larger than at start in both directions, one direction changes: a scroll bar
+// shows exactly where the canvas does not fit what is visible, and the canvas stands in the
+// middle of the visible area where it does.
+TEST_F(LayoutTest, AResizeInOneDirectionShowsOnlyTheScrollBarsNeeded) {
+  const int w = shell::StartClientWidth, h = shell::StartClientHeight;
+  auto* area = static_cast<QScrollArea*>(ui::ui_gadget_handle(shell::MainScrollArea));
+  ASSERT_NE(area, nullptr);
+  const int bar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+  struct Case {
+    int width, height;
+    bool across, down;  // the horizontal and the vertical scroll bar shown
+    int x, y;           // the canvas
+  };
+  const Case cases[] = {
+      {w - 200, h + 100, true, false, 0, (100 - bar) / 2},  // narrower only
+      {w + 100, h - 200, false, true, (100 - bar) / 2, 0},  // lower only
+      {w + 300, h + 100, false, false, 150, 50},            // wider only
+      {w + 100, h + 300, false, false, 50, 150},            // higher only
+  };
+  ui::ui_set_window_hidden(shell::MainWindow, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    ui::ui_resize_window_client(shell::MainWindow, w + 100, h + 100);
+    driver::Pump();
+    ui::ui_resize_window_client(shell::MainWindow, c.width, c.height);
+    driver::Pump();
+    EXPECT_EQ(area->horizontalScrollBar()->isVisible(), c.across);
+    EXPECT_EQ(area->verticalScrollBar()->isVisible(), c.down);
+    EXPECT_EQ(ui::ui_gadget_x(shell::CanvasContainer), c.x);
+    EXPECT_EQ(ui::ui_gadget_y(shell::CanvasContainer), c.y);
+    // Scrolled to the end, the canvas's far edges come into view.
+    EXPECT_EQ(area->horizontalScrollBar()->maximum() + area->viewport()->width(),
+              std::max(w, area->viewport()->width()));
+    EXPECT_EQ(area->verticalScrollBar()->maximum() + area->viewport()->height(),
+              std::max(h, area->viewport()->height()));
+  }
 }
 
 TEST_F(LayoutTest, OptionTileThreeIsDrawnLikeTheLabelTiles) {
