@@ -248,7 +248,7 @@ double RetrieveFloor(Session& session, int kind, void (*periods)(int)) {
   int statements = kind == shell::RecordKindPotentialIntervention ? 1 : 2;
   std::vector<records::Statement> sql;
   for (int column = 1; column <= statements; ++column)
-    sql.push_back(analysis::BuildRetrievalQuery(kind, column));
+    sql.push_back(analysis::RetrievalStatement(kind, column));
   // The columns the retrievals use; the potential intervention statement selects them all.
   static const std::vector<std::string> kUsed = {
       "totalcostfield",       "rategroupfield",        "claimcostfield",

@@ -329,6 +329,7 @@ bool OpenCurrentFile(const std::string& keptAside) {
         "Its records have been kept in \"" +
         keptAside + "\" in " + FolderText() + ", and a new, empty data file has been made.");
   ShowWorkplaceName();
+  AddRetrievalIndex();
   return true;
 }
 
@@ -358,6 +359,16 @@ bool OpenRecordDatabase() {
   }
   Tell("A usable data file could not be made in " + FolderText() + ". Program will now close.");
   return false;
+}
+
+void AddRetrievalIndex() {
+  if (ui::db_select(RecordDatabase,
+                    "select 1 from pragma_table_info('Incidents') where name = ? collate nocase",
+                    {"datefield"})
+          .empty())
+    return;
+  ui::db_execute(RecordDatabase,
+                 "CREATE INDEX IF NOT EXISTS IncidentDates ON Incidents (date(datefield));");
 }
 
 void CloseRecordDatabase() {

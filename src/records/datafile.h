@@ -18,6 +18,11 @@ extern int RecordDatabase;
 // program cannot go on (the user has been told why) and must end.
 bool OpenRecordDatabase();
 
+// The index that lets a retrieval read only the incidents of its dates, made once the incident
+// table has its date column: an existing file gains it at start-up, a new one with its first
+// incident. Files with it stay readable by every version; nothing is said when it cannot be made.
+void AddRetrievalIndex();
+
 // Closes the connection (the end sequence).
 void CloseRecordDatabase();
 

@@ -64,7 +64,11 @@ std::string ColumnScript(const RecordTool& tool, const std::vector<ColumnValue>&
 // every later statement of the run.
 void AddMissingColumns(const RecordTool& tool, const std::vector<ColumnValue>& values) {
   std::string script = ColumnScript(tool, values);
-  if (script.empty() || RunStatement(script)) return;
+  if (script.empty()) return;
+  if (RunStatement(script)) {
+    if (tool.incident) AddRetrievalIndex();
+    return;
+  }
   std::string error = ui::db_last_error(RecordDatabase);
   RunStatement("ROLLBACK;");
   if (tool.incident) shell::ShowUntitledMessage(error);

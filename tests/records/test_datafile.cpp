@@ -103,6 +103,25 @@ TEST_F(DataFileTest, FreshStartCreatesTheFiveTablesAndOneVersionRow) {
   EXPECT_EQ(Rows(kDataFile, "select count(*) from Incidents"), std::vector<std::string>{"0"});
 }
 
+// A file whose incidents have dates, made before the program indexed them, gains the index at
+// start-up and keeps every record as it was; a later start makes no second one.
+TEST_F(DataFileTest, AFileWithIncidentDatesGainsTheirIndex) {
+  MakeDataFile(kDataFile, "'10'", "Works");
+  MakeDatabase(kDataFile,
+               "ALTER TABLE Incidents ADD COLUMN datefield text; UPDATE Incidents SET datefield = "
+               "'2010-03-05';");
+  for (int start = 0; start < 2; ++start) {
+    ASSERT_TRUE(driver::StartProgram());
+    EXPECT_TRUE(Messages().empty());
+    driver::EndProgram();
+    EXPECT_EQ(Rows(kDataFile, "select name from sqlite_master where type = 'index'"),
+              std::vector<std::string>{"IncidentDates"});
+  }
+  EXPECT_EQ(Rows(kDataFile, "select UID, field1, datefield from Incidents"),
+            std::vector<std::string>{"1|kept record|2010-03-05"});
+  EXPECT_EQ(Rows(kDataFile, "pragma integrity_check"), std::vector<std::string>{"ok"});
+}
+
 TEST_F(DataFileTest, LegacyFileIsMovedWhenItIsTheOnlyOne) {
   MakeDataFile("BrevonData.dat", "'10'", "Legacy Works");
   ASSERT_TRUE(driver::StartProgram());

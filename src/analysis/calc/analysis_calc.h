@@ -30,6 +30,8 @@ double ComputeAdjustedPremium(double premium, int32_t claimCategory, int32_t lar
 // The retrieval statement of a tool (record kind 2, 3 or 4) for its column 1 or 2; its dates,
 // codes and names are bound values.
 records::Statement BuildRetrievalQuery(int kind, int column);
+// The statement a retrieval runs: BuildRetrievalQuery's, its rows in record number order.
+records::Statement RetrievalStatement(int kind, int column);
 // Appends to the statement the clause of one criteria list (nothing when the list's first
 // selected row is its catch-all row 0).
 void AppendCriteriaClause(records::Statement& statement, int list, const std::string& columnName,

@@ -102,24 +102,35 @@ double StoredNumber(const std::string& text) {
   return ui::text_to_double(text);
 }
 
+double AddInCents(double sum, double value) {
+  return shell::RoundToDecimals(sum + value, 2);
+}
+
+records::Statement RetrievalStatement(int kind, int column) {
+  // The index on the incidents' dates hands rows over in date order; the sums and the rate-group
+  // rows take them in record number order, the order of the table itself.
+  records::Statement statement = BuildRetrievalQuery(kind, column);
+  statement.sql += " order by UID";
+  return statement;
+}
+
+void ForEachRetrievedIncident(int kind, int column, const std::function<void()>& row) {
+  records::Statement statement = RetrievalStatement(kind, column);
+  if (!records::PrepareQuery(statement.sql, statement.values)) return;
+  while (ui::db_next_row(records::RecordDatabase)) row();
+  ui::db_finish_query(records::RecordDatabase);
+}
+
 // ---- Sums shared by the tools
 // ---------------------------------------------------------------------
 
-void AddClaimToRateGroup(GadgetTable& cells, CellPlace name, CellPlace cost,
-                         const std::string& group, double claim) {
-  for (int row = 8; row <= 13; ++row) {
-    int nameCell = cells[2][row][name.column][name.part];
-    int costCell = cells[2][row][cost.column][cost.part];
-    std::string shown = ui::ui_gadget_text(nameCell);
-    if (records::TrimSpaces(shown) == group) {
-      WriteIfChanged(costCell, ClaimCostText(MoneyOf(costCell) + claim));
-      return;
-    }
-    if (shown.empty()) {
-      WriteIfChanged(costCell, ClaimCostText(claim));
-      SetCellText(nameCell, group + " ");
-      return;
-    }
+void AddClaimToRateGroup(RateGroupRows& rows, int column, const std::string& group, double claim) {
+  for (int r = 0; r < 6; ++r) {
+    if (rows.group[r].empty()) rows.group[r] = group;
+    if (rows.group[r] != group) continue;
+    rows.cost[r][column] = AddInCents(rows.costed[r][column] ? rows.cost[r][column] : 0, claim);
+    rows.costed[r][column] = true;
+    return;
   }
 }
 
@@ -130,11 +141,6 @@ void AddInsuredCosts(const InsuredTime& time, double& shortTermSum, double& long
                  modified * time.modifiedShortTerm * 0.01;
   longTermSum =
       longTermSum + absence * time.absenceLongTerm * 0.01 + modified * time.modifiedLongTerm * 0.01;
-}
-
-void AddOne(int gadget, bool claimCount) {
-  double value = MoneyOf(gadget) + 1;
-  WriteIfChanged(gadget, claimCount ? ClaimCountText(value) : CountText(value));
 }
 
 // ---- Before and after, concurrent groups
@@ -158,77 +164,83 @@ enum {
   kIncidentType,
 };
 
-struct DisabilitySums {
+// The summary rows that count incidents by type.
+const int kTypeRows[5] = {4, 5, 21, 22, 23};
+
+// Everything a comparison retrieval finds, for tool columns 1 and 2 (index 0 unused).
+struct ComparisonSums {
+  int count[3] = {};
+  double total[3] = {};
+  int claims500[3] = {}, claims5000[3] = {};
+  int byType[3][24] = {};  // by summary row
+  double absenceHours[3] = {}, modifiedHours[3] = {};
   double shortTerm[3] = {}, longTerm[3] = {};
+  RateGroupRows rates;
 };
 
-void ResetComparisonFigures(GadgetTable& cells) {
-  for (int row = 8; row <= 13; ++row) {
-    SetCellText(cells[2][row][1][1], "");
-    SetCellText(cells[2][row][1][2], "");
-    SetCellText(cells[2][row][2][1], "");
-  }
-  for (int c = 1; c <= 2; ++c)
-    for (int part = 1; part <= 2; ++part) SetCellText(cells[2][18][c][part], "0 ");
-  for (int row : {4, 5, 6, 7, 21, 22, 23})
-    for (int c = 1; c <= 2; ++c) SetCellText(cells[1][row][c][2], "0");
+double StoredValue(int column) {
+  return StoredNumber(ui::db_column_text(records::RecordDatabase, column));
 }
 
-void AddComparisonIncident(GadgetTable& cells, int c, DisabilitySums& sums) {
-  auto number = [](int column) { return StoredNumber(records::ColumnText(column)); };
+void AddComparisonIncident(ComparisonSums& sums, int c) {
+  ++sums.count[c];
+  sums.total[c] += StoredValue(kTotalCost);
   // A claim without a rate group has no rating factor to be multiplied by; it stays out of the
   // table and still counts in the claim counts and totals.
   std::string group = records::TrimSpaces(records::ColumnText(kRateGroup));
-  double claim = number(kClaimCost);
-  if (!group.empty()) AddClaimToRateGroup(cells, {2, 1}, {1, c}, group, claim);
-  if (claim >= 500) AddOne(cells[2][18][c][1], true);
-  if (claim >= 5000) AddOne(cells[2][18][c][2], true);
-  AddInsuredCosts({number(kAbsenceTime), number(kAbsenceRate), number(kAbsenceShortTerm),
-                   number(kAbsenceLongTerm), number(kModifiedTime), number(kModifiedRate),
-                   number(kModifiedShortTerm), number(kModifiedLongTerm)},
+  double claim = StoredValue(kClaimCost);
+  if (!group.empty()) AddClaimToRateGroup(sums.rates, c, group, claim);
+  if (claim >= 500) ++sums.claims500[c];
+  if (claim >= 5000) ++sums.claims5000[c];
+  double absenceTime = StoredValue(kAbsenceTime), modifiedTime = StoredValue(kModifiedTime);
+  AddInsuredCosts({absenceTime, StoredValue(kAbsenceRate), StoredValue(kAbsenceShortTerm),
+                   StoredValue(kAbsenceLongTerm), modifiedTime, StoredValue(kModifiedRate),
+                   StoredValue(kModifiedShortTerm), StoredValue(kModifiedLongTerm)},
                   sums.shortTerm[c], sums.longTerm[c]);
-  int typeCell = IncidentTypeSummaryRow(records::ColumnText(kIncidentType));
-  if (typeCell) AddOne(cells[1][typeCell][c][2], false);
-  int absenceHours = cells[1][6][c][2], modifiedHours = cells[1][7][c][2];
-  WriteIfChanged(absenceHours, TwoDecimalText(MoneyOf(absenceHours) + number(kAbsenceTime)));
-  WriteIfChanged(modifiedHours, TwoDecimalText(MoneyOf(modifiedHours) + number(kModifiedTime)));
+  int typeRow = IncidentTypeSummaryRow(records::ColumnText(kIncidentType));
+  if (typeRow) ++sums.byType[c][typeRow];
+  sums.absenceHours[c] = AddInCents(sums.absenceHours[c], absenceTime);
+  sums.modifiedHours[c] = AddInCents(sums.modifiedHours[c], modifiedTime);
 }
 
-void RetrieveComparisonColumn(int kind, int c, DisabilitySums& sums) {
-  GadgetTable& cells = shell::AnalysisGadgetsOf(kind);
-  int count = 0;
-  double total = 0;
-  records::Statement statement = BuildRetrievalQuery(kind, c);
-  if (records::PrepareQuery(statement.sql, statement.values)) {
-    while (ui::db_next_row(records::RecordDatabase)) {
-      ++count;
-      total += StoredNumber(records::ColumnText(kTotalCost));
-      AddComparisonIncident(cells, c, sums);
+// Each cell once, after the sums: a rate group found in one column only shows a zero cost in the
+// other.
+void WriteComparisonFigures(GadgetTable& cells, const ComparisonSums& sums) {
+  for (int r = 0; r < 6; ++r) {
+    const std::string& group = sums.rates.group[r];
+    WriteIfChanged(cells[2][8 + r][2][1], group.empty() ? "" : group + " ");
+    for (int c = 1; c <= 2; ++c) {
+      std::string cost = sums.rates.costed[r][c] ? ClaimCostText(sums.rates.cost[r][c])
+                         : group.empty()         ? ""
+                                                 : "$0.00 ";
+      WriteIfChanged(cells[2][8 + r][1][c], cost);
     }
-    ui::db_finish_query(records::RecordDatabase);
   }
-  SetCellText(cells[6][11][c][2], std::to_string(count));
-  WriteIfChanged(cells[6][12][c][2], TwoDecimalText(total));
-}
-
-void RetrieveComparisonIncidents(int kind, void (*recalculate)()) {
-  GadgetTable& cells = shell::AnalysisGadgetsOf(kind);
-  ResetComparisonFigures(cells);
-  DisabilitySums sums;
-  for (int c = 1; c <= 2; ++c) RetrieveComparisonColumn(kind, c, sums);
-  bool found = NumberOf(cells[6][11][1][2]) + NumberOf(cells[6][11][2][2]) > 0;
-  SetCellText(cells[6][8][1][1], found ? "* Incidents successfully retrieved (see below) *"
-                                       : "- No incidents found matching criteria -");
-  for (int row = 8; row <= 13; ++row) {
-    if (ui::ui_gadget_text(cells[2][row][2][1]).empty()) continue;
-    for (int part = 1; part <= 2; ++part)
-      if (ui::ui_gadget_text(cells[2][row][1][part]).empty())
-        SetCellText(cells[2][row][1][part], "$0.00 ");
+  for (int c = 1; c <= 2; ++c) {
+    WriteIfChanged(cells[2][18][c][1], ClaimCountText(sums.claims500[c]));
+    WriteIfChanged(cells[2][18][c][2], ClaimCountText(sums.claims5000[c]));
+    for (int row : kTypeRows) WriteIfChanged(cells[1][row][c][2], CountText(sums.byType[c][row]));
+    bool found = sums.count[c] > 0;
+    WriteIfChanged(cells[1][6][c][2], found ? TwoDecimalText(sums.absenceHours[c]) : "0");
+    WriteIfChanged(cells[1][7][c][2], found ? TwoDecimalText(sums.modifiedHours[c]) : "0");
+    SetCellText(cells[6][11][c][2], std::to_string(sums.count[c]));
+    WriteIfChanged(cells[6][12][c][2], TwoDecimalText(sums.total[c]));
   }
+  SetCellText(cells[6][8][1][1], sums.count[1] + sums.count[2] > 0
+                                     ? "* Incidents successfully retrieved (see below) *"
+                                     : "- No incidents found matching criteria -");
   WriteIfChanged(cells[2][21][1][2], shell::FixedText(sums.shortTerm[1] * 1.15, 2));
   WriteIfChanged(cells[2][21][2][1], shell::FixedText(sums.shortTerm[2] * 1.15, 2));
   WriteIfChanged(cells[2][22][1][2], shell::FixedText(sums.longTerm[1] * 1.15, 2));
   WriteIfChanged(cells[2][22][2][1], shell::FixedText(sums.longTerm[2] * 1.15, 2));
+}
+
+void RetrieveComparisonIncidents(int kind, void (*recalculate)()) {
+  GadgetTable& cells = shell::AnalysisGadgetsOf(kind);
+  ComparisonSums sums;
+  for (int c = 1; c <= 2; ++c)
+    ForEachRetrievedIncident(kind, c, [&sums, c] { AddComparisonIncident(sums, c); });
+  WriteComparisonFigures(cells, sums);
   recalculate();
   ui::ui_set_gadget_hidden(cells[6][8][1][1], 0);
 }

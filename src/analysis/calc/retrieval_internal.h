@@ -17,15 +17,24 @@ double StoredNumber(const std::string& text);
 // The summary row that counts incidents of a stored type code ("0", "1", "2", "3", "99"); 0 for
 // any other text.
 int IncidentTypeSummaryRow(const std::string& typeCode);
+// A running sum as a cell shows it: rounded to cents at each addition, as reading back the
+// two-decimal text the cell would show rounds it.
+double AddInCents(double sum, double value);
 
-// A column and part within a row of a gadget table.
-struct CellPlace {
-  int column, part;
+// Runs the retrieval statement of a tool's column and calls `row` for each incident it finds, in
+// record number order; `row` reads the columns with records::ColumnText.
+void ForEachRetrievedIncident(int kind, int column, const std::function<void()>& row);
+
+// The Step 7 rate-group rows (8 to 13) as a retrieval fills them, kept in memory until the
+// retrieval writes them once: each row's group and, for each tool column, its claims cost.
+struct RateGroupRows {
+  std::string group[6];  // "" for a row no group has taken
+  double cost[6][3] = {};
+  bool costed[6][3] = {};
 };
-// Adds a claim to the Step 7 rate-group row (rows 8 to 13) that shows the group, or to the first
-// row without a group, which takes it; with six other groups shown the claim goes nowhere.
-void AddClaimToRateGroup(GadgetTable& cells, CellPlace name, CellPlace cost,
-                         const std::string& group, double claim);
+// Adds a claim to the row of its group, or to the first row no group has taken, which takes it;
+// with six other groups in the rows the claim goes nowhere.
+void AddClaimToRateGroup(RateGroupRows& rows, int column, const std::string& group, double claim);
 // The insured shares of one incident's absence and modified work, as stored: hours, wage rate and
 // the percentages paid by short-term and by long-term disability insurance.
 struct InsuredTime {
@@ -34,8 +43,6 @@ struct InsuredTime {
 };
 // Adds the incident's short-term and long-term insured costs to the two sums, term by term.
 void AddInsuredCosts(const InsuredTime& time, double& shortTermSum, double& longTermSum);
-// The cell's number plus one, written as a claim count ("3 ") or a count ("3").
-void AddOne(int gadget, bool claimCount);
 
 // Runs a tool's retrieval: on its own for the retrieve button, inside the note panel's update
 // sequence for the update form.

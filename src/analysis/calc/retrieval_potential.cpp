@@ -19,10 +19,14 @@ namespace {
 
 using shell::PotentialInterventionGadgets;
 
+// Everything the retrieval finds for the existing situation.
 struct PotentialSums {
   int rows = 0;
   double totalCost = 0, shortTerm = 0, longTerm = 0;
   double costPerType[102] = {};  // by type code 0 to 101
+  int claims500 = 0, claims5000 = 0;
+  int byType[24] = {};  // by summary row
+  RateGroupRows rates;
 };
 
 // The incident types: stored code, summary row, Step 3 count row (the average is the row below).
@@ -33,79 +37,102 @@ struct IncidentTypeRows {
 const IncidentTypeRows kTypes[5] = {
     {"0", 5, 11}, {"1", 4, 13}, {"2", 21, 15}, {"3", 22, 17}, {"99", 23, 19}};
 
-// A column of the current row found by its name, since the statement selects every column.
-std::string Stored(const char* name) {
-  return records::ColumnText(records::FindColumnIndex(name, -1));
+// Where the statement, which selects every column, has the columns the retrieval reads; found
+// once, from the first row.
+struct Positions {
+  bool found = false;
+  int totalCost, rateGroup, claimCost, absenceTime, absenceRate, absenceShortTerm, absenceLongTerm,
+      modifiedTime, modifiedRate, modifiedShortTerm, modifiedLongTerm, type;
+};
+
+void FindPositions(Positions& at) {
+  auto find = [](const char* name) { return records::FindColumnIndex(name, -1); };
+  at.totalCost = find("totalcostfield");
+  at.rateGroup = find("rategroupfield");
+  at.claimCost = find("claimcostfield");
+  at.absenceTime = find("absencetimefield");
+  at.absenceRate = find("absenceratefield");
+  at.absenceShortTerm = find("absenceshorttermfield");
+  at.absenceLongTerm = find("absencelongtermfield");
+  at.modifiedTime = find("modifiedtimefield");
+  at.modifiedRate = find("modifiedratefield");
+  at.modifiedShortTerm = find("modifiedshorttermfield");
+  at.modifiedLongTerm = find("modifiedlongtermfield");
+  at.type = find("incidenttypefield");
+  at.found = true;
 }
 
-double StoredValue(const char* name) {
-  return StoredNumber(Stored(name));
+// A column of the current row; a column the table lacks (-1) reads as the empty text.
+double StoredValue(int column) {
+  return StoredNumber(ui::db_column_text(records::RecordDatabase, column));
 }
 
-void ResetPotentialFigures(GadgetTable& cells) {
-  for (int row = 8; row <= 13; ++row) {
-    SetCellText(cells[2][row][1][1], "");
-    SetCellText(cells[2][row][1][2], "");
-  }
-  for (int c = 1; c <= 2; ++c)
-    for (int part = 1; part <= 2; ++part) SetCellText(cells[2][21][c][part], "0 ");
-  for (const IncidentTypeRows& type : kTypes)
-    for (int c = 1; c <= 2; ++c) SetCellText(cells[1][type.summaryRow][c][2], "0");
-}
-
-void AddPotentialIncident(GadgetTable& cells, PotentialSums& sums) {
+void AddPotentialIncident(PotentialSums& sums, Positions& at) {
+  if (!at.found) FindPositions(at);
   ++sums.rows;
-  double cost = StoredValue("totalcostfield");
+  double cost = StoredValue(at.totalCost);
   sums.totalCost += cost;
   // Claims without a rate group stay out of the rate-group table, as in the other tools.
-  std::string group = records::TrimSpaces(Stored("rategroupfield"));
-  double claim = StoredValue("claimcostfield");
-  if (!group.empty()) AddClaimToRateGroup(cells, {1, 2}, {1, 1}, group, claim);
-  if (claim >= 500) AddOne(cells[2][21][1][1], true);
-  if (claim >= 5000) AddOne(cells[2][21][1][2], true);
-  AddInsuredCosts({StoredValue("absencetimefield"), StoredValue("absenceratefield"),
-                   StoredValue("absenceshorttermfield"), StoredValue("absencelongtermfield"),
-                   StoredValue("modifiedtimefield"), StoredValue("modifiedratefield"),
-                   StoredValue("modifiedshorttermfield"), StoredValue("modifiedlongtermfield")},
-                  sums.shortTerm, sums.longTerm);
-  std::string type = Stored("incidenttypefield");
+  std::string group = records::TrimSpaces(records::ColumnText(at.rateGroup));
+  double claim = StoredValue(at.claimCost);
+  if (!group.empty()) AddClaimToRateGroup(sums.rates, 1, group, claim);
+  if (claim >= 500) ++sums.claims500;
+  if (claim >= 5000) ++sums.claims5000;
+  AddInsuredCosts(
+      {StoredValue(at.absenceTime), StoredValue(at.absenceRate), StoredValue(at.absenceShortTerm),
+       StoredValue(at.absenceLongTerm), StoredValue(at.modifiedTime), StoredValue(at.modifiedRate),
+       StoredValue(at.modifiedShortTerm), StoredValue(at.modifiedLongTerm)},
+      sums.shortTerm, sums.longTerm);
+  std::string type = records::ColumnText(at.type);
   int64_t code = ui::text_to_int64(type);
   if (code >= 0 && code <= 101) sums.costPerType[code] += cost;
   int summaryRow = IncidentTypeSummaryRow(type);
-  if (summaryRow) AddOne(cells[1][summaryRow][1][2], false);
+  if (summaryRow) ++sums.byType[summaryRow];
 }
 
 void WriteTypeFigures(GadgetTable& cells, const PotentialSums& sums) {
   for (const IncidentTypeRows& type : kTypes) {
-    int countCell = cells[6][type.stepThreeRow][1][2];
-    WriteIfChanged(countCell, shell::InsertThousandsSeparators(
-                                  ui::ui_gadget_text(cells[1][type.summaryRow][1][2])));
-    int32_t count = RoundToCount(MoneyOf(countCell));
+    int count = sums.byType[type.summaryRow];
+    WriteIfChanged(cells[1][type.summaryRow][1][2], CountText(count));
+    WriteIfChanged(cells[1][type.summaryRow][2][2], "0");
+    WriteIfChanged(cells[6][type.stepThreeRow][1][2],
+                   shell::InsertThousandsSeparators(CountText(count)));
     double cost = sums.costPerType[ui::text_to_int64(type.code)];
     std::string average = count != 0 ? TwoDecimalText(cost / count) : "0.00";
     WriteIfChanged(cells[6][type.stepThreeRow + 1][1][2], average);
   }
 }
 
-void RetrievePotential() {
-  GadgetTable& cells = PotentialInterventionGadgets;
-  ResetPotentialFigures(cells);
-  PotentialSums sums;
-  records::Statement statement = BuildRetrievalQuery(shell::RecordKindPotentialIntervention, 1);
-  if (records::PrepareQuery(statement.sql, statement.values)) {
-    while (ui::db_next_row(records::RecordDatabase)) AddPotentialIncident(cells, sums);
-    ui::db_finish_query(records::RecordDatabase);
+// Each cell once, after the sums.
+void WritePotentialFigures(GadgetTable& cells, const PotentialSums& sums) {
+  for (int r = 0; r < 6; ++r) {
+    const std::string& group = sums.rates.group[r];
+    WriteIfChanged(cells[2][8 + r][1][2], group.empty() ? "" : group + " ");
+    WriteIfChanged(cells[2][8 + r][1][1],
+                   sums.rates.costed[r][1] ? ClaimCostText(sums.rates.cost[r][1]) : "");
   }
+  WriteIfChanged(cells[2][21][1][1], ClaimCountText(sums.claims500));
+  WriteIfChanged(cells[2][21][1][2], ClaimCountText(sums.claims5000));
+  WriteIfChanged(cells[2][21][2][1], "0 ");
+  WriteIfChanged(cells[2][21][2][2], "0 ");
   WriteTypeFigures(cells, sums);
   SetCellText(cells[6][21][1][2], std::to_string(sums.rows));
   WriteIfChanged(cells[6][22][1][2], TwoDecimalText(sums.totalCost));
-  bool found = NumberOf(cells[6][21][1][2]) > 0;
-  SetCellText(cells[6][8][1][1], found ? "* Incidents successfully retrieved *"
-                                       : "- No incidents found matching criteria -");
+  SetCellText(cells[6][8][1][1], sums.rows > 0 ? "* Incidents successfully retrieved *"
+                                               : "- No incidents found matching criteria -");
   WriteIfChanged(cells[2][23][1][2],
                  shell::FormatDollarAmount(shell::FixedText(sums.shortTerm * 1.15, 2)));
   WriteIfChanged(cells[2][24][1][2],
                  shell::FormatDollarAmount(shell::FixedText(sums.longTerm * 1.15, 2)));
+}
+
+void RetrievePotential() {
+  GadgetTable& cells = PotentialInterventionGadgets;
+  PotentialSums sums;
+  Positions at;
+  ForEachRetrievedIncident(shell::RecordKindPotentialIntervention, 1,
+                           [&sums, &at] { AddPotentialIncident(sums, at); });
+  WritePotentialFigures(cells, sums);
   RecalculatePotentialInterventionRecord();
   ui::ui_set_gadget_hidden(cells[6][8][1][1], 0);
 }

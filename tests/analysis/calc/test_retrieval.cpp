@@ -8,6 +8,7 @@
 
 #include "analysis/calc/analysis_calc.h"
 #include "calc_form.h"
+#include "records/datafile.h"
 #include "shell/globals.h"
 #include "shell/tool_actions.h"
 #include "support/program_driver.h"
@@ -231,6 +232,33 @@ TEST_F(Retrieval, ASeventhRateGroupFindsNoRowButStillCounts) {
   EXPECT_EQ(Get(2, 13, 1, 1), "$0.00 ");
   EXPECT_EQ(Get(2, 18, 2, 1), "7 ");
   EXPECT_EQ(Get(6, 12, 2, 2), "70.00");
+}
+
+// The index on the dates reads incidents in date order; the rate-group rows still go to the
+// groups in record number order, as a scan of the table finds them.
+TEST_F(Retrieval, RateGroupsTakeTheirRowsInRecordOrderWhateverTheDates) {
+  struct Tool {
+    int kind, nameColumn, namePart;
+  };
+  for (Tool tool : {Tool{shell::RecordKindBeforeAfter, 2, 1},
+                    Tool{shell::RecordKindPotentialIntervention, 1, 2}}) {
+    SCOPED_TRACE(tool.kind);
+    ASSERT_TRUE(forms::Execute("delete from Incidents"));
+    Use(tool.kind);
+    SetRange(1, 2009, 1, 1, 2010, 12, 31);
+    for (const char* date : {"2010-12-30", "2010-06-15", "2009-01-02"}) {
+      StoredIncident incident = Incident(date, "10", "0");
+      incident.rateGroup = std::string("group of ") + date;
+      incident.claimCost = "700";
+      calcform::InsertIncident(incident);
+    }
+    records::AddRetrievalIndex();  // as a start-up on this file makes it
+    ASSERT_EQ(forms::Value("select count(*) from sqlite_master where name = 'IncidentDates'"), "1");
+    Retrieve();
+    EXPECT_EQ(Get(2, 8, tool.nameColumn, tool.namePart), "group of 2010-12-30 ");
+    EXPECT_EQ(Get(2, 9, tool.nameColumn, tool.namePart), "group of 2010-06-15 ");
+    EXPECT_EQ(Get(2, 10, tool.nameColumn, tool.namePart), "group of 2009-01-02 ");
+  }
 }
 
 // Names are compared as stored, whatever they hold: a quote, other scripts, and a NUL byte that
