@@ -266,6 +266,19 @@ void MoveLegacyFile() {
     MoveFile(LegacyDataFileName, DataFileName);
 }
 
+std::string AsideName(int n) {
+  return "Tarnwick data (old " + std::to_string(n) + ").dat";
+}
+
+// Two copies can link the same outdated file under two numbers at once; the lower number keeps
+// it, so the records end up under the first free name and only one copy tells the person.
+bool AsideUnderLowerNumber(const std::string& name, int n) {
+  std::error_code ignored;
+  for (int k = 1; k < n; ++k)
+    if (fs::equivalent(AsideName(k), name, ignored)) return true;
+  return false;
+}
+
 // Sets an outdated data file aside under the first free "(old n)" name and frees the data file's
 // name. The file is first linked under the new name and looked at there once more, so that a new
 // data file that another copy has made meanwhile is never taken for the outdated one, and a file
@@ -273,7 +286,7 @@ void MoveLegacyFile() {
 // the data file changed meanwhile and must be looked at again.
 std::string SetAside(std::error_code* error) {
   for (int n = 1;; ++n) {
-    std::string name = "Tarnwick data (old " + std::to_string(n) + ").dat";
+    std::string name = AsideName(n);
     bool moved = false;
     *error = LinkOrMove(DataFileName, name, &moved);
     if (*error == std::errc::file_exists) continue;
@@ -288,7 +301,8 @@ std::string SetAside(std::error_code* error) {
       if (!outdated && !IsFile(DataFileName)) MoveFile(name, DataFileName);
       return outdated ? name : "";
     }
-    if (!outdated || !fs::equivalent(DataFileName, name, ignored)) {
+    if (!outdated || !fs::equivalent(DataFileName, name, ignored) ||
+        AsideUnderLowerNumber(name, n)) {
       fs::remove(name, ignored);
       return "";
     }
