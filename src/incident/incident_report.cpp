@@ -5,6 +5,7 @@
 // the printer's resolution, so the page looks the same on any printer.
 #include "incident/incident_report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -90,6 +91,21 @@ int EndAt(const std::string& text, const std::string& measured, int anchor, int 
   return Print(text, lines, anchor - ui::draw_measure_text_width(measured), limit);
 }
 
+// A value ending at the anchor that keeps to its column, whose left edge is at `leftAnchor` (see
+// shell::PrintValueInColumn); the suffix stands past the anchor. Returns the x where it starts.
+int ValueAt(const std::string& value, int leftAnchor, int anchor, const std::string& suffix = "",
+            double lines = 0) {
+  return shell::PrintValueInColumn(value, Anchor(leftAnchor), Anchor(anchor), lines, PageWidth,
+                                   suffix);
+}
+
+// A label beside values gives way to a first value too wide for its column: the value may start
+// as far left as a quarter of the width, and the label then wraps a column gap before it.
+constexpr int kLabelFloor = 25;
+int LabelLimit(int firstValueX) {
+  return std::min(Anchor(40), firstValueX - shell::ColumnGap());
+}
+
 void SelectFont(int font) {
   ui::draw_select_font(ui::font_handle(font));
 }
@@ -143,8 +159,8 @@ int SubTotalBand(int page, int bandTop, int amountAnchor, const std::string& amo
   ui::draw_rect_colored(0, bandTop, PageWidth, Scaled(30), kTotalBand);
   ui::draw_set_back_color(kTotalBand);
   int endLine = Print(Cell(page, 12, 3) + ":", 0, Anchor(55), PageWidth);
-  std::string amount = "$" + Cell(page, 12, 4);
-  EndAt(amount + amountSuffix, amount, amountAnchor, PageWidth, 4);
+  shell::PrintValueInColumn("$" + Cell(page, 12, 4), Anchor(55), amountAnchor, 4, PageWidth,
+                            amountSuffix);
   ui::draw_set_back_color(kWhite);
   return endLine;
 }
@@ -241,18 +257,16 @@ const CostSection kCostSections[] = {
       {CostForm::OtherCosts, 10}}},
 };
 
-void PrintTimeValues(int page, int row) {
-  std::string hours = Cell(page, row, 2);
-  EndAt(hours + " hrs", hours, Anchor(55), PageWidth);
-  std::string rate = "$" + Cell(page, row, 3);
-  EndAt(rate + " /hr", rate, Anchor(72), PageWidth);
-  std::string cost = "$" + Cell(page, row, 4);
-  EndAt(cost, cost, Anchor(95), PageWidth);
+// Both return the x where the row's first value starts.
+int PrintTimeValues(int page, int row) {
+  int x = ValueAt(Cell(page, row, 2), kLabelFloor, 55, " hrs");
+  ValueAt("$" + Cell(page, row, 3), 55, 72, " /hr");
+  ValueAt("$" + Cell(page, row, 4), 72, 95);
+  return x;
 }
 
-void PrintAmount(int page, int row) {
-  std::string cost = "$" + Cell(page, row, 4);
-  EndAt(cost, cost, Anchor(95), PageWidth);
+int PrintAmount(int page, int row) {
+  return ValueAt("$" + Cell(page, row, 4), kLabelFloor, 95);
 }
 
 // Prints one line of a cost section; returns the y of its hairline for the other-costs row.
@@ -260,15 +274,14 @@ int PrintCostLine(int page, const CostLine& line) {
   std::string label = Cell(page, line.row, 1);
   switch (line.form) {
     case CostForm::Time:
-      PrintTimeValues(page, line.row);
-      Print(label, 0, 10, Anchor(40));
+      Print(label, 0, 10, LabelLimit(PrintTimeValues(page, line.row)));
       Down(1.5, 10, PageWidth);
       Hairline(0.75, 0);
       break;
     case CostForm::SubRow: {
-      PrintTimeValues(page, line.row);
-      int right = Anchor(40);
-      Print(label, 0, right - ui::draw_measure_text_width(label), right);
+      int right = LabelLimit(PrintTimeValues(page, line.row));
+      // A label wider than its space starts at the page's edge and wraps there.
+      Print(label, 0, std::max(0, right - ui::draw_measure_text_width(label)), right);
       Down(1.5, 10, PageWidth);
       break;
     }
@@ -279,23 +292,23 @@ int PrintCostLine(int page, const CostLine& line) {
       Print(label + ":", 1.5, 10, Anchor(40));
       break;
     case CostForm::Amount:
-      PrintAmount(page, line.row);
-      Print(label, 0, 0, Anchor(40));
+      Print(label, 0, 0, LabelLimit(PrintAmount(page, line.row)));
       Down(1.5, 10, PageWidth);
       Hairline(0.75, 0);
       break;
-    case CostForm::OtherCosts:
-      PrintAmount(page, line.row);
-      Print(label + " (" + Cell(page, line.row, 2) + ")", 0, 0, Anchor(40));
+    case CostForm::OtherCosts: {
+      int x = PrintAmount(page, line.row);
+      Print(label + " (" + Cell(page, line.row, 2) + ")", 0, 0, LabelLimit(x));
       Down(1.5, 10, PageWidth);
       return Hairline(0.35, 0);
+    }
   }
   return 0;
 }
 
 // Returns the section's end line (the y of its sub-total line). The heading and its column
-// headings stay on the page of the first row; a caption row stays with its two sub-rows, and the
-// last row with the sub-total.
+// headings stay on the page of the first row; a caption row stays with its two sub-rows, and
+// the last row with the sub-total.
 int PrintCostSection(const CostSection& section) {
   std::function<void()> lead = [&] {
     Heading(section.heading, 2);
@@ -326,7 +339,8 @@ int PrintCostSection(const CostSection& section) {
   return endLine;
 }
 
-// ---- The absence, modified work and disability management grid --------------------------------
+// ---- The absence, modified work and disability management grid
+// --------------------------------
 constexpr int kAbsencePage = 5;
 
 struct GridValue {
@@ -406,10 +420,14 @@ void PrintGridLabel(const GridRow& row) {
 
 // Prints one grid row below the horizontal line above it; returns its own line.
 Rule PrintGridRow(const GridRow& row, const Rule& above, bool last) {
+  // Each value keeps between the grid's vertical line before its anchor and the anchor.
   for (const GridValue& value : row.values) {
     std::string number = value.prefix + Cell(kAbsencePage, row.row, value.part);
-    std::string text = number + value.suffix;
-    EndAt(text, value.suffixMeasured ? text : number, Anchor(value.anchor), PageWidth);
+    int left = value.anchor == 54 ? 40 : value.anchor == 67 ? 54 : value.anchor == 80 ? 67 : 80;
+    if (value.suffixMeasured)
+      ValueAt(number + value.suffix, left, value.anchor);
+    else
+      ValueAt(number, left, value.anchor, value.suffix);
   }
   PrintGridLabel(row);
   Down(1.5, 10, PageWidth);
@@ -419,8 +437,9 @@ Rule PrintGridRow(const GridRow& row, const Rule& above, bool last) {
   return RuleAt(line);
 }
 
-// The heading and the column headings stay on the page of the first row, every row is kept whole,
-// the last row of a block with the block's bar, and the last row of all with the sub-total.
+// The heading and the column headings stay on the page of the first row, every row is kept
+// whole, the last row of a block with the block's bar, and the last row of all with the
+// sub-total.
 int PrintAbsenceSection() {
   Rule above = {0, 0};
   std::function<void()> lead = [&] {
@@ -458,7 +477,8 @@ int PrintAbsenceSection() {
   return endLine;
 }
 
-// ---- Business performance and human resources measures ----------------------------------------
+// ---- Business performance and human resources measures
+// ----------------------------------------
 constexpr int kMeasuresPage = 6;
 
 // The form asks "Enter your average ..."; the report names the measure itself.
@@ -473,8 +493,7 @@ std::string MeasureName(const std::string& label) {
 }
 
 void PrintMeasureRow(const std::string& value, const std::string& label) {
-  EndAt(value, value, Anchor(72), PageWidth);
-  Print(label, 0, 0, Anchor(40));
+  Print(label, 0, 0, LabelLimit(ValueAt(value, kLabelFloor, 72)));
   Down(1.5, 10);
   Hairline(0.75, 0);
 }
@@ -494,7 +513,8 @@ void PrintMeasuresSection() {
   });
 }
 
-// ---- Summary ----------------------------------------------------------------------------------
+// ---- Summary
+// ----------------------------------------------------------------------------------
 constexpr int kSummaryPage = 7;
 
 // A shaded row is laid out once on white to learn its height, the band is filled over it, and
@@ -504,8 +524,8 @@ void ShadedRow(int colour, int bandTop, const std::function<void()>& firstPass,
   int pages = shell::PrintPagesStarted;
   firstPass();
   int end = shell::PrintCursorY;
-  // A first pass that crossed onto a new page, before a call or inside a wrapped label, is shaded
-  // and repeated at the top of that page.
+  // A first pass that crossed onto a new page, before a call or inside a wrapped label, is
+  // shaded and repeated at the top of that page.
   if (shell::PrintPagesStarted != pages || end < bandTop) bandTop = 0;
   if (end > bandTop) ui::draw_rect_colored(0, bandTop, PageWidth, end - bandTop, colour);
   ui::draw_set_back_color(colour);
@@ -516,8 +536,7 @@ void ShadedRow(int colour, int bandTop, const std::function<void()>& firstPass,
 
 // Returns the row's hairline.
 Rule PrintSummaryAmountRow(int row, const std::string& label) {
-  PrintAmount(kSummaryPage, row);
-  Print(label, 0, 10, Anchor(40));
+  Print(label, 0, 10, LabelLimit(PrintAmount(kSummaryPage, row)));
   Down(1.5, 10, PageWidth);
   Rule line = RuleAt(Hairline(0));
   Down(0.75);
@@ -530,16 +549,15 @@ Rule PrintSummaryAmountRow(int row) {
 
 void PrintTotalRow(int row, const std::string& label, int bandTop) {
   auto pass = [&](double lines) {
-    PrintAmount(kSummaryPage, row);
-    Print(label, 0, 10, Anchor(40));
+    Print(label, 0, 10, LabelLimit(PrintAmount(kSummaryPage, row)));
     Down(lines, 0);
   };
   ShadedRow(
       kTotalBand, bandTop, [&] { pass(1.5); }, [&] { pass(2.25); });
 }
 
-// A caption band of the cost-recovery tables; returns the y the second pass reached before its
-// last move down.
+// A caption band of the cost-recovery tables; returns the y the second pass reached before
+// its last move down.
 int PrintCaptionBand(int row, int bandTop, double secondPassDown) {
   std::string caption = Cell(kSummaryPage, row, 1);
   int reached = 0;
@@ -558,11 +576,10 @@ int PrintCaptionBand(int row, int bandTop, double secondPassDown) {
 }
 
 Rule PrintRecoveryRow(int row, const Rule& above) {
-  const int anchors[] = {65, 80, 95};
-  for (int part = 2; part <= 4; ++part) {
-    std::string text = Cell(kSummaryPage, row, part) + " ";
-    EndAt(text, text, Anchor(anchors[part - 2]), PageWidth);
-  }
+  // Each value keeps between the grid's vertical lines, the first after the labels' column.
+  const int edges[] = {40, 65, 80, 95};
+  for (int part = 2; part <= 4; ++part)
+    ValueAt(Cell(kSummaryPage, row, part) + " ", edges[part - 2], edges[part - 1]);
   Print(Cell(kSummaryPage, row, 1), 0, 0, Anchor(40));
   Down(1.5, 10, PageWidth);
   int line = Hairline(0);
@@ -603,8 +620,7 @@ void PrintSummarySection() {
     line = PrintSummaryAmountRow(21, Cell(kSummaryPage, 21, 1));
     int bandTop = BlockBar(line.y, 0.75);
     auto grandTotal = [&](bool second) {
-      PrintAmount(kSummaryPage, 11);
-      Print("Total Direct + Indirect Costs", 0, 10, Anchor(40));
+      Print("Total Direct + Indirect Costs", 0, 10, LabelLimit(PrintAmount(kSummaryPage, 11)));
       Down(1.5, 10, PageWidth);
       line = RuleAt(Hairline(0));
       if (second) Down(0.75, 0);
@@ -624,19 +640,20 @@ void PrintSummarySection() {
     PrintCaptionBand(16, BlockBarOver(above, 0.75), 2);
     const char* suffixes[] = {" hrs ", " % ", " "};
     for (int row = 18; row <= 20; ++row) {
-      std::string value = Cell(kSummaryPage, row, 4);
-      EndAt(value + suffixes[row - 18], value, Anchor(95), PageWidth);
-      Print(Cell(kSummaryPage, row, 1), 0, 10, Anchor(40));
+      int x = ValueAt(Cell(kSummaryPage, row, 4), kLabelFloor, 95, suffixes[row - 18]);
+      Print(Cell(kSummaryPage, row, 1), 0, 10, LabelLimit(x));
       Down(1.5, 10, PageWidth);
       Hairline(0.75, 0);
     }
   });
 }
 
-// ---- The print run ----------------------------------------------------------------------------
+// ---- The print run
+// ----------------------------------------------------------------------------
 void CreateFonts() {
-  // Sizes in points grow with the printer's resolution; each is made as the pixel height those
-  // points have on a 96 dpi screen, so the printed size never depends on the screen in use.
+  // Sizes in points grow with the printer's resolution; each is made as the pixel height
+  // those points have on a 96 dpi screen, so the printed size never depends on the screen in
+  // use.
   auto make = [](int font, double points, int flags) {
     shell::CreateReportFont(font, points, DotScale, flags);
   };

@@ -1,9 +1,11 @@
 #include "shell/report_document.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "shell/gadget_routines.h"
 #include "shell/globals.h"
+#include "shell/paragraph_printer.h"
 #include "ui/draw.h"
 #include "ui/ui.h"
 
@@ -27,6 +29,65 @@ std::string ReportWorkplaceName() {
   if (ui::ui_gadget_color(CompanyNameField, ui::kColourText) == WorkplacePlaceholderColour)
     return "";
   return ui::ui_gadget_text(CompanyNameField);
+}
+
+int ColumnGap() {
+  return ui::draw_measure_text_width("  ");
+}
+
+namespace {
+
+int PrintLine(const std::string& text, double lines, int x, int limit, int y) {
+  return PrintWrappedParagraph(text, lines, x, limit, y, 0, kMarkNone, 0);
+}
+
+int WidthAtScale(const std::string& text, double scale) {
+  ui::draw_scale_font(scale);
+  int width = ui::draw_measure_text_width(text);
+  ui::draw_scale_font(1.0);
+  return width;
+}
+
+// The largest scale of the font in use, in hundredths, at which the text is at most `width`
+// wide.
+double FittingScale(const std::string& text, int width) {
+  int full = ui::draw_measure_text_width(text);
+  if (full <= width) return 1.0;
+  double scale = std::floor(100.0 * std::max(width, 0) / full) / 100;
+  while (scale > 0.01 && WidthAtScale(text, scale) > width) scale -= 0.01;
+  return std::max(scale, 0.01);
+}
+
+void PrintScaled(const std::string& text, double scale, int x, double lines, int limit) {
+  if (scale == 1.0) {
+    PrintLine(text, lines, x, limit, -1);
+    return;
+  }
+  int y = PrintLine("", 0, -1, -1, -1);  // a page break, if one is due, comes first
+  int fullHeight = ui::draw_measure_text_height(text);
+  ui::draw_scale_font(scale);
+  int height = ui::draw_measure_text_height(text);
+  PrintLine(text, 0, x, limit, y + fullHeight - height);
+  ui::draw_scale_font(1.0);
+  PrintLine("", 0, -1, -1, y);
+  if (lines > 0) PrintLine("", lines, -1, -1, -1);
+}
+
+}  // namespace
+
+int PrintValueInColumn(const std::string& value, int left, int right, double lines, int limit,
+                       const std::string& suffix) {
+  left += ColumnGap();
+  if (PrintCursorX > PrintLeftMargin) left = std::max(left, PrintCursorX + ColumnGap());
+  double scale = FittingScale(value, right - left);
+  int x = right - WidthAtScale(value, scale);
+  PrintScaled(value + suffix, scale, x, lines, limit);
+  return x;
+}
+
+int PrintValueFrom(const std::string& value, int left, int right, double lines, int limit) {
+  PrintScaled(value, FittingScale(value, right - ColumnGap() - left), left, lines, limit);
+  return left;
 }
 
 }  // namespace shell

@@ -1,4 +1,5 @@
-// The start of every printed report: the print dialog, the document and its fonts.
+// The start of every printed report (the print dialog, the document and its fonts, the header's
+// workplace name) and the keeping of values to their columns that every report shares.
 #pragma once
 
 #include <string>
@@ -18,5 +19,20 @@ void CreateReportFont(int font, double points, double scale, int flags);
 // The workplace name as a report's header prints it: the empty text while the workplace field
 // still shows its placeholder, which is a prompt on screen and no name.
 std::string ReportWorkplaceName();
+
+// The space kept between the texts of neighbouring columns: two blanks of the font in use.
+int ColumnGap();
+
+// Prints a value on the current line so that it ends at `right`, with `suffix` printed after it
+// and standing past that edge, as a right-aligned paragraph with line factor `lines` and right
+// limit `limit` (-1 keeps it). The value keeps to its column: it starts a column gap right of
+// `left`, the column's left edge, or of the text printed before it on the line, if that ends
+// further right. A value too wide for that is drawn in the same font made just small enough, its
+// foot level with the line's; the line and what follows keep the full size. Returns the x where
+// the value starts.
+int PrintValueInColumn(const std::string& value, int left, int right, double lines = 0,
+                       int limit = -1, const std::string& suffix = "");
+// The same for a value that starts at `left` and must end a column gap before `right`.
+int PrintValueFrom(const std::string& value, int left, int right, double lines = 0, int limit = -1);
 
 }  // namespace shell

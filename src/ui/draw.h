@@ -50,6 +50,9 @@ int draw_rgb_color(int red, int green, int blue);  // red + green * 256 + blue *
 int draw_begin(int target);
 void draw_end();  // an image that was drawn on is shown anew by every picture showing it
 void draw_select_font(int handle);
+// Draws and measures in the selected font made `factor` times its size, rounded down to whole
+// pixels (at least one); 1 gives the selected font back. Selecting a font ends the scaling.
+void draw_scale_font(double factor);
 void draw_set_front_color(int colour);
 void draw_set_back_color(int colour);
 void draw_set_transparent(int transparent);  // text background left alone (default: opaque)

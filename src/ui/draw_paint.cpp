@@ -23,7 +23,8 @@ struct DrawState {
   int target = 0;  // 0 when not drawing
   int image = -1;  // the image drawn on, -1 for the printer
   std::unique_ptr<QPainter> imagePainter;
-  QFont font;
+  QFont font;      // what text is drawn and measured in
+  QFont selected;  // the font last selected, before any scaling
   int front = kBlack;
   int back = kWhite;
   bool transparent = false;
@@ -33,7 +34,7 @@ DrawState g_draw;
 
 // One trial layout under way: the settings to put back and the ink noted so far.
 struct InkHold {
-  QFont font;
+  QFont font, selected;
   int front, back;
   bool transparent;
   int lastStart = INT_MIN, bottom = INT_MIN;
@@ -88,7 +89,7 @@ void record(const DrawOp& op) {
 }
 
 void reset_settings() {
-  g_draw.font = font_qfont(0);
+  g_draw.font = g_draw.selected = font_qfont(0);
   g_draw.front = kBlack;
   g_draw.back = kWhite;
   g_draw.transparent = false;
@@ -166,10 +167,17 @@ void draw_release_image(int image) {
 }
 
 void draw_select_font(int handle) {
-  g_draw.font = font_qfont(handle);
+  g_draw.font = g_draw.selected = font_qfont(handle);
   DrawOp op = op_of("font", 0, 0, 0, 0);
   op.text = g_draw.font.family().toStdString();
   record(op);
+}
+
+void draw_scale_font(double factor) {
+  g_draw.font = g_draw.selected;
+  if (factor == 1.0) return;
+  int pixels = font_pixel_height(g_draw.selected);
+  g_draw.font.setPixelSize(std::max(1, static_cast<int>(pixels * factor)));
 }
 
 void draw_set_front_color(int colour) {
@@ -280,7 +288,7 @@ void draw_image(int image, int x, int y, int width, int height) {
 }
 
 void draw_hold_ink() {
-  g_holds.push_back({g_draw.font, g_draw.front, g_draw.back, g_draw.transparent});
+  g_holds.push_back({g_draw.font, g_draw.selected, g_draw.front, g_draw.back, g_draw.transparent});
 }
 
 void draw_release_ink(int* lastStart, int* bottom) {
@@ -291,6 +299,7 @@ void draw_release_ink(int* lastStart, int* bottom) {
   InkHold hold = g_holds.back();
   g_holds.pop_back();
   g_draw.font = hold.font;
+  g_draw.selected = hold.selected;
   g_draw.front = hold.front;
   g_draw.back = hold.back;
   g_draw.transparent = hold.transparent;

@@ -366,6 +366,24 @@ TEST_F(SyntheticForm, PagesBreakBetweenBlocksNeverInsideThem) {
   EXPECT_GT(pagesMax, pagesMin + 3);
 }
 
+// Every value of the form as large as a person can make it, beside labels long enough to fill
+// their column: each value keeps to its column, smaller where it must, and no text covers
+// another.
+TEST_F(SyntheticForm, VeryLargeValuesKeepToTheirColumns) {
+  for (int page = 1; page < 8; ++page)
+    for (int row = 1; row <= 30; ++row) {
+      SetText(page, row, 1,
+              "Label " + std::to_string(page) + "." + std::to_string(row) +
+                  " of a length to fill its column and wrap");
+      for (int part = 2; part <= 4; ++part) SetText(page, row, part, "999,999,999,999.99");
+    }
+  ui::print_use_recorder(2400, 3150, 300);
+  incident::PrintIncidentReport();
+  std::vector<report_pages::Page> pages = report_pages::RecordedPages();
+  ASSERT_GT(pages.size(), 4u);
+  report_pages::ExpectTextsApart(pages, 2400);
+}
+
 TEST_F(SyntheticForm, DescriptionParagraphsPrintAsOneParagraph) {
   SetText(0, 6, 2, "Two\nparagraphs");
   ui::print_use_recorder(2400, 3150, 300);

@@ -72,4 +72,32 @@ inline void ExpectOnOnePage(const std::vector<Page>& pages, const std::vector<st
   }
 }
 
+// No two texts of a page cover each other (their boxes share no pixel) and every text lies within
+// the page's width. Equal texts are not compared with each other, since a shaded row is laid out
+// twice, the first time under its band; nor is a text that `exempt` names, which fixed rules
+// place close to its neighbour.
+inline void ExpectTextsApart(const std::vector<Page>& pages, int width,
+                             bool (*exempt)(const std::string&) = nullptr) {
+  for (size_t p = 0; p < pages.size(); ++p) {
+    std::vector<const ui::DrawOp*> texts;
+    for (const ui::DrawOp& op : pages[p].ink)
+      if (op.kind == "text" && op.text.find_first_not_of(' ') != std::string::npos)
+        texts.push_back(&op);
+    for (size_t i = 0; i < texts.size(); ++i) {
+      const ui::DrawOp& a = *texts[i];
+      EXPECT_GE(a.x, 0) << a.text;
+      EXPECT_LE(a.x + a.width, width) << a.text;
+      if (exempt && exempt(a.text)) continue;
+      for (size_t j = i + 1; j < texts.size(); ++j) {
+        const ui::DrawOp& b = *texts[j];
+        if (a.text == b.text || (exempt && exempt(b.text))) continue;
+        bool across = a.x < b.x + b.width && b.x < a.x + a.width;
+        bool down = a.y < b.y + b.height && b.y < a.y + a.height;
+        EXPECT_FALSE(across && down) << "\"" << a.text << "\" at " << a.x << "," << a.y << " and \""
+                                     << b.text << "\" at " << b.x << "," << b.y << ", page " << p;
+      }
+    }
+  }
+}
+
 }  // namespace report_pages

@@ -1,9 +1,11 @@
 // The intervention costs of Step 4, item by item under their headings, and the at-work
 // productivity change of Step 5.
+#include <algorithm>
 #include <functional>
 #include <string>
 
 #include "analysis/reports/report_frame.h"
+#include "shell/report_document.h"
 #include "ui/text.h"
 
 namespace analysis {
@@ -23,10 +25,13 @@ const CostGroup kCostGroups[] = {{2, 3, 9}, {10, 11, 12}, {13, 14, 16}, {17, 18,
 constexpr int kLastCostRow = 19;
 constexpr int kTotalRow = 20;
 
+// An amount wider than its column starts further left, and the details wrap before it.
 void PrintCostRow(const ReportTool& tool, int row) {
-  PrintRightAligned("$" + CellText(tool, kCostPage, row, 2, 2), At(0.95), 0, At(0.95));
+  int amountX =
+      PrintValue("$" + CellText(tool, kCostPage, row, 2, 2), At(0.6), At(0.95), 0, At(0.95));
   Print(CellText(tool, kCostPage, row, 1, 0), 0, 10, At(0.39));
-  Print(CellText(tool, kCostPage, row, 1, 2), 1.5, At(0.42), At(0.85));
+  int detailsLimit = std::min(At(0.85), amountX - shell::ColumnGap());
+  Print(CellText(tool, kCostPage, row, 1, 2), 1.5, At(0.42), detailsLimit);
   if (row == kLastCostRow)
     Bar(2, 0.75);
   else
@@ -35,7 +40,7 @@ void PrintCostRow(const ReportTool& tool, int row) {
 
 void PrintTotalRow(const ReportTool& tool) {
   Print(ui::text_to_upper(CellText(tool, kCostPage, kTotalRow, 1, 0)), 0, 10, At(0.39));
-  PrintRightAligned("$" + CellText(tool, kCostPage, kTotalRow, 2, 2), At(0.95), 0, At(0.95));
+  PrintValue("$" + CellText(tool, kCostPage, kTotalRow, 2, 2), At(0.39), At(0.95), 0, At(0.95));
   Down(1.5, 10, ReportWidth);
   Bar(2, 0.75);
 }
@@ -94,8 +99,10 @@ void PrintProductivitySection(const ReportTool& tool) {
     PrintSectionHeading("AT-WORK PRODUCTIVITY", 2);
     PrintCaptionLine("Percentage change", At(0.77), true, "Value");
     Print(CellText(tool, kProductivityPage, 3, 1, 0), 0, 10, At(0.65));
-    PrintRightAligned(CellText(tool, kProductivityPage, 2, 1, 2) + "%", At(0.77), 0, ReportWidth);
-    PrintRightAligned("$" + CellText(tool, kProductivityPage, 3, 2, 2), At(0.95), 1.5, ReportWidth);
+    PrintValue(CellText(tool, kProductivityPage, 2, 1, 2) + "%", At(0.65), At(0.77), 0,
+               ReportWidth);
+    PrintValue("$" + CellText(tool, kProductivityPage, 3, 2, 2), At(0.77), At(0.95), 1.5,
+               ReportWidth);
     ThinLine(2.75);
   });
 }

@@ -1,9 +1,11 @@
 // The first two sections: the intervention's description (Step 1) and the work time and labour
 // costs of every occupational group (Step 2, read from the tool's group table).
+#include <algorithm>
 #include <functional>
 #include <string>
 
 #include "analysis/reports/report_frame.h"
+#include "shell/report_document.h"
 #include "shell/text_routines.h"
 #include "ui/draw.h"
 #include "ui/text.h"
@@ -96,9 +98,10 @@ void PrintGroupBlock(const ReportTool& tool, int group, int c1, int c2) {
         PrintGroupBand(tool, group, c1, c2);
         if (!captionsAbove) PrintColumnCaptions(tool, c1, c2);
         for (const GroupRow& row : kGroupRows) {
-          PrintRightAligned(GroupValue(tool.groups[group][0][row.field], row.unit), c1);
-          PrintRightAligned(GroupValue(tool.groups[group][1][row.field], row.unit), c2);
-          Print(CellText(tool, kStepTwoPage, row.step2Row, 1, 0), 0, 10, At(0.50));
+          int x = PrintValue(GroupValue(tool.groups[group][0][row.field], row.unit), CaptionFloor(),
+                             c1);
+          PrintValue(GroupValue(tool.groups[group][1][row.field], row.unit), c1, c2);
+          Print(CellText(tool, kStepTwoPage, row.step2Row, 1, 0), 0, 10, CaptionLimit(At(0.50), x));
           Down(1.5, 10, ReportWidth);
           PrintSeparator(row.after);
         }
@@ -136,9 +139,9 @@ void PrintLabourSection(const ReportTool& tool) {
     PrintSectionHeading("WORK TIME & LABOUR COSTS", 2);
     if (beforeAfter) PrintColumnCaptions(tool, At(0.65), At(0.85));
     for (int row = 2; row <= 3; ++row) {
-      PrintRightAligned(CellText(tool, kStepTwoPage, row, 1, 2), At(0.65));
-      if (beforeAfter) PrintRightAligned(CellText(tool, kStepTwoPage, row, 2, 2), At(0.85));
-      Print(CellText(tool, kStepTwoPage, row, 1, 0), 0, 10, At(0.60));
+      int x = PrintValue(CellText(tool, kStepTwoPage, row, 1, 2), CaptionFloor(), At(0.65));
+      if (beforeAfter) PrintValue(CellText(tool, kStepTwoPage, row, 2, 2), At(0.65), At(0.85));
+      Print(CellText(tool, kStepTwoPage, row, 1, 0), 0, 10, CaptionLimit(At(0.60), x));
       Down(1.5, 10, ReportWidth);
       ThinLine(0.75);
     }

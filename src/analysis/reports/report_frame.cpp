@@ -172,6 +172,19 @@ int PrintRightAligned(const std::string& text, int rightEdge, double lines, int 
   return Print(text + suffix, lines, x, limit);
 }
 
+int PrintValue(const std::string& value, int left, int right, double lines, int limit,
+               const std::string& suffix) {
+  return shell::PrintValueInColumn(value, left, right, lines, limit, suffix);
+}
+
+int CaptionFloor() {
+  return At(0.25);
+}
+
+int CaptionLimit(int limit, int firstValueX) {
+  return std::min(limit, firstValueX - shell::ColumnGap());
+}
+
 void BeginShadedBand(double heightInI) {
   int top = CursorY();
   ui::draw_set_back_color(kBandGrey);

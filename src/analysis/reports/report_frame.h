@@ -64,6 +64,14 @@ void PrintSectionHeading(const std::string& heading, double gap);
 // the edge. A text wider than the space left of the edge starts at the page's left edge.
 int PrintRightAligned(const std::string& text, int rightEdge, double lines = 0, int limit = -1,
                       const std::string& suffix = "");
+// A value ending at `right` that keeps to its column, whose left edge is `left`; see
+// shell::PrintValueInColumn. Returns the x where it starts.
+int PrintValue(const std::string& value, int left, int right, double lines = 0, int limit = -1,
+               const std::string& suffix = "");
+// In a table-style row the caption gives way to a first value too wide for its column: the value
+// may start as far left as the caption floor, and the caption then wraps a column gap before it.
+int CaptionFloor();
+int CaptionLimit(int limit, int firstValueX);
 // A grey band of 1.5 "I" heights at the cursor; the texts printed between the two calls sit on
 // it and decide where the cursor ends.
 void BeginShadedBand(double heightInI = 1.5);

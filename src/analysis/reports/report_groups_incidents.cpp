@@ -143,9 +143,10 @@ void PrintIncidentTotals(const ReportTool& tool) {
   for (int row = 11; row <= 13; ++row) {
     std::string prefix = row == 11 ? "" : "$";
     for (int column = 1; column <= 2; ++column) {
-      std::string text = prefix + StepThree(tool, row, column, 2);
+      int rule = At(column == 1 ? 0.25 : 0.6) + Scaled(2);
       double edge = At(column == 1 ? 0.6 : 0.95) - 0.1 * ReportWidth;
-      Print(text, 0, static_cast<int>(std::nearbyint(edge - ui::draw_measure_text_width(text))));
+      PrintValue(prefix + StepThree(tool, row, column, 2), rule,
+                 static_cast<int>(std::nearbyint(edge)));
     }
     PrintCaption(tool, row, "");
     Down(1.5, 10, ReportWidth);
@@ -196,8 +197,8 @@ void PrintConcurrentGroupsBody(const ReportTool& tool) {
 
 void PrintBreakdownLine(const ReportTool& tool, const char* label, int row) {
   PrintRightAligned(label, At(0.35));
-  PrintRightAligned(StepThree(tool, row, 1, 2), At(0.5));
-  PrintRightAligned(StepThree(tool, row, 2, 1), At(0.65));
+  PrintValue(StepThree(tool, row, 1, 2), At(0.35), At(0.5));
+  PrintValue(StepThree(tool, row, 2, 1), At(0.5), At(0.65));
   Print(StepThree(tool, row, 2, 2), 1.5, At(0.7), At(0.99));
 }
 
@@ -249,9 +250,10 @@ void PrintPotentialInterventionBody(const ReportTool& tool) {
       [&] {
         for (int row = 21; row <= 23; ++row) {
           Bar(2, 0.75);
-          Print(StepThree(tool, row, 1, 0), 0, 0);
-          PrintRightAligned(StepThree(tool, row, 1, 2), At(0.5));
-          PrintRightAligned(StepThree(tool, row, 2, 2), At(0.65), 1.5);
+          // The caption wraps before the values' columns, where the breakdown's labels end.
+          Print(StepThree(tool, row, 1, 0), 0, 0, At(0.35));
+          PrintValue(StepThree(tool, row, 1, 2), At(0.35), At(0.5), 0, ReportWidth);
+          PrintValue(StepThree(tool, row, 2, 2), At(0.5), At(0.65), 1.5);
         }
         Bar(2, 3);
       },
@@ -265,14 +267,14 @@ void PrintGroupTotalsHere(const ReportTool& tool) {
   BeginShadedBand();
   Print("OCCUPATIONAL GROUP TOTALS", 2);
   EndShadedBand();
-  PrintRightAligned(CellText(tool, kStepTwoPage, 18, 1, 2) + " hrs", c1);
-  PrintRightAligned(CellText(tool, kStepTwoPage, 18, 2, 2) + " hrs", c2);
-  Print(CellText(tool, kStepTwoPage, 18, 1, 0), 0, 10, At(0.5));
+  int x = PrintValue(CellText(tool, kStepTwoPage, 18, 1, 2) + " hrs", CaptionFloor(), c1);
+  PrintValue(CellText(tool, kStepTwoPage, 18, 2, 2) + " hrs", c1, c2);
+  Print(CellText(tool, kStepTwoPage, 18, 1, 0), 0, 10, CaptionLimit(At(0.5), x));
   Down(1.5, 10, ReportWidth);
   Bar(1, 0.75);
-  PrintRightAligned("$" + CellText(tool, kStepTwoPage, 16, 1, 2), c1);
-  PrintRightAligned("$" + CellText(tool, kStepTwoPage, 16, 2, 2), c2);
-  Print(CellText(tool, kStepTwoPage, 16, 1, 0), 0, 10, At(0.5));
+  x = PrintValue("$" + CellText(tool, kStepTwoPage, 16, 1, 2), CaptionFloor(), c1);
+  PrintValue("$" + CellText(tool, kStepTwoPage, 16, 2, 2), c1, c2);
+  Print(CellText(tool, kStepTwoPage, 16, 1, 0), 0, 10, CaptionLimit(At(0.5), x));
   Down(1.5, 10, ReportWidth);
   Bar(1, 0.2, true);
   Bar(1, 2, true);

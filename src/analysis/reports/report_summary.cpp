@@ -60,10 +60,16 @@ void PrintScaledHeading(const ReportTool& tool) {
 
 void PrintComparisonRow(const ReportTool& tool, int row) {
   Units units = RowUnits(row);
-  if (PrintsFirstValue(tool, row))
-    PrintRightAligned(units.prefix + Summary(tool, row, 1, 2), At(0.65), 0, -1, units.suffix);
-  PrintRightAligned(units.prefix + Summary(tool, row, 2, 2), At(0.92), 0, -1, units.suffix);
-  Print(Summary(tool, row, 1, 0), 0, 10, At(IsBeforeAfter(tool) ? 0.4 : 0.5));
+  // A row without a first value lets its second one reach into the first column.
+  bool first = PrintsFirstValue(tool, row);
+  int x = 0;
+  if (first)
+    x = PrintValue(units.prefix + Summary(tool, row, 1, 2), CaptionFloor(), At(0.65), 0, -1,
+                   units.suffix);
+  int x2 = PrintValue(units.prefix + Summary(tool, row, 2, 2), first ? At(0.65) : CaptionFloor(),
+                      At(0.92), 0, -1, units.suffix);
+  int limit = CaptionLimit(At(IsBeforeAfter(tool) ? 0.4 : 0.5), first ? x : x2);
+  Print(Summary(tool, row, 1, 0), 0, 10, limit);
   Down(1.5, 10, ReportWidth);
   if (BarAfter(row))
     TableTop = Bar(2, 0.75);
@@ -95,9 +101,9 @@ void PrintResultHeading() {
 }
 
 void PrintResultRow(const ReportTool& tool, int row) {
-  PrintRightAligned(Summary(tool, row, 1, 2) + " ", At(0.65), 0, ReportWidth);
-  PrintRightAligned(Summary(tool, row, 2, 1) + " ", At(0.8), 0, ReportWidth);
-  PrintRightAligned(Summary(tool, row, 2, 2) + " ", At(0.95), 0, ReportWidth);
+  PrintValue(Summary(tool, row, 1, 2) + " ", At(0.5), At(0.65), 0, ReportWidth);
+  PrintValue(Summary(tool, row, 2, 1) + " ", At(0.65), At(0.8), 0, ReportWidth);
+  PrintValue(Summary(tool, row, 2, 2) + " ", At(0.8), At(0.95), 0, ReportWidth);
   Print(Summary(tool, row, 1, 0), 0, 0, At(0.5));
   Down(1.5, 10, ReportWidth);
   CloseResultRow();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analysis/reports/report_frame.h"
+#include "shell/report_document.h"
 #include "shell/text_routines.h"
 #include "ui/draw.h"
 #include "ui/ui.h"
@@ -26,9 +27,10 @@ std::string Insurance(const ReportTool& tool, int row, int column, int part) {
   return CellText(tool, kInsurancePage, row, column, part);
 }
 
-// Table style: the values are already on the line; the caption wraps within its limit.
-void CloseTableRow(const std::string& caption, double captionLimit) {
-  Print(caption, 0, 10, At(captionLimit));
+// Table style: the values are already on the line, the first of them starting at firstValueX;
+// the caption wraps within its limit, or before that value where it starts further left.
+void CloseTableRow(const std::string& caption, double captionLimit, int firstValueX) {
+  Print(caption, 0, 10, CaptionLimit(At(captionLimit), firstValueX));
   Down(1.5, 10, ReportWidth);
 }
 
@@ -57,9 +59,9 @@ void PrintTurnoverCaptions(const ReportTool& tool) {
 }
 
 void PrintTwoColumnTurnoverRow(const ReportTool& tool, int row) {
-  PrintRightAligned("$" + Turnover(tool, row, 1, 2), At(0.77));
-  PrintRightAligned("$" + Turnover(tool, row, 2, 2), At(0.95));
-  CloseTableRow(Turnover(tool, row, 1, 0), 0.6);
+  int x = PrintValue("$" + Turnover(tool, row, 1, 2), CaptionFloor(), At(0.77));
+  PrintValue("$" + Turnover(tool, row, 2, 2), At(0.77), At(0.95));
+  CloseTableRow(Turnover(tool, row, 1, 0), 0.6, x);
   ThinLine(0.75);
 }
 
@@ -71,15 +73,15 @@ void PrintTwoColumnTurnover(const ReportTool& tool, const std::function<void()>&
   });
   KeepTogether([&] {
     PrintTwoColumnTurnoverRow(tool, 3);
-    PrintRightAligned("$ " + Turnover(tool, 5, 2, 2), At(0.95));
-    CloseTableRow(Turnover(tool, 5, 1, 0), 0.6);
+    int x = PrintValue("$ " + Turnover(tool, 5, 2, 2), CaptionFloor(), At(0.95));
+    CloseTableRow(Turnover(tool, 5, 1, 0), 0.6, x);
     ThinLine(2.75);
   });
 }
 
 void PrintPotentialTurnoverRow(const ReportTool& tool, int row) {
-  PrintRightAligned("$" + Turnover(tool, row, 1, 2), At(0.63));
-  CloseTableRow(Turnover(tool, row, 1, 0), 0.5);
+  int x = PrintValue("$" + Turnover(tool, row, 1, 2), CaptionFloor(), At(0.63));
+  CloseTableRow(Turnover(tool, row, 1, 0), 0.5, x);
   ThinLine(0.75);
 }
 
@@ -93,13 +95,13 @@ void PrintPotentialTurnover(const ReportTool& tool, const std::function<void()>&
   // the row closes under whichever ends lower. The change in turnover costs stays with it.
   KeepTogether([&] {
     int rowTop = CursorY();
-    PrintRightAligned(Turnover(tool, 4, 1, 2), At(0.63), 0, -1, "%");
+    int x = PrintValue(Turnover(tool, 4, 1, 2), CaptionFloor(), At(0.63), 0, -1, "%");
     int justificationEnd = Print(Turnover(tool, 4, 2, 2), 0, At(0.7), At(0.98));
-    int captionEnd = Print(Turnover(tool, 4, 1, 0), 0, 10, At(0.5), rowTop);
+    int captionEnd = Print(Turnover(tool, 4, 1, 0), 0, 10, CaptionLimit(At(0.5), x), rowTop);
     Print("", 1.5, 10, ReportWidth, std::max(justificationEnd, captionEnd));
     Bar(2, 0.75);
-    PrintRightAligned("$ " + Turnover(tool, 5, 2, 2), At(0.63));
-    CloseTableRow(Turnover(tool, 5, 1, 0), 0.5);
+    x = PrintValue("$ " + Turnover(tool, 5, 2, 2), CaptionFloor(), At(0.63));
+    CloseTableRow(Turnover(tool, 5, 1, 0), 0.5, x);
     Bar(2, 2.75);
   });
 }
@@ -143,10 +145,10 @@ void PrintTwoColumnCerHere(const ReportTool& tool) {
   Underlined(false);
   for (int row = 8; row <= 13; ++row) {
     if (!RateGroupRowFilled(tool, row)) continue;
-    PrintRightAligned(Insurance(tool, row, 1, 1), c1);
-    PrintRightAligned(Insurance(tool, row, 1, 2), c2);
-    PrintRightAligned(Insurance(tool, row, 2, 1), At(0.68));
-    PrintRightAligned(Insurance(tool, row, 2, 2) + " %", At(0.92), 1.5);
+    PrintValue(Insurance(tool, row, 1, 1), 0, c1);
+    PrintValue(Insurance(tool, row, 1, 2), c1, c2);
+    PrintValue(Insurance(tool, row, 2, 1), c2, At(0.68));
+    PrintValue(Insurance(tool, row, 2, 2) + " %", At(0.68), At(0.92), 1.5);
   }
   Down(3);
   ThinLine(0.75);
@@ -175,16 +177,16 @@ void PrintPotentialCer(const ReportTool& tool, const Lead& lead) {
     Underlined(false);
     for (int row = 8; row <= 13; ++row) {
       if (!RateGroupRowFilled(tool, row)) continue;
-      PrintRightAligned(Insurance(tool, row, 1, 1), At(0.27));
-      PrintRightAligned(Insurance(tool, row, 1, 2), At(0.51));
-      PrintRightAligned(Insurance(tool, row, 2, 2) + " %", At(0.68), 1.5);
+      PrintValue(Insurance(tool, row, 1, 1), 0, At(0.27));
+      PrintValue(Insurance(tool, row, 1, 2), At(0.27), At(0.51));
+      PrintValue(Insurance(tool, row, 2, 2) + " %", At(0.51), At(0.68), 1.5);
     }
     Down(2);
     ThinLine(0.75);
   });
   KeepTogether([&] {
     PrintCaptionFirst(Insurance(tool, 15, 1, 0), 0.51);
-    PrintRightAligned("$" + Insurance(tool, 15, 2, 2), At(0.68), 2.5, ReportWidth);
+    PrintValue("$" + Insurance(tool, 15, 2, 2), At(0.51), At(0.68), 2.5, ReportWidth);
     ThinLine(0.75);
   });
   KeepTogether([&] {
@@ -193,7 +195,7 @@ void PrintPotentialCer(const ReportTool& tool, const Lead& lead) {
     Print("Justification for Estimate", 1.5, At(0.7), ReportWidth);
     Underlined(false);
     PrintCaptionFirst(Insurance(tool, 17, 1, 0), 0.51);
-    PrintRightAligned(Insurance(tool, 17, 1, 2) + "%", At(0.68), 0, ReportWidth);
+    PrintValue(Insurance(tool, 17, 1, 2) + "%", At(0.51), At(0.68), 0, ReportWidth);
     Print(Insurance(tool, 17, 2, 1), 1.5, At(0.7), ReportWidth);
     ThinLine(0.75);
   });
@@ -215,10 +217,10 @@ void PrintClaimCountCaptions() {
 }
 
 void PrintClaimCounts(const ReportTool& tool, int row, double lines) {
-  PrintRightAligned(Insurance(tool, row, 1, 1), At(0.2));
-  PrintRightAligned(Insurance(tool, row, 1, 2), At(0.44));
-  PrintRightAligned(Insurance(tool, row, 2, 1), At(0.68));
-  PrintRightAligned(Insurance(tool, row, 2, 2), At(0.92), lines);
+  PrintValue(Insurance(tool, row, 1, 1), 0, At(0.2));
+  PrintValue(Insurance(tool, row, 1, 2), At(0.2), At(0.44));
+  PrintValue(Insurance(tool, row, 2, 1), At(0.44), At(0.68));
+  PrintValue(Insurance(tool, row, 2, 2), At(0.68), At(0.92), lines);
 }
 
 void PrintTwoColumnMrpHere(const ReportTool& tool) {
@@ -267,8 +269,8 @@ void PrintTwoColumnClosingRows(const ReportTool& tool, const Lead& lead) {
   KeepTogether([&] {
     PrintLead(lead);
     for (int row = 20; row <= 22; ++row) {
-      PrintRightAligned("$ " + Insurance(tool, row, 2, 2), At(0.95));
-      CloseTableRow(Insurance(tool, row, 1, 0), 0.6);
+      int x = PrintValue("$ " + Insurance(tool, row, 2, 2), CaptionFloor(), At(0.95));
+      CloseTableRow(Insurance(tool, row, 1, 0), 0.6, x);
       ThinLine(0.75);
     }
   });
@@ -281,7 +283,7 @@ void PrintPotentialClosingRows(const ReportTool& tool, const Lead& lead) {
   KeepTogether([&] {
     PrintLead(lead);
     PrintCaptionFirst(Insurance(tool, 25, 1, 0), 0.44);
-    PrintRightAligned("$ " + Insurance(tool, 25, 2, 2), At(0.68), 0, ReportWidth);
+    PrintValue("$ " + Insurance(tool, 25, 2, 2), At(0.44), At(0.68), 0, ReportWidth);
     Down(1.5, 10, ReportWidth);
     ThinLine(0.75);
   });
@@ -300,18 +302,20 @@ void PrintPotentialClosingRows(const ReportTool& tool, const Lead& lead) {
     Print("Scenario", 0, At(0.6));
     Print("Justification for Estimate", 1.5, At(0.7));
     Underlined(false);
-    // The values follow their caption on its last line and wrap at the page's width.
+    // The values follow their caption on its last line, each keeping to its column; the
+    // justification wraps at the page's width.
     for (int row = 23; row <= 24; ++row) {
       PrintCaptionFirst(Insurance(tool, row, 1, 0), 0.4);
-      Print(Insurance(tool, row, 1, 2), 0, At(0.42), ReportWidth);
-      Print(Insurance(tool, row, 2, 1) + "%", 0, At(0.6), ReportWidth);
+      shell::PrintValueFrom(Insurance(tool, row, 1, 2), At(0.42), At(0.6), 0, ReportWidth);
+      shell::PrintValueFrom(Insurance(tool, row, 2, 1) + "%", At(0.6), At(0.7), 0, ReportWidth);
       Print(Insurance(tool, row, 2, 2), 1.5, At(0.7), ReportWidth);
     }
     Down(1, 0);
     for (int row = 26; row <= 27; ++row) {
       ThinLine(0.75);
       PrintCaptionFirst(Insurance(tool, row, 1, 0), 0.4);
-      Print("$" + Insurance(tool, row, 2, 2), 1.5, At(0.6), ReportWidth);
+      shell::PrintValueFrom("$" + Insurance(tool, row, 2, 2), At(0.6), ReportWidth, 1.5,
+                            ReportWidth);
     }
     ThinLine(0.75);
   });

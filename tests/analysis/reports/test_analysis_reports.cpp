@@ -22,7 +22,7 @@ constexpr int kWidth = 2400, kHeight = 3150, kDpi = 300;
 
 struct PrintedText {
   std::string text;
-  int x, y, width, page;
+  int x, y, width, page, height;
 };
 
 std::vector<PrintedText> PrintedTexts() {
@@ -30,7 +30,7 @@ std::vector<PrintedText> PrintedTexts() {
   int page = 0;
   for (const ui::DrawOp& op : ui::print_recorded_ops()) {
     if (op.kind == "page") ++page;
-    if (op.kind == "text") texts.push_back({op.text, op.x, op.y, op.width, page});
+    if (op.kind == "text") texts.push_back({op.text, op.x, op.y, op.width, page, op.height});
   }
   return texts;
 }
@@ -539,6 +539,38 @@ TEST_P(ReportForm, ABreakdownCategoryTooTallForAPageIsMarkedContinued) {
   EXPECT_EQ(pages[continued.page].texts[4], "INCIDENTS BREAKDOWN (continued)");
   EXPECT_EQ(pages[continued.page].texts[continued.index + 1], "Average incident cost");
   EXPECT_EQ(FindText(pages, "Number of incidents", caption).page, caption.page);
+}
+
+}  // namespace
+
+namespace {
+
+// Every value of the form as large as a person can make it, beside captions long enough to fill
+// their columns: each value keeps to its column, smaller where it must, and no text covers
+// another.
+TEST_P(ReportForm, VeryLargeValuesKeepToTheirColumns) {
+  const std::string large = "999,999,999,999,999.99";
+  for (int page = 1; page <= 7; ++page)
+    for (int row = 1; row <= 27; ++row)
+      for (int column = 1; column <= 2; ++column)
+        for (int part = 0; part <= 3; ++part) {
+          int gadget = Cell(page, row, column, part);
+          if (gadget == 0 || ui::ui_gadget_type_code(gadget) != ui::kTypeLabel) continue;
+          if (ui::ui_gadget_width(gadget) == 0) continue;
+          SetText(page, row, column, part,
+                  part == 0 ? "Caption " + std::to_string(page) + "." + std::to_string(row) +
+                                  " of a length to fill its column and wrap"
+                            : large);
+        }
+  Groups& groups = AnalysisGroupsOf(kind_);
+  for (int c = 0; c <= 1; ++c)
+    for (int f = 1; f <= 10; ++f) groups[1][c][f] = large;
+  PrintReport(kind_);
+  ASSERT_GT(PrintedTexts().size(), 100u);
+  // The group band's number and "Occupation of workers:" stand by fixed rules that let them touch.
+  report_pages::ExpectTextsApart(RecordedPages(), kWidth, [](const std::string& text) {
+    return text.starts_with("Occupational group number: ");
+  });
 }
 
 }  // namespace
