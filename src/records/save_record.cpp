@@ -141,9 +141,11 @@ void StoreWorkplaceFigures(const RecordTool& tool) {
                {text(6, 4, 4), text(6, 3, 4), text(6, 2, 4)});
 }
 
-// The number the data file gave the inserted row (the row its tag marks) goes to the form.
-std::string ShowNewRecordNumber(const RecordTool& tool) {
-  std::string uid = std::to_string(ui::db_last_insert_id(RecordDatabase));
+// The number the data file gave the inserted row (the row its tag marks) goes to the form. A
+// failed insert stored no row, and the form, which may be a copy of a stored record, then stands
+// for none: the next "SAVE CURRENT" must not write the copy over the row it came from.
+std::string ShowNewRecordNumber(const RecordTool& tool, bool inserted) {
+  std::string uid = inserted ? std::to_string(ui::db_last_insert_id(RecordDatabase)) : "";
   ui::ui_set_gadget_text(CellGadget(tool, tool.uidHolder), uid);
   ui::ui_set_gadget_text(CellGadget(tool, tool.numberField), uid);
   return uid;
@@ -190,7 +192,7 @@ bool SaveRecord(int kind, int asNew) {
   if (tool.incident) StoreWorkplaceFigures(tool);
   if (transaction && !Commit(saved)) saved = false;
   if (saved) tool.notice(std::string(insert ? "New " : "") + tool.nounCapital + " Saved", 400);
-  if (saved && insert) uid = ShowNewRecordNumber(tool);
+  if (insert) uid = ShowNewRecordNumber(tool, saved);
   if (saved) RefreshListedRecord(kind, uid);
   if (saved && tool.incident) {
     AddNewName(CellGadget(tool, Cell{0, 12, 0, 2}), 7);

@@ -1,5 +1,7 @@
 #include "shell/event_loop.h"
 
+#include <algorithm>
+
 #include "analysis/calc/analysis_calc.h"
 #include "incident/incident.h"
 #include "records/datafile.h"
@@ -10,6 +12,7 @@
 #include "shell/main_window.h"
 #include "shell/modified_prompt.h"
 #include "ui/db.h"
+#include "ui/text.h"
 #include "ui/ui.h"
 
 namespace shell {
@@ -136,7 +139,10 @@ void GadgetPreRules(int source, int subtype) {
   if (kind == RecordKindIncident && (left || picker) && !incidentNumber)
     incident::RecalculateIncidentRecord();
   if (kind > RecordKindIncident && left) RecalculateAnalysis(kind);
-  bool changed = (field && subtype == ui::kSubTextChange) ||
+  // Dates and multi-line text count too: a date chosen or a text pasted with the mouse is as much
+  // the person's change as a typed one, and without the question it would be lost at the close.
+  bool typedText = field || type == ui::kTypeRichEdit || type == ui::kTypeDatePicker;
+  bool changed = (typedText && subtype == ui::kSubTextChange) ||
                  (type == ui::kTypeComboBox && subtype == ui::kSubComboChange) ||
                  (type == ui::kTypeListBox && subtype == ui::kSubClick);
   // A number typed to open another record does not change the record on screen: every load,
@@ -167,6 +173,36 @@ int FilterKey(int gadget, int virtualKey) {
   int start = 0, end = 0;
   ui::ui_edit_selection(gadget, &start, &end);
   return NumericKeyRefused(virtualKey, ui::ui_gadget_text(gadget), start) ? ui::kKeyRefuse
+                                                                          : ui::kKeyPass;
+}
+
+// The key a character is typed with, as the filter knows keys; 0 for every character the filter
+// refuses whatever the field holds.
+int KeyOfCharacter(char32_t c) {
+  if (c >= U'0' && c <= U'9') return static_cast<int>(48 + (c - U'0'));
+  if (c == U'.') return 190;
+  if (c == U'-') return 189;
+  return 0;
+}
+
+bool NumericTextRefused(const std::string& inserted, const std::string& text, int start, int end) {
+  std::u32string field = ui::utf8_to_u32(text);
+  size_t caret = std::min(static_cast<size_t>(std::max(start, 0)), field.size());
+  size_t selectionEnd = std::clamp(static_cast<size_t>(std::max(end, 0)), caret, field.size());
+  for (char32_t c : ui::utf8_to_u32(inserted)) {
+    if (NumericKeyRefused(KeyOfCharacter(c), ui::u32_to_utf8(field), static_cast<int>(caret)))
+      return true;
+    field = field.substr(0, caret) + c + field.substr(selectionEnd);
+    selectionEnd = ++caret;
+  }
+  return false;
+}
+
+int FilterInsertedText(int gadget, const std::string& text) {
+  if (!IsNumericField(gadget)) return ui::kKeyPass;
+  int start = 0, end = 0;
+  ui::ui_edit_selection(gadget, &start, &end);
+  return NumericTextRefused(text, ui::ui_gadget_text(gadget), start, end) ? ui::kKeyRefuse
                                                                           : ui::kKeyPass;
 }
 

@@ -20,6 +20,12 @@ int FilterKey(int gadget, int virtualKey);
 // the caret (selection start) at `caret`.
 bool NumericKeyRefused(int virtualKey, const std::string& text, int caret);
 
+// Text pasted or dropped into a numeric field goes in only when typing it there, character by
+// character from the selection (start, end), would pass the filter. Installed as the gadget
+// layer's insert filter.
+int FilterInsertedText(int gadget, const std::string& text);
+bool NumericTextRefused(const std::string& inserted, const std::string& text, int start, int end);
+
 // The record kind of the tool whose step is on screen, 0 when none is.
 int ToolStepOnScreen();
 

@@ -84,6 +84,7 @@ bool StartApplication() {
   LoadPictures();
   BuildCategoryCodeLists();
   ui::ui_set_key_filter(FilterKey);
+  ui::ui_set_insert_filter(FilterInsertedText);
   if (!BuildMainWindow()) {
     EndApplication();
     return false;
@@ -96,6 +97,7 @@ bool StartApplication() {
 void EndApplication() {
   ShutDownGadgetColouring();
   ui::ui_set_key_filter(nullptr);
+  ui::ui_set_insert_filter(nullptr);
   records::CloseRecordDatabase();
   ui::ui_free_all();
 }

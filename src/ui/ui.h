@@ -116,13 +116,14 @@ constexpr int kEventLeftButtonUp = 514;
 constexpr int kEventKeyDown = 256;
 
 // Gadget event subtypes (ui_event_type).
-constexpr int kSubClick = 0;          // click of a button, picture or label; list box selection;
-                                      // a report list's row clicked, or chosen by Return or Space
-constexpr int kSubComboChange = 1;    // combo box selection changed
-constexpr int kSubTextChange = 768;   // one-line field text changed by the user
-constexpr int kSubChange = 768;       // a report list's selection moved by the keyboard
-constexpr int kSubFocus = 14000;      // one-line field gained the focus
-constexpr int kSubLostFocus = 14001;  // one-line field or date picker lost the focus
+constexpr int kSubClick = 0;        // click of a button, picture or label; list box selection;
+                                    // a report list's row clicked, or chosen by Return or Space
+constexpr int kSubComboChange = 1;  // combo box selection changed
+// The person changed the text of a one-line field or a rich edit, or the date of a date picker.
+constexpr int kSubTextChange = 768;
+constexpr int kSubChange = 768;            // a report list's selection moved by the keyboard
+constexpr int kSubFocus = 14000;           // one-line field gained the focus
+constexpr int kSubLostFocus = 14001;       // one-line field or date picker lost the focus
 constexpr int kSubCalendarClosed = 14100;  // a date picker's calendar pop-up closed
 
 // Win32 virtual-key codes used by the program.
@@ -362,10 +363,17 @@ int ui_event_focus_passed();  // 1 for a focus event raised inside ui_begin_focu
 
 // The key pre-filter runs synchronously, before the focused control acts on a key.
 enum KeyVerdict { kKeyPass = 0, kKeyRefuse = 1, kKeyAsTab = 2 };
-// A refused key that would type a character types nothing; a key that types nothing keeps its
-// effect. kKeyAsTab drops the key and moves the focus as Tab does.
+// A refused key that would type a character types nothing, and neither does a refused letter key
+// held with Ctrl (Ctrl+V pastes nothing, Ctrl+C copies nothing); a key that types nothing keeps
+// its effect. kKeyAsTab drops the key and moves the focus as Tab does.
 using KeyFilter = int (*)(int gadget, int virtualKey);
 void ui_set_key_filter(KeyFilter filter);
+// Text that a person pastes or drops into a one-line field (by the keyboard, the field's context
+// menu, the middle button or a drag) goes in only when the insert filter passes it; a refused
+// text inserts nothing. The filter sees the field as it is before the insertion, its selection
+// or caret where the text would go.
+using InsertFilter = int (*)(int gadget, const std::string& text);
+void ui_set_insert_filter(InsertFilter filter);
 
 // Message hooks stand in for replaced window procedures.
 enum MessageKind {

@@ -116,14 +116,23 @@ bool fills_window_role(int type) {
          type == kTypePicture || type == kTypeScrollArea || type == kTypeUpDown;
 }
 
+// The colour groups a gadget's own colours apply to. A disabled push button is drawn plain and
+// greyed, as the platform draws it, whatever face it shows while enabled.
+std::vector<QPalette::ColorGroup> coloured_groups(int type) {
+  if (type == kTypeButton) return {QPalette::Active, QPalette::Inactive};
+  return {QPalette::All};
+}
+
 // Builds the gadget's palette from the colours set, so that unset roles keep following the
 // parent.
 void apply_colours(Gadget* g) {
   QPalette palette;
-  if (g->textColour != -1)
-    for (auto role : text_roles(g->type)) palette.setColor(role, qcolor_of(g->textColour));
-  if (g->backColour != -1)
-    for (auto role : back_roles(g->type)) palette.setColor(role, qcolor_of(g->backColour));
+  for (auto group : coloured_groups(g->type)) {
+    if (g->textColour != -1)
+      for (auto role : text_roles(g->type)) palette.setColor(group, role, qcolor_of(g->textColour));
+    if (g->backColour != -1)
+      for (auto role : back_roles(g->type)) palette.setColor(group, role, qcolor_of(g->backColour));
+  }
   g->widget->setPalette(palette);
   bool fill = g->backColour != -1 && fills_window_role(g->type);
   g->widget->setAutoFillBackground(fill);

@@ -3,11 +3,18 @@
 #include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "ui/rtf.h"
@@ -142,6 +149,325 @@ class CalendarCloseWatch : public QObject {
   int gadget_;
 };
 
+// ---- Dates typed into a picker
+
+enum DatePart { kPartMonth, kPartDay, kPartYear };
+
+// The parts of a picker's date in the order its display shows them, and where typing began.
+struct TypingStart {
+  DatePart order[3] = {kPartMonth, kPartDay, kPartYear};
+  QDate base;     // the picker's date when the typing began: parts not typed keep it
+  int start = 0;  // the position in the order of the part the typing began in
+};
+
+// What has been typed, read part by part from the start.
+struct TypedDate {
+  QString digits[3];  // by DatePart
+  int next = 0;       // the position of the part being typed; 3 when the last part is typed
+  bool possible = true;
+};
+
+int base_value(const QDate& base, DatePart part) {
+  return part == kPartMonth ? base.month() : part == kPartDay ? base.day() : base.year();
+}
+
+// A part's value once it is settled: typed to its end, or lying before the part typed first.
+bool settled(const TypedDate& t, const TypingStart& s, DatePart part, int* value) {
+  for (int i = 0; i < 3; ++i) {
+    if (s.order[i] != part) continue;
+    if (i < s.start) *value = base_value(s.base, part);
+    if (i >= s.start && i < t.next) *value = t.digits[part].toInt();
+    return i < t.next;
+  }
+  return false;
+}
+
+bool part_full(DatePart part, const QString& digits) {
+  if (part == kPartYear) return digits.size() == 4;
+  // A month cannot go on after 2 to 9, a day not after 4 to 9.
+  QChar highest = part == kPartMonth ? '1' : '3';
+  return digits.size() == 2 || (digits.size() == 1 && digits[0] > highest);
+}
+
+// Whether the settled parts can still make a date; February counts 29 days until the year is
+// known.
+bool could_be_date(const TypedDate& t, const TypingStart& s) {
+  int month = 0, day = 0, year = 0;
+  bool monthKnown = settled(t, s, kPartMonth, &month);
+  bool dayKnown = settled(t, s, kPartDay, &day);
+  bool yearKnown = settled(t, s, kPartYear, &year);
+  if (monthKnown && (month < 1 || month > 12)) return false;
+  if (dayKnown && (day < 1 || day > 31)) return false;
+  if (yearKnown && year < 1601) return false;
+  if (!monthKnown || !dayKnown) return true;
+  int days = yearKnown ? QDate(year, month, 1).daysInMonth()
+                       : (month == 2 ? 29 : QDate(2001, month, 1).daysInMonth());
+  return day <= days;
+}
+
+// Digits fill the parts from the one typing began in; a full part moves on by itself and a
+// separator ends a part (right after a part that moved on by itself it is passed over, so that
+// 03/05/2010, 3/5/2010 and 03052010 read alike).
+TypedDate read_typed(const QString& typed, const TypingStart& s) {
+  TypedDate t;
+  t.next = s.start;
+  bool movedOn = false;
+  for (QChar c : typed) {
+    if (t.next > 2) {
+      t.possible = false;
+      break;
+    }
+    DatePart part = s.order[t.next];
+    if (c.isDigit()) {
+      t.digits[part] += c;
+      movedOn = part_full(part, t.digits[part]);
+      if (movedOn) ++t.next;
+    } else if (t.digits[part].isEmpty()) {
+      t.possible = movedOn;
+      movedOn = false;
+    } else {
+      ++t.next;
+      movedOn = false;
+    }
+    if (!t.possible || !could_be_date(t, s)) {
+      t.possible = false;
+      break;
+    }
+  }
+  return t;
+}
+
+// The date the settled parts make, invalid while they make none yet (a month typed before its
+// day may not hold the day kept from before).
+QDate typed_date(const TypedDate& t, const TypingStart& s) {
+  int value[3] = {s.base.month(), s.base.day(), s.base.year()};
+  for (DatePart part : {kPartMonth, kPartDay, kPartYear}) settled(t, s, part, &value[part]);
+  QDate date(value[kPartYear], value[kPartMonth], value[kPartDay]);
+  return date.isValid() && date.year() >= 1601 ? date : QDate();
+}
+
+bool is_date_separator(QChar c) {
+  return c == '/' || c == '-' || c == '.' || c == ' ' || c == ',';
+}
+
+// A date picker as a person uses it:
+// - a click on its text never steps the date (with a calendar button the toolkit takes a press
+//   on the text for a press on a spin arrow);
+// - digits fill the part the caret is in and go on into the parts after it, each part taking
+//   effect as it is typed to its end; typing that runs past the last part is read again from the
+//   first part, so that a whole date (03/05/2010, 3/5/2010, 03052010) can be typed after a click
+//   anywhere in the picker. A digit that cannot lead to a real date types nothing;
+// - the part being edited stays when the program rewrites the display mask, and the arrow keys
+//   step a part even when a click left the caret between parts.
+class DatePickerWidget : public QDateEdit {
+ public:
+  explicit DatePickerWidget(QWidget* parent) : QDateEdit(parent) {
+    lineEdit()->installEventFilter(this);
+  }
+
+  // Ends the typing; a part typed but not to its end takes effect when it can.
+  void end_typing(bool keepPart) {
+    if (!typing_) return;
+    TypedDate t = read_typed(typed_, start_);
+    typing_ = false;
+    typed_.clear();
+    lineEdit()->setValidator(validator_);
+    if (keepPart && t.next <= 2 && !t.digits[start_.order[t.next]].isEmpty()) {
+      ++t.next;
+      if (could_be_date(t, start_)) take(t);
+    }
+    QSignalBlocker block(lineEdit());
+    lineEdit()->setText(shown_text());
+  }
+
+  QString shown_text() const { return textFromDateTime(dateTime()); }
+
+  void set_display_format_keeping_part(const QString& format) {
+    Section part = currentSection();
+    bool selected = lineEdit()->hasSelectedText();
+    QDate kept = date();
+    setDisplayFormat(format);
+    setDate(kept);
+    if (typing_) {
+      show_typing(read_typed(typed_, start_));
+      return;
+    }
+    if (part == NoSection || !(displayedSections() & part)) return;
+    setCurrentSection(part);
+    if (selected) setSelectedSection(part);
+  }
+
+ protected:
+  // A click on the text puts the caret into the part clicked, where the next typing begins.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonPress) end_typing(true);
+    return QDateEdit::eventFilter(watched, event);
+  }
+
+  void focusOutEvent(QFocusEvent* event) override {
+    end_typing(true);
+    QDateEdit::focusOutEvent(event);
+  }
+
+  void mousePressEvent(QMouseEvent* event) override {
+    end_typing(true);
+    if (on_calendar_button(event->position().toPoint())) {
+      QDateEdit::mousePressEvent(event);
+      return;
+    }
+    setFocus(Qt::MouseFocusReason);
+    event->accept();
+  }
+
+  void wheelEvent(QWheelEvent* event) override {
+    end_typing(true);
+    QDateEdit::wheelEvent(event);
+  }
+
+  void keyPressEvent(QKeyEvent* event) override {
+    QString text = event->text();
+    QChar c = text.size() == 1 ? text[0] : QChar();
+    bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    bool typed = plain && (c.isDigit() || (typing_ && is_date_separator(c)));
+    if (typed || (typing_ && event->key() == Qt::Key_Backspace)) {
+      if (!typing_) start_typing();
+      type(event->key() == Qt::Key_Backspace ? QChar() : c);
+      return;
+    }
+    end_typing(true);
+    bool step = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down ||
+                event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
+    if (step && currentSection() == NoSection) setCurrentSectionIndex(0);
+    QDateEdit::keyPressEvent(event);
+  }
+
+ private:
+  bool on_calendar_button(const QPoint& point) const {
+    QStyleOptionComboBox option;
+    option.initFrom(this);
+    option.editable = true;
+    option.subControls = QStyle::SC_All;
+    return style()->hitTestComplexControl(QStyle::CC_ComboBox, &option, point, this) ==
+           QStyle::SC_ComboBoxArrow;
+  }
+
+  static QChar pattern_of(DatePart part) {
+    return part == kPartMonth ? 'M' : part == kPartDay ? 'd' : 'y';
+  }
+
+  // Where a part's field first appears in the display format (outside quoted text); -1 none.
+  int field_in_format(DatePart part, int* length) const {
+    QString format = displayFormat();
+    bool quoted = false;
+    for (int i = 0; i < format.size(); ++i) {
+      if (format[i] == '\'') quoted = !quoted;
+      if (quoted || format[i] != pattern_of(part)) continue;
+      int n = 1;
+      while (i + n < format.size() && format[i + n] == format[i]) ++n;
+      *length = n;
+      return i;
+    }
+    return -1;
+  }
+
+  void start_typing() {
+    // A month shown as text (the weekday-and-month masks) stands before the day.
+    int at[3];
+    for (DatePart part : {kPartMonth, kPartDay, kPartYear}) {
+      int length = 0;
+      at[part] = field_in_format(part, &length);
+    }
+    start_ = TypingStart{};
+    std::stable_sort(start_.order, start_.order + 3,
+                     [&](DatePart a, DatePart b) { return at[a] < at[b]; });
+    start_.base = date();
+    Section section = currentSection();
+    DatePart current = section == MonthSection  ? kPartMonth
+                       : section == YearSection ? kPartYear
+                                                : kPartDay;
+    for (int i = 0; i < 3 && section != NoSection; ++i)
+      if (start_.order[i] == current) start_.start = i;
+    typing_ = true;
+    typed_.clear();
+    validator_ = lineEdit()->validator();
+    lineEdit()->setValidator(nullptr);
+  }
+
+  // One typed character; a null character stands for Backspace.
+  void type(QChar c) {
+    QString next = c.isNull() ? typed_.left(typed_.size() - 1) : typed_ + c;
+    TypedDate t = read_typed(next, start_);
+    if (!t.possible && start_.start > 0) {
+      TypingStart whole = start_;
+      whole.start = 0;
+      t = read_typed(next, whole);
+      if (t.possible) start_ = whole;
+    }
+    if (!t.possible) return;
+    typed_ = next;
+    take(t);
+    if (t.next > 2)
+      end_typing(false);
+    else
+      show_typing(t);
+  }
+
+  void take(const TypedDate& t) {
+    QDate date = typed_date(t, start_);
+    if (date.isValid() && date != this->date()) setDate(date);
+  }
+
+  // The date as it stands, with the digits of the part being typed in place of its field.
+  void show_typing(const TypedDate& t) {
+    QString shown = shown_text();
+    int caret = 0;
+    DatePart part = start_.order[std::min(t.next, 2)];
+    int length = 0, at = field_in_format(part, &length);
+    if (at >= 0 && !t.digits[part].isEmpty()) {
+      QLocale here = locale();
+      int from = here.toString(date(), displayFormat().left(at)).size();
+      int width = here.toString(date(), displayFormat().mid(at, length)).size();
+      shown = shown.left(from) + t.digits[part] + shown.mid(from + width);
+      caret = from + t.digits[part].size();
+    }
+    QSignalBlocker block(lineEdit());
+    lineEdit()->setText(shown);
+    lineEdit()->setCursorPosition(caret);
+  }
+
+  bool typing_ = false;
+  QString typed_;
+  TypingStart start_;
+  QPointer<const QValidator> validator_;
+};
+
+// Text pasted or dropped into a multi-line field goes in as plain text; anything without text (an
+// empty clipboard, a picture) inserts nothing. The toolkit's own insertion is never reached: it
+// crashes on clipboard data that holds no format at all.
+class RichEditWidget : public QTextEdit {
+ public:
+  explicit RichEditWidget(QWidget* parent) : QTextEdit(parent) {}
+
+ protected:
+  bool canInsertFromMimeData(const QMimeData* source) const override {
+    return !isReadOnly() && !plain_text_of(source).isEmpty();
+  }
+  void insertFromMimeData(const QMimeData* source) override {
+    QString text = plain_text_of(source);
+    if (isReadOnly() || text.isEmpty()) return;
+    textCursor().insertText(text);
+    ensureCursorVisible();
+  }
+
+ private:
+  static QString plain_text_of(const QMimeData* source) {
+    if (!source) return {};
+    if (source->hasText()) return source->text();
+    if (source->hasHtml()) return QTextDocumentFragment::fromHtml(source->html()).toPlainText();
+    return {};
+  }
+};
+
 QDate date_of_seconds(int64_t seconds) {
   if (seconds == 0) return QDate::currentDate();
   return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).date();
@@ -173,7 +499,7 @@ int editor_line_count(QWidget* widget) {
 int ui_create_rich_edit(int gadget, int x, int y, int width, int height, int flags) {
   QWidget* parent = current_parent_widget();
   if (!parent) return 0;
-  auto* e = new QTextEdit(parent);
+  auto* e = new RichEditWidget(parent);
   e->setAcceptRichText(false);
   e->setReadOnly(flags & kRichReadOnly);
   e->setLineWrapMode((flags & kRichWordWrap) ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
@@ -183,7 +509,12 @@ int ui_create_rich_edit(int gadget, int x, int y, int width, int height, int fla
   if (flags & kNoTabStop) e->setFocusPolicy(Qt::ClickFocus);
   // Told before the changed text is laid out, whether set, typed or pasted.
   QObject::connect(e->document(), &QTextDocument::contentsChange, e, [e] { choose_word_wrap(e); });
-  return register_gadget(gadget, kTypeRichEdit, e, x, y, width, height, flags);
+  int n = register_gadget(gadget, kTypeRichEdit, e, x, y, width, height, flags);
+  // Typing, pasting, dropping and cutting alike: only the program's own writes stay silent.
+  QObject::connect(e, &QTextEdit::textChanged, e, [n] {
+    if (!program_writing()) queue_gadget_event(n, kSubTextChange);
+  });
+  return n;
 }
 
 std::string rich_edit_text(Gadget* g) {
@@ -278,7 +609,7 @@ int ui_create_date_picker(int gadget, int x, int y, int width, int height, const
                           int64_t date, int flags) {
   QWidget* parent = current_parent_widget();
   if (!parent) return 0;
-  auto* picker = new QDateEdit(parent);
+  auto* picker = new DatePickerWidget(parent);
   picker->setCalendarPopup(true);
   picker->setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));
   picker->calendarWidget()->setMinimumDate(QDate(1601, 1, 1));
@@ -296,15 +627,13 @@ int ui_create_date_picker(int gadget, int x, int y, int width, int height, const
 }
 
 std::string date_picker_text(Gadget* g) {
-  return ss(static_cast<QDateEdit*>(g->widget.data())->text());
+  return ss(static_cast<DatePickerWidget*>(g->widget.data())->shown_text());
 }
 
 void set_date_picker_mask(Gadget* g, const std::string& mask) {
-  auto* picker = static_cast<QDateEdit*>(g->widget.data());
   g->mask = mask;
-  QDate date = picker->date();
-  picker->setDisplayFormat(qt_date_format(mask));
-  picker->setDate(date);
+  static_cast<DatePickerWidget*>(g->widget.data())
+      ->set_display_format_keeping_part(qt_date_format(mask));
 }
 
 void ui_date_picker_date(int gadget, int* year, int* month, int* day) {
@@ -320,6 +649,7 @@ void ui_set_date_picker_date(int gadget, int year, int month, int day) {
   QDate d(year, month, day);
   if (!picker || !d.isValid()) return;
   ProgramWrite write;
+  static_cast<DatePickerWidget*>(picker)->end_typing(false);
   picker->setDate(d);
 }
 

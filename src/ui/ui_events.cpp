@@ -27,6 +27,7 @@ std::deque<Event> gQueue;
 Event gCurrent;
 QEventLoop* gWaitingLoop = nullptr;
 KeyFilter gKeyFilter = nullptr;
+InsertFilter gInsertFilter = nullptr;
 bool gZeroHasFocus = false;
 int gFocusPassDepth = 0;
 bool gSynthesising = false;  // a message the program sends: no pre-filter, Tab or loop event
@@ -143,7 +144,10 @@ bool Application::handle_key_press(QWidget* widget, int window, QKeyEvent* event
       queue_event(keyDown);
       return true;
     }
-    if (verdict == kKeyRefuse && is_printable(event->text())) {
+    // A letter held with Ctrl is refused as the letter itself: the control character it makes
+    // would otherwise paste, copy, cut or undo.
+    bool ctrlLetter = (event->modifiers() & Qt::ControlModifier) && vk >= 65 && vk <= 90;
+    if (verdict == kKeyRefuse && (is_printable(event->text()) || ctrlLetter)) {
       queue_event(keyDown);
       return true;
     }
@@ -393,6 +397,7 @@ void reset_events() {
   gQueue.clear();
   gCurrent = Event{};
   gKeyFilter = nullptr;
+  gInsertFilter = nullptr;
   gZeroHasFocus = false;
   gFocusPassDepth = 0;
 }
@@ -439,6 +444,14 @@ int ui_event_focus_passed() {
 
 void ui_set_key_filter(KeyFilter filter) {
   gKeyFilter = filter;
+}
+
+void ui_set_insert_filter(InsertFilter filter) {
+  gInsertFilter = filter;
+}
+
+bool insert_refused(int gadget, const QString& text) {
+  return gInsertFilter && find_gadget(gadget) && gInsertFilter(gadget, ss(text)) == kKeyRefuse;
 }
 
 // ---- Win32 virtual-key codes

@@ -40,10 +40,10 @@ struct Gadget {
   int scrollStep = 1;
   std::string mask;                                        // date pickers
   int selectionChanges = 0, selectionChangesAtPress = -1;  // lists: click without change
-  int accessRole = 0;         // a label or picture that acts on a click: its kRole...
-  bool selected = false;      // a page tab: the selected one
-  bool named = false;         // a label given a name: read as the name and its text
-  std::vector<int> labelled;  // a label: the gadgets whose question it shows
+  int accessRole = 0;              // a label or picture that acts on a click: its kRole...
+  bool selected = false;           // a page tab: the selected one
+  bool named = false;              // a label given a name: read as the name and its text
+  std::vector<int> labelled;       // a label: the gadgets whose question it shows
   std::function<bool()> moreRows;  // report lists that fill as they scroll; empty when all are in
   bool fetchingRows = false, watchingScroll = false;
 };
@@ -99,6 +99,8 @@ void dispatch_virtual_message(int gadget, const Message& message,
                               const std::function<void()>& defaultAction);
 void note_focus_to_zero(bool zero);
 bool key_in_delivery();  // a person's key is being handled by its widget now
+// Whether the insert filter refuses text pasted or dropped into the gadget.
+bool insert_refused(int gadget, const QString& text);
 
 // ---- Kinds (ui_widgets.cpp, ui_items.cpp, ui_editor.cpp) ----------------------------------------
 void apply_scroll_request(int gadget, int request, int position);

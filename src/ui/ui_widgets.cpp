@@ -1,7 +1,10 @@
 // The control kinds: creation, text, state and attributes of each.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFontInfo>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -9,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
 #include <QMoveEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -199,6 +204,75 @@ class ImageButtonWidget : public QAbstractButton {
 
  protected:
   void paintEvent(QPaintEvent*) override { paint_image(this, shown, true); }
+};
+
+// A one-line field: text pasted or dropped into it, whichever way, goes in only when the program's
+// insert filter passes it, so that a field that refuses a typed letter refuses a pasted one too.
+class EditFieldWidget : public QLineEdit {
+ public:
+  EditFieldWidget(const QString& text, QWidget* parent) : QLineEdit(text, parent) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->matches(QKeySequence::Paste) && refuses(clipboard_text(QClipboard::Clipboard))) {
+      event->accept();
+      return;
+    }
+    QLineEdit::keyPressEvent(event);
+  }
+
+  void contextMenuEvent(QContextMenuEvent* event) override {
+    QMenu* menu = createStandardContextMenu();
+    if (!menu) return;
+    for (QAction* action : menu->actions()) {
+      if (!QObject::disconnect(action, SIGNAL(triggered()), this, SLOT(paste()))) continue;
+      QObject::connect(action, &QAction::triggered, this, [this] {
+        if (!refuses(clipboard_text(QClipboard::Clipboard))) paste();
+      });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+  }
+
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() &&
+        !isReadOnly()) {
+      setCursorPosition(cursorPositionAt(event->position().toPoint()));
+      if (refuses(clipboard_text(QClipboard::Selection))) {
+        event->accept();
+        return;
+      }
+    }
+    QLineEdit::mouseReleaseEvent(event);
+  }
+
+  void dragEnterEvent(QDragEnterEvent* event) override {
+    QLineEdit::dragEnterEvent(event);
+    if (event->isAccepted() && refuses(event->mimeData()->text())) event->ignore();
+  }
+
+  // The caret follows the drag, so the filter sees the field as the drop would leave it.
+  void dragMoveEvent(QDragMoveEvent* event) override {
+    QLineEdit::dragMoveEvent(event);
+    if (event->isAccepted() && refuses(event->mimeData()->text())) event->ignore();
+  }
+
+  void dropEvent(QDropEvent* event) override {
+    if (!isReadOnly()) setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    if (refuses(event->mimeData()->text())) {
+      event->ignore();
+      return;
+    }
+    QLineEdit::dropEvent(event);
+  }
+
+ private:
+  static QString clipboard_text(QClipboard::Mode mode) {
+    return QGuiApplication::clipboard()->text(mode);
+  }
+  bool refuses(const QString& text) const {
+    return insert_refused(gadget_owning_widget(this), text);
+  }
 };
 
 // A container: an optional frame around a client area into which the children go, so that
@@ -596,7 +670,7 @@ int ui_create_edit_field(int gadget, int x, int y, int width, int height, const 
                          int flags) {
   QWidget* parent = current_parent_widget();
   if (!parent) return 0;
-  auto* edit = new QLineEdit(qs(text), parent);
+  auto* edit = new EditFieldWidget(qs(text), parent);
   edit->setAlignment((flags & kEditRight)    ? Qt::AlignRight | Qt::AlignVCenter
                      : (flags & kEditCentre) ? Qt::AlignHCenter | Qt::AlignVCenter
                                              : Qt::AlignLeft | Qt::AlignVCenter);

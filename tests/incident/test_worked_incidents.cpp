@@ -184,7 +184,9 @@ TEST_F(WorkedIncidentTest, ThePlantWorkersCauseIsTheOtherEntryChosenByPosition) 
   EXPECT_EQ(ui::ui_gadget_state(Cell(0, 10, 2)), 0);  // head, by position
 }
 
-TEST_F(WorkedIncidentTest, AWorkedIncidentOverAChangedOneAsksOnceAndCancelKeepsTheChange) {
+// The new record's question comes first; the worked incident asks again, and a second Cancel
+// keeps the change too.
+TEST_F(WorkedIncidentTest, AWorkedIncidentOverAChangedOneAsksTwiceAndCancelKeepsTheChange) {
   OpenExample(1);
   Click(shell::MiddleTabs.gadgets[7]);  // Step 2
   driver::Type(Cell(1, 8, 4), "5");
@@ -194,7 +196,7 @@ TEST_F(WorkedIncidentTest, AWorkedIncidentOverAChangedOneAsksOnceAndCancelKeepsT
   ui::ui_clear_shown_messages();
   ui::ui_script_message_answers({ui::kAnswerCancel, ui::kAnswerCancel});
   OpenExample(3);
-  EXPECT_EQ(ui::ui_shown_messages().size(), 1u);
+  EXPECT_EQ(ui::ui_shown_messages().size(), 2u);
   EXPECT_EQ(Text(Cell(1, 8, 4)), changed);
   EXPECT_EQ(Text(shell::PageTitleLabel), kTitles[1]);
   EXPECT_EQ(shell::ModifiedFlags[shell::RecordKindIncident], 1);

@@ -2,7 +2,9 @@
 // record per gadget, recolouring in place, and the plain look back after shut-down.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QPalette>
+#include <QPixmap>
 #include <QWidget>
 
 #include "shell/gadget_colouring.h"
@@ -52,6 +54,26 @@ TEST_F(GadgetColouringTest, OptionCaptionsTakeTheTextColourOnTheRowColour) {
   shell::GadgetColours colours;
   ASSERT_TRUE(shell::GadgetColourRecord(option, &colours));
   EXPECT_EQ(colours.modes, shell::ColourModeOption);
+}
+
+// A disabled coloured button is drawn as a plain disabled one, greyed; enabled again it shows its
+// face.
+TEST_F(GadgetColouringTest, ADisabledColouredButtonIsDrawnPlainAndGreyed) {
+  ui::ui_push_parent(shell::ContentContainer);
+  int plain = ui::ui_create_button(-1, 140, 10, 120, 20, "Update", 0);
+  ui::ui_pop_parent();
+  shell::ColourGadget(button, 0, shell::ResultColour);
+  auto look = [](int gadget) {
+    return static_cast<QWidget*>(ui::ui_gadget_handle(gadget))->grab();
+  };
+  EXPECT_NE(look(button).toImage(), look(plain).toImage());
+  for (int gadget : {button, plain}) ui::ui_set_gadget_disabled(gadget, 1);
+  EXPECT_EQ(look(button).toImage(), look(plain).toImage());
+  EXPECT_NE(PaletteOf(button).color(QPalette::Disabled, QPalette::Button),
+            Colour(shell::ResultColour));
+  ui::ui_set_gadget_disabled(button, 0);
+  EXPECT_EQ(PaletteOf(button).color(QPalette::Button), Colour(shell::ResultColour));
+  EXPECT_NE(look(button).toImage(), look(plain).toImage());
 }
 
 TEST_F(GadgetColouringTest, NumbersThatNameNoGadgetAreIgnored) {

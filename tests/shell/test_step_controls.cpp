@@ -138,16 +138,14 @@ TEST_F(StepControlsTest, TwoDigitDayTypedIntoAStartPickerStaysThere) {
     PickDate(end, 2031, 12, 20);
     PickDate(start, 2031, 3, 2);
     ASSERT_EQ(ui::ui_focused_gadget(), end);  // a calendar pick moves on to the end date
-    driver::Focus(start);
-    auto* edit = static_cast<QDateEdit*>(ui::ui_gadget_handle(start));
-    edit->setSelectedSection(QDateTimeEdit::DaySection);  // the person clicks on the day
+    driver::ClickOnDatePart(start, QDateTimeEdit::DaySection);
     TypeOnFocus("15");
     EXPECT_EQ(ui::ui_focused_gadget(), start);
     EXPECT_EQ(DateOf(start), QDate(2031, 3, 15));
     EXPECT_EQ(DateOf(Cell(t, 6, 2, 1, 2)), QDate(2031, 3, 15));  // copied into Step 3
     EXPECT_EQ(DateOf(end), QDate(2031, 12, 20));
     // Typing still keeps the order: a start typed past the end drags the end along.
-    edit->setSelectedSection(QDateTimeEdit::YearSection);
+    driver::ClickOnDatePart(start, QDateTimeEdit::YearSection);
     TypeOnFocus("2032");
     EXPECT_EQ(DateOf(start), QDate(2032, 3, 15));
     EXPECT_EQ(DateOf(end), QDate(2032, 3, 15));
@@ -158,9 +156,7 @@ TEST_F(StepControlsTest, TwoDigitDayTypedIntoAStartPickerStaysThere) {
 
 // The person clicks on a picker's day and types it.
 void TypeDay(int picker, const std::string& digits) {
-  driver::Focus(picker);
-  static_cast<QDateEdit*>(ui::ui_gadget_handle(picker))
-      ->setSelectedSection(QDateTimeEdit::DaySection);
+  driver::ClickOnDatePart(picker, QDateTimeEdit::DaySection);
   TypeOnFocus(digits);
 }
 

@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QDateEdit>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 #include <QToolButton>
@@ -99,6 +100,30 @@ void Click(int gadget) {
   QWidget* widget = Widget(gadget);
   if (widget) QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
   Pump();
+}
+
+void ClickAt(int gadget, int x, int y) {
+  QWidget* widget = Widget(gadget);
+  if (!widget) return;
+  QWidget* target = widget->childAt(x, y);
+  if (!target) target = widget;
+  QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(widget, QPoint(x, y)));
+  Pump();
+}
+
+void ClickOnDatePart(int picker, int section) {
+  auto* edit = qobject_cast<QDateEdit*>(Widget(picker));
+  QLineEdit* line = edit ? edit->findChild<QLineEdit*>() : nullptr;
+  if (!line) return;
+  edit->setSelectedSection(static_cast<QDateTimeEdit::Section>(section));
+  int inside = line->selectionStart() + 1;  // after the part's first character
+  int y = line->height() / 2;
+  for (int x = 0; x < line->width(); ++x) {
+    if (line->cursorPositionAt(QPoint(x, y)) != inside) continue;
+    QPoint point = line->mapTo(edit, QPoint(x, y));
+    ClickAt(picker, point.x(), point.y());
+    return;
+  }
 }
 
 void Focus(int gadget) {

@@ -33,7 +33,13 @@ bool Pump();
 bool CloseConfirmed();
 
 // Input through real Qt events, each followed by Pump().
-void Click(int gadget);                          // left click at the gadget's centre
+void Click(int gadget);  // left click at the gadget's centre
+// A left click at a point of the gadget (its own coordinates), delivered to whatever part of it
+// lies under the point, as the window system delivers it.
+void ClickAt(int gadget, int x, int y);
+// A click inside one part of a date picker's text (a QDateTimeEdit::Section: the day, the
+// year...), as a person clicks on the part to change.
+void ClickOnDatePart(int picker, int section);
 void Focus(int gadget);                          // gives the gadget the keyboard focus
 void Type(int gadget, const std::string& text);  // focus, then one key press per character
 void PressKey(int gadget, int qtKey);            // one key press (a Qt::Key) into the gadget
