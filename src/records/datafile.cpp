@@ -74,7 +74,8 @@ const char* const kSchemaStatements[] = {
     "create table cganalyses ( uid integer primary key,field1 text, field2 text);",
     "create table PIanalyses ( uid integer primary key,field1 text, field2 text);",
 };
-constexpr int kReportedStatements = 3;  // failures of the last two tables pass silently
+constexpr int kReportedStatements = 3;     // failures of the last two tables pass silently
+constexpr int kAnotherCopyWaitMs = 20000;  // as long as a locked file is waited for
 
 // What the program relies on in a data file of this version: the record tables, each with its
 // record number as the row's own integer key and the record tag column, and the workplace columns
@@ -354,7 +355,14 @@ bool OpenRecordDatabase() {
                          "\" in " + FolderText() +
                          ", which another program is using. It waits up to 20 seconds.");
   std::string keptAside;  // where the records of an outdated file now are
-  for (int attempt = 0; attempt < 5; ++attempt) {
+  int64_t start = ui::ui_elapsed_ms();
+  for (int attempt = 0;; ++attempt) {
+    if (attempt > 0) {
+      // Another copy is making the data file or setting it aside at this moment: it is given the
+      // time the program would wait for a locked file.
+      if (ui::ui_elapsed_ms() - start > kAnotherCopyWaitMs) break;
+      ui::ui_pause(20);
+    }
     MoveLegacyFile();
     if (!IsFile(DataFileName) && !CreateDataFile()) return false;
     Inspection found = InspectFile(DataFileName);

@@ -191,7 +191,7 @@ TEST(TwoCopies, StartedTogetherOnAnOutdatedFileSetItAsideOnce) {
       EXPECT_EQ(seen[0], "home");
       messages.insert(messages.end(), seen.begin() + 1, seen.end());
     }
-    ASSERT_EQ(messages.size(), 1u);
+    ASSERT_EQ(messages.size(), 1u) << testing::PrintToString(messages);
     EXPECT_NE(messages[0].find("older version"), std::string::npos) << messages[0];
     EXPECT_EQ(FilesIn(folder),
               (std::vector<std::string>{"Tarnwick data (old 1).dat", "Tarnwick data.dat"}));
