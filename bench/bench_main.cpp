@@ -1,10 +1,10 @@
-// tarnwick_bench [--data FOLDER] [INCIDENTS ...]
+// tarnwick_bench [--data FOLDER] [--only TEXT] [INCIDENTS ...]
 //
 // For each number of incidents (by default 1,000, 10,000, 100,000 and 1,000,000) makes, or
 // reuses, a data file of generated incidents in FOLDER (by default bench-data in the working
 // folder), starts the program on it offscreen and prints every measure beside its floor: medians
 // in milliseconds and their ratio, all measured in the same run. Run it on a Release build
-// (./bench does).
+// (bench/run does). --only runs just the measures whose names hold TEXT.
 #include <QApplication>
 #include <algorithm>
 #include <cstdio>
@@ -44,7 +44,7 @@ void Restore(bench::Session& session) {
                                    "DELETE FROM PIanalyses;");
 }
 
-bool RunSize(const std::string& root, int incidents) {
+bool RunSize(const std::string& root, int incidents, const std::string& only) {
   bench::Session session;
   session.incidents = incidents;
   session.folder = bench::PrepareDataFolder(root, incidents);
@@ -52,10 +52,13 @@ bool RunSize(const std::string& root, int incidents) {
   if (session.folder.empty() || session.emptyFolder.empty()) return false;
   std::string file = session.folder + "/Tarnwick data.dat";
   if (sqlite3_open(file.c_str(), &session.bare) != SQLITE_OK) return false;
+  // The floors read the file as the program does, through a memory map.
+  bench::Execute(session.bare, "PRAGMA mmap_size = 1073741824;");
   Restore(session);
   // A first start lets the program bring the file up to date, untimed.
   if (!bench::StartProgram(session.folder)) return false;
-  for (const bench::Measure& measure : bench::Measures) RunMeasure(measure, session);
+  for (const bench::Measure& measure : bench::Measures)
+    if (std::string(measure.name).find(only) != std::string::npos) RunMeasure(measure, session);
   bench::EndProgram();
   Restore(session);
   sqlite3_close(session.bare);
@@ -65,12 +68,14 @@ bool RunSize(const std::string& root, int incidents) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string root = "bench-data";
+  std::string root = "bench-data", only;
   std::vector<int> sizes;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--data" && i + 1 < argc)
       root = argv[++i];
+    else if (arg == "--only" && i + 1 < argc)
+      only = argv[++i];
     else
       sizes.push_back(std::atoi(arg.c_str()));
   }
@@ -82,7 +87,7 @@ int main(int argc, char** argv) {
               "ratio", "floor");
   std::printf("|---:|---|---:|---:|---:|---|\n");
   for (int incidents : sizes) {
-    if (!RunSize(root, incidents)) {
+    if (!RunSize(root, incidents, only)) {
       std::fprintf(stderr, "bench: could not prepare %d incidents in %s\n", incidents,
                    root.c_str());
       return 1;

@@ -23,6 +23,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The indexes of the incident table, each made once the table has its column: the retrievals'
+// dates, and the department and occupation names that the tools list on their first visit.
+struct IncidentIndex {
+  const char* column;
+  const char* statement;
+};
+const IncidentIndex kIncidentIndexes[] = {
+    {"datefield", "CREATE INDEX IF NOT EXISTS IncidentDates ON Incidents (date(datefield));"},
+    {"departmentfield",
+     "CREATE INDEX IF NOT EXISTS IncidentDepartments ON Incidents (departmentfield);"},
+    {"occupationfield",
+     "CREATE INDEX IF NOT EXISTS IncidentOccupations ON Incidents (occupationfield);"},
+};
+
 // What a look at a file finds before the program trusts it with records.
 enum class FileState {
   Current,      // a data file of this version with everything the program relies on
@@ -344,7 +358,7 @@ bool OpenCurrentFile(const std::string& keptAside) {
         "Its records have been kept in \"" +
         keptAside + "\" in " + FolderText() + ", and a new, empty data file has been made.");
   ShowWorkplaceName();
-  AddRetrievalIndex();
+  AddIncidentIndexes();
   return true;
 }
 
@@ -383,14 +397,15 @@ bool OpenRecordDatabase() {
   return false;
 }
 
-void AddRetrievalIndex() {
-  if (ui::db_select(RecordDatabase,
-                    "select 1 from pragma_table_info('Incidents') where name = ? collate nocase",
-                    {"datefield"})
-          .empty())
-    return;
-  ui::db_execute(RecordDatabase,
-                 "CREATE INDEX IF NOT EXISTS IncidentDates ON Incidents (date(datefield));");
+void AddIncidentIndexes() {
+  for (const IncidentIndex& index : kIncidentIndexes) {
+    if (ui::db_select(RecordDatabase,
+                      "select 1 from pragma_table_info('Incidents') where name = ? collate nocase",
+                      {index.column})
+            .empty())
+      continue;
+    ui::db_execute(RecordDatabase, index.statement);
+  }
 }
 
 void CloseRecordDatabase() {

@@ -18,10 +18,12 @@ extern int RecordDatabase;
 // program cannot go on (the user has been told why) and must end.
 bool OpenRecordDatabase();
 
-// The index that lets a retrieval read only the incidents of its dates, made once the incident
-// table has its date column: an existing file gains it at start-up, a new one with its first
-// incident. Files with it stay readable by every version; nothing is said when it cannot be made.
-void AddRetrievalIndex();
+// The indexes that let a retrieval read only the incidents of its dates and a tool list the
+// department and occupation names without reading every incident, each made once the incident
+// table has its column: an existing file gains them at start-up, a new one with its first
+// incident. Files with them stay readable by every version; nothing is said when one cannot be
+// made.
+void AddIncidentIndexes();
 
 // Closes the connection (the end sequence).
 void CloseRecordDatabase();

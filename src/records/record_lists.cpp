@@ -44,6 +44,7 @@ constexpr int kRowsPerBatch = 200;
 struct ListSource {
   std::string select;      // "select <number>, <shown columns> from <table>"
   std::string number;      // the record number's column
+  std::string schema;      // the file's schema version when the columns were found
   int64_t lastNumber = 0;  // of the last row listed
   bool complete = true;    // every row is listed (a list not filled yet takes new rows too)
 };
@@ -66,14 +67,19 @@ std::vector<std::string> TableColumnNames(const char* table) {
   return names;
 }
 
-ListSource MakeListSource(const RecordTool& tool) {
+// Finds the columns again when the file's tables have changed since they were found.
+void FindListColumns(const RecordTool& tool, ListSource& source) {
+  std::vector<std::vector<std::string>> version =
+      ui::db_select(RecordDatabase, "PRAGMA schema_version", {});
+  std::string schema = version.empty() ? "" : version[0][0];
+  if (!source.select.empty() && !schema.empty() && schema == source.schema) return;
   std::vector<std::string> names = TableColumnNames(tool.table);
   auto named = [&](const char* name) {
     for (const std::string& column : names)
       if (column == name) return QuotedName(column);
     return std::string("NULL");
   };
-  ListSource source;
+  source.schema = schema;
   source.number = names.empty() ? "uid" : QuotedName(names[0]);
   source.select = "select " + source.number + ",";
   if (tool.incident)
@@ -82,7 +88,6 @@ ListSource MakeListSource(const RecordTool& tool) {
   else
     source.select += named("interventionnamefield") + "," + named("interventiondescriptionfield");
   source.select += std::string(" from ") + tool.table;
-  return source;
 }
 
 // A list row's text from the number and the shown columns as stored.
@@ -154,7 +159,10 @@ void RefreshRecordList(int kind) {
   int list = shell::SavedRecordList[tool.kind];
   if (list == 0) return;
   ui::ui_clear_items(list);
-  ListSources[tool.kind] = MakeListSource(tool);
+  ListSource& source = ListSources[tool.kind];
+  source.lastNumber = 0;
+  source.complete = true;
+  FindListColumns(tool, source);
   ui::ui_set_report_source(list, [kind = tool.kind] { return AddNextRows(kind); });
 }
 
@@ -165,9 +173,7 @@ void RefreshListedRecord(int kind, const std::string& uid) {
   if (list == 0 || number <= 0) return;
   ListSource& source = ListSources[tool.kind];
   // The save may have given the table the columns the list shows.
-  ListSource current = MakeListSource(tool);
-  source.select = current.select;
-  source.number = current.number;
+  FindListColumns(tool, source);
   int row = ListedRow(list, number);
   // A record past the last listed one joins the list only once the rows before it are in.
   if (row < 0 && (number < source.lastNumber || !source.complete)) return;

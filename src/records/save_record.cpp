@@ -66,7 +66,7 @@ void AddMissingColumns(const RecordTool& tool, const std::vector<ColumnValue>& v
   std::string script = ColumnScript(tool, values);
   if (script.empty()) return;
   if (RunStatement(script)) {
-    if (tool.incident) AddRetrievalIndex();
+    if (tool.incident) AddIncidentIndexes();
     return;
   }
   std::string error = ui::db_last_error(RecordDatabase);

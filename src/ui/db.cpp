@@ -125,6 +125,10 @@ int db_open(const std::string& path) {
     return 0;
   }
   db_wait_when_busy(connection);
+  // Pages are read through the memory map instead of being copied in one by one: a retrieval
+  // over many incidents runs at the pace of a table scan whichever way it reaches them. Setting
+  // the size reads nothing from the file.
+  sqlite3_exec(connection, "PRAGMA mmap_size = 1073741824;", nullptr, nullptr, nullptr);
   int handle = free_handle();
   g_databases[handle].connection = connection;
   return handle;

@@ -103,22 +103,24 @@ TEST_F(DataFileTest, FreshStartCreatesTheFiveTablesAndOneVersionRow) {
   EXPECT_EQ(Rows(kDataFile, "select count(*) from Incidents"), std::vector<std::string>{"0"});
 }
 
-// A file whose incidents have dates, made before the program indexed them, gains the index at
-// start-up and keeps every record as it was; a later start makes no second one.
+// A file whose incidents have dates and departments, made before the program indexed them, gains
+// their indexes at start-up (none for the occupations it lacks) and keeps every record as it was;
+// a later start makes no second one.
 TEST_F(DataFileTest, AFileWithIncidentDatesGainsTheirIndex) {
   MakeDataFile(kDataFile, "'10'", "Works");
   MakeDatabase(kDataFile,
-               "ALTER TABLE Incidents ADD COLUMN datefield text; UPDATE Incidents SET datefield = "
-               "'2010-03-05';");
+               "ALTER TABLE Incidents ADD COLUMN datefield text; ALTER TABLE Incidents ADD COLUMN "
+               "departmentfield text; UPDATE Incidents SET datefield = '2010-03-05', "
+               "departmentfield = 'Plant';");
   for (int start = 0; start < 2; ++start) {
     ASSERT_TRUE(driver::StartProgram());
     EXPECT_TRUE(Messages().empty());
     driver::EndProgram();
-    EXPECT_EQ(Rows(kDataFile, "select name from sqlite_master where type = 'index'"),
-              std::vector<std::string>{"IncidentDates"});
+    EXPECT_EQ(Rows(kDataFile, "select name from sqlite_master where type = 'index' order by name"),
+              (std::vector<std::string>{"IncidentDates", "IncidentDepartments"}));
   }
-  EXPECT_EQ(Rows(kDataFile, "select UID, field1, datefield from Incidents"),
-            std::vector<std::string>{"1|kept record|2010-03-05"});
+  EXPECT_EQ(Rows(kDataFile, "select UID, field1, datefield, departmentfield from Incidents"),
+            std::vector<std::string>{"1|kept record|2010-03-05|Plant"});
   EXPECT_EQ(Rows(kDataFile, "pragma integrity_check"), std::vector<std::string>{"ok"});
 }
 

@@ -137,8 +137,10 @@ TEST_F(IncidentRecords, AWorkedIncidentSavedAndLoadedIntoAFreshProgram) {
             (std::vector<std::string>{"UID", "field1", "field2", "field_0x2x2", "field_0x3x2",
                                       "field_0x4x2", "field_0x5x2", "field_0x5x4", "field_0x6x2"}));
   EXPECT_EQ(Value("select length(field1) from Incidents"), "30");
-  // The first incident gives the table its dates, and the index the retrievals read them by.
-  EXPECT_EQ(Value("select name from sqlite_master where type = 'index'"), "IncidentDates");
+  // The first incident gives the table its dates and names, and the indexes they are read by.
+  EXPECT_EQ(
+      forms::Rows("select name from sqlite_master where type = 'index' order by name"),
+      (std::vector<std::string>{"IncidentDates", "IncidentDepartments", "IncidentOccupations"}));
   EXPECT_EQ(Value("select field2 from Incidents"), "<null>");
   EXPECT_EQ(Stored("field_0x2x2", 1), "EXAMPLE INCIDENT");  // what the field showed
   EXPECT_EQ(Value("select datefield from Incidents"), "2009-12-12");

@@ -252,7 +252,7 @@ TEST_F(Retrieval, RateGroupsTakeTheirRowsInRecordOrderWhateverTheDates) {
       incident.claimCost = "700";
       calcform::InsertIncident(incident);
     }
-    records::AddRetrievalIndex();  // as a start-up on this file makes it
+    records::AddIncidentIndexes();  // as a start-up on this file makes it
     ASSERT_EQ(forms::Value("select count(*) from sqlite_master where name = 'IncidentDates'"), "1");
     Retrieve();
     EXPECT_EQ(Get(2, 8, tool.nameColumn, tool.namePart), "group of 2010-12-30 ");
