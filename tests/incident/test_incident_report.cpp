@@ -1,6 +1,7 @@
 // The printed incident report: what it prints, where, in which order and on which page, on a
 // recording printer and through the real Qt printer into a PDF.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QAbstractItemView>
 #include <QTest>
@@ -454,7 +455,10 @@ double WordHeight(const std::string& bbox, const std::string& word) {
 }
 
 std::string PdfPath() {
-  return (std::filesystem::temp_directory_path() / "tarnwick_report_test.pdf").string();
+  // One file per process, so that test runs side by side never read each other's report.
+  return (std::filesystem::temp_directory_path() /
+          ("tarnwick_report_test_" + std::to_string(getpid()) + ".pdf"))
+      .string();
 }
 
 const char* const kSectionTitles[] = {
