@@ -124,11 +124,17 @@ int VersionNumber(const std::string& text) {
   return static_cast<int>(sign * value);
 }
 
-bool HasSqliteHeader(const std::string& path) {
+// What the first bytes of a file say it is. They are read through one opened file, so a file
+// that another copy takes away meanwhile is seen as missing, never as a foreign file.
+FileState LookAtStart(const std::string& path) {
   static const char kHeader[16] = "SQLite format 3";  // with its closing NUL
   char start[16] = {};
   std::ifstream file(path, std::ios::binary);
-  return file.read(start, sizeof start) && std::equal(start, start + 16, kHeader);
+  if (!file) return FileState::Missing;
+  file.read(start, sizeof start);
+  if (file.gcount() == 0) return FileState::Empty;
+  if (file.gcount() < 16 || !std::equal(start, start + 16, kHeader)) return FileState::NotDatabase;
+  return FileState::Current;
 }
 
 // A failed look into an SQLite file: locked, damaged, or missing the tables of a data file.
@@ -214,11 +220,9 @@ Inspection CheckWhatIsReliedOn(int db) {
 // Looks at a file on a connection of its own, reading only, so that a file that is locked, is
 // no data file, or is damaged can be told apart from one that is merely outdated.
 Inspection InspectFile(const std::string& path) {
-  std::error_code error;
-  uintmax_t size = fs::file_size(path, error);
-  if (error || !IsFile(path)) return {FileState::Missing, ""};
-  if (size == 0) return {FileState::Empty, ""};
-  if (!HasSqliteHeader(path)) return {FileState::NotDatabase, ""};
+  if (!IsFile(path)) return {FileState::Missing, ""};
+  FileState start = LookAtStart(path);
+  if (start != FileState::Current) return {start, ""};
   int db = ui::db_open(path);
   if (!db) return {FileState::Missing, ""};
   Inspection result = ReadVersion(db);
