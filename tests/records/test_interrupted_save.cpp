@@ -54,6 +54,8 @@ pid_t StartSavingChild(const std::string& folder) {
   pid_t pid = fork();
   if (pid == 0) {
     setenv(kChildFolder, folder.c_str(), 1);
+    unsetenv("GTEST_TOTAL_SHARDS");  // the child runs its one test whatever shard ran this one
+    unsetenv("GTEST_SHARD_INDEX");
     int null = open("/dev/null", O_WRONLY);
     dup2(null, STDOUT_FILENO);
     dup2(null, STDERR_FILENO);

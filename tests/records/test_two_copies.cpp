@@ -64,6 +64,8 @@ pid_t StartCopy(const fs::path& folder, const fs::path& report, int gate[2], int
     close(gate[1]);
     close(ready[0]);
     setenv(kFolder, folder.c_str(), 1);
+    unsetenv("GTEST_TOTAL_SHARDS");  // each copy runs its one test whatever shard ran this one
+    unsetenv("GTEST_SHARD_INDEX");
     setenv(kReport, report.c_str(), 1);
     setenv(kGate, std::to_string(gate[0]).c_str(), 1);
     setenv(kReady, std::to_string(ready[1]).c_str(), 1);
