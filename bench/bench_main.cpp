@@ -51,8 +51,10 @@ bool RunSize(const std::string& root, int incidents, const std::string& only) {
   session.emptyFolder = bench::PrepareDataFolder(root, 0);
   if (session.folder.empty() || session.emptyFolder.empty()) return false;
   std::string file = session.folder + "/Tarnwick data.dat";
-  if (sqlite3_open(file.c_str(), &session.bare) != SQLITE_OK) return false;
-  // The floors read the file as the program does, through a memory map.
+  if (sqlite3_open_v2(file.c_str(), &session.bare, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                      nullptr) != SQLITE_OK)
+    return false;
+  // The floors use the file as the program does: one thread, read through a memory map.
   bench::Execute(session.bare, "PRAGMA mmap_size = 1073741824;");
   Restore(session);
   // A first start lets the program bring the file up to date, untimed.

@@ -4,7 +4,6 @@
 
 #include "incident/incident.h"
 #include "incident/incident_tables.h"
-#include "records/datafile.h"
 #include "records/record_store.h"
 #include "shell/field_behaviours.h"
 #include "shell/gadget_colouring.h"
@@ -12,7 +11,6 @@
 #include "shell/globals.h"
 #include "shell/hover.h"
 #include "shell/step_bar.h"
-#include "ui/db.h"
 #include "ui/ui.h"
 
 namespace incident {
@@ -132,13 +130,9 @@ void BuildStep8() {
 }
 
 // Names used by earlier incidents, one item per distinct text, ordered without regard to case.
-void FillNameList(int list, const std::string& column) {
-  int db = records::RecordDatabase;
-  std::string sql = "select distinct " + column + " from incidents where " + column +
-                    " <> '' order by upper(" + column + ")";
-  if (!ui::db_prepare_query(db, sql)) return;
-  while (ui::db_next_row(db)) ui::ui_add_item(list, -1, records::ColumnText(0));
-  ui::db_finish_query(db);
+void FillNameList(int list, const char* column) {
+  for (const std::string& name : records::StoredIncidentNames(column))
+    ui::ui_add_item(list, -1, name);
 }
 
 void BuildNoticeLabel() {

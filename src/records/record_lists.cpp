@@ -140,6 +140,21 @@ int ListedRow(int list, int64_t number) {
 
 }  // namespace
 
+std::vector<std::string> StoredIncidentNames(const char* column) {
+  // Each step seeks the next name past the last one instead of reading every incident.
+  std::string name = QuotedName(column);
+  std::vector<std::string> names;
+  for (const std::vector<std::string>& row : ui::db_select(
+           RecordDatabase,
+           "with recursive names(n) as (select min(" + name + ") from incidents where " + name +
+               " > '' union all select (select min(" + name + ") from incidents where " + name +
+               " > n) from names where n is not null) select n from names where n is not null "
+               "order by upper(n)",
+           {}))
+    names.push_back(FromStoredText(row[0]));
+  return names;
+}
+
 // "2009-12-05" as "December 5, 2009"; a text without two dashes is shown as it is.
 std::string ShownIncidentDate(const std::string& stored) {
   size_t a = stored.find('-');

@@ -119,7 +119,9 @@ void db_set_wait_notice(const std::string& text) {
 
 int db_open(const std::string& path) {
   sqlite3* connection = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+  // One thread uses the connection: SQLite need not lock it around every call.
+  int rc = sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                           nullptr);
   if (rc != SQLITE_OK) {
     sqlite3_close(connection);
     return 0;
@@ -259,6 +261,18 @@ std::string db_column_text(int database, int column) {
   const unsigned char* text = sqlite3_column_text(query, column);
   if (!text) return "";
   return std::string(reinterpret_cast<const char*>(text), sqlite3_column_bytes(query, column));
+}
+
+void db_row_texts(int database, std::vector<std::string_view>& texts) {
+  texts.clear();
+  Database* db = find(database);
+  if (!db || !db->onRow) return;
+  int count = sqlite3_column_count(db->query);
+  for (int i = 0; i < count; ++i) {
+    const unsigned char* text = sqlite3_column_text(db->query, i);
+    texts.emplace_back(text ? reinterpret_cast<const char*>(text) : "",
+                       text ? sqlite3_column_bytes(db->query, i) : 0);
+  }
 }
 
 int64_t db_column_int64(int database, int column) {

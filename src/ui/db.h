@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct sqlite3;
@@ -42,6 +43,9 @@ void db_finish_query(int database);
 int db_column_count(int database);
 std::string db_column_name(int database, int column);
 std::string db_column_text(int database, int column);  // "" for NULL or out of range
+// Every column of the current row as SQLite's own text ("" for NULL; none without a row), read in
+// one call; the views last until the query moves on or ends.
+void db_row_texts(int database, std::vector<std::string_view>& texts);
 int64_t db_column_int64(int database, int column);
 double db_column_double(int database, int column);
 int db_column_is_null(int database, int column);

@@ -98,12 +98,25 @@ std::string ClaimCountText(double value) {
   return CountText(value) + " ";
 }
 
-double StoredNumber(const std::string& text) {
+double StoredNumber(std::string_view text) {
   return ui::text_to_double(text);
 }
 
+std::string_view StoredField(const StoredRow& row, int column) {
+  return column >= 0 && column < static_cast<int>(row.size()) ? row[column] : std::string_view();
+}
+
 double AddInCents(double sum, double value) {
-  return shell::RoundToDecimals(sum + value, 2);
+  // The cell's text rounds halves up from the 17-digit form of the sum, which lies far closer to
+  // the sum than a cent does: away from a half cent that rounds like the sum itself, so only a
+  // sum next to one needs the text made.
+  double x = sum + value, cents = std::fabs(x) * 100;
+  if (std::isfinite(x) && cents < 1e15) {
+    double half = cents - std::floor(cents) - 0.5;
+    if (std::fabs(half) > cents * 1e-14 + 1e-12)
+      return std::copysign(std::floor(cents + 0.5) / 100, x);
+  }
+  return shell::RoundToDecimals(x, 2);
 }
 
 records::Statement RetrievalStatement(int kind, int column) {
@@ -114,10 +127,15 @@ records::Statement RetrievalStatement(int kind, int column) {
   return statement;
 }
 
-void ForEachRetrievedIncident(int kind, int column, const std::function<void()>& row) {
+void ForEachRetrievedIncident(int kind, int column,
+                              const std::function<void(const StoredRow&)>& row) {
   records::Statement statement = RetrievalStatement(kind, column);
   if (!records::PrepareQuery(statement.sql, statement.values)) return;
-  while (ui::db_next_row(records::RecordDatabase)) row();
+  StoredRow texts;
+  while (ui::db_next_row(records::RecordDatabase)) {
+    ui::db_row_texts(records::RecordDatabase, texts);
+    row(texts);
+  }
   ui::db_finish_query(records::RecordDatabase);
 }
 
@@ -178,16 +196,13 @@ struct ComparisonSums {
   RateGroupRows rates;
 };
 
-double StoredValue(int column) {
-  return StoredNumber(ui::db_column_text(records::RecordDatabase, column));
-}
-
-void AddComparisonIncident(ComparisonSums& sums, int c) {
+void AddComparisonIncident(ComparisonSums& sums, int c, const StoredRow& row) {
+  auto StoredValue = [&row](int column) { return StoredNumber(StoredField(row, column)); };
   ++sums.count[c];
   sums.total[c] += StoredValue(kTotalCost);
   // A claim without a rate group has no rating factor to be multiplied by; it stays out of the
   // table and still counts in the claim counts and totals.
-  std::string group = records::TrimSpaces(records::ColumnText(kRateGroup));
+  std::string group = records::TrimSpaces(records::FromStoredText(StoredField(row, kRateGroup)));
   double claim = StoredValue(kClaimCost);
   if (!group.empty()) AddClaimToRateGroup(sums.rates, c, group, claim);
   if (claim >= 500) ++sums.claims500[c];
@@ -197,7 +212,7 @@ void AddComparisonIncident(ComparisonSums& sums, int c) {
                    StoredValue(kAbsenceLongTerm), modifiedTime, StoredValue(kModifiedRate),
                    StoredValue(kModifiedShortTerm), StoredValue(kModifiedLongTerm)},
                   sums.shortTerm[c], sums.longTerm[c]);
-  int typeRow = IncidentTypeSummaryRow(records::ColumnText(kIncidentType));
+  int typeRow = IncidentTypeSummaryRow(records::FromStoredText(StoredField(row, kIncidentType)));
   if (typeRow) ++sums.byType[c][typeRow];
   sums.absenceHours[c] = AddInCents(sums.absenceHours[c], absenceTime);
   sums.modifiedHours[c] = AddInCents(sums.modifiedHours[c], modifiedTime);
@@ -239,7 +254,8 @@ void RetrieveComparisonIncidents(int kind, void (*recalculate)()) {
   GadgetTable& cells = shell::AnalysisGadgetsOf(kind);
   ComparisonSums sums;
   for (int c = 1; c <= 2; ++c)
-    ForEachRetrievedIncident(kind, c, [&sums, c] { AddComparisonIncident(sums, c); });
+    ForEachRetrievedIncident(
+        kind, c, [&sums, c](const StoredRow& row) { AddComparisonIncident(sums, c, row); });
   WriteComparisonFigures(cells, sums);
   recalculate();
   ui::ui_set_gadget_hidden(cells[6][8][1][1], 0);

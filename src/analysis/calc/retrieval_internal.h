@@ -3,6 +3,8 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "analysis/calc/analysis_calc.h"
 
@@ -13,7 +15,7 @@ std::string ClaimCostText(double value);
 std::string CountText(double value);
 std::string ClaimCountText(double value);
 // A stored incident value: the number at the start of the text, 0 for none.
-double StoredNumber(const std::string& text);
+double StoredNumber(std::string_view text);
 // The summary row that counts incidents of a stored type code ("0", "1", "2", "3", "99"); 0 for
 // any other text.
 int IncidentTypeSummaryRow(const std::string& typeCode);
@@ -21,9 +23,14 @@ int IncidentTypeSummaryRow(const std::string& typeCode);
 // two-decimal text the cell would show rounds it.
 double AddInCents(double sum, double value);
 
+// One incident as the retrieval statement returns it: its columns as stored.
+using StoredRow = std::vector<std::string_view>;
+// A column of the row; a position outside it (-1 for a column the table lacks) reads as "".
+std::string_view StoredField(const StoredRow& row, int column);
 // Runs the retrieval statement of a tool's column and calls `row` for each incident it finds, in
-// record number order; `row` reads the columns with records::ColumnText.
-void ForEachRetrievedIncident(int kind, int column, const std::function<void()>& row);
+// record number order.
+void ForEachRetrievedIncident(int kind, int column,
+                              const std::function<void(const StoredRow&)>& row);
 
 // The Step 7 rate-group rows (8 to 13) as a retrieval fills them, kept in memory until the
 // retrieval writes them once: each row's group and, for each tool column, its claims cost.

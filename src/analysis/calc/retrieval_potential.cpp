@@ -62,18 +62,14 @@ void FindPositions(Positions& at) {
   at.found = true;
 }
 
-// A column of the current row; a column the table lacks (-1) reads as the empty text.
-double StoredValue(int column) {
-  return StoredNumber(ui::db_column_text(records::RecordDatabase, column));
-}
-
-void AddPotentialIncident(PotentialSums& sums, Positions& at) {
+void AddPotentialIncident(PotentialSums& sums, Positions& at, const StoredRow& row) {
   if (!at.found) FindPositions(at);
+  auto StoredValue = [&row](int column) { return StoredNumber(StoredField(row, column)); };
   ++sums.rows;
   double cost = StoredValue(at.totalCost);
   sums.totalCost += cost;
   // Claims without a rate group stay out of the rate-group table, as in the other tools.
-  std::string group = records::TrimSpaces(records::ColumnText(at.rateGroup));
+  std::string group = records::TrimSpaces(records::FromStoredText(StoredField(row, at.rateGroup)));
   double claim = StoredValue(at.claimCost);
   if (!group.empty()) AddClaimToRateGroup(sums.rates, 1, group, claim);
   if (claim >= 500) ++sums.claims500;
@@ -83,7 +79,7 @@ void AddPotentialIncident(PotentialSums& sums, Positions& at) {
        StoredValue(at.absenceLongTerm), StoredValue(at.modifiedTime), StoredValue(at.modifiedRate),
        StoredValue(at.modifiedShortTerm), StoredValue(at.modifiedLongTerm)},
       sums.shortTerm, sums.longTerm);
-  std::string type = records::ColumnText(at.type);
+  std::string type = records::FromStoredText(StoredField(row, at.type));
   int64_t code = ui::text_to_int64(type);
   if (code >= 0 && code <= 101) sums.costPerType[code] += cost;
   int summaryRow = IncidentTypeSummaryRow(type);
@@ -130,8 +126,9 @@ void RetrievePotential() {
   GadgetTable& cells = PotentialInterventionGadgets;
   PotentialSums sums;
   Positions at;
-  ForEachRetrievedIncident(shell::RecordKindPotentialIntervention, 1,
-                           [&sums, &at] { AddPotentialIncident(sums, at); });
+  ForEachRetrievedIncident(
+      shell::RecordKindPotentialIntervention, 1,
+      [&sums, &at](const StoredRow& row) { AddPotentialIncident(sums, at, row); });
   WritePotentialFigures(cells, sums);
   RecalculatePotentialInterventionRecord();
   ui::ui_set_gadget_hidden(cells[6][8][1][1], 0);

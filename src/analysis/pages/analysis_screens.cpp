@@ -8,7 +8,6 @@
 
 #include "analysis/pages/analysis_pages.h"
 #include "analysis/pages/analysis_tables.h"
-#include "records/datafile.h"
 #include "records/record_store.h"
 #include "shell/field_behaviours.h"
 #include "shell/gadget_colouring.h"
@@ -18,7 +17,6 @@
 #include "shell/notices.h"
 #include "shell/step_bar.h"
 #include "shell/tool_actions.h"
-#include "ui/db.h"
 #include "ui/ui.h"
 
 namespace analysis {
@@ -296,22 +294,13 @@ int& NoticeLabelOf(AnalysisTool tool) {
 
 // Every distinct non-empty text of the column among the stored incidents, ordered without
 // regard to case, after the all-values item; the all-values item is selected.
-void FillNameLists(AnalysisTool tool, int row, const std::string& column,
-                   const std::string& allItem) {
+void FillNameLists(AnalysisTool tool, int row, const char* column, const std::string& allItem) {
   int lists[2] = {GadgetTableOf(tool)[6][row][1][2], GadgetTableOf(tool)[6][row][2][2]};
   for (int list : lists)
     if (list != 0 && ui::ui_gadget_type_code(list) == 6) ui::ui_add_item(list, -1, allItem);
-  int db = records::RecordDatabase;
-  std::string sql = "select distinct " + column + " from incidents where " + column +
-                    " <> '' order by upper(" + column + ")";
-  if (ui::db_prepare_query(db, sql)) {
-    while (ui::db_next_row(db)) {
-      std::string text = records::ColumnText(0);
-      for (int list : lists)
-        if (list != 0 && ui::ui_gadget_type_code(list) == 6) ui::ui_add_item(list, -1, text);
-    }
-    ui::db_finish_query(db);
-  }
+  for (const std::string& text : records::StoredIncidentNames(column))
+    for (int list : lists)
+      if (list != 0 && ui::ui_gadget_type_code(list) == 6) ui::ui_add_item(list, -1, text);
   for (int list : lists)
     if (list != 0 && ui::ui_gadget_type_code(list) == 6) ui::ui_set_gadget_state(list, 0);
 }

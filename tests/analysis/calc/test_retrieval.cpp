@@ -234,6 +234,25 @@ TEST_F(Retrieval, ASeventhRateGroupFindsNoRowButStillCounts) {
   EXPECT_EQ(Get(6, 12, 2, 2), "70.00");
 }
 
+// Each incident's hours and claim are added to the figure as its cell would show it, rounded to
+// cents at every step: three claims of 0.004 stay $0.00, three hours of 0.125 make 0.39 and three
+// of 1.005 (a little under it as stored) make 3.00.
+TEST_F(Retrieval, SumsRoundToCentsAtEveryIncidentAsTheirCellsDo) {
+  Use(shell::RecordKindBeforeAfter);
+  for (int i = 1; i <= 3; ++i) {
+    StoredIncident incident = Incident("2009-03-0" + std::to_string(i), "1", "0");
+    incident.rateGroup = "12";
+    incident.claimCost = "0.004";
+    incident.absenceTime = "0.125";
+    incident.modifiedTime = "1.005";  // just below a half cent as stored
+    calcform::InsertIncident(incident);
+  }
+  Retrieve();
+  EXPECT_EQ(Get(2, 8, 1, 1), "$0.00 ");
+  EXPECT_EQ(Get(1, 6, 1, 2), "0.39");
+  EXPECT_EQ(Get(1, 7, 1, 2), "3.00");
+}
+
 // The index on the dates reads incidents in date order; the rate-group rows still go to the
 // groups in record number order, as a scan of the table finds them.
 TEST_F(Retrieval, RateGroupsTakeTheirRowsInRecordOrderWhateverTheDates) {
