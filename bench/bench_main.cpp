@@ -31,7 +31,7 @@ void RunMeasure(const bench::Measure& measure, bench::Session& session) {
     floor.push_back(measure.floor(session));
   }
   double n = Median(now), f = Median(floor);
-  std::printf("| %9d | %-48s | %10.3f | %10.3f | %7.2f | %s |\n", session.incidents, measure.name,
+  std::printf("| %9d | %-48s | %10.3f | %10.3f | %8.3f | %s |\n", session.incidents, measure.name,
               n, f, f > 0 ? n / f : 0.0, measure.floorName);
   std::fflush(stdout);
 }
@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
   root = std::filesystem::absolute(root).string();
   ui::ui_init(argc, argv);
   std::printf("Medians in milliseconds; ratio = now / floor, both measured in this run.\n\n");
-  std::printf("| incidents | %-48s | %10s | %10s | %7s | %s |\n", "measure", "now", "floor",
+  std::printf("| incidents | %-48s | %10s | %10s | %8s | %s |\n", "measure", "now", "floor",
               "ratio", "floor");
   std::printf("|---:|---|---:|---:|---:|---|\n");
   for (int incidents : sizes) {

@@ -78,6 +78,14 @@ double ListFloor(Session& session) {
   return MillisecondsSince(start);
 }
 
+// What a list filled in one go would read: the columns it shows, of every incident.
+double WholeListFloor(Session& session) {
+  auto start = Clock::now();
+  ReadAll(session.bare,
+          "select UID, altrefnumberfield, datefield, field_0x6x2 from Incidents order by UID");
+  return MillisecondsSince(start);
+}
+
 // ---- Saving -------------------------------------------------------------------------------------
 
 // The last row stored: its column names (without UID) and values.
@@ -363,6 +371,8 @@ const std::vector<Measure> Measures = {
      FirstVisitFloor, 3},
     {"filling the saved-incident list", "bare read of the rows and columns it shows", ListNow,
      ListFloor, 5},
+    {"filling the saved-incident list", "bare read of its columns for every incident", ListNow,
+     WholeListFloor, 5},
     {"saving one incident as new", "bare INSERT of the same row", SaveNewNow, SaveNewFloor, 9},
     {"saving a change to a stored incident", "bare UPDATE of the same row", SaveCurrentNow,
      SaveCurrentFloor, 9},
