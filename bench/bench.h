@@ -21,8 +21,8 @@ struct Session {
 };
 
 // `now` times the program doing the work once and `floor` the bare work once; both return
-// milliseconds and do their untimed set-up themselves. Each runs `runs` times (fewer at the
-// largest size) and the medians are compared.
+// milliseconds and do their untimed set-up themselves. Each runs `runs` times (at most three
+// times above 100,000 incidents) and the medians are compared.
 struct Measure {
   const char* name;
   const char* floorName;

@@ -24,7 +24,7 @@ double Median(std::vector<double> values) {
 
 // Runs each measure and its floor by turns, so that both meet the same caches.
 void RunMeasure(const bench::Measure& measure, bench::Session& session) {
-  int runs = session.incidents > 100000 ? std::max(1, measure.runs / 3) : measure.runs;
+  int runs = session.incidents > 100000 ? std::min(measure.runs, 3) : measure.runs;
   std::vector<double> now, floor;
   for (int run = 0; run < runs; ++run) {
     now.push_back(measure.now(session));

@@ -263,15 +263,18 @@ std::string db_column_text(int database, int column) {
   return std::string(reinterpret_cast<const char*>(text), sqlite3_column_bytes(query, column));
 }
 
-void db_row_texts(int database, std::vector<std::string_view>& texts) {
-  texts.clear();
+void db_row_texts(int database, const std::vector<int>& columns,
+                  std::vector<std::string_view>& texts) {
+  texts.assign(columns.size(), std::string_view());
   Database* db = find(database);
   if (!db || !db->onRow) return;
   int count = sqlite3_column_count(db->query);
-  for (int i = 0; i < count; ++i) {
-    const unsigned char* text = sqlite3_column_text(db->query, i);
-    texts.emplace_back(text ? reinterpret_cast<const char*>(text) : "",
-                       text ? sqlite3_column_bytes(db->query, i) : 0);
+  for (size_t i = 0; i < columns.size(); ++i) {
+    if (columns[i] < 0 || columns[i] >= count) continue;
+    const unsigned char* text = sqlite3_column_text(db->query, columns[i]);
+    if (text)
+      texts[i] = std::string_view(reinterpret_cast<const char*>(text),
+                                  sqlite3_column_bytes(db->query, columns[i]));
   }
 }
 

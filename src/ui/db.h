@@ -43,9 +43,11 @@ void db_finish_query(int database);
 int db_column_count(int database);
 std::string db_column_name(int database, int column);
 std::string db_column_text(int database, int column);  // "" for NULL or out of range
-// Every column of the current row as SQLite's own text ("" for NULL; none without a row), read in
-// one call; the views last until the query moves on or ends.
-void db_row_texts(int database, std::vector<std::string_view>& texts);
+// The given columns of the current row as SQLite's own text, in one call: "" for NULL, for a
+// position outside the query's columns (-1 included) and for all without a row. The views last
+// until the query moves on or ends.
+void db_row_texts(int database, const std::vector<int>& columns,
+                  std::vector<std::string_view>& texts);
 int64_t db_column_int64(int database, int column);
 double db_column_double(int database, int column);
 int db_column_is_null(int database, int column);

@@ -102,9 +102,15 @@ double StoredNumber(std::string_view text) {
   return ui::text_to_double(text);
 }
 
-std::string_view StoredField(const StoredRow& row, int column) {
-  return column >= 0 && column < static_cast<int>(row.size()) ? row[column] : std::string_view();
-}
+namespace {
+
+const char* const kStoredColumnNames[kStoredColumns] = {
+    "totalcostfield",       "rategroupfield",        "claimcostfield",
+    "absencetimefield",     "absenceratefield",      "absenceshorttermfield",
+    "modifiedtimefield",    "modifiedratefield",     "modifiedshorttermfield",
+    "absencelongtermfield", "modifiedlongtermfield", "incidenttypefield"};
+
+}  // namespace
 
 double AddInCents(double sum, double value) {
   // The cell's text rounds halves up from the 17-digit form of the sum, which lies far closer to
@@ -131,9 +137,12 @@ void ForEachRetrievedIncident(int kind, int column,
                               const std::function<void(const StoredRow&)>& row) {
   records::Statement statement = RetrievalStatement(kind, column);
   if (!records::PrepareQuery(statement.sql, statement.values)) return;
+  std::vector<int> positions;
+  for (const char* name : kStoredColumnNames)
+    positions.push_back(records::FindColumnIndex(name, -1));
   StoredRow texts;
   while (ui::db_next_row(records::RecordDatabase)) {
-    ui::db_row_texts(records::RecordDatabase, texts);
+    ui::db_row_texts(records::RecordDatabase, positions, texts);
     row(texts);
   }
   ui::db_finish_query(records::RecordDatabase);
@@ -166,22 +175,6 @@ void AddInsuredCosts(const InsuredTime& time, double& shortTermSum, double& long
 
 namespace {
 
-// Result positions of the named-column statement.
-enum {
-  kTotalCost,
-  kRateGroup,
-  kClaimCost,
-  kAbsenceTime,
-  kAbsenceRate,
-  kAbsenceShortTerm,
-  kModifiedTime,
-  kModifiedRate,
-  kModifiedShortTerm,
-  kAbsenceLongTerm,
-  kModifiedLongTerm,
-  kIncidentType,
-};
-
 // The summary rows that count incidents by type.
 const int kTypeRows[5] = {4, 5, 21, 22, 23};
 
@@ -197,12 +190,12 @@ struct ComparisonSums {
 };
 
 void AddComparisonIncident(ComparisonSums& sums, int c, const StoredRow& row) {
-  auto StoredValue = [&row](int column) { return StoredNumber(StoredField(row, column)); };
+  auto StoredValue = [&row](StoredColumn column) { return StoredNumber(row[column]); };
   ++sums.count[c];
   sums.total[c] += StoredValue(kTotalCost);
   // A claim without a rate group has no rating factor to be multiplied by; it stays out of the
   // table and still counts in the claim counts and totals.
-  std::string group = records::TrimSpaces(records::FromStoredText(StoredField(row, kRateGroup)));
+  std::string group = records::TrimSpaces(records::FromStoredText(row[kRateGroup]));
   double claim = StoredValue(kClaimCost);
   if (!group.empty()) AddClaimToRateGroup(sums.rates, c, group, claim);
   if (claim >= 500) ++sums.claims500[c];
@@ -212,7 +205,7 @@ void AddComparisonIncident(ComparisonSums& sums, int c, const StoredRow& row) {
                    StoredValue(kAbsenceLongTerm), modifiedTime, StoredValue(kModifiedRate),
                    StoredValue(kModifiedShortTerm), StoredValue(kModifiedLongTerm)},
                   sums.shortTerm[c], sums.longTerm[c]);
-  int typeRow = IncidentTypeSummaryRow(records::FromStoredText(StoredField(row, kIncidentType)));
+  int typeRow = IncidentTypeSummaryRow(records::FromStoredText(row[kIncidentType]));
   if (typeRow) ++sums.byType[c][typeRow];
   sums.absenceHours[c] = AddInCents(sums.absenceHours[c], absenceTime);
   sums.modifiedHours[c] = AddInCents(sums.modifiedHours[c], modifiedTime);

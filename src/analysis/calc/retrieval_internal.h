@@ -23,12 +23,27 @@ int IncidentTypeSummaryRow(const std::string& typeCode);
 // two-decimal text the cell would show rounds it.
 double AddInCents(double sum, double value);
 
-// One incident as the retrieval statement returns it: its columns as stored.
+// The columns of a stored incident that a retrieval reads, in this order.
+enum StoredColumn {
+  kTotalCost,
+  kRateGroup,
+  kClaimCost,
+  kAbsenceTime,
+  kAbsenceRate,
+  kAbsenceShortTerm,
+  kModifiedTime,
+  kModifiedRate,
+  kModifiedShortTerm,
+  kAbsenceLongTerm,
+  kModifiedLongTerm,
+  kIncidentType,
+  kStoredColumns
+};
+// One incident as a retrieval reads it: its columns as stored, by StoredColumn; a column the
+// table lacks reads as "".
 using StoredRow = std::vector<std::string_view>;
-// A column of the row; a position outside it (-1 for a column the table lacks) reads as "".
-std::string_view StoredField(const StoredRow& row, int column);
 // Runs the retrieval statement of a tool's column and calls `row` for each incident it finds, in
-// record number order.
+// record number order. The columns are found by name once per statement.
 void ForEachRetrievedIncident(int kind, int column,
                               const std::function<void(const StoredRow&)>& row);
 

@@ -37,49 +37,23 @@ struct IncidentTypeRows {
 const IncidentTypeRows kTypes[5] = {
     {"0", 5, 11}, {"1", 4, 13}, {"2", 21, 15}, {"3", 22, 17}, {"99", 23, 19}};
 
-// Where the statement, which selects every column, has the columns the retrieval reads; found
-// once, from the first row.
-struct Positions {
-  bool found = false;
-  int totalCost, rateGroup, claimCost, absenceTime, absenceRate, absenceShortTerm, absenceLongTerm,
-      modifiedTime, modifiedRate, modifiedShortTerm, modifiedLongTerm, type;
-};
-
-void FindPositions(Positions& at) {
-  auto find = [](const char* name) { return records::FindColumnIndex(name, -1); };
-  at.totalCost = find("totalcostfield");
-  at.rateGroup = find("rategroupfield");
-  at.claimCost = find("claimcostfield");
-  at.absenceTime = find("absencetimefield");
-  at.absenceRate = find("absenceratefield");
-  at.absenceShortTerm = find("absenceshorttermfield");
-  at.absenceLongTerm = find("absencelongtermfield");
-  at.modifiedTime = find("modifiedtimefield");
-  at.modifiedRate = find("modifiedratefield");
-  at.modifiedShortTerm = find("modifiedshorttermfield");
-  at.modifiedLongTerm = find("modifiedlongtermfield");
-  at.type = find("incidenttypefield");
-  at.found = true;
-}
-
-void AddPotentialIncident(PotentialSums& sums, Positions& at, const StoredRow& row) {
-  if (!at.found) FindPositions(at);
-  auto StoredValue = [&row](int column) { return StoredNumber(StoredField(row, column)); };
+void AddPotentialIncident(PotentialSums& sums, const StoredRow& row) {
+  auto StoredValue = [&row](StoredColumn column) { return StoredNumber(row[column]); };
   ++sums.rows;
-  double cost = StoredValue(at.totalCost);
+  double cost = StoredValue(kTotalCost);
   sums.totalCost += cost;
   // Claims without a rate group stay out of the rate-group table, as in the other tools.
-  std::string group = records::TrimSpaces(records::FromStoredText(StoredField(row, at.rateGroup)));
-  double claim = StoredValue(at.claimCost);
+  std::string group = records::TrimSpaces(records::FromStoredText(row[kRateGroup]));
+  double claim = StoredValue(kClaimCost);
   if (!group.empty()) AddClaimToRateGroup(sums.rates, 1, group, claim);
   if (claim >= 500) ++sums.claims500;
   if (claim >= 5000) ++sums.claims5000;
   AddInsuredCosts(
-      {StoredValue(at.absenceTime), StoredValue(at.absenceRate), StoredValue(at.absenceShortTerm),
-       StoredValue(at.absenceLongTerm), StoredValue(at.modifiedTime), StoredValue(at.modifiedRate),
-       StoredValue(at.modifiedShortTerm), StoredValue(at.modifiedLongTerm)},
+      {StoredValue(kAbsenceTime), StoredValue(kAbsenceRate), StoredValue(kAbsenceShortTerm),
+       StoredValue(kAbsenceLongTerm), StoredValue(kModifiedTime), StoredValue(kModifiedRate),
+       StoredValue(kModifiedShortTerm), StoredValue(kModifiedLongTerm)},
       sums.shortTerm, sums.longTerm);
-  std::string type = records::FromStoredText(StoredField(row, at.type));
+  std::string type = records::FromStoredText(row[kIncidentType]);
   int64_t code = ui::text_to_int64(type);
   if (code >= 0 && code <= 101) sums.costPerType[code] += cost;
   int summaryRow = IncidentTypeSummaryRow(type);
@@ -125,10 +99,8 @@ void WritePotentialFigures(GadgetTable& cells, const PotentialSums& sums) {
 void RetrievePotential() {
   GadgetTable& cells = PotentialInterventionGadgets;
   PotentialSums sums;
-  Positions at;
-  ForEachRetrievedIncident(
-      shell::RecordKindPotentialIntervention, 1,
-      [&sums, &at](const StoredRow& row) { AddPotentialIncident(sums, at, row); });
+  ForEachRetrievedIncident(shell::RecordKindPotentialIntervention, 1,
+                           [&sums](const StoredRow& row) { AddPotentialIncident(sums, row); });
   WritePotentialFigures(cells, sums);
   RecalculatePotentialInterventionRecord();
   ui::ui_set_gadget_hidden(cells[6][8][1][1], 0);
