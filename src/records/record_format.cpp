@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <random>
 
 #include "records/datafile.h"
@@ -39,12 +41,25 @@ std::string ToStoredText(std::string_view programText) {
 std::string FromStoredText(std::string_view storedText) {
   std::string out;
   out.reserve(storedText.size());
-  for (size_t i = 0; i < storedText.size();) {
+  AppendFromStoredText(out, storedText);
+  return out;
+}
+
+void AppendFromStoredText(std::string& out, std::string_view storedText) {
+  // Plain ASCII, nearly every stored text, reads as it is stored; it is looked for eight bytes at
+  // a time.
+  size_t i = 0;
+  for (uint64_t eight = 0; i + 8 <= storedText.size(); i += 8) {
+    std::memcpy(&eight, storedText.data() + i, 8);
+    if (eight & 0x8080808080808080u) break;
+  }
+  while (i < storedText.size() && static_cast<unsigned char>(storedText[i]) < 0x80) ++i;
+  out.append(storedText.substr(0, i));
+  while (i < storedText.size()) {
     char32_t c = ui::utf8_next(storedText, i);
     ui::utf8_append(
         out, c >= 0x80 && c < 0xA0 ? ui::cp1252_to_unicode(static_cast<unsigned char>(c)) : c);
   }
-  return out;
 }
 
 // ---- Statements on the data file -------------------------------------------------------------

@@ -1,5 +1,6 @@
 // The lists of stored records on the tools' start pages: one row per stored record, in record
 // number order, whose item data is the record number.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,22 +18,46 @@ namespace records {
 
 namespace {
 
-// The first `count` characters (not bytes) of a text.
-std::string FirstCharacters(const std::string& text, int count) {
+// The bytes of the first `count` characters of a text.
+size_t FirstCharactersLength(std::string_view text, int count) {
   size_t i = 0;
   for (int n = 0; n < count && i < text.size(); ++n) {
     ++i;
     while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
   }
-  return text.substr(0, i);
+  return i;
 }
 
-// A list row holds its columns separated by line feeds, so a line break inside a value shows as
-// a blank instead of spilling into the next column.
-std::string OneLine(std::string text) {
-  for (char& c : text)
-    if (c == '\n' || c == '\r') c = ' ';
-  return text;
+// "2009-12-05" as "December 5, 2009"; a text without two dashes is shown as it is.
+void AppendShownDate(std::string& out, std::string_view date) {
+  size_t a = date.find('-');
+  size_t b = a == std::string_view::npos ? a : date.find('-', a + 1);
+  if (b == std::string_view::npos) {
+    out += date;
+    return;
+  }
+  out += shell::LookUpMonthName(IntegerValue(date.substr(a + 1, b - a - 1)));
+  out += ' ';
+  out += std::to_string(IntegerValue(date.substr(b + 1)));
+  out += ", ";
+  out += date.substr(0, a);
+}
+
+// Appends a stored value to a list row as its next column, cut to `characters` (-1 whole). The
+// columns are separated by line feeds, so a line break inside a value shows as a blank instead of
+// spilling into the next column.
+void AppendColumn(std::string& row, std::string_view stored, int characters = -1) {
+  row += '\n';
+  size_t start = row.size();
+  AppendFromStoredText(row, stored);
+  if (characters >= 0)
+    row.resize(start + FirstCharactersLength(std::string_view(row).substr(start), characters));
+  std::string_view added = std::string_view(row).substr(start);
+  if (added.find('\n') == std::string_view::npos && added.find('\r') == std::string_view::npos)
+    return;
+  std::replace_if(
+      row.begin() + static_cast<std::ptrdiff_t>(start), row.end(),
+      [](char c) { return c == '\n' || c == '\r'; }, ' ');
 }
 
 // Rows are read a batch at a time, as the list scrolls, so that a list over a million records
@@ -91,34 +116,41 @@ void FindListColumns(const RecordTool& tool, ListSource& source) {
 }
 
 // A list row's text from the number and the shown columns as stored.
-std::string RowText(const RecordTool& tool, const std::vector<std::string>& row) {
-  auto value = [&](size_t i) { return i < row.size() ? FromStoredText(row[i]) : std::string(); };
-  std::string number = std::to_string(ui::text_to_int64(value(0)));
-  if (tool.incident)
-    return number + "\n" + OneLine(value(1)) + "\n" + ShownIncidentDate(value(2)) + "\n" +
-           OneLine(value(3));
-  return number + "\n" + OneLine(FirstCharacters(value(1), tool.listNameLength)) + "\n" +
-         OneLine(FirstCharacters(value(2), tool.listDescriptionLength));
+std::string RowText(const RecordTool& tool, const std::vector<std::string_view>& row) {
+  auto value = [&](size_t i) { return i < row.size() ? row[i] : std::string_view(); };
+  std::string text = std::to_string(ui::text_to_int64(value(0)));
+  text.reserve(text.size() + value(1).size() + value(2).size() + value(3).size() + 24);
+  if (tool.incident) {
+    AppendColumn(text, value(1));
+    text += '\n';
+    AppendShownDate(text, FromStoredText(value(2)));
+    AppendColumn(text, value(3));
+  } else {
+    AppendColumn(text, value(1), tool.listNameLength);
+    AppendColumn(text, value(2), tool.listDescriptionLength);
+  }
+  return text;
 }
 
 // Appends the next batch of the tool's rows to its list; false once the table has no more.
 bool AddNextRows(int kind) {
   const RecordTool& tool = RecordToolOf(kind);
   ListSource& source = ListSources[tool.kind];
-  std::vector<std::vector<std::string>> rows =
-      ui::db_select(RecordDatabase,
-                    source.select + " where " + source.number + " > ? order by " + source.number +
-                        " limit " + std::to_string(kRowsPerBatch),
-                    {std::to_string(source.lastNumber)});
   std::vector<std::string> texts;
   std::vector<int> values;
-  for (const std::vector<std::string>& row : rows) {
-    texts.push_back(RowText(tool, row));
-    source.lastNumber = ui::text_to_int64(row[0]);
-    values.push_back(IntegerValue(row[0]));
-  }
-  ui::ui_add_items(shell::SavedRecordList[tool.kind], texts, values);
-  source.complete = rows.size() < static_cast<size_t>(kRowsPerBatch);
+  texts.reserve(kRowsPerBatch);
+  values.reserve(kRowsPerBatch);
+  ui::db_select_each(RecordDatabase,
+                     source.select + " where " + source.number + " > ? order by " + source.number +
+                         " limit " + std::to_string(kRowsPerBatch),
+                     {std::to_string(source.lastNumber)},
+                     [&](const std::vector<std::string_view>& row) {
+                       texts.push_back(RowText(tool, row));
+                       source.lastNumber = ui::text_to_int64(row[0]);
+                       values.push_back(IntegerValue(row[0]));
+                     });
+  source.complete = texts.size() < static_cast<size_t>(kRowsPerBatch);
+  ui::ui_add_items(shell::SavedRecordList[tool.kind], std::move(texts), values);
   return !source.complete;
 }
 
@@ -155,14 +187,10 @@ std::vector<std::string> StoredIncidentNames(const char* column) {
   return names;
 }
 
-// "2009-12-05" as "December 5, 2009"; a text without two dashes is shown as it is.
 std::string ShownIncidentDate(const std::string& stored) {
-  size_t a = stored.find('-');
-  size_t b = a == std::string::npos ? a : stored.find('-', a + 1);
-  if (b == std::string::npos) return stored;
-  int month = IntegerValue(std::string_view(stored).substr(a + 1, b - a - 1));
-  int day = IntegerValue(std::string_view(stored).substr(b + 1));
-  return shell::LookUpMonthName(month) + " " + std::to_string(day) + ", " + stored.substr(0, a);
+  std::string shown;
+  AppendShownDate(shown, stored);
+  return shown;
 }
 
 void ResetRecordLists() {
@@ -192,10 +220,10 @@ void RefreshListedRecord(int kind, const std::string& uid) {
   int row = ListedRow(list, number);
   // A record past the last listed one joins the list only once the rows before it are in.
   if (row < 0 && (number < source.lastNumber || !source.complete)) return;
-  std::vector<std::vector<std::string>> rows =
-      ui::db_select(RecordDatabase, source.select + " where " + source.number + " = ?", {uid});
-  if (rows.empty()) return;
-  std::string text = RowText(tool, rows[0]);
+  std::string text;
+  ui::db_select_each(RecordDatabase, source.select + " where " + source.number + " = ?", {uid},
+                     [&](const std::vector<std::string_view>& row) { text = RowText(tool, row); });
+  if (text.empty()) return;
   if (row < 0) {
     ui::ui_add_items(list, {text}, {IntegerValue(uid)});
     source.lastNumber = number;

@@ -61,6 +61,7 @@ std::string StoredDateText(int picker, bool incident);
 // goes through these.
 std::string ToStoredText(std::string_view programText);
 std::string FromStoredText(std::string_view storedText);
+void AppendFromStoredText(std::string& out, std::string_view storedText);  // the same, appended
 
 // Start-up: no data file open yet, and the data file is the current database again.
 void ResetRecordStore();

@@ -203,29 +203,38 @@ int db_execute_bound(int database, const std::string& sql, const std::vector<std
 std::vector<std::vector<std::string>> db_select(int database, const std::string& sql,
                                                 const std::vector<std::string>& values) {
   std::vector<std::vector<std::string>> rows;
+  bool done = db_select_each(database, sql, values, [&](const std::vector<std::string_view>& row) {
+    rows.emplace_back(row.begin(), row.end());
+  });
+  if (!done) rows.clear();
+  return rows;
+}
+
+bool db_select_each(int database, const std::string& sql, const std::vector<std::string>& values,
+                    const std::function<void(const std::vector<std::string_view>&)>& row) {
   Database* db = find(database);
-  if (!db) return rows;
+  if (!db) return false;
   sqlite3_stmt* statement = nullptr;
   int rc = sqlite3_prepare_v2(db->connection, sql.c_str(), -1, &statement, nullptr);
   for (size_t i = 0; rc == SQLITE_OK && statement && i < values.size(); ++i)
     rc = sqlite3_bind_text64(statement, static_cast<int>(i) + 1, values[i].data(), values[i].size(),
                              SQLITE_TRANSIENT, SQLITE_UTF8);
+  std::vector<std::string_view> texts;
   while (rc == SQLITE_OK && statement && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
     rc = SQLITE_OK;
-    std::vector<std::string>& row = rows.emplace_back();
-    int columns = sqlite3_column_count(statement);
-    for (int i = 0; i < columns; ++i) {
-      const unsigned char* text = sqlite3_column_text(statement, i);
-      row.emplace_back(text ? reinterpret_cast<const char*>(text) : "",
-                       text ? sqlite3_column_bytes(statement, i) : 0);
+    texts.assign(static_cast<size_t>(sqlite3_column_count(statement)), std::string_view());
+    for (size_t i = 0; i < texts.size(); ++i) {
+      int column = static_cast<int>(i);
+      if (const unsigned char* text = sqlite3_column_text(statement, column))
+        texts[i] = std::string_view(reinterpret_cast<const char*>(text),
+                                    static_cast<size_t>(sqlite3_column_bytes(statement, column)));
     }
+    row(texts);
   }
-  if (rc != SQLITE_OK && rc != SQLITE_DONE) {
-    remember_error(*db);
-    rows.clear();
-  }
+  bool failed = rc != SQLITE_OK && rc != SQLITE_DONE;
+  if (failed) remember_error(*db);
   sqlite3_finalize(statement);
-  return rows;
+  return !failed;
 }
 
 int db_next_row(int database) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,11 @@ int db_prepare_query_bound(int database, const std::string& sql,
 // every row's columns as text ("" for NULL); values are bound as above. No rows when it fails.
 std::vector<std::vector<std::string>> db_select(int database, const std::string& sql,
                                                 const std::vector<std::string>& values);
+// The same, handing each row's columns to `row` as it is read, as views of SQLite's own text that
+// last until `row` returns. False when the statement fails (the rows before the failure have been
+// handed on).
+bool db_select_each(int database, const std::string& sql, const std::vector<std::string>& values,
+                    const std::function<void(const std::vector<std::string_view>&)>& row);
 int db_next_row(int database);  // 1 while a row is there
 void db_finish_query(int database);
 // Columns are read by index from the current row; an index out of range, or no row, reads as

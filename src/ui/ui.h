@@ -272,8 +272,7 @@ void ui_clear_items(int gadget);
 int ui_item_count(int gadget);
 // Report lists: appends rows in one call, each text holding the row's columns separated by line
 // feeds and each value its item data.
-void ui_add_items(int gadget, const std::vector<std::string>& texts,
-                  const std::vector<int>& values);
+void ui_add_items(int gadget, std::vector<std::string> texts, const std::vector<int>& values);
 // Report lists that fill as they scroll: `more` appends the next rows (ui_add_items) and returns
 // false once none are left. It is called at once, and again whenever the last rows come into
 // view; clearing the list ends it.

@@ -2,12 +2,13 @@
 #include <QBrush>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
-#include <QTreeWidget>
 
 #include "ui/ui_internal.h"
+#include "ui/ui_report.h"
 
 namespace ui {
 
@@ -19,23 +20,33 @@ QListWidget* list_box(Gadget* g) {
 QComboBox* combo_box(Gadget* g) {
   return g && g->type == kTypeComboBox ? static_cast<QComboBox*>(g->widget.data()) : nullptr;
 }
-QTreeWidget* report(Gadget* g) {
-  return g && g->type == kTypeReportList ? static_cast<QTreeWidget*>(g->widget.data()) : nullptr;
+// Whether a report list row is selected: its first column is, as a click selects whole rows.
+bool row_selected(QTreeView* view, int row) {
+  return view->selectionModel()->isSelected(view->model()->index(row, 0));
 }
 
-// A report list row's text carries its columns separated by line feeds.
-void fill_report_row(QTreeWidgetItem* item, const std::string& text) {
-  QStringList columns = qs(text).split('\n');
-  for (int i = 0; i < columns.size(); ++i) item->setText(i, columns[i]);
+// The first selected row of a report list, -1 none.
+int first_selected_row(QTreeView* view) {
+  int first = -1;
+  for (const QItemSelectionRange& range : view->selectionModel()->selection())
+    if (range.left() == 0 && (first == -1 || range.top() < first)) first = range.top();
+  return first;
+}
+
+void select_row(QTreeView* view, int row, bool selected) {
+  view->selectionModel()->select(
+      view->model()->index(row, 0),
+      (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
+          QItemSelectionModel::Rows);
 }
 
 // Asks the list's source for more rows when its last rows are in view. One batch per call: the
 // view lays the rows out later, and the range change that follows asks again if need be.
 void fetch_rows_at_end(int gadget) {
   Gadget* g = find_gadget(gadget);
-  QTreeWidget* tree = report(g);
-  if (!tree || !g->moreRows || g->fetchingRows) return;
-  QScrollBar* bar = tree->verticalScrollBar();
+  QTreeView* view = report_view(g);
+  if (!view || !g->moreRows || g->fetchingRows) return;
+  QScrollBar* bar = view->verticalScrollBar();
   if (bar->value() < bar->maximum() - bar->pageStep()) return;
   g->fetchingRows = true;
   std::function<bool()> more = g->moreRows;
@@ -48,7 +59,7 @@ void fetch_rows_at_end(int gadget) {
 
 QAbstractItemView* item_view(Gadget* g) {
   if (QListWidget* l = list_box(g)) return l;
-  if (QTreeWidget* t = report(g)) return t;
+  if (QTreeView* t = report_view(g)) return t;
   return nullptr;
 }
 
@@ -61,11 +72,9 @@ std::string list_text(Gadget* g) {
       if (list->item(i)->isSelected()) row = i;
     return row == -1 ? std::string() : ss(list->item(row)->text());
   }
-  if (QTreeWidget* tree = report(g)) {
-    int row = -1;
-    for (int i = 0; i < tree->topLevelItemCount() && row == -1; ++i)
-      if (tree->topLevelItem(i)->isSelected()) row = i;
-    return row == -1 ? std::string() : ss(tree->topLevelItem(row)->text(0));
+  if (QTreeView* view = report_view(g)) {
+    ReportRow* row = report_model(g)->row(first_selected_row(view));
+    return row ? std::string(column_text(row->text, 0)) : std::string();
   }
   return {};
 }
@@ -76,11 +85,7 @@ int list_state(Gadget* g) {
       if (list->item(i)->isSelected()) return i;
     return -1;
   }
-  if (QTreeWidget* tree = report(g)) {
-    for (int i = 0; i < tree->topLevelItemCount(); ++i)
-      if (tree->topLevelItem(i)->isSelected()) return i;
-    return -1;
-  }
+  if (QTreeView* view = report_view(g)) return first_selected_row(view);
   return -1;
 }
 
@@ -94,11 +99,12 @@ void set_list_state(Gadget* g, int state) {
     } else {
       list->setCurrentRow(-1, QItemSelectionModel::NoUpdate);
     }
-  } else if (QTreeWidget* tree = report(g)) {
-    tree->clearSelection();
-    if (QTreeWidgetItem* item = tree->topLevelItem(state)) {
-      tree->setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
-      item->setSelected(true);
+  } else if (QTreeView* view = report_view(g)) {
+    view->clearSelection();
+    if (report_model(g)->row(state)) {
+      view->selectionModel()->setCurrentIndex(view->model()->index(state, 0),
+                                              QItemSelectionModel::NoUpdate);
+      select_row(view, state, true);
     }
   }
 }
@@ -133,12 +139,9 @@ int ui_add_item(int gadget, int position, const std::string& text) {
     if (combo->isEditable()) combo->setEditText(editText);
     return at;
   }
-  if (QTreeWidget* tree = report(g)) {
-    int at = (position < 0 || position > tree->topLevelItemCount()) ? tree->topLevelItemCount()
-                                                                    : position;
-    auto* item = new QTreeWidgetItem;
-    fill_report_row(item, text);
-    tree->insertTopLevelItem(at, item);
+  if (ReportModel* model = report_model(g)) {
+    int at = (position < 0 || position > model->rowCount()) ? model->rowCount() : position;
+    model->insert_rows(at, {ReportRow{text}});
     return at;
   }
   return -1;
@@ -151,8 +154,8 @@ void ui_remove_item(int gadget, int item) {
     delete list->takeItem(item);
   } else if (QComboBox* combo = combo_box(g)) {
     if (item >= 0 && item < combo->count()) combo->removeItem(item);
-  } else if (QTreeWidget* tree = report(g)) {
-    delete tree->takeTopLevelItem(item);
+  } else if (ReportModel* model = report_model(g)) {
+    model->remove_row(item);
   }
 }
 
@@ -165,37 +168,33 @@ void ui_clear_items(int gadget) {
     QString editText = combo->currentText();
     combo->clear();
     if (combo->isEditable()) combo->setEditText(editText);
-  } else if (QTreeWidget* tree = report(g)) {
+  } else if (ReportModel* model = report_model(g)) {
     g->moreRows = nullptr;
-    tree->clear();
+    model->clear_rows();
   }
 }
 
-void ui_add_items(int gadget, const std::vector<std::string>& texts,
-                  const std::vector<int>& values) {
-  QTreeWidget* tree = report(find_gadget(gadget));
-  if (!tree) return;
+void ui_add_items(int gadget, std::vector<std::string> texts, const std::vector<int>& values) {
+  ReportModel* model = report_model(find_gadget(gadget));
+  if (!model) return;
   ProgramWrite write;
-  QList<QTreeWidgetItem*> items;
-  items.reserve(static_cast<qsizetype>(texts.size()));
+  std::vector<ReportRow> rows(texts.size());
   for (size_t i = 0; i < texts.size(); ++i) {
-    auto* item = new QTreeWidgetItem;
-    fill_report_row(item, texts[i]);
-    item->setData(0, Qt::UserRole, i < values.size() ? values[i] : 0);
-    items.append(item);
+    rows[i].text = std::move(texts[i]);
+    rows[i].value = i < values.size() ? values[i] : 0;
   }
-  tree->addTopLevelItems(items);
+  model->insert_rows(-1, std::move(rows));
 }
 
 void ui_set_report_source(int gadget, std::function<bool()> more) {
   Gadget* g = find_gadget(gadget);
-  QTreeWidget* tree = report(g);
-  if (!tree) return;
+  QTreeView* view = report_view(g);
+  if (!view) return;
   if (!g->watchingScroll) {
     g->watchingScroll = true;
-    QScrollBar* bar = tree->verticalScrollBar();
-    QObject::connect(bar, &QScrollBar::valueChanged, tree, [gadget] { fetch_rows_at_end(gadget); });
-    QObject::connect(bar, &QScrollBar::rangeChanged, tree, [gadget] { fetch_rows_at_end(gadget); });
+    QScrollBar* bar = view->verticalScrollBar();
+    QObject::connect(bar, &QScrollBar::valueChanged, view, [gadget] { fetch_rows_at_end(gadget); });
+    QObject::connect(bar, &QScrollBar::rangeChanged, view, [gadget] { fetch_rows_at_end(gadget); });
   }
   g->moreRows = std::move(more);
   g->fetchingRows = true;
@@ -210,7 +209,7 @@ int ui_item_count(int gadget) {
   Gadget* g = find_gadget(gadget);
   if (QListWidget* list = list_box(g)) return list->count();
   if (QComboBox* combo = combo_box(g)) return combo->count();
-  if (QTreeWidget* tree = report(g)) return tree->topLevelItemCount();
+  if (ReportModel* model = report_model(g)) return model->rowCount();
   return 0;
 }
 
@@ -222,9 +221,9 @@ std::string ui_item_text(int gadget, int item, int column) {
   }
   if (QComboBox* combo = combo_box(g))
     return item >= 0 && item < combo->count() ? ss(combo->itemText(item)) : std::string();
-  if (QTreeWidget* tree = report(g)) {
-    QTreeWidgetItem* it = tree->topLevelItem(item);
-    return it ? ss(it->text(column)) : std::string();
+  if (ReportModel* model = report_model(g)) {
+    ReportRow* row = model->row(item);
+    return row ? std::string(column_text(row->text, column)) : std::string();
   }
   return {};
 }
@@ -236,8 +235,8 @@ void ui_set_item_text(int gadget, int item, const std::string& text, int column)
     if (QListWidgetItem* it = list->item(item)) it->setText(qs(text));
   } else if (QComboBox* combo = combo_box(g)) {
     if (item >= 0 && item < combo->count()) combo->setItemText(item, qs(text));
-  } else if (QTreeWidget* tree = report(g)) {
-    if (QTreeWidgetItem* it = tree->topLevelItem(item)) it->setText(column, qs(text));
+  } else if (ReportModel* model = report_model(g)) {
+    model->set_column_text(item, column, text);
   }
 }
 
@@ -248,10 +247,8 @@ int ui_item_state(int gadget, int item) {
     return it && it->isSelected() ? 1 : 0;
   }
   if (QComboBox* combo = combo_box(g)) return combo->currentIndex() == item ? 1 : 0;
-  if (QTreeWidget* tree = report(g)) {
-    QTreeWidgetItem* it = tree->topLevelItem(item);
-    return it && it->isSelected() ? 1 : 0;
-  }
+  if (QTreeView* view = report_view(g))
+    return report_model(g)->row(item) && row_selected(view, item) ? 1 : 0;
   return 0;
 }
 
@@ -269,11 +266,10 @@ void ui_set_item_state(int gadget, int item, int selected) {
       combo->setCurrentIndex(item);
     else if (combo->currentIndex() == item)
       combo->setCurrentIndex(-1);
-  } else if (QTreeWidget* tree = report(g)) {
-    QTreeWidgetItem* it = tree->topLevelItem(item);
-    if (!it) return;
-    if (selected) tree->clearSelection();
-    it->setSelected(selected != 0);
+  } else if (QTreeView* view = report_view(g)) {
+    if (!report_model(g)->row(item)) return;
+    if (selected) view->clearSelection();
+    select_row(view, item, selected != 0);
   }
 }
 
@@ -285,9 +281,9 @@ int ui_item_user_value(int gadget, int item) {
   }
   if (QComboBox* combo = combo_box(g))
     return item >= 0 && item < combo->count() ? combo->itemData(item).toInt() : 0;
-  if (QTreeWidget* tree = report(g)) {
-    QTreeWidgetItem* it = tree->topLevelItem(item);
-    return it ? it->data(0, Qt::UserRole).toInt() : 0;
+  if (ReportModel* model = report_model(g)) {
+    ReportRow* row = model->row(item);
+    return row ? row->value : 0;
   }
   return 0;
 }
@@ -298,8 +294,8 @@ void ui_set_item_user_value(int gadget, int item, int value) {
     if (QListWidgetItem* it = list->item(item)) it->setData(Qt::UserRole, value);
   } else if (QComboBox* combo = combo_box(g)) {
     if (item >= 0 && item < combo->count()) combo->setItemData(item, value);
-  } else if (QTreeWidget* tree = report(g)) {
-    if (QTreeWidgetItem* it = tree->topLevelItem(item)) it->setData(0, Qt::UserRole, value);
+  } else if (ReportModel* model = report_model(g)) {
+    if (ReportRow* row = model->row(item)) row->value = value;
   }
 }
 
@@ -311,13 +307,12 @@ void ui_set_item_color(int gadget, int item, int which, int colour) {
     if (!it) return;
     if (which == kColourText) it->setForeground(brush);
     if (which == kColourBack) it->setBackground(brush);
-  } else if (QTreeWidget* tree = report(g)) {
-    QTreeWidgetItem* it = tree->topLevelItem(item);
-    if (!it) return;
-    for (int column = 0; column < tree->columnCount(); ++column) {
-      if (which == kColourText) it->setForeground(column, brush);
-      if (which == kColourBack) it->setBackground(column, brush);
-    }
+  } else if (ReportModel* model = report_model(g)) {
+    ReportRow* row = model->row(item);
+    if (!row) return;
+    if (which == kColourText) row->textColour = colour < 0 ? -1 : colour;
+    if (which == kColourBack) row->backColour = colour < 0 ? -1 : colour;
+    model->row_changed(item);
   }
 }
 

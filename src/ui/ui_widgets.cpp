@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,11 +24,12 @@
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <algorithm>
 
 #include "ui/draw_internal.h"
 #include "ui/ui_internal.h"
+#include "ui/ui_report.h"
 
 namespace ui {
 
@@ -837,7 +839,11 @@ int ui_create_report_list(int gadget, int x, int y, int width, int height,
                           const std::string& firstTitle, int firstWidth, int flags) {
   QWidget* parent = current_parent_widget();
   if (!parent) return 0;
-  auto* tree = new QTreeWidget(parent);
+  auto* tree = new QTreeView(parent);
+  auto* model = new ReportModel(tree);
+  model->insert_column(0, qs(firstTitle));
+  tree->setModel(model);
+  tree->header()->setSectionsClickable(false);
   tree->setRootIsDecorated(false);
   tree->setUniformRowHeights(true);
   tree->setItemsExpandable(false);
@@ -845,14 +851,12 @@ int ui_create_report_list(int gadget, int x, int y, int width, int height,
   tree->setSelectionBehavior(QAbstractItemView::SelectRows);
   tree->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   tree->setAllColumnsShowFocus(true);
-  tree->setColumnCount(1);
-  tree->setHeaderLabels({qs(firstTitle)});
   tree->header()->setStretchLastSection(false);
   tree->setColumnWidth(0, firstWidth);
   if (flags & kReportNoHeader) tree->setHeaderHidden(true);
   int n = register_gadget(gadget, kTypeReportList, tree, x, y, width, height, flags);
   // Arrow keys only move the selection through a report list; Return or Space chooses the row.
-  QObject::connect(tree, &QTreeWidget::itemSelectionChanged, tree, [n] {
+  QObject::connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged, tree, [n] {
     if (program_writing()) return;
     if (Gadget* g = find_gadget(n)) ++g->selectionChanges;
     queue_gadget_event(n, key_in_delivery() ? kSubChange : kSubClick);
@@ -864,17 +868,14 @@ int ui_create_report_list(int gadget, int x, int y, int width, int height,
 void ui_add_report_column(int gadget, int column, const std::string& title, int width) {
   Gadget* g = find_gadget(gadget);
   if (!g || g->type != kTypeReportList) return;
-  auto* tree = static_cast<QTreeWidget*>(g->widget.data());
-  int count = tree->columnCount();
+  QTreeView* tree = report_view(g);
+  ReportModel* model = report_model(g);
+  int count = model->columnCount();
   column = std::clamp(column, 0, count);
-  QStringList titles;
-  for (int i = 0; i < count; ++i) titles << tree->headerItem()->text(i);
   std::vector<int> widths;
   for (int i = 0; i < count; ++i) widths.push_back(tree->columnWidth(i));
-  titles.insert(column, qs(title));
   widths.insert(widths.begin() + column, width);
-  tree->setColumnCount(count + 1);
-  tree->setHeaderLabels(titles);
+  model->insert_column(column, qs(title));
   for (int i = 0; i <= count; ++i) tree->setColumnWidth(i, widths[i]);
 }
 

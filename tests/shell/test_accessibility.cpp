@@ -184,4 +184,27 @@ TEST_F(AccessibilityTest, EveryControlOnEveryPageHasANameAndEveryFieldItsQuestio
   Report();
 }
 
+// A list is heard by its name, and each row by the text it shows, the chosen row as selected.
+TEST_F(AccessibilityTest, AListReadsItsRowsAsTheyShow) {
+  Click(shell::HomeSectionTiles[1]);
+  Click(shell::AboutMenuTiles[2]);
+  driver::ClickListRow(shell::ExamplesNavList, 3);
+  QAccessibleInterface* list = InterfaceOf(shell::ExamplesNavList);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(NameOf(list), "Examples of economic evaluations");
+  std::vector<std::string> rows;
+  int selected = -1;
+  for (int i = 0; i < list->childCount(); ++i) {
+    QAccessibleInterface* cell = list->child(i);
+    if (!cell || cell->role() != QAccessible::TreeItem) continue;
+    if (cell->state().selected) selected = static_cast<int>(rows.size());
+    rows.push_back(NameOf(cell));
+  }
+  ASSERT_EQ(rows.size(), 8u);
+  EXPECT_EQ(rows[0], "MANUFACTURING SECTOR");
+  EXPECT_EQ(rows[3], "Potential Intervention Analysis");
+  EXPECT_EQ(rows[4], "SERVICE SECTOR");
+  EXPECT_EQ(selected, 3);
+}
+
 }  // namespace

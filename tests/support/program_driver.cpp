@@ -9,10 +9,8 @@
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QTest>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QWidget>
 #include <filesystem>
 #include <random>
@@ -179,12 +177,9 @@ void ClickListRow(int list, int row) {
   QWidget* widget = Widget(list);
   QRect rect;
   QWidget* viewport = nullptr;
-  if (auto* tree = qobject_cast<QTreeWidget*>(widget)) {
-    rect = tree->visualItemRect(tree->topLevelItem(row));
-    viewport = tree->viewport();
-  } else if (auto* box = qobject_cast<QListWidget*>(widget)) {
-    rect = box->visualItemRect(box->item(row));
-    viewport = box->viewport();
+  if (auto* view = qobject_cast<QAbstractItemView*>(widget)) {
+    rect = view->visualRect(view->model()->index(row, 0));
+    viewport = view->viewport();
   }
   if (viewport && rect.isValid())
     QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, rect.center());

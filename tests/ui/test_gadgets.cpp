@@ -10,7 +10,7 @@
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QWheelEvent>
 #include <cctype>
 
@@ -392,9 +392,9 @@ TEST_F(GadgetsTest, ReportListColumnsRowsAndGeometry) {
   ui_add_report_column(report, 1, "Value", 100);
   for (int i = 0; i < 30; ++i)
     ui_add_item(report, -1, "row" + std::to_string(i) + "\n" + std::to_string(i * 10));
-  auto* tree = static_cast<QTreeWidget*>(W(report));
+  auto* tree = static_cast<QTreeView*>(W(report));
   EXPECT_TRUE(tree->isHeaderHidden());
-  EXPECT_EQ(tree->columnCount(), 2);
+  EXPECT_EQ(tree->model()->columnCount(), 2);
   EXPECT_EQ(ui_item_text(report, 2, 1), "20");
   ui_set_item_text(report, 2, "twenty", 1);
   EXPECT_EQ(ui_item_text(report, 2, 1), "twenty");
@@ -409,6 +409,46 @@ TEST_F(GadgetsTest, ReportListColumnsRowsAndGeometry) {
   QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(200, h / 2));
   EXPECT_EQ(ui_gadget_state(report), 4);
   EXPECT_EQ(Count(GadgetEvents(), report, kSubClick), 1);
+}
+
+// Rows put in, taken out and rewritten by the program keep their columns, item data and
+// selection, and none of these writes raises an event.
+TEST_F(GadgetsTest, ReportListRowsKeepTheirColumnsDataAndSelectionThroughProgramWrites) {
+  int report = ui_create_report_list(-1, 10, 10, 300, 120, "Number", 60, kReportFullRowSelect);
+  ui_add_report_column(report, 1, "Name", 100);
+  ui_add_items(report, {"1\nOne", "3\nThree"}, {10, 30});
+  EXPECT_EQ(ui_add_item(report, 1, "2\nTwo"), 1);
+  ui_set_item_user_value(report, 1, 20);
+  ui_set_gadget_state(report, 2);
+  EXPECT_EQ(ui_gadget_text(report), "3");
+
+  ui_remove_item(report, 0);
+  EXPECT_EQ(ui_item_count(report), 2);
+  EXPECT_EQ(ui_gadget_state(report), 1);
+  EXPECT_EQ(ui_item_user_value(report, 0), 20);
+  EXPECT_EQ(ui_item_user_value(report, 1), 30);
+  EXPECT_EQ(ui_item_text(report, 1, 1), "Three");
+
+  // A column past the row's last one: the columns between stay empty.
+  ui_set_item_text(report, 0, "note", 3);
+  EXPECT_EQ(ui_item_text(report, 0, 1), "Two");
+  EXPECT_EQ(ui_item_text(report, 0, 2), "");
+  EXPECT_EQ(ui_item_text(report, 0, 3), "note");
+  ui_set_item_text(report, 0, "Deux", 1);
+  EXPECT_EQ(ui_item_text(report, 0, 1), "Deux");
+  EXPECT_EQ(ui_item_text(report, 0, 3), "note");
+
+  ui_set_item_state(report, 0, 1);
+  EXPECT_EQ(ui_item_state(report, 0), 1);
+  EXPECT_EQ(ui_item_state(report, 1), 0);
+  ui_set_item_state(report, 0, 0);
+  EXPECT_EQ(ui_gadget_state(report), -1);
+  ui_set_gadget_state(report, 1);
+  ui_clear_items(report);
+  EXPECT_EQ(ui_item_count(report), 0);
+  EXPECT_EQ(ui_gadget_state(report), -1);
+  EXPECT_EQ(ui_gadget_text(report), "");
+  EXPECT_TRUE(GadgetEvents().empty());
 }
 
 TEST_F(GadgetsTest, UpDownStepsFromTheBuddysNumberAndRaisesItsTextChange) {

@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <map>
 #include <string>
 #include <vector>
@@ -245,12 +245,13 @@ TEST_P(AnalysisRecordsTest, WorkedExampleSavedAsANewRowListedAndOpenedAgain) {
   EXPECT_EQ(row["field_6x3x1x2"], kind == shell::RecordKindBeforeAfter ? "2006/12/31" : "2010/1/1");
 
   // The saved list: its three headings and the new row.
-  auto* tree = qobject_cast<QTreeWidget*>(static_cast<QWidget*>(ui::ui_gadget_handle(List())));
-  ASSERT_NE(tree, nullptr);
-  ASSERT_EQ(tree->columnCount(), 3);
-  EXPECT_EQ(tree->headerItem()->text(0).toStdString(), "Incident Number");
-  EXPECT_EQ(tree->headerItem()->text(1).toStdString(), "Incident Name");
-  EXPECT_EQ(tree->headerItem()->text(2).toStdString(), "Incident Description");
+  auto* view = qobject_cast<QTreeView*>(static_cast<QWidget*>(ui::ui_gadget_handle(List())));
+  ASSERT_NE(view, nullptr);
+  QAbstractItemModel* model = view->model();
+  ASSERT_EQ(model->columnCount(), 3);
+  EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString().toStdString(), "Incident Number");
+  EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString().toStdString(), "Incident Name");
+  EXPECT_EQ(model->headerData(2, Qt::Horizontal).toString().toStdString(), "Incident Description");
   ASSERT_EQ(ui::ui_item_count(List()), 1);
   EXPECT_EQ(ui::ui_item_text(List(), 0, 0), "1");
   EXPECT_EQ(ui::ui_item_text(List(), 0, 1), "Lift Study at Car Plant");
