@@ -70,6 +70,7 @@ struct ListSource {
   std::string select;      // "select <number>, <shown columns> from <table>"
   std::string number;      // the record number's column
   std::string schema;      // the file's schema version when the columns were found
+  bool missing = false;    // a shown column was not in the table then
   int64_t lastNumber = 0;  // of the last row listed
   bool complete = true;    // every row is listed (a list not filled yet takes new rows too)
 };
@@ -83,33 +84,42 @@ std::string QuotedName(const std::string& name) {
   return quoted + "\"";
 }
 
+// Read by a statement that runs, since only running one brings in columns another copy of the
+// program has added since the connection last looked.
 std::vector<std::string> TableColumnNames(const char* table) {
   std::vector<std::string> names;
-  PrepareQuery(std::string("select * from ") + table + " limit 0");
-  int count = ui::db_column_count(RecordDatabase);
-  for (int i = 0; i < count; ++i) names.push_back(ui::db_column_name(RecordDatabase, i));
-  ui::db_finish_query(RecordDatabase);
+  for (const std::vector<std::string>& row :
+       ui::db_select(RecordDatabase, "select name from pragma_table_info(?) order by cid", {table}))
+    names.push_back(row[0]);
   return names;
 }
 
-// Finds the columns again when the file's tables have changed since they were found.
+// Finds the columns again when the file's tables have changed since a shown column was found
+// missing (a save, here or in another copy of the program, may have added it). Columns are never
+// taken away, so a list that found them all keeps its statement.
 void FindListColumns(const RecordTool& tool, ListSource& source) {
+  if (!source.select.empty() && !source.missing) return;
   std::vector<std::vector<std::string>> version =
       ui::db_select(RecordDatabase, "PRAGMA schema_version", {});
   std::string schema = version.empty() ? "" : version[0][0];
   if (!source.select.empty() && !schema.empty() && schema == source.schema) return;
   std::vector<std::string> names = TableColumnNames(tool.table);
-  auto named = [&](const char* name) {
-    for (const std::string& column : names)
-      if (column == name) return QuotedName(column);
-    return std::string("NULL");
-  };
   source.schema = schema;
+  source.missing = false;
+  // A column the table lacks reads as NULL.
+  auto shown = [&](const std::string* column) {
+    source.missing = source.missing || !column;
+    return column ? QuotedName(*column) : std::string("NULL");
+  };
+  auto named = [&](const char* name) {
+    auto found = std::find(names.begin(), names.end(), name);
+    return shown(found == names.end() ? nullptr : &*found);
+  };
   source.number = names.empty() ? "uid" : QuotedName(names[0]);
   source.select = "select " + source.number + ",";
   if (tool.incident)
     source.select += named("altrefnumberfield") + "," + named("datefield") + "," +
-                     (names.size() > 8 ? QuotedName(names[8]) : "NULL");
+                     shown(names.size() > 8 ? &names[8] : nullptr);
   else
     source.select += named("interventionnamefield") + "," + named("interventiondescriptionfield");
   source.select += std::string(" from ") + tool.table;
@@ -136,21 +146,18 @@ std::string RowText(const RecordTool& tool, const std::vector<std::string_view>&
 bool AddNextRows(int kind) {
   const RecordTool& tool = RecordToolOf(kind);
   ListSource& source = ListSources[tool.kind];
-  std::vector<std::string> texts;
-  std::vector<int> values;
-  texts.reserve(kRowsPerBatch);
-  values.reserve(kRowsPerBatch);
+  ui::ReportValues rows;
+  rows.bytes.reserve(kRowsPerBatch * 64);  // room for rows of a common length
   ui::db_select_each(RecordDatabase,
                      source.select + " where " + source.number + " > ? order by " + source.number +
                          " limit " + std::to_string(kRowsPerBatch),
                      {std::to_string(source.lastNumber)},
                      [&](const std::vector<std::string_view>& row) {
-                       texts.push_back(RowText(tool, row));
                        source.lastNumber = ui::text_to_int64(row[0]);
-                       values.push_back(IntegerValue(row[0]));
+                       ui::add_report_values(rows, row, IntegerValue(row[0]));
                      });
-  source.complete = texts.size() < static_cast<size_t>(kRowsPerBatch);
-  ui::ui_add_items(shell::SavedRecordList[tool.kind], std::move(texts), values);
+  source.complete = rows.ends.size() < static_cast<size_t>(kRowsPerBatch);
+  ui::ui_add_value_rows(shell::SavedRecordList[tool.kind], std::move(rows));
   return !source.complete;
 }
 
@@ -206,6 +213,10 @@ void RefreshRecordList(int kind) {
   source.lastNumber = 0;
   source.complete = true;
   FindListColumns(tool, source);
+  ui::ui_set_report_formatter(list,
+                              [kind = tool.kind](const std::vector<std::string_view>& values) {
+                                return RowText(RecordToolOf(kind), values);
+                              });
   ui::ui_set_report_source(list, [kind = tool.kind] { return AddNextRows(kind); });
 }
 

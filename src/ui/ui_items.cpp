@@ -72,10 +72,8 @@ std::string list_text(Gadget* g) {
       if (list->item(i)->isSelected()) row = i;
     return row == -1 ? std::string() : ss(list->item(row)->text());
   }
-  if (QTreeView* view = report_view(g)) {
-    ReportRow* row = report_model(g)->row(first_selected_row(view));
-    return row ? std::string(column_text(row->text, 0)) : std::string();
-  }
+  if (QTreeView* view = report_view(g))
+    return std::string(column_text(report_model(g)->text(first_selected_row(view)), 0));
   return {};
 }
 
@@ -186,6 +184,18 @@ void ui_add_items(int gadget, std::vector<std::string> texts, const std::vector<
   model->insert_rows(-1, std::move(rows));
 }
 
+void ui_set_report_formatter(int gadget, ReportFormatter format) {
+  if (ReportModel* model = report_model(find_gadget(gadget)))
+    model->set_formatter(std::move(format));
+}
+
+void ui_add_value_rows(int gadget, ReportValues rows) {
+  ReportModel* model = report_model(find_gadget(gadget));
+  if (!model) return;
+  ProgramWrite write;
+  model->append_value_rows(std::move(rows));
+}
+
 void ui_set_report_source(int gadget, std::function<bool()> more) {
   Gadget* g = find_gadget(gadget);
   QTreeView* view = report_view(g);
@@ -221,10 +231,8 @@ std::string ui_item_text(int gadget, int item, int column) {
   }
   if (QComboBox* combo = combo_box(g))
     return item >= 0 && item < combo->count() ? ss(combo->itemText(item)) : std::string();
-  if (ReportModel* model = report_model(g)) {
-    ReportRow* row = model->row(item);
-    return row ? std::string(column_text(row->text, column)) : std::string();
-  }
+  if (ReportModel* model = report_model(g))
+    return std::string(column_text(model->text(item), column));
   return {};
 }
 

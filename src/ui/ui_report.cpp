@@ -3,6 +3,8 @@
 
 #include <QBrush>
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "ui/ui_internal.h"
 
@@ -16,6 +18,17 @@ std::string_view column_text(std::string_view text, int column) {
     start = end + 1;
   }
   return text.substr(start, text.find('\n', start) - start);
+}
+
+void add_report_values(ReportValues& rows, const std::vector<std::string_view>& values,
+                       int itemData) {
+  for (std::string_view value : values) {
+    uint32_t length = static_cast<uint32_t>(value.size());
+    rows.bytes.append(reinterpret_cast<const char*>(&length), sizeof length);
+    rows.bytes.append(value);
+  }
+  rows.ends.push_back(rows.bytes.size());
+  rows.itemData.push_back(itemData);
 }
 
 QTreeView* report_view(Gadget* g) {
@@ -41,7 +54,7 @@ QVariant ReportModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole: {
-      std::string_view text = column_text(row.text, index.column());
+      std::string_view text = column_text(this->text(index.row()), index.column());
       return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     }
     case Qt::ForegroundRole:
@@ -72,6 +85,42 @@ ReportRow* ReportModel::row(int row) {
                                                           : nullptr;
 }
 
+const std::string& ReportModel::text(int row) const {
+  static const std::string none;
+  if (row < 0 || row >= static_cast<int>(rows_.size())) return none;
+  ReportRow& r = rows_[static_cast<size_t>(row)];
+  if (r.valuesEnd == r.valuesStart) return r.text;
+  std::vector<std::string_view> values;
+  for (size_t at = r.valuesStart; at < r.valuesEnd;) {
+    uint32_t length = 0;
+    std::memcpy(&length, values_.data() + at, sizeof length);
+    values.push_back(std::string_view(values_).substr(at + sizeof length, length));
+    at += sizeof length + length;
+  }
+  r.valuesStart = r.valuesEnd = 0;
+  r.text = format_ ? format_(values) : std::string();
+  return r.text;
+}
+
+void ReportModel::append_value_rows(ReportValues rows) {
+  size_t base = values_.size();
+  if (values_.empty())
+    values_ = std::move(rows.bytes);
+  else
+    values_ += rows.bytes;
+  std::vector<ReportRow> added(rows.ends.size());
+  for (size_t i = 0; i < added.size(); ++i) {
+    added[i].valuesStart = base + (i ? rows.ends[i - 1] : 0);
+    added[i].valuesEnd = base + rows.ends[i];
+    added[i].value = i < rows.itemData.size() ? rows.itemData[i] : 0;
+  }
+  insert_rows(-1, std::move(added));
+}
+
+void ReportModel::set_formatter(ReportFormatter format) {
+  format_ = std::move(format);
+}
+
 void ReportModel::insert_rows(int at, std::vector<ReportRow> rows) {
   if (rows.empty()) return;
   int count = static_cast<int>(rows_.size());
@@ -92,6 +141,7 @@ void ReportModel::remove_row(int row) {
 void ReportModel::clear_rows() {
   beginResetModel();
   rows_.clear();
+  values_ = std::string();
   endResetModel();
 }
 
@@ -99,6 +149,7 @@ void ReportModel::clear_rows() {
 void ReportModel::set_column_text(int row, int column, std::string_view text) {
   ReportRow* r = this->row(row);
   if (!r || column < 0) return;
+  this->text(row);
   std::string& all = r->text;
   size_t start = 0;
   for (int i = 0; i < column; ++i) {

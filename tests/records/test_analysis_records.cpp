@@ -285,6 +285,28 @@ TEST_P(AnalysisRecords, TheListShowsNumberNameAndShortenedDescriptionInNumberOrd
   EXPECT_EQ(Text(form.name), longName);
 }
 
+// A list read while the table lacked the columns it shows finds them once another copy of the
+// program has added them, and shows that copy's record with its line break as a blank.
+TEST_P(AnalysisRecords, AListReadBeforeItsColumnsExistedShowsThemOnceAnotherCopyAddsThem) {
+  const Tool tool = GetParam();
+  int list = form.savedList;
+  records::RefreshRecordList(tool.kind);
+  ASSERT_EQ(ui::ui_item_count(list), 0);
+  const std::string description = "Two lines:\r\nrails and " + std::string(60, 'd');
+  std::string add = std::string("alter table ") + tool.table + " add column ";
+  ASSERT_TRUE(forms::Execute(add + "interventionnamefield text;" + add +
+                             "interventiondescriptionfield text; insert into " + tool.table +
+                             " (uid, interventionnamefield, interventiondescriptionfield) values "
+                             "(4, 'Guard rails', " +
+                             forms::Quoted(description) + ")"));
+  records::RefreshRecordList(tool.kind);
+  ASSERT_EQ(ui::ui_item_count(list), 1);
+  EXPECT_EQ(ui::ui_item_text(list, 0, 0), "4");
+  EXPECT_EQ(ui::ui_item_text(list, 0, 1), "Guard rails");
+  EXPECT_EQ(ui::ui_item_text(list, 0, 2),
+            ("Two lines:  rails and " + std::string(60, 'd')).substr(0, tool.descriptionLength));
+}
+
 INSTANTIATE_TEST_SUITE_P(EachAnalysis, AnalysisRecords, testing::ValuesIn(kTools),
                          [](const testing::TestParamInfo<Tool>& info) {
                            return std::string(info.param.table);
