@@ -81,10 +81,6 @@ bool RunStatement(const std::string& sql) {
   return ui::db_execute(RecordDatabase, ToStoredText(sql)) != 0;
 }
 
-bool PrepareQuery(const std::string& sql) {
-  return ui::db_prepare_query(RecordDatabase, ToStoredText(sql)) != 0;
-}
-
 namespace {
 std::vector<std::string> StoredValues(const std::vector<std::string>& values) {
   std::vector<std::string> stored;
@@ -384,6 +380,16 @@ std::string StoredDateText(int gadget, bool incident) {
   else
     std::snprintf(text, sizeof text, "%d/%d/%d", year, month, day);
   return text;
+}
+
+// Read by a statement that runs, since only running one brings in columns another copy of the
+// program has added since the connection last looked.
+std::vector<std::string> TableColumnNames(const char* table) {
+  std::vector<std::string> names;
+  for (const std::vector<std::string>& row :
+       ui::db_select(RecordDatabase, "select name from pragma_table_info(?) order by cid", {table}))
+    names.push_back(row[0]);
+  return names;
 }
 
 }  // namespace records

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace records {
 
@@ -93,5 +94,8 @@ void ResetRecordLists();
 int IntegerValue(std::string_view text);
 // The text without leading and trailing spaces.
 std::string TrimSpaces(std::string_view text);
+
+// The columns of a record table as the file holds them now, in their order.
+std::vector<std::string> TableColumnNames(const char* table);
 
 }  // namespace records

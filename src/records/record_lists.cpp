@@ -84,16 +84,6 @@ std::string QuotedName(const std::string& name) {
   return quoted + "\"";
 }
 
-// Read by a statement that runs, since only running one brings in columns another copy of the
-// program has added since the connection last looked.
-std::vector<std::string> TableColumnNames(const char* table) {
-  std::vector<std::string> names;
-  for (const std::vector<std::string>& row :
-       ui::db_select(RecordDatabase, "select name from pragma_table_info(?) order by cid", {table}))
-    names.push_back(row[0]);
-  return names;
-}
-
 // Finds the columns again when the file's tables have changed since a shown column was found
 // missing (a save, here or in another copy of the program, may have added it). Columns are never
 // taken away, so a list that found them all keeps its statement.

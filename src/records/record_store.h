@@ -69,9 +69,8 @@ void ResetRecordStore();
 // Runs a statement (or a script of several) on the data file, converted to the stored text. True
 // on success.
 bool RunStatement(const std::string& sql);
-// Prepares a query on the data file as its current query. True when it was accepted.
-bool PrepareQuery(const std::string& sql);
-// The same for one statement whose "?" stand for the values in order: each value goes to the
+// Prepares a query on the data file as its current query, true when it was accepted; and runs a
+// statement. In both the "?" stand for the values in order: each value goes to the
 // file as a bound text in the stored text, never inside the statement, so that no value can cut
 // or change the statement whatever it holds (a quote, a NUL byte).
 bool RunStatement(const std::string& sql, const std::vector<std::string>& values);

@@ -41,11 +41,8 @@ std::vector<ColumnValue> RecordValues(const RecordTool& tool) {
 // The table's columns now, in capitals: the database compares names without regard to case.
 std::set<std::string> TableColumns(const RecordTool& tool) {
   std::set<std::string> names;
-  PrepareQuery(std::string("select * from ") + tool.table + " limit 1");
-  int count = ui::db_column_count(RecordDatabase);
-  for (int i = 0; i < count; ++i)
-    names.insert(ui::text_to_upper(ui::db_column_name(RecordDatabase, i)));
-  ui::db_finish_query(RecordDatabase);
+  for (const std::string& name : TableColumnNames(tool.table))
+    names.insert(ui::text_to_upper(name));
   return names;
 }
 

@@ -307,6 +307,19 @@ TEST_P(AnalysisRecords, AListReadBeforeItsColumnsExistedShowsThemOnceAnotherCopy
             ("Two lines:  rails and " + std::string(60, 'd')).substr(0, tool.descriptionLength));
 }
 
+// Another copy of the program adds a column after this one has looked at the table: the save adds
+// only the columns still missing, and the record is stored.
+TEST_P(AnalysisRecords, ASaveAfterAnotherCopyAddedAColumnAddsOnlyTheOthers) {
+  const Tool tool = GetParam();
+  records::RefreshRecordList(tool.kind);
+  ASSERT_TRUE(forms::Execute(std::string("alter table ") + tool.table +
+                             " add column interventionnamefield text"));
+  forms::FillAnalysisForm(form, kText);
+  ASSERT_TRUE(records::SaveRecord(tool.kind, 1));
+  EXPECT_EQ(Select("count(*)"), "1");
+  EXPECT_TRUE(ui::ui_shown_messages().empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(EachAnalysis, AnalysisRecords, testing::ValuesIn(kTools),
                          [](const testing::TestParamInfo<Tool>& info) {
                            return std::string(info.param.table);
