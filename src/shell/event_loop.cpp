@@ -19,8 +19,6 @@ namespace shell {
 
 namespace {
 
-constexpr int kPlaceholderColour = Rgb(210, 210, 210);
-
 bool IsOneLineField(int gadget) {
   return gadget >= 0 && ui::ui_gadget_type_code(gadget) == ui::kTypeEditField;
 }
@@ -80,7 +78,7 @@ void FocusMemory() {
 
 void ClearPlaceholder() {
   if (CompanyNameField == 0 || ui::ui_focused_gadget() != CompanyNameField) return;
-  if (ui::ui_gadget_color(CompanyNameField, ui::kColourText) != kPlaceholderColour) return;
+  if (ui::ui_gadget_color(CompanyNameField, ui::kColourText) != WorkplacePlaceholderColour) return;
   ui::ui_set_gadget_color(CompanyNameField, ui::kColourText, Rgb(0, 0, 0));
   ui::ui_set_gadget_text(CompanyNameField, "");
 }

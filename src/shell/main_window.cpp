@@ -13,7 +13,6 @@ namespace shell {
 
 namespace {
 
-constexpr int kPlaceholderColour = Rgb(210, 210, 210);
 constexpr int kCanvasColour = Rgb(236, 233, 216);
 constexpr int kWhite = Rgb(255, 255, 255);
 constexpr int kBlack = 0;
@@ -137,7 +136,7 @@ void BuildHeader() {
   ui::ui_set_gadget_accessible(CompanyNameField, "Workplace name", "", 0);
   ui::ui_set_edit_limit(CompanyNameField, 44);
   ui::ui_set_gadget_font(CompanyNameField, 14);
-  Colour(CompanyNameField, kPlaceholderColour, kWhite);
+  Colour(CompanyNameField, WorkplacePlaceholderColour, kWhite);
   PageTitleLabel = ui::ui_create_label(-1, ScaleX(14), ScaleY(30), ScaleX(400), ScaleY(17), "", 0);
   ui::ui_set_gadget_font(PageTitleLabel, 14);
   Colour(PageTitleLabel, Rgb(0, 0, 255), kWhite);
