@@ -546,7 +546,7 @@ void BuildHelpIcon() {
   int height = ui::ui_gadget_height(R.container);
   int y = RoundPixels((height - ui::img_height(shell::ImageHelpIconFirst)) / 2.0 - 1);
   int icon = ui::ui_create_picture(-1, ScaleX(550), y, 30, 25, image, 0);
-  ui::ui_set_gadget_accessible(icon, "Help: " + R.question, "", 0);
+  shell::NameHelpIcon(icon, R.question);
   ui::ui_set_gadget_hidden(icon, 1);
   shell::LastRowHelpIcon = icon;
 }

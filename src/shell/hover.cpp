@@ -332,6 +332,10 @@ void RegisterHelpText(const std::string& text, int iconX, int iconGadget) {
   HelpTextTable[HelpTextCount++] = {std::to_string(icon), shown};
 }
 
+void NameHelpIcon(int icon, const std::string& subject) {
+  ui::ui_set_gadget_accessible(icon, "Help: " + subject, "", 0);
+}
+
 int HelpIconImageFor(int colour) {
   const int colours[6] = {RowColourA,       RowColourB,   HeadingColour,
                           CalculatedColour, ResultColour, SummaryBlueColour};

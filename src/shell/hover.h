@@ -41,6 +41,9 @@ void ApplyHoverState(int gadget, int state);
 // Shows the icon (-1: LastRowHelpIcon), moves it to design x iconX unless that is -1, and keeps
 // the text for the pop-up.
 void RegisterHelpText(const std::string& text, int iconX, int iconGadget);
+// What a screen reader calls a help icon: "Help: " and the question or subject it explains (its
+// help text becomes the description when registered).
+void NameHelpIcon(int icon, const std::string& subject);
 // The help icon image for a row background, 0 when that colour has no icon.
 int HelpIconImageFor(int colour);
 int GetGadgetUnderCursor();

@@ -207,7 +207,7 @@ void BuildHelpIcon() {
   int y = Row.tool == kToolPotentialIntervention ? free / 2 - 1
                                                  : static_cast<int>(std::nearbyint(free / 2.0 - 1));
   int icon = ui::ui_create_picture_plain(-1, shell::ScaleX(550), y, 30, 25, image);
-  ui::ui_set_gadget_accessible(icon, "Help: " + Row.question, "", 0);
+  shell::NameHelpIcon(icon, Row.question);
   ui::ui_set_gadget_hidden(icon, 1);
   shell::LastRowHelpIcon = icon;
 }

@@ -165,7 +165,7 @@ Shell OpenPage(AnalysisTool tool, int step) {
                     kWhite, 4);
     int iconY = (ui::ui_gadget_height(bar) - ui::img_height(shell::ImageHelpIconFirst)) / 2;
     int icon = ui::ui_create_picture_plain(-1, ScaleX(350), iconY, 30, 25, 42);
-    ui::ui_set_gadget_accessible(icon, "Help: " + StepName(step), "", 0);
+    shell::NameHelpIcon(icon, StepName(step));
     shell::RegisterHelpText(TitleHelp(tool, step), -1, icon);
     ui::ui_pop_parent();
     s.top = Bottom(bar);
@@ -240,7 +240,7 @@ void ClosePage() {
 void HelpIcon(int x, int stripHeight, int image, const std::string& text, int iconX,
               const std::string& subject) {
   int icon = ui::ui_create_picture_plain(-1, ScaleX(x), (stripHeight - 25) / 2, 30, 25, image);
-  ui::ui_set_gadget_accessible(icon, "Help: " + subject, "", 0);
+  shell::NameHelpIcon(icon, subject);
   shell::RegisterHelpText(text, iconX, icon);
 }
 
@@ -906,7 +906,7 @@ void BuildStep5(AnalysisTool tool) {
   int icon = tool == kBA
                  ? ui::ui_create_picture_plain(-1, ScaleX(50), 0, ScaleX(30), ScaleY(25), 40)
                  : ui::ui_create_picture_plain(-1, ScaleX(50), 0, 30, 25, 40);
-  ui::ui_set_gadget_accessible(icon, "Help: percentage productivity change", "", 0);
+  shell::NameHelpIcon(icon, "percentage productivity change");
   shell::RegisterHelpText(
       "Increases in productivity are given a positive sign and decreases a negative sign.", -1,
       icon);

@@ -212,7 +212,7 @@ void IncidentEstimate() {
   RecordAt(r + 1, 1, 0, average);
   int image = Row.colour == shell::RowColourA ? 40 : 41;
   int help = ui::ui_create_picture(-1, ScaleX(15), ScaleY(85), ScaleX(30), ScaleY(25), image, 0);
-  ui::ui_set_gadget_accessible(help, "Help: Average cost per incident", "", 0);
+  shell::NameHelpIcon(help, "Average cost per incident");
   shell::RegisterHelpText(kAverageCostHelp, -1, help);
   line(average, "Average cost per incident");
   const std::string dollars = UnitWords("$", "");

@@ -133,7 +133,7 @@ void HelpPicture(double x, double y, const std::string& text, int iconX,
                  const std::string& column) {
   int picture = ui::ui_create_picture(-1, ScaleX(x), ScaleY(y), ScaleX(30), ScaleY(25),
                                       shell::ImageHelpIconFirst, 0);
-  ui::ui_set_gadget_accessible(picture, "Help: " + column, "", 0);
+  shell::NameHelpIcon(picture, column);
   shell::RegisterHelpText(text, iconX, picture);
 }
 
