@@ -10,7 +10,6 @@
 #include "records/record_store.h"
 #include "shell/gadget_routines.h"
 #include "shell/globals.h"
-#include "shell/modified_prompt.h"
 #include "shell/navigation.h"
 #include "shell/record_actions.h"
 #include "shell/step_controls.h"
@@ -109,16 +108,13 @@ void StartNewFromTile(const ToolStart& tool) {
 }
 
 // A row chosen in a record list opens on step 1 over a fresh record. When the person cancels the
-// save question of the fresh record, the load asks the same question again, so that "No" is
-// still possible; a second Cancel leaves the changed record on step 1. A record given up with
-// "No" is replaced whole: the fresh record is started before the chosen one is opened over it.
+// save question of the fresh record, the fresh record is started once more, which asks the same
+// question again so that "No" is still possible; a second Cancel leaves the changed record on
+// step 1. A record given up with "No" is replaced whole: the fresh record is started before the
+// chosen one is opened over it.
 void OpenChosenRecord(const ToolStart& tool, bool example) {
   SelectTab(tool, kStepOneTab);
-  if (tool.startNew() == 1) {
-    if (ConfirmSaveModifiedRecords(tool.kind) == 1) return;
-    ModifiedFlags[tool.kind] = 0;
-    tool.startNew();
-  }
+  if (tool.startNew() == 1 && tool.startNew() == 1) return;
   if (example)
     FillExample(tool.kind);
   else
