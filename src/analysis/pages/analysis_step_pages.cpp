@@ -857,8 +857,7 @@ std::vector<std::string> GuidanceTexts(AnalysisTool tool) {
 }
 
 // Draws the guidance paragraphs on an image; returns the image and the y of the last line.
-int GuidanceImage(AnalysisTool tool, int* lastLine) {
-  const std::vector<std::string> texts = GuidanceTexts(tool);
+int GuidanceImage(const std::vector<std::string>& texts, int* lastLine) {
   int image = ui::img_create_blank(-1, ScaleX(500), ScaleY(500));
   ui::draw_begin(ui::img_drawing_target(image));
   ui::draw_rect_colored(0, 0, ScaleX(500), ScaleY(500), shell::RowColourA);
@@ -882,11 +881,11 @@ void BuildStep5(AnalysisTool tool) {
   Shell s = OpenPage(tool, 5);
   ContentScroll(s, 5, ScaleY(-50), tool == kBA ? 23 : 7);
   int yL = 0;
-  int image = GuidanceImage(tool, &yL);
+  std::vector<std::string> texts = GuidanceTexts(tool);
+  int image = GuidanceImage(texts, &yL);
   int guidance =
       ui::ui_create_picture(-1, ScaleX(15), ScaleY(25), ScaleX(500), ScaleY(500), image, 0);
   // The paragraphs are drawn: a screen reader gets them as text.
-  std::vector<std::string> texts = GuidanceTexts(tool);
   std::string question = ui::ui_caption_text(texts.back());
   texts.pop_back();
   std::string guidelines;
