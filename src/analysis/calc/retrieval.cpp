@@ -155,8 +155,7 @@ void AddClaimToRateGroup(RateGroupRows& rows, int column, const std::string& gro
   for (int r = 0; r < 6; ++r) {
     if (rows.group[r].empty()) rows.group[r] = group;
     if (rows.group[r] != group) continue;
-    rows.cost[r][column] = AddInCents(rows.costed[r][column] ? rows.cost[r][column] : 0, claim);
-    rows.costed[r][column] = true;
+    rows.cost[r][column] = AddInCents(rows.cost[r][column], claim);
     return;
   }
 }
@@ -217,12 +216,9 @@ void WriteComparisonFigures(GadgetTable& cells, const ComparisonSums& sums) {
   for (int r = 0; r < 6; ++r) {
     const std::string& group = sums.rates.group[r];
     WriteIfChanged(cells[2][8 + r][2][1], group.empty() ? "" : group + " ");
-    for (int c = 1; c <= 2; ++c) {
-      std::string cost = sums.rates.costed[r][c] ? ClaimCostText(sums.rates.cost[r][c])
-                         : group.empty()         ? ""
-                                                 : "$0.00 ";
-      WriteIfChanged(cells[2][8 + r][1][c], cost);
-    }
+    for (int c = 1; c <= 2; ++c)
+      WriteIfChanged(cells[2][8 + r][1][c],
+                     group.empty() ? "" : ClaimCostText(sums.rates.cost[r][c]));
   }
   for (int c = 1; c <= 2; ++c) {
     WriteIfChanged(cells[2][18][c][1], ClaimCountText(sums.claims500[c]));

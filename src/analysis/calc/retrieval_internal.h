@@ -48,11 +48,11 @@ void ForEachRetrievedIncident(int kind, int column,
                               const std::function<void(const StoredRow&)>& row);
 
 // The Step 7 rate-group rows (8 to 13) as a retrieval fills them, kept in memory until the
-// retrieval writes them once: each row's group and, for each tool column, its claims cost.
+// retrieval writes them once: each row's group and, for each tool column, its claims cost (0 in a
+// column that found none of the group's claims).
 struct RateGroupRows {
   std::string group[6];  // "" for a row no group has taken
   double cost[6][3] = {};
-  bool costed[6][3] = {};
 };
 // Adds a claim to the row of its group, or to the first row no group has taken, which takes it;
 // with six other groups in the rows the claim goes nowhere.

@@ -79,7 +79,7 @@ void WritePotentialFigures(GadgetTable& cells, const PotentialSums& sums) {
     const std::string& group = sums.rates.group[r];
     WriteIfChanged(cells[2][8 + r][1][2], group.empty() ? "" : group + " ");
     WriteIfChanged(cells[2][8 + r][1][1],
-                   sums.rates.costed[r][1] ? ClaimCostText(sums.rates.cost[r][1]) : "");
+                   group.empty() ? "" : ClaimCostText(sums.rates.cost[r][1]));
   }
   WriteIfChanged(cells[2][21][1][1], ClaimCountText(sums.claims500));
   WriteIfChanged(cells[2][21][1][2], ClaimCountText(sums.claims5000));
