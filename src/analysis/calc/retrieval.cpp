@@ -37,11 +37,19 @@ const CriteriaList kCriteriaLists[7] = {
 };
 const int kDepartmentList = 5;
 
-const char* const kNamedColumnsHead =
-    "select totalcostfield,rategroupfield,claimcostfield,absencetimefield,absenceratefield,"
-    "absenceshorttermfield,modifiedtimefield,modifiedratefield,modifiedshorttermfield,"
-    "absencelongtermfield,modifiedlongtermfield,incidenttypefield from incidents where "
-    "totalcostfield <> ?";
+const char* const kStoredColumnNames[kStoredColumns] = {
+    "totalcostfield",       "rategroupfield",        "claimcostfield",
+    "absencetimefield",     "absenceratefield",      "absenceshorttermfield",
+    "modifiedtimefield",    "modifiedratefield",     "modifiedshorttermfield",
+    "absencelongtermfield", "modifiedlongtermfield", "incidenttypefield"};
+
+// The before and after and concurrent groups statements select only the columns they sum.
+std::string NamedColumnsHead() {
+  std::string head = "select ";
+  for (const char* name : kStoredColumnNames) head += name + std::string(",");
+  head.back() = ' ';
+  return head + "from incidents where totalcostfield <> ?";
+}
 
 std::string StoredDate(int picker) {
   return records::StoredDateText(picker, true);
@@ -70,7 +78,7 @@ records::Statement BuildRetrievalQuery(int kind, int column) {
   bool ownColumn = kind == shell::RecordKindBeforeAfter;
   int c = ownColumn ? column : 1;
   records::Statement statement{
-      potential ? "select * from incidents where totalcostfield <> ?" : kNamedColumnsHead,
+      potential ? "select * from incidents where totalcostfield <> ?" : NamedColumnsHead(),
       {kCostPlaceholder, StoredDate(cells[6][2][c][2]), StoredDate(cells[6][3][c][2])}};
   statement.sql += " and date(datefield) >= Date(?) and date(datefield) <= Date(?)";
   for (int i = 0; i < 7; ++i) {
@@ -101,16 +109,6 @@ std::string ClaimCountText(double value) {
 double StoredNumber(std::string_view text) {
   return ui::text_to_double(text);
 }
-
-namespace {
-
-const char* const kStoredColumnNames[kStoredColumns] = {
-    "totalcostfield",       "rategroupfield",        "claimcostfield",
-    "absencetimefield",     "absenceratefield",      "absenceshorttermfield",
-    "modifiedtimefield",    "modifiedratefield",     "modifiedshorttermfield",
-    "absencelongtermfield", "modifiedlongtermfield", "incidenttypefield"};
-
-}  // namespace
 
 double AddInCents(double sum, double value) {
   // The cell's text rounds halves up from the 17-digit form of the sum, which lies far closer to
