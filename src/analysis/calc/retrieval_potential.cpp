@@ -63,10 +63,10 @@ void AddPotentialIncident(PotentialSums& sums, const StoredRow& row) {
 void WriteTypeFigures(GadgetTable& cells, const PotentialSums& sums) {
   for (const IncidentTypeRows& type : kTypes) {
     int count = sums.byType[type.summaryRow];
-    WriteIfChanged(cells[1][type.summaryRow][1][2], CountText(count));
+    std::string shown = CountText(count);  // with its thousands separators
+    WriteIfChanged(cells[1][type.summaryRow][1][2], shown);
     WriteIfChanged(cells[1][type.summaryRow][2][2], "0");
-    WriteIfChanged(cells[6][type.stepThreeRow][1][2],
-                   shell::InsertThousandsSeparators(CountText(count)));
+    WriteIfChanged(cells[6][type.stepThreeRow][1][2], shown);
     double cost = sums.costPerType[ui::text_to_int64(type.code)];
     std::string average = count != 0 ? TwoDecimalText(cost / count) : "0.00";
     WriteIfChanged(cells[6][type.stepThreeRow + 1][1][2], average);
