@@ -4,12 +4,10 @@
 #include <cmath>
 
 #include "analysis/calc/retrieval_internal.h"
-#include "records/datafile.h"
 #include "records/record_format.h"
 #include "records/record_store.h"
 #include "shell/globals.h"
 #include "shell/text_routines.h"
-#include "ui/db.h"
 #include "ui/text.h"
 #include "ui/ui.h"
 
