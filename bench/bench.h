@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,8 @@ struct Session {
 struct Measure {
   const char* name;
   const char* floorName;
-  double (*now)(Session&);
-  double (*floor)(Session&);
+  std::function<double(Session&)> now;
+  std::function<double(Session&)> floor;
   int runs;
 };
 

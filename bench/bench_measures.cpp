@@ -269,29 +269,13 @@ double RetrieveFloor(Session& session, int kind, void (*periods)(int)) {
   return MillisecondsSince(start);
 }
 
-double BeforeAfterNow(Session&) {
-  return Retrieve(shell::RecordKindBeforeAfter, WidePeriods);
-}
-double BeforeAfterFloor(Session& session) {
-  return RetrieveFloor(session, shell::RecordKindBeforeAfter, WidePeriods);
-}
-double OneMonthNow(Session&) {
-  return Retrieve(shell::RecordKindBeforeAfter, OneMonthPeriods);
-}
-double OneMonthFloor(Session& session) {
-  return RetrieveFloor(session, shell::RecordKindBeforeAfter, OneMonthPeriods);
-}
-double ConcurrentNow(Session&) {
-  return Retrieve(shell::RecordKindConcurrentGroups, WidePeriods);
-}
-double ConcurrentFloor(Session& session) {
-  return RetrieveFloor(session, shell::RecordKindConcurrentGroups, WidePeriods);
-}
-double PotentialNow(Session&) {
-  return Retrieve(shell::RecordKindPotentialIntervention, WidePeriods);
-}
-double PotentialFloor(Session& session) {
-  return RetrieveFloor(session, shell::RecordKindPotentialIntervention, WidePeriods);
+// A tool's retrieval over the periods beside the bare run of its statements.
+Measure RetrievalMeasure(const char* name, int kind, void (*periods)(int), int runs) {
+  return {name,
+          kind == shell::RecordKindPotentialIntervention ? "bare run of its statement"
+                                                         : "bare run of its statements",
+          [=](Session&) { return Retrieve(kind, periods); },
+          [=](Session& session) { return RetrieveFloor(session, kind, periods); }, runs};
 }
 
 // ---- Opening an incident whose description is one unbroken word -------------------------------
@@ -351,17 +335,11 @@ double LongDescriptionFloor(int bytes) {
   return MillisecondsSince(start);
 }
 
-double OneMegabyteNow(Session& session) {
-  return LongDescriptionNow(session, kMegabyte);
-}
-double OneMegabyteFloor(Session&) {
-  return LongDescriptionFloor(kMegabyte);
-}
-double FiveMegabytesNow(Session& session) {
-  return LongDescriptionNow(session, 5 * kMegabyte);
-}
-double FiveMegabytesFloor(Session&) {
-  return LongDescriptionFloor(5 * kMegabyte);
+// Opening an incident whose description is `bytes` letters beside a bare editor laying them out.
+Measure LongDescriptionMeasure(const char* name, int bytes) {
+  return {name, "bare editor laying out the text",
+          [=](Session& session) { return LongDescriptionNow(session, bytes); },
+          [=](Session&) { return LongDescriptionFloor(bytes); }, 3};
 }
 
 }  // namespace
@@ -377,18 +355,16 @@ const std::vector<Measure> Measures = {
     {"saving a change to a stored incident", "bare UPDATE of the same row", SaveCurrentNow,
      SaveCurrentFloor, 9},
     {"opening a stored incident", "bare read of its row", LoadNow, LoadFloor, 9},
-    {"before-and-after retrieval, two 5-year periods", "bare run of its statements", BeforeAfterNow,
-     BeforeAfterFloor, 5},
-    {"before-and-after retrieval, two 1-month periods", "bare run of its statements", OneMonthNow,
-     OneMonthFloor, 9},
-    {"concurrent groups retrieval, 5 years", "bare run of its statements", ConcurrentNow,
-     ConcurrentFloor, 5},
-    {"potential intervention retrieval, 5 years", "bare run of its statement", PotentialNow,
-     PotentialFloor, 5},
-    {"opening an incident, 1 MB unbroken description", "bare editor laying out the text",
-     OneMegabyteNow, OneMegabyteFloor, 3},
-    {"opening an incident, 5 MB unbroken description", "bare editor laying out the text",
-     FiveMegabytesNow, FiveMegabytesFloor, 3},
+    RetrievalMeasure("before-and-after retrieval, two 5-year periods", shell::RecordKindBeforeAfter,
+                     WidePeriods, 5),
+    RetrievalMeasure("before-and-after retrieval, two 1-month periods",
+                     shell::RecordKindBeforeAfter, OneMonthPeriods, 9),
+    RetrievalMeasure("concurrent groups retrieval, 5 years", shell::RecordKindConcurrentGroups,
+                     WidePeriods, 5),
+    RetrievalMeasure("potential intervention retrieval, 5 years",
+                     shell::RecordKindPotentialIntervention, WidePeriods, 5),
+    LongDescriptionMeasure("opening an incident, 1 MB unbroken description", kMegabyte),
+    LongDescriptionMeasure("opening an incident, 5 MB unbroken description", 5 * kMegabyte),
 };
 
 }  // namespace bench
