@@ -233,10 +233,15 @@ void ChooseDepartments() {
   }
 }
 
-double Retrieve(int kind, void (*periods)(int)) {
+// The tool on screen with the periods and, for concurrent groups, the departments chosen.
+void ChooseCriteria(int kind, void (*periods)(int)) {
   EnsureAnalysisTool(kind);
   periods(kind);
   if (kind == shell::RecordKindConcurrentGroups) ChooseDepartments();
+}
+
+double Retrieve(int kind, void (*periods)(int)) {
+  ChooseCriteria(kind, periods);
   auto start = Clock::now();
   if (kind == shell::RecordKindBeforeAfter)
     analysis::RetrieveBeforeAfterIncidents(analysis::kRetrieveButton);
@@ -250,9 +255,7 @@ double Retrieve(int kind, void (*periods)(int)) {
 
 // The statements the retrieval runs, each stepped to its end with the columns it uses read.
 double RetrieveFloor(Session& session, int kind, void (*periods)(int)) {
-  EnsureAnalysisTool(kind);
-  periods(kind);
-  if (kind == shell::RecordKindConcurrentGroups) ChooseDepartments();
+  ChooseCriteria(kind, periods);
   int statements = kind == shell::RecordKindPotentialIntervention ? 1 : 2;
   std::vector<records::Statement> sql;
   for (int column = 1; column <= statements; ++column)
