@@ -7,6 +7,7 @@
 
 #include "bench/bench.h"
 #include "incident/incident.h"
+#include "records/datafile.h"
 #include "records/record_store.h"
 #include "shell/globals.h"
 #include "ui/text.h"
@@ -17,7 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kDataFile = "Tarnwick data.dat";
 const char* const kComplete = "complete";  // written once a folder's data file is whole
 
 // What a generated incident holds where it differs from its worked incident: spread dates over
@@ -105,9 +105,9 @@ std::string PrepareDataFolder(const std::string& root, int incidents) {
   if (!fs::exists(seed / kComplete) && !MakeSeed(seed)) return "";
   fs::remove_all(folder);
   fs::create_directories(folder);
-  fs::copy_file(seed / kDataFile, folder / kDataFile);
+  fs::copy_file(seed / records::DataFileName, folder / records::DataFileName);
   std::fprintf(stderr, "generating %d incidents in %s\n", incidents, folder.string().c_str());
-  if (!Generate(folder / kDataFile, incidents)) return "";
+  if (!Generate(folder / records::DataFileName, incidents)) return "";
   std::ofstream(folder / kComplete) << incidents << "\n";
   return folder.string();
 }

@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "bench/bench.h"
+#include "records/datafile.h"
 #include "ui/ui.h"
 
 namespace {
@@ -50,7 +51,7 @@ bool RunSize(const std::string& root, int incidents, const std::string& only) {
   session.folder = bench::PrepareDataFolder(root, incidents);
   session.emptyFolder = bench::PrepareDataFolder(root, 0);
   if (session.folder.empty() || session.emptyFolder.empty()) return false;
-  std::string file = session.folder + "/Tarnwick data.dat";
+  std::string file = session.folder + "/" + records::DataFileName;
   if (sqlite3_open_v2(file.c_str(), &session.bare, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
                       nullptr) != SQLITE_OK)
     return false;
