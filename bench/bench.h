@@ -42,8 +42,6 @@ double MillisecondsSince(Clock::time_point start);
 // The folder under `root` holding a data file with exactly `incidents` generated incidents; made
 // on the first run and kept for later ones.
 std::string PrepareDataFolder(const std::string& root, int incidents);
-// Column names of the incident table, in table order.
-std::vector<std::string> IncidentColumns(sqlite3* db);
 
 // ---- The program (bench_program.cpp) ----------------------------------------------------------
 // Starts the program in the folder, as the program itself starts; false when it would not.

@@ -64,6 +64,17 @@ bool MakeSeed(const fs::path& folder) {
   return true;
 }
 
+// Column names of the incident table, in table order.
+std::vector<std::string> IncidentColumns(sqlite3* db) {
+  std::vector<std::string> columns;
+  sqlite3_stmt* query = nullptr;
+  sqlite3_prepare_v2(db, "select * from Incidents limit 0", -1, &query, nullptr);
+  for (int i = 0; query && i < sqlite3_column_count(query); ++i)
+    columns.push_back(sqlite3_column_name(query, i));
+  sqlite3_finalize(query);
+  return columns;
+}
+
 bool Generate(const fs::path& file, int incidents) {
   sqlite3* db = nullptr;
   if (sqlite3_open(file.string().c_str(), &db) != SQLITE_OK) return false;
@@ -87,16 +98,6 @@ bool Generate(const fs::path& file, int incidents) {
 }
 
 }  // namespace
-
-std::vector<std::string> IncidentColumns(sqlite3* db) {
-  std::vector<std::string> columns;
-  sqlite3_stmt* query = nullptr;
-  sqlite3_prepare_v2(db, "select * from Incidents limit 0", -1, &query, nullptr);
-  for (int i = 0; query && i < sqlite3_column_count(query); ++i)
-    columns.push_back(sqlite3_column_name(query, i));
-  sqlite3_finalize(query);
-  return columns;
-}
 
 std::string PrepareDataFolder(const std::string& root, int incidents) {
   fs::path folder = fs::absolute(root) / ("incidents-" + std::to_string(incidents));
