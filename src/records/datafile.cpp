@@ -402,14 +402,10 @@ bool OpenRecordDatabase() {
 }
 
 void AddIncidentIndexes() {
-  for (const IncidentIndex& index : kIncidentIndexes) {
-    if (ui::db_select(RecordDatabase,
-                      "select 1 from pragma_table_info('Incidents') where name = ? collate nocase",
-                      {index.column})
-            .empty())
-      continue;
-    ui::db_execute(RecordDatabase, index.statement);
-  }
+  std::vector<ColumnInfo> columns;
+  TableColumns(RecordDatabase, "Incidents", &columns);
+  for (const IncidentIndex& index : kIncidentIndexes)
+    if (HasColumn(columns, index.column)) ui::db_execute(RecordDatabase, index.statement);
 }
 
 void CloseRecordDatabase() {
