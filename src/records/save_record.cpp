@@ -195,7 +195,6 @@ bool SaveRecord(int kind, int asNew) {
     AddNewName(CellGadget(tool, Cell{0, 12, 0, 2}), 7);
     AddNewName(CellGadget(tool, Cell{0, 14, 0, 2}), 6);
   }
-  ui::db_finish_query(RecordDatabase);
   tool.recalculate();
   // A record whose save failed is still unsaved: the next action that would replace it asks.
   if (saved) shell::ModifiedFlags[kind] = 0;
