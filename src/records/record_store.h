@@ -88,8 +88,8 @@ std::string ColumnText(int column);
 // file unless a caller chose another).
 int FindColumnIndex(const std::string& columnName, int database);
 
-// 30 characters drawn at random from "0" (48) to "z" (122): written to field1 of a new row so
-// that the row's record number can be found after the insert.
+// 30 characters drawn at random from "0" (48) to "z" (122): the record tag that a new row keeps
+// in field1.
 std::string MakeRecordTag();
 
 }  // namespace records
