@@ -106,6 +106,10 @@ class TextLabel : public QLabel {
     QLabel::moveEvent(event);
     fit();
   }
+  void showEvent(QShowEvent* event) override {
+    QLabel::showEvent(event);
+    if (unfitted_) fit();
+  }
   void changeEvent(QEvent* event) override {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange && !ownFont_) fit();
@@ -176,6 +180,7 @@ class TextLabel : public QLabel {
   QFont wanted_;
   bool ownFont_ = false;
   bool fitting_ = false;
+  bool unfitted_ = true;  // changed while it did not show
 };
 
 void paint_image(QWidget* widget, int image, bool centred) {
@@ -356,7 +361,14 @@ QRect TextLabel::glyphs(const QFont& font, const QRect& inside, bool* oneLine) c
 }
 
 void TextLabel::fit() {
+  // A label that does not show is fitted as it comes into view, once for all the changes made
+  // meanwhile: a page is built and filled while hidden.
+  if (!isVisible()) {
+    unfitted_ = true;
+    return;
+  }
   if (fitting_) return;
+  unfitted_ = false;
   fitting_ = true;
   QFont font = wanted();
   QRect box = inside();
@@ -708,7 +720,6 @@ int ui_create_label(int gadget, int x, int y, int width, int height, const std::
   }
   int n = register_gadget(gadget, kTypeLabel, label, x, y, width, height, flags);
   find_gadget(n)->text = text;
-  label->fit();
   return n;
 }
 
