@@ -40,21 +40,28 @@ void select_row(QTreeView* view, int row, bool selected) {
           QItemSelectionModel::Rows);
 }
 
-// Asks the list's source for more rows when its last rows are in view. One batch per call: the
-// view lays the rows out later, and the range change that follows asks again if need be.
+// Asks the list's source for its next batch; a source with none left is let go. The source runs
+// from a copy, as it may clear the list and so itself.
+void fetch_rows(int gadget) {
+  Gadget* g = find_gadget(gadget);
+  g->fetchingRows = true;
+  std::function<bool()> more = g->moreRows;
+  bool left = more && more();
+  if ((g = find_gadget(gadget))) {
+    g->fetchingRows = false;
+    if (!left) g->moreRows = nullptr;
+  }
+}
+
+// Asks for more rows when the list's last rows are in view. One batch per call: the view lays the
+// rows out later, and the range change that follows asks again if need be.
 void fetch_rows_at_end(int gadget) {
   Gadget* g = find_gadget(gadget);
   QTreeView* view = report_view(g);
   if (!view || !g->moreRows || g->fetchingRows) return;
   QScrollBar* bar = view->verticalScrollBar();
   if (bar->value() < bar->maximum() - bar->pageStep()) return;
-  g->fetchingRows = true;
-  std::function<bool()> more = g->moreRows;
-  bool left = more();
-  if ((g = find_gadget(gadget))) {
-    g->fetchingRows = false;
-    if (!left) g->moreRows = nullptr;
-  }
+  fetch_rows(gadget);
 }
 
 QAbstractItemView* item_view(Gadget* g) {
@@ -207,12 +214,7 @@ void ui_set_report_source(int gadget, std::function<bool()> more) {
     QObject::connect(bar, &QScrollBar::rangeChanged, view, [gadget] { fetch_rows_at_end(gadget); });
   }
   g->moreRows = std::move(more);
-  g->fetchingRows = true;
-  bool left = g->moreRows && g->moreRows();
-  if ((g = find_gadget(gadget))) {
-    g->fetchingRows = false;
-    if (!left) g->moreRows = nullptr;
-  }
+  fetch_rows(gadget);
 }
 
 int ui_item_count(int gadget) {
