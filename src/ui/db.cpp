@@ -68,19 +68,37 @@ void remember_error(Database& db) {
   db.lastErrorCode = sqlite3_errcode(db.connection) & 0xff;
 }
 
-// Prepares one statement as the current query and binds its values, each as a text of its own
-// length.
+// Prepares one statement and binds its values, each as a text of its own length. A statement
+// that fails is finalized and its error remembered; empty text prepares none.
+int prepare_statement(Database& db, const std::string& sql, const std::vector<std::string>& values,
+                      sqlite3_stmt** statement) {
+  int rc = sqlite3_prepare_v2(db.connection, sql.c_str(), -1, statement, nullptr);
+  for (size_t i = 0; rc == SQLITE_OK && *statement && i < values.size(); ++i)
+    rc = sqlite3_bind_text64(*statement, static_cast<int>(i) + 1, values[i].data(),
+                             values[i].size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+  if (rc != SQLITE_OK) {
+    remember_error(db);
+    sqlite3_finalize(*statement);
+    *statement = nullptr;
+  }
+  return rc;
+}
+
+// The same for the current query.
 bool prepare_bound(Database& db, const std::string& sql, const std::vector<std::string>& values) {
   WaitEnds ends;
   finalize_query(db);
-  int rc = sqlite3_prepare_v2(db.connection, sql.c_str(), -1, &db.query, nullptr);
-  for (size_t i = 0; rc == SQLITE_OK && db.query && i < values.size(); ++i)
-    rc = sqlite3_bind_text64(db.query, static_cast<int>(i) + 1, values[i].data(), values[i].size(),
-                             SQLITE_TRANSIENT, SQLITE_UTF8);
-  if (rc == SQLITE_OK && db.query) return true;
-  if (rc != SQLITE_OK) remember_error(db);
-  finalize_query(db);
-  return false;
+  prepare_statement(db, sql, values, &db.query);
+  return db.query != nullptr;
+}
+
+// A column of the statement's row as SQLite's own text, empty for NULL; the text is read before
+// its length, so that the length is the text's.
+std::string_view column_view(sqlite3_stmt* statement, int column) {
+  const unsigned char* text = sqlite3_column_text(statement, column);
+  if (!text) return {};
+  return std::string_view(reinterpret_cast<const char*>(text),
+                          static_cast<size_t>(sqlite3_column_bytes(statement, column)));
 }
 
 // The current row's column, or nullptr when there is no row or no such column.
@@ -215,26 +233,18 @@ bool db_select_each(int database, const std::string& sql, const std::vector<std:
   Database* db = find(database);
   if (!db) return false;
   sqlite3_stmt* statement = nullptr;
-  int rc = sqlite3_prepare_v2(db->connection, sql.c_str(), -1, &statement, nullptr);
-  for (size_t i = 0; rc == SQLITE_OK && statement && i < values.size(); ++i)
-    rc = sqlite3_bind_text64(statement, static_cast<int>(i) + 1, values[i].data(), values[i].size(),
-                             SQLITE_TRANSIENT, SQLITE_UTF8);
+  if (prepare_statement(*db, sql, values, &statement) != SQLITE_OK) return false;
+  int rc = SQLITE_DONE;
   std::vector<std::string_view> texts;
-  while (rc == SQLITE_OK && statement && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
-    rc = SQLITE_OK;
-    texts.assign(static_cast<size_t>(sqlite3_column_count(statement)), std::string_view());
-    for (size_t i = 0; i < texts.size(); ++i) {
-      int column = static_cast<int>(i);
-      if (const unsigned char* text = sqlite3_column_text(statement, column))
-        texts[i] = std::string_view(reinterpret_cast<const char*>(text),
-                                    static_cast<size_t>(sqlite3_column_bytes(statement, column)));
-    }
+  while (statement && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    texts.resize(static_cast<size_t>(sqlite3_column_count(statement)));
+    for (size_t i = 0; i < texts.size(); ++i)
+      texts[i] = column_view(statement, static_cast<int>(i));
     row(texts);
   }
-  bool failed = rc != SQLITE_OK && rc != SQLITE_DONE;
-  if (failed) remember_error(*db);
+  if (rc != SQLITE_DONE) remember_error(*db);
   sqlite3_finalize(statement);
-  return !failed;
+  return rc == SQLITE_DONE;
 }
 
 int db_next_row(int database) {
@@ -266,10 +276,7 @@ std::string db_column_name(int database, int column) {
 
 std::string db_column_text(int database, int column) {
   sqlite3_stmt* query = row_column(database, column);
-  if (!query) return "";
-  const unsigned char* text = sqlite3_column_text(query, column);
-  if (!text) return "";
-  return std::string(reinterpret_cast<const char*>(text), sqlite3_column_bytes(query, column));
+  return query ? std::string(column_view(query, column)) : std::string();
 }
 
 void db_row_texts(int database, const std::vector<int>& columns,
@@ -278,13 +285,8 @@ void db_row_texts(int database, const std::vector<int>& columns,
   Database* db = find(database);
   if (!db || !db->onRow) return;
   int count = sqlite3_column_count(db->query);
-  for (size_t i = 0; i < columns.size(); ++i) {
-    if (columns[i] < 0 || columns[i] >= count) continue;
-    const unsigned char* text = sqlite3_column_text(db->query, columns[i]);
-    if (text)
-      texts[i] = std::string_view(reinterpret_cast<const char*>(text),
-                                  sqlite3_column_bytes(db->query, columns[i]));
-  }
+  for (size_t i = 0; i < columns.size(); ++i)
+    if (columns[i] >= 0 && columns[i] < count) texts[i] = column_view(db->query, columns[i]);
 }
 
 int64_t db_column_int64(int database, int column) {
