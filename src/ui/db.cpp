@@ -127,10 +127,6 @@ int WaitWhileBusy(void*, int attempt) {
 
 }  // namespace
 
-void db_wait_when_busy(sqlite3* connection) {
-  sqlite3_busy_handler(connection, WaitWhileBusy, nullptr);
-}
-
 void db_set_wait_notice(const std::string& text) {
   g_waitNotice = text;
 }
@@ -144,7 +140,7 @@ int db_open(const std::string& path) {
     sqlite3_close(connection);
     return 0;
   }
-  db_wait_when_busy(connection);
+  sqlite3_busy_handler(connection, WaitWhileBusy, nullptr);
   // Pages are read through the memory map instead of being copied in one by one: a retrieval
   // over many incidents runs at the pace of a table scan whichever way it reaches them. Setting
   // the size reads nothing from the file.

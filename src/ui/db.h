@@ -7,16 +7,11 @@
 #include <string_view>
 #include <vector>
 
-struct sqlite3;
-
 namespace ui {
 
-// Opens an existing file read-write (never creates one) with a busy time-out of 20,000 ms.
-// Returns 0 when it cannot be opened.
+// Opens an existing file read-write (never creates one) with a busy time-out of 20,000 ms,
+// measured and paused through the program's clock. Returns 0 when it cannot be opened.
 int db_open(const std::string& path);
-// Gives a connection opened outside these handles the same wait on a locked file: up to
-// 20,000 ms, measured and paused through the program's clock.
-void db_wait_when_busy(sqlite3* connection);
 // Once a statement has waited a moment for another program's lock, a notice with this text says
 // so (ui_show_wait_notice) until the statement stops waiting. Empty: no notice.
 void db_set_wait_notice(const std::string& text);

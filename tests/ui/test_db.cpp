@@ -142,24 +142,13 @@ TEST_F(DbTest, LockedFileWaitsThenFailsWithTheErrorText) {
   EXPECT_GE(ui::ui_elapsed_ms() - start, 500);
   ui::ui_set_pause_observer(nullptr);
 
-  // A connection of another part of the program waits the same way.
-  sqlite3* reader = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &reader), SQLITE_OK);
-  ui::db_wait_when_busy(reader);
   ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-  for (int connection = 0; connection < 2; ++connection) {
-    start = ui::ui_elapsed_ms();
-    if (connection == 0) {
-      EXPECT_EQ(ui::db_execute(db, "INSERT INTO t (name) VALUES ('never')"), 0);
-      EXPECT_EQ(ui::db_last_error(db), "database is locked");
-    } else {
-      EXPECT_EQ(sqlite3_exec(reader, "SELECT * FROM t", nullptr, nullptr, nullptr), SQLITE_BUSY);
-    }
-    int64_t waited = ui::ui_elapsed_ms() - start;
-    EXPECT_GE(waited, 20000);
-    EXPECT_LT(waited, 21000);
-  }
-  sqlite3_close(reader);
+  start = ui::ui_elapsed_ms();
+  EXPECT_EQ(ui::db_execute(db, "INSERT INTO t (name) VALUES ('never')"), 0);
+  EXPECT_EQ(ui::db_last_error(db), "database is locked");
+  int64_t waited = ui::ui_elapsed_ms() - start;
+  EXPECT_GE(waited, 20000);
+  EXPECT_LT(waited, 21000);
   sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(holder);
 }
