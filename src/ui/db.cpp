@@ -228,6 +228,7 @@ bool db_select_each(int database, const std::string& sql, const std::vector<std:
                     const std::function<void(const std::vector<std::string_view>&)>& row) {
   Database* db = find(database);
   if (!db) return false;
+  WaitEnds ends;
   sqlite3_stmt* statement = nullptr;
   if (prepare_statement(*db, sql, values, &statement) != SQLITE_OK) return false;
   int rc = SQLITE_DONE;

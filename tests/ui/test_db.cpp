@@ -2,9 +2,13 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <chrono>
+#include <functional>
+#include <utility>
 
 #include "ui/db.h"
 #include "ui/ui.h"
@@ -150,6 +154,46 @@ TEST_F(DbTest, LockedFileWaitsThenFailsWithTheErrorText) {
   EXPECT_GE(waited, 20000);
   EXPECT_LT(waited, 21000);
   sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(holder);
+}
+
+// A wait of more than a moment is told to the person while it lasts, whichever way the statement
+// runs, and the notice goes as soon as the statement has the file.
+TEST_F(DbTest, WaitNoticeShowsOnlyWhileAStatementWaits) {
+  int db = open_fresh();
+  ASSERT_EQ(ui::db_execute(db, "INSERT INTO t (name) VALUES ('a')"), 1);
+  const QString text = "Waiting for the data file.";
+  ui::db_set_wait_notice(text.toStdString());
+  auto noticeShown = [&] {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      auto* label = qobject_cast<QLabel*>(window);
+      if (label && label->isVisible() && label->text() == text) return true;
+    }
+    return false;
+  };
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
+  const std::pair<const char*, std::function<bool()>> statements[] = {
+      {"execute", [&] { return ui::db_execute(db, "UPDATE t SET name = 'b'") == 1; }},
+      {"select", [&] { return ui::db_select(db, "SELECT name FROM t", {}).size() == 1; }},
+      {"query",
+       [&] { return ui::db_prepare_query(db, "SELECT name FROM t") && ui::db_next_row(db); }},
+  };
+  for (const auto& [name, run] : statements) {
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    int64_t start = ui::ui_elapsed_ms();
+    bool seen = false;
+    ui::ui_set_pause_observer([&](int64_t now) {
+      seen = seen || noticeShown();
+      if (now - start >= 1000) sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    EXPECT_TRUE(run()) << name;
+    ui::ui_set_pause_observer(nullptr);
+    EXPECT_TRUE(seen) << name;
+    EXPECT_FALSE(noticeShown()) << name;
+  }
+  ui::db_finish_query(db);
+  ui::db_set_wait_notice("");
   sqlite3_close(holder);
 }
 
