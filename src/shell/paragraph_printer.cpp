@@ -17,7 +17,8 @@ int PrintRightLimit = 9999;
 int PrintPagesStarted = 0;
 
 namespace {
-int TrialRuns = 0;  // trial layouts under way: they never start a page
+int TrialRuns = 0;    // trial layouts under way: they never start a page
+int SettledRuns = 0;  // blocks under way that a trial found to fit where they are printed
 }  // namespace
 
 void ResetPrintedParagraph() {
@@ -250,24 +251,30 @@ bool FitsOnPrintedPage(const PrintedExtent& extent) {
 
 void PrintOnOnePage(const std::function<void()>& block, const std::function<void()>& pageHead,
                     const std::function<void()>& restore) {
-  if (PrintingOnPaper()) {
-    PrintedExtent here = MeasurePrinted(block);
+  // A block inside one that fits its page fits too: its ink is part of that block's.
+  if (!PrintingOnPaper() || SettledRuns > 0) {
+    block();
+    return;
+  }
+  bool fits = FitsOnPrintedPage(MeasurePrinted(block));
+  if (restore) restore();
+  if (!fits) {
+    PrintedExtent fresh = MeasurePrinted([&] {
+      PrintCursorY = 0;
+      ++PrintPagesStarted;
+      pageHead();
+      block();
+    });
     if (restore) restore();
-    if (!FitsOnPrintedPage(here)) {
-      PrintedExtent fresh = MeasurePrinted([&] {
-        PrintCursorY = 0;
-        ++PrintPagesStarted;
-        pageHead();
-        block();
-      });
-      if (restore) restore();
-      if (FitsOnPrintedPage(fresh)) {
-        StartNewPrintedPage();
-        pageHead();
-      }
+    fits = FitsOnPrintedPage(fresh);
+    if (fits) {
+      StartNewPrintedPage();
+      pageHead();
     }
   }
+  SettledRuns += fits;
   block();
+  SettledRuns -= fits;
 }
 
 }  // namespace shell

@@ -75,7 +75,8 @@ bool FitsOnPrintedPage(const PrintedExtent& extent);
 // block too tall for any page is printed where it stands. The trial of the fresh page counts as
 // a page started, as the real one does, so that what the block hangs from a rule of the page
 // before can tell. The trial runs restore the paragraph state; `restore` puts back whatever else
-// they change (a caller's own running values).
+// they change (a caller's own running values). A block printed inside one found to fit its page
+// needs no trial and has none.
 void PrintOnOnePage(const std::function<void()>& block, const std::function<void()>& pageHead,
                     const std::function<void()>& restore = {});
 
