@@ -230,46 +230,53 @@ void StartNewPrintedPage() {
   ++PrintPagesStarted;
 }
 
-PrintedExtent MeasurePrinted(const std::function<void()>& calls) {
+namespace {
+
+// Runs the calls without drawing anything and on a page without end (no page is started), then
+// puts back the running position, the page count and the drawing output's font and colours. Their
+// ink fits when every line of it starts by the page test (98% of the page) and ends by the foot
+// of the page.
+bool FitsOnPage(const std::function<void()>& calls) {
   int margin = PrintLeftMargin, x = PrintCursorX, y = PrintCursorY, limit = PrintRightLimit;
   int pages = PrintPagesStarted;
   ++TrialRuns;
   ui::draw_hold_ink();
   calls();
-  PrintedExtent extent;
-  ui::draw_release_ink(&extent.lastStart, &extent.bottom);
+  int lastStart = 0, bottom = 0;
+  ui::draw_release_ink(&lastStart, &bottom);
   --TrialRuns;
   PrintLeftMargin = margin, PrintCursorX = x, PrintCursorY = y, PrintRightLimit = limit;
   PrintPagesStarted = pages;
-  return extent;
+  int height = ui::print_page_height();
+  return lastStart <= RoundHalfEven(0.98 * height) && bottom <= height;
 }
 
-bool FitsOnPrintedPage(const PrintedExtent& extent) {
-  int height = ui::print_page_height();
-  return extent.lastStart <= RoundHalfEven(0.98 * height) && extent.bottom <= height;
-}
+}  // namespace
 
 void PrintOnOnePage(const std::function<void()>& block, const std::function<void()>& pageHead,
-                    const std::function<void()>& restore) {
+                    const std::function<void()>& restore,
+                    const std::function<void()>& whenTooTall) {
   // A block inside one that fits its page fits too: its ink is part of that block's.
   if (!PrintingOnPaper() || SettledRuns > 0) {
     block();
     return;
   }
-  bool fits = FitsOnPrintedPage(MeasurePrinted(block));
+  bool fits = FitsOnPage(block);
   if (restore) restore();
   if (!fits) {
-    PrintedExtent fresh = MeasurePrinted([&] {
+    fits = FitsOnPage([&] {
       PrintCursorY = 0;
       ++PrintPagesStarted;
       pageHead();
       block();
     });
     if (restore) restore();
-    fits = FitsOnPrintedPage(fresh);
     if (fits) {
       StartNewPrintedPage();
       pageHead();
+    } else if (whenTooTall) {
+      whenTooTall();
+      return;
     }
   }
   SettledRuns += fits;

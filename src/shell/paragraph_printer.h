@@ -56,28 +56,19 @@ int PrintWrappedParagraph(const std::string& text, double lineFactor, int x, int
 // y becomes 0 and the break is counted in PrintPagesStarted.
 void StartNewPrintedPage();
 
-// Where a sequence of calls would put its ink, found by running it without drawing anything and
-// on a page without end (no page is started). Afterwards the running position, the page count and
-// the drawing output's font and colours are what they were before.
-struct PrintedExtent {
-  int lastStart;  // the greatest y at which a line, rule or band begins; INT_MIN for no ink
-  int bottom;     // the lowest y of the ink, plus one
-};
-PrintedExtent MeasurePrinted(const std::function<void()>& calls);
-
-// Whether ink of that extent stays on the current page: every line of it starts by the routine's
-// page test (98% of the page) and ends by the foot of the page.
-bool FitsOnPrintedPage(const PrintedExtent& extent);
-
 // Prints a block of calls whole on one page where it can. When its ink would not fit on the
 // current page but would on a fresh one, under what `pageHead` prints at its top, the next page
 // is started and `pageHead` runs first; `pageHead` begins with a call that sets the position. A
-// block too tall for any page is printed where it stands. The trial of the fresh page counts as
-// a page started, as the real one does, so that what the block hangs from a rule of the page
-// before can tell. The trial runs restore the paragraph state; `restore` puts back whatever else
+// block too tall for any page is printed where it stands, or `whenTooTall` is printed in its
+// place when given. Ink fits when every line of it starts by the routine's page test (98% of the
+// page) and ends by the foot of the page; trial layouts that draw nothing and start no page find
+// where it goes. The trial of the fresh page counts as a page started, as the real one does, so
+// that what the block hangs from a rule of the page before can tell. The trial runs restore the
+// paragraph state and the drawing output's font and colours; `restore` puts back whatever else
 // they change (a caller's own running values). A block printed inside one found to fit its page
 // needs no trial and has none.
 void PrintOnOnePage(const std::function<void()>& block, const std::function<void()>& pageHead,
-                    const std::function<void()>& restore = {});
+                    const std::function<void()>& restore = {},
+                    const std::function<void()>& whenTooTall = {});
 
 }  // namespace shell

@@ -210,7 +210,8 @@ void SectionGap(double lines) {
   Down(lines);
 }
 
-void KeepTogether(const std::function<void()>& block, const std::function<void()>& continuedHead) {
+void KeepTogether(const std::function<void()>& block, const std::function<void()>& continuedHead,
+                  const std::function<void()>& whenTooTall) {
   GridTops tops = ReportGridTops;
   shell::PrintOnOnePage(
       block,
@@ -218,17 +219,7 @@ void KeepTogether(const std::function<void()>& block, const std::function<void()
         Print("", 0, 0, ReportWidth, 10);
         if (continuedHead) continuedHead();
       },
-      [&] { ReportGridTops = tops; });
-}
-
-bool FitsOnAFreshPage(const std::function<void()>& block) {
-  GridTops tops = ReportGridTops;
-  shell::PrintedExtent extent = shell::MeasurePrinted([&] {
-    Print("", 0, 0, ReportWidth, 10);
-    block();
-  });
-  ReportGridTops = tops;
-  return shell::FitsOnPrintedPage(extent);
+      [&] { ReportGridTops = tops; }, whenTooTall);
 }
 
 }  // namespace analysis

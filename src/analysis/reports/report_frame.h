@@ -93,11 +93,11 @@ extern GridTops ReportGridTops;
 
 // Prints a block whole on one page: when it would run past the end of this page but fits on a
 // fresh one, it goes to the top of the next page (y 10, margin 0, limit W), under
-// `continuedHead` when one is given. A block taller than a page is printed where it stands.
+// `continuedHead` when one is given. A block taller than a page is printed where it stands, or
+// `whenTooTall` in its place when given.
 void KeepTogether(const std::function<void()>& block,
-                  const std::function<void()>& continuedHead = {});
-// Whether the block fits on one page when it starts at the top of a fresh one.
-bool FitsOnAFreshPage(const std::function<void()>& block);
+                  const std::function<void()>& continuedHead = {},
+                  const std::function<void()>& whenTooTall = {});
 
 // Sections, in printing order.
 void PrintDescriptionSection(const ReportTool& tool);

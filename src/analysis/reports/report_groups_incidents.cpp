@@ -223,18 +223,13 @@ void PrintBreakdownCategory(const ReportTool& tool, int row,
     opening();
     closing();
   };
-  if (FitsOnAFreshPage([&] {
-        PrintContinuedBreakdownBand();
-        whole();
-      })) {
-    KeepTogether(whole, PrintContinuedBreakdownBand);
-    return;
-  }
-  KeepTogether(opening, PrintContinuedBreakdownBand);
-  KeepTogether(closing, [&] {
-    PrintContinuedBreakdownBand();
-    ThinLine(0.75);
-    Print(caption + " (continued)", 1.5, 0);
+  KeepTogether(whole, PrintContinuedBreakdownBand, [&] {
+    KeepTogether(opening, PrintContinuedBreakdownBand);
+    KeepTogether(closing, [&] {
+      PrintContinuedBreakdownBand();
+      ThinLine(0.75);
+      Print(caption + " (continued)", 1.5, 0);
+    });
   });
 }
 
