@@ -58,52 +58,36 @@ void PrintTurnoverCaptions(const ReportTool& tool) {
   Down(1.5, 0, ReportWidth);
 }
 
-void PrintTwoColumnTurnoverRow(const ReportTool& tool, int row) {
-  int x = PrintValue("$" + Turnover(tool, row, 1, 2), CaptionFloor(), At(0.77));
-  PrintValue("$" + Turnover(tool, row, 2, 2), At(0.77), At(0.95));
-  CloseTableRow(Turnover(tool, row, 1, 0), 0.6, x);
+// A cost row. The potential intervention has one value column, ending at 63%, and its captions
+// wrap within half the page; the other tools have two, ending at 77% and 95%, and wrap within 60%.
+void PrintTurnoverRow(const ReportTool& tool, int row) {
+  bool potential = IsPotentialIntervention(tool);
+  int x = PrintValue("$" + Turnover(tool, row, 1, 2), CaptionFloor(), At(potential ? 0.63 : 0.77));
+  if (!potential) PrintValue("$" + Turnover(tool, row, 2, 2), At(0.77), At(0.95));
+  CloseTableRow(Turnover(tool, row, 1, 0), potential ? 0.5 : 0.6, x);
   ThinLine(0.75);
 }
 
-// The change in turnover costs stays on the page of the row above it.
-void PrintTwoColumnTurnover(const ReportTool& tool, const std::function<void()>& opening) {
-  KeepTogether([&] {
-    opening();
-    PrintTwoColumnTurnoverRow(tool, 2);
-  });
-  KeepTogether([&] {
-    PrintTwoColumnTurnoverRow(tool, 3);
-    int x = PrintValue("$ " + Turnover(tool, 5, 2, 2), CaptionFloor(), At(0.95));
-    CloseTableRow(Turnover(tool, 5, 1, 0), 0.6, x);
-    ThinLine(2.75);
-  });
+// The savings estimate: its justification and caption both start on the row's first line; the
+// row closes under whichever ends lower.
+void PrintSavingsEstimate(const ReportTool& tool) {
+  int rowTop = CursorY();
+  int x = PrintValue(Turnover(tool, 4, 1, 2), CaptionFloor(), At(0.63), 0, -1, "%");
+  int justificationEnd = Print(Turnover(tool, 4, 2, 2), 0, At(0.7), At(0.98));
+  int captionEnd = Print(Turnover(tool, 4, 1, 0), 0, 10, CaptionLimit(At(0.5), x), rowTop);
+  Print("", 1.5, 10, ReportWidth, std::max(justificationEnd, captionEnd));
+  Bar(2, 0.75);
 }
 
-void PrintPotentialTurnoverRow(const ReportTool& tool, int row) {
-  int x = PrintValue("$" + Turnover(tool, row, 1, 2), CaptionFloor(), At(0.63));
-  CloseTableRow(Turnover(tool, row, 1, 0), 0.5, x);
-  ThinLine(0.75);
-}
-
-void PrintPotentialTurnover(const ReportTool& tool, const std::function<void()>& opening) {
-  KeepTogether([&] {
-    opening();
-    PrintPotentialTurnoverRow(tool, 2);
-  });
-  KeepTogether([&] { PrintPotentialTurnoverRow(tool, 3); });
-  // The savings estimate: its justification and caption both start on the row's first line;
-  // the row closes under whichever ends lower. The change in turnover costs stays with it.
-  KeepTogether([&] {
-    int rowTop = CursorY();
-    int x = PrintValue(Turnover(tool, 4, 1, 2), CaptionFloor(), At(0.63), 0, -1, "%");
-    int justificationEnd = Print(Turnover(tool, 4, 2, 2), 0, At(0.7), At(0.98));
-    int captionEnd = Print(Turnover(tool, 4, 1, 0), 0, 10, CaptionLimit(At(0.5), x), rowTop);
-    Print("", 1.5, 10, ReportWidth, std::max(justificationEnd, captionEnd));
-    Bar(2, 0.75);
-    x = PrintValue("$ " + Turnover(tool, 5, 2, 2), CaptionFloor(), At(0.63));
-    CloseTableRow(Turnover(tool, 5, 1, 0), 0.5, x);
+// The change in turnover costs, in the last value column, closes the section.
+void PrintTurnoverChange(const ReportTool& tool) {
+  bool potential = IsPotentialIntervention(tool);
+  int x = PrintValue("$ " + Turnover(tool, 5, 2, 2), CaptionFloor(), At(potential ? 0.63 : 0.95));
+  CloseTableRow(Turnover(tool, 5, 1, 0), potential ? 0.5 : 0.6, x);
+  if (potential)
     Bar(2, 2.75);
-  });
+  else
+    ThinLine(2.75);
 }
 
 // ---- Insurance --------------------------------------------------------------------------------
@@ -324,18 +308,29 @@ void PrintPotentialClosingRows(const ReportTool& tool, const Lead& lead) {
 
 }  // namespace
 
-// The section stays on one page where it can; else its heading stays with the first row.
+// The section stays on one page where it can; else its heading stays with the first row, and
+// the change in turnover costs with the row above it.
 void PrintTurnoverSection(const ReportTool& tool) {
-  BreakPageIfPast(IsPotentialIntervention(tool) ? PageFraction(0.75) : HalfPage());
-  auto opening = [&] {
-    PrintSectionHeading("TURNOVER COSTS", IsConcurrentGroups(tool) ? 1 : 2);
-    PrintTurnoverCaptions(tool);
-  };
+  bool potential = IsPotentialIntervention(tool);
+  BreakPageIfPast(potential ? PageFraction(0.75) : HalfPage());
   KeepTogether([&] {
-    if (IsPotentialIntervention(tool))
-      PrintPotentialTurnover(tool, opening);
-    else
-      PrintTwoColumnTurnover(tool, opening);
+    KeepTogether([&] {
+      PrintSectionHeading("TURNOVER COSTS", IsConcurrentGroups(tool) ? 1 : 2);
+      PrintTurnoverCaptions(tool);
+      PrintTurnoverRow(tool, 2);
+    });
+    if (potential) {
+      KeepTogether([&] { PrintTurnoverRow(tool, 3); });
+      KeepTogether([&] {
+        PrintSavingsEstimate(tool);
+        PrintTurnoverChange(tool);
+      });
+    } else {
+      KeepTogether([&] {
+        PrintTurnoverRow(tool, 3);
+        PrintTurnoverChange(tool);
+      });
+    }
   });
 }
 
