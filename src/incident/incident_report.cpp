@@ -339,8 +339,7 @@ int PrintCostSection(const CostSection& section) {
   return endLine;
 }
 
-// ---- The absence, modified work and disability management grid
-// --------------------------------
+// ---- The absence, modified work and disability management grid --------------------------------
 constexpr int kAbsencePage = 5;
 
 struct GridValue {
@@ -477,8 +476,7 @@ int PrintAbsenceSection() {
   return endLine;
 }
 
-// ---- Business performance and human resources measures
-// ----------------------------------------
+// ---- Business performance and human resources measures ----------------------------------------
 constexpr int kMeasuresPage = 6;
 
 // The form asks "Enter your average ..."; the report names the measure itself.
@@ -513,8 +511,7 @@ void PrintMeasuresSection() {
   });
 }
 
-// ---- Summary
-// ----------------------------------------------------------------------------------
+// ---- Summary ----------------------------------------------------------------------------------
 constexpr int kSummaryPage = 7;
 
 // A shaded row is laid out once on white to learn its height, the band is filled over it, and
@@ -648,8 +645,7 @@ void PrintSummarySection() {
   });
 }
 
-// ---- The print run
-// ----------------------------------------------------------------------------
+// ---- The print run ----------------------------------------------------------------------------
 void CreateFonts() {
   // Sizes in points grow with the printer's resolution; each is made as the pixel height
   // those points have on a 96 dpi screen, so the printed size never depends on the screen in
