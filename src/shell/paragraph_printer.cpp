@@ -62,13 +62,9 @@ bool PrintingOnPaper() {
   return TrialRuns == 0 && ui::print_document_open() && ui::print_page_height() >= 1;
 }
 
-void StartNewPage() {
-  StartNewPrintedPage();
-}
-
 void BreakPageWhenFull() {
   if (PrintingOnPaper() && PrintCursorY > RoundHalfEven(0.98 * ui::print_page_height()))
-    StartNewPage();
+    StartNewPrintedPage();
 }
 
 // A line the paragraph wrapped onto that would end past the bottom of the paper goes to the top
@@ -76,7 +72,8 @@ void BreakPageWhenFull() {
 // line at the top that is still too tall stays where it is rather than breaking page after page.
 void BreakPageBeforeLine(const std::string& line) {
   if (!PrintingOnPaper() || PrintCursorY <= 0) return;
-  if (PrintCursorY + ui::draw_measure_text_height(line) > ui::print_page_height()) StartNewPage();
+  if (PrintCursorY + ui::draw_measure_text_height(line) > ui::print_page_height())
+    StartNewPrintedPage();
 }
 
 // Lines are drawn as one-pixel rectangles so that the selected drawing colour stays untouched.
