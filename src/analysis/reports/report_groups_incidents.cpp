@@ -207,11 +207,14 @@ void PrintContinuedBreakdownBand() {
 }
 
 // A category of the breakdown stays on one page, under the band headed "(continued)" when it
-// goes to a new one. A category too tall for a page is parted between its two lines, and its
-// second line is headed on the new page by the band and its caption marked "(continued)".
+// goes to a new one; the first category, led by the breakdown's own band, takes that band along
+// instead. A category too tall for a page is parted between its two lines, and its second line is
+// headed on the new page by the band and its caption marked "(continued)".
 void PrintBreakdownCategory(const ReportTool& tool, int row,
                             const std::function<void()>& lead = {}) {
   std::string caption = StepThree(tool, row, 1, 0);
+  std::function<void()> continuedHead;
+  if (!lead) continuedHead = PrintContinuedBreakdownBand;
   auto opening = [&] {
     if (lead) lead();
     ThinLine(0.75);
@@ -223,8 +226,8 @@ void PrintBreakdownCategory(const ReportTool& tool, int row,
     opening();
     closing();
   };
-  KeepTogether(whole, PrintContinuedBreakdownBand, [&] {
-    KeepTogether(opening, PrintContinuedBreakdownBand);
+  KeepTogether(whole, continuedHead, [&] {
+    KeepTogether(opening, continuedHead);
     KeepTogether(closing, [&] {
       PrintContinuedBreakdownBand();
       ThinLine(0.75);

@@ -510,6 +510,8 @@ TEST_P(ReportForm, PagesBreakBetweenBlocksNeverInsideThem) {
     EXPECT_EQ(gridLines, 4 * 3);  // three per closing rule: the heading's and each row's
     if (kind_ != shell::RecordKindPotentialIntervention) continue;
     int bandPage = FindText(pages, "INCIDENTS BREAKDOWN").page;
+    // A page the breakdown opens on is headed by its own band only.
+    EXPECT_NE(FindText(pages, "INCIDENTS BREAKDOWN (continued)").page, bandPage);
     for (int row : {13, 15, 17, 19}) {
       int page = FindText(pages, "Caption 6." + std::to_string(row)).page;
       if (page == bandPage) continue;
