@@ -48,14 +48,20 @@ int WidthAtScale(const std::string& text, double scale) {
   return width;
 }
 
-// The largest scale of the font in use, in hundredths, at which the text is at most `width`
-// wide.
-double FittingScale(const std::string& text, int width) {
+// The font in use made just small enough for a text to be at most a given width: the largest
+// scale, in hundredths, at which it is, and the text's width at that scale.
+struct FittedText {
+  double scale;
+  int width;
+};
+
+FittedText FitText(const std::string& text, int width) {
   int full = ui::draw_measure_text_width(text);
-  if (full <= width) return 1.0;
+  if (full <= width) return {1.0, full};
   double scale = std::floor(100.0 * std::max(width, 0) / full) / 100;
   while (scale > 0.01 && WidthAtScale(text, scale) > width) scale -= 0.01;
-  return std::max(scale, 0.01);
+  scale = std::max(scale, 0.01);
+  return {scale, WidthAtScale(text, scale)};
 }
 
 void PrintScaled(const std::string& text, double scale, int x, double lines, int limit) {
@@ -77,16 +83,17 @@ void PrintScaled(const std::string& text, double scale, int x, double lines, int
 
 int PrintValueInColumn(const std::string& value, int left, int right, double lines, int limit,
                        const std::string& suffix) {
-  left += ColumnGap();
-  if (PrintCursorX > PrintLeftMargin) left = std::max(left, PrintCursorX + ColumnGap());
-  double scale = FittingScale(value, right - left);
-  int x = right - WidthAtScale(value, scale);
-  PrintScaled(value + suffix, scale, x, lines, limit);
+  int gap = ColumnGap();
+  left += gap;
+  if (PrintCursorX > PrintLeftMargin) left = std::max(left, PrintCursorX + gap);
+  FittedText fit = FitText(value, right - left);
+  int x = right - fit.width;
+  PrintScaled(value + suffix, fit.scale, x, lines, limit);
   return x;
 }
 
 int PrintValueFrom(const std::string& value, int left, int right, double lines, int limit) {
-  PrintScaled(value, FittingScale(value, right - ColumnGap() - left), left, lines, limit);
+  PrintScaled(value, FitText(value, right - ColumnGap() - left).scale, left, lines, limit);
   return left;
 }
 
