@@ -1,11 +1,9 @@
 // The first two sections: the intervention's description (Step 1) and the work time and labour
 // costs of every occupational group (Step 2, read from the tool's group table).
-#include <algorithm>
 #include <functional>
 #include <string>
 
 #include "analysis/reports/report_frame.h"
-#include "shell/report_document.h"
 #include "shell/text_routines.h"
 #include "ui/draw.h"
 #include "ui/text.h"
