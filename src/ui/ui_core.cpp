@@ -34,7 +34,6 @@ int gCurrentWindow = -1;
 int gFirstWindow = -1;
 int gNextDynamicGadget = kFirstDynamic;
 int gNextDynamicWindow = kFirstDynamic;
-long long gCreationCounter = 0;
 int gProgramWrites = 0;
 
 // A top-level window: the close box and resizing become events; the program decides whether
@@ -149,15 +148,27 @@ void forget_widget_marks(QWidget* widget) {
     child->setProperty(kGadgetProperty, QVariant());
 }
 
+std::vector<int>* children_list(int window, int parent) {
+  if (parent != 0) {
+    auto it = gGadgets.find(parent);
+    return it == gGadgets.end() ? nullptr : &it->second->children;
+  }
+  auto it = gWindows.find(window);
+  return it == gWindows.end() ? nullptr : &it->second->children;
+}
+
 // Removes a gadget and every gadget inside it from the registry.
 void unregister_tree(int number) {
-  std::vector<int> inside;
-  for (auto& [n, g] : gGadgets)
-    if (g->parent == number && n != number) inside.push_back(n);
-  for (int n : inside) unregister_tree(n);
   auto it = gGadgets.find(number);
   if (it == gGadgets.end()) return;
-  delete it->second;
+  std::vector<int> inside = std::move(it->second->children);
+  for (int n : inside)
+    if (n != number) unregister_tree(n);
+  it = gGadgets.find(number);
+  Gadget* g = it->second;
+  if (std::vector<int>* siblings = children_list(g->window, g->parent))
+    siblings->erase(std::remove(siblings->begin(), siblings->end(), number), siblings->end());
+  delete g;
   gGadgets.erase(it);
   gParents.erase(std::remove(gParents.begin(), gParents.end(), number), gParents.end());
 }
@@ -172,6 +183,12 @@ std::map<int, Gadget*>& all_gadgets() {
 }
 std::map<int, Window*>& all_windows() {
   return gWindows;
+}
+
+const std::vector<int>& gadget_children(int window, int parent) {
+  static const std::vector<int> none;
+  std::vector<int>* children = children_list(window, parent);
+  return children ? *children : none;
 }
 
 void ui_set_gadget_tab_stop(int gadget, int tabStop) {
@@ -266,9 +283,10 @@ int register_gadget(int gadget, int type, QWidget* widget, int x, int y, int wid
   g->window = gCurrentWindow;
   g->parent = current_parent_gadget();
   g->flags = flags;
-  g->order = ++gCreationCounter;
   g->widget = widget;
   gGadgets[gadget] = g;
+  if (std::vector<int>* siblings = children_list(g->window, g->parent))
+    if (gadget != g->parent) siblings->push_back(gadget);
   mark_gadget_widgets(widget, gadget);
   widget->setGeometry(x, y, std::max(0, width), std::max(0, height));
   widget->show();

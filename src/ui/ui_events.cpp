@@ -319,17 +319,17 @@ bool Application::handle_input(QWidget* widget, int window, QEvent* event) {
   return result;
 }
 
-// Gadgets in the Tab order of one window: depth first, in creation order.
+// Gadgets in the Tab order of one window: depth first, in creation order. Nothing inside a hidden
+// container can take the focus, so the walk goes only through what is shown: a Tab costs as much
+// as the page on screen, however many pages have been built behind it.
 void collect_tab_order(int window, int parent, std::vector<Gadget*>& out) {
-  std::vector<Gadget*> children;
-  for (auto& [n, g] : all_gadgets())
-    if (g->window == window && g->parent == parent && n != 0 && g->widget) children.push_back(g);
-  std::sort(children.begin(), children.end(),
-            [](Gadget* a, Gadget* b) { return a->order < b->order; });
-  for (Gadget* g : children) {
+  for (int n : gadget_children(window, parent)) {
+    Gadget* g = find_gadget(n);
+    if (!g || n == 0) continue;
+    bool holds = g->type == kTypeContainer || g->type == kTypeScrollArea;
+    if (holds && g->widget->isHidden()) continue;  // its parent is shown: the walk came in
     out.push_back(g);
-    if (g->type == kTypeContainer || g->type == kTypeScrollArea)
-      collect_tab_order(window, g->number, out);
+    if (holds) collect_tab_order(window, n, out);
   }
 }
 

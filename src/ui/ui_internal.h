@@ -24,7 +24,7 @@ struct Gadget {
   int window = 0;
   int parent = 0;  // the gadget that holds it, 0 for the window's root
   int flags = 0;
-  long long order = 0;        // creation order, for the Tab order
+  std::vector<int> children;  // the gadgets it holds, in creation order (the Tab order)
   QPointer<QWidget> widget;   // the outer widget, the one that is placed
   QPointer<QWidget> content;  // containers and scroll areas: the widget children go into
   int userValue = 0;
@@ -50,7 +50,8 @@ struct Gadget {
 
 struct Window {
   int number = 0;
-  QPointer<QWidget> widget;  // top-level widget; it is its own client area
+  QPointer<QWidget> widget;   // top-level widget; it is its own client area
+  std::vector<int> children;  // the gadgets directly in its client area, in creation order
   int colour = -1;
   QSize lastSize;
 };
@@ -69,6 +70,8 @@ Gadget* find_gadget(int gadget);
 Window* find_window(int window);
 std::map<int, Gadget*>& all_gadgets();
 std::map<int, Window*>& all_windows();
+// The gadgets directly inside `parent` (0: the window's client area), in creation order.
+const std::vector<int>& gadget_children(int window, int parent);
 // The gadget a widget belongs to: the widget itself or its nearest numbered ancestor; -1 none.
 int gadget_of_widget(const QWidget* widget);
 // The gadget whose own widget (or one of its inner parts) is exactly this widget; -1 none.
