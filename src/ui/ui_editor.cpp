@@ -282,6 +282,8 @@ class DatePickerWidget : public QDateEdit {
 
   QString shown_text() const { return textFromDateTime(dateTime()); }
 
+  void set_gadget(int gadget) { gadget_ = gadget; }
+
   void set_display_format_keeping_part(const QString& format) {
     Section part = currentSection();
     bool selected = lineEdit()->hasSelectedText();
@@ -312,6 +314,7 @@ class DatePickerWidget : public QDateEdit {
   void mousePressEvent(QMouseEvent* event) override {
     end_typing(true);
     if (on_calendar_button(event->position().toPoint())) {
+      watch_calendar();
       QDateEdit::mousePressEvent(event);
       return;
     }
@@ -338,10 +341,24 @@ class DatePickerWidget : public QDateEdit {
     bool step = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down ||
                 event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
     if (step && currentSection() == NoSection) setCurrentSectionIndex(0);
+    bool opens = event->key() == Qt::Key_F4 ||
+                 ((event->modifiers() & Qt::AltModifier) &&
+                  (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down));
+    if (opens) watch_calendar();
     QDateEdit::keyPressEvent(event);
   }
 
  private:
+  // The calendar pop-up is made when it is first opened, not with the picker: most pickers are
+  // never opened, and a calendar costs more to build than the rest of a page's row.
+  void watch_calendar() {
+    if (calendarWatched_) return;
+    calendarWatched_ = true;
+    QWidget* popup = calendarWidget()->window();
+    if (popup && popup != window())
+      popup->installEventFilter(new CalendarCloseWatch(gadget_, this));
+  }
+
   bool on_calendar_button(const QPoint& point) const {
     QStyleOptionComboBox option;
     option.initFrom(this);
@@ -439,6 +456,8 @@ class DatePickerWidget : public QDateEdit {
   QString typed_;
   TypingStart start_;
   QPointer<const QValidator> validator_;
+  int gadget_ = 0;
+  bool calendarWatched_ = false;
 };
 
 // Text pasted or dropped into a multi-line field goes in as plain text; anything without text (an
@@ -611,18 +630,16 @@ int ui_create_date_picker(int gadget, int x, int y, int width, int height, const
   if (!parent) return 0;
   auto* picker = new DatePickerWidget(parent);
   picker->setCalendarPopup(true);
+  // The calendar takes this range from the picker when it is made.
   picker->setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));
-  picker->calendarWidget()->setMinimumDate(QDate(1601, 1, 1));
   picker->setDisplayFormat(qt_date_format(mask));
   picker->setDate(date_of_seconds(date));
   int n = register_gadget(gadget, kTypeDatePicker, picker, x, y, width, height, flags);
   find_gadget(n)->mask = mask;
+  picker->set_gadget(n);
   QObject::connect(picker, &QDateEdit::dateChanged, picker, [n] {
     if (!program_writing()) queue_gadget_event(n, kSubTextChange);
   });
-  QWidget* popup = picker->calendarWidget()->window();
-  if (popup && popup != picker->window())
-    popup->installEventFilter(new CalendarCloseWatch(n, picker));
   return n;
 }
 
