@@ -2,8 +2,10 @@
 // cut or an indent never splits a UTF-8 sequence.
 #include "shell/paragraph_printer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 #include "ui/draw.h"
@@ -116,54 +118,103 @@ void DrawLine(const std::string& line) {
   if (!line.empty()) ui::draw_text(PrintCursorX, PrintCursorY, line);
 }
 
-// Length in bytes of the longest run of the remaining text, ending in a blank, that fits before
-// the right limit from the current x; 0 when none does. A longer run is never narrower, so the
-// blanks are searched by halving rather than one by one from the end: a long description would
-// otherwise be measured thousands of times per line.
-size_t LastFittingBreak(const std::string& rest, const std::vector<size_t>& starts) {
-  std::vector<size_t> breaks;  // byte length of each run that ends in a blank
-  for (size_t i = 1; i < starts.size(); ++i)
-    if (rest[starts[i - 1]] == ' ') breaks.push_back(starts[i]);
-  auto fits = [&](size_t length) {
-    return PrintCursorX + ui::draw_measure_text_width(rest.substr(0, length)) < PrintRightLimit;
-  };
-  size_t low = 0, high = breaks.size();  // breaks[0, low) fit, breaks[high, end) do not
+// The remaining text of a paragraph being wrapped: the paragraph, where the rest begins, and the
+// positions of the paragraph's blanks, found once.
+struct WrapText {
+  std::string_view text;
+  std::vector<size_t> blanks;
+  size_t from = 0;
+};
+
+// Byte length of the first `count` characters of the rest (all of it when shorter).
+size_t CharactersLength(const WrapText& w, size_t count) {
+  size_t i = w.from;
+  for (size_t n = 0; n < count && i < w.text.size(); ++n) {
+    ++i;
+    while (i < w.text.size() && (static_cast<unsigned char>(w.text[i]) & 0xC0) == 0x80) ++i;
+  }
+  return i - w.from;
+}
+
+bool RunFits(const WrapText& w, size_t length) {
+  return PrintCursorX + ui::draw_measure_text_width(std::string(w.text.substr(w.from, length))) <
+         PrintRightLimit;
+}
+
+// The byte length of a run of the rest that does not fit before the right limit, found by
+// doubling from a short run, so that a line is measured over about its own length however long
+// the paragraph; the rest's whole length when all of it fits.
+size_t RunTooLong(const WrapText& w, bool* allFits) {
+  size_t restLength = w.text.size() - w.from;
+  // Nothing left (the last blank itself had to be cut off a line) ends the paragraph.
+  *allFits = restLength == 0;
+  if (*allFits) return 0;
+  for (size_t count = 16;; count *= 2) {
+    size_t length = CharactersLength(w, count);
+    if (length >= restLength) {
+      *allFits = RunFits(w, restLength);
+      return restLength;
+    }
+    if (!RunFits(w, length)) return length;
+  }
+}
+
+// Length in bytes of the longest run of the rest, ending in a blank, that fits before the right
+// limit from the current x; 0 when none does. A longer run is never narrower, so only the blanks
+// before a run known to be too long are tried, by halving.
+size_t LastFittingBreak(const WrapText& w, size_t tooLong) {
+  auto first = std::lower_bound(w.blanks.begin(), w.blanks.end(), w.from);
+  auto last = std::lower_bound(first, w.blanks.end(), w.from + tooLong);
+  size_t low = 0, high = static_cast<size_t>(last - first);  // [0, low) fit, [high, ...) do not
   while (low < high) {
     size_t middle = low + (high - low) / 2;
-    if (fits(breaks[middle]))
+    if (RunFits(w, first[static_cast<std::ptrdiff_t>(middle)] + 1 - w.from))
       low = middle + 1;
     else
       high = middle;
   }
-  return low == 0 ? 0 : breaks[low - 1];
+  return low == 0 ? 0 : first[static_cast<std::ptrdiff_t>(low - 1)] + 1 - w.from;
 }
 
-// For a word wider than the whole line: the most characters (at least one) that fit.
-size_t LongestFittingPrefix(const std::string& rest, const std::vector<size_t>& starts) {
-  size_t fitting = 1;
-  for (size_t k = 2; k < starts.size(); ++k) {
-    if (PrintCursorX + ui::draw_measure_text_width(rest.substr(0, starts[k])) >= PrintRightLimit)
-      break;
-    fitting = k;
+// For a word wider than the whole line: the byte length of the most characters (at least one)
+// that fit, none of them past a run known to be too long.
+size_t LongestFittingPrefix(const WrapText& w, size_t tooLong) {
+  size_t characters = 0;
+  for (size_t i = w.from; i < w.from + tooLong; ++i)
+    characters += (static_cast<unsigned char>(w.text[i]) & 0xC0) != 0x80;
+  size_t low = 1, high = characters;  // the first `low` fit (or are the one kept), `high` not
+  while (low + 1 < high) {
+    size_t middle = low + (high - low) / 2;
+    if (RunFits(w, CharactersLength(w, middle)))
+      low = middle;
+    else
+      high = middle;
   }
-  return starts[fitting];
+  return CharactersLength(w, low);
 }
 
 // Places a text wider than the space left line by line; returns the y of its last line and
-// leaves that line in lastLine.
-int WrapParagraph(std::string rest, int indent, std::string* lastLine) {
+// leaves that line in lastLine. Each line is measured over about its own length, so the time
+// grows with the text's length, not with its square.
+int WrapParagraph(const std::string& text, int indent, std::string* lastLine) {
+  WrapText w;
+  w.text = text;
+  for (size_t i = 0; i < text.size(); ++i)
+    if (text[i] == ' ') w.blanks.push_back(i);
   // The first line stays where the caller put it, beside whatever it drew on that line.
   bool wrapped = false;
   for (;;) {
-    std::vector<size_t> starts = CharacterStarts(rest);
-    size_t cut = LastFittingBreak(rest, starts);
-    if (cut == rest.size()) {
+    bool allFits = false;
+    size_t tooLong = RunTooLong(w, &allFits);
+    if (allFits) {
+      std::string rest(w.text.substr(w.from));
       if (wrapped) BreakPageBeforeLine(rest);
       DrawLine(rest);
       PrintCursorX += ui::draw_measure_text_width(rest);
       *lastLine = rest;
       return PrintCursorY;
     }
+    size_t cut = LastFittingBreak(w, tooLong);
     if (cut == 0 && PrintCursorX > PrintLeftMargin) {
       // Not even the first word fits from here: try it on a fresh line at the margin.
       PrintCursorX = PrintLeftMargin;
@@ -172,14 +223,14 @@ int WrapParagraph(std::string rest, int indent, std::string* lastLine) {
       continue;
     }
     // Either a line that ends in a blank, or a word too wide for any line, cut where it must.
-    if (cut == 0) cut = LongestFittingPrefix(rest, starts);
-    std::string line = rest.substr(0, cut);
+    if (cut == 0) cut = LongestFittingPrefix(w, tooLong);
+    std::string line(w.text.substr(w.from, cut));
     if (wrapped) BreakPageBeforeLine(line);
     DrawLine(line);
     PrintCursorX = PrintLeftMargin + indent;
     PrintCursorY += ui::draw_measure_text_height(line);
     wrapped = true;
-    rest.erase(0, cut);
+    w.from += cut;
   }
 }
 

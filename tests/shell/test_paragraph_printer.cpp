@@ -166,6 +166,79 @@ TEST_F(ParagraphPrinter, LongDescriptionFillsEveryLineUpToItsLastFittingBlank) {
   }
 }
 
+// The lines of a paragraph too wide for its line as the wrapping rule states them, found the plain
+// way: each line runs to the last blank whose run ends strictly before the limit; a first word that
+// does not fit from x starts a fresh line at the margin; a word too wide for any line is cut after
+// the most characters that fit, at least one.
+std::vector<std::string> RuleLines(const std::string& text, int margin, int limit, int indent) {
+  auto width = [](const std::string& t) { return ui::draw_measure_text_width(t); };
+  auto next_char = [](const std::string& t, size_t i) {
+    ++i;
+    while (i < t.size() && (static_cast<unsigned char>(t[i]) & 0xC0) == 0x80) ++i;
+    return i;
+  };
+  std::vector<std::string> lines;
+  std::string rest = text + " ";
+  int x = margin;
+  while (!rest.empty()) {
+    if (x + width(rest) < limit) {
+      lines.push_back(rest);
+      break;
+    }
+    size_t cut = 0;
+    for (size_t i = rest.find(' '); i != std::string::npos; i = rest.find(' ', i + 1)) {
+      if (x + width(rest.substr(0, i + 1)) >= limit) break;
+      cut = i + 1;
+    }
+    if (cut == 0 && x > margin) {
+      x = margin;
+      continue;
+    }
+    if (cut == 0) {
+      cut = next_char(rest, 0);
+      for (size_t longer = next_char(rest, cut);
+           longer <= rest.size() && x + width(rest.substr(0, longer)) < limit;
+           longer = next_char(rest, longer))
+        cut = longer;
+    }
+    lines.push_back(rest.substr(0, cut));
+    rest.erase(0, cut);
+    x = margin + indent;
+  }
+  return lines;
+}
+
+TEST_F(ParagraphPrinter, LongTextsBreakWhereTheRuleSays) {
+  // Words of every length, doubled blanks, letters of several bytes and unbroken runs longer
+  // than a line, in the middle and at the end.
+  std::string mixed = "1. ";
+  for (int i = 0; i < 400; ++i) {
+    mixed += std::string(1 + (i * 7) % 13, static_cast<char>('a' + i % 26));
+    mixed += i % 17 == 0 ? "  " : " ";
+    if (i % 50 == 25) mixed += "ünïcode 日本語 текст ";
+    if (i == 200) mixed += std::string(700, 'w') + " ";
+  }
+  std::string unbroken = "Description: " + std::string(900, 'x') + "日本語" + std::string(300, 'y');
+  struct Case {
+    const std::string* text;
+    int x, margin, limit, indentChars;
+  };
+  const Case cases[] = {{&mixed, 300, 300, 900, 0},
+                        {&mixed, 300, 300, 900, 3},
+                        {&mixed, 20, 20, 1500, 0},
+                        {&unbroken, 300, 300, 700, 0}};
+  for (const Case& c : cases) {
+    ui::print_start_document("Test");
+    ASSERT_EQ(ui::draw_begin(ui::print_drawing_target()), 1);
+    ui::draw_select_font(ui::font_handle(kFont));
+    PrintWrappedParagraph(*c.text, 1, c.x, c.limit, 0, c.indentChars, -1, 0);
+    std::vector<std::string> drawn;
+    for (const ui::DrawOp& op : Ops("text")) drawn.push_back(op.text);
+    int indent = c.indentChars > 0 ? Width(c.text->substr(0, c.indentChars)) : 0;
+    EXPECT_EQ(drawn, RuleLines(*c.text, c.margin, c.limit, indent)) << c.limit;
+  }
+}
+
 TEST_F(ParagraphPrinter, LimitLeftOfTheMarginStillEnds) {
   PrintWrappedParagraph("abc def", 1, 500, 100, 0, 0, -1, 0);
   EXPECT_EQ(AllText(), "abc def ");
