@@ -141,10 +141,10 @@ int db_open(const std::string& path) {
     return 0;
   }
   sqlite3_busy_handler(connection, WaitWhileBusy, nullptr);
-  // Pages are read through the memory map instead of being copied in one by one: a retrieval
-  // over many incidents runs at the pace of a table scan whichever way it reaches them. Setting
-  // the size reads nothing from the file.
-  sqlite3_exec(connection, "PRAGMA mmap_size = 1073741824;", nullptr, nullptr, nullptr);
+  // Pages are copied in by reads, never reached through a memory map: a page that cannot be
+  // read (a removed USB stick, a dropped network share) is then an error the program can report,
+  // where through a map it ends the program (SIGBUS). Setting the size reads nothing.
+  sqlite3_exec(connection, "PRAGMA mmap_size = 0;", nullptr, nullptr, nullptr);
   int handle = free_handle();
   g_databases[handle].connection = connection;
   return handle;
