@@ -24,17 +24,16 @@ namespace {
 namespace fs = std::filesystem;
 
 // The indexes of the incident table, each made once the table has its column: the retrievals'
-// dates, and the department and occupation names that the tools list on their first visit.
+// dates, and the department and occupation names that the tools list on their first visit. Each
+// is on the plain column, which every SQLite version reads.
 struct IncidentIndex {
+  const char* name;
   const char* column;
-  const char* statement;
 };
 const IncidentIndex kIncidentIndexes[] = {
-    {"datefield", "CREATE INDEX IF NOT EXISTS IncidentDates ON Incidents (date(datefield));"},
-    {"departmentfield",
-     "CREATE INDEX IF NOT EXISTS IncidentDepartments ON Incidents (departmentfield);"},
-    {"occupationfield",
-     "CREATE INDEX IF NOT EXISTS IncidentOccupations ON Incidents (occupationfield);"},
+    {"IncidentDates", "datefield"},
+    {"IncidentDepartments", "departmentfield"},
+    {"IncidentOccupations", "occupationfield"},
 };
 
 // What a look at a file finds before the program trusts it with records.
@@ -404,8 +403,17 @@ bool OpenRecordDatabase() {
 void AddIncidentIndexes() {
   std::vector<ColumnInfo> columns;
   TableColumns(RecordDatabase, "Incidents", &columns);
-  for (const IncidentIndex& index : kIncidentIndexes)
-    if (HasColumn(columns, index.column)) ui::db_execute(RecordDatabase, index.statement);
+  for (const IncidentIndex& index : kIncidentIndexes) {
+    if (!HasColumn(columns, index.column)) continue;
+    // Earlier versions indexed the dates by an expression, which SQLite before 3.20 cannot read
+    // at all; such an index gives way to one on the plain column.
+    if (!ui::db_select(RecordDatabase, "select 1 from pragma_index_xinfo(?) where cid = -2",
+                       {index.name})
+             .empty())
+      ui::db_execute(RecordDatabase, std::string("DROP INDEX ") + index.name + ";");
+    ui::db_execute(RecordDatabase, std::string("CREATE INDEX IF NOT EXISTS ") + index.name +
+                                       " ON Incidents (" + index.column + ");");
+  }
 }
 
 void CloseRecordDatabase() {

@@ -103,25 +103,41 @@ TEST_F(DataFileTest, FreshStartCreatesTheFiveTablesAndOneVersionRow) {
   EXPECT_EQ(Rows(kDataFile, "select count(*) from Incidents"), std::vector<std::string>{"0"});
 }
 
-// A file whose incidents have dates and departments, made before the program indexed them, gains
-// their indexes at start-up (none for the occupations it lacks) and keeps every record as it was;
-// a later start makes no second one.
-TEST_F(DataFileTest, AFileWithIncidentDatesGainsTheirIndex) {
-  MakeDataFile(kDataFile, "'10'", "Works");
-  MakeDatabase(kDataFile,
-               "ALTER TABLE Incidents ADD COLUMN datefield text; ALTER TABLE Incidents ADD COLUMN "
-               "departmentfield text; UPDATE Incidents SET datefield = '2010-03-05', "
-               "departmentfield = 'Plant';");
-  for (int start = 0; start < 2; ++start) {
-    ASSERT_TRUE(driver::StartProgram());
-    EXPECT_TRUE(Messages().empty());
-    driver::EndProgram();
-    EXPECT_EQ(Rows(kDataFile, "select name from sqlite_master where type = 'index' order by name"),
-              (std::vector<std::string>{"IncidentDates", "IncidentDepartments"}));
+// Every key column of every index of the file as "index:column", in order; a key that is an
+// expression, which only newer SQLite versions can read, shows as "index:<expression>".
+std::vector<std::string> IndexKeys(const std::string& path) {
+  return Rows(path,
+              "select i.name || ':' || coalesce(x.name, '<expression>') from sqlite_master i, "
+              "pragma_index_xinfo(i.name) x where i.type = 'index' and x.key = 1 "
+              "order by i.name, x.seqno");
+}
+
+// A file whose incidents have dates and departments, made before the program indexed them or
+// with a dates index on an expression, gains indexes on the plain columns at start-up (none for
+// the occupations it lacks) and keeps every record as it was; a later start changes nothing.
+TEST_F(DataFileTest, AFileWithIncidentDatesGainsTheirIndexOnThePlainColumn) {
+  for (bool expressionIndex : {false, true}) {
+    SCOPED_TRACE(expressionIndex ? "dates indexed by an expression" : "no index");
+    fs::remove(kDataFile);
+    MakeDataFile(kDataFile, "'10'", "Works");
+    MakeDatabase(kDataFile,
+                 "ALTER TABLE Incidents ADD COLUMN datefield text; ALTER TABLE Incidents ADD "
+                 "COLUMN departmentfield text; UPDATE Incidents SET datefield = '2010-03-05', "
+                 "departmentfield = 'Plant';");
+    if (expressionIndex)
+      MakeDatabase(kDataFile, "CREATE INDEX IncidentDates ON Incidents (date(datefield));");
+    for (int start = 0; start < 2; ++start) {
+      ASSERT_TRUE(driver::StartProgram());
+      EXPECT_TRUE(Messages().empty());
+      driver::EndProgram();
+      EXPECT_EQ(IndexKeys(kDataFile),
+                (std::vector<std::string>{"IncidentDates:datefield",
+                                          "IncidentDepartments:departmentfield"}));
+    }
+    EXPECT_EQ(Rows(kDataFile, "select UID, field1, datefield, departmentfield from Incidents"),
+              std::vector<std::string>{"1|kept record|2010-03-05|Plant"});
+    EXPECT_EQ(Rows(kDataFile, "pragma integrity_check"), std::vector<std::string>{"ok"});
   }
-  EXPECT_EQ(Rows(kDataFile, "select UID, field1, datefield, departmentfield from Incidents"),
-            std::vector<std::string>{"1|kept record|2010-03-05|Plant"});
-  EXPECT_EQ(Rows(kDataFile, "pragma integrity_check"), std::vector<std::string>{"ok"});
 }
 
 TEST_F(DataFileTest, LegacyFileIsMovedWhenItIsTheOnlyOne) {
