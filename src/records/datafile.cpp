@@ -403,6 +403,10 @@ bool OpenRecordDatabase() {
 void AddIncidentIndexes() {
   std::vector<ColumnInfo> columns;
   TableColumns(RecordDatabase, "Incidents", &columns);
+  const std::string notice = "Tarnwick is preparing its data file \"" + std::string(DataFileName) +
+                             "\" in " + FolderText() +
+                             " to find incidents quickly. This is done once; on a file with "
+                             "many incidents it takes a little while.";
   for (const IncidentIndex& index : kIncidentIndexes) {
     if (!HasColumn(columns, index.column)) continue;
     // Earlier versions indexed the dates by an expression, which SQLite before 3.20 cannot read
@@ -411,8 +415,10 @@ void AddIncidentIndexes() {
                        {index.name})
              .empty())
       ui::db_execute(RecordDatabase, std::string("DROP INDEX ") + index.name + ";");
-    ui::db_execute(RecordDatabase, std::string("CREATE INDEX IF NOT EXISTS ") + index.name +
-                                       " ON Incidents (" + index.column + ");");
+    ui::db_execute_telling(RecordDatabase,
+                           std::string("CREATE INDEX IF NOT EXISTS ") + index.name +
+                               " ON Incidents (" + index.column + ");",
+                           notice);
   }
 }
 

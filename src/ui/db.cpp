@@ -125,7 +125,36 @@ int WaitWhileBusy(void*, int attempt) {
   return 1;
 }
 
+// Long work tells the person it is under way once it has run a moment, and keeps the windows
+// drawn until it ends; SQLite calls this every so many steps of the statement.
+struct LongWork {
+  std::string notice;
+  int64_t start = 0, drawn = 0;
+};
+constexpr int kStepsBetweenLooks = 1000;
+constexpr int kDrawEveryMs = 50;
+
+int TellLongWork(void* data) {
+  LongWork& work = *static_cast<LongWork*>(data);
+  int64_t now = ui_elapsed_ms();
+  if (now - work.start < kNoticeAfterMs || now - work.drawn < kDrawEveryMs) return 0;
+  g_noticeShown = true;
+  ui_show_wait_notice(work.notice);
+  work.drawn = now;
+  return 0;
+}
+
 }  // namespace
+
+int db_execute_telling(int database, const std::string& sql, const std::string& notice) {
+  Database* db = find(database);
+  if (!db) return 0;
+  LongWork work{notice, ui_elapsed_ms(), 0};
+  sqlite3_progress_handler(db->connection, kStepsBetweenLooks, TellLongWork, &work);
+  int done = db_execute(database, sql);
+  sqlite3_progress_handler(db->connection, 0, nullptr, nullptr);
+  return done;
+}
 
 void db_set_wait_notice(const std::string& text) {
   g_waitNotice = text;

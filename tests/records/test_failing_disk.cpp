@@ -1,9 +1,12 @@
-// The data file on a disk that stops reading (a removed USB stick, a dropped network share): a
-// failed read is told and the program goes on.
+// The data file on a disk that stops reading (a removed USB stick, a dropped network share) or
+// reads slowly: a failed read is told and the program goes on; long work on the file is told and
+// the windows keep being drawn.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QLabel>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -74,6 +77,77 @@ TEST_F(FailingDisk, AReadThatFailsIsToldAndTheProgramGoesOn) {
   ClickRow(list, 3);
   EXPECT_TRUE(ui::ui_shown_messages().empty());
   EXPECT_EQ(ShownIncidentNumber(), "4");
+}
+
+// The notice window on screen, if one shows.
+QLabel* ShownNotice() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    auto* label = qobject_cast<QLabel*>(widget);
+    if (label && label->isVisible()) return label;
+  }
+  return nullptr;
+}
+
+// Counts the paints of the widgets it watches.
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+// The first start on a large file made before the program indexed its incidents builds the
+// indexes, which takes a while on a large or slow file: the person is told so while they are
+// built, the notice keeps being drawn (a window asked to paint itself is painted before the work
+// ends), and it is gone once the program is up.
+TEST(SlowDisk, IndexesBuiltOnAnOlderFileAreToldWhileTheWindowsKeepBeingDrawn) {
+  driver::EnterTempFolder();
+  ASSERT_TRUE(driver::StartProgram());
+  driver::EndProgram();
+  ASSERT_TRUE(forms::Execute(
+      "ALTER TABLE Incidents ADD COLUMN datefield text; ALTER TABLE Incidents ADD COLUMN "
+      "departmentfield text; ALTER TABLE Incidents ADD COLUMN occupationfield text; "
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+      "INSERT INTO Incidents (field1, datefield, departmentfield, occupationfield) SELECT "
+      "hex(randomblob(60)), date('2000-01-01', '+' || i || ' days'), 'Plant ' || (i % 7), "
+      "'Fitter ' || (i % 5) FROM n"));
+  ASSERT_TRUE(forms::Rows("select name from sqlite_master where type = 'index'").empty());
+
+  faulty::FaultyDisk disk;
+  disk.SlowReads(20);
+  std::string told;
+  int paintsAsked = 0, paintsDone = 0;
+  PaintCounter counter;
+  QLabel* watched = nullptr;
+  ui::ui_set_pause_observer([&](int64_t) {
+    QLabel* notice = ShownNotice();
+    if (!notice) return;
+    told = notice->text().toStdString();
+    if (notice != watched) {
+      watched = notice;
+      notice->installEventFilter(&counter);
+      counter.paints = 0;
+      paintsAsked = 0;
+    }
+    // A paint asked at the last look that has happened since: the windows are being drawn.
+    if (paintsAsked > 0 && counter.paints > 0) ++paintsDone;
+    counter.paints = 0;
+    notice->update();
+    ++paintsAsked;
+  });
+  bool started = driver::StartProgram();
+  ui::ui_set_pause_observer({});
+  EXPECT_TRUE(started);
+  EXPECT_NE(told.find("preparing its data file"), std::string::npos) << told;
+  EXPECT_GE(paintsDone, 3);
+  EXPECT_EQ(ShownNotice(), nullptr);
+  driver::EndProgram();
+  EXPECT_EQ(
+      forms::Rows("select name from sqlite_master where type = 'index' order by name"),
+      (std::vector<std::string>{"IncidentDates", "IncidentDepartments", "IncidentOccupations"}));
+  driver::LeaveTempFolder();
 }
 
 }  // namespace
