@@ -2,6 +2,8 @@
 // that must never be discarded.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QLabel>
@@ -140,6 +142,62 @@ TEST_F(DataFileTest, AFileWithIncidentDatesGainsTheirIndexOnThePlainColumn) {
   }
 }
 
+// A file of 0 bytes holds nothing: it is replaced by a new data file without a word, and nothing
+// is set aside.
+TEST_F(DataFileTest, AFileOfNoBytesIsReplacedByANewDataFile) {
+  std::ofstream(kDataFile).close();
+  ASSERT_TRUE(driver::StartProgram());
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(driver::Text(shell::CompanyNameField),
+            "Click here to enter your workplace information");
+  driver::EndProgram();
+  EXPECT_EQ(Rows(kDataFile, "select Companyname, dbversion from StaticInfo"),
+            std::vector<std::string>{"|10"});
+  EXPECT_EQ(Rows(kDataFile, "select count(*) from sqlite_master where type = 'table'"),
+            std::vector<std::string>{"5"});
+  std::vector<std::string> folder;
+  for (const auto& entry : fs::directory_iterator(fs::current_path()))
+    folder.push_back(entry.path().filename().string());
+  EXPECT_EQ(folder, std::vector<std::string>{kDataFile});
+}
+
+// A number that names no running process: a child that has ended and been waited for.
+pid_t EndedProcess() {
+  pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
+// A start that was killed while it made the data file leaves its half-made file behind under its
+// process number; a later start removes those whose process no longer runs, and leaves the files
+// of a copy still running and every other file alone.
+TEST_F(DataFileTest, HalfMadeFilesOfKilledStartsAreRemoved) {
+  for (bool dataFileExists : {false, true}) {
+    SCOPED_TRACE(dataFileExists ? "with a data file" : "without a data file");
+    fs::remove(kDataFile);
+    if (dataFileExists) MakeDataFile(kDataFile, "'10'", "Works");
+    const std::string prefix = std::string(kDataFile) + ".";
+    const std::string ended = prefix + std::to_string(EndedProcess()) + ".new";
+    const std::string endedToo = prefix + std::to_string(EndedProcess()) + ".new";
+    const std::string running = prefix + std::to_string(getppid()) + ".new";
+    const std::vector<std::string> others = {prefix + "12ab.new", prefix + "new",
+                                             prefix + std::to_string(EndedProcess()) + ".old",
+                                             "Tarnwick data (old 1).dat"};
+    for (const std::string& name : {ended, endedToo, running}) std::ofstream(name) << "half";
+    for (const std::string& name : others) std::ofstream(name) << "other";
+    ASSERT_TRUE(driver::StartProgram());
+    driver::EndProgram();
+    EXPECT_FALSE(fs::exists(ended));
+    EXPECT_FALSE(fs::exists(endedToo));
+    EXPECT_TRUE(fs::exists(running));
+    for (const std::string& name : others) EXPECT_EQ(FileBytes(name), "other") << name;
+    EXPECT_TRUE(Messages().empty());
+    for (const auto& entry : fs::directory_iterator(fs::current_path()))
+      if (entry.path().filename() != kDataFile) fs::remove(entry.path());
+  }
+}
+
 TEST_F(DataFileTest, LegacyFileIsMovedWhenItIsTheOnlyOne) {
   MakeDataFile("BrevonData.dat", "'10'", "Legacy Works");
   ASSERT_TRUE(driver::StartProgram());
@@ -233,7 +291,6 @@ TEST_F(DataFileTest, DamagedAndForeignFilesEachGetTheirOwnMessageAndStayUntouche
     std::string says;
   };
   const Case cases[] = {
-      {"0 bytes", [] { std::ofstream(kDataFile).close(); }, "is empty (0 bytes)"},
       {"cut short",
        [&] {
          MakeDataFile(kDataFile, "'10'", "Cut Works");
