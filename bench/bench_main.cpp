@@ -55,8 +55,8 @@ bool RunSize(const std::string& root, int incidents, const std::string& only) {
   if (sqlite3_open_v2(file.c_str(), &session.bare, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
                       nullptr) != SQLITE_OK)
     return false;
-  // The floors use the file as the program does: one thread, read through a memory map.
-  bench::Execute(session.bare, "PRAGMA mmap_size = 1073741824;");
+  // The floors use the file as the program does: one thread, pages read without a memory map.
+  bench::Execute(session.bare, "PRAGMA mmap_size = 0;");
   Restore(session);
   // A first start lets the program bring the file up to date, untimed.
   if (!bench::StartProgram(session.folder)) return false;

@@ -1,9 +1,11 @@
 #include "records/datafile.h"
 
+#include <signal.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -24,17 +26,16 @@ namespace {
 namespace fs = std::filesystem;
 
 // The indexes of the incident table, each made once the table has its column: the retrievals'
-// dates, and the department and occupation names that the tools list on their first visit.
+// dates, and the department and occupation names that the tools list on their first visit. Each
+// is on the plain column, which every SQLite version reads.
 struct IncidentIndex {
+  const char* name;
   const char* column;
-  const char* statement;
 };
 const IncidentIndex kIncidentIndexes[] = {
-    {"datefield", "CREATE INDEX IF NOT EXISTS IncidentDates ON Incidents (date(datefield));"},
-    {"departmentfield",
-     "CREATE INDEX IF NOT EXISTS IncidentDepartments ON Incidents (departmentfield);"},
-    {"occupationfield",
-     "CREATE INDEX IF NOT EXISTS IncidentOccupations ON Incidents (occupationfield);"},
+    {"IncidentDates", "datefield"},
+    {"IncidentDepartments", "departmentfield"},
+    {"IncidentOccupations", "occupationfield"},
 };
 
 // What a look at a file finds before the program trusts it with records.
@@ -42,7 +43,7 @@ enum class FileState {
   Current,      // a data file of this version with everything the program relies on
   Outdated,     // a data file of an older version: set aside and replaced
   Missing,      // gone (another copy has just set it aside): look again
-  Empty,        // 0 bytes
+  Empty,        // 0 bytes: holds nothing, so it is replaced
   NotDatabase,  // no SQLite file at all
   Foreign,      // another program's SQLite file
   Damaged,      // an SQLite file that cannot be read, such as one cut short
@@ -63,8 +64,6 @@ struct Refusal {
 };
 
 const Refusal kRefusals[] = {
-    {FileState::Empty, "is empty (0 bytes) and holds no records",
-     "Delete it and start Tarnwick again to make a new data file."},
     {FileState::NotDatabase, "is not a Tarnwick data file: it is not a database at all",
      "Move or rename it and start Tarnwick again."},
     {FileState::Foreign, "is not a Tarnwick data file: it is a database of another program",
@@ -251,6 +250,54 @@ std::error_code MoveFile(const std::string& from, const std::string& to) {
   return error;
 }
 
+// The name under which this copy makes a data file before linking it into place.
+std::string OwnFileName() {
+  return std::string(DataFileName) + "." + std::to_string(getpid()) + ".new";
+}
+
+// The process number in the name of a file that a start makes the data file under, 0 when the
+// name is no such name.
+pid_t MakerOf(const std::string& name) {
+  const std::string start = std::string(DataFileName) + ".", end = ".new";
+  if (name.size() <= start.size() + end.size() || name.compare(0, start.size(), start) != 0 ||
+      name.compare(name.size() - end.size(), end.size(), end) != 0)
+    return 0;
+  std::string digits = name.substr(start.size(), name.size() - start.size() - end.size());
+  if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) return 0;
+  return static_cast<pid_t>(std::stol(digits));
+}
+
+// A start that was killed while it made the data file leaves its file behind; those whose
+// process no longer runs are removed. A copy still running keeps its own.
+void RemoveLeftovers() {
+  std::error_code error, ignored;
+  for (fs::directory_iterator it(".", error); !error && it != fs::directory_iterator();
+       it.increment(error)) {
+    pid_t maker = MakerOf(it->path().filename().string());
+    if (maker <= 0 || maker == getpid() || !it->is_regular_file(ignored)) continue;
+    if (kill(maker, 0) != 0 && errno == ESRCH) fs::remove(it->path(), ignored);
+  }
+}
+
+// A data file of 0 bytes holds nothing to keep, so its name is freed for a new data file. It is
+// first linked under this copy's own name and looked at there, so that a data file that another
+// copy has made in its place meanwhile is never the one removed.
+std::error_code FreeEmptyName() {
+  std::string own = OwnFileName();
+  std::error_code error, ignored;
+  fs::remove(own, ignored);
+  bool moved = false;
+  error = LinkOrMove(DataFileName, own, &moved);
+  if (error == std::errc::no_such_file_or_directory) return {};  // freed by another copy
+  if (error) return error;
+  bool empty = LookAtStart(own) == FileState::Empty;
+  if (moved && !empty && !IsFile(DataFileName)) MoveFile(own, DataFileName);
+  if (!moved && empty && fs::equivalent(DataFileName, own, ignored))
+    fs::remove(DataFileName, error);
+  fs::remove(own, ignored);
+  return error;
+}
+
 bool CannotCreate() {
   Tell("Please avoid running the program from a CD or DVD. Program will now close.");
   return false;
@@ -260,7 +307,7 @@ bool CannotCreate() {
 // other copy of the program ever sees it half made. When another copy has made one meanwhile,
 // that one is used. False when no data file can be made.
 bool CreateDataFile() {
-  std::string building = std::string(DataFileName) + "." + std::to_string(getpid()) + ".new";
+  std::string building = OwnFileName();
   std::error_code error;
   fs::remove(building, error);  // left by a copy that was stopped, whose number this one has
   if (!ui::db_create(building)) return CannotCreate();
@@ -372,6 +419,7 @@ bool OpenRecordDatabase() {
   ui::db_set_wait_notice("Tarnwick is waiting for its data file \"" + std::string(DataFileName) +
                          "\" in " + FolderText() +
                          ", which another program is using. It waits up to 20 seconds.");
+  RemoveLeftovers();
   std::string keptAside;  // where the records of an outdated file now are
   int64_t start = ui::ui_elapsed_ms();
   for (int attempt = 0;; ++attempt) {
@@ -386,6 +434,14 @@ bool OpenRecordDatabase() {
     Inspection found = InspectFile(DataFileName);
     if (found.state == FileState::Current) return OpenCurrentFile(keptAside);
     if (found.state == FileState::Missing) continue;
+    if (found.state == FileState::Empty) {
+      std::error_code error = FreeEmptyName();
+      if (!error) continue;
+      Tell("The data file \"" + std::string(DataFileName) + "\" in " + FolderText() +
+           " is empty (0 bytes) and could not be replaced (" + error.message() +
+           "). It has not been changed. Program will now close.");
+      return false;
+    }
     if (found.state != FileState::Outdated) return Refuse(found);
     std::error_code error;
     std::string name = SetAside(&error);
@@ -404,8 +460,23 @@ bool OpenRecordDatabase() {
 void AddIncidentIndexes() {
   std::vector<ColumnInfo> columns;
   TableColumns(RecordDatabase, "Incidents", &columns);
-  for (const IncidentIndex& index : kIncidentIndexes)
-    if (HasColumn(columns, index.column)) ui::db_execute(RecordDatabase, index.statement);
+  const std::string notice = "Tarnwick is preparing its data file \"" + std::string(DataFileName) +
+                             "\" in " + FolderText() +
+                             " to find incidents quickly. This is done once; on a file with "
+                             "many incidents it takes a little while.";
+  for (const IncidentIndex& index : kIncidentIndexes) {
+    if (!HasColumn(columns, index.column)) continue;
+    // Earlier versions indexed the dates by an expression, which SQLite before 3.20 cannot read
+    // at all; such an index gives way to one on the plain column.
+    if (!ui::db_select(RecordDatabase, "select 1 from pragma_index_xinfo(?) where cid = -2",
+                       {index.name})
+             .empty())
+      ui::db_execute(RecordDatabase, std::string("DROP INDEX ") + index.name + ";");
+    ui::db_execute_telling(RecordDatabase,
+                           std::string("CREATE INDEX IF NOT EXISTS ") + index.name +
+                               " ON Incidents (" + index.column + ");",
+                           notice);
+  }
 }
 
 void CloseRecordDatabase() {

@@ -21,8 +21,8 @@ bool OpenRecordDatabase();
 // The indexes that let a retrieval read only the incidents of its dates and a tool list the
 // department and occupation names without reading every incident, each made once the incident
 // table has its column: an existing file gains them at start-up, a new one with its first
-// incident. Files with them stay readable by every version; nothing is said when one cannot be
-// made.
+// incident. Each is on a plain column, so files with them stay readable by every SQLite version;
+// building them over many incidents shows a notice, and nothing is said when one cannot be made.
 void AddIncidentIndexes();
 
 // Closes the connection (the end sequence).

@@ -125,7 +125,36 @@ int WaitWhileBusy(void*, int attempt) {
   return 1;
 }
 
+// Long work tells the person it is under way once it has run a moment, and keeps the windows
+// drawn until it ends; SQLite calls this every so many steps of the statement.
+struct LongWork {
+  std::string notice;
+  int64_t start = 0, drawn = 0;
+};
+constexpr int kStepsBetweenLooks = 1000;
+constexpr int kDrawEveryMs = 50;
+
+int TellLongWork(void* data) {
+  LongWork& work = *static_cast<LongWork*>(data);
+  int64_t now = ui_elapsed_ms();
+  if (now - work.start < kNoticeAfterMs || now - work.drawn < kDrawEveryMs) return 0;
+  g_noticeShown = true;
+  ui_show_wait_notice(work.notice);
+  work.drawn = now;
+  return 0;
+}
+
 }  // namespace
+
+int db_execute_telling(int database, const std::string& sql, const std::string& notice) {
+  Database* db = find(database);
+  if (!db) return 0;
+  LongWork work{notice, ui_elapsed_ms(), 0};
+  sqlite3_progress_handler(db->connection, kStepsBetweenLooks, TellLongWork, &work);
+  int done = db_execute(database, sql);
+  sqlite3_progress_handler(db->connection, 0, nullptr, nullptr);
+  return done;
+}
 
 void db_set_wait_notice(const std::string& text) {
   g_waitNotice = text;
@@ -141,10 +170,10 @@ int db_open(const std::string& path) {
     return 0;
   }
   sqlite3_busy_handler(connection, WaitWhileBusy, nullptr);
-  // Pages are read through the memory map instead of being copied in one by one: a retrieval
-  // over many incidents runs at the pace of a table scan whichever way it reaches them. Setting
-  // the size reads nothing from the file.
-  sqlite3_exec(connection, "PRAGMA mmap_size = 1073741824;", nullptr, nullptr, nullptr);
+  // Pages are copied in by reads, never reached through a memory map: a page that cannot be
+  // read (a removed USB stick, a dropped network share) is then an error the program can report,
+  // where through a map it ends the program (SIGBUS). Setting the size reads nothing.
+  sqlite3_exec(connection, "PRAGMA mmap_size = 0;", nullptr, nullptr, nullptr);
   int handle = free_handle();
   g_databases[handle].connection = connection;
   return handle;

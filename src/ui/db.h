@@ -21,6 +21,10 @@ int db_create(const std::string& path);
 void db_close(int database);
 void db_close_all();                                   // the end sequence
 int db_execute(int database, const std::string& sql);  // 1 on success; finalizes the query
+// The same for work that can take long (an index made over many incidents): once it has run a
+// moment, a notice with this text says so and keeps being drawn, with the windows behind it,
+// until the work ends.
+int db_execute_telling(int database, const std::string& sql, const std::string& notice);
 // Makes the statement the current query; 1 when it was accepted.
 int db_prepare_query(int database, const std::string& sql);
 // The same for one statement whose "?" stand for the values in order, each bound as a text of

@@ -431,7 +431,9 @@ void ui_script_message_answers(const std::vector<int>& answers);
 std::vector<ShownMessage> ui_shown_messages();
 void ui_clear_shown_messages();
 // A notice in a small window of its own, above the others, shown and painted at once even while
-// the program waits without handling events, until it is taken down with the empty text.
+// the program waits without handling events, until it is taken down with the empty text. The
+// same text again keeps the notice and the windows behind it drawn (their waiting paints are
+// handled, never the person's input) while the program goes on working.
 void ui_show_wait_notice(const std::string& text);
 
 // ---- Clock ------------------------------------------------------------------------------------

@@ -122,6 +122,13 @@ void ui_show_wait_notice(const std::string& text) {
     delete gWaitNotice.data();
     return;
   }
+  // The same text again: the notice stays where it is and is drawn again with the windows
+  // behind it, as often as the long work asks.
+  bool again = gWaitNotice && gWaitNotice->isVisible() && gWaitNotice->text() == qs(text);
+  if (again) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return;
+  }
   if (!gWaitNotice) {
     gWaitNotice = new QLabel(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
     gWaitNotice->setAttribute(Qt::WA_ShowWithoutActivating);

@@ -2,6 +2,8 @@
 // that must never be discarded.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QLabel>
@@ -103,25 +105,97 @@ TEST_F(DataFileTest, FreshStartCreatesTheFiveTablesAndOneVersionRow) {
   EXPECT_EQ(Rows(kDataFile, "select count(*) from Incidents"), std::vector<std::string>{"0"});
 }
 
-// A file whose incidents have dates and departments, made before the program indexed them, gains
-// their indexes at start-up (none for the occupations it lacks) and keeps every record as it was;
-// a later start makes no second one.
-TEST_F(DataFileTest, AFileWithIncidentDatesGainsTheirIndex) {
-  MakeDataFile(kDataFile, "'10'", "Works");
-  MakeDatabase(kDataFile,
-               "ALTER TABLE Incidents ADD COLUMN datefield text; ALTER TABLE Incidents ADD COLUMN "
-               "departmentfield text; UPDATE Incidents SET datefield = '2010-03-05', "
-               "departmentfield = 'Plant';");
-  for (int start = 0; start < 2; ++start) {
-    ASSERT_TRUE(driver::StartProgram());
-    EXPECT_TRUE(Messages().empty());
-    driver::EndProgram();
-    EXPECT_EQ(Rows(kDataFile, "select name from sqlite_master where type = 'index' order by name"),
-              (std::vector<std::string>{"IncidentDates", "IncidentDepartments"}));
+// Every key column of every index of the file as "index:column", in order; a key that is an
+// expression, which only newer SQLite versions can read, shows as "index:<expression>".
+std::vector<std::string> IndexKeys(const std::string& path) {
+  return Rows(path,
+              "select i.name || ':' || coalesce(x.name, '<expression>') from sqlite_master i, "
+              "pragma_index_xinfo(i.name) x where i.type = 'index' and x.key = 1 "
+              "order by i.name, x.seqno");
+}
+
+// A file whose incidents have dates and departments, made before the program indexed them or
+// with a dates index on an expression, gains indexes on the plain columns at start-up (none for
+// the occupations it lacks) and keeps every record as it was; a later start changes nothing.
+TEST_F(DataFileTest, AFileWithIncidentDatesGainsTheirIndexOnThePlainColumn) {
+  for (bool expressionIndex : {false, true}) {
+    SCOPED_TRACE(expressionIndex ? "dates indexed by an expression" : "no index");
+    fs::remove(kDataFile);
+    MakeDataFile(kDataFile, "'10'", "Works");
+    MakeDatabase(kDataFile,
+                 "ALTER TABLE Incidents ADD COLUMN datefield text; ALTER TABLE Incidents ADD "
+                 "COLUMN departmentfield text; UPDATE Incidents SET datefield = '2010-03-05', "
+                 "departmentfield = 'Plant';");
+    if (expressionIndex)
+      MakeDatabase(kDataFile, "CREATE INDEX IncidentDates ON Incidents (date(datefield));");
+    for (int start = 0; start < 2; ++start) {
+      ASSERT_TRUE(driver::StartProgram());
+      EXPECT_TRUE(Messages().empty());
+      driver::EndProgram();
+      EXPECT_EQ(IndexKeys(kDataFile),
+                (std::vector<std::string>{"IncidentDates:datefield",
+                                          "IncidentDepartments:departmentfield"}));
+    }
+    EXPECT_EQ(Rows(kDataFile, "select UID, field1, datefield, departmentfield from Incidents"),
+              std::vector<std::string>{"1|kept record|2010-03-05|Plant"});
+    EXPECT_EQ(Rows(kDataFile, "pragma integrity_check"), std::vector<std::string>{"ok"});
   }
-  EXPECT_EQ(Rows(kDataFile, "select UID, field1, datefield, departmentfield from Incidents"),
-            std::vector<std::string>{"1|kept record|2010-03-05|Plant"});
-  EXPECT_EQ(Rows(kDataFile, "pragma integrity_check"), std::vector<std::string>{"ok"});
+}
+
+// A file of 0 bytes holds nothing: it is replaced by a new data file without a word, and nothing
+// is set aside.
+TEST_F(DataFileTest, AFileOfNoBytesIsReplacedByANewDataFile) {
+  std::ofstream(kDataFile).close();
+  ASSERT_TRUE(driver::StartProgram());
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(driver::Text(shell::CompanyNameField),
+            "Click here to enter your workplace information");
+  driver::EndProgram();
+  EXPECT_EQ(Rows(kDataFile, "select Companyname, dbversion from StaticInfo"),
+            std::vector<std::string>{"|10"});
+  EXPECT_EQ(Rows(kDataFile, "select count(*) from sqlite_master where type = 'table'"),
+            std::vector<std::string>{"5"});
+  std::vector<std::string> folder;
+  for (const auto& entry : fs::directory_iterator(fs::current_path()))
+    folder.push_back(entry.path().filename().string());
+  EXPECT_EQ(folder, std::vector<std::string>{kDataFile});
+}
+
+// A number that names no running process: a child that has ended and been waited for.
+pid_t EndedProcess() {
+  pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
+// A start that was killed while it made the data file leaves its half-made file behind under its
+// process number; a later start removes those whose process no longer runs, and leaves the files
+// of a copy still running and every other file alone.
+TEST_F(DataFileTest, HalfMadeFilesOfKilledStartsAreRemoved) {
+  for (bool dataFileExists : {false, true}) {
+    SCOPED_TRACE(dataFileExists ? "with a data file" : "without a data file");
+    fs::remove(kDataFile);
+    if (dataFileExists) MakeDataFile(kDataFile, "'10'", "Works");
+    const std::string prefix = std::string(kDataFile) + ".";
+    const std::string ended = prefix + std::to_string(EndedProcess()) + ".new";
+    const std::string endedToo = prefix + std::to_string(EndedProcess()) + ".new";
+    const std::string running = prefix + std::to_string(getppid()) + ".new";
+    const std::vector<std::string> others = {prefix + "12ab.new", prefix + "new",
+                                             prefix + std::to_string(EndedProcess()) + ".old",
+                                             "Tarnwick data (old 1).dat"};
+    for (const std::string& name : {ended, endedToo, running}) std::ofstream(name) << "half";
+    for (const std::string& name : others) std::ofstream(name) << "other";
+    ASSERT_TRUE(driver::StartProgram());
+    driver::EndProgram();
+    EXPECT_FALSE(fs::exists(ended));
+    EXPECT_FALSE(fs::exists(endedToo));
+    EXPECT_TRUE(fs::exists(running));
+    for (const std::string& name : others) EXPECT_EQ(FileBytes(name), "other") << name;
+    EXPECT_TRUE(Messages().empty());
+    for (const auto& entry : fs::directory_iterator(fs::current_path()))
+      if (entry.path().filename() != kDataFile) fs::remove(entry.path());
+  }
 }
 
 TEST_F(DataFileTest, LegacyFileIsMovedWhenItIsTheOnlyOne) {
@@ -217,7 +291,6 @@ TEST_F(DataFileTest, DamagedAndForeignFilesEachGetTheirOwnMessageAndStayUntouche
     std::string says;
   };
   const Case cases[] = {
-      {"0 bytes", [] { std::ofstream(kDataFile).close(); }, "is empty (0 bytes)"},
       {"cut short",
        [&] {
          MakeDataFile(kDataFile, "'10'", "Cut Works");

@@ -77,10 +77,17 @@ records::Statement BuildRetrievalQuery(int kind, int column) {
   bool potential = kind == shell::RecordKindPotentialIntervention;
   bool ownColumn = kind == shell::RecordKindBeforeAfter;
   int c = ownColumn ? column : 1;
+  std::string from = StoredDate(cells[6][2][c][2]), to = StoredDate(cells[6][3][c][2]);
   records::Statement statement{
       potential ? "select * from incidents where totalcostfield <> ?" : NamedColumnsHead(),
-      {kCostPlaceholder, StoredDate(cells[6][2][c][2]), StoredDate(cells[6][3][c][2])}};
-  statement.sql += " and date(datefield) >= Date(?) and date(datefield) <= Date(?)";
+      {kCostPlaceholder, from, to, from, to}};
+  // The range on the stored text is what the index on the dates serves: a date, and the same
+  // date with a time or blanks after it, sort from the date up to the date followed by "~". Of
+  // those, date() then keeps exactly the incidents whose date SQLite reads from the text lies in
+  // the range, whatever else a stored date holds.
+  statement.sql +=
+      " and datefield >= Date(?) and datefield < Date(?) || '~'"
+      " and date(datefield) >= Date(?) and date(datefield) <= Date(?)";
   for (int i = 0; i < 7; ++i) {
     const CriteriaList& list = kCriteriaLists[i];
     int listColumn = (i == kDepartmentList && !potential) ? column : c;

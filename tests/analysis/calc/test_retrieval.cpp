@@ -42,6 +42,13 @@ std::string Filled(const records::Statement& statement) {
   return text;
 }
 
+// The date range of a statement, from and to as the pickers give them.
+std::string Dates(const std::string& from, const std::string& to) {
+  return " and datefield >= Date('" + from + "') and datefield < Date('" + to +
+         "') || '~' and date(datefield) >= Date('" + from + "') and date(datefield) <= Date('" +
+         to + "')";
+}
+
 class Retrieval : public testing::Test {
  protected:
   void Use(int k) {
@@ -79,8 +86,7 @@ class Retrieval : public testing::Test {
 
 TEST_F(Retrieval, TheStatementFollowsTheDatesAndCriteriaLists) {
   Use(shell::RecordKindBeforeAfter);
-  std::string dates =
-      " and date(datefield) >= Date('2009-01-01') and date(datefield) <= Date('2009-12-31')";
+  std::string dates = Dates("2009-01-01", "2009-12-31");
   EXPECT_EQ(Filled(analysis::BuildRetrievalQuery(kind, 1)), kHead + dates);
 
   calcform::SelectRows(List(4), {1, 2});  // codes 0 and 1
@@ -95,8 +101,7 @@ TEST_F(Retrieval, TheStatementFollowsTheDatesAndCriteriaLists) {
                 "\u5de5\u5834')");
   // The after period has its own dates and lists.
   EXPECT_EQ(Filled(analysis::BuildRetrievalQuery(kind, 2)),
-            kHead + std::string(" and date(datefield) >= Date('2010-01-01') and "
-                                "date(datefield) <= Date('2010-12-31')"));
+            kHead + Dates("2010-01-01", "2010-12-31"));
 }
 
 TEST_F(Retrieval, ConcurrentAndPotentialStatementsReadColumnOneExceptTheDepartment) {
@@ -104,9 +109,8 @@ TEST_F(Retrieval, ConcurrentAndPotentialStatementsReadColumnOneExceptTheDepartme
   calcform::SelectRows(List(5), {5});
   calcform::SelectRows(List(6, 2), {2});
   calcform::SelectRows(List(5, 2), {1});  // hidden in the tool; never read
-  std::string common =
-      " and date(datefield) >= Date('2009-01-01') and date(datefield) <= Date('2009-12-31')"
-      " and (injurynaturefield='-2' or injurynaturefield = '99')";
+  std::string common = Dates("2009-01-01", "2009-12-31") +
+                       " and (injurynaturefield='-2' or injurynaturefield = '99')";
   EXPECT_EQ(Filled(analysis::BuildRetrievalQuery(kind, 1)), kHead + common);
   EXPECT_EQ(
       Filled(analysis::BuildRetrievalQuery(kind, 2)),
@@ -116,9 +120,9 @@ TEST_F(Retrieval, ConcurrentAndPotentialStatementsReadColumnOneExceptTheDepartme
   calcform::SelectRows(List(27), {3});
   calcform::SelectRows(List(14), {1});  // not a list of this tool
   EXPECT_EQ(Filled(analysis::BuildRetrievalQuery(kind, 1)),
-            "select * from incidents where totalcostfield <> 'ofgofdgfdgo' and date(datefield) "
-            ">= Date('2009-01-01') and date(datefield) <= Date('2009-12-31') and "
-            "(categoryofworkerfield='-2' or categoryofworkerfield = '2')");
+            "select * from incidents where totalcostfield <> 'ofgofdgfdgo'" +
+                Dates("2009-01-01", "2009-12-31") +
+                " and (categoryofworkerfield='-2' or categoryofworkerfield = '2')");
 }
 
 TEST_F(Retrieval, BeforeAndAfterSumsIncidentsOfEachPeriod) {
@@ -215,6 +219,75 @@ TEST_F(Retrieval, NothingFoundResetsEveryFigure) {
   EXPECT_EQ(Get(2, 18, 1, 1), "0 ");
   EXPECT_EQ(Get(1, 5, 1, 2), "0");
   EXPECT_EQ(Get(2, 21, 1, 2), "0.00");
+}
+
+// The dates are indexed as the plain text they are stored as, and a range of that text selects
+// exactly the incidents whose date SQLite reads from the text falls in the range: the stored
+// date of the program's pickers (4-digit year from 1601, 2-digit month and day), and every other
+// form a stored date could take, checked here against SQLite's own date(): empty, NULL, one-digit
+// month or day, a time after the date, blanks, other separators and orders. Not covered, as no
+// picker can store them: dates date() moves to another day (a time zone offset, a day past the
+// month's end, a Julian day number).
+TEST_F(Retrieval, ARangeOfDatesSelectsTheSameIncidentsWhateverTheStoredForm) {
+  Use(shell::RecordKindBeforeAfter);
+  const char* const stored[] = {"2010-03-05",
+                                "2010-3-5",
+                                "2010-03-5",
+                                "2010-3-05",
+                                "2010-03-05 10:30:00",
+                                "2010-03-05T10:30",
+                                "2010-03-05 ",
+                                " 2010-03-05",
+                                "2010-03-05x",
+                                "2010/03/05",
+                                "05/03/2010",
+                                "",
+                                "2010-12-31 23:59:59.999",
+                                "2010-12-31",
+                                "2010-01-01",
+                                "2010-01-01 00:00",
+                                "2009-12-31",
+                                "2011-01-01",
+                                "2010-03-04",
+                                "2010-03-06",
+                                "0-00-00",
+                                "201-03-05",
+                                "20100305",
+                                "1601-01-01",
+                                "9999-12-31"};
+  long long cost = 1;  // each incident a power of two, so that the total names the incidents
+  for (const char* date : stored) {
+    calcform::InsertIncident(Incident(date, std::to_string(cost), "0"));
+    cost *= 2;
+  }
+  ASSERT_TRUE(forms::Execute("insert into Incidents (datefield, totalcostfield) values (NULL, '" +
+                             std::to_string(cost) + "')"));
+  struct Range {
+    int y1, m1, d1, y2, m2, d2;
+  };
+  const Range ranges[] = {{2010, 3, 5, 2010, 3, 5},   {2010, 3, 4, 2010, 3, 6},
+                          {2010, 1, 1, 2010, 12, 31}, {2010, 3, 6, 2010, 12, 31},
+                          {2010, 1, 1, 2010, 3, 4},   {2009, 12, 31, 2010, 1, 1},
+                          {1601, 1, 1, 9999, 12, 31}, {2010, 3, 6, 2010, 3, 4},
+                          {2011, 1, 1, 9999, 12, 31}, {1601, 1, 1, 2009, 12, 31}};
+  for (const Range& r : ranges) {
+    SetRange(1, r.y1, r.m1, r.d1, r.y2, r.m2, r.d2);
+    char from[16], to[16];
+    std::snprintf(from, sizeof from, "%04d-%02d-%02d", r.y1, r.m1, r.d1);
+    std::snprintf(to, sizeof to, "%04d-%02d-%02d", r.y2, r.m2, r.d2);
+    SCOPED_TRACE(std::string(from) + " to " + to);
+    Retrieve();
+    std::string count =
+        forms::Value("select count(*) from Incidents where date(datefield) >= date('" +
+                     std::string(from) + "') and date(datefield) <= date('" + to + "')");
+    std::string total = forms::Value(
+        "select cast(total(totalcostfield) as integer) from Incidents where date(datefield) >= "
+        "date('" +
+        std::string(from) + "') and date(datefield) <= date('" + to + "')");
+    for (int at = static_cast<int>(total.size()) - 3; at > 0; at -= 3) total.insert(at, ",");
+    EXPECT_EQ(Get(6, 11, 1, 2), count);
+    EXPECT_EQ(Get(6, 12, 1, 2), total + ".00");
+  }
 }
 
 TEST_F(Retrieval, ASeventhRateGroupFindsNoRowButStillCounts) {

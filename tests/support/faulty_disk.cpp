@@ -1,0 +1,203 @@
+#include "support/faulty_disk.h"
+
+#include <sqlite3.h>
+#include <sys/mman.h>
+
+#include <cassert>
+#include <cstdio>
+
+#include "ui/ui.h"
+
+namespace faulty {
+
+namespace {
+
+// The data files of these tests have pages of 4,096 bytes: the first page is the file's first
+// 4,096 bytes.
+constexpr sqlite3_int64 kFirstPageBytes = 4096;
+constexpr size_t kLargestPage = 65536;
+
+sqlite3_vfs* g_real = nullptr;
+sqlite3_vfs g_vfs;
+bool g_failing = false;
+int g_slowMs = 0;
+
+// A file of this file system: the real one lies right behind it in the same allocation.
+struct File {
+  sqlite3_file base;
+  int flags;
+  sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
+};
+
+File* Of(sqlite3_file* file) {
+  return reinterpret_cast<File*>(file);
+}
+
+bool IsDatabase(sqlite3_file* file) {
+  return (Of(file)->flags & SQLITE_OPEN_MAIN_DB) != 0;
+}
+
+bool Unreadable(sqlite3_file* file, sqlite3_int64 offset) {
+  return g_failing && IsDatabase(file) && offset >= kFirstPageBytes;
+}
+
+// Memory that faults as a page of a failing device does: a map of a file with nothing in it.
+const void* DeadPages() {
+  static const void* pages = [] {
+    std::FILE* empty = std::tmpfile();
+    assert(empty);
+    void* map = mmap(nullptr, kLargestPage, PROT_READ, MAP_SHARED, fileno(empty), 0);
+    assert(map != MAP_FAILED);
+    return map;
+  }();
+  return pages;
+}
+
+int Close(sqlite3_file* file) {
+  int rc = Of(file)->real()->pMethods->xClose(Of(file)->real());
+  file->pMethods = nullptr;
+  return rc;
+}
+
+int Read(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
+  if (g_slowMs > 0 && IsDatabase(file)) ui::ui_pause(g_slowMs);
+  if (Unreadable(file, offset)) return SQLITE_IOERR_READ;
+  return Of(file)->real()->pMethods->xRead(Of(file)->real(), buffer, amount, offset);
+}
+
+int Write(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset) {
+  return Of(file)->real()->pMethods->xWrite(Of(file)->real(), buffer, amount, offset);
+}
+
+int Truncate(sqlite3_file* file, sqlite3_int64 size) {
+  return Of(file)->real()->pMethods->xTruncate(Of(file)->real(), size);
+}
+
+int Sync(sqlite3_file* file, int flags) {
+  return Of(file)->real()->pMethods->xSync(Of(file)->real(), flags);
+}
+
+int FileSize(sqlite3_file* file, sqlite3_int64* size) {
+  return Of(file)->real()->pMethods->xFileSize(Of(file)->real(), size);
+}
+
+int Lock(sqlite3_file* file, int level) {
+  return Of(file)->real()->pMethods->xLock(Of(file)->real(), level);
+}
+
+int Unlock(sqlite3_file* file, int level) {
+  return Of(file)->real()->pMethods->xUnlock(Of(file)->real(), level);
+}
+
+int CheckReservedLock(sqlite3_file* file, int* out) {
+  return Of(file)->real()->pMethods->xCheckReservedLock(Of(file)->real(), out);
+}
+
+int FileControl(sqlite3_file* file, int op, void* arg) {
+  return Of(file)->real()->pMethods->xFileControl(Of(file)->real(), op, arg);
+}
+
+int SectorSize(sqlite3_file* file) {
+  return Of(file)->real()->pMethods->xSectorSize(Of(file)->real());
+}
+
+int DeviceCharacteristics(sqlite3_file* file) {
+  return Of(file)->real()->pMethods->xDeviceCharacteristics(Of(file)->real());
+}
+
+int ShmMap(sqlite3_file* file, int region, int size, int extend, void volatile** out) {
+  return Of(file)->real()->pMethods->xShmMap(Of(file)->real(), region, size, extend, out);
+}
+
+int ShmLock(sqlite3_file* file, int offset, int n, int flags) {
+  return Of(file)->real()->pMethods->xShmLock(Of(file)->real(), offset, n, flags);
+}
+
+void ShmBarrier(sqlite3_file* file) {
+  Of(file)->real()->pMethods->xShmBarrier(Of(file)->real());
+}
+
+int ShmUnmap(sqlite3_file* file, int deleteFlag) {
+  return Of(file)->real()->pMethods->xShmUnmap(Of(file)->real(), deleteFlag);
+}
+
+int Fetch(sqlite3_file* file, sqlite3_int64 offset, int amount, void** out) {
+  if (Unreadable(file, offset) && static_cast<size_t>(amount) <= kLargestPage) {
+    *out = const_cast<void*>(DeadPages());
+    return SQLITE_OK;
+  }
+  *out = nullptr;  // no map: SQLite reads the page instead
+  if (Of(file)->real()->pMethods->iVersion < 3) return SQLITE_OK;
+  return Of(file)->real()->pMethods->xFetch(Of(file)->real(), offset, amount, out);
+}
+
+int Unfetch(sqlite3_file* file, sqlite3_int64 offset, void* pages) {
+  if ((pages && pages == DeadPages()) || Of(file)->real()->pMethods->iVersion < 3) return SQLITE_OK;
+  return Of(file)->real()->pMethods->xUnfetch(Of(file)->real(), offset, pages);
+}
+
+const sqlite3_io_methods kMethods = {
+    3,
+    Close,
+    Read,
+    Write,
+    Truncate,
+    Sync,
+    FileSize,
+    Lock,
+    Unlock,
+    CheckReservedLock,
+    FileControl,
+    SectorSize,
+    DeviceCharacteristics,
+    ShmMap,
+    ShmLock,
+    ShmBarrier,
+    ShmUnmap,
+    Fetch,
+    Unfetch,
+};
+
+int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+  File* own = Of(file);
+  own->base.pMethods = nullptr;
+  own->flags = flags;
+  int rc = g_real->xOpen(g_real, name, own->real(), flags, outFlags);
+  if (rc == SQLITE_OK) own->base.pMethods = &kMethods;
+  return rc;
+}
+
+}  // namespace
+
+FaultyDisk::FaultyDisk() {
+  g_real = sqlite3_vfs_find(nullptr);
+  assert(g_real && g_real->pNext != &g_vfs);
+  assert(g_real->szOsFile > 0);
+  // Every call but the opening of a file goes to the real file system as it is; those calls use
+  // nothing of the file system object that differs between the two.
+  g_vfs = *g_real;
+  g_vfs.pNext = nullptr;
+  g_vfs.zName = "tarnwick-faulty-disk";
+  g_vfs.szOsFile = static_cast<int>(sizeof(File)) + g_real->szOsFile;
+  g_vfs.xOpen = Open;
+  g_failing = false;
+  g_slowMs = 0;
+  sqlite3_vfs_register(&g_vfs, 1);
+}
+
+FaultyDisk::~FaultyDisk() {
+  sqlite3_vfs_unregister(&g_vfs);
+  sqlite3_vfs_register(g_real, 1);
+  g_failing = false;
+  g_slowMs = 0;
+}
+
+void FaultyDisk::FailReads(bool fail) {
+  g_failing = fail;
+}
+
+void FaultyDisk::SlowReads(int ms) {
+  g_slowMs = ms;
+}
+
+}  // namespace faulty
