@@ -119,6 +119,8 @@ int WaitWhileBusy(void*, int attempt) {
   if (!g_noticeShown && !g_waitNotice.empty() && ui_elapsed_ms() - start >= kNoticeAfterMs) {
     g_noticeShown = true;
     ui_show_wait_notice(g_waitNotice);
+  } else if (g_noticeShown) {
+    ui_redraw_wait_notice();
   }
   int step = kBusyPausesMs[std::min<size_t>(attempt, std::size(kBusyPausesMs) - 1)];
   ui_pause(static_cast<int>(std::min<int64_t>(step, left)));

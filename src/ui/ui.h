@@ -433,6 +433,10 @@ void ui_clear_shown_messages();
 // A notice in a small window of its own, above the others, shown and painted at once even while
 // the program waits without handling events, until it is taken down with the empty text.
 void ui_show_wait_notice(const std::string& text);
+// Draws the notice again, with whatever the window system has to say about its window meanwhile
+// (a window manager maps and frames it only after it is shown), so that a long wait shows its
+// text throughout and not an empty frame.
+void ui_redraw_wait_notice();
 
 // ---- Clock ------------------------------------------------------------------------------------
 int64_t ui_elapsed_ms();
