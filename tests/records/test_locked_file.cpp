@@ -205,7 +205,8 @@ TEST_F(LockedFile, ListsReadWhileLockedSaySoAndAreReadAgainWhenOpened) {
 }
 
 // A retrieval of stored incidents while the file is locked leaves the figures it would replace as
-// they were, instead of reporting that no incidents match.
+// they were, instead of reporting that no incidents match; so does the note panel's "Update" of
+// a loaded analysis, whose note stays for the update to be asked for again.
 TEST_F(LockedFile, ARetrievalWhileLockedKeepsTheFiguresAndSaysWhy) {
   OpenNewRecord(kIncident);
   Click(shell::StepBarButtons[kIncident][shell::StepButtonSaveCurrent]);
@@ -224,6 +225,26 @@ TEST_F(LockedFile, ARetrievalWhileLockedKeepsTheFiguresAndSaysWhy) {
   }
   EXPECT_EQ(Text(status), "* Incidents successfully retrieved (see below) *");
   EXPECT_EQ(Text(count), "1");
+
+  Click(shell::StepBarButtons[kBeforeAfter][shell::StepButtonSaveCurrent]);
+  Click(shell::StepTabs.gadgets[9]);
+  Click(shell::HomeTiles[kBeforeAfter][shell::TilePast]);
+  ClickRow(shell::SavedRecordList[kBeforeAfter], 0);
+  Click(shell::StepTabs.gadgets[6]);
+  const int* retrieval = shell::RetrievalWidgets[kBeforeAfter - 1];
+  ASSERT_TRUE(driver::Visible(retrieval[1]));
+  {
+    OtherProgramsLock lock;
+    Watch watch;
+    Click(retrieval[2]);
+    ExpectOneTrueMessage(watch, "The incidents could not be retrieved");
+  }
+  EXPECT_TRUE(driver::Visible(retrieval[1]));
+  EXPECT_EQ(shell::ModifiedFlags[kBeforeAfter], 0);
+  EXPECT_EQ(Text(count), "1");
+  Click(retrieval[2]);
+  EXPECT_EQ(Text(status), "* INCIDENT DATA UPDATED *");
+  EXPECT_FALSE(driver::Visible(retrieval[1]));
 }
 
 // A save while the file is locked waits once, says once that the record was not saved and why,
