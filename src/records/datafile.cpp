@@ -384,6 +384,7 @@ void ShowWorkplaceName() {
     while (ui::db_next_row(RecordDatabase))
       name = FromStoredText(ui::db_column_text(RecordDatabase, 1));
   }
+  if (DataFileFailed()) TellDataFileFailure("The workplace name could not be read");
   ui::db_finish_query(RecordDatabase);
   if (name.empty()) return;
   ui::ui_set_gadget_text(shell::CompanyNameField, name);

@@ -69,12 +69,19 @@ bool LoadRecord(int kind, int uid) {
   if (shell::ConfirmSaveModifiedRecords(kind) == 1) return false;
   if (uid == -1) uid = ChosenRecordNumber(kind);
   if (uid == -1) return false;
-  PrepareQuery(std::string("select * from ") + tool.table + " where UID=?", {std::to_string(uid)});
-  if (!ui::db_next_row(RecordDatabase)) {
+  bool row = PrepareQuery(std::string("select * from ") + tool.table + " where UID=?",
+                          {std::to_string(uid)}) &&
+             ui::db_next_row(RecordDatabase);
+  if (!row) {
     // A missing row would leave an empty form that claims to be loaded; keep the form instead.
+    // A row that could not be read is not a missing one.
+    bool failed = DataFileFailed();
     ui::db_finish_query(RecordDatabase);
-    shell::ShowUntitledMessage(std::string(tool.nounCapital) + " " + std::to_string(uid) +
-                               " was not found in the data file.");
+    std::string record = std::string(tool.nounCapital) + " " + std::to_string(uid);
+    if (failed)
+      TellDataFileFailure(record + " could not be opened");
+    else
+      shell::ShowUntitledMessage(record + " was not found in the data file.");
     return false;
   }
   LoadFieldColumns(tool);

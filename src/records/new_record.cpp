@@ -165,13 +165,19 @@ int StartNewAnalysisRecord(const NewAnalysis& tool) {
 void CopyWorkplaceFigures() {
   int db = RecordDatabase;
   std::string margin, sales, hours;
-  if (!ui::db_prepare_query(db, "select * from staticinfo;")) {
-    shell::ShowUntitledMessage(ui::db_last_error(db));
-  } else if (ui::db_next_row(db)) {
+  bool prepared = ui::db_prepare_query(db, "select * from staticinfo;");
+  if (prepared && ui::db_next_row(db)) {
     margin = ColumnText(4);
     sales = ColumnText(5);
     hours = ColumnText(2);
   }
+  // Figures that could not be read are not the empty figures of a workplace that has none.
+  if (DataFileFailed())
+    TellDataFileFailure(
+        "The workplace figures (profit margin, sales revenue and hours per year) could not be "
+        "read for the new incident");
+  else if (!prepared)
+    shell::ShowUntitledMessage(ui::db_last_error(db));
   ui::db_finish_query(db);
   ui::ui_set_gadget_text(shell::IncidentGadgets[6][2][4], margin);
   ui::ui_set_gadget_text(shell::IncidentGadgets[6][3][4], sales);

@@ -1,5 +1,7 @@
 #include "records/record_format.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -96,6 +98,25 @@ bool RunStatement(const std::string& sql, const std::vector<std::string>& values
 
 bool PrepareQuery(const std::string& sql, const std::vector<std::string>& values) {
   return ui::db_prepare_query_bound(RecordDatabase, sql, StoredValues(values)) != 0;
+}
+
+bool DataFileFailed() {
+  int failure = ui::db_failure(RecordDatabase);
+  return failure != 0 && failure != SQLITE_ERROR;
+}
+
+std::string DataFileFailureText(const std::string& what) {
+  std::string file = std::string("the data file \"") + DataFileName + "\"";
+  int failure = ui::db_failure(RecordDatabase);
+  if (failure == SQLITE_BUSY || failure == SQLITE_LOCKED)
+    return what + " because another program is using " + file +
+           ". Try again once the other program has finished with it.";
+  return what + " because " + file + " could not be used (" + ui::db_last_error(RecordDatabase) +
+         ").";
+}
+
+void TellDataFileFailure(const std::string& what) {
+  shell::ShowUntitledMessage(DataFileFailureText(what));
 }
 
 std::string ColumnText(int column) {

@@ -73,6 +73,7 @@ struct ListSource {
   bool missing = false;    // a shown column was not in the table then
   int64_t lastNumber = 0;  // of the last row listed
   bool complete = true;    // every row is listed (a list not filled yet takes new rows too)
+  bool failed = false;     // the last read could not reach the file: the list is read again
 };
 
 // Each tool's list source, by record kind.
@@ -86,14 +87,17 @@ std::string QuotedName(const std::string& name) {
 
 // Finds the columns again when the file's tables have changed since a shown column was found
 // missing (a save, here or in another copy of the program, may have added it). Columns are never
-// taken away, so a list that found them all keeps its statement.
-void FindListColumns(const RecordTool& tool, ListSource& source) {
-  if (!source.select.empty() && !source.missing) return;
+// taken away, so a list that found them all keeps its statement. False when the file could not
+// be read.
+bool FindListColumns(const RecordTool& tool, ListSource& source) {
+  if (!source.select.empty() && !source.missing) return true;
   std::vector<std::vector<std::string>> version =
       ui::db_select(RecordDatabase, "PRAGMA schema_version", {});
+  if (DataFileFailed()) return false;
   std::string schema = version.empty() ? "" : version[0][0];
-  if (!source.select.empty() && !schema.empty() && schema == source.schema) return;
+  if (!source.select.empty() && !schema.empty() && schema == source.schema) return true;
   std::vector<std::string> names = TableColumnNames(tool.table);
+  if (DataFileFailed()) return false;
   source.schema = schema;
   source.missing = false;
   // A column the table lacks reads as NULL.
@@ -113,6 +117,15 @@ void FindListColumns(const RecordTool& tool, ListSource& source) {
   else
     source.select += named("interventionnamefield") + "," + named("interventiondescriptionfield");
   source.select += std::string(" from ") + tool.table;
+  return true;
+}
+
+// The rows listed so far stay; the list is read again when the person next opens it.
+void ListNotRead(const RecordTool& tool, ListSource& source) {
+  source.failed = true;
+  source.complete = true;
+  TellDataFileFailure(std::string("The list of saved ") +
+                      (tool.incident ? "incidents" : "analyses") + " could not be read");
 }
 
 // A list row's text from the number and the shown columns as stored.
@@ -138,16 +151,17 @@ bool AddNextRows(int kind) {
   ListSource& source = ListSources[tool.kind];
   ui::ReportValues rows;
   rows.bytes.reserve(kRowsPerBatch * 64);  // room for rows of a common length
-  ui::db_select_each(RecordDatabase,
-                     source.select + " where " + source.number + " > ? order by " + source.number +
-                         " limit " + std::to_string(kRowsPerBatch),
-                     {std::to_string(source.lastNumber)},
-                     [&](const std::vector<std::string_view>& row) {
-                       source.lastNumber = ui::text_to_int64(row[0]);
-                       ui::add_report_values(rows, row, IntegerValue(row[0]));
-                     });
+  bool read = ui::db_select_each(RecordDatabase,
+                                 source.select + " where " + source.number + " > ? order by " +
+                                     source.number + " limit " + std::to_string(kRowsPerBatch),
+                                 {std::to_string(source.lastNumber)},
+                                 [&](const std::vector<std::string_view>& row) {
+                                   source.lastNumber = ui::text_to_int64(row[0]);
+                                   ui::add_report_values(rows, row, IntegerValue(row[0]));
+                                 });
   source.complete = rows.ends.size() < static_cast<size_t>(kRowsPerBatch);
   ui::ui_add_value_rows(shell::SavedRecordList[tool.kind], std::move(rows));
+  if (!read && DataFileFailed()) ListNotRead(tool, source);
   return !source.complete;
 }
 
@@ -181,6 +195,13 @@ std::vector<std::string> StoredIncidentNames(const char* column) {
                "order by upper(n)",
            {}))
     names.push_back(FromStoredText(row[0]));
+  // A table without the column has held no incident yet and has no names; one that could not be
+  // read is not said to have none.
+  if (DataFileFailed())
+    TellDataFileFailure(
+        std::string("The ") +
+        (std::string_view(column) == "departmentfield" ? "department" : "occupation") +
+        " names of the stored incidents could not be read");
   return names;
 }
 
@@ -202,12 +223,20 @@ void RefreshRecordList(int kind) {
   ListSource& source = ListSources[tool.kind];
   source.lastNumber = 0;
   source.complete = true;
-  FindListColumns(tool, source);
+  source.failed = false;
+  if (!FindListColumns(tool, source)) {
+    ListNotRead(tool, source);
+    return;
+  }
   ui::ui_set_report_formatter(list,
                               [kind = tool.kind](const std::vector<std::string_view>& values) {
                                 return RowText(RecordToolOf(kind), values);
                               });
   ui::ui_set_report_source(list, [kind = tool.kind] { return AddNextRows(kind); });
+}
+
+void RereadFailedRecordList(int kind) {
+  if (ListSources[RecordToolOf(kind).kind].failed) RefreshRecordList(kind);
 }
 
 void RefreshListedRecord(int kind, const std::string& uid) {
@@ -216,14 +245,19 @@ void RefreshListedRecord(int kind, const std::string& uid) {
   int64_t number = ui::text_to_int64(uid);
   if (list == 0 || number <= 0) return;
   ListSource& source = ListSources[tool.kind];
-  // The save may have given the table the columns the list shows.
-  FindListColumns(tool, source);
+  // The save may have given the table the columns the list shows. The save has been told about
+  // a file that could not be read; the list is read whole when it is next opened.
+  if (!FindListColumns(tool, source)) {
+    source.failed = true;
+    return;
+  }
   int row = ListedRow(list, number);
   // A record past the last listed one joins the list only once the rows before it are in.
   if (row < 0 && (number < source.lastNumber || !source.complete)) return;
   std::string text;
   ui::db_select_each(RecordDatabase, source.select + " where " + source.number + " = ?", {uid},
                      [&](const std::vector<std::string_view>& row) { text = RowText(tool, row); });
+  if (DataFileFailed()) source.failed = true;
   if (text.empty()) return;
   if (row < 0) {
     ui::ui_add_items(list, {text}, {IntegerValue(uid)});

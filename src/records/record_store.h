@@ -39,6 +39,9 @@ void RefreshBeforeAfterList();
 void RefreshConcurrentGroupsList();
 void RefreshPotentialInterventionList();
 void RefreshRecordList(int kind);  // by record kind
+// A list whose last read could not reach the file (another program held it) is read again, as
+// the person opens it.
+void RereadFailedRecordList(int kind);
 // After a save: the list row of the record shows what is stored now, and a new record past the
 // listed ones joins the end of the list (the lists read their rows as they scroll).
 void RefreshListedRecord(int kind, const std::string& uid);
@@ -80,6 +83,16 @@ struct Statement {
   std::string sql;
   std::vector<std::string> values;
 };
+// Whether the last statement on the data file failed to read or write the file: another
+// program held it past the busy wait, or the file could not be read. A statement that names a
+// column the table lacks (a table that has never held such a record) is no such failure: it
+// finds nothing.
+bool DataFileFailed();
+// What the person is told about such a failure: what could not be done ("Incident 7 could not be
+// opened") and why, another program using the file said as such.
+std::string DataFileFailureText(const std::string& what);
+void TellDataFileFailure(const std::string& what);
+
 // A column of the current row of the current query as program text ("" for NULL, no row, or a
 // position outside the query's columns, -1 included).
 std::string ColumnText(int column);

@@ -21,6 +21,10 @@ struct ColumnValue {
   std::string name, value;
 };
 
+std::string NotSavedText(const RecordTool& tool) {
+  return DataFileFailureText(std::string("The ") + tool.noun + " was not saved");
+}
+
 // Every stored cell in walk order, then the named columns in their order.
 std::vector<ColumnValue> RecordValues(const RecordTool& tool) {
   std::vector<ColumnValue> values;
@@ -46,29 +50,36 @@ std::set<std::string> TableColumns(const RecordTool& tool) {
   return names;
 }
 
-std::string ColumnScript(const RecordTool& tool, const std::vector<ColumnValue>& values) {
+// The script that adds the columns the table lacks; false when the table's columns could not be
+// read, and a save cannot know what to write.
+bool ColumnScript(const RecordTool& tool, const std::vector<ColumnValue>& values,
+                  std::string* script) {
   std::set<std::string> existing = TableColumns(tool);
-  std::string script;
+  if (DataFileFailed()) return false;
+  std::string& text = *script;
   for (const ColumnValue& v : values) {
     if (existing.count(ui::text_to_upper(v.name))) continue;
-    if (script.empty()) script = "begin;";
-    script += std::string("Alter table ") + tool.table + " add column " + v.name + " text;";
+    if (text.empty()) text = "begin;";
+    text += std::string("Alter table ") + tool.table + " add column " + v.name + " text;";
   }
-  return script.empty() ? script : script + "COMMIT;";
+  if (!text.empty()) text += "COMMIT;";
+  return true;
 }
 
 // A script that fails part-way is rolled back, so that no transaction is left open to swallow
-// every later statement of the run.
-void AddMissingColumns(const RecordTool& tool, const std::vector<ColumnValue>& values) {
-  std::string script = ColumnScript(tool, values);
-  if (script.empty()) return;
+// every later statement of the run. False when the file could not be reached (another program
+// holding it): then nothing else of the save can be written either.
+bool AddMissingColumns(const RecordTool& tool, const std::string& script) {
+  if (script.empty()) return true;
   if (RunStatement(script)) {
     if (tool.incident) AddIncidentIndexes();
-    return;
+    return true;
   }
-  std::string error = ui::db_last_error(RecordDatabase);
+  bool reached = !DataFileFailed();
+  std::string error = reached ? ui::db_last_error(RecordDatabase) : NotSavedText(tool);
   RunStatement("ROLLBACK;");
-  if (tool.incident) shell::ShowUntitledMessage(error);
+  if (tool.incident || !reached) shell::ShowUntitledMessage(error);
+  return reached;
 }
 
 Statement InsertStatement(const RecordTool& tool, const std::vector<ColumnValue>& values,
@@ -105,7 +116,8 @@ bool StoredRecord(const std::string& uid) {
 // the record was deleted meanwhile: that is a failure, not a save.
 bool Store(const RecordTool& tool, const Statement& statement, bool insert) {
   if (!RunStatement(statement.sql, statement.values)) {
-    shell::ShowUntitledMessage(ui::db_last_error(RecordDatabase));
+    shell::ShowUntitledMessage(DataFileFailed() ? NotSavedText(tool)
+                                                : ui::db_last_error(RecordDatabase));
     return false;
   }
   if (!insert && ui::db_changes(RecordDatabase) == 0) {
@@ -121,9 +133,9 @@ bool Store(const RecordTool& tool, const Statement& statement, bool insert) {
 // Ends the transaction of an incident save. A commit that fails (another program reading the
 // file past the busy time-out) stores nothing: the transaction is rolled back, and the user told
 // unless the save had failed and said so already.
-bool Commit(bool tell) {
+bool Commit(const RecordTool& tool, bool tell) {
   if (RunStatement("COMMIT;")) return true;
-  std::string error = ui::db_last_error(RecordDatabase);
+  std::string error = DataFileFailed() ? NotSavedText(tool) : ui::db_last_error(RecordDatabase);
   RunStatement("ROLLBACK;");
   if (tell) shell::ShowUntitledMessage(error);
   return false;
@@ -178,7 +190,14 @@ bool SaveRecord(int kind, int asNew) {
   tool.recalculate();
   std::vector<ColumnValue> values = RecordValues(tool);
   std::string tag = MakeRecordTag();
-  AddMissingColumns(tool, values);
+  // A table whose columns cannot be read, or cannot be added to, cannot take the record either:
+  // the save stops at the first statement that could not reach the file, after one wait.
+  std::string script;
+  if (!ColumnScript(tool, values, &script)) {
+    shell::ShowUntitledMessage(NotSavedText(tool));
+    return false;
+  }
+  if (!AddMissingColumns(tool, script)) return false;
   std::string uid = ui::ui_gadget_text(CellGadget(tool, tool.uidHolder));
   bool insert = asNew == 1 || !StoredRecord(uid);
   // An incident and the workplace figures reach the disk in one transaction.
@@ -186,8 +205,10 @@ bool SaveRecord(int kind, int asNew) {
   bool saved =
       Store(tool, insert ? InsertStatement(tool, values, tag) : UpdateStatement(tool, values, uid),
             insert);
-  if (tool.incident) StoreWorkplaceFigures(tool);
-  if (transaction && !Commit(saved)) saved = false;
+  // The figures go with the incident; when the file could not be reached they would only wait
+  // for it once more.
+  if (tool.incident && (saved || !DataFileFailed())) StoreWorkplaceFigures(tool);
+  if (transaction && !Commit(tool, saved)) saved = false;
   if (saved) tool.notice(std::string(insert ? "New " : "") + tool.nounCapital + " Saved", 400);
   if (insert) uid = ShowNewRecordNumber(tool, saved);
   if (saved) RefreshListedRecord(kind, uid);

@@ -74,12 +74,16 @@ bool NumberChanged(const records::RecordTool& tool, const std::string& holder,
   return false;
 }
 
-bool RecordExists(const records::RecordTool& tool, const std::string& number) {
-  records::PrepareQuery(std::string("select * from ") + tool.table + " where UID=?",
-                        {records::TrimSpaces(number)});
-  bool found = ui::db_next_row(records::RecordDatabase);
+enum class Lookup { Found, NotFound, Failed };
+
+// A number is only "NOT FOUND" when the table could be read and has no such row.
+Lookup LookUpRecord(const records::RecordTool& tool, const std::string& number) {
+  bool found = records::PrepareQuery(std::string("select * from ") + tool.table + " where UID=?",
+                                     {records::TrimSpaces(number)}) &&
+               ui::db_next_row(records::RecordDatabase);
+  bool failed = !found && records::DataFileFailed();
   ui::db_finish_query(records::RecordDatabase);
-  return found;
+  return found ? Lookup::Found : failed ? Lookup::Failed : Lookup::NotFound;
 }
 
 void OpenByNumber(int kind) {
@@ -88,7 +92,15 @@ void OpenByNumber(int kind) {
   std::string holder = HolderText(tool);
   std::string typed = ui::ui_gadget_text(field);
   if (!NumberChanged(tool, holder, typed)) return;
-  if (RecordExists(tool, typed)) {
+  Lookup lookup = LookUpRecord(tool, typed);
+  if (lookup == Lookup::Failed) {
+    // The field goes back to the record on screen, which is still the one a save would write.
+    records::TellDataFileFailure(std::string(tool.nounCapital) + " " + records::TrimSpaces(typed) +
+                                 " could not be opened");
+    ui::ui_set_gadget_text(field, NumberFieldText(tool, holder));
+    return;
+  }
+  if (lookup == Lookup::Found) {
     if (records::LoadRecord(kind, records::IntegerValue(typed)))
       ui::ui_set_gadget_hidden(records::CellGadget(tool, tool.loadedCaption), 0);
     else  // cancelled at the save prompt: the field goes back to the record still on screen

@@ -128,6 +128,7 @@ bool DispatchStartPage(const ToolStart& tool, int gadget, int subtype) {
   if (gadget == tiles[TileNew]) {
     StartNewFromTile(tool);
   } else if (gadget == tiles[TilePast]) {
+    records::RereadFailedRecordList(kind);
     OpenPopup(kind, TilePast, TileExample, SavedRecordList[kind], popups[PopupPast],
               popups[PopupExample]);
   } else if (gadget == tiles[TileExample]) {

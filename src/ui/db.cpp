@@ -42,6 +42,7 @@ struct Database {
   int changes = 0;
   std::string lastError;
   int lastErrorCode = 0;
+  int failure = 0;  // of the last call; 0 when it succeeded
 };
 
 std::map<int, Database> g_databases;  // by handle
@@ -66,6 +67,7 @@ void finalize_query(Database& db) {
 void remember_error(Database& db) {
   db.lastError = sqlite3_errmsg(db.connection);
   db.lastErrorCode = sqlite3_errcode(db.connection) & 0xff;
+  db.failure = db.lastErrorCode ? db.lastErrorCode : SQLITE_ERROR;
 }
 
 // Prepares one statement and binds its values, each as a text of its own length. A statement
@@ -88,6 +90,7 @@ int prepare_statement(Database& db, const std::string& sql, const std::vector<st
 bool prepare_bound(Database& db, const std::string& sql, const std::vector<std::string>& values) {
   WaitEnds ends;
   finalize_query(db);
+  db.failure = 0;
   prepare_statement(db, sql, values, &db.query);
   return db.query != nullptr;
 }
@@ -119,6 +122,8 @@ int WaitWhileBusy(void*, int attempt) {
   if (!g_noticeShown && !g_waitNotice.empty() && ui_elapsed_ms() - start >= kNoticeAfterMs) {
     g_noticeShown = true;
     ui_show_wait_notice(g_waitNotice);
+  } else if (g_noticeShown) {
+    ui_redraw_wait_notice();
   }
   int step = kBusyPausesMs[std::min<size_t>(attempt, std::size(kBusyPausesMs) - 1)];
   ui_pause(static_cast<int>(std::min<int64_t>(step, left)));
@@ -206,6 +211,7 @@ int db_execute(int database, const std::string& sql) {
   char* message = nullptr;
   WaitEnds ends;
   int rc = sqlite3_exec(db->connection, sql.c_str(), nullptr, nullptr, &message);
+  db->failure = rc & 0xff;
   if (rc != SQLITE_OK) {
     db->lastError = message ? message : sqlite3_errstr(rc);
     db->lastErrorCode = rc & 0xff;
@@ -258,6 +264,7 @@ bool db_select_each(int database, const std::string& sql, const std::vector<std:
   Database* db = find(database);
   if (!db) return false;
   WaitEnds ends;
+  db->failure = 0;
   sqlite3_stmt* statement = nullptr;
   if (prepare_statement(*db, sql, values, &statement) != SQLITE_OK) return false;
   int rc = SQLITE_DONE;
@@ -277,6 +284,7 @@ int db_next_row(int database) {
   Database* db = find(database);
   if (!db || !db->query) return 0;
   WaitEnds ends;
+  db->failure = 0;
   int rc = sqlite3_step(db->query);
   db->onRow = rc == SQLITE_ROW;
   if (rc == SQLITE_DONE) db->changes = sqlite3_changes(db->connection);
@@ -348,6 +356,11 @@ std::string db_last_error(int database) {
 int db_last_error_code(int database) {
   Database* db = find(database);
   return db ? db->lastErrorCode : 0;
+}
+
+int db_failure(int database) {
+  Database* db = find(database);
+  return db ? db->failure : 0;
 }
 
 }  // namespace ui

@@ -62,5 +62,8 @@ int db_changes(int database);  // rows changed by the last statement
 std::string db_last_error(int database);
 // The SQLite primary result code of that failure (SQLITE_BUSY, SQLITE_CORRUPT, ...), 0 if none.
 int db_last_error_code(int database);
+// The primary result code of the last prepare, step, execute or select when it failed, 0 when it
+// succeeded: a query that found no row can be told from one that could not read the file.
+int db_failure(int database);
 
 }  // namespace ui

@@ -435,6 +435,10 @@ void ui_clear_shown_messages();
 // same text again keeps the notice and the windows behind it drawn (their waiting paints are
 // handled, never the person's input) while the program goes on working.
 void ui_show_wait_notice(const std::string& text);
+// Draws the notice again, with whatever the window system has to say about its window meanwhile
+// (a window manager maps and frames it only after it is shown), so that a long wait shows its
+// text throughout and not an empty frame.
+void ui_redraw_wait_notice();
 
 // ---- Clock ------------------------------------------------------------------------------------
 int64_t ui_elapsed_ms();

@@ -1,4 +1,5 @@
 // Message boxes and the clock.
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -25,6 +26,7 @@ bool gFastClock = false;
 int64_t gVirtualMs = 0;
 std::function<void(int64_t)> gPauseObserver;
 QPointer<QLabel> gWaitNotice;
+QPointer<QWidget> gActiveBeforeNotice;  // the window the person was working in
 
 QElapsedTimer& clock() {
   static QElapsedTimer timer;
@@ -119,7 +121,12 @@ int64_t ui_elapsed_ms() {
 void ui_show_wait_notice(const std::string& text) {
   if (!qApp) return;
   if (text.empty()) {
+    // Where the window system made the notice the active window, the window the person worked
+    // in gets the keyboard back, so that typing goes on where it was.
+    bool noticeActive = gWaitNotice && QApplication::activeWindow() == gWaitNotice;
     delete gWaitNotice.data();
+    if (noticeActive && gActiveBeforeNotice) gActiveBeforeNotice->activateWindow();
+    gActiveBeforeNotice = nullptr;
     return;
   }
   // The same text again: the notice stays where it is and is drawn again with the windows
@@ -130,6 +137,7 @@ void ui_show_wait_notice(const std::string& text) {
     return;
   }
   if (!gWaitNotice) {
+    gActiveBeforeNotice = QApplication::activeWindow();
     gWaitNotice = new QLabel(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
     gWaitNotice->setAttribute(Qt::WA_ShowWithoutActivating);
     gWaitNotice->setWindowTitle(QStringLiteral("Tarnwick"));
@@ -147,6 +155,12 @@ void ui_show_wait_notice(const std::string& text) {
   // person's input waits for the program's loop.
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   gWaitNotice->repaint();
+}
+
+void ui_redraw_wait_notice() {
+  if (!gWaitNotice) return;
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  if (gWaitNotice) gWaitNotice->repaint();
 }
 
 void ui_pause(int ms) {

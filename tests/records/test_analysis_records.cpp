@@ -396,7 +396,9 @@ TEST(LockedDataFile, ASaveThatMeetsAWriterSaysSoAndLosesNothing) {
 
   ASSERT_EQ(ui::ui_shown_messages().size(), 1u);
   EXPECT_EQ(ui::ui_shown_messages()[0].title, "");
-  EXPECT_NE(ui::ui_shown_messages()[0].text.find("locked"), std::string::npos)
+  EXPECT_EQ(ui::ui_shown_messages()[0].text.rfind(
+                "The analysis was not saved because another program is using the data file", 0),
+            0u)
       << ui::ui_shown_messages()[0].text;
   EXPECT_NE(Text(form.notice), "Analysis Saved");
   EXPECT_EQ(shell::ModifiedFlags[kind], 1);

@@ -413,6 +413,19 @@ TEST_F(DataFileTest, WorkplaceNameComesFromTheLastStaticInfoRow) {
             shell::CompanyNameColour);
 }
 
+// The name as this version stores it (code page 1252 characters under their byte numbers, as
+// in the records) and as earlier versions stored it (the characters themselves) reads the same.
+TEST_F(DataFileTest, AWorkplaceNameReadsTheSameInEitherStoredForm) {
+  const std::string shown = "O\u2019Brien \u20ac\u2026 \u0178";
+  for (const std::string stored : {"O\u0092Brien \u0080\u0085 \u009f", shown.c_str()}) {
+    MakeDataFile(kDataFile, "'10'", stored);
+    ASSERT_TRUE(driver::StartProgram());
+    EXPECT_EQ(driver::Text(shell::CompanyNameField), shown);
+    driver::EndProgram();
+    fs::remove(kDataFile);
+  }
+}
+
 TEST_F(DataFileTest, StoredEmptyNameLeavesThePlaceholder) {
   MakeDataFile(kDataFile, "'10'", "");
   ASSERT_TRUE(driver::StartProgram());

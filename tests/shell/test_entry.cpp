@@ -524,7 +524,9 @@ TEST_F(EntryTest, ASaveAsNewThatFailsCannotLeadSaveCurrentOverTheOriginal) {
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     ASSERT_EQ(ui::ui_shown_messages().size(), 1u);
-    EXPECT_NE(ui::ui_shown_messages()[0].text.find("locked"), std::string::npos);
+    EXPECT_NE(ui::ui_shown_messages()[0].text.find(
+                  "was not saved because another program is using the data file"),
+              std::string::npos);
     EXPECT_EQ(Text(tool.holder), "");
     EXPECT_EQ(Text(tool.number), "");
     EXPECT_EQ(Text(tool.field), "copy");

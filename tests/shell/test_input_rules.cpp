@@ -11,6 +11,7 @@
 #include "shell/globals.h"
 #include "shell/startup.h"
 #include "support/program_driver.h"
+#include "ui/text.h"
 #include "ui/ui.h"
 
 namespace {
@@ -145,6 +146,31 @@ TEST_F(InputRulesTest, WorkplaceNameIsKeptAcrossARestart) {
   EXPECT_EQ(StoredWorkplaceName(), "Zoë's 工場 ibenik");
   ASSERT_TRUE(driver::RestartProgram());
   EXPECT_EQ(driver::Text(shell::CompanyNameField), other);
+  EXPECT_TRUE(ui::ui_shown_messages().empty());
+}
+
+// Every character of code page 1252, the typographic apostrophe, the euro sign and the dashes
+// among them, comes back after a restart as the records' texts do, a field's worth at a time.
+TEST_F(InputRulesTest, EveryCodePage1252CharacterOfTheWorkplaceNameIsKeptAcrossARestart) {
+  std::u32string every;
+  for (int byte = 0x20; byte <= 0xFF; ++byte) {
+    char32_t c = ui::cp1252_to_unicode(static_cast<unsigned char>(byte));
+    if (c != 0x7F && (c < 0x80 || c >= 0xA0)) every += c;  // no control characters
+  }
+  std::vector<std::string> names = {"c1:€…’Ÿ:end"};
+  for (size_t i = 0; i < every.size(); i += 44)
+    names.push_back(ui::u32_to_utf8(every.substr(i, 44)));
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    driver::Click(shell::HomeSectionTiles[2]);
+    driver::Focus(shell::CompanyNameField);
+    ui::ui_set_edit_selection(shell::CompanyNameField, 0, -1);
+    driver::Type(shell::CompanyNameField, name);
+    ASSERT_EQ(driver::Text(shell::CompanyNameField), name);
+    driver::PressKey(shell::CompanyNameField, Qt::Key_Tab);
+    ASSERT_TRUE(driver::RestartProgram());
+    EXPECT_EQ(driver::Text(shell::CompanyNameField), name);
+  }
   EXPECT_TRUE(ui::ui_shown_messages().empty());
 }
 

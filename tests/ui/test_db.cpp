@@ -5,10 +5,13 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "ui/db.h"
 #include "ui/ui.h"
@@ -195,6 +198,52 @@ TEST_F(DbTest, WaitNoticeShowsOnlyWhileAStatementWaits) {
   ui::db_finish_query(db);
   ui::db_set_wait_notice("");
   sqlite3_close(holder);
+}
+
+// A wait is drawn to its end, not only as its notice first shows: a window manager frames the
+// notice's window some time after it is shown, and a notice drawn only before then shows an empty
+// frame for the whole wait.
+TEST_F(DbTest, WaitNoticeIsDrawnAgainThroughoutTheWait) {
+  int db = open_fresh();
+  const QString text = "Waiting for the data file.";
+  ui::db_set_wait_notice(text.toStdString());
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) ++paints;
+      return false;
+    }
+  } counter;
+  QPointer<QLabel> watched;
+  int counted = 0;
+  std::vector<int64_t> paintedAt;  // since the statement began
+  int64_t start = ui::ui_elapsed_ms();
+  ui::ui_set_pause_observer([&](int64_t now) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      auto* label = qobject_cast<QLabel*>(window);
+      if (!watched && label && label->isVisible() && label->text() == text) {
+        watched = label;
+        label->installEventFilter(&counter);
+      }
+    }
+    if (counter.paints > counted) paintedAt.push_back(now - start);
+    counted = counter.paints;
+  });
+  EXPECT_EQ(ui::db_execute(db, "INSERT INTO t (name) VALUES ('never')"), 0);
+  ui::ui_set_pause_observer(nullptr);
+  ui::db_set_wait_notice("");
+  sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(holder);
+  ASSERT_TRUE(watched.isNull());  // taken down when the wait ended
+  for (int64_t second = 1; second < 20; ++second) {
+    bool drawn = std::any_of(paintedAt.begin(), paintedAt.end(), [&](int64_t at) {
+      return at >= second * 1000 && at < (second + 1) * 1000;
+    });
+    EXPECT_TRUE(drawn) << "not drawn in second " << second << " of the wait";
+  }
 }
 
 // The same time-out on the real clock: twenty seconds of a person's time, not of a test clock.

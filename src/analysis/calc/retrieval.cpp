@@ -138,19 +138,25 @@ records::Statement RetrievalStatement(int kind, int column) {
   return statement;
 }
 
-void ForEachRetrievedIncident(int kind, int column,
+bool ForEachRetrievedIncident(int kind, int column,
                               const std::function<void(const StoredRow&)>& row) {
   records::Statement statement = RetrievalStatement(kind, column);
-  if (!records::PrepareQuery(statement.sql, statement.values)) return;
-  std::vector<int> positions;
-  for (const char* name : kStoredColumnNames)
-    positions.push_back(records::FindColumnIndex(name, -1));
-  StoredRow texts;
-  while (ui::db_next_row(records::RecordDatabase)) {
-    ui::db_row_texts(records::RecordDatabase, positions, texts);
-    row(texts);
+  // A statement that names a column the incident table lacks finds nothing: no incident has
+  // been stored yet.
+  if (records::PrepareQuery(statement.sql, statement.values)) {
+    std::vector<int> positions;
+    for (const char* name : kStoredColumnNames)
+      positions.push_back(records::FindColumnIndex(name, -1));
+    StoredRow texts;
+    while (ui::db_next_row(records::RecordDatabase)) {
+      ui::db_row_texts(records::RecordDatabase, positions, texts);
+      row(texts);
+    }
   }
+  bool failed = records::DataFileFailed();
   ui::db_finish_query(records::RecordDatabase);
+  if (failed) records::TellDataFileFailure("The incidents could not be retrieved");
+  return !failed;
 }
 
 // ---- Sums shared by the tools
@@ -244,15 +250,17 @@ void WriteComparisonFigures(GadgetTable& cells, const ComparisonSums& sums) {
   WriteIfChanged(cells[2][22][2][1], shell::FixedText(sums.longTerm[2] * 1.15, 2));
 }
 
-void RetrieveComparisonIncidents(int kind, void (*recalculate)()) {
+bool RetrieveComparisonIncidents(int kind, void (*recalculate)()) {
   GadgetTable& cells = shell::AnalysisGadgetsOf(kind);
   ComparisonSums sums;
   for (int c = 1; c <= 2; ++c)
-    ForEachRetrievedIncident(
-        kind, c, [&sums, c](const StoredRow& row) { AddComparisonIncident(sums, c, row); });
+    if (!ForEachRetrievedIncident(
+            kind, c, [&sums, c](const StoredRow& row) { AddComparisonIncident(sums, c, row); }))
+      return false;
   WriteComparisonFigures(cells, sums);
   recalculate();
   ui::ui_set_gadget_hidden(cells[6][8][1][1], 0);
+  return true;
 }
 
 }  // namespace
@@ -269,14 +277,14 @@ int IncidentTypeSummaryRow(const std::string& typeCode) {
 
 void RetrieveBeforeAfterIncidents(RetrievalForm form) {
   RunRetrieval(shell::RecordKindBeforeAfter, form, [] {
-    RetrieveComparisonIncidents(shell::RecordKindBeforeAfter, RecalculateBeforeAfterRecord);
+    return RetrieveComparisonIncidents(shell::RecordKindBeforeAfter, RecalculateBeforeAfterRecord);
   });
 }
 
 void RetrieveConcurrentGroupsIncidents(RetrievalForm form) {
   RunRetrieval(shell::RecordKindConcurrentGroups, form, [] {
-    RetrieveComparisonIncidents(shell::RecordKindConcurrentGroups,
-                                RecalculateConcurrentGroupsRecord);
+    return RetrieveComparisonIncidents(shell::RecordKindConcurrentGroups,
+                                       RecalculateConcurrentGroupsRecord);
   });
 }
 

@@ -43,8 +43,10 @@ enum StoredColumn {
 // table lacks reads as "".
 using StoredRow = std::vector<std::string_view>;
 // Runs the retrieval statement of a tool's column and calls `row` for each incident it finds, in
-// record number order. The columns are found by name once per statement.
-void ForEachRetrievedIncident(int kind, int column,
+// record number order. The columns are found by name once per statement. False when the stored
+// incidents could not be read (another program holding the file): the person has been told, and
+// what was found is no result.
+bool ForEachRetrievedIncident(int kind, int column,
                               const std::function<void(const StoredRow&)>& row);
 
 // The Step 7 rate-group rows (8 to 13) as a retrieval fills them, kept in memory until the
@@ -67,7 +69,8 @@ struct InsuredTime {
 void AddInsuredCosts(const InsuredTime& time, double& shortTermSum, double& longTermSum);
 
 // Runs a tool's retrieval: on its own for the retrieve button, inside the note panel's update
-// sequence for the update form.
-void RunRetrieval(int kind, RetrievalForm form, const std::function<void()>& retrieve);
+// sequence for the update form. `retrieve` returns false when the incidents could not be read;
+// the figures then stay as they were, and an update can be asked for again.
+void RunRetrieval(int kind, RetrievalForm form, const std::function<bool()>& retrieve);
 
 }  // namespace analysis

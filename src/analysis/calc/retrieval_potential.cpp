@@ -94,14 +94,16 @@ void WritePotentialFigures(GadgetTable& cells, const PotentialSums& sums) {
                  shell::FormatDollarAmount(shell::FixedText(sums.longTerm * 1.15, 2)));
 }
 
-void RetrievePotential() {
+bool RetrievePotential() {
   GadgetTable& cells = PotentialInterventionGadgets;
   PotentialSums sums;
-  ForEachRetrievedIncident(shell::RecordKindPotentialIntervention, 1,
-                           [&sums](const StoredRow& row) { AddPotentialIncident(sums, row); });
+  if (!ForEachRetrievedIncident(shell::RecordKindPotentialIntervention, 1,
+                                [&sums](const StoredRow& row) { AddPotentialIncident(sums, row); }))
+    return false;
   WritePotentialFigures(cells, sums);
   RecalculatePotentialInterventionRecord();
   ui::ui_set_gadget_hidden(cells[6][8][1][1], 0);
+  return true;
 }
 
 }  // namespace

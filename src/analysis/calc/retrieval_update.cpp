@@ -67,14 +67,17 @@ void FlashUpdatedStatus(int label) {
 
 }  // namespace
 
-void RunRetrieval(int kind, RetrievalForm form, const std::function<void()>& retrieve) {
+void RunRetrieval(int kind, RetrievalForm form, const std::function<bool()>& retrieve) {
   if (form != kRetrieveUpdate) {
     retrieve();
     return;
   }
   const int* widgets = shell::RetrievalWidgets[kind - 1];
-  ui::ui_set_gadget_hidden(widgets[1], 1);
-  ui::ui_set_gadget_disabled(widgets[0], 0);
+  auto showNote = [widgets](bool shown) {
+    ui::ui_set_gadget_hidden(widgets[1], shown ? 0 : 1);
+    ui::ui_set_gadget_disabled(widgets[0], shown ? 1 : 0);
+  };
+  showNote(false);
   Repaint();
   ui::ui_pause(250);
   // The potential intervention's figures sit at a fixed place; the others at the page's end.
@@ -83,7 +86,12 @@ void RunRetrieval(int kind, RetrievalForm form, const std::function<void()>& ret
   int target = split ? shell::ScaleY(1180) : ui::ui_gadget_attribute(area, ui::kAttrInnerHeight);
   ScrollSmoothlyTo(area, target, split);
   ui::ui_pause(500);
-  retrieve();
+  if (!retrieve()) {
+    // The stored figures were not updated: the note still holds, and "Update" can be tried again.
+    showNote(true);
+    Repaint();
+    return;
+  }
   FlashUpdatedStatus(shell::AnalysisGadgetsOf(kind)[6][8][1][1]);
   shell::ModifiedFlags[kind] = 1;
 }

@@ -1,0 +1,279 @@
+// Another program holds the data file's lock past the busy wait while a person works: whatever
+// the program was reading or writing, it waits once, says so in a message that names the
+// situation, and never takes the failed read for "no such record" or "nothing stored".
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "shell/globals.h"
+#include "shell/tool_actions.h"
+#include "support/program_driver.h"
+#include "ui/ui.h"
+
+namespace {
+
+constexpr int kIncident = shell::RecordKindIncident;
+constexpr int kBeforeAfter = shell::RecordKindBeforeAfter;
+const std::string kInUse = "because another program is using the data file";
+
+using driver::Click;
+using driver::Text;
+
+int Incident(int page, int row, int part) {
+  return shell::IncidentGadgets[page][row][part];
+}
+int BeforeAfter(int page, int row, int column, int part) {
+  return shell::BeforeAfterGadgets[page][row][column][part];
+}
+
+// A new record of the tool on its Step 1.
+void OpenNewRecord(int kind) {
+  Click(shell::MainTabs.gadgets[4]);
+  if (kind == kIncident) {
+    Click(shell::HomeSectionTiles[2]);
+    Click(shell::MiddleTabs.gadgets[9]);
+  } else {
+    Click(shell::HomeSectionTiles[3]);
+    Click(shell::AnalysisOptionTiles[kind - 1]);
+    Click(shell::StepTabs.gadgets[9]);
+  }
+  Click(shell::HomeTiles[kind][shell::TileNew]);
+}
+
+void ClickRow(int list, int row) {
+  auto* view = qobject_cast<QAbstractItemView*>(static_cast<QWidget*>(ui::ui_gadget_handle(list)));
+  ASSERT_NE(view, nullptr);
+  QRect rect = view->visualRect(view->model()->index(row, 0));
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+  driver::Pump();
+}
+
+bool WaitNoticeShown() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    auto* label = qobject_cast<QLabel*>(window);
+    if (label && label->isVisible() && label->text().contains("waiting for its data file"))
+      return true;
+  }
+  return false;
+}
+
+// Another program's exclusive lock on the data file: it can be neither read nor written.
+struct OtherProgramsLock {
+  OtherProgramsLock() {
+    EXPECT_EQ(sqlite3_open("Tarnwick data.dat", &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+  ~OtherProgramsLock() {
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+  }
+  OtherProgramsLock(const OtherProgramsLock&) = delete;
+  OtherProgramsLock& operator=(const OtherProgramsLock&) = delete;
+  sqlite3* db = nullptr;
+};
+
+// What a person sees during one action: how many times the wait notice came up, how long the
+// action took on the program's clock, and every text a field showed while the program paused.
+struct Watch {
+  explicit Watch(int field = 0) : field(field), start(ui::ui_elapsed_ms()) {
+    ui::ui_clear_shown_messages();
+    ui::ui_script_message_answers(std::vector<int>(10, ui::kAnswerOk));
+    ui::ui_set_pause_observer([this](int64_t) {
+      bool shown = WaitNoticeShown();
+      if (shown && !noticeUp) ++waits;
+      noticeUp = shown;
+      if (this->field) fieldTexts.insert(ui::ui_gadget_text(this->field));
+    });
+  }
+  ~Watch() {
+    ui::ui_set_pause_observer(nullptr);
+    ui::ui_script_message_answers({});
+  }
+  Watch(const Watch&) = delete;
+  Watch& operator=(const Watch&) = delete;
+  int64_t Elapsed() const { return ui::ui_elapsed_ms() - start; }
+  std::vector<std::string> Messages() const {
+    std::vector<std::string> texts;
+    for (const ui::ShownMessage& m : ui::ui_shown_messages()) texts.push_back(m.text);
+    return texts;
+  }
+  int field;
+  int64_t start;
+  int waits = 0;
+  bool noticeUp = false;
+  std::set<std::string> fieldTexts;
+};
+
+// One message that starts with what could not be done and names another program's lock.
+void ExpectOneTrueMessage(const Watch& watch, const std::string& what) {
+  std::vector<std::string> messages = watch.Messages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].rfind(what, 0), 0u) << messages[0];
+  EXPECT_NE(messages[0].find(kInUse), std::string::npos) << messages[0];
+  EXPECT_EQ(watch.waits, 1);
+  EXPECT_GE(watch.Elapsed(), 20000);
+  EXPECT_LT(watch.Elapsed(), 25000);
+}
+
+class LockedFile : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(session.started); }
+  driver::ProgramSession session;
+};
+
+// A typed record number is looked up while the file is locked: no "NOT FOUND", the record on
+// screen stays, and once the lock is gone the same number opens the record.
+TEST_F(LockedFile, ARecordNumberTypedWhileLockedIsNotCalledNotFound) {
+  OpenNewRecord(kIncident);
+  int number = Incident(0, 2, 2), reference = Incident(0, 3, 2);
+  driver::Type(reference, "first");
+  Click(shell::StepBarButtons[kIncident][shell::StepButtonSaveCurrent]);
+  driver::Type(reference, "second");
+  Click(shell::StepBarButtons[kIncident][shell::StepButtonSaveAsNew]);
+  ASSERT_EQ(Text(Incident(0, 0, 0)), "2");
+  {
+    OtherProgramsLock lock;
+    Watch watch(number);
+    driver::Type(number, "1");
+    driver::PressKeyOnFocus(Qt::Key_Tab);
+    ExpectOneTrueMessage(watch, "Incident 1 could not be opened");
+    EXPECT_EQ(watch.fieldTexts.count("NOT FOUND"), 0u);
+  }
+  EXPECT_EQ(Text(Incident(0, 0, 0)), "2");
+  EXPECT_EQ(Text(number), "2");
+  EXPECT_EQ(Text(reference), "second");
+  // The wait's notice has given the keyboard back to the window the person works in.
+  EXPECT_EQ(ui::ui_gadget_window(ui::ui_focused_gadget()), shell::MainWindow);
+  driver::Type(number, "1");
+  driver::PressKeyOnFocus(Qt::Key_Tab);
+  EXPECT_EQ(Text(reference), "first");
+}
+
+// A record chosen from the list of saved analyses while the file is locked is not opened, and
+// nothing claims it was or that it does not exist.
+TEST_F(LockedFile, ARecordChosenFromTheListWhileLockedSaysWhyItDidNotOpen) {
+  OpenNewRecord(kBeforeAfter);
+  driver::Type(BeforeAfter(8, 2, 1, 2), "Guard rails");
+  Click(shell::StepBarButtons[kBeforeAfter][shell::StepButtonSaveCurrent]);
+  ASSERT_EQ(Text(BeforeAfter(0, 0, 0, 0)), "1");
+  Click(shell::StepTabs.gadgets[9]);
+  Click(shell::HomeTiles[kBeforeAfter][shell::TilePast]);
+  {
+    OtherProgramsLock lock;
+    Watch watch;
+    ClickRow(shell::SavedRecordList[kBeforeAfter], 0);
+    ExpectOneTrueMessage(watch, "Analysis 1 could not be opened");
+  }
+  EXPECT_FALSE(driver::Visible(BeforeAfter(8, 1, 2, 1)));  // "* Successfully loaded *"
+  EXPECT_EQ(Text(BeforeAfter(8, 2, 1, 2)), "");
+}
+
+// The lists read while the file is locked (the saved incidents, the names of earlier departments
+// and occupations, the workplace figures of a new incident) each say they could not be read
+// instead of showing nothing; the list of saved incidents is read again when it is opened.
+TEST_F(LockedFile, ListsReadWhileLockedSaySoAndAreReadAgainWhenOpened) {
+  OpenNewRecord(kIncident);
+  driver::Type(Incident(0, 3, 2), "kept");
+  Click(shell::StepBarButtons[kIncident][shell::StepButtonSaveCurrent]);
+  ASSERT_TRUE(driver::RestartProgram());
+  {
+    OtherProgramsLock lock;
+    Watch watch;
+    Click(shell::HomeSectionTiles[2]);  // the first visit builds the tool and reads its lists
+    std::vector<std::string> messages = watch.Messages();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(watch.waits, static_cast<int>(messages.size()));
+    bool listTold = false;
+    for (const std::string& text : messages) {
+      EXPECT_NE(text.find(kInUse), std::string::npos) << text;
+      listTold = listTold || text.rfind("The list of saved incidents could not be read", 0) == 0;
+    }
+    EXPECT_TRUE(listTold);
+  }
+  Watch watch;
+  Click(shell::HomeTiles[kIncident][shell::TilePast]);
+  EXPECT_TRUE(watch.Messages().empty());
+  EXPECT_EQ(ui::ui_item_count(shell::SavedRecordList[kIncident]), 1);
+  EXPECT_EQ(ui::ui_item_text(shell::SavedRecordList[kIncident], 0, 1), "kept");
+}
+
+// A retrieval of stored incidents while the file is locked leaves the figures it would replace as
+// they were, instead of reporting that no incidents match; so does the note panel's "Update" of
+// a loaded analysis, whose note stays for the update to be asked for again.
+TEST_F(LockedFile, ARetrievalWhileLockedKeepsTheFiguresAndSaysWhy) {
+  OpenNewRecord(kIncident);
+  Click(shell::StepBarButtons[kIncident][shell::StepButtonSaveCurrent]);
+  OpenNewRecord(kBeforeAfter);
+  Click(shell::StepTabs.gadgets[6]);
+  int retrieve = BeforeAfter(6, 8, 1, 2), status = BeforeAfter(6, 8, 1, 1);
+  int count = BeforeAfter(6, 11, 1, 2);
+  Click(retrieve);
+  ASSERT_EQ(Text(status), "* Incidents successfully retrieved (see below) *");
+  ASSERT_EQ(Text(count), "1");
+  {
+    OtherProgramsLock lock;
+    Watch watch;
+    Click(retrieve);
+    ExpectOneTrueMessage(watch, "The incidents could not be retrieved");
+  }
+  EXPECT_EQ(Text(status), "* Incidents successfully retrieved (see below) *");
+  EXPECT_EQ(Text(count), "1");
+
+  Click(shell::StepBarButtons[kBeforeAfter][shell::StepButtonSaveCurrent]);
+  Click(shell::StepTabs.gadgets[9]);
+  Click(shell::HomeTiles[kBeforeAfter][shell::TilePast]);
+  ClickRow(shell::SavedRecordList[kBeforeAfter], 0);
+  Click(shell::StepTabs.gadgets[6]);
+  const int* retrieval = shell::RetrievalWidgets[kBeforeAfter - 1];
+  ASSERT_TRUE(driver::Visible(retrieval[1]));
+  {
+    OtherProgramsLock lock;
+    Watch watch;
+    Click(retrieval[2]);
+    ExpectOneTrueMessage(watch, "The incidents could not be retrieved");
+  }
+  EXPECT_TRUE(driver::Visible(retrieval[1]));
+  EXPECT_EQ(shell::ModifiedFlags[kBeforeAfter], 0);
+  EXPECT_EQ(Text(count), "1");
+  Click(retrieval[2]);
+  EXPECT_EQ(Text(status), "* INCIDENT DATA UPDATED *");
+  EXPECT_FALSE(driver::Visible(retrieval[1]));
+}
+
+// A save while the file is locked waits once, says once that the record was not saved and why,
+// and leaves the record on screen, still changed; once the lock is gone the same button saves.
+TEST_F(LockedFile, ASaveWhileLockedWaitsOnceAndSaysTheRecordWasNotSaved) {
+  OpenNewRecord(kIncident);
+  Click(shell::StepBarButtons[kIncident][shell::StepButtonSaveCurrent]);  // the columns exist
+  for (int kind : {kIncident, kBeforeAfter}) {
+    std::string noun = kind == kIncident ? "incident" : "analysis";
+    SCOPED_TRACE(noun);
+    OpenNewRecord(kind);
+    int field = kind == kIncident ? Incident(0, 3, 2) : BeforeAfter(8, 2, 1, 2);
+    int holder = kind == kIncident ? Incident(0, 0, 0) : BeforeAfter(0, 0, 0, 0);
+    int save = shell::StepBarButtons[kind][shell::StepButtonSaveCurrent];
+    driver::Type(field, "typed while locked");
+    ASSERT_EQ(shell::ModifiedFlags[kind], 1);
+    {
+      OtherProgramsLock lock;
+      Watch watch;
+      Click(save);
+      ExpectOneTrueMessage(watch, "The " + noun + " was not saved");
+    }
+    EXPECT_EQ(Text(field), "typed while locked");
+    EXPECT_EQ(Text(holder), "");
+    EXPECT_EQ(shell::ModifiedFlags[kind], 1);
+    Click(save);
+    EXPECT_EQ(shell::ModifiedFlags[kind], 0);
+    EXPECT_EQ(Text(holder), kind == kIncident ? "2" : "1");
+  }
+}
+
+}  // namespace
