@@ -130,9 +130,24 @@ bool OnPageOf(const Rule& rule) {
   return shell::PrintPagesStarted == rule.pages;
 }
 
-// Prints a block whole on one page: past the page's end it goes to the top of the next one.
-void KeepTogether(const std::function<void()>& block) {
-  shell::PrintOnOnePage(block, [] { Print("", 0, 0, PageWidth, 10); });
+// A page that opens without a continued head starts its text at y 10.
+void StartPageText() {
+  Print("", 0, 0, PageWidth, shell::PrintCursorY == 0 ? 10 : -1);
+}
+
+// Prints a block whole on one page: past the page's end it goes to the top of the next one,
+// under the section's continued head. `restore` puts back the running values the block changes,
+// after each trial layout; a block too tall for a page prints `whenTooTall` in its place when
+// given.
+void KeepTogether(const std::function<void()>& block, const std::function<void()>& restore = {},
+                  const std::function<void()>& whenTooTall = {}) {
+  shell::PrintOnOnePage(block, StartPageText, restore, whenTooTall);
+}
+
+// The top of a page that a section runs onto: its heading marked "(continued)" at y 10.
+void ContinuedHeading(const std::string& text, double barLines) {
+  Print("", 0, 0, PageWidth, 10);
+  Heading(text + " (continued)", barLines);
 }
 
 // Vertical grid lines from the line above down to this row's line. A row that went onto a new
@@ -187,15 +202,32 @@ void PrintHeader() {
 // bargaining unit.
 const int kDescriptionRows[] = {2, 3, 4, 5, 8, 10, 9, 6, 7, 14, 13, 12, 15};
 
+void PrintContinuedDescription() {
+  ContinuedHeading("INCIDENT DESCRIPTION", 2);
+}
+
+// A label stays on the page of its value. A value too long for a page goes on at the top of the
+// next one, beside its label marked "(continued)".
 void PrintDescriptionSection() {
+  shell::ContinuedHeadScope scope;
   Heading("INCIDENT DESCRIPTION", 2);
-  // A label stays on the page of its value.
-  for (int row : kDescriptionRows)
-    KeepTogether([&] {
-      std::string label = Cell(0, row, 1) + ":";
-      EndAt(label, label, Anchor(35));
+  shell::SetContinuedHead(PrintContinuedDescription);
+  for (int row : kDescriptionRows) {
+    std::string label = Cell(0, row, 1);
+    auto printRow = [&] {
+      EndAt(label + ":", label + ":", Anchor(35));
       Print(Cell(0, row, 2), row == 15 ? 4 : 1, Anchor(40));
+    };
+    KeepTogether(printRow, {}, [&] {
+      shell::SetContinuedHead([&] {
+        PrintContinuedDescription();
+        std::string continued = label + " (continued):";
+        EndAt(continued, continued, Anchor(35));
+      });
+      printRow();
+      shell::SetContinuedHead(PrintContinuedDescription);
     });
+  }
 }
 
 // ---- The four time-and-rate sections ----------------------------------------------------------
@@ -306,18 +338,28 @@ int PrintCostLine(int page, const CostLine& line) {
   return 0;
 }
 
+void PrintCostColumnHeadings() {
+  SelectFont(kColumnFont);
+  EndAt("TIME", "TIME", Anchor(55));
+  EndAt("RATE", "RATE", Anchor(72));
+  EndAt("INDIRECT COST", "INDIRECT COST", Anchor(95));
+  SelectFont(kTextFont);
+  Down(1.5, 0, PageWidth);
+}
+
 // Returns the section's end line (the y of its sub-total line). The heading and its column
 // headings stay on the page of the first row; a caption row stays with its two sub-rows, and
-// the last row with the sub-total.
+// the last row with the sub-total. A page the rows run onto opens with the heading marked
+// "(continued)" and the column headings.
 int PrintCostSection(const CostSection& section) {
+  shell::ContinuedHeadScope scope;
   std::function<void()> lead = [&] {
     Heading(section.heading, 2);
-    SelectFont(kColumnFont);
-    EndAt("TIME", "TIME", Anchor(55));
-    EndAt("RATE", "RATE", Anchor(72));
-    EndAt("INDIRECT COST", "INDIRECT COST", Anchor(95));
-    SelectFont(kTextFont);
-    Down(1.5, 0, PageWidth);
+    PrintCostColumnHeadings();
+    shell::SetContinuedHead([&section] {
+      ContinuedHeading(section.heading, 2);
+      PrintCostColumnHeadings();
+    });
   };
   const std::vector<CostLine>& lines = section.lines;
   int endLine = 0;
@@ -436,22 +478,36 @@ Rule PrintGridRow(const GridRow& row, const Rule& above, bool last) {
   return RuleAt(line);
 }
 
+void PrintAbsenceColumnHeadings() {
+  SelectFont(kColumnFont);
+  Print("TIME", 0, Anchor(54) - ui::draw_measure_text_width("TIME  "));
+  Print("RATE", 0, Anchor(67) - ui::draw_measure_text_width("RATE  "));
+  EndAt("INDIRECT COST", "INDIRECT COST", Anchor(97), PageWidth);
+  SelectFont(kTextFont);
+  SelectFont(kGridFont);
+  Down(1.5, 0, PageWidth);
+}
+
 // The heading and the column headings stay on the page of the first row, every row is kept
 // whole, the last row of a block with the block's bar, and the last row of all with the
-// sub-total.
+// sub-total. A page the grid runs onto opens with the heading marked "(continued)", the column
+// headings and a top line for the grid.
 int PrintAbsenceSection() {
+  shell::ContinuedHeadScope scope;
   Rule above = {0, 0};
-  std::function<void()> lead = [&] {
-    Heading("ABSENCE, MODIFIED WORK AND DISABILITY MANAGEMENT COSTS", 2);
-    SelectFont(kColumnFont);
-    Print("TIME", 0, Anchor(54) - ui::draw_measure_text_width("TIME  "));
-    Print("RATE", 0, Anchor(67) - ui::draw_measure_text_width("RATE  "));
-    EndAt("INDIRECT COST", "INDIRECT COST", Anchor(97), PageWidth);
-    SelectFont(kTextFont);
-    SelectFont(kGridFont);
-    Down(1.5, 0, PageWidth);
+  auto gridTop = [&] {
     above = RuleAt(Hairline(0));
     Down(0.75, 0);
+  };
+  std::function<void()> lead = [&] {
+    Heading("ABSENCE, MODIFIED WORK AND DISABILITY MANAGEMENT COSTS", 2);
+    PrintAbsenceColumnHeadings();
+    gridTop();
+    shell::SetContinuedHead([&] {
+      ContinuedHeading("ABSENCE, MODIFIED WORK AND DISABILITY MANAGEMENT COSTS", 2);
+      PrintAbsenceColumnHeadings();
+      gridTop();
+    });
   };
   int endLine = 0;
   for (size_t b = 0; b < kAbsenceBlocks.size(); ++b) {
@@ -460,16 +516,18 @@ int PrintAbsenceSection() {
     for (size_t r = 0; r < block.size(); ++r) {
       bool lastRow = r + 1 == block.size();
       Rule from = above;
-      KeepTogether([&] {
-        above = from;
-        if (lead) lead();
-        above = PrintGridRow(block[r], above, lastBlock && lastRow);
-        if (!lastRow) return;
-        // The bar goes over the block's last line; the next vertical lines start below it.
-        above = RuleAt(BlockBar(above.y, 0.75));
-        // The band covers the last bar; its texts stand on the line the bar left.
-        if (lastBlock) endLine = SubTotalBand(kAbsencePage, above.y - Scaled(2), Anchor(97), " ");
-      });
+      KeepTogether(
+          [&] {
+            if (lead) lead();
+            above = PrintGridRow(block[r], above, lastBlock && lastRow);
+            if (!lastRow) return;
+            // The bar goes over the block's last line; the next vertical lines start below it.
+            above = RuleAt(BlockBar(above.y, 0.75));
+            // The band covers the last bar; its texts stand on the line the bar left.
+            if (lastBlock)
+              endLine = SubTotalBand(kAbsencePage, above.y - Scaled(2), Anchor(97), " ");
+          },
+          [&] { above = from; });
       lead = nullptr;
     }
   }
@@ -498,9 +556,12 @@ void PrintMeasureRow(const std::string& value, const std::string& label) {
 
 // The section is short and stays on one page.
 void PrintMeasuresSection() {
+  shell::ContinuedHeadScope scope;
   SelectFont(kTextFont);
   KeepTogether([] {
     Heading("BUSINESS PERFORMANCE AND HUMAN RESOURCES MEASURES", 0.5);
+    shell::SetContinuedHead(
+        [] { ContinuedHeading("BUSINESS PERFORMANCE AND HUMAN RESOURCES MEASURES", 0.5); });
     Down(1.5, 0, PageWidth);
     Hairline(0);
     Down(0.75, 0);
@@ -523,7 +584,7 @@ void ShadedRow(int colour, int bandTop, const std::function<void()>& firstPass,
   int end = shell::PrintCursorY;
   // A first pass that crossed onto a new page, before a call or inside a wrapped label, is
   // shaded and repeated at the top of that page.
-  if (shell::PrintPagesStarted != pages || end < bandTop) bandTop = 0;
+  if (shell::PrintPagesStarted != pages || end < bandTop) bandTop = shell::PrintPageTop;
   if (end > bandTop) ui::draw_rect_colored(0, bandTop, PageWidth, end - bandTop, colour);
   ui::draw_set_back_color(colour);
   Print("", 0.75, 10, PageWidth, bandTop);
@@ -588,9 +649,11 @@ Rule PrintRecoveryRow(int row, const Rule& above) {
 // The heading and the caption band stay with the first row, each total with the row above it,
 // and each cost-recovery table whole under its band; every row stays whole.
 void PrintSummarySection() {
+  shell::ContinuedHeadScope scope;
   Rule line = {0, 0};
   KeepTogether([&] {
     Heading("SUMMARY", 1);
+    shell::SetContinuedHead([] { ContinuedHeading("SUMMARY", 1); });
     Down(0.5, 0, PageWidth);
     int top = Hairline(0);
     Down(0.75, 0);

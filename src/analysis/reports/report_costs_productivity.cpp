@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analysis/reports/report_frame.h"
+#include "shell/paragraph_printer.h"
 #include "shell/report_document.h"
 #include "ui/text.h"
 
@@ -78,14 +79,21 @@ void PrintCaptionLine(const char* first, int firstX, bool firstRightAligned, con
 
 }  // namespace
 
+// A page the costs run onto opens with the section's heading marked "(continued)" and the
+// column captions.
 void PrintInterventionCostSection(const ReportTool& tool) {
   BreakPageIfPast(HalfPage());
+  shell::ContinuedHeadScope scope;
   for (const CostGroup& group : kCostGroups) {
     std::function<void()> lead;
     if (group.heading == kCostGroups[0].heading)
       lead = [] {
         PrintSectionHeading("INTERVENTION COSTS", 2);
         PrintCaptionLine("Details", At(0.42), false, "Amount");
+        shell::SetContinuedHead([] {
+          PrintContinuedHeading("INTERVENTION COSTS");
+          PrintCaptionLine("Details", At(0.42), false, "Amount");
+        });
       };
     PrintCostGroup(tool, group, lead);
   }
@@ -95,9 +103,14 @@ void PrintInterventionCostSection(const ReportTool& tool) {
 // The section is short and stays on one page.
 void PrintProductivitySection(const ReportTool& tool) {
   BreakPageIfPast(HalfPage());
+  shell::ContinuedHeadScope scope;
   KeepTogether([&] {
     PrintSectionHeading("AT-WORK PRODUCTIVITY", 2);
     PrintCaptionLine("Percentage change", At(0.77), true, "Value");
+    shell::SetContinuedHead([] {
+      PrintContinuedHeading("AT-WORK PRODUCTIVITY");
+      PrintCaptionLine("Percentage change", At(0.77), true, "Value");
+    });
     Print(CellText(tool, kProductivityPage, 3, 1, 0), 0, 10, At(0.65));
     PrintValue(CellText(tool, kProductivityPage, 2, 1, 2) + "%", At(0.65), At(0.77), 0,
                ReportWidth);

@@ -24,10 +24,10 @@ std::string StepThree(const ReportTool& tool, int row, int column, int part) {
 }
 
 // The vertical rules beside the caption column and between the value columns, from the last
-// rule top down to y; a page started since then restarts them at the top.
+// rule top down to y; a page started since then restarts them under its continued head.
 void DrawColumnRules(int y) {
   int& top = ReportGridTops.incidentTable;
-  if (y < top) top = 0;
+  if (y < top) top = shell::PrintPageTop;
   ui::draw_rect(At(0.6), top, Scaled(2), y - top);
   ui::draw_rect(At(0.25), top, Scaled(2), y - top);
   top = y;
@@ -73,7 +73,7 @@ int PrintSelectionPairs(const ReportTool& tool, int row) {
       int pages = shell::PrintPagesStarted;
       PrintNextSelected(first, next1, At(0.3), At(0.6), -1);
       // A first item that wrapped onto a new page has its partner at the top of that page.
-      if (shell::PrintPagesStarted != pages) lineTop = 0;
+      if (shell::PrintPagesStarted != pages) lineTop = shell::PrintPageTop;
       SetCursorY(lineTop);
     }
     if (next2 < count2) PrintNextSelected(second, next2, At(0.65), At(0.95), lineTop);
@@ -93,7 +93,7 @@ void PrintSelectionList(const ReportTool& tool, int row) {
   int rowStart = CursorY();
   int captionEnd = PrintCaption(tool, row, ":");
   // A caption that the automatic break moved onto a new page starts the row at its top.
-  if (captionEnd < rowStart) rowStart = 0;
+  if (captionEnd < rowStart) rowStart = shell::PrintPageTop;
   SetCursorY(rowStart);
   int low = -1, lastY = rowStart;
   for (int item = 0; item < ui::ui_item_count(list); ++item) {
@@ -161,25 +161,35 @@ void PrintTwoColumnCaptions(const ReportTool& tool) {
 }
 
 // The section's heading stays on the page of the rows under it.
+// A page the section runs onto opens with its continued heading, and with the column captions
+// and a fresh start of the column rules while the two-column table is printed.
+void PrintContinuedIncidents() {
+  PrintContinuedHeading("INCIDENTS");
+}
+
+void PrintContinuedTwoColumnTable(const ReportTool& tool) {
+  PrintContinuedIncidents();
+  PrintTwoColumnCaptions(tool);
+}
+
 void PrintHeadingAndDates(const ReportTool& tool) {
   KeepTogether([&] {
     PrintSectionHeading("INCIDENTS", 1);
-    if (IsBeforeAfter(tool)) PrintTwoColumnCaptions(tool);
+    if (IsBeforeAfter(tool)) {
+      PrintTwoColumnCaptions(tool);
+      shell::SetContinuedHead([tool] { PrintContinuedTwoColumnTable(tool); });
+    } else {
+      shell::SetContinuedHead(PrintContinuedIncidents);
+    }
     PrintDateRows(tool);
   });
 }
 
-// Rows of the two-column table stay whole; on a new page the column captions head them again
-// and the column rules start afresh under them.
-void PrintTwoColumnRows(const std::function<void()>& rows, const ReportTool& tool) {
-  KeepTogether(rows, [&] { PrintTwoColumnCaptions(tool); });
-}
-
+// Rows of the two-column table stay whole.
 void PrintBeforeAfterBody(const ReportTool& tool) {
   PrintHeadingAndDates(tool);
-  for (int row : {4, 5, 9, 10, 7, 14, 6})
-    PrintTwoColumnRows([&] { PrintSelectionPairs(tool, row); }, tool);
-  PrintTwoColumnRows([&] { PrintIncidentTotals(tool); }, tool);
+  for (int row : {4, 5, 9, 10, 7, 14, 6}) KeepTogether([&] { PrintSelectionPairs(tool, row); });
+  KeepTogether([&] { PrintIncidentTotals(tool); });
 }
 
 void PrintConcurrentGroupsBody(const ReportTool& tool) {
@@ -188,10 +198,11 @@ void PrintConcurrentGroupsBody(const ReportTool& tool) {
   KeepTogether([&] {
     Down(1);
     PrintTwoColumnCaptions(tool);
+    shell::SetContinuedHead([tool] { PrintContinuedTwoColumnTable(tool); });
     int line = PrintSelectionPairs(tool, 6);
     shell::PrintWrappedParagraph("", 0.75, 0, -1, line, 0, shell::kMarkBar, Scaled(1));
   });
-  PrintTwoColumnRows([&] { PrintIncidentTotals(tool); }, tool);
+  KeepTogether([&] { PrintIncidentTotals(tool); });
   SectionGap(3);
 }
 
@@ -202,19 +213,18 @@ void PrintBreakdownLine(const ReportTool& tool, const char* label, int row) {
   Print(StepThree(tool, row, 2, 2), 1.5, At(0.7), At(0.99));
 }
 
-void PrintContinuedBreakdownBand() {
+// Below the section's continued heading, the breakdown's band marked "(continued)".
+void PrintContinuedBreakdown() {
+  PrintContinuedIncidents();
   PrintBreakdownBand("INCIDENTS BREAKDOWN (continued)");
 }
 
-// A category of the breakdown stays on one page, under the band headed "(continued)" when it
-// goes to a new one; the first category, led by the breakdown's own band, takes that band along
-// instead. A category too tall for a page is parted between its two lines, and its second line is
-// headed on the new page by the band and its caption marked "(continued)".
+// A category of the breakdown stays on one page; the first category, led by the breakdown's own
+// band, takes that band along. A category too tall for a page is parted between its two lines,
+// and its second line is headed on the new page by its caption marked "(continued)".
 void PrintBreakdownCategory(const ReportTool& tool, int row,
                             const std::function<void()>& lead = {}) {
   std::string caption = StepThree(tool, row, 1, 0);
-  std::function<void()> continuedHead;
-  if (!lead) continuedHead = PrintContinuedBreakdownBand;
   auto opening = [&] {
     if (lead) lead();
     ThinLine(0.75);
@@ -226,10 +236,9 @@ void PrintBreakdownCategory(const ReportTool& tool, int row,
     opening();
     closing();
   };
-  KeepTogether(whole, continuedHead, [&] {
-    KeepTogether(opening, continuedHead);
+  KeepTogether(whole, {}, [&] {
+    KeepTogether(opening);
     KeepTogether(closing, [&] {
-      PrintContinuedBreakdownBand();
       ThinLine(0.75);
       Print(caption + " (continued)", 1.5, 0);
     });
@@ -242,20 +251,19 @@ void PrintPotentialInterventionBody(const ReportTool& tool) {
   PrintBreakdownCategory(tool, 11, [] {
     Down(1);
     PrintBreakdownBand("INCIDENTS BREAKDOWN");
+    shell::SetContinuedHead(PrintContinuedBreakdown);
   });
   for (int row : {13, 15, 17, 19}) PrintBreakdownCategory(tool, row);
-  KeepTogether(
-      [&] {
-        for (int row = 21; row <= 23; ++row) {
-          Bar(2, 0.75);
-          // The caption wraps before the values' columns, where the breakdown's labels end.
-          Print(StepThree(tool, row, 1, 0), 0, 0, At(0.35));
-          PrintValue(StepThree(tool, row, 1, 2), At(0.35), At(0.5), 0, ReportWidth);
-          PrintValue(StepThree(tool, row, 2, 2), At(0.5), At(0.65), 1.5);
-        }
-        Bar(2, 3);
-      },
-      PrintContinuedBreakdownBand);
+  KeepTogether([&] {
+    for (int row = 21; row <= 23; ++row) {
+      Bar(2, 0.75);
+      // The caption wraps before the values' columns, where the breakdown's labels end.
+      Print(StepThree(tool, row, 1, 0), 0, 0, At(0.35));
+      PrintValue(StepThree(tool, row, 1, 2), At(0.35), At(0.5), 0, ReportWidth);
+      PrintValue(StepThree(tool, row, 2, 2), At(0.5), At(0.65), 1.5);
+    }
+    Bar(2, 3);
+  });
 }
 
 void PrintGroupTotalsHere(const ReportTool& tool) {
@@ -280,13 +288,25 @@ void PrintGroupTotalsHere(const ReportTool& tool) {
 
 }  // namespace
 
-// The band and its two rows stay on one page.
+// The band and its two rows stay on one page; on a new page they go on under the labour
+// section's continued heading and the group columns' captions.
 void PrintGroupTotals(const ReportTool& tool) {
+  shell::ContinuedHeadScope scope;
+  shell::SetContinuedHead([tool] {
+    bool beforeAfter = IsBeforeAfter(tool);
+    PrintContinuedHeading("WORK TIME & LABOUR COSTS");
+    SelectReportFont(ReportUnderlinedFont);
+    PrintRightAligned(tool.firstColumn, At(beforeAfter ? 0.65 : 0.72));
+    PrintRightAligned(tool.secondColumn, At(beforeAfter ? 0.85 : 0.98));
+    SelectReportFont(ReportBodyFont);
+    Down(1.5, 0, ReportWidth);
+  });
   KeepTogether([&] { PrintGroupTotalsHere(tool); });
 }
 
 void PrintIncidentsSection(const ReportTool& tool) {
   BreakPageIfPast(HalfPage());
+  shell::ContinuedHeadScope scope;
   if (IsBeforeAfter(tool))
     PrintBeforeAfterBody(tool);
   else if (IsConcurrentGroups(tool))

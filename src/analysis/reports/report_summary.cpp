@@ -52,6 +52,16 @@ std::string Summary(const ReportTool& tool, int row, int column, int part) {
 
 int& TableTop = ReportGridTops.resultTable;  // where the grid's next vertical separators start
 
+// The underlined captions of the two value columns, with the rule under them.
+void PrintComparisonCaptions(const ReportTool& tool) {
+  SelectReportFont(ReportUnderlinedFont);
+  PrintRightAligned(tool.firstColumn, At(0.65));
+  PrintRightAligned(tool.secondColumn, At(0.92));
+  SelectReportFont(ReportBodyFont);
+  Down(1.5, 0, ReportWidth);
+  ThinLine(0.75);
+}
+
 void PrintScaledHeading(const ReportTool& tool) {
   Print(ui::text_to_upper(Summary(tool, kScaledHeadingRow, 1, 0)), 0, 10, ReportWidth);
   Down(1.5, 10, ReportWidth);
@@ -113,10 +123,11 @@ void PrintResultRow(const ReportTool& tool, int row) {
 
 // Each comparison row stays whole with the rule under it; the heading and its column captions
 // stay with the first row, the heading of the scaled comparison with the row after it, and the
-// result table is kept whole. A result table that goes to a new page starts under a bar like the
-// one that closes the comparison.
+// result table is kept whole. A page the section runs onto opens with its continued heading, and
+// with the column captions while the comparison goes on.
 void PrintSummarySection(const ReportTool& tool) {
   BreakPageIfPast(IsPotentialIntervention(tool) ? 0 : HalfPage());
+  shell::ContinuedHeadScope scope;
   std::vector<int> rows = ComparisonRows(tool);
   for (size_t i = 0; i < rows.size(); ++i) {
     if (rows[i] == kScaledHeadingRow) continue;
@@ -124,25 +135,28 @@ void PrintSummarySection(const ReportTool& tool) {
     KeepTogether([&] {
       if (i == 0) {
         PrintSectionHeading("SUMMARY", IsBeforeAfter(tool) ? 2 : 1.5);
-        SelectReportFont(ReportUnderlinedFont);
-        PrintRightAligned(tool.firstColumn, At(0.65));
-        PrintRightAligned(tool.secondColumn, At(0.92));
-        SelectReportFont(ReportBodyFont);
-        Down(1.5, 0, ReportWidth);
-        ThinLine(0.75);
+        PrintComparisonCaptions(tool);
         TableTop = CursorY();
+        shell::SetContinuedHead([tool] {
+          PrintContinuedHeading("SUMMARY");
+          PrintComparisonCaptions(tool);
+        });
       }
       if (afterHeading) PrintScaledHeading(tool);
       PrintComparisonRow(tool, rows[i]);
     });
   }
   if (shell::PrintCursorY < TableTop) TableTop = shell::PrintCursorY;
-  KeepTogether(
-      [&] {
-        PrintResultHeading();
-        for (int row = 18; row <= 20; ++row) PrintResultRow(tool, row);
-      },
-      [&] { TableTop = Bar(2, 0.75); });
+  // The result table carries its own column heading; on a new page it stands under the section's
+  // continued heading, its separators starting below that heading's bar.
+  shell::SetContinuedHead([] {
+    PrintContinuedHeading("SUMMARY");
+    TableTop = CursorY();
+  });
+  KeepTogether([&] {
+    PrintResultHeading();
+    for (int row = 18; row <= 20; ++row) PrintResultRow(tool, row);
+  });
 }
 
 }  // namespace analysis

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analysis/reports/report_frame.h"
+#include "shell/paragraph_printer.h"
 #include "shell/report_document.h"
 #include "shell/text_routines.h"
 #include "ui/draw.h"
@@ -237,7 +238,7 @@ void PrintPotentialMrpHere(const ReportTool& tool) {
   Print(Insurance(tool, 21, 2, 3), 2, x);
   int bottom = ThinLine(0.75);
   // A block that crossed onto a new page gets its bar from the top of that page.
-  if (bottom < top) top = 0;
+  if (bottom < top) top = shell::PrintPageTop;
   ui::draw_rect(At(0.48), top, Scaled(3), bottom - top);
 }
 
@@ -313,10 +314,15 @@ void PrintPotentialClosingRows(const ReportTool& tool, const Lead& lead) {
 void PrintTurnoverSection(const ReportTool& tool) {
   bool potential = IsPotentialIntervention(tool);
   BreakPageIfPast(potential ? PageFraction(0.75) : HalfPage());
+  shell::ContinuedHeadScope scope;
   KeepTogether([&] {
     KeepTogether([&] {
       PrintSectionHeading("TURNOVER COSTS", IsConcurrentGroups(tool) ? 1 : 2);
       PrintTurnoverCaptions(tool);
+      shell::SetContinuedHead([tool] {
+        PrintContinuedHeading("TURNOVER COSTS");
+        PrintTurnoverCaptions(tool);
+      });
       PrintTurnoverRow(tool, 2);
     });
     if (potential) {
@@ -339,8 +345,10 @@ void PrintTurnoverSection(const ReportTool& tool) {
 void PrintInsuranceSection(const ReportTool& tool) {
   bool potential = IsPotentialIntervention(tool);
   BreakPageIfPast(potential ? 0 : HalfPage());
+  shell::ContinuedHeadScope scope;
   auto opening = [&] {
     PrintSectionHeading("INSURANCE COSTS", 0.25);
+    shell::SetContinuedHead([] { PrintContinuedHeading("INSURANCE COSTS"); });
     Print("Workers' compensation costs", 0, 10, ReportWidth);
     SelectReportFont(ReportBodyFont);
     Down(1.5, 0, ReportWidth);

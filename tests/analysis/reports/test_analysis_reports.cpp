@@ -359,7 +359,13 @@ TEST_P(ReportForm, BarsGrowWithThePrinterResolution) {
     headingBars += op.height == 19;
     rowBars += op.height == 6;
   }
-  EXPECT_EQ(headingBars, 9 - 1);  // every section heading but the shaded group totals
+  // Every section heading but the shaded group totals, and the heading of every page a section
+  // runs onto.
+  int continued = 0;
+  for (const ui::DrawOp& op : ui::print_recorded_ops())
+    continued += op.kind == "text" && op.text.ends_with(" (continued)") &&
+                 op.text != "INCIDENTS BREAKDOWN (continued)";
+  EXPECT_EQ(headingBars, 9 - 1 + continued);
   EXPECT_GT(rowBars, 0);
 }
 
@@ -502,7 +508,9 @@ TEST_P(ReportForm, PagesBreakBetweenBlocksNeverInsideThem) {
     std::vector<Page> pages = RecordedPages();
     pagesMin = std::min(pagesMin, static_cast<int>(pages.size()));
     pagesMax = std::max(pagesMax, static_cast<int>(pages.size()));
-    ExpectEveryPageHoldsTextAndOpensWithIt(pages, {"Calculated"});
+    ExpectEveryPageHoldsTextAndOpensWithIt(pages, {});
+    report_pages::ExpectEveryPageSaysWhatItContinues(pages,
+                                                     report_pages::AnalysisReportSections(kind_));
     for (const std::vector<std::string>& run : KeptTogether(kind_)) ExpectOnOnePage(pages, run);
     const Page& table = pages[FindText(pages, "Calculated").page];
     int gridLines = 0;
@@ -516,7 +524,7 @@ TEST_P(ReportForm, PagesBreakBetweenBlocksNeverInsideThem) {
       int page = FindText(pages, "Caption 6." + std::to_string(row)).page;
       if (page == bandPage) continue;
       bandPage = page;
-      EXPECT_EQ(pages[page].texts[4], "INCIDENTS BREAKDOWN (continued)") << row;
+      EXPECT_EQ(pages[page].texts[5], "INCIDENTS BREAKDOWN (continued)") << row;
     }
   }
   EXPECT_GT(pagesMax, pagesMin + 3);
@@ -538,7 +546,8 @@ TEST_P(ReportForm, ABreakdownCategoryTooTallForAPageIsMarkedContinued) {
   ASSERT_TRUE(caption.found());
   ASSERT_TRUE(continued.found());
   EXPECT_EQ(continued.page, caption.page + 1);
-  EXPECT_EQ(pages[continued.page].texts[4], "INCIDENTS BREAKDOWN (continued)");
+  EXPECT_EQ(pages[continued.page].texts[0], "INCIDENTS (continued)");
+  EXPECT_EQ(pages[continued.page].texts[5], "INCIDENTS BREAKDOWN (continued)");
   EXPECT_EQ(pages[continued.page].texts[continued.index + 1], "Average incident cost");
   EXPECT_EQ(FindText(pages, "Number of incidents", caption).page, caption.page);
 }
