@@ -174,8 +174,8 @@ int SubTotalBand(int page, int bandTop, int amountAnchor, const std::string& amo
   ui::draw_rect_colored(0, bandTop, PageWidth, Scaled(30), kTotalBand);
   ui::draw_set_back_color(kTotalBand);
   int endLine = Print(Cell(page, 12, 3) + ":", 0, Anchor(55), PageWidth);
-  shell::PrintValueInColumn("$" + Cell(page, 12, 4), Anchor(55), amountAnchor, 4, PageWidth,
-                            amountSuffix);
+  shell::PrintValueInColumn(shell::ReportAmount(Cell(page, 12, 4)), Anchor(55), amountAnchor, 4,
+                            PageWidth, amountSuffix);
   ui::draw_set_back_color(kWhite);
   return endLine;
 }
@@ -291,14 +291,22 @@ const CostSection kCostSections[] = {
 
 // Both return the x where the row's first value starts.
 int PrintTimeValues(int page, int row) {
-  int x = ValueAt(Cell(page, row, 2), kLabelFloor, 55, " hrs");
-  ValueAt("$" + Cell(page, row, 3), 55, 72, " /hr");
-  ValueAt("$" + Cell(page, row, 4), 72, 95);
+  std::string hours = Cell(page, row, 2), rate = Cell(page, row, 3);
+  int x = ValueAt(hours, kLabelFloor, 55, shell::ReportUnit(hours, " hrs"));
+  ValueAt(shell::ReportAmount(rate), 55, 72, shell::ReportUnit(rate, " /hr"));
+  ValueAt(shell::ReportAmount(Cell(page, row, 4)), 72, 95);
   return x;
 }
 
 int PrintAmount(int page, int row) {
-  return ValueAt("$" + Cell(page, row, 4), kLabelFloor, 95);
+  return ValueAt(shell::ReportAmount(Cell(page, row, 4)), kLabelFloor, 95);
+}
+
+// The label of an other-costs row, with its description in brackets when there is one.
+std::string OtherCostsLabel(int page, int row) {
+  std::string description = Cell(page, row, 2);
+  if (description.find_first_not_of(' ') == std::string::npos) return Cell(page, row, 1);
+  return Cell(page, row, 1) + " (" + description + ")";
 }
 
 // Prints one line of a cost section; returns the y of its hairline for the other-costs row.
@@ -330,7 +338,7 @@ int PrintCostLine(int page, const CostLine& line) {
       break;
     case CostForm::OtherCosts: {
       int x = PrintAmount(page, line.row);
-      Print(label + " (" + Cell(page, line.row, 2) + ")", 0, 0, LabelLimit(x));
+      Print(OtherCostsLabel(page, line.row), 0, 0, LabelLimit(x));
       Down(1.5, 10, PageWidth);
       return Hairline(0.35, 0);
     }
@@ -454,7 +462,7 @@ void PrintGridLabel(const GridRow& row) {
       Print(label, 0, 0, Anchor(40), -1, 3);
       break;
     case GridLabel::OtherCosts:
-      Print(label + " (" + Cell(kAbsencePage, row.row, 2) + ")", 0, 0, Anchor(40));
+      Print(OtherCostsLabel(kAbsencePage, row.row), 0, 0, Anchor(40));
       break;
   }
 }
@@ -463,12 +471,16 @@ void PrintGridLabel(const GridRow& row) {
 Rule PrintGridRow(const GridRow& row, const Rule& above, bool last) {
   // Each value keeps between the grid's vertical line before its anchor and the anchor.
   for (const GridValue& value : row.values) {
-    std::string number = value.prefix + Cell(kAbsencePage, row.row, value.part);
+    std::string cell = Cell(kAbsencePage, row.row, value.part);
+    std::string number = value.prefix[0] == '$' ? shell::ReportAmount(cell) : cell;
+    // A unit stands only after a value; the blank that ends every value stays.
+    std::string suffix = shell::ReportUnit(cell, value.suffix);
+    if (suffix.empty()) suffix = " ";
     int left = value.anchor == 54 ? 40 : value.anchor == 67 ? 54 : value.anchor == 80 ? 67 : 80;
     if (value.suffixMeasured)
-      ValueAt(number + value.suffix, left, value.anchor);
+      ValueAt(number + suffix, left, value.anchor);
     else
-      ValueAt(number, left, value.anchor, value.suffix);
+      ValueAt(number, left, value.anchor, suffix);
   }
   PrintGridLabel(row);
   Down(1.5, 10, PageWidth);
@@ -565,10 +577,13 @@ void PrintMeasuresSection() {
     Down(1.5, 0, PageWidth);
     Hairline(0);
     Down(0.75, 0);
-    PrintMeasureRow(Cell(kMeasuresPage, 2, 4) + "%", MeasureName(Cell(kMeasuresPage, 2, 1)));
-    PrintMeasureRow("$" + Cell(kMeasuresPage, 3, 4) + " /day",
+    std::string margin = Cell(kMeasuresPage, 2, 4), sales = Cell(kMeasuresPage, 3, 4);
+    std::string hours = Cell(kMeasuresPage, 4, 4);
+    PrintMeasureRow(margin + shell::ReportUnit(margin, "%"),
+                    MeasureName(Cell(kMeasuresPage, 2, 1)));
+    PrintMeasureRow(shell::ReportAmount(sales) + shell::ReportUnit(sales, " /day"),
                     MeasureName(Cell(kMeasuresPage, 3, 1)));
-    PrintMeasureRow(Cell(kMeasuresPage, 4, 4) + " hours", Cell(kMeasuresPage, 4, 1));
+    PrintMeasureRow(hours + shell::ReportUnit(hours, " hours"), Cell(kMeasuresPage, 4, 1));
   });
 }
 
@@ -700,7 +715,8 @@ void PrintSummarySection() {
     PrintCaptionBand(16, BlockBarOver(above, 0.75), 2);
     const char* suffixes[] = {" hrs ", " % ", " "};
     for (int row = 18; row <= 20; ++row) {
-      int x = ValueAt(Cell(kSummaryPage, row, 4), kLabelFloor, 95, suffixes[row - 18]);
+      std::string value = Cell(kSummaryPage, row, 4);
+      int x = ValueAt(value, kLabelFloor, 95, shell::ReportUnit(value, suffixes[row - 18]));
       Print(Cell(kSummaryPage, row, 1), 0, 10, LabelLimit(x));
       Down(1.5, 10, PageWidth);
       Hairline(0.75, 0);

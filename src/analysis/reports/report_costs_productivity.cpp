@@ -28,8 +28,8 @@ constexpr int kTotalRow = 20;
 
 // An amount wider than its column starts further left, and the details wrap before it.
 void PrintCostRow(const ReportTool& tool, int row) {
-  int amountX =
-      PrintValue("$" + CellText(tool, kCostPage, row, 2, 2), At(0.6), At(0.95), 0, At(0.95));
+  int amountX = PrintValue(shell::ReportAmount(CellText(tool, kCostPage, row, 2, 2)), At(0.6),
+                           At(0.95), 0, At(0.95));
   Print(CellText(tool, kCostPage, row, 1, 0), 0, 10, At(0.39));
   int detailsLimit = std::min(At(0.85), amountX - shell::ColumnGap());
   Print(CellText(tool, kCostPage, row, 1, 2), 1.5, At(0.42), detailsLimit);
@@ -41,7 +41,8 @@ void PrintCostRow(const ReportTool& tool, int row) {
 
 void PrintTotalRow(const ReportTool& tool) {
   Print(ui::text_to_upper(CellText(tool, kCostPage, kTotalRow, 1, 0)), 0, 10, At(0.39));
-  PrintValue("$" + CellText(tool, kCostPage, kTotalRow, 2, 2), At(0.39), At(0.95), 0, At(0.95));
+  PrintValue(shell::ReportAmount(CellText(tool, kCostPage, kTotalRow, 2, 2)), At(0.39), At(0.95), 0,
+             At(0.95));
   Down(1.5, 10, ReportWidth);
   Bar(2, 0.75);
 }
@@ -112,10 +113,10 @@ void PrintProductivitySection(const ReportTool& tool) {
       PrintCaptionLine("Percentage change", At(0.77), true, "Value");
     });
     Print(CellText(tool, kProductivityPage, 3, 1, 0), 0, 10, At(0.65));
-    PrintValue(CellText(tool, kProductivityPage, 2, 1, 2) + "%", At(0.65), At(0.77), 0,
-               ReportWidth);
-    PrintValue("$" + CellText(tool, kProductivityPage, 3, 2, 2), At(0.77), At(0.95), 1.5,
-               ReportWidth);
+    std::string percent = CellText(tool, kProductivityPage, 2, 1, 2);
+    PrintValue(percent + shell::ReportUnit(percent, "%"), At(0.65), At(0.77), 0, ReportWidth);
+    PrintValue(shell::ReportAmount(CellText(tool, kProductivityPage, 3, 2, 2)), At(0.77), At(0.95),
+               1.5, ReportWidth);
     ThinLine(2.75);
   });
 }

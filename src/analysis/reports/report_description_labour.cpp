@@ -5,6 +5,7 @@
 
 #include "analysis/reports/report_frame.h"
 #include "shell/paragraph_printer.h"
+#include "shell/report_document.h"
 #include "shell/text_routines.h"
 #include "ui/draw.h"
 #include "ui/text.h"
@@ -53,11 +54,11 @@ const GroupRow kGroupRows[] = {
 std::string GroupValue(const std::string& cell, Unit unit) {
   switch (unit) {
     case Unit::Hours:
-      return cell + " hrs";
+      return cell + shell::ReportUnit(cell, " hrs");
     case Unit::Wage:
-      return "$" + cell + " /hr";
+      return shell::ReportAmount(cell) + shell::ReportUnit(cell, " /hr");
     case Unit::Dollars:
-      return shell::FormatDollarAmount(cell);
+      return shell::ReportAmount(cell);
     default:
       return cell;
   }

@@ -8,6 +8,7 @@
 #include "analysis/reports/report_frame.h"
 #include "shell/globals.h"
 #include "shell/paragraph_printer.h"
+#include "shell/report_document.h"
 #include "ui/draw.h"
 #include "ui/ui.h"
 
@@ -141,11 +142,11 @@ void PrintDateRows(const ReportTool& tool) {
 // a tenth of the width before its column's rule.
 void PrintIncidentTotals(const ReportTool& tool) {
   for (int row = 11; row <= 13; ++row) {
-    std::string prefix = row == 11 ? "" : "$";
     for (int column = 1; column <= 2; ++column) {
       int rule = At(column == 1 ? 0.25 : 0.6) + Scaled(2);
       double edge = At(column == 1 ? 0.6 : 0.95) - 0.1 * ReportWidth;
-      PrintValue(prefix + StepThree(tool, row, column, 2), rule,
+      std::string value = StepThree(tool, row, column, 2);
+      PrintValue(row == 11 ? value : shell::ReportAmount(value), rule,
                  static_cast<int>(std::nearbyint(edge)));
     }
     PrintCaption(tool, row, "");
@@ -206,10 +207,15 @@ void PrintConcurrentGroupsBody(const ReportTool& tool) {
   SectionGap(3);
 }
 
-void PrintBreakdownLine(const ReportTool& tool, const char* label, int row) {
+// The average cost's line prints its amounts as money.
+void PrintBreakdownLine(const ReportTool& tool, const char* label, int row, bool money) {
+  auto value = [&](int column, int part) {
+    std::string text = StepThree(tool, row, column, part);
+    return money ? shell::ReportAmount(text) : text;
+  };
   PrintRightAligned(label, At(0.35));
-  PrintValue(StepThree(tool, row, 1, 2), At(0.35), At(0.5));
-  PrintValue(StepThree(tool, row, 2, 1), At(0.5), At(0.65));
+  PrintValue(value(1, 2), At(0.35), At(0.5));
+  PrintValue(value(2, 1), At(0.5), At(0.65));
   Print(StepThree(tool, row, 2, 2), 1.5, At(0.7), At(0.99));
 }
 
@@ -229,9 +235,9 @@ void PrintBreakdownCategory(const ReportTool& tool, int row,
     if (lead) lead();
     ThinLine(0.75);
     Print(caption, 1.5, 0);
-    PrintBreakdownLine(tool, "Number of incidents", row);
+    PrintBreakdownLine(tool, "Number of incidents", row, false);
   };
-  auto closing = [&] { PrintBreakdownLine(tool, "Average incident cost", row + 1); };
+  auto closing = [&] { PrintBreakdownLine(tool, "Average incident cost", row + 1, true); };
   auto whole = [&] {
     opening();
     closing();
@@ -259,8 +265,13 @@ void PrintPotentialInterventionBody(const ReportTool& tool) {
       Bar(2, 0.75);
       // The caption wraps before the values' columns, where the breakdown's labels end.
       Print(StepThree(tool, row, 1, 0), 0, 0, At(0.35));
-      PrintValue(StepThree(tool, row, 1, 2), At(0.35), At(0.5), 0, ReportWidth);
-      PrintValue(StepThree(tool, row, 2, 2), At(0.5), At(0.65), 1.5);
+      // The total and average costs are money; the count is not.
+      auto value = [&](int column) {
+        std::string text = StepThree(tool, row, column, 2);
+        return row == 21 ? text : shell::ReportAmount(text);
+      };
+      PrintValue(value(1), At(0.35), At(0.5), 0, ReportWidth);
+      PrintValue(value(2), At(0.5), At(0.65), 1.5);
     }
     Bar(2, 3);
   });
@@ -273,13 +284,17 @@ void PrintGroupTotalsHere(const ReportTool& tool) {
   BeginShadedBand();
   Print("OCCUPATIONAL GROUP TOTALS", 2);
   EndShadedBand();
-  int x = PrintValue(CellText(tool, kStepTwoPage, 18, 1, 2) + " hrs", CaptionFloor(), c1);
-  PrintValue(CellText(tool, kStepTwoPage, 18, 2, 2) + " hrs", c1, c2);
+  auto hours = [&](int column) {
+    std::string cell = CellText(tool, kStepTwoPage, 18, column, 2);
+    return cell + shell::ReportUnit(cell, " hrs");
+  };
+  int x = PrintValue(hours(1), CaptionFloor(), c1);
+  PrintValue(hours(2), c1, c2);
   Print(CellText(tool, kStepTwoPage, 18, 1, 0), 0, 10, CaptionLimit(At(0.5), x));
   Down(1.5, 10, ReportWidth);
   Bar(1, 0.75);
-  x = PrintValue("$" + CellText(tool, kStepTwoPage, 16, 1, 2), CaptionFloor(), c1);
-  PrintValue("$" + CellText(tool, kStepTwoPage, 16, 2, 2), c1, c2);
+  x = PrintValue(shell::ReportAmount(CellText(tool, kStepTwoPage, 16, 1, 2)), CaptionFloor(), c1);
+  PrintValue(shell::ReportAmount(CellText(tool, kStepTwoPage, 16, 2, 2)), c1, c2);
   Print(CellText(tool, kStepTwoPage, 16, 1, 0), 0, 10, CaptionLimit(At(0.5), x));
   Down(1.5, 10, ReportWidth);
   Bar(1, 0.2, true);

@@ -5,6 +5,7 @@
 
 #include "analysis/reports/report_frame.h"
 #include "shell/paragraph_printer.h"
+#include "shell/report_document.h"
 #include "ui/draw.h"
 #include "ui/text.h"
 #include "ui/ui.h"
@@ -28,8 +29,9 @@ struct Units {
   const char* suffix;
 };
 
+// Row 11, the scaled labour cost, is money like the labour cost above it.
 Units RowUnits(int row) {
-  if (row == 8 || row == 24 || (row >= 12 && row <= 17)) return {"$", ""};
+  if (row == 8 || row == 24 || (row >= 11 && row <= 17)) return {"$", ""};
   if (row == 3 || row == 6 || row == 7 || row == 10) return {"", " hrs"};
   if (row == 2) return {"", " days"};
   return {"", ""};
@@ -68,16 +70,23 @@ void PrintScaledHeading(const ReportTool& tool) {
   Bar(2, 0.75);
 }
 
+// Money in the reports' one form; other values as the form shows them.
+std::string ComparisonValue(const Units& units, const std::string& value) {
+  if (units.prefix[0] == '$') return shell::ReportAmount(value);
+  return value;
+}
+
 void PrintComparisonRow(const ReportTool& tool, int row) {
   Units units = RowUnits(row);
   // A row without a first value lets its second one reach into the first column.
   bool first = PrintsFirstValue(tool, row);
   int x = 0;
   if (first)
-    x = PrintValue(units.prefix + Summary(tool, row, 1, 2), CaptionFloor(), At(0.65), 0, -1,
-                   units.suffix);
-  int x2 = PrintValue(units.prefix + Summary(tool, row, 2, 2), first ? At(0.65) : CaptionFloor(),
-                      At(0.92), 0, -1, units.suffix);
+    x = PrintValue(ComparisonValue(units, Summary(tool, row, 1, 2)), CaptionFloor(), At(0.65), 0,
+                   -1, shell::ReportUnit(Summary(tool, row, 1, 2), units.suffix));
+  int x2 = PrintValue(ComparisonValue(units, Summary(tool, row, 2, 2)),
+                      first ? At(0.65) : CaptionFloor(), At(0.92), 0, -1,
+                      shell::ReportUnit(Summary(tool, row, 2, 2), units.suffix));
   int limit = CaptionLimit(At(IsBeforeAfter(tool) ? 0.4 : 0.5), first ? x : x2);
   Print(Summary(tool, row, 1, 0), 0, 10, limit);
   Down(1.5, 10, ReportWidth);
