@@ -840,17 +840,31 @@ TEST_F(CashierReport, ChangesNothingOnScreenAndCancelPrintsNothing) {
   EXPECT_EQ(shell::ModifiedFlags[shell::RecordKindIncident], 0);
 }
 
+// On A4 and on Letter paper.
 TEST_F(CashierReport, WritesThePdfWithTheHeaderEverySectionAndTheTotal) {
-  std::filesystem::remove(PdfPath());
-  ui::print_use_pdf(PdfPath(), kDpi);
-  ClickPrint();
-  ASSERT_TRUE(std::filesystem::exists(PdfPath()));
-  std::string text = PdfText(PdfPath());
-  EXPECT_EQ(text.find("Click here"), std::string::npos);
-  EXPECT_NE(text.find("Example Incident: Cashier traumatized by armed robber"), std::string::npos);
-  for (const char* title : kSectionTitles) EXPECT_NE(text.find(title), std::string::npos) << title;
-  EXPECT_NE(text.find("1,938.75"), std::string::npos);
-  if (!getenv("KEEP_PDF")) std::filesystem::remove(PdfPath());
+  for (const char* paper : {"A4", "Letter"}) {
+    SCOPED_TRACE(paper);
+    std::filesystem::remove(PdfPath());
+    ui::print_use_pdf(PdfPath(), kDpi, paper);
+    ClickPrint();
+    ASSERT_TRUE(std::filesystem::exists(PdfPath()));
+    std::string text = PdfText(PdfPath());
+    EXPECT_EQ(text.find("Click here"), std::string::npos);
+    EXPECT_NE(text.find("Example Incident: Cashier traumatized by armed robber"),
+              std::string::npos);
+    for (const char* title : kSectionTitles)
+      EXPECT_NE(text.find(title), std::string::npos) << title;
+    EXPECT_NE(text.find("1,938.75"), std::string::npos);
+    std::string size = paper == std::string("A4") ? "595 x 842" : "612 x 792";
+    FILE* pipe = popen(("pdfinfo '" + PdfPath() + "'").c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string info;
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) info.append(buffer, n);
+    pclose(pipe);
+    EXPECT_NE(info.find(size), std::string::npos) << info;
+    if (!getenv("KEEP_PDF")) std::filesystem::remove(PdfPath());
+  }
 }
 
 }  // namespace
