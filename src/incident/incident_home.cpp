@@ -117,7 +117,7 @@ void BuildPastPopup(int titleBottom) {
   Label(ScaleX(10), RoundPixels(ui::ui_gadget_height(popup) - 70 * shell::LayoutScaleY),
         ScaleX(580), ScaleY(70),
         "To save time, you might use an old incident to help you record a new incident.  Simply "
-        "call up the old incident and save it as an new incident by clicking on the \u2018save "
+        "call up the old incident and save it as a new incident by clicking on the \u2018save "
         "new\u2019 option. Be sure to then make the necessary changes to the file so that you are "
         "accurately recording information on the new incident.",
         0, c, kBlack, 14);

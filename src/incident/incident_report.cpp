@@ -130,9 +130,24 @@ bool OnPageOf(const Rule& rule) {
   return shell::PrintPagesStarted == rule.pages;
 }
 
-// Prints a block whole on one page: past the page's end it goes to the top of the next one.
-void KeepTogether(const std::function<void()>& block) {
-  shell::PrintOnOnePage(block, [] { Print("", 0, 0, PageWidth, 10); });
+// A page that opens without a continued head starts its text at y 10.
+void StartPageText() {
+  Print("", 0, 0, PageWidth, shell::PrintCursorY == 0 ? 10 : -1);
+}
+
+// Prints a block whole on one page: past the page's end it goes to the top of the next one,
+// under the section's continued head. `restore` puts back the running values the block changes,
+// after each trial layout; a block too tall for a page prints `whenTooTall` in its place when
+// given.
+void KeepTogether(const std::function<void()>& block, const std::function<void()>& restore = {},
+                  const std::function<void()>& whenTooTall = {}) {
+  shell::PrintOnOnePage(block, StartPageText, restore, whenTooTall);
+}
+
+// The top of a page that a section runs onto: its heading marked "(continued)" at y 10.
+void ContinuedHeading(const std::string& text, double barLines) {
+  Print("", 0, 0, PageWidth, 10);
+  Heading(text + " (continued)", barLines);
 }
 
 // Vertical grid lines from the line above down to this row's line. A row that went onto a new
@@ -159,8 +174,8 @@ int SubTotalBand(int page, int bandTop, int amountAnchor, const std::string& amo
   ui::draw_rect_colored(0, bandTop, PageWidth, Scaled(30), kTotalBand);
   ui::draw_set_back_color(kTotalBand);
   int endLine = Print(Cell(page, 12, 3) + ":", 0, Anchor(55), PageWidth);
-  shell::PrintValueInColumn("$" + Cell(page, 12, 4), Anchor(55), amountAnchor, 4, PageWidth,
-                            amountSuffix);
+  shell::PrintValueInColumn(shell::ReportAmount(Cell(page, 12, 4)), Anchor(55), amountAnchor, 4,
+                            PageWidth, amountSuffix);
   ui::draw_set_back_color(kWhite);
   return endLine;
 }
@@ -187,15 +202,32 @@ void PrintHeader() {
 // bargaining unit.
 const int kDescriptionRows[] = {2, 3, 4, 5, 8, 10, 9, 6, 7, 14, 13, 12, 15};
 
+void PrintContinuedDescription() {
+  ContinuedHeading("INCIDENT DESCRIPTION", 2);
+}
+
+// A label stays on the page of its value. A value too long for a page goes on at the top of the
+// next one, beside its label marked "(continued)".
 void PrintDescriptionSection() {
+  shell::ContinuedHeadScope scope;
   Heading("INCIDENT DESCRIPTION", 2);
-  // A label stays on the page of its value.
-  for (int row : kDescriptionRows)
-    KeepTogether([&] {
-      std::string label = Cell(0, row, 1) + ":";
-      EndAt(label, label, Anchor(35));
+  shell::SetContinuedHead(PrintContinuedDescription);
+  for (int row : kDescriptionRows) {
+    std::string label = Cell(0, row, 1);
+    auto printRow = [&] {
+      EndAt(label + ":", label + ":", Anchor(35));
       Print(Cell(0, row, 2), row == 15 ? 4 : 1, Anchor(40));
+    };
+    KeepTogether(printRow, {}, [&] {
+      shell::SetContinuedHead([&] {
+        PrintContinuedDescription();
+        std::string continued = label + " (continued):";
+        EndAt(continued, continued, Anchor(35));
+      });
+      printRow();
+      shell::SetContinuedHead(PrintContinuedDescription);
     });
+  }
 }
 
 // ---- The four time-and-rate sections ----------------------------------------------------------
@@ -259,14 +291,22 @@ const CostSection kCostSections[] = {
 
 // Both return the x where the row's first value starts.
 int PrintTimeValues(int page, int row) {
-  int x = ValueAt(Cell(page, row, 2), kLabelFloor, 55, " hrs");
-  ValueAt("$" + Cell(page, row, 3), 55, 72, " /hr");
-  ValueAt("$" + Cell(page, row, 4), 72, 95);
+  std::string hours = Cell(page, row, 2), rate = Cell(page, row, 3);
+  int x = ValueAt(hours, kLabelFloor, 55, shell::ReportUnit(hours, " hrs"));
+  ValueAt(shell::ReportAmount(rate), 55, 72, shell::ReportUnit(rate, " /hr"));
+  ValueAt(shell::ReportAmount(Cell(page, row, 4)), 72, 95);
   return x;
 }
 
 int PrintAmount(int page, int row) {
-  return ValueAt("$" + Cell(page, row, 4), kLabelFloor, 95);
+  return ValueAt(shell::ReportAmount(Cell(page, row, 4)), kLabelFloor, 95);
+}
+
+// The label of an other-costs row, with its description in brackets when there is one.
+std::string OtherCostsLabel(int page, int row) {
+  std::string description = Cell(page, row, 2);
+  if (description.find_first_not_of(' ') == std::string::npos) return Cell(page, row, 1);
+  return Cell(page, row, 1) + " (" + description + ")";
 }
 
 // Prints one line of a cost section; returns the y of its hairline for the other-costs row.
@@ -298,7 +338,7 @@ int PrintCostLine(int page, const CostLine& line) {
       break;
     case CostForm::OtherCosts: {
       int x = PrintAmount(page, line.row);
-      Print(label + " (" + Cell(page, line.row, 2) + ")", 0, 0, LabelLimit(x));
+      Print(OtherCostsLabel(page, line.row), 0, 0, LabelLimit(x));
       Down(1.5, 10, PageWidth);
       return Hairline(0.35, 0);
     }
@@ -306,18 +346,28 @@ int PrintCostLine(int page, const CostLine& line) {
   return 0;
 }
 
+void PrintCostColumnHeadings() {
+  SelectFont(kColumnFont);
+  EndAt("TIME", "TIME", Anchor(55));
+  EndAt("RATE", "RATE", Anchor(72));
+  EndAt("INDIRECT COST", "INDIRECT COST", Anchor(95));
+  SelectFont(kTextFont);
+  Down(1.5, 0, PageWidth);
+}
+
 // Returns the section's end line (the y of its sub-total line). The heading and its column
 // headings stay on the page of the first row; a caption row stays with its two sub-rows, and
-// the last row with the sub-total.
+// the last row with the sub-total. A page the rows run onto opens with the heading marked
+// "(continued)" and the column headings.
 int PrintCostSection(const CostSection& section) {
+  shell::ContinuedHeadScope scope;
   std::function<void()> lead = [&] {
     Heading(section.heading, 2);
-    SelectFont(kColumnFont);
-    EndAt("TIME", "TIME", Anchor(55));
-    EndAt("RATE", "RATE", Anchor(72));
-    EndAt("INDIRECT COST", "INDIRECT COST", Anchor(95));
-    SelectFont(kTextFont);
-    Down(1.5, 0, PageWidth);
+    PrintCostColumnHeadings();
+    shell::SetContinuedHead([&section] {
+      ContinuedHeading(section.heading, 2);
+      PrintCostColumnHeadings();
+    });
   };
   const std::vector<CostLine>& lines = section.lines;
   int endLine = 0;
@@ -412,7 +462,7 @@ void PrintGridLabel(const GridRow& row) {
       Print(label, 0, 0, Anchor(40), -1, 3);
       break;
     case GridLabel::OtherCosts:
-      Print(label + " (" + Cell(kAbsencePage, row.row, 2) + ")", 0, 0, Anchor(40));
+      Print(OtherCostsLabel(kAbsencePage, row.row), 0, 0, Anchor(40));
       break;
   }
 }
@@ -421,12 +471,16 @@ void PrintGridLabel(const GridRow& row) {
 Rule PrintGridRow(const GridRow& row, const Rule& above, bool last) {
   // Each value keeps between the grid's vertical line before its anchor and the anchor.
   for (const GridValue& value : row.values) {
-    std::string number = value.prefix + Cell(kAbsencePage, row.row, value.part);
+    std::string cell = Cell(kAbsencePage, row.row, value.part);
+    std::string number = value.prefix[0] == '$' ? shell::ReportAmount(cell) : cell;
+    // A unit stands only after a value; the blank that ends every value stays.
+    std::string suffix = shell::ReportUnit(cell, value.suffix);
+    if (suffix.empty()) suffix = " ";
     int left = value.anchor == 54 ? 40 : value.anchor == 67 ? 54 : value.anchor == 80 ? 67 : 80;
     if (value.suffixMeasured)
-      ValueAt(number + value.suffix, left, value.anchor);
+      ValueAt(number + suffix, left, value.anchor);
     else
-      ValueAt(number, left, value.anchor, value.suffix);
+      ValueAt(number, left, value.anchor, suffix);
   }
   PrintGridLabel(row);
   Down(1.5, 10, PageWidth);
@@ -436,22 +490,36 @@ Rule PrintGridRow(const GridRow& row, const Rule& above, bool last) {
   return RuleAt(line);
 }
 
+void PrintAbsenceColumnHeadings() {
+  SelectFont(kColumnFont);
+  Print("TIME", 0, Anchor(54) - ui::draw_measure_text_width("TIME  "));
+  Print("RATE", 0, Anchor(67) - ui::draw_measure_text_width("RATE  "));
+  EndAt("INDIRECT COST", "INDIRECT COST", Anchor(97), PageWidth);
+  SelectFont(kTextFont);
+  SelectFont(kGridFont);
+  Down(1.5, 0, PageWidth);
+}
+
 // The heading and the column headings stay on the page of the first row, every row is kept
 // whole, the last row of a block with the block's bar, and the last row of all with the
-// sub-total.
+// sub-total. A page the grid runs onto opens with the heading marked "(continued)", the column
+// headings and a top line for the grid.
 int PrintAbsenceSection() {
+  shell::ContinuedHeadScope scope;
   Rule above = {0, 0};
-  std::function<void()> lead = [&] {
-    Heading("ABSENCE, MODIFIED WORK AND DISABILITY MANAGEMENT COSTS", 2);
-    SelectFont(kColumnFont);
-    Print("TIME", 0, Anchor(54) - ui::draw_measure_text_width("TIME  "));
-    Print("RATE", 0, Anchor(67) - ui::draw_measure_text_width("RATE  "));
-    EndAt("INDIRECT COST", "INDIRECT COST", Anchor(97), PageWidth);
-    SelectFont(kTextFont);
-    SelectFont(kGridFont);
-    Down(1.5, 0, PageWidth);
+  auto gridTop = [&] {
     above = RuleAt(Hairline(0));
     Down(0.75, 0);
+  };
+  std::function<void()> lead = [&] {
+    Heading("ABSENCE, MODIFIED WORK AND DISABILITY MANAGEMENT COSTS", 2);
+    PrintAbsenceColumnHeadings();
+    gridTop();
+    shell::SetContinuedHead([&] {
+      ContinuedHeading("ABSENCE, MODIFIED WORK AND DISABILITY MANAGEMENT COSTS", 2);
+      PrintAbsenceColumnHeadings();
+      gridTop();
+    });
   };
   int endLine = 0;
   for (size_t b = 0; b < kAbsenceBlocks.size(); ++b) {
@@ -460,16 +528,18 @@ int PrintAbsenceSection() {
     for (size_t r = 0; r < block.size(); ++r) {
       bool lastRow = r + 1 == block.size();
       Rule from = above;
-      KeepTogether([&] {
-        above = from;
-        if (lead) lead();
-        above = PrintGridRow(block[r], above, lastBlock && lastRow);
-        if (!lastRow) return;
-        // The bar goes over the block's last line; the next vertical lines start below it.
-        above = RuleAt(BlockBar(above.y, 0.75));
-        // The band covers the last bar; its texts stand on the line the bar left.
-        if (lastBlock) endLine = SubTotalBand(kAbsencePage, above.y - Scaled(2), Anchor(97), " ");
-      });
+      KeepTogether(
+          [&] {
+            if (lead) lead();
+            above = PrintGridRow(block[r], above, lastBlock && lastRow);
+            if (!lastRow) return;
+            // The bar goes over the block's last line; the next vertical lines start below it.
+            above = RuleAt(BlockBar(above.y, 0.75));
+            // The band covers the last bar; its texts stand on the line the bar left.
+            if (lastBlock)
+              endLine = SubTotalBand(kAbsencePage, above.y - Scaled(2), Anchor(97), " ");
+          },
+          [&] { above = from; });
       lead = nullptr;
     }
   }
@@ -498,16 +568,22 @@ void PrintMeasureRow(const std::string& value, const std::string& label) {
 
 // The section is short and stays on one page.
 void PrintMeasuresSection() {
+  shell::ContinuedHeadScope scope;
   SelectFont(kTextFont);
   KeepTogether([] {
     Heading("BUSINESS PERFORMANCE AND HUMAN RESOURCES MEASURES", 0.5);
+    shell::SetContinuedHead(
+        [] { ContinuedHeading("BUSINESS PERFORMANCE AND HUMAN RESOURCES MEASURES", 0.5); });
     Down(1.5, 0, PageWidth);
     Hairline(0);
     Down(0.75, 0);
-    PrintMeasureRow(Cell(kMeasuresPage, 2, 4) + "%", MeasureName(Cell(kMeasuresPage, 2, 1)));
-    PrintMeasureRow("$" + Cell(kMeasuresPage, 3, 4) + " /day",
+    std::string margin = Cell(kMeasuresPage, 2, 4), sales = Cell(kMeasuresPage, 3, 4);
+    std::string hours = Cell(kMeasuresPage, 4, 4);
+    PrintMeasureRow(margin + shell::ReportUnit(margin, "%"),
+                    MeasureName(Cell(kMeasuresPage, 2, 1)));
+    PrintMeasureRow(shell::ReportAmount(sales) + shell::ReportUnit(sales, " /day"),
                     MeasureName(Cell(kMeasuresPage, 3, 1)));
-    PrintMeasureRow(Cell(kMeasuresPage, 4, 4) + " hours", Cell(kMeasuresPage, 4, 1));
+    PrintMeasureRow(hours + shell::ReportUnit(hours, " hours"), Cell(kMeasuresPage, 4, 1));
   });
 }
 
@@ -523,7 +599,7 @@ void ShadedRow(int colour, int bandTop, const std::function<void()>& firstPass,
   int end = shell::PrintCursorY;
   // A first pass that crossed onto a new page, before a call or inside a wrapped label, is
   // shaded and repeated at the top of that page.
-  if (shell::PrintPagesStarted != pages || end < bandTop) bandTop = 0;
+  if (shell::PrintPagesStarted != pages || end < bandTop) bandTop = shell::PrintPageTop;
   if (end > bandTop) ui::draw_rect_colored(0, bandTop, PageWidth, end - bandTop, colour);
   ui::draw_set_back_color(colour);
   Print("", 0.75, 10, PageWidth, bandTop);
@@ -588,9 +664,11 @@ Rule PrintRecoveryRow(int row, const Rule& above) {
 // The heading and the caption band stay with the first row, each total with the row above it,
 // and each cost-recovery table whole under its band; every row stays whole.
 void PrintSummarySection() {
+  shell::ContinuedHeadScope scope;
   Rule line = {0, 0};
   KeepTogether([&] {
     Heading("SUMMARY", 1);
+    shell::SetContinuedHead([] { ContinuedHeading("SUMMARY", 1); });
     Down(0.5, 0, PageWidth);
     int top = Hairline(0);
     Down(0.75, 0);
@@ -637,7 +715,8 @@ void PrintSummarySection() {
     PrintCaptionBand(16, BlockBarOver(above, 0.75), 2);
     const char* suffixes[] = {" hrs ", " % ", " "};
     for (int row = 18; row <= 20; ++row) {
-      int x = ValueAt(Cell(kSummaryPage, row, 4), kLabelFloor, 95, suffixes[row - 18]);
+      std::string value = Cell(kSummaryPage, row, 4);
+      int x = ValueAt(value, kLabelFloor, 95, shell::ReportUnit(value, suffixes[row - 18]));
       Print(Cell(kSummaryPage, row, 1), 0, 10, LabelLimit(x));
       Down(1.5, 10, PageWidth);
       Hairline(0.75, 0);

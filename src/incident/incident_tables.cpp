@@ -297,7 +297,7 @@ const std::vector<IncidentRow> kPage5 = {
     {25, kRowPortion, "Portion paid by long-term disability insurance", RowColourB, kNoHelp, ""},
     {26, kRowPortion, "Portion unpaid", RowColourB, kNoHelp, ""},
     {27, kRowTotalPercentage, "Total percentage", RowColourB, kNoHelp, ""},
-    {4, kRowWageAmount, "Modifed work time paid for directly by your workplace", RowColourB,
+    {4, kRowWageAmount, "Modified work time paid for directly by your workplace", RowColourB,
      kNoHelp, ""},
     {28, kRowOutputValue, "Estimated value of worker's output during time on modified work",
      RowColourB, 750,

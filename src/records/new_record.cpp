@@ -19,7 +19,7 @@ namespace {
 
 const char* const kIncidentDateMask = "%mm/%dd/%yyyy";
 const char* const kKeepDateMask = "";
-const char* const kNamedDateMask = "*";  // weekday and month names before " %dd, %yyyy"
+const char* const kNamedDateMask = "*";  // weekday and month names before the day
 
 // Which background colours start at "0" instead of the empty text.
 enum ZeroColours { kNumericOnly, kNumericOrRequired };
@@ -60,7 +60,7 @@ void ResetControl(int gadget, ZeroColours zero, const std::string& dateMask) {
     case ui::kTypeDatePicker:
       SetToday(gadget);
       if (dateMask == kNamedDateMask)
-        ui::ui_set_gadget_text(gadget, shell::FormatWeekdayMonthPrefix(gadget) + " %dd, %yyyy");
+        ui::ui_set_gadget_text(gadget, shell::NamedDateMask(gadget));
       else if (!dateMask.empty())
         ui::ui_set_gadget_text(gadget, dateMask);
       break;

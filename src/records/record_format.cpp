@@ -261,7 +261,7 @@ void SetDateFromText(int gadget, const std::string& value, char separator, bool 
   int day = second == std::string::npos ? 0 : piece(second + 1, std::string::npos);
   shell::SetDatePickerValue(gadget, year, month, day, 0, 0, 0);
   if (datestyle && shell::GetGadgetProperty(gadget, "datestyle") == 1)
-    ui::ui_set_gadget_text(gadget, shell::FormatWeekdayMonthPrefix(gadget) + " %dd, %yyyy");
+    ui::ui_set_gadget_text(gadget, shell::NamedDateMask(gadget));
 }
 
 }  // namespace

@@ -31,8 +31,11 @@ const PromptTool kPromptTools[5] = {
 
 std::string Question(int kind) {
   if (kind == RecordKindIncident) {
+    // A new incident's title has no number before its ":", which leaves a blank to drop.
     std::string title = ui::ui_gadget_text(PageTitleLabel);
-    return title.substr(0, title.find(':')) + kSentence;
+    title = title.substr(0, title.find(':'));
+    while (!title.empty() && title.back() == ' ') title.pop_back();
+    return title + kSentence;
   }
   const records::RecordTool& tool = records::RecordToolOf(kind);
   return kPromptTools[kind].name + ui::ui_gadget_text(records::CellGadget(tool, tool.numberField)) +

@@ -73,7 +73,7 @@ void BringScreen(int* screen, Builder build) {
 }
 
 std::string StepCountText(int step) {
-  return "Step " + std::to_string(step) + " of  8";
+  return "Step " + std::to_string(step) + " of 8";
 }
 
 // The focus goes to the sink field, whose focus event moves it on to the page's first control.

@@ -17,16 +17,20 @@ int PrintCursorX = 0;
 int PrintCursorY = 0;
 int PrintRightLimit = 9999;
 int PrintPagesStarted = 0;
+int PrintPageTop = 0;
 
 namespace {
 int TrialRuns = 0;    // trial layouts under way: they never start a page
 int SettledRuns = 0;  // blocks under way that a trial found to fit where they are printed
+std::function<void()> ContinuedHead;
+bool HeadRunning = false;  // a head too tall for its page breaks no further page
 }  // namespace
 
 void ResetPrintedParagraph() {
   PrintLeftMargin = PrintCursorX = PrintCursorY = 0;
   PrintRightLimit = 9999;
-  PrintPagesStarted = 0;
+  PrintPagesStarted = PrintPageTop = 0;
+  ContinuedHead = nullptr;
 }
 
 namespace {
@@ -272,10 +276,33 @@ int PrintWrappedParagraph(const std::string& text, double lineFactor, int x, int
   return result;
 }
 
+void SetContinuedHead(const std::function<void()>& head) {
+  ContinuedHead = head;
+}
+
+namespace {
+
+void PrintContinuedHead() {
+  PrintPageTop = PrintCursorY;
+  if (!ContinuedHead || HeadRunning) return;
+  int margin = PrintLeftMargin, x = PrintCursorX, limit = PrintRightLimit;
+  std::function<void()> head = ContinuedHead;
+  HeadRunning = true;
+  ui::draw_save_settings();
+  head();
+  ui::draw_restore_settings();
+  HeadRunning = false;
+  PrintLeftMargin = margin, PrintCursorX = x, PrintRightLimit = limit;
+  PrintPageTop = PrintCursorY;
+}
+
+}  // namespace
+
 void StartNewPrintedPage() {
   ui::print_new_page();
   PrintCursorY = 0;
   ++PrintPagesStarted;
+  PrintContinuedHead();
 }
 
 namespace {
@@ -286,7 +313,8 @@ namespace {
 // of the page.
 bool FitsOnPage(const std::function<void()>& calls) {
   int margin = PrintLeftMargin, x = PrintCursorX, y = PrintCursorY, limit = PrintRightLimit;
-  int pages = PrintPagesStarted;
+  int pages = PrintPagesStarted, pageTop = PrintPageTop;
+  std::function<void()> head = ContinuedHead;
   ++TrialRuns;
   ui::draw_hold_ink();
   calls();
@@ -294,7 +322,8 @@ bool FitsOnPage(const std::function<void()>& calls) {
   ui::draw_release_ink(&lastStart, &bottom);
   --TrialRuns;
   PrintLeftMargin = margin, PrintCursorX = x, PrintCursorY = y, PrintRightLimit = limit;
-  PrintPagesStarted = pages;
+  PrintPagesStarted = pages, PrintPageTop = pageTop;
+  ContinuedHead = head;
   int height = ui::print_page_height();
   return lastStart <= RoundHalfEven(0.98 * height) && bottom <= height;
 }
@@ -315,6 +344,7 @@ void PrintOnOnePage(const std::function<void()>& block, const std::function<void
     fits = FitsOnPage([&] {
       PrintCursorY = 0;
       ++PrintPagesStarted;
+      PrintContinuedHead();
       pageHead();
       block();
     });

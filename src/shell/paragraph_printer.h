@@ -53,12 +53,31 @@ int PrintWrappedParagraph(const std::string& text, double lineFactor, int x, int
                           int indentChars, int bulletStyle, int ruleHeight);
 
 // Ends the printer page and starts the next one as the routine's own page test does: the current
-// y becomes 0 and the break is counted in PrintPagesStarted.
+// y becomes 0, the break is counted in PrintPagesStarted and the continued head, when one is set,
+// is printed at the top of the new page.
 void StartNewPrintedPage();
 
+// What a page opens with when the part of a report being printed runs onto it: the part's
+// heading marked "(continued)" and its column captions, so that no page starts with a row or a
+// line of text that does not say what it belongs to. The head begins with a call that sets the
+// position; the font, colours, left margin, x and right limit in force when the page broke are
+// put back after it, so the interrupted text goes on below the head. Set it once the part's own
+// heading stands on the page, and clear it (an empty function) before the part ends.
+void SetContinuedHead(const std::function<void()>& head);
+// Sets the head for the life of the object and clears it at its end.
+struct ContinuedHeadScope {
+  ContinuedHeadScope() = default;
+  ~ContinuedHeadScope() { SetContinuedHead({}); }
+  ContinuedHeadScope(const ContinuedHeadScope&) = delete;
+  ContinuedHeadScope& operator=(const ContinuedHeadScope&) = delete;
+};
+// The y at which the content of the page last started begins, below its continued head: what
+// hangs from a rule of the page before starts again there.
+extern int PrintPageTop;
+
 // Prints a block of calls whole on one page where it can. When its ink would not fit on the
-// current page but would on a fresh one, under what `pageHead` prints at its top, the next page
-// is started and `pageHead` runs first; `pageHead` begins with a call that sets the position. A
+// current page but would on a fresh one, under the continued head and what `pageHead` prints at
+// its top, the next page is started and `pageHead` runs after the head and before the block. A
 // block too tall for any page is printed where it stands, or `whenTooTall` is printed in its
 // place when given. Ink fits when every line of it starts by the routine's page test (98% of the
 // page) and ends by the foot of the page; trial layouts that draw nothing and start no page find

@@ -1,11 +1,13 @@
 #include "shell/report_document.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "shell/gadget_routines.h"
 #include "shell/globals.h"
 #include "shell/paragraph_printer.h"
+#include "shell/text_routines.h"
 #include "ui/draw.h"
 #include "ui/ui.h"
 
@@ -29,6 +31,66 @@ std::string ReportWorkplaceName() {
   if (ui::ui_gadget_color(CompanyNameField, ui::kColourText) == WorkplacePlaceholderColour)
     return "";
   return ui::ui_gadget_text(CompanyNameField);
+}
+
+namespace {
+
+std::string Trimmed(const std::string& text) {
+  size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// Digits with at most one point and a leading minus, at least one digit among them.
+bool PlainNumber(const std::string& text) {
+  size_t start = !text.empty() && text[0] == '-' ? 1 : 0;
+  bool digit = false, point = false;
+  for (size_t i = start; i < text.size(); ++i) {
+    if (text[i] == '.' && !point)
+      point = true;
+    else if (text[i] >= '0' && text[i] <= '9')
+      digit = true;
+    else
+      return false;
+  }
+  return digit;
+}
+
+}  // namespace
+
+std::string ReportAmount(const std::string& text) {
+  std::string amount = Trimmed(text);
+  if (amount.empty()) return "";
+  if (amount[0] == '$') amount = Trimmed(amount.substr(1));
+  std::string number;
+  for (char c : amount)
+    if (c != ',') number += c;
+  if (!PlainNumber(number)) return "$" + amount;
+  // Two decimals by the text itself where it has at most two, so that no digit of a long amount
+  // is lost to the precision of a double.
+  size_t point = number.find('.');
+  size_t decimals = point == std::string::npos ? 0 : number.size() - point - 1;
+  if (decimals > 2) {
+    number = FixedText(ParseNumberText(number), 2);
+  } else {
+    if (point == std::string::npos) number += '.';
+    number.append(2 - decimals, '0');
+  }
+  if (number[0] == '.' || (number[0] == '-' && number[1] == '.'))
+    number.insert(number[0] == '-' ? 1 : 0, "0");
+  return "$" + InsertThousandsSeparators(number);
+}
+
+std::string ReportUnit(const std::string& value, const std::string& unit) {
+  std::string trimmed = Trimmed(value);
+  if (trimmed.empty()) return "";
+  if (trimmed != "1") return unit;
+  std::string single = unit;
+  size_t s = single.find_last_not_of(' ');
+  if (s != std::string::npos && s > 0 && single[s] == 's' &&
+      std::isalpha(static_cast<unsigned char>(single[s - 1])))
+    single.erase(s, 1);
+  return single;
 }
 
 int ColumnGap() {

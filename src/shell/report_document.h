@@ -20,6 +20,16 @@ void CreateReportFont(int font, double points, double scale, int flags);
 // still shows its placeholder, which is a prompt on screen and no name.
 std::string ReportWorkplaceName();
 
+// An amount of money in the one form every report prints amounts in, whatever form it was typed
+// or shown in: "$", then a minus where there is one, "," before every third digit and two
+// decimals ("$-5,550.00", "$10,200.00"). An empty amount prints nothing; a text that is no number
+// is printed after the "$" as it stands.
+std::string ReportAmount(const std::string& text);
+
+// The unit printed after a value: nothing after an empty value, and one unit after a value of
+// exactly 1 (" hrs" gives " hr", " days" " day").
+std::string ReportUnit(const std::string& value, const std::string& unit);
+
 // The space kept between the texts of neighbouring columns: two blanks of the font in use.
 int ColumnGap();
 

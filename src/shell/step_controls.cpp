@@ -80,7 +80,7 @@ void CopyDate(int from, int to) {
 }
 
 void RefreshMask(int picker) {
-  ui::ui_set_gadget_text(picker, FormatWeekdayMonthPrefix(picker) + " %dd, %yyyy");
+  ui::ui_set_gadget_text(picker, NamedDateMask(picker));
 }
 
 // A date is typed a digit at a time and each digit is a change of its own: an end date typed

@@ -228,6 +228,10 @@ std::string FormatWeekdayMonthPrefix(int gadget) {
   return std::string(kWeekdays[untilMonday]) + ", " + LookUpMonthName(date.month) + " ";
 }
 
+std::string NamedDateMask(int gadget) {
+  return FormatWeekdayMonthPrefix(gadget) + "%dd, %yyyy";
+}
+
 std::string SingleAmpersands(std::string text) {
   for (size_t at = text.find("&&"); at != std::string::npos; at = text.find("&&", at + 1))
     text.erase(at, 1);

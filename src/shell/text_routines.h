@@ -66,8 +66,11 @@ DateParts DatePickerParts(int picker);
 // "January" to "December" for 1 to 12, "" otherwise.
 std::string LookUpMonthName(int month);
 // The weekday, ", ", the month name and a blank of the date a date picker holds, such as
-// "Monday, November " (the callers append " %dd, %yyyy" for the display mask).
+// "Monday, November ".
 std::string FormatWeekdayMonthPrefix(int gadget);
+// The display mask of a picker that names the weekday and month of its date: the prefix above,
+// then the day and year fields ("Monday, November 02, 2009"), one blank before the day.
+std::string NamedDateMask(int gadget);
 // |a - b x q| with q = a / b truncated to a 32-bit integer.
 double ComputeAbsoluteRemainder(double a, double b);
 

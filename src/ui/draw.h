@@ -73,6 +73,10 @@ void draw_image(int image, int x, int y, int width, int height);  // stretched t
 // colours selected when the hold began.
 void draw_hold_ink();
 void draw_release_ink(int* lastStart, int* bottom);
+// Keeps the selected font and colours, and puts back the last kept, so that something drawn in
+// between in its own font and colours leaves the drawing as it was. Saves nest.
+void draw_save_settings();
+void draw_restore_settings();
 // Redraws every picture gadget that shows the image (after drawing on it).
 void img_refresh_gadgets(int image);
 // The end sequence: ends any drawing and document, frees every image and every font.
@@ -111,7 +115,8 @@ struct DrawOp {
 void print_script_dialog_answer(int chosen);
 // Each of these starts afresh: no document, no recorded ops, no document name.
 void print_use_recorder(int pageWidth, int pageHeight, int dpiY);
-void print_use_pdf(const std::string& path, int dpi);
+// The PDF target prints on the paper named ("A4", "Letter"), or the printer's default paper.
+void print_use_pdf(const std::string& path, int dpi, const std::string& paper = "");
 void print_use_system();                   // the real dialog and printer (the default)
 std::vector<DrawOp> print_recorded_ops();  // of the recorder, since its last document started
 std::string print_document_name();         // name of the last document started, "" when none

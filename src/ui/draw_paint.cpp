@@ -40,6 +40,7 @@ struct InkHold {
   int lastStart = INT_MIN, bottom = INT_MIN;
 };
 std::vector<InkHold> g_holds;
+std::vector<InkHold> g_saved;  // settings kept by draw_save_settings; their ink is unused
 
 // True while ink is held; the span from y to y + height is then noted instead of drawn.
 bool held(int y, int height) {
@@ -305,6 +306,21 @@ void draw_release_ink(int* lastStart, int* bottom) {
   g_draw.transparent = hold.transparent;
   *lastStart = hold.lastStart;
   *bottom = hold.bottom;
+}
+
+void draw_save_settings() {
+  g_saved.push_back({g_draw.font, g_draw.selected, g_draw.front, g_draw.back, g_draw.transparent});
+}
+
+void draw_restore_settings() {
+  if (g_saved.empty()) return;
+  InkHold saved = g_saved.back();
+  g_saved.pop_back();
+  g_draw.font = saved.font;
+  g_draw.selected = saved.selected;
+  g_draw.front = saved.front;
+  g_draw.back = saved.back;
+  g_draw.transparent = saved.transparent;
 }
 
 void draw_free_all() {

@@ -146,12 +146,14 @@ void print_use_recorder(int pageWidth, int pageHeight, int dpiY) {
   g_print.measureImage.setDotsPerMeterY(dotsPerMetre);
 }
 
-void print_use_pdf(const std::string& path, int dpi) {
+void print_use_pdf(const std::string& path, int dpi, const std::string& paper) {
   reset_printing(PrintMode::Pdf);
   g_print.printer = new QPrinter(QPrinter::HighResolution);
   g_print.printer->setOutputFormat(QPrinter::PdfFormat);
   g_print.printer->setOutputFileName(QString::fromStdString(path));
   g_print.printer->setResolution(dpi);
+  if (paper == "A4") g_print.printer->setPageSize(QPageSize(QPageSize::A4));
+  if (paper == "Letter") g_print.printer->setPageSize(QPageSize(QPageSize::Letter));
 }
 
 void print_use_system() {

@@ -234,7 +234,7 @@ TEST_F(IncidentFormTest, StepButtonsWalkTheStepsAndStep8ShowsTheFinishButtons) {
   EXPECT_FALSE(Visible(shell::StepBar[kIncident]));
   Click(shell::HomeTiles[kIncident][shell::TileNew]);
   EXPECT_EQ(shell::PageCode, "2.8.0");
-  EXPECT_EQ(Text(shell::StepCountLabel[kIncident]), "Step 1 of  8");
+  EXPECT_EQ(Text(shell::StepCountLabel[kIncident]), "Step 1 of 8");
   for (int step = 2; step <= 8; ++step) {
     Click(buttons[shell::StepButtonNext]);
     EXPECT_EQ(shell::PageCode, "2." + std::to_string(9 - step) + ".0");

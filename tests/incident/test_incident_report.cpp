@@ -328,10 +328,26 @@ TEST_F(SyntheticForm, TextOnAShadeAlwaysStandsOnItsBandWhereverThePagesBreak) {
   }
 }
 
+// The sections of the report on the stand-in form, with the captions a page they run onto opens
+// with under their continued heading.
+std::vector<report_pages::Section> IncidentSections() {
+  const std::vector<std::string> columns = {"TIME", "RATE", "INDIRECT COST"};
+  std::vector<report_pages::Section> sections = {
+      {"INCIDENT DESCRIPTION", {{}, {"Label 0.6 (continued):"}}}};
+  for (const char* heading : {"IMMEDIATE COSTS", "INVESTIGATION COSTS", "DAMAGE COSTS",
+                              "OVERTIME & WORKER REPLACEMENT COSTS",
+                              "ABSENCE, MODIFIED WORK AND DISABILITY MANAGEMENT COSTS"})
+    sections.push_back({heading, {columns}});
+  sections.push_back({"BUSINESS PERFORMANCE AND HUMAN RESOURCES MEASURES"});
+  sections.push_back({"SUMMARY"});
+  return sections;
+}
+
 // On many page heights, so that the pages break everywhere: every page holds text and none opens
-// with a rule of the page before; headings stay with their first rows, a caption row with its two
-// sub-rows, the last row of a section with its sub-total, each total of the summary with the row
-// above it and each cost-recovery table whole under its band.
+// with a rule of the page before, nor without the heading of the section it continues; headings
+// stay with their first rows, a caption row with its two sub-rows, the last row of a section with
+// its sub-total, each total of the summary with the row above it and each cost-recovery table whole
+// under its band.
 TEST_F(SyntheticForm, PagesBreakBetweenBlocksNeverInsideThem) {
   const std::vector<std::vector<std::string>> kept = {
       {"IMMEDIATE COSTS", "Label 1.2"},
@@ -362,9 +378,31 @@ TEST_F(SyntheticForm, PagesBreakBetweenBlocksNeverInsideThem) {
     pagesMin = std::min(pagesMin, static_cast<int>(pages.size()));
     pagesMax = std::max(pagesMax, static_cast<int>(pages.size()));
     report_pages::ExpectEveryPageHoldsTextAndOpensWithIt(pages, {});
+    report_pages::ExpectEveryPageSaysWhatItContinues(pages, IncidentSections());
     for (const std::vector<std::string>& run : kept) report_pages::ExpectOnOnePage(pages, run);
   }
   EXPECT_GT(pagesMax, pagesMin + 3);
+}
+
+// A description of 10,000 characters on A4, on Letter (their printable areas at 300 dpi) and on
+// shorter pages: it goes on at the top of each next page under the section's heading and its
+// label, both marked "(continued)", and every section after it that runs onto a new page opens
+// that page with its heading marked "(continued)" and its column headings.
+TEST_F(SyntheticForm, ALongDescriptionAndTheSectionsAfterItSayWhatTheyContinue) {
+  std::string words;
+  while (words.size() < 10000) words += "The worker slipped on the wet floor by the dock. ";
+  SetText(0, 6, 2, words);
+  for (int height : {3424, 3216, 2900, 2500, 2100}) {
+    SCOPED_TRACE("page height " + std::to_string(height));
+    ui::print_use_recorder(2400, height, 300);
+    incident::PrintIncidentReport();
+    std::vector<report_pages::Page> pages = report_pages::RecordedPages();
+    report_pages::ExpectEveryPageHoldsTextAndOpensWithIt(pages, {});
+    report_pages::ExpectEveryPageSaysWhatItContinues(pages, IncidentSections());
+    ASSERT_GE(pages.size(), 3u);
+    EXPECT_EQ(pages[1].texts[0], "INCIDENT DESCRIPTION (continued)");
+    EXPECT_EQ(pages[1].texts[1], "Label 0.6 (continued):");
+  }
 }
 
 // Every value of the form as large as a person can make it, beside labels long enough to fill
@@ -411,7 +449,14 @@ TEST_F(SyntheticForm, ALongDescriptionContinuesOnTheNextPagesWithNothingLost) {
     ASSERT_GE(start, 0);
     std::string printed;
     int i = start + 1;
-    for (; i < static_cast<int>(texts.size()) && texts[i].text[0] == 'w'; ++i) {
+    // Each next page repeats the section's heading and the label, marked "(continued)".
+    auto continuedHead = [&](int at) {
+      return texts[at].text == "INCIDENT DESCRIPTION (continued)" ||
+             texts[at].text == "Label 0.6 (continued):";
+    };
+    for (; i < static_cast<int>(texts.size()) && (texts[i].text[0] == 'w' || continuedHead(i));
+         ++i) {
+      if (continuedHead(i)) continue;
       printed += texts[i].text;
       EXPECT_EQ(texts[i].x, Anchor(2400, 40));
       EXPECT_LE(texts[i].x + texts[i].width, 2400 - 100);
@@ -576,7 +621,7 @@ const char* const kCashierLines[] = {
     "$100.00",
     "Supervisors and managers",
     "Cost of ambulance or taxi",
-    "Other immediate costs ()",
+    "Other immediate costs",
     "Sub-total:",
     "$500.00",
     "INVESTIGATION COSTS",
@@ -584,7 +629,7 @@ const char* const kCashierLines[] = {
     "$25.00 /hr",
     "$62.50",
     "Time to investigate the incident",
-    "1 hrs",
+    "1 hr",
     "$25.00",
     "1.5 hrs",
     "$37.50",
@@ -596,14 +641,14 @@ const char* const kCashierLines[] = {
     "0.5 hrs",
     "$12.50",
     "Supervisors and managers",
-    "Other investigation costs ()",
+    "Other investigation costs",
     "Sub-total:",
     "$193.75",
     "DAMAGE COSTS",
     "Time to assess damage",
     "Clean up time",
     "Cost of outside contractors",
-    "Other damage costs ()",
+    "Other damage costs",
     "Sub-total:",
     "$0.00",
     "OVERTIME & WORKER REPLACEMENT COSTS",
@@ -617,11 +662,11 @@ const char* const kCashierLines[] = {
     "$12.50 /hr",
     "$200.00",
     "Search costs to hire a replacement worker",
-    "Other replacement costs ()",
+    "Other replacement costs",
     "Sub-total:",
     "$1,075.00",
     "ABSENCE, MODIFIED WORK AND DISABILITY MANAGEMENT COSTS",
-    "$575 ",
+    "$575.00 ",
     "641 ",
     "36 hrs ",
     "$12.50 /hr ",
@@ -641,7 +686,7 @@ const char* const kCashierLines[] = {
     "BUSINESS PERFORMANCE AND HUMAN RESOURCES MEASURES",
     "4%",
     "Average profit margin",
-    "$8219.00 /day",
+    "$8,219.00 /day",
     "Average sales or revenue per day",
     "1879 hours",
     "SUMMARY",
@@ -795,17 +840,31 @@ TEST_F(CashierReport, ChangesNothingOnScreenAndCancelPrintsNothing) {
   EXPECT_EQ(shell::ModifiedFlags[shell::RecordKindIncident], 0);
 }
 
+// On A4 and on Letter paper.
 TEST_F(CashierReport, WritesThePdfWithTheHeaderEverySectionAndTheTotal) {
-  std::filesystem::remove(PdfPath());
-  ui::print_use_pdf(PdfPath(), kDpi);
-  ClickPrint();
-  ASSERT_TRUE(std::filesystem::exists(PdfPath()));
-  std::string text = PdfText(PdfPath());
-  EXPECT_EQ(text.find("Click here"), std::string::npos);
-  EXPECT_NE(text.find("Example Incident: Cashier traumatized by armed robber"), std::string::npos);
-  for (const char* title : kSectionTitles) EXPECT_NE(text.find(title), std::string::npos) << title;
-  EXPECT_NE(text.find("1,938.75"), std::string::npos);
-  if (!getenv("KEEP_PDF")) std::filesystem::remove(PdfPath());
+  for (const char* paper : {"A4", "Letter"}) {
+    SCOPED_TRACE(paper);
+    std::filesystem::remove(PdfPath());
+    ui::print_use_pdf(PdfPath(), kDpi, paper);
+    ClickPrint();
+    ASSERT_TRUE(std::filesystem::exists(PdfPath()));
+    std::string text = PdfText(PdfPath());
+    EXPECT_EQ(text.find("Click here"), std::string::npos);
+    EXPECT_NE(text.find("Example Incident: Cashier traumatized by armed robber"),
+              std::string::npos);
+    for (const char* title : kSectionTitles)
+      EXPECT_NE(text.find(title), std::string::npos) << title;
+    EXPECT_NE(text.find("1,938.75"), std::string::npos);
+    std::string size = paper == std::string("A4") ? "595 x 842" : "612 x 792";
+    FILE* pipe = popen(("pdfinfo '" + PdfPath() + "'").c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string info;
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) info.append(buffer, n);
+    pclose(pipe);
+    EXPECT_NE(info.find(size), std::string::npos) << info;
+    if (!getenv("KEEP_PDF")) std::filesystem::remove(PdfPath());
+  }
 }
 
 }  // namespace

@@ -115,3 +115,23 @@ TEST_F(ModifiedPrompt, OnlyTheToolAskedAboutIsAsked) {
 }
 
 }  // namespace
+
+namespace {
+
+// A changed new incident, whose title has no number before its ":", is asked about with one
+// blank between its name and the sentence.
+TEST(ModifiedPromptWords, ANewIncidentIsNamedWithoutADoubleBlank) {
+  driver::ProgramSession session;
+  ASSERT_TRUE(session.started);
+  driver::Click(shell::HomeSectionTiles[2]);
+  driver::Click(shell::HomeTiles[shell::RecordKindIncident][shell::TileNew]);
+  driver::Type(shell::IncidentGadgets[0][7][2], "9");
+  ASSERT_EQ(shell::ModifiedFlags[shell::RecordKindIncident], 1);
+  ui::ui_clear_shown_messages();
+  ui::ui_script_message_answers({ui::kAnswerCancel});
+  EXPECT_FALSE(driver::ClickCloseBox());
+  ASSERT_EQ(ui::ui_shown_messages().size(), 1u);
+  EXPECT_EQ(ui::ui_shown_messages()[0].text, "Incident" + kSentence);
+}
+
+}  // namespace

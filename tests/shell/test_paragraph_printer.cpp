@@ -421,6 +421,45 @@ TEST_F(ParagraphPrinter, ALongParagraphStartedNearTheBottomContinuesOnANewPage) 
   EXPECT_EQ(PlacedLines().back().y, lines.back().y + h);
 }
 
+// A page started in the middle of a paragraph, or by the page test before one, opens with the
+// continued head in its own font; the paragraph goes on below it, at its own x and in its own
+// font. Without a head, and once it is cleared, a new page opens with the text itself.
+TEST_F(ParagraphPrinter, ANewPageOpensWithTheContinuedHeadAndTheTextGoesOnBelowIt) {
+  constexpr int kHeadFont = 902;
+  ui::font_create_pixels(kHeadFont, "Arial", 30, ui::kFontUnderline);
+  shell::SetContinuedHead([] {
+    ui::draw_select_font(ui::font_handle(kHeadFont));
+    PrintWrappedParagraph("HEAD (continued)", 2, 0, kPageWidth, 10, 0, -1, 0);
+  });
+  std::string text;
+  for (int i = 10; i < 40; ++i) text += "word" + std::to_string(i) + " ";
+  const int limit = 120 + Width("word10 word11 ");  // one word a line
+  PrintWrappedParagraph(text, 1, 120, limit, 900, 0, -1, 0);
+  std::vector<ui::DrawOp> texts = Ops("text");
+  int head = 0;
+  while (head < static_cast<int>(texts.size()) && texts[head].text != "HEAD (continued)") ++head;
+  ASSERT_LT(head, static_cast<int>(texts.size()));
+  ASSERT_EQ(Ops("page").size(), 1u);
+  EXPECT_EQ(texts[head].y, 10);
+  EXPECT_EQ(texts[head].fontPixels, 30);
+  const ui::DrawOp& next = texts[head + 1];
+  EXPECT_EQ(next.x, 120);
+  EXPECT_EQ(next.fontPixels, 20);
+  EXPECT_GE(next.y, 10 + texts[head].height);
+  EXPECT_EQ(shell::PrintPageTop, next.y);
+  // The page test at the start of a call: the head, then the text below it.
+  PrintWrappedParagraph("after", 0, 300, 9999, kPageHeight, 0, -1, 0);
+  texts = Ops("text");
+  ASSERT_EQ(Ops("page").size(), 2u);
+  EXPECT_EQ(texts[texts.size() - 2].text, "HEAD (continued)");
+  EXPECT_EQ(texts.back().x, 300);
+  EXPECT_EQ(texts.back().y, shell::PrintPageTop);
+  shell::SetContinuedHead({});
+  PrintWrappedParagraph("last", 0, 300, 9999, kPageHeight, 0, -1, 0);
+  EXPECT_EQ(Ops("text").back().text, "last");
+  EXPECT_EQ(Ops("text").back().y, 0);
+}
+
 TEST_F(ParagraphPrinter, OnlyAWrappedLineThatWouldEndBelowThePageMovesToANewPage) {
   const int h = Height();
   const std::string twoLines = "alpha beta";

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,79 @@ inline void ExpectEveryPageHoldsTextAndOpensWithIt(const std::vector<Page>& page
           << op.kind << " at y " << op.y << " above \"" << pages[p].texts[0] << "\"";
     }
   }
+}
+
+// A section of a report: its heading, and the lines of column captions that may follow
+// "heading (continued)" at the top of a page the section runs onto (an empty line where a part of
+// the section has no captions).
+struct Section {
+  std::string heading;
+  std::vector<std::vector<std::string>> captions = {{}};
+};
+
+// Every page after the first opens with a section's heading, where the section begins, or with
+// its heading marked "(continued)" followed by one of its caption lines; and no heading or
+// continued head is the last thing on its page.
+inline void ExpectEveryPageSaysWhatItContinues(const std::vector<Page>& pages,
+                                               const std::vector<Section>& sections) {
+  for (size_t p = 0; p < pages.size(); ++p) {
+    SCOPED_TRACE("page " + std::to_string(p));
+    const std::vector<std::string>& texts = pages[p].texts;
+    for (size_t i = 0; i < texts.size(); ++i) {
+      for (const Section& section : sections) {
+        bool plain = texts[i] == section.heading;
+        bool continued = texts[i] == section.heading + " (continued)";
+        if (!plain && !continued) continue;
+        size_t head = 1;
+        if (continued) {
+          EXPECT_EQ(i, 0u) << texts[i] << " below the top of its page";
+          bool captioned = false;
+          for (const std::vector<std::string>& line : section.captions) {
+            if (i + 1 + line.size() > texts.size()) continue;
+            if (!std::equal(line.begin(), line.end(), texts.begin() + i + 1)) continue;
+            captioned = true;
+            head = std::max(head, 1 + line.size());
+          }
+          EXPECT_TRUE(captioned) << texts[i] << " without its captions; next: "
+                                 << (i + 1 < texts.size() ? texts[i + 1] : "(nothing)");
+        }
+        EXPECT_LT(i + head, texts.size()) << texts[i] << " ends its page";
+      }
+    }
+    if (p == 0 || texts.empty()) continue;
+    bool headed = false;
+    for (const Section& section : sections)
+      headed |= texts[0] == section.heading || texts[0] == section.heading + " (continued)";
+    EXPECT_TRUE(headed) << "the page opens with \"" << texts[0] << "\"";
+  }
+}
+
+// The sections of an analysis report of record kind 2 (before and after), 3 (concurrent groups)
+// or 4 (potential intervention), with their continued captions.
+inline std::vector<Section> AnalysisReportSections(int kind) {
+  const char* first[] = {"Before Period", "Non-Intervention Department", "Existing Situation"};
+  const char* second[] = {"After Period", "Intervention Department", "Potential Scenario"};
+  std::vector<std::string> columns = {first[kind - 2], second[kind - 2]};
+  std::vector<std::vector<std::string>> incidents = {columns};
+  if (kind == 3) incidents.push_back({});
+  if (kind == 4)
+    incidents = {{},
+                 {"Existing", "Potential", "Situation", "Scenario",
+                  "INCIDENTS BREAKDOWN (continued)", "Justification for Estimate"}};
+  std::vector<std::string> turnover = columns;
+  if (kind == 3) turnover = {"Non-Intervention", "Intervention", "Department", "Department"};
+  if (kind == 4) turnover = {"Justification for Estimate"};
+  return {
+      {kind == 4 ? "POTENTIAL INTERVENTION DESCRIPTION" : "INTERVENTION DESCRIPTION"},
+      {"WORK TIME & LABOUR COSTS", {{}, columns}},
+      {"OCCUPATIONAL GROUP TOTALS"},
+      {"INCIDENTS", incidents},
+      {"INTERVENTION COSTS", {{"Details", "Amount"}}},
+      {"AT-WORK PRODUCTIVITY", {{"Percentage change", "Value"}}},
+      {"TURNOVER COSTS", {turnover}},
+      {"INSURANCE COSTS"},
+      {"SUMMARY", {columns, {"Calculated"}}},
+  };
 }
 
 // The texts, each found after the one before it, stand on one page.

@@ -208,7 +208,7 @@ void WriteDates(const ExampleTool& tool, int page) {
     }
     shell::SetDatePickerValue(picker, date.year, date.month, date.day, 0, 0, 0);
     // The display mask names the weekday and month, which change with the date.
-    ui::ui_set_gadget_text(picker, shell::FormatWeekdayMonthPrefix(picker) + " %dd, %yyyy");
+    ui::ui_set_gadget_text(picker, shell::NamedDateMask(picker));
   }
 }
 

@@ -723,7 +723,7 @@ void BuildStep3Split(Shell& s) {
               {.kind = kRowHeading,
                .row = 30,
                .label = "You may also estimate a change in the average cost per incident if it is "
-                        "possible that the intervention might effect it",
+                        "possible that the intervention might affect it",
                .colour = c,
                .required = 1});
   PotentialInterventionSplitLimit = y;
@@ -1119,7 +1119,7 @@ void BuildStep7(AnalysisTool tool) {
           {.kind = kRowSpacer, .row = 26, .colour = a, .required = 20},
           {.kind = kRowHeading,
            .row = 22,
-           .label = "Short- and long-term disabilty insurance costs"},
+           .label = "Short- and long-term disability insurance costs"},
           {.kind = kRowQuestionLine,
            .row = 22,
            .label = "Estimate the percentage reduction in your short- and long-term disability "
@@ -1305,8 +1305,8 @@ void BuildStep8(AnalysisTool tool) {
                    .help = Letter(t, 'O', pi ? "." : "")},
                   {.kind = kRowSummaryResult,
                    .row = 15,
-                   .label = By(tool, "Estimated change in workers's compensation insurance costs",
-                               "Change in workers's compensation insurance costs",
+                   .label = By(tool, "Estimated change in workers' compensation insurance costs",
+                               "Change in workers' compensation insurance costs",
                                "Potential impact on workers' compensation insurance costs"),
                    .colour = c2,
                    .prefix = "$",

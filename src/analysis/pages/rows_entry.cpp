@@ -37,7 +37,7 @@ void TwoColumnEntry(bool wrappedLabel) {
 int WeekdayPicker(double x, double w) {
   int picker =
       ui::ui_create_date_picker(-1, ScaleX(x), ScaleY(15), ScaleX(w), ScaleY(20), "", 0, 0);
-  ui::ui_set_gadget_text(picker, shell::FormatWeekdayMonthPrefix(picker) + " %dd, %yyyy");
+  ui::ui_set_gadget_text(picker, shell::NamedDateMask(picker));
   shell::SetGadgetProperty(picker, "datestyle", 1);
   return picker;
 }

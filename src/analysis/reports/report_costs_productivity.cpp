@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analysis/reports/report_frame.h"
+#include "shell/paragraph_printer.h"
 #include "shell/report_document.h"
 #include "ui/text.h"
 
@@ -27,8 +28,8 @@ constexpr int kTotalRow = 20;
 
 // An amount wider than its column starts further left, and the details wrap before it.
 void PrintCostRow(const ReportTool& tool, int row) {
-  int amountX =
-      PrintValue("$" + CellText(tool, kCostPage, row, 2, 2), At(0.6), At(0.95), 0, At(0.95));
+  int amountX = PrintValue(shell::ReportAmount(CellText(tool, kCostPage, row, 2, 2)), At(0.6),
+                           At(0.95), 0, At(0.95));
   Print(CellText(tool, kCostPage, row, 1, 0), 0, 10, At(0.39));
   int detailsLimit = std::min(At(0.85), amountX - shell::ColumnGap());
   Print(CellText(tool, kCostPage, row, 1, 2), 1.5, At(0.42), detailsLimit);
@@ -40,7 +41,8 @@ void PrintCostRow(const ReportTool& tool, int row) {
 
 void PrintTotalRow(const ReportTool& tool) {
   Print(ui::text_to_upper(CellText(tool, kCostPage, kTotalRow, 1, 0)), 0, 10, At(0.39));
-  PrintValue("$" + CellText(tool, kCostPage, kTotalRow, 2, 2), At(0.39), At(0.95), 0, At(0.95));
+  PrintValue(shell::ReportAmount(CellText(tool, kCostPage, kTotalRow, 2, 2)), At(0.39), At(0.95), 0,
+             At(0.95));
   Down(1.5, 10, ReportWidth);
   Bar(2, 0.75);
 }
@@ -78,14 +80,21 @@ void PrintCaptionLine(const char* first, int firstX, bool firstRightAligned, con
 
 }  // namespace
 
+// A page the costs run onto opens with the section's heading marked "(continued)" and the
+// column captions.
 void PrintInterventionCostSection(const ReportTool& tool) {
   BreakPageIfPast(HalfPage());
+  shell::ContinuedHeadScope scope;
   for (const CostGroup& group : kCostGroups) {
     std::function<void()> lead;
     if (group.heading == kCostGroups[0].heading)
       lead = [] {
         PrintSectionHeading("INTERVENTION COSTS", 2);
         PrintCaptionLine("Details", At(0.42), false, "Amount");
+        shell::SetContinuedHead([] {
+          PrintContinuedHeading("INTERVENTION COSTS");
+          PrintCaptionLine("Details", At(0.42), false, "Amount");
+        });
       };
     PrintCostGroup(tool, group, lead);
   }
@@ -95,14 +104,19 @@ void PrintInterventionCostSection(const ReportTool& tool) {
 // The section is short and stays on one page.
 void PrintProductivitySection(const ReportTool& tool) {
   BreakPageIfPast(HalfPage());
+  shell::ContinuedHeadScope scope;
   KeepTogether([&] {
     PrintSectionHeading("AT-WORK PRODUCTIVITY", 2);
     PrintCaptionLine("Percentage change", At(0.77), true, "Value");
+    shell::SetContinuedHead([] {
+      PrintContinuedHeading("AT-WORK PRODUCTIVITY");
+      PrintCaptionLine("Percentage change", At(0.77), true, "Value");
+    });
     Print(CellText(tool, kProductivityPage, 3, 1, 0), 0, 10, At(0.65));
-    PrintValue(CellText(tool, kProductivityPage, 2, 1, 2) + "%", At(0.65), At(0.77), 0,
-               ReportWidth);
-    PrintValue("$" + CellText(tool, kProductivityPage, 3, 2, 2), At(0.77), At(0.95), 1.5,
-               ReportWidth);
+    std::string percent = CellText(tool, kProductivityPage, 2, 1, 2);
+    PrintValue(percent + shell::ReportUnit(percent, "%"), At(0.65), At(0.77), 0, ReportWidth);
+    PrintValue(shell::ReportAmount(CellText(tool, kProductivityPage, 3, 2, 2)), At(0.77), At(0.95),
+               1.5, ReportWidth);
     ThinLine(2.75);
   });
 }

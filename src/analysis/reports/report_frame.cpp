@@ -197,12 +197,26 @@ void EndShadedBand() {
   ui::draw_set_back_color(kWhite);
 }
 
+namespace {
+
+// A page that opens without a continued head starts its text at y 10.
+void StartPageText() {
+  Print("", 0, 0, ReportWidth, shell::PrintCursorY == 0 ? 10 : -1);
+}
+
+}  // namespace
+
 void BreakPageIfPast(int limit) {
   // Read past the paragraph printer's page test, so that a cursor beyond it also gives the new
   // page its top margin.
   if (shell::PrintCursorY <= limit) return;
-  ui::print_new_page();
+  shell::StartNewPrintedPage();
+  StartPageText();
+}
+
+void PrintContinuedHeading(const std::string& heading) {
   Print("", 0, 0, ReportWidth, 10);
+  PrintSectionHeading(heading + " (continued)", 1);
 }
 
 void SectionGap(double lines) {
@@ -216,7 +230,7 @@ void KeepTogether(const std::function<void()>& block, const std::function<void()
   shell::PrintOnOnePage(
       block,
       [&] {
-        Print("", 0, 0, ReportWidth, 10);
+        StartPageText();
         if (continuedHead) continuedHead();
       },
       [&] { ReportGridTops = tops; }, whenTooTall);

@@ -76,8 +76,12 @@ int CaptionLimit(int limit, int firstValueX);
 // it and decide where the cursor ends.
 void BeginShadedBand(double heightInI = 1.5);
 void EndShadedBand();
-// When the cursor is below the limit, a new page starts at y 10 with margin 0 and limit W.
+// When the cursor is below the limit, a new page starts at y 10 with margin 0 and limit W (below
+// the continued head, when one is set).
 void BreakPageIfPast(int limit);
+// The top of a page that a section runs onto: its heading marked "(continued)" under its bar, at
+// y 10. A section's continued head begins with it and adds the captions of the table it is in.
+void PrintContinuedHeading(const std::string& heading);
 
 // The space left after a section. A cursor already past the paragraph printer's page test leaves
 // it out: what follows goes to the top of a new page, not a gap below it.
@@ -92,9 +96,9 @@ struct GridTops {
 extern GridTops ReportGridTops;
 
 // Prints a block whole on one page: when it would run past the end of this page but fits on a
-// fresh one, it goes to the top of the next page (y 10, margin 0, limit W), under
-// `continuedHead` when one is given. A block taller than a page is printed where it stands, or
-// `whenTooTall` in its place when given.
+// fresh one, it goes to the top of the next page (y 10, margin 0, limit W), under the section's
+// continued head and then `continuedHead` when one is given. A block taller than a page is printed
+// where it stands, or `whenTooTall` in its place when given.
 void KeepTogether(const std::function<void()>& block,
                   const std::function<void()>& continuedHead = {},
                   const std::function<void()>& whenTooTall = {});

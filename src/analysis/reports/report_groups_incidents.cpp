@@ -8,6 +8,7 @@
 #include "analysis/reports/report_frame.h"
 #include "shell/globals.h"
 #include "shell/paragraph_printer.h"
+#include "shell/report_document.h"
 #include "ui/draw.h"
 #include "ui/ui.h"
 
@@ -24,10 +25,10 @@ std::string StepThree(const ReportTool& tool, int row, int column, int part) {
 }
 
 // The vertical rules beside the caption column and between the value columns, from the last
-// rule top down to y; a page started since then restarts them at the top.
+// rule top down to y; a page started since then restarts them under its continued head.
 void DrawColumnRules(int y) {
   int& top = ReportGridTops.incidentTable;
-  if (y < top) top = 0;
+  if (y < top) top = shell::PrintPageTop;
   ui::draw_rect(At(0.6), top, Scaled(2), y - top);
   ui::draw_rect(At(0.25), top, Scaled(2), y - top);
   top = y;
@@ -73,7 +74,7 @@ int PrintSelectionPairs(const ReportTool& tool, int row) {
       int pages = shell::PrintPagesStarted;
       PrintNextSelected(first, next1, At(0.3), At(0.6), -1);
       // A first item that wrapped onto a new page has its partner at the top of that page.
-      if (shell::PrintPagesStarted != pages) lineTop = 0;
+      if (shell::PrintPagesStarted != pages) lineTop = shell::PrintPageTop;
       SetCursorY(lineTop);
     }
     if (next2 < count2) PrintNextSelected(second, next2, At(0.65), At(0.95), lineTop);
@@ -93,7 +94,7 @@ void PrintSelectionList(const ReportTool& tool, int row) {
   int rowStart = CursorY();
   int captionEnd = PrintCaption(tool, row, ":");
   // A caption that the automatic break moved onto a new page starts the row at its top.
-  if (captionEnd < rowStart) rowStart = 0;
+  if (captionEnd < rowStart) rowStart = shell::PrintPageTop;
   SetCursorY(rowStart);
   int low = -1, lastY = rowStart;
   for (int item = 0; item < ui::ui_item_count(list); ++item) {
@@ -141,11 +142,11 @@ void PrintDateRows(const ReportTool& tool) {
 // a tenth of the width before its column's rule.
 void PrintIncidentTotals(const ReportTool& tool) {
   for (int row = 11; row <= 13; ++row) {
-    std::string prefix = row == 11 ? "" : "$";
     for (int column = 1; column <= 2; ++column) {
       int rule = At(column == 1 ? 0.25 : 0.6) + Scaled(2);
       double edge = At(column == 1 ? 0.6 : 0.95) - 0.1 * ReportWidth;
-      PrintValue(prefix + StepThree(tool, row, column, 2), rule,
+      std::string value = StepThree(tool, row, column, 2);
+      PrintValue(row == 11 ? value : shell::ReportAmount(value), rule,
                  static_cast<int>(std::nearbyint(edge)));
     }
     PrintCaption(tool, row, "");
@@ -161,25 +162,35 @@ void PrintTwoColumnCaptions(const ReportTool& tool) {
 }
 
 // The section's heading stays on the page of the rows under it.
+// A page the section runs onto opens with its continued heading, and with the column captions
+// and a fresh start of the column rules while the two-column table is printed.
+void PrintContinuedIncidents() {
+  PrintContinuedHeading("INCIDENTS");
+}
+
+void PrintContinuedTwoColumnTable(const ReportTool& tool) {
+  PrintContinuedIncidents();
+  PrintTwoColumnCaptions(tool);
+}
+
 void PrintHeadingAndDates(const ReportTool& tool) {
   KeepTogether([&] {
     PrintSectionHeading("INCIDENTS", 1);
-    if (IsBeforeAfter(tool)) PrintTwoColumnCaptions(tool);
+    if (IsBeforeAfter(tool)) {
+      PrintTwoColumnCaptions(tool);
+      shell::SetContinuedHead([tool] { PrintContinuedTwoColumnTable(tool); });
+    } else {
+      shell::SetContinuedHead(PrintContinuedIncidents);
+    }
     PrintDateRows(tool);
   });
 }
 
-// Rows of the two-column table stay whole; on a new page the column captions head them again
-// and the column rules start afresh under them.
-void PrintTwoColumnRows(const std::function<void()>& rows, const ReportTool& tool) {
-  KeepTogether(rows, [&] { PrintTwoColumnCaptions(tool); });
-}
-
+// Rows of the two-column table stay whole.
 void PrintBeforeAfterBody(const ReportTool& tool) {
   PrintHeadingAndDates(tool);
-  for (int row : {4, 5, 9, 10, 7, 14, 6})
-    PrintTwoColumnRows([&] { PrintSelectionPairs(tool, row); }, tool);
-  PrintTwoColumnRows([&] { PrintIncidentTotals(tool); }, tool);
+  for (int row : {4, 5, 9, 10, 7, 14, 6}) KeepTogether([&] { PrintSelectionPairs(tool, row); });
+  KeepTogether([&] { PrintIncidentTotals(tool); });
 }
 
 void PrintConcurrentGroupsBody(const ReportTool& tool) {
@@ -188,48 +199,52 @@ void PrintConcurrentGroupsBody(const ReportTool& tool) {
   KeepTogether([&] {
     Down(1);
     PrintTwoColumnCaptions(tool);
+    shell::SetContinuedHead([tool] { PrintContinuedTwoColumnTable(tool); });
     int line = PrintSelectionPairs(tool, 6);
     shell::PrintWrappedParagraph("", 0.75, 0, -1, line, 0, shell::kMarkBar, Scaled(1));
   });
-  PrintTwoColumnRows([&] { PrintIncidentTotals(tool); }, tool);
+  KeepTogether([&] { PrintIncidentTotals(tool); });
   SectionGap(3);
 }
 
-void PrintBreakdownLine(const ReportTool& tool, const char* label, int row) {
+// The average cost's line prints its amounts as money.
+void PrintBreakdownLine(const ReportTool& tool, const char* label, int row, bool money) {
+  auto value = [&](int column, int part) {
+    std::string text = StepThree(tool, row, column, part);
+    return money ? shell::ReportAmount(text) : text;
+  };
   PrintRightAligned(label, At(0.35));
-  PrintValue(StepThree(tool, row, 1, 2), At(0.35), At(0.5));
-  PrintValue(StepThree(tool, row, 2, 1), At(0.5), At(0.65));
+  PrintValue(value(1, 2), At(0.35), At(0.5));
+  PrintValue(value(2, 1), At(0.5), At(0.65));
   Print(StepThree(tool, row, 2, 2), 1.5, At(0.7), At(0.99));
 }
 
-void PrintContinuedBreakdownBand() {
+// Below the section's continued heading, the breakdown's band marked "(continued)".
+void PrintContinuedBreakdown() {
+  PrintContinuedIncidents();
   PrintBreakdownBand("INCIDENTS BREAKDOWN (continued)");
 }
 
-// A category of the breakdown stays on one page, under the band headed "(continued)" when it
-// goes to a new one; the first category, led by the breakdown's own band, takes that band along
-// instead. A category too tall for a page is parted between its two lines, and its second line is
-// headed on the new page by the band and its caption marked "(continued)".
+// A category of the breakdown stays on one page; the first category, led by the breakdown's own
+// band, takes that band along. A category too tall for a page is parted between its two lines,
+// and its second line is headed on the new page by its caption marked "(continued)".
 void PrintBreakdownCategory(const ReportTool& tool, int row,
                             const std::function<void()>& lead = {}) {
   std::string caption = StepThree(tool, row, 1, 0);
-  std::function<void()> continuedHead;
-  if (!lead) continuedHead = PrintContinuedBreakdownBand;
   auto opening = [&] {
     if (lead) lead();
     ThinLine(0.75);
     Print(caption, 1.5, 0);
-    PrintBreakdownLine(tool, "Number of incidents", row);
+    PrintBreakdownLine(tool, "Number of incidents", row, false);
   };
-  auto closing = [&] { PrintBreakdownLine(tool, "Average incident cost", row + 1); };
+  auto closing = [&] { PrintBreakdownLine(tool, "Average incident cost", row + 1, true); };
   auto whole = [&] {
     opening();
     closing();
   };
-  KeepTogether(whole, continuedHead, [&] {
-    KeepTogether(opening, continuedHead);
+  KeepTogether(whole, {}, [&] {
+    KeepTogether(opening);
     KeepTogether(closing, [&] {
-      PrintContinuedBreakdownBand();
       ThinLine(0.75);
       Print(caption + " (continued)", 1.5, 0);
     });
@@ -242,20 +257,24 @@ void PrintPotentialInterventionBody(const ReportTool& tool) {
   PrintBreakdownCategory(tool, 11, [] {
     Down(1);
     PrintBreakdownBand("INCIDENTS BREAKDOWN");
+    shell::SetContinuedHead(PrintContinuedBreakdown);
   });
   for (int row : {13, 15, 17, 19}) PrintBreakdownCategory(tool, row);
-  KeepTogether(
-      [&] {
-        for (int row = 21; row <= 23; ++row) {
-          Bar(2, 0.75);
-          // The caption wraps before the values' columns, where the breakdown's labels end.
-          Print(StepThree(tool, row, 1, 0), 0, 0, At(0.35));
-          PrintValue(StepThree(tool, row, 1, 2), At(0.35), At(0.5), 0, ReportWidth);
-          PrintValue(StepThree(tool, row, 2, 2), At(0.5), At(0.65), 1.5);
-        }
-        Bar(2, 3);
-      },
-      PrintContinuedBreakdownBand);
+  KeepTogether([&] {
+    for (int row = 21; row <= 23; ++row) {
+      Bar(2, 0.75);
+      // The caption wraps before the values' columns, where the breakdown's labels end.
+      Print(StepThree(tool, row, 1, 0), 0, 0, At(0.35));
+      // The total and average costs are money; the count is not.
+      auto value = [&](int column) {
+        std::string text = StepThree(tool, row, column, 2);
+        return row == 21 ? text : shell::ReportAmount(text);
+      };
+      PrintValue(value(1), At(0.35), At(0.5), 0, ReportWidth);
+      PrintValue(value(2), At(0.5), At(0.65), 1.5);
+    }
+    Bar(2, 3);
+  });
 }
 
 void PrintGroupTotalsHere(const ReportTool& tool) {
@@ -265,13 +284,17 @@ void PrintGroupTotalsHere(const ReportTool& tool) {
   BeginShadedBand();
   Print("OCCUPATIONAL GROUP TOTALS", 2);
   EndShadedBand();
-  int x = PrintValue(CellText(tool, kStepTwoPage, 18, 1, 2) + " hrs", CaptionFloor(), c1);
-  PrintValue(CellText(tool, kStepTwoPage, 18, 2, 2) + " hrs", c1, c2);
+  auto hours = [&](int column) {
+    std::string cell = CellText(tool, kStepTwoPage, 18, column, 2);
+    return cell + shell::ReportUnit(cell, " hrs");
+  };
+  int x = PrintValue(hours(1), CaptionFloor(), c1);
+  PrintValue(hours(2), c1, c2);
   Print(CellText(tool, kStepTwoPage, 18, 1, 0), 0, 10, CaptionLimit(At(0.5), x));
   Down(1.5, 10, ReportWidth);
   Bar(1, 0.75);
-  x = PrintValue("$" + CellText(tool, kStepTwoPage, 16, 1, 2), CaptionFloor(), c1);
-  PrintValue("$" + CellText(tool, kStepTwoPage, 16, 2, 2), c1, c2);
+  x = PrintValue(shell::ReportAmount(CellText(tool, kStepTwoPage, 16, 1, 2)), CaptionFloor(), c1);
+  PrintValue(shell::ReportAmount(CellText(tool, kStepTwoPage, 16, 2, 2)), c1, c2);
   Print(CellText(tool, kStepTwoPage, 16, 1, 0), 0, 10, CaptionLimit(At(0.5), x));
   Down(1.5, 10, ReportWidth);
   Bar(1, 0.2, true);
@@ -280,13 +303,25 @@ void PrintGroupTotalsHere(const ReportTool& tool) {
 
 }  // namespace
 
-// The band and its two rows stay on one page.
+// The band and its two rows stay on one page; on a new page they go on under the labour
+// section's continued heading and the group columns' captions.
 void PrintGroupTotals(const ReportTool& tool) {
+  shell::ContinuedHeadScope scope;
+  shell::SetContinuedHead([tool] {
+    bool beforeAfter = IsBeforeAfter(tool);
+    PrintContinuedHeading("WORK TIME & LABOUR COSTS");
+    SelectReportFont(ReportUnderlinedFont);
+    PrintRightAligned(tool.firstColumn, At(beforeAfter ? 0.65 : 0.72));
+    PrintRightAligned(tool.secondColumn, At(beforeAfter ? 0.85 : 0.98));
+    SelectReportFont(ReportBodyFont);
+    Down(1.5, 0, ReportWidth);
+  });
   KeepTogether([&] { PrintGroupTotalsHere(tool); });
 }
 
 void PrintIncidentsSection(const ReportTool& tool) {
   BreakPageIfPast(HalfPage());
+  shell::ContinuedHeadScope scope;
   if (IsBeforeAfter(tool))
     PrintBeforeAfterBody(tool);
   else if (IsConcurrentGroups(tool))

@@ -5,6 +5,7 @@
 
 #include "analysis/reports/report_frame.h"
 #include "shell/paragraph_printer.h"
+#include "shell/report_document.h"
 #include "ui/draw.h"
 #include "ui/text.h"
 #include "ui/ui.h"
@@ -28,8 +29,9 @@ struct Units {
   const char* suffix;
 };
 
+// Row 11, the scaled labour cost, is money like the labour cost above it.
 Units RowUnits(int row) {
-  if (row == 8 || row == 24 || (row >= 12 && row <= 17)) return {"$", ""};
+  if (row == 8 || row == 24 || (row >= 11 && row <= 17)) return {"$", ""};
   if (row == 3 || row == 6 || row == 7 || row == 10) return {"", " hrs"};
   if (row == 2) return {"", " days"};
   return {"", ""};
@@ -52,10 +54,26 @@ std::string Summary(const ReportTool& tool, int row, int column, int part) {
 
 int& TableTop = ReportGridTops.resultTable;  // where the grid's next vertical separators start
 
+// The underlined captions of the two value columns, with the rule under them.
+void PrintComparisonCaptions(const ReportTool& tool) {
+  SelectReportFont(ReportUnderlinedFont);
+  PrintRightAligned(tool.firstColumn, At(0.65));
+  PrintRightAligned(tool.secondColumn, At(0.92));
+  SelectReportFont(ReportBodyFont);
+  Down(1.5, 0, ReportWidth);
+  ThinLine(0.75);
+}
+
 void PrintScaledHeading(const ReportTool& tool) {
   Print(ui::text_to_upper(Summary(tool, kScaledHeadingRow, 1, 0)), 0, 10, ReportWidth);
   Down(1.5, 10, ReportWidth);
   Bar(2, 0.75);
+}
+
+// Money in the reports' one form; other values as the form shows them.
+std::string ComparisonValue(const Units& units, const std::string& value) {
+  if (units.prefix[0] == '$') return shell::ReportAmount(value);
+  return value;
 }
 
 void PrintComparisonRow(const ReportTool& tool, int row) {
@@ -64,10 +82,11 @@ void PrintComparisonRow(const ReportTool& tool, int row) {
   bool first = PrintsFirstValue(tool, row);
   int x = 0;
   if (first)
-    x = PrintValue(units.prefix + Summary(tool, row, 1, 2), CaptionFloor(), At(0.65), 0, -1,
-                   units.suffix);
-  int x2 = PrintValue(units.prefix + Summary(tool, row, 2, 2), first ? At(0.65) : CaptionFloor(),
-                      At(0.92), 0, -1, units.suffix);
+    x = PrintValue(ComparisonValue(units, Summary(tool, row, 1, 2)), CaptionFloor(), At(0.65), 0,
+                   -1, shell::ReportUnit(Summary(tool, row, 1, 2), units.suffix));
+  int x2 = PrintValue(ComparisonValue(units, Summary(tool, row, 2, 2)),
+                      first ? At(0.65) : CaptionFloor(), At(0.92), 0, -1,
+                      shell::ReportUnit(Summary(tool, row, 2, 2), units.suffix));
   int limit = CaptionLimit(At(IsBeforeAfter(tool) ? 0.4 : 0.5), first ? x : x2);
   Print(Summary(tool, row, 1, 0), 0, 10, limit);
   Down(1.5, 10, ReportWidth);
@@ -113,10 +132,11 @@ void PrintResultRow(const ReportTool& tool, int row) {
 
 // Each comparison row stays whole with the rule under it; the heading and its column captions
 // stay with the first row, the heading of the scaled comparison with the row after it, and the
-// result table is kept whole. A result table that goes to a new page starts under a bar like the
-// one that closes the comparison.
+// result table is kept whole. A page the section runs onto opens with its continued heading, and
+// with the column captions while the comparison goes on.
 void PrintSummarySection(const ReportTool& tool) {
   BreakPageIfPast(IsPotentialIntervention(tool) ? 0 : HalfPage());
+  shell::ContinuedHeadScope scope;
   std::vector<int> rows = ComparisonRows(tool);
   for (size_t i = 0; i < rows.size(); ++i) {
     if (rows[i] == kScaledHeadingRow) continue;
@@ -124,25 +144,28 @@ void PrintSummarySection(const ReportTool& tool) {
     KeepTogether([&] {
       if (i == 0) {
         PrintSectionHeading("SUMMARY", IsBeforeAfter(tool) ? 2 : 1.5);
-        SelectReportFont(ReportUnderlinedFont);
-        PrintRightAligned(tool.firstColumn, At(0.65));
-        PrintRightAligned(tool.secondColumn, At(0.92));
-        SelectReportFont(ReportBodyFont);
-        Down(1.5, 0, ReportWidth);
-        ThinLine(0.75);
+        PrintComparisonCaptions(tool);
         TableTop = CursorY();
+        shell::SetContinuedHead([tool] {
+          PrintContinuedHeading("SUMMARY");
+          PrintComparisonCaptions(tool);
+        });
       }
       if (afterHeading) PrintScaledHeading(tool);
       PrintComparisonRow(tool, rows[i]);
     });
   }
   if (shell::PrintCursorY < TableTop) TableTop = shell::PrintCursorY;
-  KeepTogether(
-      [&] {
-        PrintResultHeading();
-        for (int row = 18; row <= 20; ++row) PrintResultRow(tool, row);
-      },
-      [&] { TableTop = Bar(2, 0.75); });
+  // The result table carries its own column heading; on a new page it stands under the section's
+  // continued heading, its separators starting below that heading's bar.
+  shell::SetContinuedHead([] {
+    PrintContinuedHeading("SUMMARY");
+    TableTop = CursorY();
+  });
+  KeepTogether([&] {
+    PrintResultHeading();
+    for (int row = 18; row <= 20; ++row) PrintResultRow(tool, row);
+  });
 }
 
 }  // namespace analysis

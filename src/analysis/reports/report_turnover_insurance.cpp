@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analysis/reports/report_frame.h"
+#include "shell/paragraph_printer.h"
 #include "shell/report_document.h"
 #include "shell/text_routines.h"
 #include "ui/draw.h"
@@ -32,6 +33,11 @@ std::string Insurance(const ReportTool& tool, int row, int column, int part) {
 void CloseTableRow(const std::string& caption, double captionLimit, int firstValueX) {
   Print(caption, 0, 10, CaptionLimit(At(captionLimit), firstValueX));
   Down(1.5, 10, ReportWidth);
+}
+
+// A percentage with its sign, none after an empty value.
+std::string Percent(const std::string& value, const std::string& sign) {
+  return value + shell::ReportUnit(value, sign);
 }
 
 void Underlined(bool on) {
@@ -62,8 +68,9 @@ void PrintTurnoverCaptions(const ReportTool& tool) {
 // wrap within half the page; the other tools have two, ending at 77% and 95%, and wrap within 60%.
 void PrintTurnoverRow(const ReportTool& tool, int row) {
   bool potential = IsPotentialIntervention(tool);
-  int x = PrintValue("$" + Turnover(tool, row, 1, 2), CaptionFloor(), At(potential ? 0.63 : 0.77));
-  if (!potential) PrintValue("$" + Turnover(tool, row, 2, 2), At(0.77), At(0.95));
+  int x = PrintValue(shell::ReportAmount(Turnover(tool, row, 1, 2)), CaptionFloor(),
+                     At(potential ? 0.63 : 0.77));
+  if (!potential) PrintValue(shell::ReportAmount(Turnover(tool, row, 2, 2)), At(0.77), At(0.95));
   CloseTableRow(Turnover(tool, row, 1, 0), potential ? 0.5 : 0.6, x);
   ThinLine(0.75);
 }
@@ -72,7 +79,8 @@ void PrintTurnoverRow(const ReportTool& tool, int row) {
 // row closes under whichever ends lower.
 void PrintSavingsEstimate(const ReportTool& tool) {
   int rowTop = CursorY();
-  int x = PrintValue(Turnover(tool, 4, 1, 2), CaptionFloor(), At(0.63), 0, -1, "%");
+  std::string percent = Turnover(tool, 4, 1, 2);
+  int x = PrintValue(percent, CaptionFloor(), At(0.63), 0, -1, shell::ReportUnit(percent, "%"));
   int justificationEnd = Print(Turnover(tool, 4, 2, 2), 0, At(0.7), At(0.98));
   int captionEnd = Print(Turnover(tool, 4, 1, 0), 0, 10, CaptionLimit(At(0.5), x), rowTop);
   Print("", 1.5, 10, ReportWidth, std::max(justificationEnd, captionEnd));
@@ -82,7 +90,8 @@ void PrintSavingsEstimate(const ReportTool& tool) {
 // The change in turnover costs, in the last value column, closes the section.
 void PrintTurnoverChange(const ReportTool& tool) {
   bool potential = IsPotentialIntervention(tool);
-  int x = PrintValue("$ " + Turnover(tool, 5, 2, 2), CaptionFloor(), At(potential ? 0.63 : 0.95));
+  int x = PrintValue(shell::ReportAmount(Turnover(tool, 5, 2, 2)), CaptionFloor(),
+                     At(potential ? 0.63 : 0.95));
   CloseTableRow(Turnover(tool, 5, 1, 0), potential ? 0.5 : 0.6, x);
   if (potential)
     Bar(2, 2.75);
@@ -129,10 +138,10 @@ void PrintTwoColumnCerHere(const ReportTool& tool) {
   Underlined(false);
   for (int row = 8; row <= 13; ++row) {
     if (!RateGroupRowFilled(tool, row)) continue;
-    PrintValue(Insurance(tool, row, 1, 1), 0, c1);
-    PrintValue(Insurance(tool, row, 1, 2), c1, c2);
+    PrintValue(shell::ReportAmount(Insurance(tool, row, 1, 1)), 0, c1);
+    PrintValue(shell::ReportAmount(Insurance(tool, row, 1, 2)), c1, c2);
     PrintValue(Insurance(tool, row, 2, 1), c2, At(0.68));
-    PrintValue(Insurance(tool, row, 2, 2) + " %", At(0.68), At(0.92), 1.5);
+    PrintValue(Percent(Insurance(tool, row, 2, 2), " %"), At(0.68), At(0.92), 1.5);
   }
   Down(3);
   ThinLine(0.75);
@@ -161,16 +170,17 @@ void PrintPotentialCer(const ReportTool& tool, const Lead& lead) {
     Underlined(false);
     for (int row = 8; row <= 13; ++row) {
       if (!RateGroupRowFilled(tool, row)) continue;
-      PrintValue(Insurance(tool, row, 1, 1), 0, At(0.27));
+      PrintValue(shell::ReportAmount(Insurance(tool, row, 1, 1)), 0, At(0.27));
       PrintValue(Insurance(tool, row, 1, 2), At(0.27), At(0.51));
-      PrintValue(Insurance(tool, row, 2, 2) + " %", At(0.51), At(0.68), 1.5);
+      PrintValue(Percent(Insurance(tool, row, 2, 2), " %"), At(0.51), At(0.68), 1.5);
     }
     Down(2);
     ThinLine(0.75);
   });
   KeepTogether([&] {
     PrintCaptionFirst(Insurance(tool, 15, 1, 0), 0.51);
-    PrintValue("$" + Insurance(tool, 15, 2, 2), At(0.51), At(0.68), 2.5, ReportWidth);
+    PrintValue(shell::ReportAmount(Insurance(tool, 15, 2, 2)), At(0.51), At(0.68), 2.5,
+               ReportWidth);
     ThinLine(0.75);
   });
   KeepTogether([&] {
@@ -179,7 +189,7 @@ void PrintPotentialCer(const ReportTool& tool, const Lead& lead) {
     Print("Justification for Estimate", 1.5, At(0.7), ReportWidth);
     Underlined(false);
     PrintCaptionFirst(Insurance(tool, 17, 1, 0), 0.51);
-    PrintValue(Insurance(tool, 17, 1, 2) + "%", At(0.51), At(0.68), 0, ReportWidth);
+    PrintValue(Percent(Insurance(tool, 17, 1, 2), "%"), At(0.51), At(0.68), 0, ReportWidth);
     Print(Insurance(tool, 17, 2, 1), 1.5, At(0.7), ReportWidth);
     ThinLine(0.75);
   });
@@ -187,7 +197,7 @@ void PrintPotentialCer(const ReportTool& tool, const Lead& lead) {
 
 void PrintPremiumLine(const ReportTool& tool, int row) {
   Print("Your organization's average annual premium in the year you began the intervention: " +
-            shell::FormatDollarAmount(Insurance(tool, row, 1, 2)),
+            shell::ReportAmount(Insurance(tool, row, 1, 2)),
         3, 10, ReportWidth);
 }
 
@@ -237,7 +247,7 @@ void PrintPotentialMrpHere(const ReportTool& tool) {
   Print(Insurance(tool, 21, 2, 3), 2, x);
   int bottom = ThinLine(0.75);
   // A block that crossed onto a new page gets its bar from the top of that page.
-  if (bottom < top) top = 0;
+  if (bottom < top) top = shell::PrintPageTop;
   ui::draw_rect(At(0.48), top, Scaled(3), bottom - top);
 }
 
@@ -253,7 +263,7 @@ void PrintTwoColumnClosingRows(const ReportTool& tool, const Lead& lead) {
   KeepTogether([&] {
     PrintLead(lead);
     for (int row = 20; row <= 22; ++row) {
-      int x = PrintValue("$ " + Insurance(tool, row, 2, 2), CaptionFloor(), At(0.95));
+      int x = PrintValue(shell::ReportAmount(Insurance(tool, row, 2, 2)), CaptionFloor(), At(0.95));
       CloseTableRow(Insurance(tool, row, 1, 0), 0.6, x);
       ThinLine(0.75);
     }
@@ -267,7 +277,7 @@ void PrintPotentialClosingRows(const ReportTool& tool, const Lead& lead) {
   KeepTogether([&] {
     PrintLead(lead);
     PrintCaptionFirst(Insurance(tool, 25, 1, 0), 0.44);
-    PrintValue("$ " + Insurance(tool, 25, 2, 2), At(0.44), At(0.68), 0, ReportWidth);
+    PrintValue(shell::ReportAmount(Insurance(tool, 25, 2, 2)), At(0.44), At(0.68), 0, ReportWidth);
     Down(1.5, 10, ReportWidth);
     ThinLine(0.75);
   });
@@ -290,16 +300,18 @@ void PrintPotentialClosingRows(const ReportTool& tool, const Lead& lead) {
     // justification wraps at the page's width.
     for (int row = 23; row <= 24; ++row) {
       PrintCaptionFirst(Insurance(tool, row, 1, 0), 0.4);
-      shell::PrintValueFrom(Insurance(tool, row, 1, 2), At(0.42), At(0.6), 0, ReportWidth);
-      shell::PrintValueFrom(Insurance(tool, row, 2, 1) + "%", At(0.6), At(0.7), 0, ReportWidth);
+      shell::PrintValueFrom(shell::ReportAmount(Insurance(tool, row, 1, 2)), At(0.42), At(0.6), 0,
+                            ReportWidth);
+      shell::PrintValueFrom(Percent(Insurance(tool, row, 2, 1), "%"), At(0.6), At(0.7), 0,
+                            ReportWidth);
       Print(Insurance(tool, row, 2, 2), 1.5, At(0.7), ReportWidth);
     }
     Down(1, 0);
     for (int row = 26; row <= 27; ++row) {
       ThinLine(0.75);
       PrintCaptionFirst(Insurance(tool, row, 1, 0), 0.4);
-      shell::PrintValueFrom("$" + Insurance(tool, row, 2, 2), At(0.6), ReportWidth, 1.5,
-                            ReportWidth);
+      shell::PrintValueFrom(shell::ReportAmount(Insurance(tool, row, 2, 2)), At(0.6), ReportWidth,
+                            1.5, ReportWidth);
     }
     ThinLine(0.75);
   });
@@ -313,10 +325,15 @@ void PrintPotentialClosingRows(const ReportTool& tool, const Lead& lead) {
 void PrintTurnoverSection(const ReportTool& tool) {
   bool potential = IsPotentialIntervention(tool);
   BreakPageIfPast(potential ? PageFraction(0.75) : HalfPage());
+  shell::ContinuedHeadScope scope;
   KeepTogether([&] {
     KeepTogether([&] {
       PrintSectionHeading("TURNOVER COSTS", IsConcurrentGroups(tool) ? 1 : 2);
       PrintTurnoverCaptions(tool);
+      shell::SetContinuedHead([tool] {
+        PrintContinuedHeading("TURNOVER COSTS");
+        PrintTurnoverCaptions(tool);
+      });
       PrintTurnoverRow(tool, 2);
     });
     if (potential) {
@@ -339,12 +356,14 @@ void PrintTurnoverSection(const ReportTool& tool) {
 void PrintInsuranceSection(const ReportTool& tool) {
   bool potential = IsPotentialIntervention(tool);
   BreakPageIfPast(potential ? 0 : HalfPage());
+  shell::ContinuedHeadScope scope;
   auto opening = [&] {
     PrintSectionHeading("INSURANCE COSTS", 0.25);
+    shell::SetContinuedHead([] { PrintContinuedHeading("INSURANCE COSTS"); });
     Print("Workers' compensation costs", 0, 10, ReportWidth);
     SelectReportFont(ReportBodyFont);
     Down(1.5, 0, ReportWidth);
-    Print("Your organizations's experience rating program: " +
+    Print("Your organization's experience rating program: " +
               ui::ui_gadget_text(CellGadget(tool, kInsurancePage, 3, 1, 2)),
           3, 10, ReportWidth);
   };

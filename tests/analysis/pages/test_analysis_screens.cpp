@@ -65,7 +65,7 @@ TEST_F(AnalysisScreenTest, StartPageThenEveryStepThroughTheBar) {
       for (int entry = 1; entry <= 9; ++entry)
         EXPECT_EQ(Visible(pages[entry]), entry == 9 - step) << "entry " << entry;
       EXPECT_TRUE(Visible(shell::StepBar[tool]));
-      EXPECT_EQ(Text(shell::StepCountLabel[tool]), "Step " + std::to_string(step) + " of  8");
+      EXPECT_EQ(Text(shell::StepCountLabel[tool]), "Step " + std::to_string(step) + " of 8");
       EXPECT_EQ(Visible(shell::FinishButtons[tool][1]), step == 8);
       EXPECT_EQ(Visible(shell::StepBarButtons[tool][shell::StepButtonNext]), step != 8);
       if (step < 8) Click(shell::StepBarButtons[tool][shell::StepButtonNext]);

@@ -103,10 +103,8 @@ TEST_P(WorkedExample, FillsTheFormAsAnUnchangedExampleRecord) {
     EXPECT_EQ(year * 10000 + month * 100 + day, 20080630);
   } else {
     EXPECT_EQ(year * 10000 + month * 100 + day, 20100101);
-    // The display mask names the weekday and month of the new date.
-    std::string shown = Text(Cell(7, 2, 1, 2));
-    EXPECT_EQ(shown.rfind("Thursday, January ", 0), 0u) << shown;
-    EXPECT_NE(shown.find("01, 2009"), std::string::npos) << shown;
+    // The display mask names the weekday and month of the new date, one blank before the day.
+    EXPECT_EQ(Text(Cell(7, 2, 1, 2)), "Thursday, January 01, 2009");
   }
   if (kind == shell::RecordKindConcurrentGroups) {
     EXPECT_EQ(Text(Cell(8, 11, 1, 2)), "sister plant");
@@ -140,7 +138,7 @@ TEST_P(WorkedExample, ItsReportPrintsTheExampleOnTheRecorderAndInAPdf) {
   std::vector<std::string> texts = RecordedTexts();
   for (const char* expected : {"Example Intervention: Lift Study at Car Plant",
                                "Lift Study at Car Plant", "OCCUPATIONAL GROUP TOTALS", "DRILLERS",
-                               "$694,600.00", "$10200", "INTERVENTION COSTS", "SUMMARY"})
+                               "$694,600.00", "$10,200.00", "INTERVENTION COSTS", "SUMMARY"})
     EXPECT_TRUE(Contains(texts, expected)) << expected;
   // No figure prints as "inf" or "nan", whatever the divisions of the summary met.
   const std::regex notANumber("(^|[^A-Za-z])(inf|nan)([^A-Za-z]|$)", std::regex::icase);

@@ -246,10 +246,10 @@ TEST_P(ReportForm, GroupsWithoutFirstColumnHoursAreLeftOut) {
   int left = c1 - texts[caption].width;
   EXPECT_EQ(texts[name].x, left + (c2 - left - texts[name].width) / 2);
   // Group values with their units, each ending at its column's edge.
-  int wage = Find(texts, "$33 /hr", name);
+  int wage = Find(texts, "$33.00 /hr", name);
   ASSERT_GE(wage, 0);
   EXPECT_EQ(texts[wage].x + texts[wage].width, c1);
-  int cost = Find(texts, "$1,234,567.5", name);
+  int cost = Find(texts, "$1,234,567.50", name);
   ASSERT_GE(cost, 0);
   EXPECT_EQ(texts[cost].x + texts[cost].width, c1);
   EXPECT_EQ(Count(texts, "\u2022 Occupation of workers:"), 2);
@@ -319,11 +319,12 @@ TEST_P(ReportForm, SummaryUnitsAndResultColumns) {
   // Only the number is measured: the unit stands past the column's edge.
   EXPECT_GT(texts[days].x + texts[days].width, At(0.65));
   // Every comparison row of the tool with the units of its values; rows 13 to 17 carry their
-  // second value only, and the scaled labour cost (row 11) has no "$".
+  // second value only; the scaled labour cost (row 11) is money like the others.
+  // A cell that reads as no number prints after its "$" as it stands.
   const std::map<int, std::pair<std::string, std::string>> units = {
       {2, {"", " days"}}, {3, {"", " hrs"}},  {8, {"$", ""}},  {24, {"$", ""}}, {5, {"", ""}},
       {4, {"", ""}},      {21, {"", ""}},     {22, {"", ""}},  {23, {"", ""}},  {6, {"", " hrs"}},
-      {7, {"", " hrs"}},  {10, {"", " hrs"}}, {11, {"", ""}},  {12, {"$", ""}}, {13, {"$", ""}},
+      {7, {"", " hrs"}},  {10, {"", " hrs"}}, {11, {"$", ""}}, {12, {"$", ""}}, {13, {"$", ""}},
       {14, {"$", ""}},    {15, {"$", ""}},    {16, {"$", ""}}, {17, {"$", ""}}};
   std::vector<int> rows = {2, 3, 8, 5, 4, 21, 22, 23, 6, 7, 10, 11, 12, 13, 14, 15, 16, 17};
   if (kind_ == shell::RecordKindConcurrentGroups) rows[2] = 24;
@@ -359,7 +360,13 @@ TEST_P(ReportForm, BarsGrowWithThePrinterResolution) {
     headingBars += op.height == 19;
     rowBars += op.height == 6;
   }
-  EXPECT_EQ(headingBars, 9 - 1);  // every section heading but the shaded group totals
+  // Every section heading but the shaded group totals, and the heading of every page a section
+  // runs onto.
+  int continued = 0;
+  for (const ui::DrawOp& op : ui::print_recorded_ops())
+    continued += op.kind == "text" && op.text.ends_with(" (continued)") &&
+                 op.text != "INCIDENTS BREAKDOWN (continued)";
+  EXPECT_EQ(headingBars, 9 - 1 + continued);
   EXPECT_GT(rowBars, 0);
 }
 
@@ -404,15 +411,9 @@ TEST_P(ReportForm, UnmeasuredSuffixesAndTextsWiderThanTheirSpace) {
   int caption = Find(texts, std::string(40, 'D') + ":");
   ASSERT_GE(caption, 0);
   EXPECT_EQ(texts[caption].x, 0);
-  // An empty value with an unmeasured unit: the unit starts at the column's edge.
-  int days = Find(texts, " days");
-  ASSERT_GE(days, 0);
-  EXPECT_EQ(texts[days].x, At(0.65));
-  if (kind_ == shell::RecordKindPotentialIntervention) {
-    int percent = Find(texts, "%", Find(texts, "TURNOVER COSTS"));
-    ASSERT_GE(percent, 0);
-    EXPECT_EQ(texts[percent].x, At(0.63));
-  }
+  // An empty value prints no bare unit after it.
+  EXPECT_EQ(Find(texts, " days"), -1);
+  EXPECT_EQ(Find(texts, "%", Find(texts, "TURNOVER COSTS")), -1);
 }
 
 TEST_P(ReportForm, ACriteriaRowEndsUnderItsLowestItemWhateverItsCaption) {
@@ -467,7 +468,7 @@ std::vector<std::vector<std::string>> KeptTogether(int kind) {
       {"CAPTION 5.17", "Caption 5.18", "Caption 5.19", "CAPTION 5.20"},
       {"AT-WORK PRODUCTIVITY", "Caption 4.3"},
       {"TURNOVER COSTS", "Caption 3.2"},
-      {"INSURANCE COSTS", "Your organizations's experience rating program: CER"},
+      {"INSURANCE COSTS", "Your organization's experience rating program: CER"},
       {"SUMMARY", "Caption 1.2"},
       {"Calculated", "Caption 1.18", "Caption 1.19", "Caption 1.20"},
   };
@@ -502,7 +503,9 @@ TEST_P(ReportForm, PagesBreakBetweenBlocksNeverInsideThem) {
     std::vector<Page> pages = RecordedPages();
     pagesMin = std::min(pagesMin, static_cast<int>(pages.size()));
     pagesMax = std::max(pagesMax, static_cast<int>(pages.size()));
-    ExpectEveryPageHoldsTextAndOpensWithIt(pages, {"Calculated"});
+    ExpectEveryPageHoldsTextAndOpensWithIt(pages, {});
+    report_pages::ExpectEveryPageSaysWhatItContinues(pages,
+                                                     report_pages::AnalysisReportSections(kind_));
     for (const std::vector<std::string>& run : KeptTogether(kind_)) ExpectOnOnePage(pages, run);
     const Page& table = pages[FindText(pages, "Calculated").page];
     int gridLines = 0;
@@ -516,7 +519,7 @@ TEST_P(ReportForm, PagesBreakBetweenBlocksNeverInsideThem) {
       int page = FindText(pages, "Caption 6." + std::to_string(row)).page;
       if (page == bandPage) continue;
       bandPage = page;
-      EXPECT_EQ(pages[page].texts[4], "INCIDENTS BREAKDOWN (continued)") << row;
+      EXPECT_EQ(pages[page].texts[5], "INCIDENTS BREAKDOWN (continued)") << row;
     }
   }
   EXPECT_GT(pagesMax, pagesMin + 3);
@@ -538,7 +541,8 @@ TEST_P(ReportForm, ABreakdownCategoryTooTallForAPageIsMarkedContinued) {
   ASSERT_TRUE(caption.found());
   ASSERT_TRUE(continued.found());
   EXPECT_EQ(continued.page, caption.page + 1);
-  EXPECT_EQ(pages[continued.page].texts[4], "INCIDENTS BREAKDOWN (continued)");
+  EXPECT_EQ(pages[continued.page].texts[0], "INCIDENTS (continued)");
+  EXPECT_EQ(pages[continued.page].texts[5], "INCIDENTS BREAKDOWN (continued)");
   EXPECT_EQ(pages[continued.page].texts[continued.index + 1], "Average incident cost");
   EXPECT_EQ(FindText(pages, "Number of incidents", caption).page, caption.page);
 }
@@ -573,6 +577,44 @@ TEST_P(ReportForm, VeryLargeValuesKeepToTheirColumns) {
   report_pages::ExpectTextsApart(RecordedPages(), kWidth, [](const std::string& text) {
     return text.starts_with("Occupational group number: ");
   });
+}
+
+}  // namespace
+
+namespace {
+
+// Amounts as a person types them or the form shows them, in every form: each prints in the one
+// form of money the report uses throughout, "$", the minus, separators and two decimals; an empty
+// amount prints no bare "$".
+TEST_P(ReportForm, EveryAmountPrintsInOneForm) {
+  int insuranceChange = kind_ == shell::RecordKindPotentialIntervention ? 25 : 20;
+  const struct {
+    int page, row, column, part;
+    const char* shown;
+    const char* printed;
+  } amounts[] = {
+      {5, 3, 2, 2, "10200", "$10,200.00"},                      // an intervention cost as typed
+      {5, 4, 2, 2, "1642.5", "$1,642.50"},                      // the same with one decimal
+      {5, 20, 2, 2, "26,253.00", "$26,253.00"},                 // the total as computed
+      {3, 5, 2, 2, "-5,550.00", "$-5,550.00"},                  // the change in turnover costs
+      {2, insuranceChange, 2, 2, "$ -3,850.00", "$-3,850.00"},  // a change in insurance costs
+      {1, 14, 2, 2, "-5,550.00", "$-5,550.00"},                 // the same change in the summary
+      {1, 11, 2, 2, "2,824,275.00", "$2,824,275.00"},           // the scaled labour cost, money too
+  };
+  for (const auto& a : amounts) SetText(a.page, a.row, a.column, a.part, a.shown);
+  SetText(5, 5, 2, 2, "");
+  if (kind_ != shell::RecordKindPotentialIntervention) SetText(6, 12, 1, 2, "$10,000");
+  PrintReport(kind_);
+  std::vector<PrintedText> texts = PrintedTexts();
+  for (const auto& a : amounts) {
+    if (a.page == 1 && a.row == 11 && kind_ == shell::RecordKindPotentialIntervention) continue;
+    EXPECT_GE(Find(texts, a.printed), 0) << a.shown;
+  }
+  if (kind_ != shell::RecordKindPotentialIntervention) EXPECT_GE(Find(texts, "$10,000.00"), 0);
+  for (const PrintedText& text : texts) {
+    EXPECT_NE(text.text, "$") << "a bare sign";
+    EXPECT_EQ(text.text.find("$ "), std::string::npos) << text.text;
+  }
 }
 
 }  // namespace

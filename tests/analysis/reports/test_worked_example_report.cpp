@@ -106,9 +106,11 @@ TEST_P(WorkedExampleReport, TheHeaderPrintsTheWorkplaceNameButNeverItsPlaceholde
   EXPECT_EQ(boxes[1].y, titleY);
 }
 
-// On papers of several sizes: every page holds text and none opens with a rule of the page before;
-// no section heading ends a page; the total intervention costs stand with the last cost; the
-// result table stays whole, with the grid lines of every row.
+// On papers of several sizes, A4 and Letter among them (their printable areas at 300 dpi): every
+// page holds text and none opens with a rule of the page before; every page a section runs onto
+// opens with its heading marked "(continued)" and its table's captions; no section heading ends a
+// page; the total intervention costs stand with the last cost; the result table stays whole, with
+// the grid lines of every row.
 TEST_P(WorkedExampleReport, PagesBreakBetweenBlocksOnEveryPaper) {
   auto caption = [&](int page, int row) {
     return driver::Text(shell::AnalysisGadgetsOf(kind)[page][row][1][0]);
@@ -119,13 +121,15 @@ TEST_P(WorkedExampleReport, PagesBreakBetweenBlocksOnEveryPaper) {
   };
   std::string total = driver::Text(shell::AnalysisGadgetsOf(kind)[5][20][1][0]);
   for (char& c : total) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  const int papers[][2] = {{2400, 3150}, {2480, 3400}, {2300, 2950}, {2450, 3250}};
+  const int papers[][2] = {{2395, 3424}, {2466, 3216}, {2400, 3150}, {2300, 2950}, {2450, 2700}};
   for (const auto& paper : papers) {
     SCOPED_TRACE(std::to_string(paper[0]) + " x " + std::to_string(paper[1]));
     ui::print_use_recorder(paper[0], paper[1], kDpi);
     driver::Click(shell::StepBarButtons[kind][shell::StepButtonPrint]);
     std::vector<report_pages::Page> pages = report_pages::RecordedPages();
-    report_pages::ExpectEveryPageHoldsTextAndOpensWithIt(pages, {"Calculated"});
+    report_pages::ExpectEveryPageHoldsTextAndOpensWithIt(pages, {});
+    report_pages::ExpectEveryPageSaysWhatItContinues(pages,
+                                                     report_pages::AnalysisReportSections(kind));
     for (const char* heading : {"WORK TIME & LABOUR COSTS", "OCCUPATIONAL GROUP TOTALS",
                                 "INCIDENTS", "INTERVENTION COSTS", "AT-WORK PRODUCTIVITY",
                                 "TURNOVER COSTS", "INSURANCE COSTS", "SUMMARY"}) {
