@@ -58,6 +58,14 @@ inline std::string Column(const ui::DrawOp& op, int width) {
   return "near " + Fraction(op.x, width);
 }
 
+// A text on one line of the golden text: line breaks shown as \n and \r.
+inline std::string Quoted(const std::string& text) {
+  std::string quoted = "\"";
+  for (char c : text)
+    quoted += c == '\n' ? std::string("\\n") : c == '\r' ? "\\r" : std::string(1, c);
+  return quoted + "\"";
+}
+
 inline std::string Pad(std::string text, size_t width) {
   if (text.size() < width) text.resize(width, ' ');
   return text;
@@ -79,14 +87,14 @@ inline std::vector<std::string> Lines(int width) {
     std::string dy = "dy " + std::to_string(op.y - lastY);
     lastY = op.y;
     if (op.kind == "text") {
-      std::string line = "text  " + Pad(Column(op, width), 11) + " " + Pad(dy, 8) + " \"" +
-                         op.text + "\"";
+      std::string line =
+          "text  " + Pad(Column(op, width), 11) + " " + Pad(dy, 8) + " " + Quoted(op.text);
       if (op.backColour != -1 && op.backColour != kWhite) line += " on grey";
       lines.push_back(line);
       continue;
     }
     if (op.kind == "rect" && op.colour == kWhite) continue;
-    std::string kind = op.kind == "rect" ? (op.colour == 0 ? "bar" : "band")
+    std::string kind = op.kind == "rect"                    ? (op.colour == 0 ? "bar" : "band")
                        : op.kind == "line" && op.y2 == op.y ? "rule"
                                                             : "box";
     int right = op.kind == "line" ? op.x2 : op.x + op.width;

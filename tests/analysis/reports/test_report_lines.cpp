@@ -83,7 +83,8 @@ TEST_P(ReportLines, PrintsEveryLineAsTheReportSays) {
   ui::print_use_recorder(kWidth, kHeight, kDpi);
   driver::Click(shell::StepBarButtons[kind][shell::StepButtonPrint]);
   ASSERT_EQ(ui::print_document_name(), "Report");
-  printed_lines::ExpectLinesAsGolden(printed_lines::Lines(kWidth), "analysis/reports", GetParam().name);
+  printed_lines::ExpectLinesAsGolden(printed_lines::Lines(kWidth), "analysis/reports",
+                                     GetParam().name);
 }
 
 }  // namespace
