@@ -24,6 +24,7 @@ std::deque<int> gScriptedAnswers;
 std::vector<ShownMessage> gShownMessages;
 bool gFastClock = false;
 int64_t gVirtualMs = 0;
+int64_t gPausedMs = 0;  // every pause asked for, on either clock
 std::function<void(int64_t)> gPauseObserver;
 QPointer<QLabel> gWaitNotice;
 QPointer<QWidget> gActiveBeforeNotice;  // the window the person was working in
@@ -165,11 +166,16 @@ void ui_redraw_wait_notice() {
 
 void ui_pause(int ms) {
   if (ms <= 0) return;
+  gPausedMs += ms;
   if (gFastClock)
     gVirtualMs += ms;
   else
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
   if (gPauseObserver) gPauseObserver(ui_elapsed_ms());
+}
+
+int64_t ui_paused_ms() {
+  return gPausedMs;
 }
 
 void ui_set_pause_observer(std::function<void(int64_t)> observer) {

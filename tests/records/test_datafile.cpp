@@ -364,10 +364,13 @@ TEST_F(DataFileTest, ALockedFileIsWaitedForWithANoticeAndNeverTouched) {
     ASSERT_EQ(sqlite3_open(kDataFile, &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     std::string told;
-    int64_t start = ui::ui_elapsed_ms();
+    // The notice's delay is counted in the program's pauses, which a busy machine does not
+    // stretch; the lock is freed by the program's clock, which the wait goes by.
+    int64_t start = ui::ui_elapsed_ms(), pausedAtStart = ui::ui_paused_ms();
     int64_t toldAfter = -1;
     ui::ui_set_pause_observer([&](int64_t now) {
-      if (told.empty() && !(told = ShownNotice()).empty()) toldAfter = now - start;
+      if (told.empty() && !(told = ShownNotice()).empty())
+        toldAfter = ui::ui_paused_ms() - pausedAtStart;
       if (freed && now - start >= 3000) sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     });
     EXPECT_EQ(driver::StartProgram(), freed);

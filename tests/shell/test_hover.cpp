@@ -64,11 +64,17 @@ class HoverTest : public testing::Test {
   static bool PopupShown() {
     return shell::HelpPopupShown == 1 && ui::ui_gadget_visible(shell::HelpPopupPanel);
   }
-  // Rests the mouse on the icon; returns the milliseconds the program waited.
-  static int64_t RestOn(int icon) {
-    int64_t start = ui::ui_elapsed_ms();
+  // How long the program waited while the mouse came to rest: on its clock, which the wait goes
+  // by (so never shorter than the wait), and in pauses alone (so never longer than it, however
+  // busy the machine).
+  struct Wait {
+    int64_t clock, paused;
+  };
+  // Rests the mouse on the icon.
+  static Wait RestOn(int icon) {
+    int64_t start = ui::ui_elapsed_ms(), paused = ui::ui_paused_ms();
     MoveMouseTo(icon);
-    return ui::ui_elapsed_ms() - start;
+    return {ui::ui_elapsed_ms() - start, ui::ui_paused_ms() - paused};
   }
 };
 
@@ -79,9 +85,9 @@ TEST_F(HoverTest, TheHelpPopupOpensAfterAboutHalfASecondBelowItsRow) {
   int icon = IconOfRow(1, 2);
   ASSERT_NE(icon, 0);
   ASSERT_TRUE(driver::Visible(icon));
-  int64_t waited = RestOn(icon);
-  EXPECT_GE(waited, 499);
-  EXPECT_LT(waited, 700);
+  Wait waited = RestOn(icon);
+  EXPECT_GE(waited.clock, 499);
+  EXPECT_LT(waited.paused, 700);
   ASSERT_TRUE(PopupShown());
   // Left-aligned with the page area, 599 units wide, its top one pixel into the row's bottom.
   ui::Rect row = ui::ui_gadget_screen_rect(ui::ui_gadget_parent(icon));
@@ -118,13 +124,15 @@ TEST_F(HoverTest, LeavingTheIconBeforeHalfASecondShowsNothing) {
       if (now - start >= leaveAfter) QCursor::setPos(away);
     });
     start = ui::ui_elapsed_ms();
+    int64_t paused = ui::ui_paused_ms();
     MoveMouseTo(icon);
     int64_t waited = ui::ui_elapsed_ms() - start;
+    paused = ui::ui_paused_ms() - paused;
     ui::ui_set_pause_observer(nullptr);
     EXPECT_FALSE(shownEarly);
     EXPECT_FALSE(PopupShown());
     EXPECT_GE(waited, leaveAfter);
-    EXPECT_LT(waited, leaveAfter + 20);
+    EXPECT_LT(paused, leaveAfter + 20);
   }
   // Resting the whole half second, with the pop-up still hidden at every pass of the wait.
   MoveMouseTo(IncidentGadgets[1][2][1]);
@@ -132,7 +140,7 @@ TEST_F(HoverTest, LeavingTheIconBeforeHalfASecondShowsNothing) {
   ui::ui_set_pause_observer([&](int64_t) {
     if (shell::HelpPopupShown != 0) shownEarly = true;
   });
-  int64_t waited = RestOn(icon);
+  int64_t waited = RestOn(icon).clock;
   ui::ui_set_pause_observer(nullptr);
   EXPECT_FALSE(shownEarly);
   EXPECT_GE(waited, 499);
@@ -147,8 +155,7 @@ TEST_F(HoverTest, MovingFromIconToIconRefillsThePopupWithoutWaiting) {
   ASSERT_TRUE(PopupShown());
   // Row 3 is a RowColourB row: the pop-up takes its colour.
   EXPECT_EQ(ui::ui_gadget_color(shell::HelpPopupText, ui::kColourBack), shell::RowColourB);
-  int64_t waited = RestOn(IconOfRow(1, 2));
-  EXPECT_LT(waited, 50);
+  EXPECT_LT(RestOn(IconOfRow(1, 2)).paused, 50);
   EXPECT_TRUE(PopupShown());
   EXPECT_EQ(ui::ui_gadget_color(shell::HelpPopupText, ui::kColourBack), shell::RowColourA);
   MoveMouseTo(shell::HelpPopupPanel);

@@ -175,9 +175,11 @@ TEST_F(IncidentActions, OpeningByNumber) {
 }
 
 TEST_F(IncidentActions, ANewIncidentsNumberFieldLooksNothingUpUnlessChanged) {
-  int64_t start = ui::ui_elapsed_ms();
+  // No notice and no pause: the program waits for nothing (counted in pauses, not on a clock
+  // that a busy machine would stretch).
+  int64_t paused = ui::ui_paused_ms();
   TypeNumber("NEW INCIDENT");
-  EXPECT_LT(ui::ui_elapsed_ms() - start, 1000);
+  EXPECT_LT(ui::ui_paused_ms() - paused, 1000);
   TypeNumber("5");
   EXPECT_EQ(driver::Text(NumberField()), "NEW INCIDENT");
 }

@@ -1,0 +1,68 @@
+// The line under each tool's retrieve button tells the person what the retrieval found, and it
+// shows: after a retrieval that found incidents and after one that found none.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calc_form.h"
+#include "shell/globals.h"
+#include "shell/tool_actions.h"
+#include "support/program_driver.h"
+#include "ui/ui.h"
+
+namespace {
+
+struct Tool {
+  const char* name;
+  int kind;
+  const char* found;
+};
+const Tool kTools[] = {{"before_after", shell::RecordKindBeforeAfter,
+                        "* Incidents successfully retrieved (see below) *"},
+                       {"concurrent_groups", shell::RecordKindConcurrentGroups,
+                        "* Incidents successfully retrieved (see below) *"},
+                       {"potential_intervention", shell::RecordKindPotentialIntervention,
+                        "* Incidents successfully retrieved *"}};
+
+class RetrievalOutcome : public testing::TestWithParam<Tool> {};
+
+INSTANTIATE_TEST_SUITE_P(Tools, RetrievalOutcome, testing::ValuesIn(kTools),
+                         [](const testing::TestParamInfo<Tool>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST_P(RetrievalOutcome, TheOutcomeLineShowsWhatTheRetrievalFound) {
+  driver::ProgramSession session;
+  ASSERT_TRUE(session.started);
+  ui::ui_script_message_answers({});
+  calcform::StoredIncident incident;
+  incident.date = "2009-06-01";
+  incident.totalCost = "1200.40";
+  calcform::InsertIncident(incident);
+  int kind = GetParam().kind;
+  driver::Click(shell::HomeSectionTiles[3]);
+  driver::Click(shell::AnalysisOptionTiles[kind - 1]);
+  driver::Click(shell::HomeTiles[kind][shell::TileNew]);
+  driver::Click(shell::StepTabs.gadgets[6]);  // Step 3
+  auto& cells = shell::AnalysisGadgetsOf(kind)[6];
+  int outcome = cells[8][1][1];
+  struct Range {
+    int fromMonth;
+    const char* says;
+  };
+  for (Range range :
+       {Range{1, GetParam().found}, Range{7, "- No incidents found matching criteria -"}}) {
+    SCOPED_TRACE(range.says);
+    for (int c = 1; c <= 2; ++c) {
+      ui::ui_set_date_picker_date(cells[2][c][2], 2009, range.fromMonth, 1);
+      ui::ui_set_date_picker_date(cells[3][c][2], 2009, 12, 31);
+    }
+    driver::Click(cells[8][1][2]);
+    EXPECT_EQ(driver::Text(outcome), range.says);
+    EXPECT_TRUE(driver::Visible(outcome));
+    EXPECT_GT(ui::ui_gadget_width(outcome), 0);
+    EXPECT_GT(ui::ui_gadget_height(outcome), 0);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+// A date that stands for both columns is named by its question alone: a screen reader says
+// "Start date of the intervention", never a column's caption that the picker does not stand under.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QWidget>
+#include <string>
+
+#include "shell/globals.h"
+#include "shell/tool_actions.h"
+#include "support/program_driver.h"
+#include "ui/ui.h"
+
+namespace {
+
+std::string NameOf(int gadget) {
+  QAccessibleInterface* iface =
+      QAccessible::queryAccessibleInterface(static_cast<QWidget*>(ui::ui_gadget_handle(gadget)));
+  return iface ? iface->text(QAccessible::Name).toStdString() : std::string();
+}
+
+// A caption as it is spoken: on one line.
+std::string Spoken(std::string text) {
+  for (char& c : text)
+    if (c == '\r' || c == '\n') c = ' ';
+  return text;
+}
+
+TEST(SingleDateNames, AreTheirQuestionsWithoutAColumn) {
+  driver::ProgramSession session;
+  ASSERT_TRUE(session.started);
+  for (int kind : {shell::RecordKindConcurrentGroups, shell::RecordKindPotentialIntervention}) {
+    SCOPED_TRACE(kind);
+    driver::Click(shell::HomeSectionTiles[3]);
+    driver::Click(shell::AnalysisOptionTiles[kind - 1]);
+    driver::Click(shell::HomeTiles[kind][shell::TileNew]);
+    int singles = 0;
+    for (int step = 1; step <= 8; ++step) {
+      int page = 9 - step;
+      driver::Click(shell::StepTabs.gadgets[page]);
+      auto& rows = shell::AnalysisGadgetsOf(kind)[page];
+      for (int row = 1; row <= 40; ++row) {
+        int picker = rows[row][1][2], twin = rows[row][2][2];
+        if (ui::ui_gadget_type_code(picker) != ui::kTypeDatePicker || !driver::Visible(picker))
+          continue;
+        if (ui::ui_gadget_type_code(twin) == ui::kTypeDatePicker && driver::Visible(twin)) continue;
+        ++singles;
+        EXPECT_EQ(NameOf(picker), Spoken(driver::Text(rows[row][1][0])))
+            << "step " << step << " row " << row;
+      }
+    }
+    EXPECT_GE(singles, 4);  // the study's two dates on Step 2 and on Step 3
+  }
+}
+
+}  // namespace
