@@ -610,7 +610,9 @@ TEST_P(ReportForm, EveryAmountPrintsInOneForm) {
     if (a.page == 1 && a.row == 11 && kind_ == shell::RecordKindPotentialIntervention) continue;
     EXPECT_GE(Find(texts, a.printed), 0) << a.shown;
   }
-  if (kind_ != shell::RecordKindPotentialIntervention) EXPECT_GE(Find(texts, "$10,000.00"), 0);
+  if (kind_ != shell::RecordKindPotentialIntervention) {
+    EXPECT_GE(Find(texts, "$10,000.00"), 0);
+  }
   for (const PrintedText& text : texts) {
     EXPECT_NE(text.text, "$") << "a bare sign";
     EXPECT_EQ(text.text.find("$ "), std::string::npos) << text.text;
