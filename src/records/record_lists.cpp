@@ -1,6 +1,8 @@
 // The lists of stored records on the tools' start pages: one row per stored record, in record
 // number order, whose item data is the record number.
 #include <algorithm>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -60,19 +62,26 @@ void AppendColumn(std::string& row, std::string_view stored, int characters = -1
       [](char c) { return c == '\n' || c == '\r'; }, ' ');
 }
 
-// Rows are read a batch at a time, as the list scrolls, so that a list over a million records
-// opens at once.
-constexpr int kRowsPerBatch = 200;
+// The incident list shows its texts whole in columns no wider than a screen: it reads no more of
+// a text than this many characters, so that one long description costs the list nothing.
+constexpr int kIncidentColumnCharacters = 300;
 
-// What a tool's list reads: the record number and the columns it shows, each found once by its
-// exact name (or, for the incident description, by position 8) among the table's columns.
+// Record numbers are known at a few list rows (the first and last of each run read), so that a
+// run is found by counting from the nearest of them instead of from the start of the table.
+constexpr size_t kAnchorsKept = 256;
+
+// What a tool's list reads: the record number and the columns it shows (only the characters it
+// shows of each), each found once by its exact name (or, for the incident description, by
+// position 8) among the table's columns.
 struct ListSource {
-  std::string select;      // "select <number>, <shown columns> from <table>"
-  std::string number;      // the record number's column
-  std::string schema;      // the file's schema version when the columns were found
-  bool missing = false;    // a shown column was not in the table then
-  int64_t lastNumber = 0;  // of the last row listed
-  bool complete = true;    // every row is listed (a list not filled yet takes new rows too)
+  std::string select;              // "select <number>, <shown columns> from <table>"
+  std::string table;               // "from <table>"
+  std::string number;              // the record number's column
+  std::string schema;              // the file's schema version when the columns were found
+  bool missing = false;            // a shown column was not in the table then
+  int count = 0;                   // rows when last counted
+  int list = 0;                    // the list gadget that reads through it
+  std::map<int, int64_t> anchors;  // list row -> its record number
 };
 
 // Each tool's list source, by record kind.
@@ -96,23 +105,27 @@ void FindListColumns(const RecordTool& tool, ListSource& source) {
   std::vector<std::string> names = TableColumnNames(tool.table);
   source.schema = schema;
   source.missing = false;
-  // A column the table lacks reads as NULL.
-  auto shown = [&](const std::string* column) {
+  // A column the table lacks reads as NULL; of one it has, only the characters shown are read.
+  auto shown = [&](const std::string* column, int characters) {
     source.missing = source.missing || !column;
-    return column ? QuotedName(*column) : std::string("NULL");
+    if (!column) return std::string("NULL");
+    return "substr(" + QuotedName(*column) + ",1," + std::to_string(characters) + ")";
   };
-  auto named = [&](const char* name) {
+  auto named = [&](const char* name, int characters) {
     auto found = std::find(names.begin(), names.end(), name);
-    return shown(found == names.end() ? nullptr : &*found);
+    return shown(found == names.end() ? nullptr : &*found, characters);
   };
   source.number = names.empty() ? "uid" : QuotedName(names[0]);
   source.select = "select " + source.number + ",";
   if (tool.incident)
-    source.select += named("altrefnumberfield") + "," + named("datefield") + "," +
-                     shown(names.size() > 8 ? &names[8] : nullptr);
+    source.select += named("altrefnumberfield", kIncidentColumnCharacters) + "," +
+                     named("datefield", kIncidentColumnCharacters) + "," +
+                     shown(names.size() > 8 ? &names[8] : nullptr, kIncidentColumnCharacters);
   else
-    source.select += named("interventionnamefield") + "," + named("interventiondescriptionfield");
-  source.select += std::string(" from ") + tool.table;
+    source.select += named("interventionnamefield", tool.listNameLength) + "," +
+                     named("interventiondescriptionfield", tool.listDescriptionLength);
+  source.table = std::string(" from ") + tool.table;
+  source.select += source.table;
 }
 
 // A list row's text from the number and the shown columns as stored.
@@ -132,39 +145,78 @@ std::string RowText(const RecordTool& tool, const std::vector<std::string_view>&
   return text;
 }
 
-// Appends the next batch of the tool's rows to its list; false once the table has no more.
-bool AddNextRows(int kind) {
-  const RecordTool& tool = RecordToolOf(kind);
-  ListSource& source = ListSources[tool.kind];
-  ui::ReportValues rows;
-  rows.bytes.reserve(kRowsPerBatch * 64);  // room for rows of a common length
-  ui::db_select_each(RecordDatabase,
-                     source.select + " where " + source.number + " > ? order by " + source.number +
-                         " limit " + std::to_string(kRowsPerBatch),
-                     {std::to_string(source.lastNumber)},
-                     [&](const std::vector<std::string_view>& row) {
-                       source.lastNumber = ui::text_to_int64(row[0]);
-                       ui::add_report_values(rows, row, IntegerValue(row[0]));
-                     });
-  source.complete = rows.ends.size() < static_cast<size_t>(kRowsPerBatch);
-  ui::ui_add_value_rows(shell::SavedRecordList[tool.kind], std::move(rows));
-  return !source.complete;
+int CountListRows(int kind) {
+  ListSource& source = ListSources[RecordToolOf(kind).kind];
+  source.anchors.clear();
+  std::vector<std::vector<std::string>> counted =
+      ui::db_select(RecordDatabase, "select count(*)" + source.table, {});
+  source.count = counted.empty() ? 0 : static_cast<int>(ui::text_to_int64(counted[0][0]));
+  return source.count;
 }
 
-// The row of the list that shows a record number, -1 when it is not listed (yet): the rows are in
-// number order.
-int ListedRow(int list, int64_t number) {
-  int low = 0, high = ui::ui_item_count(list) - 1;
-  while (low <= high) {
-    int middle = (low + high) / 2;
-    int64_t shown = ui::ui_item_user_value(list, middle);
-    if (shown == number) return middle;
-    if (shown < number)
-      low = middle + 1;
-    else
-      high = middle - 1;
+// Where a run of rows is read from: the rows after a known row (or the start of the table) or
+// those before one (or its end), skipping `skip` of them. The nearest wins, as SQLite steps over
+// the rows it skips one by one.
+struct RunStart {
+  bool backwards = false;
+  bool bounded = false;  // after or before `number`, not from an end of the table
+  int64_t number = 0;
+  int skip = 0;
+};
+
+RunStart NearestStart(const ListSource& source, int first, int count) {
+  RunStart best;
+  best.skip = first;
+  int fromEnd = source.count - first - count;
+  if (fromEnd < best.skip) best = {true, false, 0, fromEnd};
+  auto after = source.anchors.lower_bound(first);
+  if (after != source.anchors.begin()) {
+    auto before = std::prev(after);
+    if (first - before->first - 1 < best.skip)
+      best = {false, true, before->second, first - before->first - 1};
   }
-  return -1;
+  auto beyond = source.anchors.lower_bound(first + count);
+  if (beyond != source.anchors.end() && beyond->first - first - count < best.skip)
+    best = {true, true, beyond->second, beyond->first - first - count};
+  return best;
+}
+
+// Reads list rows [first, first + count) of a tool's list.
+void ReadListRows(int kind, int first, int count, std::vector<std::string>& texts,
+                  std::vector<int>& values) {
+  const RecordTool& tool = RecordToolOf(kind);
+  ListSource& source = ListSources[tool.kind];
+  if (count <= 0) return;
+  RunStart start = NearestStart(source, first, count);
+  std::string sql = source.select;
+  std::vector<std::string> bound;
+  if (start.bounded) {
+    sql += " where " + source.number + (start.backwards ? " < ?" : " > ?");
+    bound.push_back(std::to_string(start.number));
+  }
+  sql += " order by " + source.number + (start.backwards ? " desc" : "") + " limit " +
+         std::to_string(count) + " offset " + std::to_string(std::max(0, start.skip));
+  std::vector<int64_t> numbers;
+  ui::db_select_each(RecordDatabase, sql, bound, [&](const std::vector<std::string_view>& row) {
+    numbers.push_back(ui::text_to_int64(row[0]));
+    texts.push_back(RowText(tool, row));
+    values.push_back(IntegerValue(row[0]));
+  });
+  if (start.backwards) {
+    // Read from the end, the run comes last row first, and a short run lacks its first rows.
+    std::reverse(numbers.begin(), numbers.end());
+    std::reverse(texts.begin(), texts.end());
+    std::reverse(values.begin(), values.end());
+    size_t missing =
+        static_cast<size_t>(count) - std::min(static_cast<size_t>(count), texts.size());
+    numbers.insert(numbers.begin(), missing, 0);
+    texts.insert(texts.begin(), missing, std::string());
+    values.insert(values.begin(), missing, 0);
+  }
+  if (source.anchors.size() >= kAnchorsKept) source.anchors.clear();
+  for (size_t i : {size_t{0}, numbers.size() - 1})
+    if (i < numbers.size() && numbers[i] > 0)
+      source.anchors[first + static_cast<int>(i)] = numbers[i];
 }
 
 }  // namespace
@@ -198,45 +250,30 @@ void RefreshRecordList(int kind) {
   const RecordTool& tool = RecordToolOf(kind);
   int list = shell::SavedRecordList[tool.kind];
   if (list == 0) return;
-  ui::ui_clear_items(list);
-  ListSource& source = ListSources[tool.kind];
-  source.lastNumber = 0;
-  source.complete = true;
-  FindListColumns(tool, source);
-  ui::ui_set_report_formatter(list,
-                              [kind = tool.kind](const std::vector<std::string_view>& values) {
-                                return RowText(RecordToolOf(kind), values);
-                              });
-  ui::ui_set_report_source(list, [kind = tool.kind] { return AddNextRows(kind); });
+  FindListColumns(tool, ListSources[tool.kind]);
+  ListSources[tool.kind].list = list;
+  ui::ReportRows rows;
+  rows.count = [kind = tool.kind] { return CountListRows(kind); };
+  rows.read = [kind = tool.kind](int first, int count, std::vector<std::string>& texts,
+                                 std::vector<int>& values) {
+    ReadListRows(kind, first, count, texts, values);
+  };
+  ui::ui_set_report_rows(list, std::move(rows));
 }
 
 void RefreshListedRecord(int kind, const std::string& uid) {
   const RecordTool& tool = RecordToolOf(kind);
   int list = shell::SavedRecordList[tool.kind];
-  int64_t number = ui::text_to_int64(uid);
-  if (list == 0 || number <= 0) return;
-  ListSource& source = ListSources[tool.kind];
-  // The save may have given the table the columns the list shows.
-  FindListColumns(tool, source);
-  int row = ListedRow(list, number);
-  // A record past the last listed one joins the list only once the rows before it are in.
-  if (row < 0 && (number < source.lastNumber || !source.complete)) return;
-  std::string text;
-  ui::db_select_each(RecordDatabase, source.select + " where " + source.number + " = ?", {uid},
-                     [&](const std::vector<std::string_view>& row) { text = RowText(tool, row); });
-  if (text.empty()) return;
-  if (row < 0) {
-    ui::ui_add_items(list, {text}, {IntegerValue(uid)});
-    source.lastNumber = number;
+  if (list == 0 || ui::text_to_int64(uid) <= 0) return;
+  // The save may have given the table the columns the list shows. A record stored as new is the
+  // last row; a changed one is read again if it is in view, and shows as stored when it comes
+  // into view later.
+  if (ListSources[tool.kind].list != list) {
+    RefreshRecordList(kind);
     return;
   }
-  size_t start = 0;
-  for (int column = 0;; ++column) {
-    size_t end = text.find('\n', start);
-    ui::ui_set_item_text(list, row, text.substr(start, end - start), column);
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
+  FindListColumns(tool, ListSources[tool.kind]);
+  ui::ui_report_rows_changed(list);
 }
 
 void RefreshIncidentList() {
