@@ -73,15 +73,14 @@ double ListNow(Session&) {
   return MillisecondsSince(start);
 }
 
-// The columns the list shows, of as many rows as it holds.
-double ListFloor(Session& session) {
-  EnsureIncidentTool();
-  std::string rows = std::to_string(ui::ui_item_count(IncidentList()));
+// What the list needs for its first screen: the number of incidents, and the columns it shows, as
+// far as it shows them, of the rows on that screen.
+double FirstScreenFloor(Session& session) {
   auto start = Clock::now();
+  ReadAll(session.bare, "select count(*) from Incidents");
   ReadAll(session.bare,
-          "select UID, altrefnumberfield, datefield, field_0x6x2 from Incidents order by UID "
-          "limit " +
-              rows);
+          "select UID, altrefnumberfield, datefield, substr(field_0x6x2,1,300) from Incidents "
+          "order by UID limit 20");
   return MillisecondsSince(start);
 }
 
@@ -569,15 +568,6 @@ double ListLongDescriptionNow(Session& session) {
   return ms;
 }
 
-// The columns the list shows, as far as it shows them, of its first screen of rows.
-double ListFirstScreenFloor(Session& session) {
-  auto start = Clock::now();
-  ReadAll(session.bare,
-          "select UID, altrefnumberfield, datefield, substr(field_0x6x2,1,300) from Incidents "
-          "order by UID limit 20");
-  return MillisecondsSince(start);
-}
-
 // ---- Printing a long description
 // -----------------------------------------------------------------
 
@@ -626,12 +616,12 @@ const std::vector<Measure> Measures = {
     StepChangeMeasure("incident Step 1 to 2, all four tools visited", true),
     {"saved-incident list, Ctrl+End to the last incident", "bare read of its last screen",
      ListEndNow, ListEndFloor, 9},
-    {"saved-incident list shown, one 1 MB description", "bare read of its first screen",
-     ListLongDescriptionNow, ListFirstScreenFloor, 9},
+    {"saved-incident list shown, one 1 MB description", "bare count and read of its first screen",
+     ListLongDescriptionNow, FirstScreenFloor, 9},
     {"printing an incident, 100 KB description", "Qt printing the same text",
      PrintLongDescriptionNow, PrintLongDescriptionFloor, 3},
-    {"filling the saved-incident list", "bare read of the rows and columns it shows", ListNow,
-     ListFloor, 5},
+    {"filling the saved-incident list", "bare count and read of its first screen", ListNow,
+     FirstScreenFloor, 5},
     {"filling the saved-incident list", "bare read of its columns for every incident", ListNow,
      WholeListFloor, 5},
     {"saving one incident as new", "bare INSERT of the same row", SaveNewNow, SaveNewFloor, 9},
