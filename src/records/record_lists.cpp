@@ -82,6 +82,11 @@ struct ListSource {
   int count = 0;                   // rows when last counted
   int list = 0;                    // the list gadget that reads through it
   std::map<int, int64_t> anchors;  // list row -> its record number
+  // The numbers run without a gap from the first (as they do until a record other than the last
+  // is deleted): row i holds number first + i.
+  bool dense = false;
+  int64_t firstNumber = 0;
+  int64_t lastNumber = 0;  // the highest record number listed
 };
 
 // Each tool's list source, by record kind.
@@ -151,6 +156,16 @@ int CountListRows(int kind) {
   std::vector<std::vector<std::string>> counted =
       ui::db_select(RecordDatabase, "select count(*)" + source.table, {});
   source.count = counted.empty() ? 0 : static_cast<int>(ui::text_to_int64(counted[0][0]));
+  // Each of min and max alone is one step down the table's tree; together they would be a scan.
+  auto number = [&](const char* which) {
+    std::vector<std::vector<std::string>> found = ui::db_select(
+        RecordDatabase, std::string("select ") + which + "(" + source.number + ")" + source.table,
+        {});
+    return found.empty() ? int64_t{0} : ui::text_to_int64(found[0][0]);
+  };
+  source.firstNumber = source.count > 0 ? number("min") : 0;
+  source.lastNumber = source.count > 0 ? number("max") : 0;
+  source.dense = source.count > 0 && source.lastNumber - source.firstNumber + 1 == source.count;
   return source.count;
 }
 
@@ -165,6 +180,7 @@ struct RunStart {
 };
 
 RunStart NearestStart(const ListSource& source, int first, int count) {
+  if (source.dense) return {false, true, source.firstNumber + first - 1, 0};
   RunStart best;
   best.skip = first;
   int fromEnd = source.count - first - count;
@@ -265,15 +281,23 @@ void RefreshListedRecord(int kind, const std::string& uid) {
   const RecordTool& tool = RecordToolOf(kind);
   int list = shell::SavedRecordList[tool.kind];
   if (list == 0 || ui::text_to_int64(uid) <= 0) return;
-  // The save may have given the table the columns the list shows. A record stored as new is the
-  // last row; a changed one is read again if it is in view, and shows as stored when it comes
-  // into view later.
+  // The save may have given the table the columns the list shows. A record stored past the last
+  // listed one is the new last row; a changed one is read again if it is in view, and shows as
+  // stored when it comes into view later. Nothing is counted again.
   if (ListSources[tool.kind].list != list) {
     RefreshRecordList(kind);
     return;
   }
-  FindListColumns(tool, ListSources[tool.kind]);
-  ui::ui_report_rows_changed(list);
+  ListSource& source = ListSources[tool.kind];
+  FindListColumns(tool, source);
+  int64_t number = ui::text_to_int64(uid);
+  if (number > source.lastNumber) {
+    source.dense = source.count == 0 ? true : source.dense && number == source.lastNumber + 1;
+    if (source.count == 0) source.firstNumber = number;
+    source.lastNumber = number;
+    ++source.count;
+  }
+  ui::ui_report_rows_changed(list, source.count);
 }
 
 void RefreshIncidentList() {

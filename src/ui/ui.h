@@ -286,9 +286,9 @@ struct ReportRows {
       read;
 };
 void ui_set_report_rows(int gadget, ReportRows rows);  // in place of the rows the list holds
-// The stored rows changed: the list counts them again, shows new ones at its end and reads the
-// rows in view anew.
-void ui_report_rows_changed(int gadget);
+// The stored rows changed and now number `count`: rows past the old count are new rows at the
+// end, and the rows in view are read anew.
+void ui_report_rows_changed(int gadget, int count);
 std::string ui_item_text(int gadget, int item, int column = 0);
 void ui_set_item_text(int gadget, int item, const std::string& text, int column = 0);
 int ui_item_state(int gadget, int item);  // 1 when the row is selected

@@ -173,11 +173,11 @@ void ui_set_report_rows(int gadget, ReportRows rows) {
   model->set_source(std::move(rows));
 }
 
-void ui_report_rows_changed(int gadget) {
+void ui_report_rows_changed(int gadget, int count) {
   ReportModel* model = report_model(find_gadget(gadget));
   if (!model) return;
   ProgramWrite write;
-  model->source_changed();
+  model->source_changed(count);
 }
 
 int ui_item_count(int gadget) {

@@ -140,9 +140,9 @@ void ReportModel::drop_blocks() {
 }
 
 // Rows counted past the old end are new rows at the end; rows that are gone leave from the end.
-void ReportModel::source_changed() {
+void ReportModel::source_changed(int count) {
   if (!sourced_) return;
-  int count = source_.count ? std::max(0, source_.count()) : 0;
+  count = std::max(0, count);
   if (count > sourceCount_) {
     beginInsertRows(QModelIndex(), sourceCount_, count - 1);
     sourceCount_ = count;

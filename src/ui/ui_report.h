@@ -40,7 +40,7 @@ class ReportModel : public QAbstractTableModel {
   // come from a source takes no rows one by one.
   void insert_rows(int at, std::vector<ReportRow> rows);
   void set_source(ReportRows source);
-  void source_changed();
+  void source_changed(int count);
   void remove_row(int row);
   void clear_rows();
   void set_column_text(int row, int column, std::string_view text);

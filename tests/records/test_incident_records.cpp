@@ -166,57 +166,67 @@ TEST_F(IncidentRecords, AWorkedIncidentSavedAndLoadedIntoAFreshProgram) {
 
 // A long list knows all its rows from the first moment and shows any of them as it comes into
 // view: End reaches the last record at once, a drag of the scroll bar any row, and each row holds
-// its own record in number order. A save changes its own row; a save as new adds the last row.
+// its own record in number order, whether the numbers run without a gap or records were deleted
+// from the middle. A save changes its own row; a save as new adds the last row.
 TEST_F(IncidentRecords, ALongListHoldsEveryRecordAtOnceAndEndShowsTheLast) {
-  constexpr int kStored = 1000;
+  constexpr int kStored = 1000, kGapFrom = 401, kGap = 10;
   OpenWorkedIncident(1);
   ClickSaveCurrent();
-  ASSERT_TRUE(forms::Execute(
-      "with recursive n(i) as (select 2 union all select i + 1 from n where i < " +
-      std::to_string(kStored) +
-      ") insert into Incidents (UID, field_0x6x2, altrefnumberfield, datefield) select i, "
-      "'Incident ' || i, 'R-' || i, '2011-04-0' || (i % 9 + 1) from n"));
-  ASSERT_TRUE(driver::RestartProgram());
-  driver::Click(shell::HomeSectionTiles[2]);
-  int list = shell::SavedRecordList[kIncident];
-  EXPECT_EQ(ui::ui_item_count(list), kStored);
+  for (bool gap : {false, true}) {
+    SCOPED_TRACE(gap ? "numbers with a gap" : "numbers without a gap");
+    int highest = kStored + (gap ? kGap : 0);
+    // The record number shown on a row.
+    auto number = [&](int row) { return gap && row + 1 >= kGapFrom ? row + 1 + kGap : row + 1; };
+    ASSERT_TRUE(forms::Execute(
+        "delete from Incidents where UID > 1; with recursive n(i) as (select 2 union all select "
+        "i + 1 from n where i < " +
+        std::to_string(highest) +
+        ") insert into Incidents (UID, field_0x6x2, altrefnumberfield, datefield) select i, "
+        "'Incident ' || i, 'R-' || i, '2011-04-0' || (i % 9 + 1) from n where i < " +
+        std::to_string(kGapFrom) + " or i >= " + std::to_string(kGapFrom + (gap ? kGap : 0))));
+    ASSERT_TRUE(driver::RestartProgram());
+    driver::Click(shell::HomeSectionTiles[2]);
+    int list = shell::SavedRecordList[kIncident];
+    EXPECT_EQ(ui::ui_item_count(list), kStored);
 
-  driver::Click(shell::HomeTiles[kIncident][shell::TilePast]);
-  QScrollBar* bar = View(list)->verticalScrollBar();
-  EXPECT_GT(bar->maximum(), kStored - 30);  // the bar spans the whole list from the start
-  ui::ui_set_focus(list);
-  driver::PressKey(list, Qt::Key_End);
-  EXPECT_EQ(ui::ui_list_caret_row(list), kStored - 1);
-  EXPECT_TRUE(ScrolledToTheEnd(list));
-  EXPECT_EQ(ui::ui_item_text(list, kStored - 1, 0), std::to_string(kStored));
-  EXPECT_EQ(ui::ui_item_text(list, kStored - 1, 1), "R-1000");
-  EXPECT_EQ(ui::ui_item_text(list, kStored - 1, 2), "April 2, 2011");
-  // A drag of the bar to the middle and back to the end.
-  for (int value : {bar->maximum() / 2, bar->maximum()}) {
-    bar->setValue(value);
-    driver::Pump();
-    int top = ui::ui_report_top_row(list);
-    EXPECT_EQ(top, value);
-    EXPECT_EQ(ui::ui_item_text(list, top, 1), "R-" + std::to_string(top + 1));
+    driver::Click(shell::HomeTiles[kIncident][shell::TilePast]);
+    QScrollBar* bar = View(list)->verticalScrollBar();
+    EXPECT_GT(bar->maximum(), kStored - 30);  // the bar spans the whole list from the start
+    ui::ui_set_focus(list);
+    driver::PressKey(list, Qt::Key_End);
+    EXPECT_EQ(ui::ui_list_caret_row(list), kStored - 1);
+    EXPECT_TRUE(ScrolledToTheEnd(list));
+    EXPECT_EQ(ui::ui_item_text(list, kStored - 1, 0), std::to_string(highest));
+    EXPECT_EQ(ui::ui_item_text(list, kStored - 1, 1), "R-" + std::to_string(highest));
+    EXPECT_EQ(ui::ui_item_text(list, kStored - 1, 2),
+              "April " + std::to_string(highest % 9 + 1) + ", 2011");
+    // A drag of the bar to the middle and back to the end.
+    for (int value : {bar->maximum() / 2, bar->maximum()}) {
+      bar->setValue(value);
+      driver::Pump();
+      int top = ui::ui_report_top_row(list);
+      EXPECT_EQ(top, value);
+      EXPECT_EQ(ui::ui_item_text(list, top, 1), "R-" + std::to_string(number(top)));
+    }
+    // Read from the end back to the start, then from the start on: every row its own record.
+    for (int row = kStored - 1; row >= 0; --row)
+      ASSERT_EQ(ui::ui_item_user_value(list, row), number(row)) << row;
+    for (int row = 0; row < kStored; row += 7)
+      ASSERT_EQ(ui::ui_item_text(list, row, 0), std::to_string(number(row))) << row;
+    EXPECT_EQ(ui::ui_item_text(list, 1, 3), "Incident 2");
+
+    ClickRow(list, kStored - 2);
+    ASSERT_EQ(driver::Text(Cell(0, 0, 0)), std::to_string(highest - 1));
+    driver::Type(Cell(0, 3, 2), "Typed reference");
+    ClickSaveCurrent();
+    EXPECT_EQ(ui::ui_item_count(list), kStored);
+    EXPECT_EQ(ui::ui_item_text(list, kStored - 2, 1), "Typed reference");
+    EXPECT_EQ(ui::ui_item_text(list, kStored - 1, 1), "R-" + std::to_string(highest));
+    driver::Click(shell::StepBarButtons[kIncident][shell::StepButtonSaveAsNew]);
+    ASSERT_EQ(ui::ui_item_count(list), kStored + 1);
+    EXPECT_EQ(ui::ui_item_text(list, kStored, 0), std::to_string(highest + 1));
+    EXPECT_EQ(ui::ui_item_text(list, kStored, 1), "Typed reference");
   }
-  // Read from the end back to the start, then from the start on: every row its own record.
-  for (int row = kStored - 1; row >= 0; --row)
-    ASSERT_EQ(ui::ui_item_user_value(list, row), row + 1) << row;
-  for (int row = 0; row < kStored; row += 7)
-    ASSERT_EQ(ui::ui_item_text(list, row, 0), std::to_string(row + 1)) << row;
-  EXPECT_EQ(ui::ui_item_text(list, 1, 3), "Incident 2");
-
-  ClickRow(list, kStored - 2);
-  ASSERT_EQ(driver::Text(Cell(0, 0, 0)), std::to_string(kStored - 1));
-  driver::Type(Cell(0, 3, 2), "Typed reference");
-  ClickSaveCurrent();
-  EXPECT_EQ(ui::ui_item_count(list), kStored);
-  EXPECT_EQ(ui::ui_item_text(list, kStored - 2, 1), "Typed reference");
-  EXPECT_EQ(ui::ui_item_text(list, kStored - 1, 1), "R-1000");
-  driver::Click(shell::StepBarButtons[kIncident][shell::StepButtonSaveAsNew]);
-  ASSERT_EQ(ui::ui_item_count(list), kStored + 1);
-  EXPECT_EQ(ui::ui_item_text(list, kStored, 0), std::to_string(kStored + 1));
-  EXPECT_EQ(ui::ui_item_text(list, kStored, 1), "Typed reference");
 }
 
 // A description far longer than its column shows its first characters in the list; the record
