@@ -149,7 +149,7 @@ void ui_clear_items(int gadget) {
     QString editText = combo->currentText();
     combo->clear();
     if (combo->isEditable()) combo->setEditText(editText);
-  } else if (ReportModel* model = report_model(g)) {
+  } else if (ReportModel* model = report_model_uncounted(g)) {
     model->clear_rows();
   }
 }
@@ -167,14 +167,16 @@ void ui_add_items(int gadget, std::vector<std::string> texts, const std::vector<
 }
 
 void ui_set_report_rows(int gadget, ReportRows rows) {
-  ReportModel* model = report_model(find_gadget(gadget));
+  Gadget* g = find_gadget(gadget);
+  ReportModel* model = report_model_uncounted(g);
   if (!model) return;
   ProgramWrite write;
   model->set_source(std::move(rows));
+  if (report_view(g)->isVisible()) model->count_now();
 }
 
 void ui_report_rows_changed(int gadget, int count) {
-  ReportModel* model = report_model(find_gadget(gadget));
+  ReportModel* model = report_model_uncounted(find_gadget(gadget));
   if (!model) return;
   ProgramWrite write;
   model->source_changed(count);

@@ -2,6 +2,7 @@
 #include "ui/ui_report.h"
 
 #include <QBrush>
+#include <QEvent>
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -31,9 +32,34 @@ QTreeView* report_view(Gadget* g) {
   return g && g->type == kTypeReportList ? static_cast<QTreeView*>(g->widget.data()) : nullptr;
 }
 
-ReportModel* report_model(Gadget* g) {
+ReportModel* report_model_uncounted(Gadget* g) {
   QTreeView* view = report_view(g);
   return view ? static_cast<ReportModel*>(view->model()) : nullptr;
+}
+
+ReportModel* report_model(Gadget* g) {
+  ReportModel* model = report_model_uncounted(g);
+  if (model) model->count_now();
+  return model;
+}
+
+namespace {
+class CountWhenShown : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show)
+      if (auto* view = qobject_cast<QTreeView*>(watched))
+        static_cast<ReportModel*>(view->model())->count_now();
+    return QObject::eventFilter(watched, event);
+  }
+};
+}  // namespace
+
+void count_report_rows_when_shown(QTreeView* view) {
+  view->installEventFilter(new CountWhenShown(view));
 }
 
 int ReportModel::rowCount(const QModelIndex& parent) const {
@@ -123,8 +149,19 @@ void ReportModel::set_source(ReportRows source) {
   blocks_.clear();
   source_ = std::move(source);
   sourced_ = true;
-  sourceCount_ = source_.count ? std::max(0, source_.count()) : 0;
+  counted_ = false;
+  sourceCount_ = 0;
   endResetModel();
+}
+
+void ReportModel::count_now() {
+  if (!sourced_ || counted_) return;
+  counted_ = true;
+  int count = source_.count ? std::max(0, source_.count()) : 0;
+  if (count == 0) return;
+  beginInsertRows(QModelIndex(), 0, count - 1);
+  sourceCount_ = count;
+  endInsertRows();
 }
 
 void ReportModel::drop_blocks() {
@@ -141,7 +178,7 @@ void ReportModel::drop_blocks() {
 
 // Rows counted past the old end are new rows at the end; rows that are gone leave from the end.
 void ReportModel::source_changed(int count) {
-  if (!sourced_) return;
+  if (!sourced_ || !counted_) return;  // the count to come will hold the change
   count = std::max(0, count);
   if (count > sourceCount_) {
     beginInsertRows(QModelIndex(), sourceCount_, count - 1);
@@ -182,6 +219,7 @@ void ReportModel::clear_rows() {
   blocks_.clear();
   source_ = ReportRows{};
   sourced_ = false;
+  counted_ = false;
   sourceCount_ = 0;
   endResetModel();
 }

@@ -39,7 +39,10 @@ class ReportModel : public QAbstractTableModel {
   // All the rows go in together, at `at` (clamped), announced to the view once. A list whose rows
   // come from a source takes no rows one by one.
   void insert_rows(int at, std::vector<ReportRow> rows);
+  // A source's rows are counted when the list is first shown or read, not when it is filled: a
+  // list filled on a hidden page costs nothing until a person opens it.
   void set_source(ReportRows source);
+  void count_now();
   void source_changed(int count);
   void remove_row(int row);
   void clear_rows();
@@ -58,15 +61,20 @@ class ReportModel : public QAbstractTableModel {
   std::vector<ReportRow> rows_;  // held rows
   ReportRows source_;
   bool sourced_ = false;
+  bool counted_ = false;
   int sourceCount_ = 0;
   mutable std::map<int, Block> blocks_;  // by number: rows [number * kBlockRows, ...)
   mutable unsigned long long uses_ = 0;
   std::vector<QString> titles_;
 };
 
-// The view and model of a report list gadget; nullptr for any other gadget.
+// The view and model of a report list gadget; nullptr for any other gadget. The model's rows are
+// counted first; report_model_uncounted leaves them as they are.
 QTreeView* report_view(Gadget* g);
 ReportModel* report_model(Gadget* g);
+ReportModel* report_model_uncounted(Gadget* g);
+// Counts a list's rows when it is first shown.
+void count_report_rows_when_shown(QTreeView* view);
 // One column of a row's text; empty past its last column.
 std::string_view column_text(std::string_view text, int column);
 

@@ -879,6 +879,7 @@ int ui_create_report_list(int gadget, int x, int y, int width, int height,
   auto* model = new ReportModel(tree);
   model->insert_column(0, qs(firstTitle));
   tree->setModel(model);
+  count_report_rows_when_shown(tree);
   tree->header()->setSectionsClickable(false);
   tree->setRootIsDecorated(false);
   tree->setUniformRowHeights(true);
