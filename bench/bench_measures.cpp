@@ -1,8 +1,10 @@
 // The measures: the program's own work on many incidents beside the floor that bounds it.
+#include <QAbstractScrollArea>
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -528,6 +530,40 @@ double ListEndFloor(Session& session) {
   return MillisecondsSince(start);
 }
 
+// Where a drag of the list's scroll bar ends, a different place each run so that no run finds
+// the rows it shows already read: between a third and two thirds of the way down.
+double DragFraction() {
+  static int run = 0;
+  return 1.0 / 3 + (run++ % 7) / 21.0;
+}
+
+int DragTarget = 0;  // the first row the last drag showed
+
+// The bar of the list freshly shown dragged to a place in its middle, until the rows there show.
+double ListDragNow(Session&) {
+  ShowIncidentList();
+  records::RefreshRecordList(kIncident);
+  Settle();
+  QScrollBar* bar =
+      static_cast<QAbstractScrollArea*>(WidgetOf(IncidentList()))->verticalScrollBar();
+  DragTarget = static_cast<int>(bar->maximum() * DragFraction());
+  auto start = Clock::now();
+  bar->setValue(DragTarget);
+  Settle();
+  return MillisecondsSince(start);
+}
+
+// The columns the list shows of the rows on the screen the drag reached, found by their numbers
+// (the generated incidents are numbered from 1 without a gap).
+double ListDragFloor(Session& session) {
+  auto start = Clock::now();
+  ReadAll(session.bare,
+          "select UID, altrefnumberfield, datefield, substr(field_0x6x2,1,300) from Incidents "
+          "where UID > ? order by UID limit 20",
+          {}, {std::to_string(DragTarget)});
+  return MillisecondsSince(start);
+}
+
 std::string StoredDescription(Session& session, int uid) {
   std::string kept;
   sqlite3_stmt* query = nullptr;
@@ -616,6 +652,8 @@ const std::vector<Measure> Measures = {
     StepChangeMeasure("incident Step 1 to 2, all four tools visited", true),
     {"saved-incident list, Ctrl+End to the last incident", "bare read of its last screen",
      ListEndNow, ListEndFloor, 9},
+    {"saved-incident list, scroll bar dragged to its middle", "bare read of that screen",
+     ListDragNow, ListDragFloor, 9},
     {"saved-incident list shown, one 1 MB description", "bare count and read of its first screen",
      ListLongDescriptionNow, FirstScreenFloor, 9},
     {"printing an incident, 100 KB description", "Qt printing the same text",
