@@ -25,7 +25,8 @@ double Median(std::vector<double> values) {
 
 // Runs each measure and its floor by turns, so that both meet the same caches.
 void RunMeasure(const bench::Measure& measure, bench::Session& session) {
-  int runs = session.incidents > 100000 ? std::min(measure.runs, 3) : measure.runs;
+  // On a shared machine a median of three swings widely: sizes above 100,000 take nine at least.
+  int runs = session.incidents > 100000 ? std::max(measure.runs, 9) : measure.runs;
   std::vector<double> now, floor;
   for (int run = 0; run < runs; ++run) {
     now.push_back(measure.now(session));

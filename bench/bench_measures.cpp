@@ -1,16 +1,25 @@
 // The measures: the program's own work on many incidents beside the floor that bounds it.
+#include <QAbstractScrollArea>
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPrinter>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <cstdio>
+#include <filesystem>
 
 #include "analysis/calc/analysis_calc.h"
 #include "bench/bench.h"
 #include "incident/incident.h"
+#include "incident/incident_report.h"
 #include "records/record_format.h"
 #include "records/record_store.h"
 #include "shell/globals.h"
 #include "shell/tool_actions.h"
+#include "ui/draw.h"
 #include "ui/ui.h"
 
 namespace bench {
@@ -66,15 +75,14 @@ double ListNow(Session&) {
   return MillisecondsSince(start);
 }
 
-// The columns the list shows, of as many rows as it holds.
-double ListFloor(Session& session) {
-  EnsureIncidentTool();
-  std::string rows = std::to_string(ui::ui_item_count(IncidentList()));
+// What the list needs for its first screen: the number of incidents, and the columns it shows, as
+// far as it shows them, of the rows on that screen.
+double FirstScreenFloor(Session& session) {
   auto start = Clock::now();
+  ReadAll(session.bare, "select count(*) from Incidents");
   ReadAll(session.bare,
-          "select UID, altrefnumberfield, datefield, field_0x6x2 from Incidents order by UID "
-          "limit " +
-              rows);
+          "select UID, altrefnumberfield, datefield, substr(field_0x6x2,1,300) from Incidents "
+          "order by UID limit 20");
   return MillisecondsSince(start);
 }
 
@@ -345,13 +353,313 @@ Measure LongDescriptionMeasure(const char* name, int bytes) {
           [=](Session&) { return LongDescriptionFloor(bytes); }, 3};
 }
 
+// ---- Tab and step change ------------------------------------------------------------------------
+
+QWidget* WidgetOf(int gadget) {
+  return static_cast<QWidget*>(ui::ui_gadget_handle(gadget));
+}
+
+bool AnyAnalysisToolBuilt() {
+  for (int kind = shell::RecordKindBeforeAfter; kind <= shell::RecordKindPotentialIntervention;
+       ++kind)
+    if (shell::SavedRecordList[kind]) return true;
+  return false;
+}
+
+void ShowIncidentStep(int step) {
+  Click(shell::MiddleTabs.gadgets[9 - step]);
+}
+
+// The incident tool on Step 1, alone (the program started afresh if an analysis tool was built)
+// or after a visit to every tool.
+void PrepareIncidentStep(Session& session, bool allTools) {
+  if (!allTools && AnyAnalysisToolBuilt()) {
+    EndProgram();
+    StartProgram(session.folder);
+  }
+  if (allTools)
+    for (int kind = shell::RecordKindBeforeAfter; kind <= shell::RecordKindPotentialIntervention;
+         ++kind)
+      EnsureAnalysisTool(kind);
+  EnsureIncidentTool();
+  if (shell::CurrentSection != 2) OpenIncidentTool();
+  shell::ModifiedFlags[kIncident] = 0;
+  if (shell::CurrentSubPage != 8) ShowIncidentStep(1);
+}
+
+// The focus in the incident reference field of Step 1, from where a Tab is timed.
+QWidget* FocusReferenceField() {
+  ui::ui_set_focus(shell::IncidentGadgets[0][3][2]);
+  Settle();
+  return QApplication::focusWidget();
+}
+
+// A person's Tab: its press and release through the program's own input handling.
+void PressTab(QWidget* widget) {
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, "\t");
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier, "\t");
+  QApplication::sendEvent(widget, &press);
+  QApplication::sendEvent(widget, &release);
+}
+
+double TabNow(Session& session, bool allTools) {
+  PrepareIncidentStep(session, allTools);
+  QWidget* from = FocusReferenceField();
+  if (!from) return 0;
+  auto start = Clock::now();
+  PressTab(from);
+  Settle();
+  return MillisecondsSince(start);
+}
+
+// The next widget of Qt's own focus chain that a Tab reaches, as Qt finds it.
+QWidget* NextInQtFocusChain(QWidget* from) {
+  QWidget* window = from->window();
+  for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain())
+    if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && w->isEnabled() &&
+        w->focusProxy() == nullptr)
+      return w;
+  return from;
+}
+
+// Qt moving the focus along its own focus chain over the same widgets, the program handling the
+// focus events as after its own Tab.
+double TabFloor(Session& session, bool allTools) {
+  PrepareIncidentStep(session, allTools);
+  QWidget* from = FocusReferenceField();
+  if (!from) return 0;
+  auto start = Clock::now();
+  NextInQtFocusChain(from)->setFocus(Qt::TabFocusReason);
+  Settle();
+  return MillisecondsSince(start);
+}
+
+// A click on the Step 2 tab from Step 1.
+double StepChangeNow(Session& session, bool allTools) {
+  PrepareIncidentStep(session, allTools);
+  auto start = Clock::now();
+  ShowIncidentStep(2);
+  double ms = MillisecondsSince(start);
+  ShowIncidentStep(1);
+  return ms;
+}
+
+// Qt hiding Step 1's page, showing Step 2's and moving the focus on along its own chain from the
+// field that has it; the pages are put back afterwards.
+double StepChangeFloor(Session& session, bool allTools) {
+  PrepareIncidentStep(session, allTools);
+  QWidget* one = WidgetOf(shell::IncidentStepPages[0]);
+  QWidget* two = WidgetOf(shell::IncidentStepPages[1]);
+  QWidget* from = FocusReferenceField();
+  auto start = Clock::now();
+  one->hide();
+  two->show();
+  if (from) NextInQtFocusChain(from)->setFocus(Qt::TabFocusReason);
+  Settle();
+  double ms = MillisecondsSince(start);
+  two->hide();
+  one->show();
+  Settle();
+  return ms;
+}
+
+Measure TabMeasure(const char* name, bool allTools) {
+  return {name, "Qt's focus chain over the same widgets",
+          [=](Session& session) { return TabNow(session, allTools); },
+          [=](Session& session) { return TabFloor(session, allTools); }, 9};
+}
+
+Measure StepChangeMeasure(const char* name, bool allTools) {
+  return {name, "Qt hiding a page, showing the next, focus chain",
+          [=](Session& session) { return StepChangeNow(session, allTools); },
+          [=](Session& session) { return StepChangeFloor(session, allTools); }, 9};
+}
+
+// ---- The saved-incident list shown
+// ---------------------------------------------------------------
+
+// The incident tool's start page with its saved-incident list open.
+void ShowIncidentList() {
+  EnsureIncidentTool();
+  if (shell::CurrentSection != 2) OpenIncidentTool();
+  shell::ModifiedFlags[kIncident] = 0;
+  if (shell::CurrentSubPage != 9) Click(shell::MiddleTabs.gadgets[9]);
+  if (!ui::ui_gadget_visible(IncidentList())) Click(shell::HomeTiles[kIncident][shell::TilePast]);
+}
+
+// Whether the list's current row is its last and shows the last incident.
+bool AtLastIncident(Session& session) {
+  int list = IncidentList();
+  int last = ui::ui_item_count(list) - 1;
+  return last >= 0 && ui::ui_list_caret_row(list) == last &&
+         ui::ui_item_user_value(list, last) == session.incidents;
+}
+
+constexpr double kEndCap = 10000;  // a list that has not reached its end by then is given up
+
+// Ctrl+End pressed on the list freshly shown, again while the last incident is not the current row
+// (a list that reads its rows in batches reaches the end a batch per press).
+double ListEndNow(Session& session) {
+  ShowIncidentList();
+  records::RefreshRecordList(kIncident);
+  ui::ui_set_focus(IncidentList());
+  Settle();
+  QWidget* widget = QApplication::focusWidget();
+  if (!widget) return 0;
+  auto start = Clock::now();
+  double ms = 0;
+  do {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_End, Qt::ControlModifier);
+    QApplication::sendEvent(widget, &press);
+    QApplication::sendEvent(widget, &release);
+    Settle();
+    ms = MillisecondsSince(start);
+  } while (!AtLastIncident(session) && ms < kEndCap);
+  if (!AtLastIncident(session))
+    std::fprintf(stderr, "bench: the list did not reach its end in %.0f ms\n", kEndCap);
+  return ms;
+}
+
+// The columns the list shows of the rows on its last screen.
+double ListEndFloor(Session& session) {
+  auto start = Clock::now();
+  ReadAll(session.bare,
+          "select UID, altrefnumberfield, datefield, substr(field_0x6x2,1,300) from Incidents "
+          "order by UID desc limit 20");
+  return MillisecondsSince(start);
+}
+
+// Where a drag of the list's scroll bar ends, a different place each run so that no run finds
+// the rows it shows already read: between a third and two thirds of the way down.
+double DragFraction() {
+  static int run = 0;
+  return 1.0 / 3 + (run++ % 7) / 21.0;
+}
+
+int DragTarget = 0;  // the first row the last drag showed
+
+// The bar of the list freshly shown dragged to a place in its middle, until the rows there show.
+double ListDragNow(Session&) {
+  ShowIncidentList();
+  records::RefreshRecordList(kIncident);
+  Settle();
+  QScrollBar* bar =
+      static_cast<QAbstractScrollArea*>(WidgetOf(IncidentList()))->verticalScrollBar();
+  DragTarget = static_cast<int>(bar->maximum() * DragFraction());
+  auto start = Clock::now();
+  bar->setValue(DragTarget);
+  Settle();
+  return MillisecondsSince(start);
+}
+
+// The columns the list shows of the rows on the screen the drag reached, found by their numbers
+// (the generated incidents are numbered from 1 without a gap).
+double ListDragFloor(Session& session) {
+  auto start = Clock::now();
+  ReadAll(session.bare,
+          "select UID, altrefnumberfield, datefield, substr(field_0x6x2,1,300) from Incidents "
+          "where UID > ? order by UID limit 20",
+          {}, {std::to_string(DragTarget)});
+  return MillisecondsSince(start);
+}
+
+std::string StoredDescription(Session& session, int uid) {
+  std::string kept;
+  sqlite3_stmt* query = nullptr;
+  sqlite3_prepare_v2(
+      session.bare,
+      ("SELECT field_0x6x2 FROM Incidents WHERE UID = " + std::to_string(uid)).c_str(), -1, &query,
+      nullptr);
+  if (query && sqlite3_step(query) == SQLITE_ROW && sqlite3_column_text(query, 0))
+    kept.assign(reinterpret_cast<const char*>(sqlite3_column_text(query, 0)),
+                sqlite3_column_bytes(query, 0));
+  sqlite3_finalize(query);
+  return kept;
+}
+
+// Words of a description, `bytes` long.
+std::string LongWords(int bytes) {
+  std::string text;
+  const char* words[] = {"the ",   "worker ", "slipped ", "on ",   "a ",   "wet ",
+                         "floor ", "near ",   "loading ", "dock ", "and ", "fell "};
+  for (int i = 0; text.size() < static_cast<size_t>(bytes); ++i) text += words[i % 12];
+  text.resize(static_cast<size_t>(bytes));
+  return text;
+}
+
+// The list shown afresh while the first incident's description is 1 MB of words.
+double ListLongDescriptionNow(Session& session) {
+  std::string kept = StoredDescription(session, 1);
+  RunBound(session.bare, "UPDATE Incidents SET field_0x6x2 = ? WHERE UID = 1",
+           {LongWords(kMegabyte)});
+  ShowIncidentList();
+  auto start = Clock::now();
+  records::RefreshRecordList(kIncident);
+  Settle();
+  double ms = MillisecondsSince(start);
+  RunBound(session.bare, "UPDATE Incidents SET field_0x6x2 = ? WHERE UID = 1", {kept});
+  records::RefreshRecordList(kIncident);
+  Settle();
+  return ms;
+}
+
+// ---- Printing a long description
+// -----------------------------------------------------------------
+
+constexpr int kPrintDpi = 300;
+
+std::string PrintFile() {
+  return (std::filesystem::temp_directory_path() / "tarnwick-bench-print.pdf").string();
+}
+
+// The incident report of a worked incident whose description is 100 KB of words, printed to a
+// PDF file.
+double PrintLongDescriptionNow(Session&) {
+  PutWorkedIncidentOnScreen();
+  ui::ui_set_gadget_text(DescriptionEditor(), LongWords(100000));
+  ui::print_use_pdf(PrintFile(), kPrintDpi);
+  auto start = Clock::now();
+  incident::PrintIncidentReport();
+  Settle();
+  double ms = MillisecondsSince(start);
+  ui::print_use_system();
+  shell::ModifiedFlags[kIncident] = 0;
+  return ms;
+}
+
+// Qt printing the same text as a plain document to a PDF file of the same resolution.
+double PrintLongDescriptionFloor(Session&) {
+  QTextDocument document;
+  document.setPlainText(QString::fromStdString(LongWords(100000)));
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(PrintFile()));
+  printer.setResolution(kPrintDpi);
+  auto start = Clock::now();
+  document.print(&printer);
+  return MillisecondsSince(start);
+}
+
 }  // namespace
 
 const std::vector<Measure> Measures = {
     {"opening the incident tool (first visit)", "the same, no incident stored", FirstVisitNow,
      FirstVisitFloor, 3},
-    {"filling the saved-incident list", "bare read of the rows and columns it shows", ListNow,
-     ListFloor, 5},
+    TabMeasure("Tab on incident Step 1, incident tool only", false),
+    StepChangeMeasure("incident Step 1 to 2, incident tool only", false),
+    TabMeasure("Tab on incident Step 1, all four tools visited", true),
+    StepChangeMeasure("incident Step 1 to 2, all four tools visited", true),
+    {"saved-incident list, Ctrl+End to the last incident", "bare read of its last screen",
+     ListEndNow, ListEndFloor, 9},
+    {"saved-incident list, scroll bar dragged to its middle", "bare read of that screen",
+     ListDragNow, ListDragFloor, 9},
+    {"saved-incident list shown, one 1 MB description", "bare count and read of its first screen",
+     ListLongDescriptionNow, FirstScreenFloor, 9},
+    {"printing an incident, 100 KB description", "Qt printing the same text",
+     PrintLongDescriptionNow, PrintLongDescriptionFloor, 3},
+    {"filling the saved-incident list", "bare count and read of its first screen", ListNow,
+     FirstScreenFloor, 5},
     {"filling the saved-incident list", "bare read of its columns for every incident", ListNow,
      WholeListFloor, 5},
     {"saving one incident as new", "bare INSERT of the same row", SaveNewNow, SaveNewFloor, 9},

@@ -1,6 +1,8 @@
 // The lists of stored records on the tools' start pages: one row per stored record, in record
 // number order, whose item data is the record number.
 #include <algorithm>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -60,19 +62,31 @@ void AppendColumn(std::string& row, std::string_view stored, int characters = -1
       [](char c) { return c == '\n' || c == '\r'; }, ' ');
 }
 
-// Rows are read a batch at a time, as the list scrolls, so that a list over a million records
-// opens at once.
-constexpr int kRowsPerBatch = 200;
+// The incident list shows its texts whole in columns no wider than a screen: it reads no more of
+// a text than this many characters, so that one long description costs the list nothing.
+constexpr int kIncidentColumnCharacters = 300;
 
-// What a tool's list reads: the record number and the columns it shows, each found once by its
-// exact name (or, for the incident description, by position 8) among the table's columns.
+// Record numbers are known at a few list rows (the first and last of each run read), so that a
+// run is found by counting from the nearest of them instead of from the start of the table.
+constexpr size_t kAnchorsKept = 256;
+
+// What a tool's list reads: the record number and the columns it shows (only the characters it
+// shows of each), each found once by its exact name (or, for the incident description, by
+// position 8) among the table's columns.
 struct ListSource {
-  std::string select;      // "select <number>, <shown columns> from <table>"
-  std::string number;      // the record number's column
-  std::string schema;      // the file's schema version when the columns were found
-  bool missing = false;    // a shown column was not in the table then
-  int64_t lastNumber = 0;  // of the last row listed
-  bool complete = true;    // every row is listed (a list not filled yet takes new rows too)
+  std::string select;              // "select <number>, <shown columns> from <table>"
+  std::string table;               // "from <table>"
+  std::string number;              // the record number's column
+  std::string schema;              // the file's schema version when the columns were found
+  bool missing = false;            // a shown column was not in the table then
+  int count = 0;                   // rows when last counted
+  int list = 0;                    // the list gadget that reads through it
+  std::map<int, int64_t> anchors;  // list row -> its record number
+  // The numbers run without a gap from the first (as they do until a record other than the last
+  // is deleted): row i holds number first + i.
+  bool dense = false;
+  int64_t firstNumber = 0;
+  int64_t lastNumber = 0;  // the highest record number listed
   bool failed = false;     // the last read could not reach the file: the list is read again
 };
 
@@ -100,30 +114,35 @@ bool FindListColumns(const RecordTool& tool, ListSource& source) {
   if (DataFileFailed()) return false;
   source.schema = schema;
   source.missing = false;
-  // A column the table lacks reads as NULL.
-  auto shown = [&](const std::string* column) {
+  // A column the table lacks reads as NULL; of one it has, only the characters shown are read.
+  auto shown = [&](const std::string* column, int characters) {
     source.missing = source.missing || !column;
-    return column ? QuotedName(*column) : std::string("NULL");
+    if (!column) return std::string("NULL");
+    return "substr(" + QuotedName(*column) + ",1," + std::to_string(characters) + ")";
   };
-  auto named = [&](const char* name) {
+  auto named = [&](const char* name, int characters) {
     auto found = std::find(names.begin(), names.end(), name);
-    return shown(found == names.end() ? nullptr : &*found);
+    return shown(found == names.end() ? nullptr : &*found, characters);
   };
   source.number = names.empty() ? "uid" : QuotedName(names[0]);
   source.select = "select " + source.number + ",";
   if (tool.incident)
-    source.select += named("altrefnumberfield") + "," + named("datefield") + "," +
-                     shown(names.size() > 8 ? &names[8] : nullptr);
+    source.select += named("altrefnumberfield", kIncidentColumnCharacters) + "," +
+                     named("datefield", kIncidentColumnCharacters) + "," +
+                     shown(names.size() > 8 ? &names[8] : nullptr, kIncidentColumnCharacters);
   else
-    source.select += named("interventionnamefield") + "," + named("interventiondescriptionfield");
-  source.select += std::string(" from ") + tool.table;
+    source.select += named("interventionnamefield", tool.listNameLength) + "," +
+                     named("interventiondescriptionfield", tool.listDescriptionLength);
+  source.table = std::string(" from ") + tool.table;
+  source.select += source.table;
   return true;
 }
 
-// The rows listed so far stay; the list is read again when the person next opens it.
+// The rows listed so far stay; the list is read again when the person next opens it. One failure
+// is told once, however many reads of the list's rows it stops.
 void ListNotRead(const RecordTool& tool, ListSource& source) {
+  if (source.failed) return;
   source.failed = true;
-  source.complete = true;
   TellDataFileFailure(std::string("The list of saved ") +
                       (tool.incident ? "incidents" : "analyses") + " could not be read");
 }
@@ -145,40 +164,96 @@ std::string RowText(const RecordTool& tool, const std::vector<std::string_view>&
   return text;
 }
 
-// Appends the next batch of the tool's rows to its list; false once the table has no more.
-bool AddNextRows(int kind) {
+int CountListRows(int kind) {
   const RecordTool& tool = RecordToolOf(kind);
   ListSource& source = ListSources[tool.kind];
-  ui::ReportValues rows;
-  rows.bytes.reserve(kRowsPerBatch * 64);  // room for rows of a common length
-  bool read = ui::db_select_each(RecordDatabase,
-                                 source.select + " where " + source.number + " > ? order by " +
-                                     source.number + " limit " + std::to_string(kRowsPerBatch),
-                                 {std::to_string(source.lastNumber)},
-                                 [&](const std::vector<std::string_view>& row) {
-                                   source.lastNumber = ui::text_to_int64(row[0]);
-                                   ui::add_report_values(rows, row, IntegerValue(row[0]));
-                                 });
-  source.complete = rows.ends.size() < static_cast<size_t>(kRowsPerBatch);
-  ui::ui_add_value_rows(shell::SavedRecordList[tool.kind], std::move(rows));
-  if (!read && DataFileFailed()) ListNotRead(tool, source);
-  return !source.complete;
+  source.anchors.clear();
+  std::vector<std::vector<std::string>> counted =
+      ui::db_select(RecordDatabase, "select count(*)" + source.table, {});
+  if (DataFileFailed()) {
+    ListNotRead(tool, source);
+    return source.count;
+  }
+  source.count = counted.empty() ? 0 : static_cast<int>(ui::text_to_int64(counted[0][0]));
+  // Each of min and max alone is one step down the table's tree; together they would be a scan.
+  auto number = [&](const char* which) {
+    std::vector<std::vector<std::string>> found = ui::db_select(
+        RecordDatabase, std::string("select ") + which + "(" + source.number + ")" + source.table,
+        {});
+    return found.empty() ? int64_t{0} : ui::text_to_int64(found[0][0]);
+  };
+  source.firstNumber = source.count > 0 ? number("min") : 0;
+  source.lastNumber = source.count > 0 ? number("max") : 0;
+  source.dense = source.count > 0 && source.lastNumber - source.firstNumber + 1 == source.count;
+  return source.count;
 }
 
-// The row of the list that shows a record number, -1 when it is not listed (yet): the rows are in
-// number order.
-int ListedRow(int list, int64_t number) {
-  int low = 0, high = ui::ui_item_count(list) - 1;
-  while (low <= high) {
-    int middle = (low + high) / 2;
-    int64_t shown = ui::ui_item_user_value(list, middle);
-    if (shown == number) return middle;
-    if (shown < number)
-      low = middle + 1;
-    else
-      high = middle - 1;
+// Where a run of rows is read from: the rows after a known row (or the start of the table) or
+// those before one (or its end), skipping `skip` of them. The nearest wins, as SQLite steps over
+// the rows it skips one by one.
+struct RunStart {
+  bool backwards = false;
+  bool bounded = false;  // after or before `number`, not from an end of the table
+  int64_t number = 0;
+  int skip = 0;
+};
+
+RunStart NearestStart(const ListSource& source, int first, int count) {
+  if (source.dense) return {false, true, source.firstNumber + first - 1, 0};
+  RunStart best;
+  best.skip = first;
+  int fromEnd = source.count - first - count;
+  if (fromEnd < best.skip) best = {true, false, 0, fromEnd};
+  auto after = source.anchors.lower_bound(first);
+  if (after != source.anchors.begin()) {
+    auto before = std::prev(after);
+    if (first - before->first - 1 < best.skip)
+      best = {false, true, before->second, first - before->first - 1};
   }
-  return -1;
+  auto beyond = source.anchors.lower_bound(first + count);
+  if (beyond != source.anchors.end() && beyond->first - first - count < best.skip)
+    best = {true, true, beyond->second, beyond->first - first - count};
+  return best;
+}
+
+// Reads list rows [first, first + count) of a tool's list.
+void ReadListRows(int kind, int first, int count, std::vector<std::string>& texts,
+                  std::vector<int>& values) {
+  const RecordTool& tool = RecordToolOf(kind);
+  ListSource& source = ListSources[tool.kind];
+  if (count <= 0) return;
+  RunStart start = NearestStart(source, first, count);
+  std::string sql = source.select;
+  std::vector<std::string> bound;
+  if (start.bounded) {
+    sql += " where " + source.number + (start.backwards ? " < ?" : " > ?");
+    bound.push_back(std::to_string(start.number));
+  }
+  sql += " order by " + source.number + (start.backwards ? " desc" : "") + " limit " +
+         std::to_string(count) + " offset " + std::to_string(std::max(0, start.skip));
+  std::vector<int64_t> numbers;
+  bool read =
+      ui::db_select_each(RecordDatabase, sql, bound, [&](const std::vector<std::string_view>& row) {
+        numbers.push_back(ui::text_to_int64(row[0]));
+        texts.push_back(RowText(tool, row));
+        values.push_back(IntegerValue(row[0]));
+      });
+  if (!read && DataFileFailed()) ListNotRead(tool, source);
+  if (start.backwards) {
+    // Read from the end, the run comes last row first, and a short run lacks its first rows.
+    std::reverse(numbers.begin(), numbers.end());
+    std::reverse(texts.begin(), texts.end());
+    std::reverse(values.begin(), values.end());
+    size_t missing =
+        static_cast<size_t>(count) - std::min(static_cast<size_t>(count), texts.size());
+    numbers.insert(numbers.begin(), missing, 0);
+    texts.insert(texts.begin(), missing, std::string());
+    values.insert(values.begin(), missing, 0);
+  }
+  if (source.anchors.size() >= kAnchorsKept) source.anchors.clear();
+  for (size_t i : {size_t{0}, numbers.size() - 1})
+    if (i < numbers.size() && numbers[i] > 0)
+      source.anchors[first + static_cast<int>(i)] = numbers[i];
 }
 
 }  // namespace
@@ -219,20 +294,20 @@ void RefreshRecordList(int kind) {
   const RecordTool& tool = RecordToolOf(kind);
   int list = shell::SavedRecordList[tool.kind];
   if (list == 0) return;
-  ui::ui_clear_items(list);
   ListSource& source = ListSources[tool.kind];
-  source.lastNumber = 0;
-  source.complete = true;
   source.failed = false;
   if (!FindListColumns(tool, source)) {
     ListNotRead(tool, source);
     return;
   }
-  ui::ui_set_report_formatter(list,
-                              [kind = tool.kind](const std::vector<std::string_view>& values) {
-                                return RowText(RecordToolOf(kind), values);
-                              });
-  ui::ui_set_report_source(list, [kind = tool.kind] { return AddNextRows(kind); });
+  source.list = list;
+  ui::ReportRows rows;
+  rows.count = [kind = tool.kind] { return CountListRows(kind); };
+  rows.read = [kind = tool.kind](int first, int count, std::vector<std::string>& texts,
+                                 std::vector<int>& values) {
+    ReadListRows(kind, first, count, texts, values);
+  };
+  ui::ui_set_report_rows(list, std::move(rows));
 }
 
 void RereadFailedRecordList(int kind) {
@@ -242,35 +317,29 @@ void RereadFailedRecordList(int kind) {
 void RefreshListedRecord(int kind, const std::string& uid) {
   const RecordTool& tool = RecordToolOf(kind);
   int list = shell::SavedRecordList[tool.kind];
-  int64_t number = ui::text_to_int64(uid);
-  if (list == 0 || number <= 0) return;
+  if (list == 0 || ui::text_to_int64(uid) <= 0) return;
+  // The save may have given the table the columns the list shows. A record stored past the last
+  // listed one is the new last row; a changed one is read again if it is in view, and shows as
+  // stored when it comes into view later. Nothing is counted again.
+  if (ListSources[tool.kind].list != list) {
+    RefreshRecordList(kind);
+    return;
+  }
   ListSource& source = ListSources[tool.kind];
-  // The save may have given the table the columns the list shows. The save has been told about
-  // a file that could not be read; the list is read whole when it is next opened.
+  // The save has been told about a file that could not be read; the list is read whole when it
+  // is next opened.
   if (!FindListColumns(tool, source)) {
     source.failed = true;
     return;
   }
-  int row = ListedRow(list, number);
-  // A record past the last listed one joins the list only once the rows before it are in.
-  if (row < 0 && (number < source.lastNumber || !source.complete)) return;
-  std::string text;
-  ui::db_select_each(RecordDatabase, source.select + " where " + source.number + " = ?", {uid},
-                     [&](const std::vector<std::string_view>& row) { text = RowText(tool, row); });
-  if (DataFileFailed()) source.failed = true;
-  if (text.empty()) return;
-  if (row < 0) {
-    ui::ui_add_items(list, {text}, {IntegerValue(uid)});
+  int64_t number = ui::text_to_int64(uid);
+  if (number > source.lastNumber) {
+    source.dense = source.count == 0 ? true : source.dense && number == source.lastNumber + 1;
+    if (source.count == 0) source.firstNumber = number;
     source.lastNumber = number;
-    return;
+    ++source.count;
   }
-  size_t start = 0;
-  for (int column = 0;; ++column) {
-    size_t end = text.find('\n', start);
-    ui::ui_set_item_text(list, row, text.substr(start, end - start), column);
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
+  ui::ui_report_rows_changed(list, source.count);
 }
 
 void RefreshIncidentList() {

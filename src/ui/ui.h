@@ -274,22 +274,21 @@ int ui_item_count(int gadget);
 // Report lists: appends rows in one call, each text holding the row's columns separated by line
 // feeds and each value its item data.
 void ui_add_items(int gadget, std::vector<std::string> texts, const std::vector<int>& values);
-// Rows a report list keeps as the values they were read from, made into their texts (columns
-// separated by line feeds) by the list's formatter only when a row is shown or read.
-struct ReportValues {
-  std::string bytes;          // each value as its length (4 bytes) and then its bytes
-  std::vector<size_t> ends;   // where each row's values end in `bytes`
-  std::vector<int> itemData;  // each row's item data
+// Report lists whose rows stay where they are stored: the list knows how many there are from the
+// first moment and asks for a run of them only as they come into view, keeping a few runs at
+// hand, so that a list of a million rows opens, scrolls and reaches its end at once.
+struct ReportRows {
+  std::function<int()> count;
+  // Appends rows [first, first + count) in the list's order: each its text (the columns separated
+  // by line feeds) and its item data. Rows it cannot give show empty.
+  std::function<void(int first, int count, std::vector<std::string>& texts,
+                     std::vector<int>& values)>
+      read;
 };
-void add_report_values(ReportValues& rows, const std::vector<std::string_view>& values,
-                       int itemData);
-using ReportFormatter = std::function<std::string(const std::vector<std::string_view>& values)>;
-void ui_set_report_formatter(int gadget, ReportFormatter format);
-void ui_add_value_rows(int gadget, ReportValues rows);  // appended in one call
-// Report lists that fill as they scroll: `more` appends the next rows (ui_add_value_rows) and
-// returns false once none are left. It is called at once, and again whenever the last rows come
-// into view; clearing the list ends it.
-void ui_set_report_source(int gadget, std::function<bool()> more);
+void ui_set_report_rows(int gadget, ReportRows rows);  // in place of the rows the list holds
+// The stored rows changed and now number `count`: rows past the old count are new rows at the
+// end, and the rows in view are read anew.
+void ui_report_rows_changed(int gadget, int count);
 std::string ui_item_text(int gadget, int item, int column = 0);
 void ui_set_item_text(int gadget, int item, const std::string& text, int column = 0);
 int ui_item_state(int gadget, int item);  // 1 when the row is selected

@@ -40,12 +40,10 @@ struct Gadget {
   int scrollStep = 1;
   std::string mask;                                        // date pickers
   int selectionChanges = 0, selectionChangesAtPress = -1;  // lists: click without change
-  int accessRole = 0;              // a label or picture that acts on a click: its kRole...
-  bool selected = false;           // a page tab: the selected one
-  bool named = false;              // a label given a name: read as the name and its text
-  std::vector<int> labelled;       // a label: the gadgets whose question it shows
-  std::function<bool()> moreRows;  // report lists that fill as they scroll; empty when all are in
-  bool fetchingRows = false, watchingScroll = false;
+  int accessRole = 0;         // a label or picture that acts on a click: its kRole...
+  bool selected = false;      // a page tab: the selected one
+  bool named = false;         // a label given a name: read as the name and its text
+  std::vector<int> labelled;  // a label: the gadgets whose question it shows
 };
 
 struct Window {

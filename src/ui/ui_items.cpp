@@ -40,30 +40,6 @@ void select_row(QTreeView* view, int row, bool selected) {
           QItemSelectionModel::Rows);
 }
 
-// Asks the list's source for its next batch; a source with none left is let go. The source runs
-// from a copy, as it may clear the list and so itself.
-void fetch_rows(int gadget) {
-  Gadget* g = find_gadget(gadget);
-  g->fetchingRows = true;
-  std::function<bool()> more = g->moreRows;
-  bool left = more && more();
-  if ((g = find_gadget(gadget))) {
-    g->fetchingRows = false;
-    if (!left) g->moreRows = nullptr;
-  }
-}
-
-// Asks for more rows when the list's last rows are in view. One batch per call: the view lays the
-// rows out later, and the range change that follows asks again if need be.
-void fetch_rows_at_end(int gadget) {
-  Gadget* g = find_gadget(gadget);
-  QTreeView* view = report_view(g);
-  if (!view || !g->moreRows || g->fetchingRows) return;
-  QScrollBar* bar = view->verticalScrollBar();
-  if (bar->value() < bar->maximum() - bar->pageStep()) return;
-  fetch_rows(gadget);
-}
-
 QAbstractItemView* item_view(Gadget* g) {
   if (QListWidget* l = list_box(g)) return l;
   if (QTreeView* t = report_view(g)) return t;
@@ -173,8 +149,7 @@ void ui_clear_items(int gadget) {
     QString editText = combo->currentText();
     combo->clear();
     if (combo->isEditable()) combo->setEditText(editText);
-  } else if (ReportModel* model = report_model(g)) {
-    g->moreRows = nullptr;
+  } else if (ReportModel* model = report_model_uncounted(g)) {
     model->clear_rows();
   }
 }
@@ -191,30 +166,20 @@ void ui_add_items(int gadget, std::vector<std::string> texts, const std::vector<
   model->insert_rows(-1, std::move(rows));
 }
 
-void ui_set_report_formatter(int gadget, ReportFormatter format) {
-  if (ReportModel* model = report_model(find_gadget(gadget)))
-    model->set_formatter(std::move(format));
-}
-
-void ui_add_value_rows(int gadget, ReportValues rows) {
-  ReportModel* model = report_model(find_gadget(gadget));
+void ui_set_report_rows(int gadget, ReportRows rows) {
+  Gadget* g = find_gadget(gadget);
+  ReportModel* model = report_model_uncounted(g);
   if (!model) return;
   ProgramWrite write;
-  model->append_value_rows(std::move(rows));
+  model->set_source(std::move(rows));
+  if (report_view(g)->isVisible()) model->count_now();
 }
 
-void ui_set_report_source(int gadget, std::function<bool()> more) {
-  Gadget* g = find_gadget(gadget);
-  QTreeView* view = report_view(g);
-  if (!view) return;
-  if (!g->watchingScroll) {
-    g->watchingScroll = true;
-    QScrollBar* bar = view->verticalScrollBar();
-    QObject::connect(bar, &QScrollBar::valueChanged, view, [gadget] { fetch_rows_at_end(gadget); });
-    QObject::connect(bar, &QScrollBar::rangeChanged, view, [gadget] { fetch_rows_at_end(gadget); });
-  }
-  g->moreRows = std::move(more);
-  fetch_rows(gadget);
+void ui_report_rows_changed(int gadget, int count) {
+  ReportModel* model = report_model_uncounted(find_gadget(gadget));
+  if (!model) return;
+  ProgramWrite write;
+  model->source_changed(count);
 }
 
 int ui_item_count(int gadget) {

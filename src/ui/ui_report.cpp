@@ -2,6 +2,7 @@
 #include "ui/ui_report.h"
 
 #include <QBrush>
+#include <QEvent>
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -20,28 +21,50 @@ std::string_view column_text(std::string_view text, int column) {
   return text.substr(start, text.find('\n', start) - start);
 }
 
-void add_report_values(ReportValues& rows, const std::vector<std::string_view>& values,
-                       int itemData) {
-  for (std::string_view value : values) {
-    uint32_t length = static_cast<uint32_t>(value.size());
-    rows.bytes.append(reinterpret_cast<const char*>(&length), sizeof length);
-    rows.bytes.append(value);
-  }
-  rows.ends.push_back(rows.bytes.size());
-  rows.itemData.push_back(itemData);
-}
+namespace {
+// A block holds about a screen of rows; a few screens are kept, so that scrolling back and forth
+// reads nothing again.
+constexpr int kBlockRows = 64;
+constexpr size_t kBlocksKept = 16;
+}  // namespace
 
 QTreeView* report_view(Gadget* g) {
   return g && g->type == kTypeReportList ? static_cast<QTreeView*>(g->widget.data()) : nullptr;
 }
 
-ReportModel* report_model(Gadget* g) {
+ReportModel* report_model_uncounted(Gadget* g) {
   QTreeView* view = report_view(g);
   return view ? static_cast<ReportModel*>(view->model()) : nullptr;
 }
 
+ReportModel* report_model(Gadget* g) {
+  ReportModel* model = report_model_uncounted(g);
+  if (model) model->count_now();
+  return model;
+}
+
+namespace {
+class CountWhenShown : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show)
+      if (auto* view = qobject_cast<QTreeView*>(watched))
+        static_cast<ReportModel*>(view->model())->count_now();
+    return QObject::eventFilter(watched, event);
+  }
+};
+}  // namespace
+
+void count_report_rows_when_shown(QTreeView* view) {
+  view->installEventFilter(new CountWhenShown(view));
+}
+
 int ReportModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+  if (parent.isValid()) return 0;
+  return sourced_ ? sourceCount_ : static_cast<int>(rows_.size());
 }
 
 int ReportModel::columnCount(const QModelIndex& parent) const {
@@ -49,12 +72,13 @@ int ReportModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant ReportModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() >= static_cast<int>(rows_.size())) return {};
-  const ReportRow& row = rows_[static_cast<size_t>(index.row())];
+  const ReportRow* found = index.isValid() ? this->row(index.row()) : nullptr;
+  if (!found) return {};
+  const ReportRow& row = *found;
   switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole: {
-      std::string_view text = column_text(this->text(index.row()), index.column());
+      std::string_view text = column_text(row.text, index.column());
       return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     }
     case Qt::ForegroundRole:
@@ -80,49 +104,99 @@ Qt::ItemFlags ReportModel::flags(const QModelIndex& index) const {
   return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
 }
 
-ReportRow* ReportModel::row(int row) {
-  return row >= 0 && row < static_cast<int>(rows_.size()) ? &rows_[static_cast<size_t>(row)]
-                                                          : nullptr;
+ReportRow* ReportModel::row(int row) const {
+  if (row < 0 || row >= rowCount()) return nullptr;
+  if (!sourced_) return const_cast<ReportRow*>(&rows_[static_cast<size_t>(row)]);
+  return &block(row / kBlockRows).rows[static_cast<size_t>(row % kBlockRows)];
 }
 
 const std::string& ReportModel::text(int row) const {
   static const std::string none;
-  if (row < 0 || row >= static_cast<int>(rows_.size())) return none;
-  ReportRow& r = rows_[static_cast<size_t>(row)];
-  if (r.valuesEnd == r.valuesStart) return r.text;
-  std::vector<std::string_view> values;
-  for (size_t at = r.valuesStart; at < r.valuesEnd;) {
-    uint32_t length = 0;
-    std::memcpy(&length, values_.data() + at, sizeof length);
-    values.push_back(std::string_view(values_).substr(at + sizeof length, length));
-    at += sizeof length + length;
-  }
-  r.valuesStart = r.valuesEnd = 0;
-  r.text = format_ ? format_(values) : std::string();
-  return r.text;
+  const ReportRow* r = this->row(row);
+  return r ? r->text : none;
 }
 
-void ReportModel::append_value_rows(ReportValues rows) {
-  size_t base = values_.size();
-  if (values_.empty())
-    values_ = std::move(rows.bytes);
-  else
-    values_ += rows.bytes;
-  std::vector<ReportRow> added(rows.ends.size());
-  for (size_t i = 0; i < added.size(); ++i) {
-    added[i].valuesStart = base + (i ? rows.ends[i - 1] : 0);
-    added[i].valuesEnd = base + rows.ends[i];
-    added[i].value = i < rows.itemData.size() ? rows.itemData[i] : 0;
+ReportModel::Block& ReportModel::block(int number) const {
+  auto found = blocks_.find(number);
+  if (found != blocks_.end()) {
+    found->second.used = ++uses_;
+    return found->second;
   }
-  insert_rows(-1, std::move(added));
+  if (blocks_.size() >= kBlocksKept) {
+    auto oldest = std::min_element(
+        blocks_.begin(), blocks_.end(),
+        [](const auto& a, const auto& b) { return a.second.used < b.second.used; });
+    blocks_.erase(oldest);
+  }
+  int first = number * kBlockRows;
+  int count = std::min(kBlockRows, sourceCount_ - first);
+  std::vector<std::string> texts;
+  std::vector<int> values;
+  if (source_.read) source_.read(first, count, texts, values);
+  Block& b = blocks_[number];
+  b.used = ++uses_;
+  b.rows.resize(static_cast<size_t>(count));
+  for (size_t i = 0; i < b.rows.size() && i < texts.size(); ++i) {
+    b.rows[i].text = std::move(texts[i]);
+    b.rows[i].value = i < values.size() ? values[i] : 0;
+  }
+  return b;
 }
 
-void ReportModel::set_formatter(ReportFormatter format) {
-  format_ = std::move(format);
+void ReportModel::set_source(ReportRows source) {
+  beginResetModel();
+  rows_.clear();
+  blocks_.clear();
+  source_ = std::move(source);
+  sourced_ = true;
+  counted_ = false;
+  sourceCount_ = 0;
+  endResetModel();
+}
+
+void ReportModel::count_now() {
+  if (!sourced_ || counted_) return;
+  counted_ = true;
+  int count = source_.count ? std::max(0, source_.count()) : 0;
+  if (count == 0) return;
+  beginInsertRows(QModelIndex(), 0, count - 1);
+  sourceCount_ = count;
+  endInsertRows();
+}
+
+void ReportModel::drop_blocks() {
+  std::vector<int> shown;
+  for (const auto& [number, block] : blocks_) shown.push_back(number);
+  blocks_.clear();
+  int last = std::max(0, columnCount() - 1);
+  for (int number : shown) {
+    int first = number * kBlockRows;
+    int end = std::min(first + kBlockRows, sourceCount_) - 1;
+    if (first <= end) emit dataChanged(index(first, 0), index(end, last));
+  }
+}
+
+// Rows counted past the old end are new rows at the end; rows that are gone leave from the end.
+void ReportModel::source_changed(int count) {
+  if (!sourced_ || !counted_) return;  // the count to come will hold the change
+  count = std::max(0, count);
+  if (count > sourceCount_) {
+    beginInsertRows(QModelIndex(), sourceCount_, count - 1);
+    sourceCount_ = count;
+    blocks_.clear();
+    endInsertRows();
+  } else if (count < sourceCount_) {
+    beginRemoveRows(QModelIndex(), count, sourceCount_ - 1);
+    sourceCount_ = count;
+    blocks_.clear();
+    endRemoveRows();
+  }
+  drop_blocks();
 }
 
 void ReportModel::insert_rows(int at, std::vector<ReportRow> rows) {
-  if (rows.empty()) return;
+  Q_ASSERT(!sourced_);
+  if (rows.empty() || sourced_) return;
   int count = static_cast<int>(rows_.size());
   at = at < 0 || at > count ? count : at;
   beginInsertRows(QModelIndex(), at, at + static_cast<int>(rows.size()) - 1);
@@ -132,7 +206,8 @@ void ReportModel::insert_rows(int at, std::vector<ReportRow> rows) {
 }
 
 void ReportModel::remove_row(int row) {
-  if (!this->row(row)) return;
+  Q_ASSERT(!sourced_);
+  if (sourced_ || !this->row(row)) return;
   beginRemoveRows(QModelIndex(), row, row);
   rows_.erase(rows_.begin() + row);
   endRemoveRows();
@@ -141,7 +216,11 @@ void ReportModel::remove_row(int row) {
 void ReportModel::clear_rows() {
   beginResetModel();
   rows_.clear();
-  values_ = std::string();
+  blocks_.clear();
+  source_ = ReportRows{};
+  sourced_ = false;
+  counted_ = false;
+  sourceCount_ = 0;
   endResetModel();
 }
 
@@ -149,7 +228,6 @@ void ReportModel::clear_rows() {
 void ReportModel::set_column_text(int row, int column, std::string_view text) {
   ReportRow* r = this->row(row);
   if (!r || column < 0) return;
-  this->text(row);
   std::string& all = r->text;
   size_t start = 0;
   for (int i = 0; i < column; ++i) {

@@ -1,11 +1,12 @@
 // Report lists: a tree view over a model of plain rows. A row keeps its columns as one UTF-8 text
-// and becomes Qt strings only when the view asks for a cell. Rows added as the values they were
-// read from get that text from the list's formatter when first shown or read, so that appending a
-// batch of rows costs little more than copying their values.
+// and becomes Qt strings only when the view asks for a cell. The rows are either held by the model
+// or read from a source (ReportRows) a block at a time as they are shown or read, the last few
+// blocks kept.
 #pragma once
 
 #include <QAbstractTableModel>
 #include <QTreeView>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,10 +18,8 @@ namespace ui {
 struct Gadget;
 
 struct ReportRow {
-  std::string text;  // the row's columns, separated by line feeds, once made
-  // Its values in the model's, while its text is still to be made.
-  size_t valuesStart = 0, valuesEnd = 0;
-  int value = 0;  // its item data
+  std::string text;  // the row's columns, separated by line feeds
+  int value = 0;     // its item data
   int textColour = -1, backColour = -1;
 };
 
@@ -34,12 +33,17 @@ class ReportModel : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-  ReportRow* row(int row);                 // nullptr past the rows
-  const std::string& text(int row) const;  // made now if need be; empty past the rows
-  // All the rows go in together, at `at` (clamped), announced to the view once.
+  // nullptr past the rows. A row read from the source stays valid until the next row is asked for.
+  ReportRow* row(int row) const;
+  const std::string& text(int row) const;  // empty past the rows
+  // All the rows go in together, at `at` (clamped), announced to the view once. A list whose rows
+  // come from a source takes no rows one by one.
   void insert_rows(int at, std::vector<ReportRow> rows);
-  void append_value_rows(ReportValues rows);
-  void set_formatter(ReportFormatter format);
+  // A source's rows are counted when the list is first shown or read, not when it is filled: a
+  // list filled on a hidden page costs nothing until a person opens it.
+  void set_source(ReportRows source);
+  void count_now();
+  void source_changed(int count);
   void remove_row(int row);
   void clear_rows();
   void set_column_text(int row, int column, std::string_view text);
@@ -47,15 +51,30 @@ class ReportModel : public QAbstractTableModel {
   void insert_column(int column, const QString& title);
 
  private:
-  mutable std::vector<ReportRow> rows_;  // texts are made as they are read
-  std::string values_;                   // of rows added as values (ReportValues::bytes)
-  ReportFormatter format_;
+  struct Block {
+    std::vector<ReportRow> rows;
+    unsigned long long used = 0;  // when it was last asked for
+  };
+  Block& block(int number) const;  // of a source's rows, read now if need be
+  void drop_blocks();              // the rows in view are read again
+
+  std::vector<ReportRow> rows_;  // held rows
+  ReportRows source_;
+  bool sourced_ = false;
+  bool counted_ = false;
+  int sourceCount_ = 0;
+  mutable std::map<int, Block> blocks_;  // by number: rows [number * kBlockRows, ...)
+  mutable unsigned long long uses_ = 0;
   std::vector<QString> titles_;
 };
 
-// The view and model of a report list gadget; nullptr for any other gadget.
+// The view and model of a report list gadget; nullptr for any other gadget. The model's rows are
+// counted first; report_model_uncounted leaves them as they are.
 QTreeView* report_view(Gadget* g);
 ReportModel* report_model(Gadget* g);
+ReportModel* report_model_uncounted(Gadget* g);
+// Counts a list's rows when it is first shown.
+void count_report_rows_when_shown(QTreeView* view);
 // One column of a row's text; empty past its last column.
 std::string_view column_text(std::string_view text, int column);
 

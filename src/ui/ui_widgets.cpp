@@ -619,14 +619,37 @@ void set_gadget_font(Gadget* g, const QFont& font) {
     g->widget->setFont(font);
 }
 
+namespace {
+
+// The pictures and image buttons that have shown each image, so that a changed image repaints
+// only them rather than looking through every gadget.
+std::map<int, std::vector<int>> ImageUsers;
+
+bool shows_image(const Gadget* g, int image) {
+  if (!g->widget) return false;
+  if (g->type == kTypePicture) return g->image == image;
+  return g->type == kTypeImageButton &&
+         (g->image == image || g->hoverImage == image || g->focusImage == image);
+}
+
+void note_image_user(int image, int gadget) {
+  if (image < 0) return;
+  std::vector<int>& users = ImageUsers[image];
+  if (std::find(users.begin(), users.end(), gadget) == users.end()) users.push_back(gadget);
+}
+
+}  // namespace
+
 void refresh_images(int image) {
-  for (auto& [n, g] : all_gadgets()) {
-    if (!g->widget) continue;
-    if (g->type == kTypePicture && g->image == image) g->widget->update();
-    if (g->type == kTypeImageButton &&
-        (g->image == image || g->hoverImage == image || g->focusImage == image))
-      g->widget->update();
-  }
+  auto found = ImageUsers.find(image);
+  if (found == ImageUsers.end()) return;
+  std::vector<int>& users = found->second;
+  // A gadget gone, or showing other images now, is forgotten.
+  std::erase_if(users, [image](int n) {
+    Gadget* g = find_gadget(n);
+    return !g || !shows_image(g, image);
+  });
+  for (int n : users) find_gadget(n)->widget->update();
 }
 
 void update_image_button_look(Gadget* g) {
@@ -780,6 +803,7 @@ int ui_create_picture(int gadget, int x, int y, int width, int height, int image
   picture->image = image;
   int n = register_gadget(gadget, kTypePicture, picture, x, y, width, height, flags);
   find_gadget(n)->image = image;
+  note_image_user(image, n);
   return n;
 }
 
@@ -795,6 +819,7 @@ int ui_create_image_button(int gadget, int x, int y, int width, int height, int 
   button->shown = image;
   int n = register_gadget(gadget, kTypeImageButton, button, x, y, width, height, flags);
   find_gadget(n)->image = image;
+  note_image_user(image, n);
   QObject::connect(button, &QAbstractButton::clicked, button,
                    [n] { queue_gadget_event(n, kSubClick); });
   return n;
@@ -854,6 +879,7 @@ int ui_create_report_list(int gadget, int x, int y, int width, int height,
   auto* model = new ReportModel(tree);
   model->insert_column(0, qs(firstTitle));
   tree->setModel(model);
+  count_report_rows_when_shown(tree);
   tree->header()->setSectionsClickable(false);
   tree->setRootIsDecorated(false);
   tree->setUniformRowHeights(true);
@@ -1105,6 +1131,7 @@ void ui_set_gadget_image(int gadget, int image) {
   Gadget* g = find_gadget(gadget);
   if (!g) return;
   g->image = image;
+  note_image_user(image, gadget);
   if (g->type == kTypePicture) {
     static_cast<PictureWidget*>(g->widget.data())->image = image;
     g->widget->update();
@@ -1120,6 +1147,7 @@ void ui_set_image_button_images(int gadget, int normal, int hover, int focus) {
   g->image = normal;
   g->hoverImage = hover;
   g->focusImage = focus;
+  for (int image : {normal, hover, focus}) note_image_user(image, gadget);
   update_image_button_look(g);
 }
 

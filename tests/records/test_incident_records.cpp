@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QTest>
-#include <QWheelEvent>
 #include <algorithm>
 #include <map>
 #include <string>
@@ -49,16 +48,6 @@ QAbstractItemView* View(int list) {
 bool ScrolledToTheEnd(int list) {
   QScrollBar* bar = View(list)->verticalScrollBar();
   return bar->value() == bar->maximum();
-}
-
-// The mouse wheel turned over a list, a few notches down.
-void ScrollDown(int list) {
-  QAbstractItemView* view = View(list);
-  QPoint at = view->viewport()->rect().center();
-  QWheelEvent wheel(at, view->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120 * 5),
-                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-  QApplication::sendEvent(view->viewport(), &wheel);
-  driver::Pump();
 }
 
 void ShowStep(int step) {
@@ -175,46 +164,89 @@ TEST_F(IncidentRecords, AWorkedIncidentSavedAndLoadedIntoAFreshProgram) {
   EXPECT_EQ(shell::ModifiedFlags[kIncident], 0);
 }
 
-// A long list reads its rows as it scrolls: it opens with the first of them, the rest come in
-// number order as the person scrolls down, and a save changes the one row it stored.
-TEST_F(IncidentRecords, ALongListFillsAsItScrollsAndASaveChangesItsOwnRow) {
-  constexpr int kStored = 1000;
+// A long list knows all its rows from the first moment and shows any of them as it comes into
+// view: End reaches the last record at once, a drag of the scroll bar any row, and each row holds
+// its own record in number order, whether the numbers run without a gap or records were deleted
+// from the middle. A save changes its own row; a save as new adds the last row.
+TEST_F(IncidentRecords, ALongListHoldsEveryRecordAtOnceAndEndShowsTheLast) {
+  constexpr int kStored = 1000, kGapFrom = 401, kGap = 10;
   OpenWorkedIncident(1);
   ClickSaveCurrent();
-  ASSERT_TRUE(forms::Execute(
-      "with recursive n(i) as (select 2 union all select i + 1 from n where i < " +
-      std::to_string(kStored) +
-      ") insert into Incidents (UID, field_0x6x2, altrefnumberfield, datefield) select i, "
-      "'Incident ' || i, 'R-' || i, '2011-04-0' || (i % 9 + 1) from n"));
-  ASSERT_TRUE(driver::RestartProgram());
-  driver::Click(shell::HomeSectionTiles[2]);
-  int list = shell::SavedRecordList[kIncident];
-  int first = ui::ui_item_count(list);
-  EXPECT_GT(first, 20);  // more than the list shows at once
-  EXPECT_LT(first, kStored);
+  for (bool gap : {false, true}) {
+    SCOPED_TRACE(gap ? "numbers with a gap" : "numbers without a gap");
+    int highest = kStored + (gap ? kGap : 0);
+    // The record number shown on a row.
+    auto number = [&](int row) { return gap && row + 1 >= kGapFrom ? row + 1 + kGap : row + 1; };
+    ASSERT_TRUE(forms::Execute(
+        "delete from Incidents where UID > 1; with recursive n(i) as (select 2 union all select "
+        "i + 1 from n where i < " +
+        std::to_string(highest) +
+        ") insert into Incidents (UID, field_0x6x2, altrefnumberfield, datefield) select i, "
+        "'Incident ' || i, 'R-' || i, '2011-04-0' || (i % 9 + 1) from n where i < " +
+        std::to_string(kGapFrom) + " or i >= " + std::to_string(kGapFrom + (gap ? kGap : 0))));
+    ASSERT_TRUE(driver::RestartProgram());
+    driver::Click(shell::HomeSectionTiles[2]);
+    int list = shell::SavedRecordList[kIncident];
+    EXPECT_EQ(ui::ui_item_count(list), kStored);
 
-  driver::Click(shell::HomeTiles[kIncident][shell::TilePast]);
-  // The mouse wheel down to the last row: a key would open the row it reaches.
-  for (int turn = 0; turn < 500 && !ScrolledToTheEnd(list); ++turn) ScrollDown(list);
-  ASSERT_EQ(ui::ui_item_count(list), kStored);
-  for (int row = 0; row < kStored; ++row)
-    ASSERT_EQ(ui::ui_item_user_value(list, row), row + 1) << row;
-  EXPECT_EQ(ui::ui_item_text(list, 1, 3), "Incident 2");
-  EXPECT_EQ(ui::ui_item_text(list, kStored - 1, 0), std::to_string(kStored));
-  EXPECT_EQ(ui::ui_item_text(list, kStored - 1, 1), "R-1000");
-  EXPECT_EQ(ui::ui_item_text(list, kStored - 1, 2), "April 2, 2011");
+    driver::Click(shell::HomeTiles[kIncident][shell::TilePast]);
+    QScrollBar* bar = View(list)->verticalScrollBar();
+    EXPECT_GT(bar->maximum(), kStored - 30);  // the bar spans the whole list from the start
+    ui::ui_set_focus(list);
+    driver::PressKey(list, Qt::Key_End);
+    EXPECT_EQ(ui::ui_list_caret_row(list), kStored - 1);
+    EXPECT_TRUE(ScrolledToTheEnd(list));
+    EXPECT_EQ(ui::ui_item_text(list, kStored - 1, 0), std::to_string(highest));
+    EXPECT_EQ(ui::ui_item_text(list, kStored - 1, 1), "R-" + std::to_string(highest));
+    EXPECT_EQ(ui::ui_item_text(list, kStored - 1, 2),
+              "April " + std::to_string(highest % 9 + 1) + ", 2011");
+    // A drag of the bar to the middle and back to the end.
+    for (int value : {bar->maximum() / 2, bar->maximum()}) {
+      bar->setValue(value);
+      driver::Pump();
+      int top = ui::ui_report_top_row(list);
+      EXPECT_EQ(top, value);
+      EXPECT_EQ(ui::ui_item_text(list, top, 1), "R-" + std::to_string(number(top)));
+    }
+    // Read from the end back to the start, then from the start on: every row its own record.
+    for (int row = kStored - 1; row >= 0; --row)
+      ASSERT_EQ(ui::ui_item_user_value(list, row), number(row)) << row;
+    for (int row = 0; row < kStored; row += 7)
+      ASSERT_EQ(ui::ui_item_text(list, row, 0), std::to_string(number(row))) << row;
+    EXPECT_EQ(ui::ui_item_text(list, 1, 3), "Incident 2");
 
-  ClickRow(list, kStored - 2);
-  ASSERT_EQ(driver::Text(Cell(0, 0, 0)), std::to_string(kStored - 1));
-  driver::Type(Cell(0, 3, 2), "Typed reference");
+    ClickRow(list, kStored - 2);
+    ASSERT_EQ(driver::Text(Cell(0, 0, 0)), std::to_string(highest - 1));
+    driver::Type(Cell(0, 3, 2), "Typed reference");
+    ClickSaveCurrent();
+    EXPECT_EQ(ui::ui_item_count(list), kStored);
+    EXPECT_EQ(ui::ui_item_text(list, kStored - 2, 1), "Typed reference");
+    EXPECT_EQ(ui::ui_item_text(list, kStored - 1, 1), "R-" + std::to_string(highest));
+    driver::Click(shell::StepBarButtons[kIncident][shell::StepButtonSaveAsNew]);
+    ASSERT_EQ(ui::ui_item_count(list), kStored + 1);
+    EXPECT_EQ(ui::ui_item_text(list, kStored, 0), std::to_string(highest + 1));
+    EXPECT_EQ(ui::ui_item_text(list, kStored, 1), "Typed reference");
+  }
+}
+
+// A description far longer than its column shows its first characters in the list; the record
+// opens with all of it.
+TEST_F(IncidentRecords, AListRowShowsTheFirstCharactersOfALongDescription) {
+  OpenWorkedIncident(1);
   ClickSaveCurrent();
-  EXPECT_EQ(ui::ui_item_count(list), kStored);
-  EXPECT_EQ(ui::ui_item_text(list, kStored - 2, 1), "Typed reference");
-  EXPECT_EQ(ui::ui_item_text(list, kStored - 1, 1), "R-1000");
-  driver::Click(shell::StepBarButtons[kIncident][shell::StepButtonSaveAsNew]);
-  ASSERT_EQ(ui::ui_item_count(list), kStored + 1);
-  EXPECT_EQ(ui::ui_item_text(list, kStored, 0), std::to_string(kStored + 1));
-  EXPECT_EQ(ui::ui_item_text(list, kStored, 1), "Typed reference");
+  std::string longText = "Start of a long text";
+  while (longText.size() < 200000) longText += " word " + std::to_string(longText.size());
+  ASSERT_TRUE(
+      forms::Execute("update Incidents set field_0x6x2 = '" + longText + "' where UID = 1"));
+  records::RefreshIncidentList();
+  int list = shell::SavedRecordList[kIncident];
+  std::string shown = ui::ui_item_text(list, 0, 3);
+  EXPECT_EQ(longText.substr(0, shown.size()), shown);
+  EXPECT_GE(shown.size(), 100u);
+  EXPECT_LT(shown.size(), 1000u);
+  ui::ui_set_gadget_state(list, 0);
+  ASSERT_TRUE(records::LoadRecord(kIncident, -1));
+  EXPECT_EQ(driver::Text(Cell(0, 6, 2)), longText);
 }
 
 // Every named column holds its own cell: each source cell, and each cell beside one, is given a
