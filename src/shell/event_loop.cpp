@@ -225,6 +225,7 @@ bool HandleEvent(int eventCode) {
   if (eventCode == ui::kEventNone) return false;
   if (eventCode == ui::kEventMouseMove) TrackHover();
   if (eventCode == ui::kEventKeyDown) CloseHelpPopupOnKey(ui::ui_event_key());
+  if (eventCode == ui::kEventKeyDown && ui::ui_event_key() == ui::kVkF1) ShowHelpOfFocus();
   FocusMemory();
   ClearPlaceholder();
   Relayout(eventCode);
