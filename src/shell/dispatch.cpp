@@ -32,29 +32,31 @@ bool IsFrameControl(int gadget) {
          IndexIn(MiddleTabs.gadgets, 1, 9, gadget) || IndexIn(StepTabs.gadgets, 1, 9, gadget);
 }
 
-// Tab by Tab to the page's first control; false when the focus came round to where the pass
-// began, to the sink, or left the main window.
-bool TabToFirstPageControl() {
+enum PassResult { kPassFound, kPassCameRound, kPassLeft };
+
+// Tab by Tab to the page's first control, until the focus comes round to the sink or to where the
+// pass began, or leaves the main window.
+PassResult TabToFirstPageControl() {
   int first = -2;
   for (int i = 0; i < kMaxFocusSinkTabs; ++i) {
     ui::ui_tab_focus(0);
     int focused = ui::ui_focused_gadget();
-    if (focused < 0 || ui::ui_gadget_window(focused) != MainWindow) return false;
-    if (focused == FocusSinkField || focused == first) return false;
+    if (focused < 0 || ui::ui_gadget_window(focused) != MainWindow) return kPassLeft;
+    if (focused == FocusSinkField || focused == first) return kPassCameRound;
     if (first == -2) first = focused;
     if (ui::ui_gadget_type_code(focused) != ui::kTypeScrollArea && !IsFrameControl(focused))
-      return true;
+      return kPassFound;
   }
-  return false;
+  return kPassCameRound;
 }
 
 // The zero-size sink passes the focus on to the page's first field; a page without fields gives
 // it to its first tile or link, so that the focus always rests on something the person sees.
 void PassFocusOn() {
   ui::ui_begin_focus_pass();
-  bool field = TabToFirstPageControl();
+  PassResult field = TabToFirstPageControl();
   ui::ui_end_focus_pass();
-  if (!field) TabToFirstPageControl();
+  if (field == kPassCameRound) TabToFirstPageControl();
 }
 
 // A page shown while the front page hid the frame: the focus may have gone with the tile that

@@ -119,10 +119,12 @@ bool moves_into_view(const QFocusEvent* event) {
          reason == Qt::OtherFocusReason || reason == Qt::ShortcutFocusReason;
 }
 
-// Return presses a push or picture button as Space does (the toolkit leaves Return to dialogs).
+// Return presses a push or picture button as Space does (the toolkit leaves Return to dialogs);
+// a button with a hook of its own handles its keys itself.
 bool presses_button(const Gadget* g, const QWidget* widget, const QKeyEvent* event) {
   if (!g || g->widget != widget || (g->type != kTypeButton && g->type != kTypeImageButton))
     return false;
+  if (g->hook) return false;
   int key = event->key();
   return (key == Qt::Key_Return || key == Qt::Key_Enter) && !event->isAutoRepeat();
 }

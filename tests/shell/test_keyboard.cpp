@@ -74,6 +74,12 @@ void ShowsTheNextGroupByItsArrowKeys(int kind) {
   Key(Qt::Key_Right);
   EXPECT_EQ(driver::Text(display), "2");
   EXPECT_NE(driver::Text(name), first);
+  // The selector keeps the focus while it steps, and is heard by its number.
+  EXPECT_EQ(ui::ui_focused_gadget(), updown);
+  Key(Qt::Key_Right);
+  EXPECT_EQ(driver::Text(display), "3");
+  Key(Qt::Key_Left);
+  EXPECT_EQ(driver::Text(display), "2");
 }
 
 class KeyboardTest : public testing::Test {
