@@ -2,6 +2,7 @@
 
 #include "shell/globals.h"
 #include "shell/guide_pages.h"
+#include "shell/hover.h"
 #include "shell/navigation.h"
 #include "shell/tab_rows.h"
 #include "shell/tool_actions.h"
@@ -25,18 +26,44 @@ void ShowFrame(bool frame) {
   ui::ui_set_gadget_hidden(FrontPage, frame ? 1 : 0);
 }
 
-// The zero-size sink passes the focus on, Tab by Tab, to the first control that is not a scroll
-// area. It gives up when the focus leaves the main window or comes round to the sink again.
-void PassFocusOn() {
-  ui::ui_begin_focus_pass();
+// The frame's own controls, the same on every page: the tabs and the workplace name.
+bool IsFrameControl(int gadget) {
+  return gadget == CompanyNameField || IndexIn(MainTabs.gadgets, 1, 4, gadget) ||
+         IndexIn(MiddleTabs.gadgets, 1, 9, gadget) || IndexIn(StepTabs.gadgets, 1, 9, gadget);
+}
+
+enum PassResult { kPassFound, kPassCameRound, kPassLeft };
+
+// Tab by Tab to the page's first control, until the focus comes round to the sink or to where the
+// pass began, or leaves the main window.
+PassResult TabToFirstPageControl() {
+  int first = -2;
   for (int i = 0; i < kMaxFocusSinkTabs; ++i) {
     ui::ui_tab_focus(0);
     int focused = ui::ui_focused_gadget();
-    if (focused < 0 || ui::ui_gadget_window(focused) != MainWindow) break;
-    if (focused == FocusSinkField) break;
-    if (ui::ui_gadget_type_code(focused) != ui::kTypeScrollArea) break;
+    if (focused < 0 || ui::ui_gadget_window(focused) != MainWindow) return kPassLeft;
+    if (focused == FocusSinkField || focused == first) return kPassCameRound;
+    if (first == -2) first = focused;
+    if (ui::ui_gadget_type_code(focused) != ui::kTypeScrollArea && !IsFrameControl(focused))
+      return kPassFound;
   }
+  return kPassCameRound;
+}
+
+// The zero-size sink passes the focus on to the page's first field; a page without fields gives
+// it to its first tile or link, so that the focus always rests on something the person sees.
+void PassFocusOn() {
+  ui::ui_begin_focus_pass();
+  PassResult field = TabToFirstPageControl();
   ui::ui_end_focus_pass();
+  if (field == kPassCameRound) TabToFirstPageControl();
+}
+
+// A page shown while the front page hid the frame: the focus may have gone with the tile that
+// opened it.
+void KeepFocusOnPage() {
+  int focused = ui::ui_focused_gadget();
+  if (focused <= 0 || focused == FocusSinkField || !ui::ui_gadget_visible(focused)) PassFocusOn();
 }
 
 bool DispatchTabs(int gadget) {
@@ -74,6 +101,7 @@ bool DispatchMenuTiles(int gadget) {
       SelectMainTab(i == 2 ? 2 : 1);
       ShowPage(-1, -1, -1);
       ShowFrame(true);
+      KeepFocusOnPage();
     }
     return true;
   }
@@ -100,6 +128,7 @@ void DispatchGadgetEvent(int gadget, int subtype) {
     return;
   }
   if (DispatchTabs(gadget) || DispatchMenuTiles(gadget)) return;
+  if (subtype == ui::kSubClick && ShowHelpOfIcon(gadget)) return;
   if (DispatchGuideEvent(gadget, subtype)) return;
   DispatchToolEvent(gadget, subtype);
 }

@@ -131,7 +131,9 @@ void GadgetPreRules(int source, int subtype) {
   // A field the program's own focus walk passes over (the sink, or a field on the way to a
   // page's first control) was not left by the person: recalculating there would hide the notes
   // a load or a retrieval has just shown.
-  bool left = field && subtype == ui::kSubLostFocus && !ui::ui_event_focus_passed();
+  // The workplace name in the header is no field of the record: leaving it recalculates nothing.
+  bool left = field && subtype == ui::kSubLostFocus && !ui::ui_event_focus_passed() &&
+              source != CompanyNameField;
   // A date picker recalculates on its changes; leaving one changes nothing.
   bool picker = type == ui::kTypeDatePicker && subtype != ui::kSubLostFocus;
   if (kind == RecordKindIncident && (left || picker) && !incidentNumber)
@@ -225,6 +227,7 @@ bool HandleEvent(int eventCode) {
   if (eventCode == ui::kEventNone) return false;
   if (eventCode == ui::kEventMouseMove) TrackHover();
   if (eventCode == ui::kEventKeyDown) CloseHelpPopupOnKey(ui::ui_event_key());
+  if (eventCode == ui::kEventKeyDown && ui::ui_event_key() == ui::kVkF1) ShowHelpOfFocus();
   FocusMemory();
   ClearPlaceholder();
   Relayout(eventCode);

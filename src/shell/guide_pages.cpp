@@ -184,9 +184,9 @@ void EndPage(int screen) {
   ui::ui_set_gadget_hidden(screen, 0);
 }
 
-int CreateViewer(int x, int y, int width, int height, bool tabStop) {
-  int viewer = ui::ui_create_rich_edit(-1, x, y, width, height,
-                                       kViewerFlags | (tabStop ? 0 : ui::kNoTabStop));
+// Every viewer takes the Tab, so that a reader without a mouse can scroll through the whole text.
+int CreateViewer(int x, int y, int width, int height) {
+  int viewer = ui::ui_create_rich_edit(-1, x, y, width, height, kViewerFlags);
   ui::ui_set_gadget_color(viewer, ui::kColourBack, kViewerBackColour);
   return viewer;
 }
@@ -487,9 +487,9 @@ void BuildReturnBar(int pageWidth, int pageHeight) {
 void CreateContentsList(int k, int width) {
   const ContentsList& table = kContentsLists[k];
   ui::ui_create_container(-1, -3, 0, width, 1, 0);
-  int list = ui::ui_create_report_list(
-      -1, 0, 0, Round(320 * LayoutScaleY), 1, "", Round(310 * LayoutScaleY),
-      ui::kReportNoHeader | ui::kReportFullRowSelect | ui::kNoTabStop);
+  int list = ui::ui_create_report_list(-1, 0, 0, Round(320 * LayoutScaleY), 1, "",
+                                       Round(310 * LayoutScaleY),
+                                       ui::kReportNoHeader | ui::kReportFullRowSelect);
   Style(list, -1, RowColourB, kListFont);
   auto add = [list](const char* text, bool heading) {
     int item = ui::ui_add_item(list, -1, text);
@@ -540,7 +540,7 @@ void BuildUnderstandingViewer(int x, int top, int width, int height) {
   int spare = ui::ui_create_edit_field(-1, 0, 0, 1, 1, "", ui::kEditReadOnly);
   ui::ui_set_gadget_hidden(spare, 1);
   int panelWidth = ui::ui_gadget_width(UnderstandingViewerPanel);
-  UnderstandingViewer = CreateViewer(10, 0, panelWidth - 13, ScaleY(508), false);
+  UnderstandingViewer = CreateViewer(10, 0, panelWidth - 13, ScaleY(508));
   ui::ui_set_gadget_accessible(UnderstandingViewer, "Understanding economic evaluations", "", 0);
   ui::ui_set_gadget_hook(UnderstandingViewer, ReadOnlyTextProc);
   LoadDocument(UnderstandingViewer, GuideDocuments[0]);
@@ -628,9 +628,8 @@ void BuildExamplesPage() {
   int body = ui::ui_create_container(-1, 0, top, width, height, 0);
   ui::ui_set_gadget_color(body, ui::kColourBack, RowColourA);
   int listWidth = ScaleX(220);
-  ExamplesNavList =
-      ui::ui_create_report_list(-1, 0, 0, listWidth, height, "", ScaleX(215),
-                                ui::kReportNoHeader | ui::kReportFullRowSelect | ui::kNoTabStop);
+  ExamplesNavList = ui::ui_create_report_list(-1, 0, 0, listWidth, height, "", ScaleX(215),
+                                              ui::kReportNoHeader | ui::kReportFullRowSelect);
   Style(ExamplesNavList, -1, RowColourB, kListFont);
   for (const ExampleRow& row : kExampleRows) {
     bool heading = row.value < 0;
@@ -644,7 +643,7 @@ void BuildExamplesPage() {
   ui::ui_set_gadget_hook(ExamplesNavList, ExamplesNavListProc);
   ui::ui_set_gadget_accessible(ExamplesNavList, "Examples of economic evaluations", "", 0);
   ui::ui_create_container(-1, listWidth, 0, width - listWidth, height, ui::kContainerSunken);
-  ExamplesViewer = CreateViewer(5, 0, width - listWidth - 7, height - 3, false);
+  ExamplesViewer = CreateViewer(5, 0, width - listWidth - 7, height - 3);
   ui::ui_set_gadget_accessible(ExamplesViewer, "Case studies", "", 0);
   ui::ui_set_gadget_hook(ExamplesViewer, ExampleViewerProc);
   LoadDocument(ExamplesViewer, CaseStudyDocument);
@@ -672,7 +671,7 @@ void BuildGlossaryPage() {
   GlossaryFocusField = ui::ui_create_edit_field(-1, 0, 0, 0, 0, "", ui::kEditReadOnly);
   ui::ui_set_gadget_accessible(GlossaryFocusField, "Glossary", "", 0);
   GlossaryViewer =
-      CreateViewer(10, 0, Round(1024 * LayoutScaleX - 370 * LayoutScaleY - 13), ScaleY(560), true);
+      CreateViewer(10, 0, Round(1024 * LayoutScaleX - 370 * LayoutScaleY - 13), ScaleY(560));
   ui::ui_set_gadget_accessible(GlossaryViewer, "Glossary", "", 0);
   ui::ui_set_gadget_hook(GlossaryViewer, ReadOnlyTextProc);
   LoadDocument(GlossaryViewer, GlossaryDocument);

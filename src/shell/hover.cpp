@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "shell/gadget_colouring.h"
 #include "shell/gadget_routines.h"
 #include "shell/globals.h"
 #include "shell/tab_rows.h"
 #include "shell/tool_actions.h"
+#include "ui/rtf.h"
 #include "ui/ui.h"
 
 namespace shell {
@@ -57,6 +59,37 @@ const HelpTextEntry* HelpEntryOf(int gadget) {
 bool IsHelpIcon(int gadget) {
   return Exists(gadget) && ui::ui_gadget_type_code(gadget) == ui::kTypePicture &&
          HelpEntryOf(gadget) != nullptr;
+}
+
+bool IsRtf(const std::string& text) {
+  return text.rfind("{\\rtf", 0) == 0;
+}
+
+// The help icon that explains a field: one shown in the field's own row, the nearest one left of
+// the field where the row has several (a row's columns may each have their own), else the first.
+// The field may stand in a box of its own inside the row.
+int HelpIconOfRow(int field) {
+  constexpr int kRowLevels = 3;
+  int child = field;
+  for (int level = 0; level < kRowLevels; ++level) {
+    int row = ui::ui_gadget_parent(child);
+    if (row <= 0) return 0;
+    int childX = ui::ui_gadget_x(child);
+    int best = 0, bestX = 0, first = 0;
+    for (int i = 0; i < HelpTextCount; ++i) {
+      int icon = std::atoi(HelpTextTable[i].icon.c_str());
+      if (ui::ui_gadget_parent(icon) != row || !ui::ui_gadget_visible(icon)) continue;
+      if (!first) first = icon;
+      int x = ui::ui_gadget_x(icon);
+      if (x <= childX && (!best || x > bestX)) {
+        best = icon;
+        bestX = x;
+      }
+    }
+    if (first) return best ? best : first;
+    child = row;
+  }
+  return 0;
 }
 
 // ---- Looks by role ----------------------------------------------------------------------------
@@ -175,10 +208,6 @@ bool WaitOnIcon(int icon) {
     if (ui::ui_elapsed_ms() - start < pass) ui::ui_pause(1);
   }
   return true;
-}
-
-bool IsRtf(const std::string& text) {
-  return text.rfind("{\\rtf", 0) == 0;
 }
 
 int PopupBackground(int row) {
@@ -326,9 +355,13 @@ void RegisterHelpText(const std::string& text, int iconX, int iconGadget) {
   std::string shown = text;
   for (char& c : shown)
     if (c == '~') c = '\r';
-  std::string spoken = text;
-  std::replace(spoken.begin(), spoken.end(), '~', ' ');
+  // A screen reader hears the text as it shows, never the markup of a formatted one.
+  std::string spoken = IsRtf(text) ? ui::rtf_plain_text(text) : text;
+  for (char& c : spoken)
+    if (c == '~' || c == '\n' || c == '\r') c = ' ';
   ui::ui_set_gadget_accessible(icon, "", spoken, 0);
+  // The icon is a button of the keyboard too: Return or Space opens its text, as the mouse does.
+  ui::ui_set_gadget_activation(icon, ui::kRoleButton);
   HelpTextTable[HelpTextCount++] = {std::to_string(icon), shown};
 }
 
@@ -368,7 +401,21 @@ void TrackHover() {
 }
 
 void CloseHelpPopupOnKey(int virtualKey) {
-  if (virtualKey == ui::kVkEscape && HelpPopupShown == 1) HideHelpPopup();
+  bool closes = virtualKey == ui::kVkEscape || virtualKey == ui::kVkTab;
+  if (closes && HelpPopupShown == 1) HideHelpPopup();
+}
+
+bool ShowHelpOfIcon(int icon) {
+  if (!IsHelpIcon(icon) || !ui::ui_gadget_visible(icon)) return false;
+  ShowHelpPopup(icon, HelpEntryOf(icon)->text);
+  return true;
+}
+
+void ShowHelpOfFocus() {
+  int focused = ui::ui_focused_gadget();
+  if (focused <= 0 || ShowHelpOfIcon(focused)) return;
+  int icon = HelpIconOfRow(focused);
+  if (icon) ShowHelpPopup(icon, HelpEntryOf(icon)->text);
 }
 
 void ResetHoverTables() {

@@ -58,6 +58,7 @@ void AnimateNotice(int label, const std::string& text) {
   ui::ui_set_gadget_text(label, text);
   ui::ui_set_gadget_bounds(label, ScaleX(500), ScaleY(200), 0, Nearest(100 * ImageScale));
   ui::ui_set_gadget_hidden(label, 0);
+  ui::ui_announce(label);
   OpenSideways(label);
   ui::ui_pause(1000);
   CloseVertically(label);

@@ -134,7 +134,7 @@ void DeleteRecord(int kind) {
   }
   if (ui::ui_message_box(std::string("Delete ") + tool.nounCapital,
                          "Are you sure you want to permanently delete this " + noun + "?",
-                         ui::kMsgYesNo) != ui::kAnswerYes)
+                         ui::kMsgYesNo | ui::kMsgDefaultSecond) != ui::kAnswerYes)
     return;
   bool stored = !holder.empty();
   if (stored &&

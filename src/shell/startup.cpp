@@ -91,6 +91,8 @@ bool StartApplication() {
   }
   CurrentSection = 1;
   SelectMainTab(4);
+  // The focus starts on the home page's first tile, where a keyboard user begins.
+  ui::ui_tab_focus(0);
   return true;
 }
 

@@ -60,20 +60,21 @@ void BuildStepBar(int kind, int screen, const StepBarTexts& texts) {
   StepCountLabel[kind] = count;
   int right = ui::ui_gadget_x(count) + ui::ui_gadget_width(count);
   BarLabel(right, by, RoundPixels(145 * scale), RoundPixels(35 * scale), "FINISHED!");
+  // Made from left to right, the order in which Tab reaches them.
   int* buttons = StepBarButtons[kind];
-  buttons[StepButtonNext] = StepImageButton(right, by, 145, ImageNextStep, nullptr, "Next step");
-  AttachFocusImageButton(buttons[StepButtonNext]);
+  buttons[StepButtonDelete] = StepImageButton(RoundPixels(10 * scale), by, 44, ImageDelete,
+                                              texts.deleteTooltip, texts.deleteName);
+  buttons[StepButtonPrint] =
+      StepImageButton(RoundPixels(60 * scale), by, 44, ImagePrint, texts.printTooltip, nullptr);
+  buttons[StepButtonSaveCurrent] =
+      StepImageButton(RoundPixels(104 * scale), by, 44, ImageSaveCurrent, "SAVE CURRENT", nullptr);
+  buttons[StepButtonSaveAsNew] =
+      StepImageButton(RoundPixels(148 * scale), by, 44, ImageSaveAsNew, "SAVE AS NEW", nullptr);
   buttons[StepButtonPrevious] =
       StepImageButton(RoundPixels(ui::ui_gadget_x(count) - 145 * scale), by, 145, ImagePreviousStep,
                       nullptr, "Previous step");
-  buttons[StepButtonSaveAsNew] =
-      StepImageButton(RoundPixels(148 * scale), by, 44, ImageSaveAsNew, "SAVE AS NEW", nullptr);
-  buttons[StepButtonSaveCurrent] =
-      StepImageButton(RoundPixels(104 * scale), by, 44, ImageSaveCurrent, "SAVE CURRENT", nullptr);
-  buttons[StepButtonPrint] =
-      StepImageButton(RoundPixels(60 * scale), by, 44, ImagePrint, texts.printTooltip, nullptr);
-  buttons[StepButtonDelete] = StepImageButton(RoundPixels(10 * scale), by, 44, ImageDelete,
-                                              texts.deleteTooltip, texts.deleteName);
+  buttons[StepButtonNext] = StepImageButton(right, by, 145, ImageNextStep, nullptr, "Next step");
+  AttachFocusImageButton(buttons[StepButtonNext]);
   ui::ui_create_container(-1, RoundPixels(200 * scale), -3, 5, ui::ui_gadget_height(bar) + 3,
                           ui::kContainerRaised);
   ui::ui_pop_parent();

@@ -209,7 +209,10 @@ void GroupSelectorAction(const AnalysisTool& tool, int field) {
   ShowGroup(tool, chosen);
   ui::ui_set_gadget_user_value(field, chosen);
   ui::ui_set_gadget_text(tool.cells[kStep2][4][1][3], ui::ui_gadget_text(field));
-  ui::ui_set_focus(tool.cells[kStep2][4][2][2]);
+  // A click on an arrow leads on to the group's name; the arrow keys keep stepping the selector.
+  int focused = ui::ui_focused_gadget();
+  if (focused < 0 || ui::ui_gadget_type_code(focused) != ui::kTypeUpDown)
+    ui::ui_set_focus(tool.cells[kStep2][4][2][2]);
   tool.recalculate();
 }
 

@@ -145,6 +145,7 @@ constexpr int kVkRight = 39;
 constexpr int kVkDown = 40;
 constexpr int kVkInsert = 45;
 constexpr int kVkDelete = 46;
+constexpr int kVkF1 = 112;
 
 // Message box flags and answers.
 constexpr int kMsgOk = 0;
@@ -152,6 +153,7 @@ constexpr int kMsgYesNo = 4;
 constexpr int kMsgYesNoCancel = 3;
 constexpr int kMsgIconWarning = 0x30;
 constexpr int kMsgIconInfo = 0x40;
+constexpr int kMsgDefaultSecond = 0x100;  // the second button (No) is the default
 constexpr int kAnswerOk = 1;
 constexpr int kAnswerCancel = 2;
 constexpr int kAnswerYes = 6;
@@ -331,6 +333,8 @@ void ui_scroll_request(int gadget, int request);
 constexpr int kRoleButton = 1;
 constexpr int kRolePageTab = 2;
 constexpr int kRoleLink = 3;
+// A notice that is spoken as it appears and takes no focus (ui_announce gives it this role).
+constexpr int kRoleAlert = 4;
 
 // What a screen reader says of a gadget: its name and a longer description (an empty text keeps
 // the one given before), and the label gadget that shows its question (0 none), tied to it by
@@ -344,6 +348,8 @@ void ui_set_gadget_accessible(int gadget, const std::string& name, const std::st
 // program's own focus passes (ui_begin_focus_pass) go by it: they hand the focus to fields.
 void ui_set_gadget_activation(int gadget, int role);
 void ui_set_gadget_selected(int gadget, int selected);  // a page tab: the selected one
+// A screen reader speaks the label's text now, as an alert: for a notice that shows for a moment.
+void ui_announce(int gadget);
 // A caption as it reads: "&&" as "&", a lone "&" dropped, each line break a blank.
 std::string ui_caption_text(const std::string& caption);
 

@@ -8,8 +8,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <algorithm>
+#include <vector>
 
+#include "ui/rtf.h"
 #include "ui/ui_internal.h"
 
 namespace ui {
@@ -25,8 +30,21 @@ bool is_static(const Gadget* g) {
   return g->type == kTypeLabel || g->type == kTypePicture;
 }
 
-bool described_by_layer(const Gadget* g) {
-  return is_static(g) && (g->accessRole != 0 || g->named || !g->labelled.empty());
+// A question and the value that answers it, read as one: "Incident type: Fall". A question that
+// ends in its own colon keeps it alone.
+QString with_value(const QString& question, const QString& value) {
+  if (question.isEmpty()) return value;
+  if (value.isEmpty()) return question;
+  return question + (question.endsWith(':') ? " " : ": ") + value;
+}
+
+// A gadget laid out to nothing shows nothing; a screen reader must not find it either.
+bool zero_size(const QWidget* widget) {
+  return widget->width() <= 0 || widget->height() <= 0;
+}
+
+bool acts(const Gadget* g) {
+  return g->accessRole != 0 && g->accessRole != kRoleAlert;
 }
 
 // Labels and pictures the layer describes itself: a role that follows the gadget, a name from
@@ -45,6 +63,8 @@ class StaticAccessible : public QAccessibleWidget {
         return QAccessible::PageTab;
       case kRoleLink:
         return QAccessible::Link;
+      case kRoleAlert:
+        return QAccessible::AlertMessage;
       default:
         return g->type == kTypePicture ? QAccessible::Graphic : QAccessible::StaticText;
     }
@@ -57,7 +77,7 @@ class StaticAccessible : public QAccessibleWidget {
     if (t == QAccessible::Name) {
       if (given.isEmpty()) return shown;
       bool value = g && g->type == kTypeLabel && g->accessRole == 0 && !shown.isEmpty();
-      return value ? given + ": " + shown : given;
+      return value ? with_value(given, shown) : given;
     }
     if (t == QAccessible::Value) return g && g->named ? shown : QString();
     return QAccessibleWidget::text(t);
@@ -65,6 +85,7 @@ class StaticAccessible : public QAccessibleWidget {
 
   QAccessible::State state() const override {
     QAccessible::State s = QAccessibleWidget::state();
+    if (zero_size(widget())) s.invisible = true;
     Gadget* g = gadget_of(widget());
     if (g && g->accessRole == kRolePageTab) {
       s.selectable = true;
@@ -77,13 +98,13 @@ class StaticAccessible : public QAccessibleWidget {
   QStringList actionNames() const override {
     QStringList names = QAccessibleWidget::actionNames();
     Gadget* g = gadget_of(widget());
-    if (g && g->accessRole != 0) names.prepend(pressAction());
+    if (g && acts(g)) names.prepend(pressAction());
     return names;
   }
 
   void doAction(const QString& action) override {
     Gadget* g = gadget_of(widget());
-    if (g && g->accessRole != 0 && action == pressAction())
+    if (g && acts(g) && action == pressAction())
       queue_gadget_event(g->number, kSubClick);
     else
       QAccessibleWidget::doAction(action);
@@ -106,7 +127,9 @@ class StaticAccessible : public QAccessibleWidget {
 
 // A drop-down list named by its question. Qt's own combo box reads its current item as its name
 // on this platform and leaves the question to the label relation, which a label outside the
-// combo's parent cannot give.
+// combo's parent cannot give. A screen reader there takes a list's choice from its name alone
+// (it re-reads the name when the value changes), so a list that cannot be typed into is named by
+// its question and its choice together.
 class ComboAccessible : public QAccessibleWidget {
  public:
   explicit ComboAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::ComboBox) {}
@@ -114,7 +137,10 @@ class ComboAccessible : public QAccessibleWidget {
   QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
 
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) return widget()->accessibleName();
+    if (t == QAccessible::Name) {
+      QString question = widget()->accessibleName();
+      return combo()->isEditable() ? question : with_value(question, combo()->currentText());
+    }
     if (t == QAccessible::Value)
       return combo()->isEditable() ? combo()->lineEdit()->text() : combo()->currentText();
     return QAccessibleWidget::text(t);
@@ -158,9 +184,31 @@ class ComboAccessible : public QAccessibleWidget {
 };
 
 // Two arrows that step a number: a spin box that the arrow keys and two actions step.
-class UpDownAccessible : public QAccessibleWidget {
+class UpDownAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
  public:
   explicit UpDownAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::SpinBox) {}
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+  QVariant currentValue() const override {
+    Gadget* g = gadget_of(widget());
+    return g ? g->position : 0;
+  }
+  void setCurrentValue(const QVariant& value) override {
+    Gadget* g = gadget_of(widget());
+    if (g) step_up_down(g->number, value.toInt() - g->position);
+  }
+  QVariant maximumValue() const override {
+    Gadget* g = gadget_of(widget());
+    return g ? g->maximum : 0;
+  }
+  QVariant minimumValue() const override {
+    Gadget* g = gadget_of(widget());
+    return g ? g->minimum : 0;
+  }
+  QVariant minimumStepSize() const override { return 1; }
 
   QString text(QAccessible::Text t) const override {
     Gadget* g = gadget_of(widget());
@@ -179,6 +227,110 @@ class UpDownAccessible : public QAccessibleWidget {
   }
 };
 
+// A read-only text viewer, read as it shows: the hidden words that mark its topics are there for
+// the program's searches and are never spoken.
+class ReaderAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  explicit ReaderAccessible(QWidget* widget)
+      : QAccessibleWidget(widget, QAccessible::EditableText) {}
+
+  QTextEdit* edit() const { return static_cast<QTextEdit*>(widget()); }
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.readOnly = true;
+    s.multiLine = true;
+    return s;
+  }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return widget()->accessibleName();
+    return QAccessibleWidget::text(t);
+  }
+
+  QString text(int start, int end) const override {
+    refresh();
+    start = std::clamp(start, 0, int(spoken_.size()));
+    end = end < 0 ? int(spoken_.size()) : std::clamp(end, start, int(spoken_.size()));
+    return spoken_.mid(start, end - start);
+  }
+  int characterCount() const override {
+    refresh();
+    return int(spoken_.size());
+  }
+  void selection(int, int* start, int* end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return spoken_at(edit()->textCursor().position()); }
+  void setCursorPosition(int position) override { scrollToSubstring(position, position); }
+  QRect characterRect(int offset) const override {
+    QTextCursor cursor(edit()->document());
+    cursor.setPosition(document_at(offset));
+    QRect r = edit()->cursorRect(cursor);
+    QPoint corner = edit()->viewport()->mapToGlobal(r.topLeft());
+    return QRect(corner, QSize(std::max(1, edit()->fontMetrics().averageCharWidth()), r.height()));
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    QPoint local = edit()->viewport()->mapFromGlobal(point);
+    return spoken_at(edit()->cursorForPosition(local).position());
+  }
+  void scrollToSubstring(int start, int) override {
+    QTextCursor cursor(edit()->document());
+    cursor.setPosition(document_at(start));
+    edit()->setTextCursor(cursor);
+    edit()->ensureCursorVisible();
+  }
+  QString attributes(int offset, int* start, int* end) const override {
+    *start = *end = offset;
+    return QString();
+  }
+
+ private:
+  // The shown characters and, for each, its position in the document.
+  void refresh() const {
+    QTextDocument* document = edit()->document();
+    if (document == document_ && document->revision() == revision_) return;
+    document_ = document;
+    revision_ = document->revision();
+    spoken_.clear();
+    positions_.clear();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+      if (block != document->begin()) {
+        spoken_ += '\n';
+        positions_.push_back(block.position() - 1);
+      }
+      for (auto it = block.begin(); !it.atEnd(); ++it) {
+        QTextFragment fragment = it.fragment();
+        if (fragment.charFormat().boolProperty(kRtfHiddenTextProperty)) continue;
+        QString part = fragment.text();
+        for (int i = 0; i < part.size(); ++i) positions_.push_back(fragment.position() + i);
+        spoken_ += part;
+      }
+    }
+  }
+  int document_at(int offset) const {
+    refresh();
+    if (positions_.empty()) return 0;
+    if (offset >= int(positions_.size())) return positions_.back() + 1;
+    return positions_[std::max(0, offset)];
+  }
+  int spoken_at(int position) const {
+    refresh();
+    return int(std::lower_bound(positions_.begin(), positions_.end(), position) -
+               positions_.begin());
+  }
+
+  mutable QTextDocument* document_ = nullptr;
+  mutable int revision_ = -1;
+  mutable QString spoken_;
+  mutable std::vector<int> positions_;
+};
+
 QAccessibleInterface* make_interface(const QString&, QObject* object) {
   if (!object || !object->isWidgetType()) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
@@ -187,7 +339,8 @@ QAccessibleInterface* make_interface(const QString&, QObject* object) {
   if (g->type == kTypeComboBox && !widget->accessibleName().isEmpty())
     return new ComboAccessible(widget);
   if (g->type == kTypeUpDown) return new UpDownAccessible(widget);
-  if (!described_by_layer(g)) return nullptr;
+  if (g->type == kTypeRichEdit && (g->flags & kRichReadOnly)) return new ReaderAccessible(widget);
+  if (!is_static(g)) return nullptr;
   return new StaticAccessible(widget);
 }
 
@@ -196,7 +349,7 @@ QAccessibleInterface* make_interface(const QString&, QObject* object) {
 void renew_interface(QWidget* widget) {
   QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
   if (iface && !dynamic_cast<StaticAccessible*>(iface) && !dynamic_cast<ComboAccessible*>(iface) &&
-      !dynamic_cast<UpDownAccessible*>(iface))
+      !dynamic_cast<UpDownAccessible*>(iface) && !dynamic_cast<ReaderAccessible*>(iface))
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 
@@ -229,7 +382,7 @@ void install_accessibility() {
 
 bool takes_focus_by_tab(const Gadget* g, bool programPass) {
   if (programPass) return false;
-  return g->type == kTypeUpDown || (is_static(g) && g->accessRole != 0);
+  return g->type == kTypeUpDown || (is_static(g) && acts(g));
 }
 
 void paint_focus_mark(QWidget* widget) {
@@ -257,16 +410,36 @@ void ui_set_gadget_accessible(int gadget, const std::string& name, const std::st
     if (inner) inner->setAccessibleDescription(qs(description));
   }
   if (label) tie_label(label, g);
-  if (described_by_layer(g) || g->type == kTypeComboBox || g->type == kTypeUpDown)
-    renew_interface(g->widget);
+  renew_interface(g->widget);
 }
 
 void ui_set_gadget_activation(int gadget, int role) {
   Gadget* g = find_gadget(gadget);
   if (!g || gadget == 0 || !is_static(g)) return;
   g->accessRole = role;
-  g->widget->setFocusPolicy(role ? Qt::TabFocus : Qt::NoFocus);
+  g->widget->setFocusPolicy(acts(g) ? Qt::TabFocus : Qt::NoFocus);
   renew_interface(g->widget);
+}
+
+void ui_announce(int gadget) {
+  Gadget* g = find_gadget(gadget);
+  if (!g || gadget == 0 || !is_static(g)) return;
+  if (g->accessRole != kRoleAlert) ui_set_gadget_activation(gadget, kRoleAlert);
+  announce(g->widget, QAccessible::NameChanged);
+  announce(g->widget, QAccessible::Alert);
+}
+
+void adopt_interface(QWidget* widget) {
+  renew_interface(widget);
+}
+
+void note_value_change(QWidget* widget) {
+  if (!QAccessible::isActive()) return;
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+  if (!iface) return;
+  QAccessibleValueChangeEvent event(widget, iface->text(QAccessible::Value));
+  QAccessible::updateAccessibility(&event);
+  announce(widget, QAccessible::NameChanged);
 }
 
 void ui_set_gadget_selected(int gadget, int selected) {

@@ -544,7 +544,10 @@ void set_rich_edit_text(Gadget* g, const std::string& text) {
   QString s = qs(text);
   s.replace("\r\n", "\n");
   s.replace('\r', '\n');
-  static_cast<QTextEdit*>(g->widget.data())->setPlainText(s);
+  auto* edit = static_cast<QTextEdit*>(g->widget.data());
+  // A plain text takes the format under the cursor; after a formatted text that may be bold.
+  edit->setCurrentCharFormat(QTextCharFormat());
+  edit->setPlainText(s);
 }
 
 int ui_editor_line_count(int gadget) {

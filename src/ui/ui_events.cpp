@@ -113,6 +113,22 @@ bool activates(const Gadget* g, const QWidget* widget, const QKeyEvent* event) {
   return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
 }
 
+bool moves_into_view(const QFocusEvent* event) {
+  Qt::FocusReason reason = event->reason();
+  return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+         reason == Qt::OtherFocusReason || reason == Qt::ShortcutFocusReason;
+}
+
+// Return presses a push or picture button as Space does (the toolkit leaves Return to dialogs);
+// a button with a hook of its own handles its keys itself.
+bool presses_button(const Gadget* g, const QWidget* widget, const QKeyEvent* event) {
+  if (!g || g->widget != widget || (g->type != kTypeButton && g->type != kTypeImageButton))
+    return false;
+  if (g->hook) return false;
+  int key = event->key();
+  return (key == Qt::Key_Return || key == Qt::Key_Enter) && !event->isAutoRepeat();
+}
+
 // Return and Space in a report list choose its row as a click on it does.
 bool chooses_row(const Gadget* g, const QKeyEvent* event) {
   if (!g || g->type != kTypeReportList || event->isAutoRepeat()) return false;
@@ -155,6 +171,11 @@ bool Application::handle_key_press(QWidget* widget, int window, QKeyEvent* event
   if (fromUser && plainMods && activates(find_gadget(focused), widget, event)) {
     queue_event(keyDown);
     if (!event->isAutoRepeat()) queue_gadget_event(focused, kSubClick);
+    return true;
+  }
+  if (fromUser && plainMods && presses_button(find_gadget(focused), widget, event)) {
+    queue_event(keyDown);
+    static_cast<QAbstractButton*>(widget)->click();
     return true;
   }
   if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && plainMods && fromUser) {
@@ -300,6 +321,10 @@ bool Application::handle_input(QWidget* widget, int window, QEvent* event) {
     case QEvent::FocusIn:
     case QEvent::FocusOut:
       if (type == QEvent::FocusIn && owner != -1) gZeroHasFocus = false;
+      // Whatever the keyboard or the program gives the focus to is scrolled into view; a click
+      // lands on what shows already.
+      if (type == QEvent::FocusIn && owner > 0 && moves_into_view(static_cast<QFocusEvent*>(event)))
+        scroll_into_view(owner);
       if (g && g->type == kTypeEditField && widget == g->widget) {
         queue_gadget_event(owner, type == QEvent::FocusIn ? kSubFocus : kSubLostFocus);
         gQueue.back().focusPassed = gFocusPassDepth > 0 ? 1 : 0;
@@ -349,6 +374,8 @@ bool is_tab_stop(Gadget* g) {
   if (g->type == kTypeEditField && (g->flags & kEditNoTabStop)) return false;
   if (g->flags & kNoTabStop) return false;
   QWidget* w = g->widget;
+  // A control laid out to nothing cannot be seen taking the focus.
+  if (w->width() <= 0 || w->height() <= 0) return false;
   return w->isVisibleTo(w->window()) && w->isEnabled();
 }
 

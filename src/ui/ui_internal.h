@@ -105,7 +105,9 @@ bool insert_refused(int gadget, const QString& text);
 
 // ---- Kinds (ui_widgets.cpp, ui_items.cpp, ui_editor.cpp) ----------------------------------------
 void apply_scroll_request(int gadget, int request, int position);
-void step_up_down(int gadget, int step);             // as a click on an arrow of the up-down
+void step_up_down(int gadget, int step);  // as a click on an arrow of the up-down
+// Scrolls every scroll area that holds the gadget so that it shows (the focus went to it).
+void scroll_into_view(int gadget);
 void set_gadget_font(Gadget* g, const QFont& font);  // a label fits its text in the new font
 // The labels made before the widget in its container that it overlaps, or overlapped at
 // `before`, fit their text again.
@@ -129,6 +131,11 @@ void paint_focus_mark(QWidget* widget);
 // Shows a label's caption; a label tied to a field keeps "&" as text rather than a mnemonic.
 void show_label_text(Gadget* g);
 void note_label_text(Gadget* g);  // a named label's text changed: its name did too
+// A label or picture just made is described by the layer from the start, whatever the toolkit
+// made for it while it was built.
+void adopt_interface(QWidget* widget);
+// A control's value changed (a list's choice, an up-down's number): a screen reader hears it.
+void note_value_change(QWidget* widget);
 
 // A colour packed as red + green * 256 + blue * 65536.
 inline QColor qcolor_of(int colour) {

@@ -1,4 +1,5 @@
 // Message boxes and the clock.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -51,7 +52,7 @@ int show_box(const std::string& title, const std::string& text, int flags) {
   switch (flags & 0x0F) {
     case kMsgYesNo:
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-      box.setDefaultButton(QMessageBox::Yes);
+      box.setDefaultButton((flags & kMsgDefaultSecond) ? QMessageBox::No : QMessageBox::Yes);
       break;
     case kMsgYesNoCancel:
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
@@ -62,6 +63,9 @@ int show_box(const std::string& title, const std::string& text, int flags) {
       box.setStandardButtons(QMessageBox::Ok);
       break;
   }
+  // A screen reader hears each button by the word it shows, without its mnemonic mark.
+  for (QAbstractButton* button : box.buttons())
+    button->setAccessibleName(qs(ui_caption_text(ss(button->text()))));
   switch (box.exec()) {
     case QMessageBox::Yes:
       return kAnswerYes;

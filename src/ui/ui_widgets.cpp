@@ -204,13 +204,17 @@ class PictureWidget : public QWidget {
   }
 };
 
+// A picture that acts as a button, with the focus mark of the tiles while it has the focus.
 class ImageButtonWidget : public QAbstractButton {
  public:
   explicit ImageButtonWidget(QWidget* parent) : QAbstractButton(parent) {}
   int shown = -1;
 
  protected:
-  void paintEvent(QPaintEvent*) override { paint_image(this, shown, true); }
+  void paintEvent(QPaintEvent*) override {
+    paint_image(this, shown, true);
+    if (hasFocus()) paint_focus_mark(this);
+  }
 };
 
 // A one-line field: text pasted or dropped into it, whichever way, goes in only when the program's
@@ -504,6 +508,7 @@ void step_up_down(int number, int step) {
   if (next == g->position && ok) return;
   g->position = next;
   write_buddy(g, true);
+  note_value_change(g->widget);
 }
 
 namespace {
@@ -686,6 +691,55 @@ void apply_scroll_request(int gadget, int request, int position) {
   }
 }
 
+namespace {
+
+// How far the area must scroll (negative: up) to show the span [start, end) of its content in a
+// view `size` long, with a margin where there is room; 0 when it shows already.
+int scroll_needed(int start, int end, int size) {
+  constexpr int kMargin = 8;
+  if (start >= 0 && end <= size) return 0;
+  if (start < 0 || end - start > size)
+    return start - std::min(kMargin, std::max(0, size - (end - start)));
+  return end - size + std::min(kMargin, std::max(0, size - (end - start)));
+}
+
+// Scrolls one area to show the widget: vertically through the area's scroll messages, so that an
+// area whose scrolling the program relays elsewhere goes along (a relay may move it by steps, or
+// only once a shared bar has passed a point), horizontally at once.
+void scroll_area_to_show(Gadget* area, const QPointer<QWidget>& widget) {
+  constexpr int kMostMessages = 40;
+  QScrollArea* view = scroll_area(area);
+  QWidget* port = view->viewport();
+  for (int pass = 0; pass < kMostMessages; ++pass) {
+    QRect r(widget->mapTo(port, QPoint(0, 0)), widget->size());
+    int dy = scroll_needed(r.top(), r.bottom() + 1, port->height());
+    if (dy == 0) break;
+    Message m;
+    m.kind = kMsgVScroll;
+    m.request = kScrollThumbPosition;
+    m.position = view->verticalScrollBar()->value() + dy;
+    ui_send_message(area->number, m);
+    if (!find_gadget(area->number) || !widget) return;
+  }
+  QRect r(widget->mapTo(port, QPoint(0, 0)), widget->size());
+  if (int dx = scroll_needed(r.left(), r.right() + 1, port->width()))
+    view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->value() + dx);
+}
+
+}  // namespace
+
+void scroll_into_view(int gadget) {
+  Gadget* g = find_gadget(gadget);
+  if (!g || !g->widget) return;
+  QPointer<QWidget> widget = g->widget;
+  for (int parent = g->parent; parent > 0 && widget;) {
+    Gadget* p = find_gadget(parent);
+    if (!p) break;
+    if (p->type == kTypeScrollArea && p->widget) scroll_area_to_show(p, widget);
+    parent = p->parent;
+  }
+}
+
 // ---- Creation
 // ------------------------------------------------------------------------------------
 
@@ -743,6 +797,7 @@ int ui_create_label(int gadget, int x, int y, int width, int height, const std::
   }
   int n = register_gadget(gadget, kTypeLabel, label, x, y, width, height, flags);
   find_gadget(n)->text = text;
+  adopt_interface(label);
   return n;
 }
 
@@ -788,6 +843,8 @@ int ui_create_combo_box(int gadget, int x, int y, int width, int height, int fla
   QObject::connect(combo, &QComboBox::activated, combo, [n] {
     if (!program_writing()) queue_gadget_event(n, kSubComboChange);
   });
+  QObject::connect(combo, &QComboBox::currentIndexChanged, combo,
+                   [combo] { note_value_change(combo); });
   if (combo->lineEdit()) {
     QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo, [n] {
       if (!program_writing()) queue_gadget_event(n, kSubComboChange);
@@ -804,6 +861,7 @@ int ui_create_picture(int gadget, int x, int y, int width, int height, int image
   int n = register_gadget(gadget, kTypePicture, picture, x, y, width, height, flags);
   find_gadget(n)->image = image;
   note_image_user(image, n);
+  adopt_interface(picture);
   return n;
 }
 

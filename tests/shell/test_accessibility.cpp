@@ -3,12 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QRegularExpression>
+#include <QTest>
 #include <QWidget>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "shell/globals.h"
+#include "shell/hover.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -47,15 +53,41 @@ std::string Spoken(std::string text) {
   return out;
 }
 
-// Every control on screen that the keyboard can reach, as the accessibility tree shows it.
+// Every control on screen that the keyboard can reach, as the accessibility tree shows it, and
+// every other widget the tree shows.
 void CollectFocusable(QAccessibleInterface* iface, std::vector<QAccessibleInterface*>& out,
-                      int depth = 0) {
+                      std::vector<QAccessibleInterface*>* shown = nullptr, int depth = 0) {
   if (!iface || depth > 60) return;
   QAccessible::State state = iface->state();
   if (state.invisible) return;
-  if (state.focusable && !state.disabled && iface->object() && iface->object()->isWidgetType())
-    out.push_back(iface);
-  for (int i = 0; i < iface->childCount(); ++i) CollectFocusable(iface->child(i), out, depth + 1);
+  bool widget = iface->object() && iface->object()->isWidgetType();
+  if (state.focusable && !state.disabled && widget) out.push_back(iface);
+  if (shown && widget) shown->push_back(iface);
+  for (int i = 0; i < iface->childCount(); ++i)
+    CollectFocusable(iface->child(i), out, shown, depth + 1);
+}
+
+// Whether the widget shows in its window as far as its parents let anything show: its whole
+// height, or the part of the window's height they leave to it (a few pixels of an edge may be
+// tucked under its container by design, as the tabs' lower edge is), and some of its width (a
+// row on a narrow screen may clip the end of a wide field; no scrolling would show that).
+bool InView(QWidget* w) {
+  QWidget* window = w->window();
+  QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+  QRect clip = window->rect();
+  for (QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+    clip &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
+  QRect shown = r & clip;
+  constexpr int kTucked = 4;
+  return !r.isEmpty() && !shown.isEmpty() &&
+         shown.height() >= std::min(r.height(), clip.height()) - kTucked;
+}
+
+void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QWidget* target = QApplication::focusWidget();
+  if (!target) target = static_cast<QWidget*>(ui::ui_window_handle(shell::MainWindow));
+  QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+  driver::Pump();
 }
 
 class AccessibilityTest : public testing::Test {
@@ -65,19 +97,88 @@ class AccessibilityTest : public testing::Test {
 
   std::vector<std::string> problems;
 
-  // Every focusable control of the page on screen must carry a name.
+  // Every focusable control of the page on screen must carry a name, a drop-down list its
+  // choice too, and the focus must rest on something shown, whichever way it got there.
   void CheckPage(const std::string& page) {
     QWidget* window = static_cast<QWidget*>(ui::ui_window_handle(shell::MainWindow));
-    std::vector<QAccessibleInterface*> controls;
-    CollectFocusable(QAccessible::queryAccessibleInterface(window), controls);
+    std::vector<QAccessibleInterface*> controls, shown;
+    CollectFocusable(QAccessible::queryAccessibleInterface(window), controls, &shown);
     EXPECT_FALSE(controls.empty()) << page;
     for (QAccessibleInterface* iface : controls) {
-      if (!NameOf(iface).empty()) continue;
       int gadget = GadgetOf(iface->object());
-      std::ostringstream line;
-      line << page << ": gadget " << gadget << " (" << iface->object()->metaObject()->className()
-           << ", role " << iface->role() << ") has no name";
-      problems.push_back(line.str());
+      if (NameOf(iface).empty()) {
+        std::ostringstream line;
+        line << page << ": gadget " << gadget << " (" << iface->object()->metaObject()->className()
+             << ", role " << iface->role() << ") has no name";
+        problems.push_back(line.str());
+      }
+      auto* combo = qobject_cast<QComboBox*>(iface->object());
+      if (combo && !combo->isEditable() && !combo->currentText().isEmpty() &&
+          !NameOf(iface).ends_with(combo->currentText().toStdString()))
+        problems.push_back(page + ": list " + std::to_string(gadget) + " \"" + NameOf(iface) +
+                           "\" is not heard with its choice \"" +
+                           combo->currentText().toStdString() + "\"");
+    }
+    CheckShown(page, shown);
+    CheckHelpIcons(page);
+    CheckFocus(page + " on arrival");
+    WalkTabs(page, false);
+    WalkTabs(page, true);
+  }
+
+  // Nothing laid out to nothing is heard, and no text gives away the hidden topic markers.
+  void CheckShown(const std::string& page, const std::vector<QAccessibleInterface*>& shown) {
+    static const QRegularExpression marker("topic[0-9]");
+    for (QAccessibleInterface* iface : shown) {
+      auto* widget = static_cast<QWidget*>(iface->object());
+      int gadget = GadgetOf(widget);
+      bool statics =
+          iface->role() == QAccessible::StaticText || iface->role() == QAccessible::Graphic;
+      if (statics && (widget->width() == 0 || widget->height() == 0))
+        problems.push_back(page + ": zero-size gadget " + std::to_string(gadget) + " \"" +
+                           NameOf(iface) + "\" is heard");
+      QAccessibleTextInterface* text = iface->textInterface();
+      if (text && text->text(0, text->characterCount()).contains(marker))
+        problems.push_back(page + ": gadget " + std::to_string(gadget) + " reads a hidden marker");
+    }
+  }
+
+  // Every help icon shown takes the focus and is heard by its text, not by its markup.
+  void CheckHelpIcons(const std::string& page) {
+    for (int i = 0; i < shell::HelpTextCount; ++i) {
+      int icon = std::stoi(shell::HelpTextTable[i].icon);
+      if (!ui::ui_gadget_visible(icon)) continue;
+      QAccessibleInterface* iface = InterfaceOf(icon);
+      std::string description =
+          iface ? iface->text(QAccessible::Description).toStdString() : std::string();
+      if (!iface || !iface->state().focusable || iface->role() != QAccessible::Button)
+        problems.push_back(page + ": help icon " + std::to_string(icon) + " takes no focus");
+      if (description.empty() || description.find("\\rtf") != std::string::npos)
+        problems.push_back(page + ": help icon " + std::to_string(icon) + " reads \"" +
+                           description.substr(0, 40) + "\"");
+    }
+  }
+
+  void CheckFocus(const std::string& where) {
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || ui::ui_focused_gadget() <= 0)
+      problems.push_back(where + ": the focus rests on nothing");
+    else if (!InView(focused) || !focused->isVisible()) {
+      problems.push_back(where + ": gadget " + std::to_string(ui::ui_focused_gadget()) + " (" +
+                         focused->metaObject()->className() + " in " +
+                         std::to_string(GadgetOf(focused->parentWidget())) +
+                         ") has the focus out of view");
+    }
+  }
+
+  // Tab (or Shift+Tab) round the page until the focus comes back where it was.
+  void WalkTabs(const std::string& page, bool backwards) {
+    std::set<int> seen;
+    for (int presses = 0; presses < 400; ++presses) {
+      Key(Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+      int focused = ui::ui_focused_gadget();
+      if (!seen.insert(focused).second) return;
+      CheckFocus(page + (backwards ? " Shift+Tab" : " Tab"));
     }
   }
 
@@ -126,9 +227,40 @@ class AccessibilityTest : public testing::Test {
     for (size_t i = 0; i < problems.size(); ++i) all += problems[i] + "\n";
     EXPECT_TRUE(problems.empty()) << problems.size() << " problems:\n" << all;
   }
+
+  // A tool's start page and steps, reached through the analyses' options page.
+  void CheckAnalysisTool(int tool) {
+    Click(shell::HomeSectionTiles[3]);
+    ASSERT_EQ(shell::PageCode, "1.4.0");
+    CheckPage("1.4.0");
+    Click(shell::MiddleTabs.gadgets[tool]);
+    for (int step = 9; step >= 1; --step) {
+      Click(shell::StepTabs.gadgets[step]);
+      ASSERT_EQ(shell::PageCode, "1." + std::to_string(tool) + "." + std::to_string(step));
+      CheckPage(shell::PageCode);
+      CheckTabs(shell::PageCode);
+    }
+    int kind = 5 - tool;  // before and after is tool 3, kind 2
+    shell::AnalysisGadgetTable& table = shell::AnalysisGadgetsOf(kind);
+    for (int page = 0; page <= 10; ++page)
+      for (int row = 0; row <= 40; ++row)
+        for (int column = 1; column <= 2; ++column) {
+          // A column with a caption of its own in the row is named by that caption.
+          int caption = table[page][row][column][1];
+          bool own = ui::ui_gadget_type_code(caption) == ui::kTypeLabel &&
+                     !Spoken(ui::ui_gadget_text(caption)).empty();
+          CheckField("analysis " + std::to_string(kind) + " " + std::to_string(page) + "." +
+                         std::to_string(row) + "." + std::to_string(column),
+                     own ? caption : table[page][row][1][0], table[page][row][column][2]);
+        }
+    Report();
+  }
 };
 
-TEST_F(AccessibilityTest, EveryControlOnEveryPageHasANameAndEveryFieldItsQuestion) {
+// Every page is walked as a screen reader and a keyboard user find it: every control named, every
+// field by its question, every choice with its value, every help icon a control, and the focus in
+// view on arrival and after each Tab and Shift+Tab round the page.
+TEST_F(AccessibilityTest, TheHomePagesIncidentToolAndGuidePagesAreHeardAndKeptInView) {
   CheckPage("home");
   for (int tile = 1; tile <= 3; ++tile)
     CheckControl("home tile", shell::HomeSectionTiles[tile], QAccessible::Button, false);
@@ -136,18 +268,6 @@ TEST_F(AccessibilityTest, EveryControlOnEveryPageHasANameAndEveryFieldItsQuestio
     Click(shell::MainTabs.gadgets[4]);
     Click(shell::HomeSectionTiles[tile]);
     CheckPage("home tile " + std::to_string(tile));
-  }
-  // The analysis tools: the options page, each tool's start page and eight steps.
-  Click(shell::MainTabs.gadgets[1]);
-  Click(shell::MiddleTabs.gadgets[4]);
-  CheckPage("1.4.0");
-  for (int tool = 3; tool >= 1; --tool) {
-    Click(shell::MiddleTabs.gadgets[tool]);
-    for (int step = 9; step >= 1; --step) {
-      Click(shell::StepTabs.gadgets[step]);
-      CheckPage(shell::PageCode);
-      CheckTabs(shell::PageCode);
-    }
   }
   // The incident calculator's start page and steps.
   Click(shell::MainTabs.gadgets[2]);
@@ -161,27 +281,22 @@ TEST_F(AccessibilityTest, EveryControlOnEveryPageHasANameAndEveryFieldItsQuestio
     Click(shell::MiddleTabs.gadgets[sub]);
     CheckPage(shell::PageCode);
   }
-
   for (int page = 0; page <= 10; ++page)
     for (int row = 0; row <= 30; ++row)
       for (int part = 2; part <= 4; ++part)
         CheckField("incident " + std::to_string(page) + "." + std::to_string(row),
                    shell::IncidentGadgets[page][row][1], shell::IncidentGadgets[page][row][part]);
-  for (int kind = 2; kind <= 4; ++kind) {
-    shell::AnalysisGadgetTable& table = shell::AnalysisGadgetsOf(kind);
-    for (int page = 0; page <= 10; ++page)
-      for (int row = 0; row <= 40; ++row)
-        for (int column = 1; column <= 2; ++column) {
-          // A column with a caption of its own in the row is named by that caption.
-          int caption = table[page][row][column][1];
-          bool own = ui::ui_gadget_type_code(caption) == ui::kTypeLabel &&
-                     !Spoken(ui::ui_gadget_text(caption)).empty();
-          CheckField("analysis " + std::to_string(kind) + " " + std::to_string(page) + "." +
-                         std::to_string(row) + "." + std::to_string(column),
-                     own ? caption : table[page][row][1][0], table[page][row][column][2]);
-        }
-  }
   Report();
+}
+
+TEST_F(AccessibilityTest, TheBeforeAndAfterAnalysisIsHeardAndKeptInView) {
+  CheckAnalysisTool(3);
+}
+TEST_F(AccessibilityTest, TheConcurrentGroupsAnalysisIsHeardAndKeptInView) {
+  CheckAnalysisTool(2);
+}
+TEST_F(AccessibilityTest, ThePotentialInterventionAnalysisIsHeardAndKeptInView) {
+  CheckAnalysisTool(1);
 }
 
 // A list is heard by its name, and each row by the text it shows, the chosen row as selected.

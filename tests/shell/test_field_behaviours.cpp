@@ -76,11 +76,14 @@ TEST_F(FieldBehavioursTest, TypeAheadCompletesANameOnceOnlyOneItemFits) {
 TEST_F(FieldBehavioursTest, TheDescriptionSelectsAllOnTabButNotOnAClickAndReturnMovesOn) {
   int editor = IncidentGadgets[0][6][2];
   ui::ui_set_gadget_text(editor, "a slip on the stairs");
-  // Into the field by the keyboard from the list above it: everything is selected.
+  // Into the field by the keyboard from the list above it (past its help icon): everything is
+  // selected.
   ui::ui_set_focus(IncidentGadgets[0][9][2]);
   driver::Pump();
-  ui::ui_tab_focus(0);
-  driver::Pump();
+  for (int presses = 0; presses < 3 && ui::ui_focused_gadget() != editor; ++presses) {
+    ui::ui_tab_focus(0);
+    driver::Pump();
+  }
   ASSERT_EQ(ui::ui_focused_gadget(), editor);
   int start = 0, end = 0;
   ui::ui_edit_selection(editor, &start, &end);

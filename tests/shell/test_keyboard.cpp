@@ -2,7 +2,9 @@
 // control, Return and Space to use it, typing into the field that has the focus.
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QScrollBar>
 #include <QTest>
 #include <QWidget>
 #include <filesystem>
@@ -10,6 +12,8 @@
 #include <string>
 
 #include "shell/globals.h"
+#include "shell/guide_pages.h"
+#include "shell/hover.h"
 #include "shell/tool_actions.h"
 #include "support/program_driver.h"
 #include "support/record_forms.h"
@@ -70,6 +74,12 @@ void ShowsTheNextGroupByItsArrowKeys(int kind) {
   Key(Qt::Key_Right);
   EXPECT_EQ(driver::Text(display), "2");
   EXPECT_NE(driver::Text(name), first);
+  // The selector keeps the focus while it steps, and is heard by its number.
+  EXPECT_EQ(ui::ui_focused_gadget(), updown);
+  Key(Qt::Key_Right);
+  EXPECT_EQ(driver::Text(display), "3");
+  Key(Qt::Key_Left);
+  EXPECT_EQ(driver::Text(display), "2");
 }
 
 class KeyboardTest : public testing::Test {
@@ -88,19 +98,33 @@ TEST_F(KeyboardTest, AnIncidentIsTypedSavedAndOpenedAgainWithoutTheMouse) {
   const auto& cells = shell::IncidentGadgets;
   TypeInto(cells[0][3][2], "KB-7");
   TypeInto(cells[0][7][2], "E-42");
-  Use(shell::StepBarButtons[kind][shell::StepButtonNext], Qt::Key_Return);
+  Use(shell::StepBarButtons[kind][shell::StepButtonNext], Qt::Key_Return, true);
   ASSERT_EQ(shell::PageCode, "2.7.0");
   TypeInto(cells[1][2][2], "2");
   TypeInto(cells[1][2][3], "20");
   EXPECT_EQ(driver::Text(cells[1][2][4]), "40.00");
-  Use(shell::StepBarButtons[kind][shell::StepButtonSaveCurrent], Qt::Key_Space);
+  // The field's help opens with F1 beside its question, and Escape closes it.
+  ASSERT_TRUE(TabTo(cells[1][2][3], true));
+  Key(Qt::Key_F1);
+  EXPECT_EQ(shell::HelpPopupShown, 1);
+  EXPECT_TRUE(driver::Visible(shell::HelpPopupPanel));
+  Key(Qt::Key_Escape);
+  EXPECT_EQ(shell::HelpPopupShown, 0);
+  EXPECT_FALSE(driver::Visible(shell::HelpPopupPanel));
+  // The offscreen platform activates every window it shows, the pop-up too, which a desktop
+  // does not: the main window is made active again as it stays on a desktop.
+  QWidget* main = static_cast<QWidget*>(ui::ui_window_handle(shell::MainWindow));
+  QApplication::setActiveWindow(main);
+  driver::Pump();
+  if (ui::ui_focused_gadget() != cells[1][2][3]) driver::Focus(cells[1][2][3]);
+  Use(shell::StepBarButtons[kind][shell::StepButtonSaveCurrent], Qt::Key_Return, true);
   ASSERT_EQ(forms::Value("select count(*) from Incidents"), "1");
   EXPECT_EQ(forms::Value("select field_0x3x2 || '|' || field_0x7x2 || '|' || field_1x2x2 || '|' "
                          "|| field_1x2x3 from Incidents"),
             "KB-7|E-42|2|20");
   // A second incident from the first: another rate, saved as new.
   TypeInto(cells[1][2][3], "30");
-  Use(shell::StepBarButtons[kind][shell::StepButtonSaveAsNew], Qt::Key_Space);
+  Use(shell::StepBarButtons[kind][shell::StepButtonSaveAsNew], Qt::Key_Space, true);
   ASSERT_EQ(forms::Value("select count(*) from Incidents"), "2");
 
   // Back to the start page by its tab, a new record, then a saved one from the list: the arrow
@@ -113,6 +137,7 @@ TEST_F(KeyboardTest, AnIncidentIsTypedSavedAndOpenedAgainWithoutTheMouse) {
   Use(shell::HomeTiles[kind][shell::TilePast], Qt::Key_Return);
   int list = shell::SavedRecordList[kind];
   ASSERT_EQ(ui::ui_focused_gadget(), list);
+  ASSERT_EQ(ui::ui_item_count(list), 2);
   Key(Qt::Key_Down);
   Key(Qt::Key_Up);
   Key(Qt::Key_Down);
@@ -126,6 +151,57 @@ TEST_F(KeyboardTest, AnIncidentIsTypedSavedAndOpenedAgainWithoutTheMouse) {
   EXPECT_EQ(driver::Text(cells[0][3][2]), "KB-7");
   std::string cost = number == forms::Value("select min(UID) from Incidents") ? "40.00" : "60.00";
   EXPECT_EQ(driver::Text(cells[1][2][4]), cost);
+}
+
+QScrollBar* ScrollBarOf(int viewer) {
+  auto* area =
+      qobject_cast<QAbstractScrollArea*>(static_cast<QWidget*>(ui::ui_gadget_handle(viewer)));
+  return area ? area->verticalScrollBar() : nullptr;
+}
+
+// Tab into the viewer and read it page by page to its end, then back to its top.
+void ReadToTheEnd(int viewer, const std::string& which) {
+  SCOPED_TRACE(which);
+  ASSERT_TRUE(TabTo(viewer)) << "Tab never reaches the viewer";
+  QScrollBar* bar = ScrollBarOf(viewer);
+  ASSERT_NE(bar, nullptr);
+  for (int page = 0; page < 200 && bar->value() < bar->maximum(); ++page) Key(Qt::Key_PageDown);
+  EXPECT_EQ(bar->value(), bar->maximum());
+  Key(Qt::Key_Home);
+  EXPECT_EQ(bar->value(), 0);
+  Key(Qt::Key_Down);
+  EXPECT_GT(bar->value(), 0) << "the arrow keys scroll";
+  Key(Qt::Key_End);
+  EXPECT_EQ(bar->value(), bar->maximum());
+}
+
+TEST_F(KeyboardTest, EveryGuideTextIsReadToItsEndAndTheWorkplaceNamedWithoutTheMouse) {
+  Use(shell::HomeSectionTiles[1], Qt::Key_Return);
+  Use(shell::AboutMenuTiles[1], Qt::Key_Return, true);
+  ASSERT_EQ(shell::PageCode, "3.3.0");
+  // The contents read as one list: Down moves on topic by topic into the next document.
+  for (int section = 0; section <= 6; ++section) {
+    ASSERT_EQ(shell::CurrentGuideSection, section);
+    ReadToTheEnd(shell::UnderstandingViewer, "Understanding " + std::to_string(section));
+    if (section == 6) break;
+    ASSERT_TRUE(TabTo(shell::UnderstandingTopicLists[std::max(1, section)], true));
+    for (int press = 0; press < 10 && shell::CurrentGuideSection == section; ++press)
+      Key(Qt::Key_Down);
+  }
+  Use(shell::MiddleTabs.gadgets[2], Qt::Key_Return, true);
+  ASSERT_EQ(shell::PageCode, "3.2.0");
+  ReadToTheEnd(shell::ExamplesViewer, "examples");
+  Use(shell::MiddleTabs.gadgets[1], Qt::Key_Return, true);
+  ASSERT_EQ(shell::PageCode, "3.1.0");
+  ReadToTheEnd(shell::GlossaryViewer, "glossary");
+
+  // The workplace name in the header is typed and kept.
+  ASSERT_TRUE(TabTo(shell::CompanyNameField));
+  EXPECT_EQ(driver::Text(shell::CompanyNameField), "");
+  TypeText("Harbour Works");
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(driver::Text(shell::CompanyNameField), "Harbour Works");
+  EXPECT_EQ(forms::Value("select companyname from StaticInfo"), "Harbour Works");
 }
 
 TEST_F(KeyboardTest, EachWorkedExampleIsSteppedThroughAndItsReportPrintedWithoutTheMouse) {
@@ -147,14 +223,14 @@ TEST_F(KeyboardTest, EachWorkedExampleIsSteppedThroughAndItsReportPrintedWithout
     ASSERT_EQ(shell::PageCode, tool + "8");
     EXPECT_EQ(driver::Text(shell::AnalysisGadgetsOf(kind)[8][1][1][2]), "EXAMPLE ANALYSIS");
     for (int step = 2; step <= 8; ++step) {
-      Use(shell::StepBarButtons[kind][shell::StepButtonNext], Qt::Key_Return);
+      Use(shell::StepBarButtons[kind][shell::StepButtonNext], Qt::Key_Return, true);
       ASSERT_EQ(shell::PageCode, tool + std::to_string(9 - step));
       if (step == 2) ShowsTheNextGroupByItsArrowKeys(kind);
     }
     EXPECT_TRUE(driver::Visible(shell::FinishButtons[kind][3]));
   }
   std::filesystem::remove(pdf);
-  Use(shell::FinishButtons[4][3], Qt::Key_Space);
+  Use(shell::FinishButtons[4][3], Qt::Key_Space, true);
   std::ifstream file(pdf, std::ios::binary);
   std::string head(4, '\0');
   file.read(head.data(), 4);

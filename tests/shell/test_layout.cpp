@@ -176,6 +176,8 @@ std::vector<int> TextLineTops(const QImage& shown, const QRect& box) {
 TEST_F(LayoutTest, TheThreeOptionTilesShareTheirFrameAndLineSpacing) {
   driver::Click(shell::HomeSectionTiles[3]);
   driver::MoveMouseTo(shell::OwnAnalysisOptionsScreen, 2, 2);
+  ui::ui_clear_focus();  // the tiles as drawn, without the focus mark of the one that has it
+  driver::Pump();
   auto* window = static_cast<QWidget*>(ui::ui_window_handle(shell::MainWindow));
   QImage shown = window->grab().toImage();
   std::set<int> steps;

@@ -106,6 +106,8 @@ TEST_F(IncidentActions, DeletingAStoredIncidentAsksOnceAndReturnsToTheStartPage)
   ASSERT_EQ(Shown().size(), 1u);
   EXPECT_EQ(Shown()[0].title, "Delete Incident");
   EXPECT_EQ(Shown()[0].text, "Are you sure you want to permanently delete this incident?");
+  // A question that destroys a record answers No to a Return pressed without reading it.
+  EXPECT_EQ(Shown()[0].flags, ui::kMsgYesNo | ui::kMsgDefaultSecond);
   EXPECT_EQ(driver::Text(incident::IncidentNoticeLabel), "Incident 2 deleted.");
   EXPECT_EQ(forms::Rows("select UID from Incidents"), std::vector<std::string>{"1"});
   EXPECT_EQ(ui::ui_item_count(shell::SavedRecordList[kIncident]), 1);

@@ -123,7 +123,9 @@ TEST_F(AccessTest, ListsAndValuesAreNamedByTheirQuestionAndKeepTheirValue) {
   ui::ui_set_gadget_text(editable, "Shipping");
   ui::ui_set_gadget_accessible(combo, "Experience rating programme", "", 0);
   ui::ui_set_gadget_accessible(editable, "Department", "", 0);
-  EXPECT_EQ(Name(combo), "Experience rating programme");
+  // A list that cannot be typed into is heard by its question and its choice: a screen reader
+  // takes a drop-down list's choice from its name.
+  EXPECT_EQ(Name(combo), "Experience rating programme: MRP");
   EXPECT_EQ(Face(combo)->text(QAccessible::Value).toStdString(), "MRP");
   EXPECT_EQ(Face(combo)->role(), QAccessible::ComboBox);
   EXPECT_EQ(Name(editable), "Department");
@@ -181,6 +183,83 @@ TEST_F(AccessTest, AnUpDownTakesTheTabAndItsArrowKeysStepIt) {
   ui::ui_tab_focus(0);
   ui::ui_end_focus_pass();
   EXPECT_EQ(ui::ui_focused_gadget(), after);
+}
+
+// What a screen reader finds as a choice, a number or a notice changes (the change events
+// themselves reach only an active screen reader, which the offscreen tests have not).
+TEST_F(AccessTest, AChoiceANumberAndANoticeReadAsTheyChange) {
+  int combo = ui::ui_create_combo_box(-1, 10, 10, 150, 24, 0);
+  for (const char* item : {"Injury", "Illness", "Near miss"}) ui::ui_add_item(combo, -1, item);
+  ui::ui_set_gadget_state(combo, 0);
+  ui::ui_set_gadget_accessible(combo, "Incident type", "", 0);
+  ui::ui_set_focus(combo);
+  Key(Qt::Key_Down);
+  EXPECT_EQ(Name(combo), "Incident type: Illness");
+
+  // The group selector's number is its value, and a step is heard.
+  int number =
+      ui::ui_create_edit_field(-1, 80, 50, 30, 24, "1", ui::kEditReadOnly | ui::kEditNoTabStop);
+  int updown = ui::ui_create_up_down(-1, 115, 50, 30, 22, number, 1, 10);
+  ui::ui_set_gadget_accessible(updown, "Occupational group number", "", 0);
+  ASSERT_NE(Face(updown)->valueInterface(), nullptr);
+  ui::ui_set_focus(updown);
+  Key(Qt::Key_Right);
+  EXPECT_EQ(Face(updown)->valueInterface()->currentValue().toInt(), 2);
+  EXPECT_EQ(Face(updown)->valueInterface()->maximumValue().toInt(), 10);
+
+  // A notice is an alert, spoken as it shows, that takes no focus.
+  int notice = ui::ui_create_label(-1, 10, 90, 200, 40, "", ui::kLabelCentre);
+  ui::ui_set_gadget_text(notice, "Saved");
+  ui::ui_announce(notice);
+  EXPECT_EQ(Face(notice)->role(), QAccessible::AlertMessage);
+  EXPECT_EQ(Name(notice), "Saved");
+  EXPECT_FALSE(Face(notice)->state().focusable);
+  EXPECT_TRUE(Face(notice)->actionInterface() == nullptr ||
+              Face(notice)->actionInterface()->actionNames().isEmpty());
+
+  // A label laid out to nothing is not there for a screen reader.
+  int folded = ui::ui_create_label(-1, 10, 140, 0, 0, "-450.00", 0);
+  EXPECT_TRUE(Face(folded)->state().invisible);
+  ui::ui_set_gadget_bounds(folded, 10, 140, 80, 20);
+  EXPECT_FALSE(Face(folded)->state().invisible);
+}
+
+TEST_F(AccessTest, APictureButtonIsPressedByReturnAndSpaceAndShowsTheFocusMark) {
+  int first = ui::ui_create_edit_field(-1, 10, 10, 100, 24, "", 0);
+  int image = ui::img_create_blank(-1, 44, 35);
+  ASSERT_TRUE(ui::draw_begin(ui::img_drawing_target(image)));
+  ui::draw_rect_colored(0, 0, 44, 35, 0xFFFFFF);
+  ui::draw_end();
+  int save = ui::ui_create_image_button(-1, 10, 40, 44, 35, image, 0);
+  int push = ui::ui_create_button(-1, 60, 40, 100, 35, "Print detailed report", 0);
+  ui::ui_set_gadget_accessible(save, "Save current", "", 0);
+  QImage plain = Look(save);
+  ui::ui_set_focus(first);
+  Key(Qt::Key_Tab);
+  ASSERT_EQ(ui::ui_focused_gadget(), save);
+  EXPECT_NE(Look(save), plain) << "no focus mark";
+  Drain();
+  Key(Qt::Key_Return);
+  Key(Qt::Key_Space);
+  Key(Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(Count(GadgetEvents(), save, ui::kSubClick), 3);
+  Key(Qt::Key_Tab);
+  ASSERT_EQ(ui::ui_focused_gadget(), push);
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Count(GadgetEvents(), push, ui::kSubClick), 1);
+}
+
+// A read-only viewer reads as it shows: the hidden words that mark its topics are not spoken.
+TEST_F(AccessTest, AViewerReadsWithoutItsHiddenMarkers) {
+  int viewer = ui::ui_create_rich_edit(-1, 10, 10, 300, 200, ui::kRichReadOnly | ui::kRichWordWrap);
+  ui::ui_set_gadget_accessible(viewer, "Case studies", "", 0);
+  ui::ui_editor_load_rtf(viewer,
+                         "{\\rtf1\\ansi {\\v topic0}First case\\par Second {\\v topic1}case\\par}");
+  QAccessibleTextInterface* text = Face(viewer)->textInterface();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), "First case\nSecond case");
+  EXPECT_EQ(Name(viewer), "Case studies");
+  EXPECT_GE(ui::ui_editor_find_text(viewer, "topic1", 0), 0) << "the program still finds it";
 }
 
 TEST(CaptionText, ReadsAsTheCaptionShows) {

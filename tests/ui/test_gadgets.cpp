@@ -355,7 +355,9 @@ TEST_F(GadgetsTest, ReadOnlyViewerLoadsRtfWithFindableHiddenAnchors) {
   EXPECT_EQ(ui_editor_first_visible_line(viewer), 22);
 }
 
-TEST_F(GadgetsTest, ScrollAreaClampsTakesRequestsAndDoesNotFollowTheFocus) {
+// What takes the focus by the keyboard or the program is scrolled into view: a keyboard user
+// could not otherwise see where the focus went.
+TEST_F(GadgetsTest, ScrollAreaClampsTakesRequestsAndShowsWhatTakesTheFocus) {
   int area = ui_create_scroll_area(-1, 10, 10, 200, 100, 180, 500, 15, 0);
   int low = ui_create_edit_field(-1, 0, 400, 100, 24, "", 0);
   ui_pop_parent();
@@ -373,14 +375,24 @@ TEST_F(GadgetsTest, ScrollAreaClampsTakesRequestsAndDoesNotFollowTheFocus) {
   ui_scroll_request(area, kScrollLineUp);
   EXPECT_EQ(ui_gadget_attribute(area, kAttrScrollY), 100);
 
+  auto shows = [&] {
+    int top = ui_gadget_attribute(area, kAttrScrollY);
+    return top <= 400 && 424 <= top + ui_gadget_attribute(area, kAttrClientHeight);
+  };
   ui_set_gadget_attribute(area, kAttrScrollY, 0);
   ui_set_focus(low);
   EXPECT_EQ(ui_focused_gadget(), low);
-  EXPECT_EQ(ui_gadget_attribute(area, kAttrScrollY), 0);
+  EXPECT_TRUE(shows());
   ui_clear_focus();
+  ui_set_gadget_attribute(area, kAttrScrollY, 0);
   ui_tab_focus(0);
   EXPECT_EQ(ui_focused_gadget(), low);
-  EXPECT_EQ(ui_gadget_attribute(area, kAttrScrollY), 0);
+  EXPECT_TRUE(shows());
+  // From below, Shift+Tab brings it down into view again.
+  ui_clear_focus();
+  ui_set_gadget_attribute(area, kAttrScrollY, 0);
+  ui_tab_focus(1);
+  EXPECT_TRUE(shows());
 
   ui_set_gadget_attribute(area, kAttrInnerHeight, 50);
   EXPECT_EQ(ui_gadget_attribute(area, kAttrScrollY), 0);

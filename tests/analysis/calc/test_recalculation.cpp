@@ -428,6 +428,8 @@ TEST_F(Recalculation, TheFocusedFieldIsScrolledIntoView) {
   ui::ui_pop_parent();
   ui::ui_pop_parent();
   driver::Focus(field);
+  // Scrolled back after the focus came: the recalculation brings the field into view again.
+  ui::ui_set_gadget_attribute(area, ui::kAttrScrollY, 0);
   ui::Rect f = ui::ui_gadget_screen_rect(field), a = ui::ui_gadget_screen_rect(area);
   int expected = (f.y + f.height) - (a.y + a.height) + 15;
   ASSERT_GT(expected, 15);
