@@ -15,6 +15,7 @@
 #include "ui/ui.h"
 
 class QEvent;
+class QMimeData;
 
 namespace ui {
 
@@ -61,7 +62,8 @@ struct Event {
   int type = 0;
   int window = -1;
   int key = 0;
-  int focusPassed = 0;  // a focus event raised while the program passed the focus on
+  int focusPassed = 0;   // a focus event raised while the program passed the focus on
+  int focusByMouse = 0;  // a focus event a mouse press caused
 };
 
 // ---- Registry (ui_core.cpp) --------------------------------------------------------------------
@@ -118,6 +120,9 @@ int editor_line_count(QWidget* editor);
 // other words too; the text itself stays as it is.
 constexpr int kLongestWordLaidOutByWords = 1000;
 bool has_word_longer_than(const QString& text, int limit);
+// The plain text of pasted or dropped data: its text, or the text its rich text shows when it
+// holds rich text alone; empty when it holds neither.
+QString plain_text_of(const QMimeData* source);
 
 // ---- Accessibility (ui_access.cpp) -----------------------------------------------------------
 void install_accessibility();  // part of start-up
