@@ -161,10 +161,12 @@ void ReportMovedDates(const AnalysisTool& tool, const MovedPickers& moved) {
              std::to_string(date.day) + ", " + std::to_string(date.year);
   }
   if (lines.empty()) return;
-  ShowUntitledMessage(
-      "So that no period ends before it starts, and no period starts before the one it follows "
-      "has ended, these dates were moved:\n" +
-      lines);
+  std::string why = tool.kind == RecordKindBeforeAfter
+                        ? "So that no period ends before it starts, and the after period does not "
+                          "start before the before period ends, these dates were moved:\n"
+                        : "So that the period does not end before it starts, these dates were "
+                          "moved:\n";
+  ShowUntitledMessage(why + lines);
 }
 
 // Puts the tool's pickers in order once a date is finished and says what moved.
