@@ -607,6 +607,7 @@ TEST_F(EntryTest, DatesAreOrderedOnlyOnceAWholeDateIsTypedAndEveryMoveIsTold) {
   auto set = [](int picker, QDate date) {
     ui::ui_set_date_picker_date(picker, date.year(), date.month(), date.day());
   };
+  ui::ui_script_message_answers(std::vector<int>(4, ui::kAnswerOk));
   OpenNewRecord(kBeforeAfter);
   auto ba = [](int page, int row, int column) {
     return AnalysisCell(kBeforeAfter, page, row, column, 2);
