@@ -116,10 +116,13 @@ bool IsAnalysisNumberField(int gadget) {
                          gadget == PotentialInterventionGadgets[8][1][1][2]);
 }
 
+// A middle click that entered the field has pasted over its whole text already: selecting the
+// text now would let the next key throw the paste away.
 void SelectAllOnFocus(int field) {
+  int byMouse = ui::ui_event_focus_by_mouse();
   if (!SelectionJustRestored) {
-    ui::ui_set_edit_selection(field, 0, -1);
-    FieldAwaitingClick = ui::ui_event_focus_by_mouse() ? 0 : field;
+    if (byMouse != 2) ui::ui_set_edit_selection(field, 0, -1);
+    FieldAwaitingClick = byMouse ? 0 : field;
   } else {
     SelectionJustRestored = 0;
   }

@@ -371,9 +371,11 @@ int ui_wait_event(int timeoutMs);
 int ui_event_gadget();
 int ui_event_type();
 int ui_event_window();
-int ui_event_key();             // virtual-key code of a key-down event
-int ui_event_focus_passed();    // 1 for a focus event raised inside ui_begin_focus_pass
-int ui_event_focus_by_mouse();  // 1 for a focus event that a press of a mouse button caused
+int ui_event_key();           // virtual-key code of a key-down event
+int ui_event_focus_passed();  // 1 for a focus event raised inside ui_begin_focus_pass
+// 1 for a focus event that a press of a mouse button caused, 2 when that press was a middle
+// click, which pastes over the field's whole text.
+int ui_event_focus_by_mouse();
 
 // The key pre-filter runs synchronously, before the focused control acts on a key.
 enum KeyVerdict { kKeyPass = 0, kKeyRefuse = 1, kKeyAsTab = 2 };

@@ -474,6 +474,15 @@ void ui_set_insert_filter(InsertFilter filter) {
   gInsertFilter = filter;
 }
 
+void note_entered_by_middle_click(int gadget) {
+  for (auto it = gQueue.rbegin(); it != gQueue.rend(); ++it) {
+    if (it->code == kEventGadget && it->gadget == gadget && it->type == kSubFocus) {
+      it->focusByMouse = 2;
+      return;
+    }
+  }
+}
+
 bool insert_refused(int gadget, const QString& text) {
   return gInsertFilter && find_gadget(gadget) && gInsertFilter(gadget, ss(text)) == kKeyRefuse;
 }

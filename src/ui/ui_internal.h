@@ -103,6 +103,9 @@ void note_focus_to_zero(bool zero);
 bool key_in_delivery();  // a person's key is being handled by its widget now
 // Whether the insert filter refuses text pasted or dropped into the gadget.
 bool insert_refused(int gadget, const QString& text);
+// The focus event just raised for a one-line field came with a middle click, which pastes into the
+// whole text: the loop is not to select that text once more after the paste.
+void note_entered_by_middle_click(int gadget);
 
 // ---- Kinds (ui_widgets.cpp, ui_items.cpp, ui_editor.cpp) ----------------------------------------
 void apply_scroll_request(int gadget, int request, int position);

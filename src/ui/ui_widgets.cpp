@@ -26,6 +26,7 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <algorithm>
+#include <utility>
 
 #include "ui/draw_internal.h"
 #include "ui/ui_internal.h"
@@ -261,15 +262,46 @@ class EditFieldWidget : public QLineEdit {
     menu->popup(event->globalPos());
   }
 
-  void mouseReleaseEvent(QMouseEvent* event) override {
-    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() &&
-        !isReadOnly()) {
-      setCursorPosition(cursorPositionAt(event->position().toPoint()));
-      paste_from(QClipboard::Selection);
-      event->accept();
+  void focusInEvent(QFocusEvent* event) override {
+    focusedByPress_ = event->reason() == Qt::MouseFocusReason;
+    QLineEdit::focusInEvent(event);
+  }
+
+  // A middle click is a click and a paste. As any click, it selects the whole text of a field it
+  // enters, and leaves the selection of a field that has the focus (the caret goes where it falls
+  // when nothing is selected); as any paste, it replaces what is selected. So a number pasted by
+  // the middle button goes in wherever Shift+Insert would put it.
+  void mousePressEvent(QMouseEvent* event) override {
+    bool entered = std::exchange(focusedByPress_, false);
+    if (event->button() != Qt::MiddleButton || !middle_pastes()) {
+      QLineEdit::mousePressEvent(event);
       return;
     }
-    QLineEdit::mouseReleaseEvent(event);
+    if (entered) {
+      note_entered_by_middle_click(gadget_owning_widget(this));
+      middleFrom_ = 0;
+      middleLength_ = static_cast<int>(text().size());
+    } else if (hasSelectedText()) {
+      middleFrom_ = selectionStart();
+      middleLength_ = static_cast<int>(selectedText().size());
+    } else {
+      middleFrom_ = cursorPositionAt(event->position().toPoint());
+      middleLength_ = 0;
+    }
+    event->accept();
+  }
+
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (event->button() != Qt::MiddleButton || !middle_pastes()) {
+      QLineEdit::mouseReleaseEvent(event);
+      return;
+    }
+    if (middleLength_ > 0)
+      setSelection(middleFrom_, middleLength_);
+    else
+      setCursorPosition(middleFrom_);
+    paste_from(QClipboard::Selection);
+    event->accept();
   }
 
   void dragEnterEvent(QDragEnterEvent* event) override {
@@ -288,6 +320,10 @@ class EditFieldWidget : public QLineEdit {
   }
 
  private:
+  bool middle_pastes() const {
+    return QGuiApplication::clipboard()->supportsSelection() && !isReadOnly();
+  }
+
   static QString offered(QClipboard::Mode mode) {
     return one_line_of(plain_text_of(QGuiApplication::clipboard()->mimeData(mode)));
   }
@@ -320,6 +356,9 @@ class EditFieldWidget : public QLineEdit {
   bool refuses(const QString& text) const {
     return insert_refused(gadget_owning_widget(this), text);
   }
+
+  bool focusedByPress_ = false;            // the focus came with the mouse press being handled
+  int middleFrom_ = 0, middleLength_ = 0;  // where a middle click pastes
 };
 
 // A container: an optional frame around a client area into which the children go, so that

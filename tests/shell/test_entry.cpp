@@ -445,6 +445,39 @@ TEST_F(EntryTest, AOneLineFieldKeepsTheFirstLineOfWhatIsPasted) {
   }
 }
 
+// A middle click pastes as Shift+Insert does: over the "0" a step opens with, over the whole text
+// of a field it enters, and at the point clicked in a field being edited. (Only a screen with a
+// selection clipboard has a middle-button paste.)
+TEST_F(EntryTest, AMiddleClickPastesANumberWhereShiftInsertWould) {
+  if (!QApplication::clipboard()->supportsSelection()) GTEST_SKIP() << "no selection clipboard";
+  OpenNewRecord(kIncident);
+  Click(shell::MiddleTabs.gadgets[7]);
+  int opening = ui::ui_focused_gadget(), other = Incident(1, 8, 4);
+  ASSERT_NE(opening, other);
+  auto middleClick = [](int field, int x) {
+    QApplication::clipboard()->setText("123.45", QClipboard::Selection);
+    QWidget* target = Widget(field);
+    QTest::mouseClick(target, Qt::MiddleButton, Qt::NoModifier,
+                      QPoint(x < 0 ? target->width() + x : x, target->height() / 2));
+    driver::Pump();
+  };
+  ASSERT_EQ(Text(opening), "0");
+  middleClick(opening, 4);
+  EXPECT_EQ(Text(opening), "123.45");
+  driver::PressKeyOnFocus(Qt::Key_Tab);
+  ui::ui_set_gadget_text(other, "0");
+  driver::Focus(opening);
+  middleClick(other, 4);
+  EXPECT_EQ(Text(other), "123.45");
+  EXPECT_EQ(ui::ui_focused_gadget(), other);
+  ui::ui_set_gadget_text(other, "5.5");
+  middleClick(other, -3);
+  EXPECT_EQ(Text(other), "5.5");  // a second point is refused here as it is typed
+  ui::ui_set_gadget_text(other, "");
+  middleClick(other, 4);
+  EXPECT_EQ(Text(other), "123.45");
+}
+
 // ---- Dates
 // ---------------------------------------------------------------------------------------
 
