@@ -116,16 +116,36 @@ bool IsAnalysisNumberField(int gadget) {
                          gadget == PotentialInterventionGadgets[8][1][1][2]);
 }
 
+// A middle click that entered the field has pasted over its whole text already: selecting the
+// text now would let the next key throw the paste away.
+void SelectAllOnFocus(int field) {
+  int byMouse = ui::ui_event_focus_by_mouse();
+  if (!SelectionJustRestored) {
+    if (byMouse != 2) ui::ui_set_edit_selection(field, 0, -1);
+    FieldAwaitingClick = byMouse ? 0 : field;
+  } else {
+    SelectionJustRestored = 0;
+  }
+  LastFocusedField = field;
+}
+
+// A click that only put the caret (no text dragged over) into the field awaiting its first click.
+void FirstClickSelectsAll(int eventCode) {
+  if (eventCode == ui::kEventKeyDown) FieldAwaitingClick = 0;
+  if (eventCode != ui::kEventLeftButtonUp || FieldAwaitingClick == 0) return;
+  int field = FieldAwaitingClick;
+  FieldAwaitingClick = 0;
+  if (ui::ui_event_gadget() != field || ui::ui_focused_gadget() != field) return;
+  int start = 0, end = 0;
+  ui::ui_edit_selection(field, &start, &end);
+  if (start == end) ui::ui_set_edit_selection(field, 0, -1);
+}
+
 void GadgetPreRules(int source, int subtype) {
   int type = ui::ui_gadget_type_code(source);
   bool field = type == ui::kTypeEditField;
-  if (field && subtype == ui::kSubFocus) {
-    if (!SelectionJustRestored)
-      ui::ui_set_edit_selection(source, 0, -1);
-    else
-      SelectionJustRestored = 0;
-    LastFocusedField = source;
-  }
+  if (field && subtype == ui::kSubFocus) SelectAllOnFocus(source);
+  if (source == FieldAwaitingClick && subtype == ui::kSubLostFocus) FieldAwaitingClick = 0;
   int kind = ToolStepOnScreen();
   bool incidentNumber = source == IncidentGadgets[0][2][2] && source != 0;
   // A field the program's own focus walk passes over (the sink, or a field on the way to a
@@ -231,6 +251,7 @@ bool HandleEvent(int eventCode) {
   FocusMemory();
   ClearPlaceholder();
   Relayout(eventCode);
+  FirstClickSelectsAll(eventCode);
   // The numeric-entry filter and Return as Tab act in FilterKey, before the field sees the key.
   if (CompanyNameField != 0 && ui::ui_focused_gadget() == CompanyNameField) CompanyNameHadFocus = 1;
   MarkTypingInMultiLineField(eventCode);

@@ -49,6 +49,7 @@ int RememberedFocusGadget = 0, RememberedSelectionStart = 0, RememberedSelection
 int FocusRestorePending = 0, SelectionJustRestored = 0, LayoutPending = 0, CompanyNameHadFocus = 0;
 std::string PageCode;
 int TypedDatePicker = 0;
+int FieldAwaitingClick = 0;
 
 void AddGuideLink(int gadget, double position, int returnSection) {
   GuideLinks.push_back({gadget, position, returnSection});
@@ -125,6 +126,7 @@ void ResetShellGlobals() {
   FocusRestorePending = SelectionJustRestored = LayoutPending = CompanyNameHadFocus = 0;
   PageCode.clear();
   TypedDatePicker = 0;
+  FieldAwaitingClick = 0;
 }
 
 }  // namespace shell

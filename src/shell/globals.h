@@ -146,8 +146,13 @@ extern int LastEventCode, LastEventGadget, LastFocusedField;
 extern int RememberedFocusGadget, RememberedSelectionStart, RememberedSelectionEnd;
 extern int FocusRestorePending, SelectionJustRestored, LayoutPending, CompanyNameHadFocus;
 extern std::string PageCode;
-// The analysis date picker a person is typing into, whose dates wait to be put in order until it
-// is left; 0 when none.
+// A one-line field that the focus came to without a click (by Tab, or passed on by the program
+// as a step opens) and that the person has not yet clicked or typed into; 0 when none. Its whole
+// text is selected, and its first click selects it again: a field then behaves alike to its
+// first click whether it had the focus already or not, and typing replaces its "0" either way.
+extern int FieldAwaitingClick;
+// The analysis date picker a person has changed, whose dates wait to be put in order until its
+// date is finished; 0 when none.
 extern int TypedDatePicker;
 
 // Zeroes every piece of state above (start-up begins from zero; a second start-up in the same

@@ -3,6 +3,7 @@
 #include "shell/step_controls.h"
 
 #include <string>
+#include <vector>
 
 #include "analysis/calc/analysis_calc.h"
 #include "analysis/pages/analysis_tables.h"
@@ -18,6 +19,7 @@ namespace {
 
 using GadgetTable = int[11][41][3][11];
 using GroupTable = std::string[11][3][11];
+using MovedPickers = std::vector<int>;
 
 struct AnalysisTool {
   int kind;
@@ -25,14 +27,14 @@ struct AnalysisTool {
   GroupTable& groups;
   void (*recalculate)();
   void (*retrieve)(analysis::RetrievalForm);
-  void (*clamp)(int held);  // orders the pickers, leaving the held one where it is
-  bool weekdayMasks;        // the pickers show weekday and month names
-  int mirroredRows[5];      // Step 2 rows whose first column is copied into the second; 0 ends
+  void (*clamp)(MovedPickers& moved);  // orders the pickers, noting each one it moves
+  bool weekdayMasks;                   // the pickers show weekday and month names
+  int mirroredRows[5];  // Step 2 rows whose first column is copied into the second; 0 ends
 };
 
-void ClampBeforeAfter(int held);
-void ClampConcurrentGroups(int held);
-void ClampPotentialIntervention(int held);
+void ClampBeforeAfter(MovedPickers& moved);
+void ClampConcurrentGroups(MovedPickers& moved);
+void ClampPotentialIntervention(MovedPickers& moved);
 
 const AnalysisTool kTools[] = {
     {RecordKindBeforeAfter,
@@ -83,15 +85,15 @@ void RefreshMask(int picker) {
   ui::ui_set_gadget_text(picker, NamedDateMask(picker));
 }
 
-// A date is typed a digit at a time and each digit is a change of its own: an end date typed
-// "15" is the 1st after the first digit. Raising the picker being typed into (held) would throw
-// the person's date away, so it is left alone until the typing is over; later pickers are still
-// dragged along, as the typed date only grows with each digit.
-bool Raises(int from, int to, int held) {
-  return to != held && Later(from, to);
+// Raises `to` to the date of `from` when it lies before it; true when it did.
+bool Raise(int from, int to, MovedPickers& moved) {
+  if (!Later(from, to)) return false;
+  CopyDate(from, to);
+  moved.push_back(to);
+  return true;
 }
 
-void ClampBeforeAfter(int held) {
+void ClampBeforeAfter(MovedPickers& moved) {
   auto& cells = BeforeAfterGadgets;
   const int p[9] = {0,
                     cells[kStep2][2][1][2],
@@ -103,63 +105,94 @@ void ClampBeforeAfter(int held) {
                     cells[kStep3][2][2][2],
                     cells[kStep3][3][2][2]};
   for (int k = 2; k <= 4; ++k) {
-    if (!Raises(p[k - 1], p[k], held)) continue;
-    CopyDate(p[k - 1], p[k]);
+    if (!Raise(p[k - 1], p[k], moved)) continue;
     CopyDate(p[k - 1], p[k + 4]);
+    moved.push_back(p[k + 4]);
   }
-  for (int k = 6; k <= 8; ++k)
-    if (Raises(p[k - 1], p[k], held)) CopyDate(p[k - 1], p[k]);
+  for (int k = 6; k <= 8; ++k) Raise(p[k - 1], p[k], moved);
 }
 
 // The single-period tools: start and end of Step 2, then of Step 3.
-void ClampSinglePeriod(GadgetTable& cells, int held) {
+void ClampSinglePeriod(GadgetTable& cells, MovedPickers& moved) {
   int p1 = cells[kStep2][2][1][2], p2 = cells[kStep2][3][1][2];
   int p3 = cells[kStep3][2][1][2], p4 = cells[kStep3][3][1][2];
-  if (Raises(p1, p2, held)) {
-    CopyDate(p1, p2);
+  if (Raise(p1, p2, moved)) {
     RefreshMask(p2);
     CopyDate(p1, p4);
     RefreshMask(p4);
+    moved.push_back(p4);
   }
-  if (Raises(p3, p4, held)) {
-    CopyDate(p3, p4);
-    RefreshMask(p4);
+  if (Raise(p3, p4, moved)) RefreshMask(p4);
+}
+
+void ClampConcurrentGroups(MovedPickers& moved) {
+  ClampSinglePeriod(ConcurrentGroupsGadgets, moved);
+}
+
+void ClampPotentialIntervention(MovedPickers& moved) {
+  ClampSinglePeriod(PotentialInterventionGadgets, moved);
+}
+
+// "Step 2, end of the after period" or "Step 3, start date".
+std::string PickerCaption(const AnalysisTool& tool, int picker) {
+  for (int page : {kStep2, kStep3})
+    for (int row : {2, 3})
+      for (int c : {1, 2}) {
+        if (tool.cells[page][row][c][2] != picker) continue;
+        std::string caption = "Step " + std::to_string(9 - page) + ", ";
+        caption += row == 2 ? "start" : "end";
+        if (tool.kind != RecordKindBeforeAfter) return caption + " date";
+        return caption + (c == 1 ? " of the before period" : " of the after period");
+      }
+  return "";
+}
+
+// A date the person did not set never changes unseen: every date the ordering moved is named,
+// with the date it now holds. A picker may be moved twice along the chain; its last date counts.
+void ReportMovedDates(const AnalysisTool& tool, const MovedPickers& moved) {
+  std::string lines;
+  for (size_t i = 0; i < moved.size(); ++i) {
+    int picker = moved[i];
+    bool again = false;
+    for (size_t j = 0; j < i; ++j) again = again || moved[j] == picker;
+    if (again) continue;
+    DateParts date = PickerDate(picker);
+    lines += "\n" + PickerCaption(tool, picker) + ": " + LookUpMonthName(date.month) + " " +
+             std::to_string(date.day) + ", " + std::to_string(date.year);
   }
+  if (lines.empty()) return;
+  std::string why = tool.kind == RecordKindBeforeAfter
+                        ? "So that no period ends before it starts, and the after period does not "
+                          "start before the before period ends, these dates were moved:\n"
+                        : "So that the period does not end before it starts, these dates were "
+                          "moved:\n";
+  ShowUntitledMessage(why + lines);
 }
 
-void ClampConcurrentGroups(int held) {
-  ClampSinglePeriod(ConcurrentGroupsGadgets, held);
-}
-
-void ClampPotentialIntervention(int held) {
-  ClampSinglePeriod(PotentialInterventionGadgets, held);
-}
-
-// Only a picker typed into has dates waiting to be ordered: merely passing through one must not
-// reorder dates the program wrote. Leaving copies nothing: Step 3 got the typed date with each
-// change, is raised with its Step 2 picker, and may since have been set apart from it.
-void LeaveDatePicker(const AnalysisTool& tool, int gadget) {
-  if (TypedDatePicker != gadget) return;
+// Puts the tool's pickers in order once a date is finished and says what moved.
+void OrderDates(const AnalysisTool& tool) {
   TypedDatePicker = 0;
-  tool.clamp(0);
+  MovedPickers moved;
+  tool.clamp(moved);
+  ReportMovedDates(tool, moved);
 }
 
-// A Step 2 or Step 3 date picker of the tool: reorders, copies Step 2 into Step 3, moves on.
+// A Step 2 or Step 3 date picker of the tool. Every change of a Step 2 date is copied into Step
+// 3. The dates are put in order only once a date is finished: a whole date typed, a date picked
+// from the calendar, or the picker left after a change (arrow keys, the wheel, a part typed).
+// While a date is typed it passes through dates the person never meant (an end date typed
+// "15/..." is the 1st after the first digit), and ordering on those would move other dates.
 bool DatePickerAction(const AnalysisTool& tool, int gadget, int subtype) {
   int columns = tool.kind == RecordKindBeforeAfter ? 2 : 1;
   for (int page : {kStep2, kStep3}) {
     for (int row : {2, 3}) {
       for (int c = 1; c <= columns; ++c) {
         if (tool.cells[page][row][c][2] != gadget) continue;
-        if (subtype == ui::kSubLostFocus) {
-          LeaveDatePicker(tool, gadget);
-          return true;
-        }
-        // Keys and the calendar's own arrows raise changes; the typing is over when the
-        // picker is left or its calendar closes, and then every date is put in order.
-        bool typing = subtype == ui::kSubTextChange;
-        TypedDatePicker = typing ? gadget : 0;
-        tool.clamp(typing ? gadget : 0);
+        bool finished = subtype == ui::kSubCalendarClosed || subtype == ui::kSubDateEntered ||
+                        (subtype == ui::kSubLostFocus && TypedDatePicker == gadget);
+        if (subtype == ui::kSubTextChange) TypedDatePicker = gadget;
+        if (finished) OrderDates(tool);
+        if (subtype != ui::kSubTextChange && !finished) return true;
         if (page == kStep3) {
           if (tool.weekdayMasks) RefreshMask(gadget);
           return true;
@@ -171,8 +204,7 @@ bool DatePickerAction(const AnalysisTool& tool, int gadget, int subtype) {
           RefreshMask(copy);
         }
         // A start date picked from the calendar leads on to its end date, except in the
-        // concurrent groups tool. A date being typed stays put: its day, month or year is
-        // typed a digit at a time and each digit is a change of its own.
+        // concurrent groups tool. A date being typed stays put.
         if (row == 2 && tool.kind != RecordKindConcurrentGroups &&
             subtype == ui::kSubCalendarClosed)
           ui::ui_set_focus(tool.cells[kStep2][3][c][2]);
@@ -273,15 +305,18 @@ bool ToolAction(const AnalysisTool& tool, int gadget, int subtype) {
 }  // namespace
 
 void ClampBeforeAfterDatePickers() {
-  ClampBeforeAfter(0);
+  MovedPickers moved;
+  ClampBeforeAfter(moved);
 }
 
 void ClampConcurrentGroupsDatePickers() {
-  ClampConcurrentGroups(0);
+  MovedPickers moved;
+  ClampConcurrentGroups(moved);
 }
 
 void ClampPotentialInterventionDatePickers() {
-  ClampPotentialIntervention(0);
+  MovedPickers moved;
+  ClampPotentialIntervention(moved);
 }
 
 bool DispatchStepControl(int gadget, int subtype) {

@@ -126,6 +126,7 @@ constexpr int kSubChange = 768;            // a report list's selection moved by
 constexpr int kSubFocus = 14000;           // one-line field gained the focus
 constexpr int kSubLostFocus = 14001;       // one-line field or date picker lost the focus
 constexpr int kSubCalendarClosed = 14100;  // a date picker's calendar pop-up closed
+constexpr int kSubDateEntered = 14101;     // a whole date was typed into a date picker
 
 // Win32 virtual-key codes used by the program.
 constexpr int kVkBack = 8;
@@ -377,18 +378,23 @@ int ui_event_type();
 int ui_event_window();
 int ui_event_key();           // virtual-key code of a key-down event
 int ui_event_focus_passed();  // 1 for a focus event raised inside ui_begin_focus_pass
+// 1 for a focus event that a press of a mouse button caused, 2 when that press was a middle
+// click, which pastes over the field's whole text.
+int ui_event_focus_by_mouse();
 
 // The key pre-filter runs synchronously, before the focused control acts on a key.
 enum KeyVerdict { kKeyPass = 0, kKeyRefuse = 1, kKeyAsTab = 2 };
 // A refused key that would type a character types nothing, and neither does a refused letter key
-// held with Ctrl (Ctrl+V pastes nothing, Ctrl+C copies nothing); a key that types nothing keeps
-// its effect. kKeyAsTab drops the key and moves the focus as Tab does.
+// held with Ctrl (Ctrl+C copies nothing), except the paste keys, whose text the insert filter
+// judges; a key that types nothing keeps its effect. kKeyAsTab drops the key and moves the focus
+// as Tab does.
 using KeyFilter = int (*)(int gadget, int virtualKey);
 void ui_set_key_filter(KeyFilter filter);
-// Text that a person pastes or drops into a one-line field (by the keyboard, the field's context
-// menu, the middle button or a drag) goes in only when the insert filter passes it; a refused
-// text inserts nothing. The filter sees the field as it is before the insertion, its selection
-// or caret where the text would go.
+// Text that a person pastes or drops into a one-line field or an editable combo (by the keyboard,
+// the context menu, the middle button or a drag) is the plain text offered (the text rich text
+// shows, when it comes alone) up to its first line break, without control characters; it goes in
+// only when the insert filter passes it, and a refused text inserts nothing. The filter sees the
+// field as it is before the insertion, its selection or caret where the text would go.
 using InsertFilter = int (*)(int gadget, const std::string& text);
 void ui_set_insert_filter(InsertFilter filter);
 

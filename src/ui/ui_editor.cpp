@@ -348,6 +348,28 @@ class DatePickerWidget : public QDateEdit {
     QDateEdit::keyPressEvent(event);
   }
 
+  // A step moves the date by a whole day, month or year, whichever part is being edited, and
+  // carries into the next part: Up on a month's last day gives the next month's first, and never
+  // stops at the end of a part.
+  void stepBy(int steps) override {
+    end_typing(true);
+    Section part = currentSection();
+    QDate now = date();
+    QDate next = part == YearSection    ? now.addYears(steps)
+                 : part == MonthSection ? now.addMonths(steps)
+                                        : now.addDays(steps);
+    if (!next.isValid() || next < minimumDate() || next > maximumDate()) return;
+    setDate(next);
+    if (part != NoSection && (displayedSections() & part)) setSelectedSection(part);
+  }
+
+  StepEnabled stepEnabled() const override {
+    StepEnabled enabled = StepNone;
+    if (date() < maximumDate()) enabled |= StepUpEnabled;
+    if (date() > minimumDate()) enabled |= StepDownEnabled;
+    return enabled;
+  }
+
  private:
   // The calendar pop-up is made when it is first opened, not with the picker: most pickers are
   // never opened, and a calendar costs more to build than the rest of a page's row.
@@ -423,10 +445,12 @@ class DatePickerWidget : public QDateEdit {
     if (!t.possible) return;
     typed_ = next;
     take(t);
-    if (t.next > 2)
-      end_typing(false);
-    else
+    if (t.next <= 2) {
       show_typing(t);
+      return;
+    }
+    end_typing(false);
+    queue_gadget_event(gadget_owning_widget(this), kSubDateEntered);
   }
 
   void take(const TypedDate& t) {
@@ -477,14 +501,6 @@ class RichEditWidget : public QTextEdit {
     textCursor().insertText(text);
     ensureCursorVisible();
   }
-
- private:
-  static QString plain_text_of(const QMimeData* source) {
-    if (!source) return {};
-    if (source->hasText()) return source->text();
-    if (source->hasHtml()) return QTextDocumentFragment::fromHtml(source->html()).toPlainText();
-    return {};
-  }
 };
 
 QDate date_of_seconds(int64_t seconds) {
@@ -493,6 +509,13 @@ QDate date_of_seconds(int64_t seconds) {
 }
 
 }  // namespace
+
+QString plain_text_of(const QMimeData* source) {
+  if (!source) return {};
+  if (source->hasText()) return source->text();
+  if (source->hasHtml()) return QTextDocumentFragment::fromHtml(source->html()).toPlainText();
+  return {};
+}
 
 bool has_word_longer_than(const QString& text, int limit) {
   int run = 0;

@@ -163,7 +163,10 @@ bool Application::handle_key_press(QWidget* widget, int window, QKeyEvent* event
     // A letter held with Ctrl is refused as the letter itself: the control character it makes
     // would otherwise paste, copy, cut or undo.
     bool ctrlLetter = (event->modifiers() & Qt::ControlModifier) && vk >= 65 && vk <= 90;
-    if (verdict == kKeyRefuse && (is_printable(event->text()) || ctrlLetter)) {
+    // Pasting is judged by the text it brings, as every other way of pasting is (the insert
+    // filter), not by its key.
+    bool paste = event->matches(QKeySequence::Paste);
+    if (verdict == kKeyRefuse && !paste && (is_printable(event->text()) || ctrlLetter)) {
       queue_event(keyDown);
       return true;
     }
@@ -216,6 +219,21 @@ bool Application::handle_key_press(QWidget* widget, int window, QKeyEvent* event
   if (fromUser && plainMods && chooses_row(find_gadget(owner), event))
     queue_gadget_event(owner, kSubClick);
   return result;
+}
+
+// The focus a control lends to a pop-up of its own (its context menu, a calendar, a drop-down
+// list) and gets back when the pop-up closes: as on the platform, where such a pop-up never takes
+// the focus, the control was neither left nor entered, so its selection stays as it was.
+bool from_own_popup(const QEvent* event) {
+  return static_cast<const QFocusEvent*>(event)->reason() == Qt::PopupFocusReason;
+}
+
+// The same goes for a control's own handling of the focus while another window is active for a
+// while: coming back to the window is no entry into the control (the loop's focus memory decides
+// what a one-line field shows then).
+bool lent_focus(const QEvent* event) {
+  return from_own_popup(event) ||
+         static_cast<const QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason;
 }
 
 Message mouse_message(int kind, QMouseEvent* event) {
@@ -277,6 +295,7 @@ bool Application::handle_input(QWidget* widget, int window, QEvent* event) {
       case QEvent::FocusIn:
       case QEvent::FocusOut: {
         auto* fe = static_cast<QFocusEvent*>(event);
+        if (lent_focus(event)) break;
         m.kind = type == QEvent::FocusIn ? kMsgFocusIn : kMsgFocusOut;
         m.mousePress = fe->reason() == Qt::MouseFocusReason;
         break;
@@ -325,14 +344,16 @@ bool Application::handle_input(QWidget* widget, int window, QEvent* event) {
       // lands on what shows already.
       if (type == QEvent::FocusIn && owner > 0 && moves_into_view(static_cast<QFocusEvent*>(event)))
         scroll_into_view(owner);
-      if (g && g->type == kTypeEditField && widget == g->widget) {
+      if (g && g->type == kTypeEditField && widget == g->widget && !from_own_popup(event)) {
         queue_gadget_event(owner, type == QEvent::FocusIn ? kSubFocus : kSubLostFocus);
         gQueue.back().focusPassed = gFocusPassDepth > 0 ? 1 : 0;
+        gQueue.back().focusByMouse =
+            static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason ? 1 : 0;
       }
       // A date picker's own calendar pop-up takes the focus while the person is still choosing
       // in it; only a real departure ends the typing of a date.
       if (g && g->type == kTypeDatePicker && widget == g->widget && type == QEvent::FocusOut &&
-          static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+          !from_own_popup(event)) {
         queue_gadget_event(owner, kSubLostFocus);
         gQueue.back().focusPassed = gFocusPassDepth > 0 ? 1 : 0;
       }
@@ -468,6 +489,9 @@ int ui_event_key() {
 int ui_event_focus_passed() {
   return gCurrent.focusPassed;
 }
+int ui_event_focus_by_mouse() {
+  return gCurrent.focusByMouse;
+}
 
 void ui_set_key_filter(KeyFilter filter) {
   gKeyFilter = filter;
@@ -475,6 +499,15 @@ void ui_set_key_filter(KeyFilter filter) {
 
 void ui_set_insert_filter(InsertFilter filter) {
   gInsertFilter = filter;
+}
+
+void note_entered_by_middle_click(int gadget) {
+  for (auto it = gQueue.rbegin(); it != gQueue.rend(); ++it) {
+    if (it->code == kEventGadget && it->gadget == gadget && it->type == kSubFocus) {
+      it->focusByMouse = 2;
+      return;
+    }
+  }
 }
 
 bool insert_refused(int gadget, const QString& text) {

@@ -15,6 +15,7 @@
 #include "ui/ui.h"
 
 class QEvent;
+class QMimeData;
 
 namespace ui {
 
@@ -60,7 +61,8 @@ struct Event {
   int type = 0;
   int window = -1;
   int key = 0;
-  int focusPassed = 0;  // a focus event raised while the program passed the focus on
+  int focusPassed = 0;   // a focus event raised while the program passed the focus on
+  int focusByMouse = 0;  // a focus event a mouse press caused
 };
 
 // ---- Registry (ui_core.cpp) --------------------------------------------------------------------
@@ -102,6 +104,9 @@ void note_focus_to_zero(bool zero);
 bool key_in_delivery();  // a person's key is being handled by its widget now
 // Whether the insert filter refuses text pasted or dropped into the gadget.
 bool insert_refused(int gadget, const QString& text);
+// The focus event just raised for a one-line field came with a middle click, which pastes into the
+// whole text: the loop is not to select that text once more after the paste.
+void note_entered_by_middle_click(int gadget);
 
 // ---- Kinds (ui_widgets.cpp, ui_items.cpp, ui_editor.cpp) ----------------------------------------
 void apply_scroll_request(int gadget, int request, int position);
@@ -121,6 +126,9 @@ int editor_line_count(QWidget* editor);
 // other words too; the text itself stays as it is.
 constexpr int kLongestWordLaidOutByWords = 1000;
 bool has_word_longer_than(const QString& text, int limit);
+// The plain text of pasted or dropped data: its text, or the text its rich text shows when it
+// holds rich text alone; empty when it holds neither.
+QString plain_text_of(const QMimeData* source);
 
 // ---- Accessibility (ui_access.cpp) -----------------------------------------------------------
 void install_accessibility();  // part of start-up

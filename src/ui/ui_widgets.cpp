@@ -26,6 +26,7 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <algorithm>
+#include <utility>
 
 #include "ui/draw_internal.h"
 #include "ui/ui_internal.h"
@@ -217,16 +218,36 @@ class ImageButtonWidget : public QAbstractButton {
   }
 };
 
-// A one-line field: text pasted or dropped into it, whichever way, goes in only when the program's
-// insert filter passes it, so that a field that refuses a typed letter refuses a pasted one too.
+// A one-line field holds one line: of text pasted or dropped into it, it keeps what stands before
+// the first line break, as the platform's one-line edit does. Tabs become blanks and every other
+// control character is dropped, so that no character the stored formats use to part their values
+// (the carriage return that ends a group, the escape that ends a list entry) gets into a field.
+QString one_line_of(const QString& text) {
+  QString line;
+  for (QChar c : text) {
+    if (c == '\r' || c == '\n') break;
+    if (c == '\t')
+      line += ' ';
+    else if (c.unicode() >= 0x20 && c.unicode() != 0x7F)
+      line += c;
+  }
+  return line;
+}
+
+// A one-line field: text pasted or dropped into it goes in by one rule, whichever way it comes
+// (Ctrl+V, Shift+Insert, the context menu, the middle button, a drag): the plain text of what is
+// offered (rich text alone gives the text it shows), its first line only, and only when the
+// program's insert filter passes it, so that a field that refuses a typed letter refuses a pasted
+// one too and takes a pasted number that it would take typed.
 class EditFieldWidget : public QLineEdit {
  public:
   EditFieldWidget(const QString& text, QWidget* parent) : QLineEdit(text, parent) {}
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
-    if (event->matches(QKeySequence::Paste) && refuses(clipboard_text(QClipboard::Clipboard))) {
+    if (event->matches(QKeySequence::Paste)) {
       event->accept();
+      paste_from(QClipboard::Clipboard);
       return;
     }
     QLineEdit::keyPressEvent(event);
@@ -237,53 +258,111 @@ class EditFieldWidget : public QLineEdit {
     if (!menu) return;
     for (QAction* action : menu->actions()) {
       if (!QObject::disconnect(action, SIGNAL(triggered()), this, SLOT(paste()))) continue;
-      QObject::connect(action, &QAction::triggered, this, [this] {
-        if (!refuses(clipboard_text(QClipboard::Clipboard))) paste();
-      });
+      action->setEnabled(!isReadOnly() && !offered(QClipboard::Clipboard).isEmpty());
+      QObject::connect(action, &QAction::triggered, this,
+                       [this] { paste_from(QClipboard::Clipboard); });
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
   }
 
-  void mouseReleaseEvent(QMouseEvent* event) override {
-    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() &&
-        !isReadOnly()) {
-      setCursorPosition(cursorPositionAt(event->position().toPoint()));
-      if (refuses(clipboard_text(QClipboard::Selection))) {
-        event->accept();
-        return;
-      }
+  void focusInEvent(QFocusEvent* event) override {
+    focusedByPress_ = event->reason() == Qt::MouseFocusReason;
+    QLineEdit::focusInEvent(event);
+  }
+
+  // A middle click is a click and a paste. As any click, it selects the whole text of a field it
+  // enters, and leaves the selection of a field that has the focus (the caret goes where it falls
+  // when nothing is selected); as any paste, it replaces what is selected. So a number pasted by
+  // the middle button goes in wherever Shift+Insert would put it.
+  void mousePressEvent(QMouseEvent* event) override {
+    bool entered = std::exchange(focusedByPress_, false);
+    if (event->button() != Qt::MiddleButton || !middle_pastes()) {
+      QLineEdit::mousePressEvent(event);
+      return;
     }
-    QLineEdit::mouseReleaseEvent(event);
+    if (entered) {
+      note_entered_by_middle_click(gadget_owning_widget(this));
+      middleFrom_ = 0;
+      middleLength_ = static_cast<int>(text().size());
+    } else if (hasSelectedText()) {
+      middleFrom_ = selectionStart();
+      middleLength_ = static_cast<int>(selectedText().size());
+    } else {
+      middleFrom_ = cursorPositionAt(event->position().toPoint());
+      middleLength_ = 0;
+    }
+    event->accept();
+  }
+
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (event->button() != Qt::MiddleButton || !middle_pastes()) {
+      QLineEdit::mouseReleaseEvent(event);
+      return;
+    }
+    if (middleLength_ > 0)
+      setSelection(middleFrom_, middleLength_);
+    else
+      setCursorPosition(middleFrom_);
+    paste_from(QClipboard::Selection);
+    event->accept();
   }
 
   void dragEnterEvent(QDragEnterEvent* event) override {
-    QLineEdit::dragEnterEvent(event);
-    if (event->isAccepted() && refuses(event->mimeData()->text())) event->ignore();
+    forward_drag<QDragEnterEvent>(event,
+                                  [this](QDragEnterEvent* e) { QLineEdit::dragEnterEvent(e); });
   }
 
   // The caret follows the drag, so the filter sees the field as the drop would leave it.
   void dragMoveEvent(QDragMoveEvent* event) override {
-    QLineEdit::dragMoveEvent(event);
-    if (event->isAccepted() && refuses(event->mimeData()->text())) event->ignore();
+    forward_drag<QDragMoveEvent>(event, [this](QDragMoveEvent* e) { QLineEdit::dragMoveEvent(e); });
   }
 
   void dropEvent(QDropEvent* event) override {
     if (!isReadOnly()) setCursorPosition(cursorPositionAt(event->position().toPoint()));
-    if (refuses(event->mimeData()->text())) {
-      event->ignore();
-      return;
-    }
-    QLineEdit::dropEvent(event);
+    forward_drag<QDropEvent>(event, [this](QDropEvent* e) { QLineEdit::dropEvent(e); });
   }
 
  private:
-  static QString clipboard_text(QClipboard::Mode mode) {
-    return QGuiApplication::clipboard()->text(mode);
+  bool middle_pastes() const {
+    return QGuiApplication::clipboard()->supportsSelection() && !isReadOnly();
   }
+
+  static QString offered(QClipboard::Mode mode) {
+    return one_line_of(plain_text_of(QGuiApplication::clipboard()->mimeData(mode)));
+  }
+
+  // Nothing to insert inserts nothing: an empty clipboard or a picture leaves the selection.
+  void paste_from(QClipboard::Mode mode) {
+    QString text = offered(mode);
+    if (isReadOnly() || text.isEmpty() || refuses(text)) return;
+    insert(text);
+  }
+
+  // The field's own drag handling, shown only the text the field would take.
+  template <typename DragEvent, typename Handle>
+  void forward_drag(DragEvent* event, Handle handle) {
+    QString text = one_line_of(plain_text_of(event->mimeData()));
+    if (text.isEmpty() || refuses(text)) {
+      event->ignore();
+      return;
+    }
+    QMimeData line;
+    line.setText(text);
+    DragEvent taken(event->position().toPoint(), event->possibleActions(), &line, event->buttons(),
+                    event->modifiers());
+    taken.setDropAction(event->dropAction());
+    handle(&taken);
+    event->setDropAction(taken.dropAction());
+    event->setAccepted(taken.isAccepted());
+  }
+
   bool refuses(const QString& text) const {
     return insert_refused(gadget_owning_widget(this), text);
   }
+
+  bool focusedByPress_ = false;            // the focus came with the mouse press being handled
+  int middleFrom_ = 0, middleLength_ = 0;  // where a middle click pastes
 };
 
 // A container: an optional frame around a client area into which the children go, so that
@@ -836,6 +915,8 @@ int ui_create_combo_box(int gadget, int x, int y, int width, int height, int fla
   auto* combo = new QComboBox(parent);
   if (flags & kComboEditable) {
     combo->setEditable(true);
+    // Its edit part takes pasted and dropped text as every one-line field does.
+    combo->setLineEdit(new EditFieldWidget(QString(), combo));
     combo->setCompleter(nullptr);  // the program brings its own type-ahead
     combo->setInsertPolicy(QComboBox::NoInsert);
   }

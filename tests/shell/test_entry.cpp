@@ -197,15 +197,15 @@ struct TextControl {
   bool numeric, multiLine;
 };
 
-// What a control holds after the insertion: the clipboard's text (a rich edit reads the text of
-// rich text that comes alone), nothing where a numeric field would refuse the text typed, and
-// nothing from Ctrl+V there at all, as Ctrl with a letter is refused like the letter.
+// What a control holds after the insertion, whichever way it came: the clipboard's plain text (the
+// text of rich text that comes alone), and nothing where a numeric field would refuse that text
+// typed.
 std::string Expected(const TextControl& control, const Clip& clip, Route route) {
   if (route == kMiddleClick && !QApplication::clipboard()->supportsSelection()) return "";
   std::string text = clip.text;
-  if (text.empty() && control.multiLine && !clip.html.empty()) text = "4.25";
+  if (text.empty() && !clip.html.empty()) text = "4.25";
   if (!control.numeric) return text;
-  return route != kCtrlV && text == "12.5" ? text : "";
+  return text == "12.5" || text == "4.25" ? text : "";
 }
 
 class EntryTest : public testing::Test {
@@ -278,7 +278,7 @@ TEST_F(EntryTest, NumericFieldsJudgePastedTextAtTheCaretAndRefuseCtrlLetters) {
       {"1.5", 3, ".2", "1.5"},
       {"", 0, "1,234", ""},
       {"", 0, "$12", ""},
-      {"", 0, "12\n", ""},
+      {"", 0, "12\n3", "12"},
       {"", 0, "\xd9\xa1\xd9\xa2", ""},  // Arabic-Indic digits
   };
   for (const Case& c : cases) {
@@ -316,6 +316,168 @@ TEST_F(EntryTest, NumericFieldsJudgePastedTextAtTheCaretAndRefuseCtrlLetters) {
   EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "cut me");
 }
 
+// The field's own context menu lends the focus to the menu and gets it back: that is no entry into
+// the field, so the text typed so far stays, the paste goes in at the caret and typing goes on
+// after it, in the multi-line fields of every tool and in a one-line field alike.
+TEST_F(EntryTest, PastingFromAFieldsOwnMenuKeepsWhatItHolds) {
+  struct Field {
+    int kind, gadget;
+  };
+  std::vector<Field> fields;
+  for (int kind : {kIncident, kBeforeAfter, kConcurrent, kPotential}) {
+    OpenNewRecord(kind);
+    if (kind == kIncident) {
+      Click(shell::MiddleTabs.gadgets[8]);
+      fields.push_back({kind, Incident(0, 6, 2)});  // the incident description
+      fields.push_back({kind, Incident(0, 3, 2)});
+    } else {
+      Click(shell::StepTabs.gadgets[8]);
+      fields.push_back({kind, AnalysisCell(kind, 8, 3, 1, 2)});  // the brief summary
+    }
+    for (const Field& field : fields) {
+      if (field.kind != kind) continue;
+      SCOPED_TRACE("tool " + std::to_string(kind) + ", type " +
+                   std::to_string(ui::ui_gadget_type_code(field.gadget)));
+      ui::ui_set_gadget_text(field.gadget, "");
+      driver::Type(field.gadget, "A sentence");
+      QApplication::clipboard()->setText(" and more");
+      PasteFromContextMenu(field.gadget);
+      EXPECT_EQ(ui::ui_focused_gadget(), field.gadget);
+      EXPECT_EQ(Text(field.gadget), "A sentence and more");
+      driver::PressKeyOnFocus(Qt::Key_Period);
+      EXPECT_EQ(Text(field.gadget), "A sentence and more.");
+    }
+  }
+}
+
+// A one-line field keeps the first line of what is pasted or dropped into it, whichever way it
+// comes, so that no line break (nor another character the stored formats part their values by)
+// reaches a stored text: a group name with a carriage return would end its group early in the
+// stored group table and read back as a phantom group carrying the group's figures.
+TEST_F(EntryTest, AOneLineFieldKeepsTheFirstLineOfWhatIsPasted) {
+  const Clip breaks[] = {{"CR LF", "Fitters\r\nShop", "", false},
+                         {"CR", "Fitters\rShop", "", false},
+                         {"LF", "Fitters\nShop", "", false},
+                         {"escape and tab", "Fit\x1bters\tShop", "", false}};
+  auto expected = [](const Clip& clip) {
+    return clip.text[3] == '\x1b' ? std::string("Fitters Shop") : std::string("Fitters");
+  };
+  // Every kind of one-line field: text, editable combo, the workplace name, an analysis's own.
+  OpenNewRecord(kIncident);
+  const int incidentFields[] = {Incident(0, 3, 2), Incident(0, 14, 2), shell::CompanyNameField};
+  for (int field : incidentFields) {
+    for (const Clip& clip : breaks) {
+      for (Route route : {kCtrlV, kShiftInsert, kContextMenu, kMiddleClick, kDrop}) {
+        if (route == kMiddleClick && !QApplication::clipboard()->supportsSelection()) continue;
+        SCOPED_TRACE(std::string(clip.name) + ", " + kRouteNames[route]);
+        ui::ui_set_gadget_text(field, "");
+        Insert(field, clip, route);
+        EXPECT_EQ(Text(field), expected(clip));
+      }
+    }
+  }
+  // A number's first line is a number the numeric field takes.
+  Click(shell::MiddleTabs.gadgets[7]);
+  ui::ui_set_gadget_text(Incident(1, 8, 4), "");
+  Insert(Incident(1, 8, 4), Clip{"number", "12.5\r\n7", "", false}, kCtrlV);
+  EXPECT_EQ(Text(Incident(1, 8, 4)), "12.5");
+
+  // Saved and opened again, an incident keeps the one line.
+  Click(shell::MiddleTabs.gadgets[8]);
+  Insert(Incident(0, 3, 2), breaks[0], kCtrlV);
+  Click(shell::StepBarButtons[kIncident][shell::StepButtonSaveCurrent]);
+  OpenNewRecord(kIncident);
+  EXPECT_EQ(Text(Incident(0, 3, 2)), "");
+  Click(shell::MiddleTabs.gadgets[9]);
+  Click(shell::HomeTiles[kIncident][shell::TilePast]);
+  driver::ClickListRow(shell::SavedRecordList[kIncident], 0);
+  EXPECT_EQ(Text(Incident(0, 0, 0)), "1");
+  EXPECT_EQ(Text(Incident(0, 3, 2)), "Fitters");
+
+  // An analysis's occupational group named by a paste, filled, saved and opened again keeps its
+  // figures and no second group appears.
+  for (int kind : {kBeforeAfter, kConcurrent, kPotential}) {
+    for (const Clip& clip : {breaks[0], breaks[1]}) {
+      SCOPED_TRACE("tool " + std::to_string(kind) + ", " + clip.name);
+      OpenNewRecord(kind);
+      auto cell = [kind](int row, int column) { return AnalysisCell(kind, 7, row, column, 2); };
+      Click(shell::StepTabs.gadgets[8]);
+      Insert(AnalysisCell(kind, 8, 2, 1, 2), clip, kCtrlV);  // the intervention name
+      Click(shell::StepTabs.gadgets[7]);
+      Insert(cell(4, 2), clip, kCtrlV);
+      EXPECT_EQ(Text(cell(4, 2)), "Fitters");
+      driver::Type(cell(5, 1), "10");
+      driver::Type(cell(6, 1), "1000");
+      driver::Type(cell(7, 1), "20");
+      if (kind != kPotential) {
+        driver::Type(cell(6, 2), "1200");
+        driver::Type(cell(7, 2), "21");
+      }
+      driver::PressKeyOnFocus(Qt::Key_Tab);
+      const std::string hours[] = {Text(cell(18, 1)), Text(cell(18, 2))};
+      const std::string cost[] = {Text(cell(16, 1)), Text(cell(16, 2))};
+      EXPECT_EQ(hours[0], "1,000");
+      EXPECT_EQ(cost[0], "20,000.00");
+      Click(shell::StepBarButtons[kind][shell::StepButtonSaveCurrent]);
+      std::string number = Text(AnalysisCell(kind, 0, 0, 0, 0));
+      OpenNewRecord(kind);
+      Click(shell::StepTabs.gadgets[9]);
+      Click(shell::HomeTiles[kind][shell::TilePast]);
+      int list = shell::SavedRecordList[kind];
+      int row = 0;
+      while (row < ui::ui_item_count(list) - 1 &&
+             std::to_string(ui::ui_item_user_value(list, row)) != number)
+        ++row;
+      driver::ClickListRow(list, row);
+      ASSERT_EQ(Text(AnalysisCell(kind, 0, 0, 0, 0)), number);
+      Click(shell::StepTabs.gadgets[7]);
+      EXPECT_EQ(Text(cell(4, 2)), "Fitters");
+      EXPECT_EQ(Text(AnalysisCell(kind, 8, 2, 1, 2)), "Fitters");
+      EXPECT_EQ(Text(cell(18, 1)), hours[0]);
+      EXPECT_EQ(Text(cell(18, 2)), hours[1]);
+      EXPECT_EQ(Text(cell(16, 1)), cost[0]);
+      EXPECT_EQ(Text(cell(16, 2)), cost[1]);
+      for (int group = 2; group <= 10; ++group) {
+        EXPECT_EQ(forms::GroupTableOf(kind)[group][0][0], "") << group;
+        EXPECT_EQ(forms::GroupTableOf(kind)[group][0][1], "") << group;
+      }
+    }
+  }
+}
+
+// A middle click pastes as Shift+Insert does: over the "0" a step opens with, over the whole text
+// of a field it enters, and at the point clicked in a field being edited. (Only a screen with a
+// selection clipboard has a middle-button paste.)
+TEST_F(EntryTest, AMiddleClickPastesANumberWhereShiftInsertWould) {
+  if (!QApplication::clipboard()->supportsSelection()) GTEST_SKIP() << "no selection clipboard";
+  OpenNewRecord(kIncident);
+  Click(shell::MiddleTabs.gadgets[7]);
+  int opening = ui::ui_focused_gadget(), other = Incident(1, 8, 4);
+  ASSERT_NE(opening, other);
+  auto middleClick = [](int field, int x) {
+    QApplication::clipboard()->setText("123.45", QClipboard::Selection);
+    QWidget* target = Widget(field);
+    QTest::mouseClick(target, Qt::MiddleButton, Qt::NoModifier,
+                      QPoint(x < 0 ? target->width() + x : x, target->height() / 2));
+    driver::Pump();
+  };
+  ASSERT_EQ(Text(opening), "0");
+  middleClick(opening, 4);
+  EXPECT_EQ(Text(opening), "123.45");
+  driver::PressKeyOnFocus(Qt::Key_Tab);
+  ui::ui_set_gadget_text(other, "0");
+  driver::Focus(opening);
+  middleClick(other, 4);
+  EXPECT_EQ(Text(other), "123.45");
+  EXPECT_EQ(ui::ui_focused_gadget(), other);
+  ui::ui_set_gadget_text(other, "5.5");
+  middleClick(other, -3);
+  EXPECT_EQ(Text(other), "5.5");  // a second point is refused here as it is typed
+  ui::ui_set_gadget_text(other, "");
+  middleClick(other, 4);
+  EXPECT_EQ(Text(other), "123.45");
+}
+
 // ---- Dates
 // ---------------------------------------------------------------------------------------
 
@@ -345,13 +507,12 @@ std::vector<int> ClickPlaces(int picker) {
           r.right() - 2};
 }
 
+// One order in every picker of every tool: month, day, year, as every picker shows its date.
 TEST_F(EntryTest, AWholeDateTypedAfterOneClickAnywhereInEveryKindOfPicker) {
   for (int kind : {kIncident, kBeforeAfter, kConcurrent, kPotential}) {
     int picker = OpenNewRecord(kind);
-    bool dayFirst = DayFirst(picker);
-    const std::vector<std::string> typings =
-        dayFirst ? std::vector<std::string>{"05/03/2010", "5/3/2010", "05032010"}
-                 : std::vector<std::string>{"03/05/2010", "3/5/2010", "03052010"};
+    EXPECT_FALSE(DayFirst(picker)) << kind;
+    const std::vector<std::string> typings{"03/05/2010", "3/5/2010", "03052010"};
     for (int x : ClickPlaces(picker)) {
       for (const std::string& typed : typings) {
         SCOPED_TRACE("tool " + std::to_string(kind) + ", x " + std::to_string(x) + ", " + typed);
@@ -370,7 +531,7 @@ TEST_F(EntryTest, AWholeDateTypedAfterOneClickAnywhereInEveryKindOfPicker) {
       }
     }
     // What it shows afterwards is the date in the picker's own display.
-    if (kind == kIncident) {
+    if (kind == kIncident || kind == kBeforeAfter) {
       EXPECT_EQ(Text(picker), "03/05/2010");
     }
     if (kind == kConcurrent || kind == kPotential) {
@@ -448,6 +609,135 @@ TEST_F(EntryTest, EveryArrowPressStepsEveryKindOfPicker) {
       }
     }
   }
+}
+
+// Up on a month's last day steps to the next month's first in every kind of picker, and Down
+// steps back.
+TEST_F(EntryTest, UpOnAMonthsLastDayStepsToTheNextDay) {
+  for (int kind : {kIncident, kBeforeAfter, kConcurrent, kPotential}) {
+    int picker = OpenNewRecord(kind);
+    const QDate lastDays[] = {QDate(2006, 12, 31), QDate(2008, 6, 30), QDate(2008, 2, 29)};
+    for (QDate last : lastDays) {
+      SCOPED_TRACE("tool " + std::to_string(kind) + ", " + last.toString().toStdString());
+      driver::Focus(Elsewhere(kind));
+      ui::ui_set_date_picker_date(picker, last.year(), last.month(), last.day());
+      driver::ClickOnDatePart(picker, QDateTimeEdit::DaySection);
+      driver::PressKeyOnFocus(Qt::Key_Up);
+      EXPECT_EQ(DateOf(picker), last.addDays(1));
+      driver::PressKeyOnFocus(Qt::Key_Down);
+      EXPECT_EQ(DateOf(picker), last);
+    }
+  }
+}
+
+// A date is put in order with the others only once it is finished. While it is typed it passes
+// through dates nobody meant, and those move nothing; a finished date that lies out of order
+// moves the later dates, and a message names each date moved.
+TEST_F(EntryTest, DatesAreOrderedOnlyOnceAWholeDateIsTypedAndEveryMoveIsTold) {
+  auto typeKeys = [](const std::string& keys) {
+    for (char c : keys) driver::PressKeyOnFocus(c == '/' ? Qt::Key_Slash : Qt::Key_0 + c - '0');
+  };
+  auto set = [](int picker, QDate date) {
+    ui::ui_set_date_picker_date(picker, date.year(), date.month(), date.day());
+  };
+  ui::ui_script_message_answers(std::vector<int>(4, ui::kAnswerOk));
+  OpenNewRecord(kBeforeAfter);
+  auto ba = [](int page, int row, int column) {
+    return AnalysisCell(kBeforeAfter, page, row, column, 2);
+  };
+  const QDate dates[] = {QDate(2009, 1, 5), QDate(2010, 6, 11), QDate(2010, 6, 12),
+                         QDate(2010, 12, 31)};
+  const int pickers[] = {ba(7, 2, 1), ba(7, 3, 1), ba(7, 2, 2), ba(7, 3, 2)};
+  auto reset = [&] {
+    driver::Focus(Elsewhere(kBeforeAfter));
+    for (int i = 0; i < 4; ++i) {
+      set(pickers[i], dates[i]);
+      set(pickers[i] == ba(7, 2, 1)   ? ba(6, 2, 1)
+          : pickers[i] == ba(7, 3, 1) ? ba(6, 3, 1)
+          : pickers[i] == ba(7, 2, 2) ? ba(6, 2, 2)
+                                      : ba(6, 3, 2),
+          dates[i]);
+    }
+    ui::ui_clear_shown_messages();
+  };
+  // The before period's end retyped into the previous year passes the 15th of June 2010.
+  reset();
+  driver::ClickOnDatePart(ba(7, 3, 1), QDateTimeEdit::MonthSection);
+  typeKeys("06/15/2009");
+  EXPECT_EQ(DateOf(ba(7, 3, 1)), QDate(2009, 6, 15));
+  driver::Focus(Elsewhere(kBeforeAfter));
+  for (int page : {7, 6}) {
+    EXPECT_EQ(DateOf(ba(page, 2, 2)), QDate(2010, 6, 12)) << page;
+    EXPECT_EQ(DateOf(ba(page, 3, 2)), QDate(2010, 12, 31)) << page;
+  }
+  EXPECT_EQ(DateOf(ba(6, 3, 1)), QDate(2009, 6, 15));
+  EXPECT_TRUE(ui::ui_shown_messages().empty());
+
+  // A before-period end after the after period's start moves that start (and its Step 3 copy)
+  // once the whole date is typed, and says so; the after period's end stays.
+  reset();
+  driver::ClickOnDatePart(ba(7, 3, 1), QDateTimeEdit::MonthSection);
+  typeKeys("07/01/201");
+  EXPECT_EQ(DateOf(ba(7, 2, 2)), QDate(2010, 6, 12));
+  EXPECT_TRUE(ui::ui_shown_messages().empty());
+  typeKeys("0");
+  EXPECT_EQ(DateOf(ba(7, 3, 1)), QDate(2010, 7, 1));
+  for (int page : {7, 6}) {
+    EXPECT_EQ(DateOf(ba(page, 2, 2)), QDate(2010, 7, 1)) << page;
+    EXPECT_EQ(DateOf(ba(page, 3, 2)), QDate(2010, 12, 31)) << page;
+  }
+  ASSERT_EQ(ui::ui_shown_messages().size(), 1u);
+  const std::string told = ui::ui_shown_messages()[0].text;
+  EXPECT_NE(told.find("Step 2, start of the after period: July 1, 2010"), std::string::npos)
+      << told;
+  EXPECT_NE(told.find("Step 3, start of the after period: July 1, 2010"), std::string::npos)
+      << told;
+  EXPECT_EQ(told.find("end of the after period"), std::string::npos) << told;
+  driver::Focus(Elsewhere(kBeforeAfter));
+  EXPECT_EQ(ui::ui_shown_messages().size(), 1u);  // leaving finds nothing more to move
+
+  // A concurrent groups start retyped a year earlier passes a date after its end on the way.
+  for (int kind : {kConcurrent, kPotential}) {
+    SCOPED_TRACE(kind);
+    int start = OpenNewRecord(kind), end = AnalysisCell(kind, 7, 3, 1, 2);
+    driver::Focus(Elsewhere(kind));
+    set(start, QDate(2010, 1, 1));
+    set(end, QDate(2010, 1, 20));
+    ui::ui_clear_shown_messages();
+    driver::ClickOnDatePart(start, QDateTimeEdit::DaySection);
+    typeKeys("01/25/2009");
+    driver::Focus(Elsewhere(kind));
+    EXPECT_EQ(DateOf(start), QDate(2009, 1, 25));
+    EXPECT_EQ(DateOf(end), QDate(2010, 1, 20));
+    EXPECT_TRUE(ui::ui_shown_messages().empty());
+  }
+}
+
+// A field that has the focus with its "0" selected as its step opens takes a click as a field
+// without the focus does: typing then replaces the "0" on every step whose first control is one.
+// Once entered, a click puts the caret where it falls.
+TEST_F(EntryTest, AClickIntoTheFieldThatOpensAStepActsAsOnAnyOtherField) {
+  int pages = 0;
+  for (int kind : {kIncident, kBeforeAfter, kConcurrent, kPotential}) {
+    OpenNewRecord(kind);
+    for (int step = 1; step <= 8; ++step) {
+      Click(kind == kIncident ? shell::MiddleTabs.gadgets[9 - step]
+                              : shell::StepTabs.gadgets[9 - step]);
+      int field = ui::ui_focused_gadget();
+      if (field < 0 || ui::ui_gadget_type_code(field) != ui::kTypeEditField || Text(field) != "0")
+        continue;
+      SCOPED_TRACE("tool " + std::to_string(kind) + ", step " + std::to_string(step));
+      ++pages;
+      int middle = Widget(field)->height() / 2;
+      driver::ClickAt(field, 3, middle);
+      driver::PressKeyOnFocus(Qt::Key_5);
+      EXPECT_EQ(Text(field), "5");
+      driver::ClickAt(field, 3, middle);
+      driver::PressKeyOnFocus(Qt::Key_1);
+      EXPECT_EQ(Text(field), "15");
+    }
+  }
+  EXPECT_GE(pages, 10);
 }
 
 // A date is the person's change like any other: changing only a date of each tool (a stored

@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "analysis/pages/analysis_rows.h"
 #include "analysis/pages/analysis_tables.h"
@@ -37,8 +38,13 @@ int Cell(AnalysisTool tool, int page, int row, int column, int part) {
 class StepControlsTest : public testing::Test {
  protected:
   driver::ProgramSession session;
-  // The test main runs every test on the fast clock already.
-  void SetUp() override { ASSERT_TRUE(session.started); }
+  // The test main runs every test on the fast clock already. Dates moved into order are told
+  // in a message, which is answered here so that the tests run on a screen too.
+  void SetUp() override {
+    ASSERT_TRUE(session.started);
+    ui::ui_script_message_answers(std::vector<int>(50, ui::kAnswerOk));
+  }
+  void TearDown() override { ui::ui_script_message_answers({}); }
 
   // Opens the tool, starts a new analysis and walks to the step with the step bar.
   static void OpenStep(AnalysisTool tool, int step) {

@@ -42,8 +42,12 @@ int WeekdayPicker(double x, double w) {
   return picker;
 }
 
+// Month, day and year in figures, in the order every other picker shows and takes them: the
+// incident's pickers show month/day/year and the weekday-and-month pickers the month before the
+// day, so the same digits typed give the same date in every tool.
 int PlainPicker(double x, double w) {
-  return ui::ui_create_date_picker(-1, ScaleX(x), ScaleY(15), ScaleX(w), ScaleY(20), "", 0, 0);
+  return ui::ui_create_date_picker(-1, ScaleX(x), ScaleY(15), ScaleX(w), ScaleY(20),
+                                   "%mm/%dd/%yyyy", 0, 0);
 }
 
 // One date for both columns: the second column's cell holds a picker that is never shown.
