@@ -57,10 +57,27 @@ void Record(int part, int gadget) {
     IncidentGadgets[R.page][R.row][part] = gadget;
 }
 
+// The relative luminance of an RGB colour, as contrast ratios are reckoned.
+double Luminance(int colour) {
+  auto channel = [](int value) {
+    double c = value / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(colour & 255) + 0.7152 * channel((colour >> 8) & 255) +
+         0.0722 * channel((colour >> 16) & 255);
+}
+
+// Black text stays black where it reads on its background (at least 4.5:1) and turns white where
+// it does not: the blue totals of Step 8 and the running grand totals are dark.
+int Readable(int back, int textColour) {
+  if (textColour != kBlack) return textColour;
+  return (Luminance(back) + 0.05) / 0.05 >= 4.5 ? kBlack : kWhite;
+}
+
 int Label(double x, double y, double w, double h, const std::string& text, int flags, int back,
           int textColour = kBlack, int font = -1) {
   int label = ui::ui_create_label(-1, ScaleX(x), ScaleY(y), ScaleX(w), ScaleY(h), text, flags);
-  shell::StyleGadget(label, back, textColour, font);
+  shell::StyleGadget(label, back, Readable(back, textColour), font);
   return label;
 }
 
@@ -187,7 +204,7 @@ int SummaryValue(int back, double valueWidth, int font) {
 void TotalPair(int captionBack, int back, const std::string& caption, bool step6) {
   int captionBox = Box(740, 144, captionBack);
   int label = Label(0, 0, 144, 35, caption, kMidCentre, captionBack, kWhite, kCaptionFont);
-  shell::StyleGadget(label, back, kBlack, 5);
+  shell::StyleGadget(label, back, Readable(back, kBlack), 5);
   EndBox();
   Record(3, label);
   int value = 0;
@@ -585,7 +602,7 @@ int AddIncidentRow(int rowKind, int page, int row, const std::string& label, int
     text = ui::ui_create_label(-1, ScaleX(frame.labelX), 0, labelWidth, ScaleY(labelHeight), label,
                                frame.labelFlags);
   }
-  shell::StyleGadget(text, back, frame.labelText, frame.labelFont);
+  shell::StyleGadget(text, back, Readable(back, frame.labelText), frame.labelFont);
   Record(1, text);
   R.question = ui::ui_caption_text(label);
   R.label = text;

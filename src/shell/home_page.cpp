@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "shell/globals.h"
 #include "ui/draw.h"
@@ -116,15 +117,19 @@ void BuildHomePage() {
   int textWidth = ScaleX(360), textHeight = ScaleY(100);
   int free = gap - 3 * tileHeight, q = free / 4, s = (free - 2 * q) / 2;
   int g = (ui::ui_gadget_width(HomeScreen) - pictureWidth - tileWidth - textWidth) / 3;
+  std::vector<int> descriptions;
   for (int i = 0; i < 3; ++i) {
     const HomeTileText& text = kHomeTiles[i];
     int y = top + q + i * (s + tileHeight);
     HomeSectionTiles[text.tile] = Tile(pictureWidth + g, y, tileWidth, tileHeight, text.caption);
     ui::ui_set_gadget_accessible(HomeSectionTiles[text.tile], "",
                                  ui::ui_caption_text(text.description), 0);
-    Label(pictureWidth + 2 * g + tileWidth, y + static_cast<int>(std::nearbyint(0.1 * textHeight)),
-          textWidth, textHeight, text.description, 0, kBlack, RowColourA, kDescriptionFont);
+    descriptions.push_back(Label(
+        pictureWidth + 2 * g + tileWidth, y + static_cast<int>(std::nearbyint(0.1 * textHeight)),
+        textWidth, textHeight, text.description, 0, kBlack, RowColourA, kDescriptionFont));
   }
+  // The three descriptions read as one kind of text, so they keep one size.
+  ui::ui_tie_label_sizes(descriptions);
   ui::ui_pop_parent();
 }
 
@@ -178,6 +183,7 @@ void BuildOwnAnalysisOptionsPage() {
                     ui::kLabelCentre | ui::kLabelCentreImage, AccentOrangeColour, DarkBlueColour,
                     TitleFont);
   int top = Bottom(title);
+  std::vector<int> descriptions;
   for (int k = 1; k <= 3; ++k) {
     const OptionRow& row = kOptionRows[k - 1];
     int y = top + ScaleY(row.topOffset);
@@ -193,14 +199,15 @@ void BuildOwnAnalysisOptionsPage() {
     }
     std::string name = k < 3 ? ui::ui_caption_text(row.caption) : kOptionThreeName;
     ui::ui_set_gadget_accessible(AnalysisOptionTiles[k], "", row.description, 0);
-    Label(ScaleX(400), y + ScaleY(30), ScaleX(600), ScaleY(100), row.description, 0, kBlack,
-          RowColourA, kDescriptionFont);
+    descriptions.push_back(Label(ScaleX(400), y + ScaleY(30), ScaleX(600), ScaleY(100),
+                                 row.description, 0, kBlack, RowColourA, kDescriptionFont));
     int link = Label(ScaleX(400), top + ScaleY(row.linkOffset), ScaleX(600), ScaleY(30),
                      "Learn more", ui::kLabelNotify, LinkBlueColour, RowColourA, kDescriptionFont);
     ui::ui_set_gadget_activation(link, ui::kRoleLink);
     ui::ui_set_gadget_accessible(link, "Learn more about " + name, "", 0);
     AddGuideLink(link, row.guidePosition, 1);
   }
+  ui::ui_tie_label_sizes(descriptions);
   ui::ui_pop_parent();
 }
 

@@ -243,7 +243,10 @@ void ui_set_gadget_attribute(int gadget, int attribute, int value);
 void ui_set_gadget_color(int gadget, int which, int colour);
 int ui_gadget_color(int gadget, int which);     // -1 when never set
 void ui_set_gadget_font(int gadget, int font);  // a font number of font_create
-void ui_set_default_font(int font);             // font of every gadget created afterwards
+// Labels that stand side by side as one kind of text: each is drawn at the size the most crowded
+// of them fits in.
+void ui_tie_label_sizes(const std::vector<int>& labels);
+void ui_set_default_font(int font);  // font of every gadget created afterwards
 void ui_set_gadget_tooltip(int gadget, const std::string& text);
 void ui_set_gadget_hidden(int gadget, int hide);
 void ui_set_gadget_tab_stop(int gadget, int tabStop);  // 0 takes it out of the Tab order

@@ -288,7 +288,7 @@ int register_gadget(int gadget, int type, QWidget* widget, int x, int y, int wid
   if (std::vector<int>* siblings = children_list(g->window, g->parent))
     if (gadget != g->parent) siblings->push_back(gadget);
   mark_gadget_widgets(widget, gadget);
-  widget->setGeometry(x, y, std::max(0, width), std::max(0, height));
+  set_gadget_geometry(widget, QRect(x, y, std::max(0, width), std::max(0, height)));
   widget->show();
   refit_labels_under(widget);
   return gadget;
@@ -599,41 +599,43 @@ int ui_gadget_disabled(int gadget) {
 void ui_set_gadget_bounds(int gadget, int x, int y, int width, int height) {
   Gadget* g = find_gadget(gadget);
   if (!g || gadget == 0) return;
-  QRect r = g->widget->geometry();
+  QRect r = gadget_geometry(g->widget);
   if (x != kKeep) r.moveLeft(x);
   if (y != kKeep) r.moveTop(y);
   if (width != kKeep) r.setWidth(std::max(0, width));
   if (height != kKeep) r.setHeight(std::max(0, height));
   QRect before = g->widget->geometry();
-  g->widget->setGeometry(r);
+  set_gadget_geometry(g->widget, r);
   if (r != before) refit_labels_under(g->widget, before);
 }
 
 int ui_gadget_x(int gadget) {
   Gadget* g = find_gadget(gadget);
-  return g ? g->widget->x() : 0;
+  return g ? gadget_geometry(g->widget).x() : 0;
 }
 
 int ui_gadget_y(int gadget) {
   Gadget* g = find_gadget(gadget);
-  return g ? g->widget->y() : 0;
+  return g ? gadget_geometry(g->widget).y() : 0;
 }
 
 int ui_gadget_width(int gadget) {
   Gadget* g = find_gadget(gadget);
-  return g ? g->widget->width() : 0;
+  return g ? gadget_geometry(g->widget).width() : 0;
 }
 
 int ui_gadget_height(int gadget) {
   Gadget* g = find_gadget(gadget);
-  return g ? g->widget->height() : 0;
+  return g ? gadget_geometry(g->widget).height() : 0;
 }
 
 Rect ui_gadget_screen_rect(int gadget) {
   Gadget* g = find_gadget(gadget);
   if (!g) return {};
-  QPoint p = g->widget->mapToGlobal(QPoint(0, 0));
-  return Rect{p.x(), p.y(), g->widget->width(), g->widget->height()};
+  QRect box = gadget_geometry(g->widget);
+  QWidget* parent = g->widget->parentWidget();
+  QPoint p = parent ? parent->mapToGlobal(box.topLeft()) : g->widget->mapToGlobal(QPoint(0, 0));
+  return Rect{p.x(), p.y(), box.width(), box.height()};
 }
 
 int ui_gadget_parent(int gadget) {

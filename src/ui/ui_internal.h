@@ -113,6 +113,9 @@ void apply_scroll_request(int gadget, int request, int position);
 void step_up_down(int gadget, int step);  // as a click on an arrow of the up-down
 // Scrolls every scroll area that holds the gadget so that it shows (the focus went to it).
 void scroll_into_view(int gadget);
+// The box the program gave a control, in its container: a label may grow past it into free room.
+QRect gadget_geometry(const QWidget* widget);
+void set_gadget_geometry(QWidget* widget, const QRect& box);
 void set_gadget_font(Gadget* g, const QFont& font);  // a label fits its text in the new font
 // The labels made before the widget in its container that it overlaps, or overlapped at
 // `before`, fit their text again.

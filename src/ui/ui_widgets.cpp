@@ -17,6 +17,7 @@
 #include <QMimeData>
 #include <QMoveEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
@@ -26,6 +27,7 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "ui/draw_internal.h"
@@ -74,12 +76,19 @@ QString static_text(const std::string& text) {
 // platform's static control, which draws its text without margins; the stand-in fonts run taller
 // and wider, and a figure can grow past any box. So where the glyphs would reach beyond the box
 // (or beyond the container that holds it, or under a control made after it) the label moves them
-// inside through its contents margins, and where they cannot fit at all it draws them in the
-// largest smaller font that fits. The text is clipped by the frame only, so that a glyph moved
-// inside shows whole; a text without blanks stays on one line rather than breaking inside a
-// figure. A word of a longer text that is wider than its line breaks anywhere, where the
-// toolkit's label would move the word to a line of its own and cut it at the edge. Only what can
-// show is laid out, so a label given a megabyte of text paints as fast as a short one.
+// inside through its contents margins; a one-line text then takes the free room of the container
+// it stands in (a figure in a table cell is much narrower than its cell), and a wrapping text
+// breaks into as many lines as its room holds. Only then does a text shrink, and never below four
+// fifths of its size; a figure never shrinks, so that a column's figures stay of one size. What
+// still cannot fit shows a sign that it does not, with the whole text as its tooltip (the
+// accessible text is the whole text throughout): a figure fills its box with "#", as a
+// spreadsheet does, since any part of a figure would read as another figure; other text ends in
+// "…". The text is clipped by the frame only, so that a glyph moved inside shows whole; a text
+// without blanks stays on one line rather than breaking inside a figure. A word of a longer text
+// that is wider than its line breaks anywhere, where the toolkit's label would move the word to
+// a line of its own and cut it at the edge. Only what can show is laid out, so a label given a
+// megabyte of text paints as fast as a short one. Labels tied together into one kind of text
+// share the smallest size any of them needs.
 class TextLabel : public QLabel {
  public:
   explicit TextLabel(QWidget* parent) : QLabel(parent) {
@@ -93,6 +102,18 @@ class TextLabel : public QLabel {
     fit();
   }
   void fit();
+  // The box the program gave the label, in its container; the label itself grows past it into
+  // free room where its text needs that.
+  QRect designed() const { return designed_.isValid() ? designed_ : geometry(); }
+  void set_designed(const QRect& box) {
+    designed_ = box;
+    if (geometry() != box)
+      setGeometry(box);
+    else
+      fit();
+  }
+  // Labels of one kind standing side by side: each is drawn at the smallest size any needs.
+  void tie_size(std::shared_ptr<std::vector<QPointer<TextLabel>>> kin) { kin_ = std::move(kin); }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -117,18 +138,27 @@ class TextLabel : public QLabel {
   }
 
  private:
+  // What the fitting chose: the font, the label's geometry in its container, where the text is
+  // laid out in it, and the sign shown in place of a text that cannot fit.
+  struct Fitting {
+    QFont font;
+    QRect geometry;
+    QRect area;
+    QString sign;
+  };
+
   void paint_text() {
     QRect area = contentsRect();
-    QString all = shown_text();
+    QString all = sign_.isEmpty() ? shown_text() : sign_;
     QString shown = all.left(visible_characters(area));
     QPainter painter(this);
     drawFrame(&painter);
     painter.setClipRect(inside());
     if (!wordWrap() || (shown.size() == all.size() && !has_word_wider_than(shown, area.width()))) {
-      int flags = int(alignment()) | wrap_flag() | Qt::TextDontClip;
-      if (buddy()) flags |= Qt::TextShowMnemonic;
-      style()->drawItemText(&painter, area, flags, palette(), isEnabled(), text(),
-                            foregroundRole());
+      int flags = int(alignment()) | wrap_flag(all) | Qt::TextDontClip;
+      if (buddy() && sign_.isEmpty()) flags |= Qt::TextShowMnemonic;
+      style()->drawItemText(&painter, area, flags, palette(), isEnabled(),
+                            sign_.isEmpty() ? text() : sign_, foregroundRole());
       return;
     }
     QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
@@ -146,8 +176,10 @@ class TextLabel : public QLabel {
     int frame = frameWidth();
     return rect().adjusted(frame, frame, -frame, -frame);
   }
-  bool one_word() const { return !text().contains(' ') && !text().contains('\n'); }
-  int wrap_flag() const { return wordWrap() && !one_word() ? int(Qt::TextWordWrap) : 0; }
+  static bool one_word(const QString& text) { return !text.contains(' ') && !text.contains('\n'); }
+  int wrap_flag(const QString& text) const {
+    return wordWrap() && !one_word(text) ? int(Qt::TextWordWrap) : 0;
+  }
 
   // More characters than the area can show, however narrow they are.
   int visible_characters(const QRect& area) const {
@@ -172,16 +204,45 @@ class TextLabel : public QLabel {
     return false;
   }
 
-  QRect glyphs(const QFont& font, const QRect& inside, bool* oneLine) const;
+  QRect glyphs(const QFont& font, const QRect& inside, const QString& text, bool* oneLine) const;
   QRect uncovered(QRect room, const QRect& glyphs) const;
+  QRect free_room(const QRect& box, const QRect& limits) const;
+  QRect showing_room() const;
+  // Where a frameless label's text stands in its container, a quarter blank clear on either side
+  // (the rest of its box, in its container's colour, is free room for a neighbour); a framed
+  // label's whole box.
+  QRect lettering() const {
+    if (frameWidth() > 0 || text().isEmpty()) return frameWidth() > 0 ? geometry() : QRect();
+    QFontMetrics metrics = fontMetrics();
+    QString painted = sign_.isEmpty() ? shown_text() : sign_;
+    QRect block =
+        metrics.boundingRect(contentsRect(), int(alignment()) | wrap_flag(painted), painted);
+    int clear = std::max(1, metrics.horizontalAdvance(' ') / 4);
+    return block.adjusted(-clear, 0, clear, 0).translated(pos());
+  }
+  bool hidden_under() const;
+  bool place(const QFont& font, const QRect& box, const QRect& room, const QString& text,
+             Fitting* fitting) const;
+  Fitting fitted(const QFont& full, int smallest) const;
+  Fitting sign_for(const QFont& full, int smallest) const;
+  int smallest_pixels(int pixels) const;
+  void apply(const Fitting& fitting);
   QFont wanted() const {
     if (ownFont_ || !parentWidget()) return ownFont_ ? wanted_ : font();
     return parentWidget()->font();
   }
+  static int pixels_of(const QFont& font) {
+    return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+  }
   QFont wanted_;
+  QRect designed_;
+  QString sign_;
+  std::shared_ptr<std::vector<QPointer<TextLabel>>> kin_;
+  int needed_ = 0;  // the size the label needs on its own, for the labels tied to it
   bool ownFont_ = false;
   bool fitting_ = false;
   bool unfitted_ = true;  // changed while it did not show
+  bool ownTip_ = false;   // the tooltip is the label's own, telling its whole text
 };
 
 void paint_image(QWidget* widget, int image, bool centred) {
@@ -394,16 +455,17 @@ QRect painted_part(QWidget* widget) {
   return widget->geometry();
 }
 
-// The part of `room` (in the label's coordinates) that the controls made after the label leave
-// uncovered where they paint over the glyphs: of the four sides around each such cover, the one
-// that keeps most of the glyphs. A control that takes the label's whole box hides it on purpose
-// and is left out.
+// The part of `room` (in the label's designed coordinates) that the controls made after the label
+// leave uncovered where they paint over the glyphs: of the four sides around each such cover, the
+// one that keeps most of the glyphs. A control that takes the label's whole box hides it on
+// purpose and is left out.
 QRect TextLabel::uncovered(QRect room, const QRect& glyphs) const {
   const QObjectList& siblings = parentWidget()->children();
+  const QRect whole(QPoint(), designed().size());
   for (qsizetype i = siblings.indexOf(this) + 1; i < siblings.size(); ++i) {
     auto* above = qobject_cast<QWidget*>(siblings[i]);
-    QRect cover = above ? painted_part(above).translated(-pos()) : QRect();
-    if (cover.isEmpty() || cover.contains(rect()) || !cover.intersects(glyphs & room)) continue;
+    QRect cover = above ? painted_part(above).translated(-designed().topLeft()) : QRect();
+    if (cover.isEmpty() || cover.contains(whole) || !cover.intersects(glyphs & room)) continue;
     cover &= room;
     const QRect sides[4] = {QRect(room.topLeft(), QPoint(cover.left() - 1, room.bottom())),
                             QRect(QPoint(cover.right() + 1, room.top()), room.bottomRight()),
@@ -421,15 +483,50 @@ QRect TextLabel::uncovered(QRect room, const QRect& glyphs) const {
   return room;
 }
 
-// Where the glyphs land when the text is laid out in `inside`, by the font's ink bounds. A text
+// The free room of the container around `box` (both in the label's designed coordinates): first
+// sideways along the box's band up to the nearest control or the container's edge, then up and
+// down across that width. It keeps clear of the container's edge, so that a figure that takes it
+// does not press against the cell's border.
+QRect TextLabel::free_room(const QRect& box, const QRect& limits) const {
+  constexpr int kClearance = 1;
+  const QRect bounds = limits.adjusted(kClearance, kClearance, -kClearance, -kClearance);
+  std::vector<QRect> others;
+  for (QObject* child : parentWidget()->children()) {
+    auto* widget = qobject_cast<QWidget*>(child);
+    if (!widget || widget == this) continue;
+    auto* label = dynamic_cast<TextLabel*>(widget);
+    QRect part = label && !label->isHidden() ? label->lettering() : painted_part(widget);
+    part.translate(-designed().topLeft());
+    if (!part.isEmpty() && !part.contains(box)) others.push_back(part);
+  }
+  int left = bounds.left(), right = bounds.right();
+  for (const QRect& part : others) {
+    if (part.bottom() < box.top() || part.top() > box.bottom()) continue;
+    if (part.center().x() < box.center().x())
+      left = std::max(left, part.right() + 1);
+    else
+      right = std::min(right, part.left() - 1);
+  }
+  left = std::min(left, box.left()), right = std::max(right, box.right());
+  int top = bounds.top(), bottom = bounds.bottom();
+  for (const QRect& part : others) {
+    if (part.right() < left || part.left() > right) continue;
+    if (part.bottom() < box.top()) top = std::max(top, part.bottom() + 1);
+    if (part.top() > box.bottom()) bottom = std::min(bottom, part.top() - 1);
+  }
+  top = std::min(top, box.top()), bottom = std::max(bottom, box.bottom());
+  return QRect(QPoint(left, top), QPoint(right, bottom)) & limits;
+}
+
+// Where the glyphs land when `text` is laid out in `inside`, by the font's ink bounds. A text
 // centred or set against the far side lands at a fraction of a pixel, so there the span is a
 // pixel larger on both sides.
-QRect TextLabel::glyphs(const QFont& font, const QRect& inside, bool* oneLine) const {
-  const QString shown = shown_text();
+QRect TextLabel::glyphs(const QFont& font, const QRect& inside, const QString& text,
+                        bool* oneLine) const {
   QFontMetrics metrics(font);
-  QRect block = metrics.boundingRect(inside, int(alignment()) | wrap_flag(), shown);
+  QRect block = metrics.boundingRect(inside, int(alignment()) | wrap_flag(text), text);
   *oneLine = block.height() < 2 * metrics.lineSpacing();
-  QString flat = shown;
+  QString flat = text;
   flat.replace('\n', ' ');
   QRect ink = metrics.tightBoundingRect(flat.trimmed());
   int slackY = alignment() & Qt::AlignTop ? 0 : 1;
@@ -443,6 +540,160 @@ QRect TextLabel::glyphs(const QFont& font, const QRect& inside, bool* oneLine) c
   return QRect(left, top, ink.width() + 2 * slackX, bottom - top + 1);
 }
 
+// Whether `text` in `font` fits `room` when laid out in `box` (a wrapping text in the part of the
+// box the room leaves), moved as little as it must; if so, how, in `fitting`. The label grows
+// past its box only as far as its glyphs need.
+bool TextLabel::place(const QFont& font, const QRect& box, const QRect& room, const QString& text,
+                      Fitting* fitting) const {
+  bool oneLine = true;
+  QRect area = box;
+  QRect g = glyphs(font, area, text, &oneLine);
+  QRect r = parentWidget() ? uncovered(room, g) : room;
+  if (!oneLine) {
+    area.setLeft(std::max(box.left(), r.left()));
+    area.setRight(std::min(box.right(), r.right()));
+    g = glyphs(font, area, text, &oneLine);
+  }
+  if (g.height() > r.height() || (oneLine && g.width() > r.width())) return false;
+  int dx = 0, dy = 0;
+  if (g.top() < r.top()) dy = r.top() - g.top();
+  if (g.bottom() > r.bottom()) dy = r.bottom() - g.bottom();
+  if (oneLine && g.left() < r.left()) dx = r.left() - g.left();
+  if (oneLine && g.right() > r.right()) dx = r.right() - g.right();
+  // A line wider than the box is laid out in a box as wide as the line, from the side it is
+  // aligned to, so that it neither wraps nor moves.
+  if (int over = oneLine ? std::max({0, area.left() - g.left(), g.right() - area.right()}) : 0) {
+    if (alignment() & Qt::AlignRight)
+      area.setLeft(area.left() - 2 * over);
+    else if (alignment() & Qt::AlignHCenter)
+      area.adjust(-over, 0, over, 0);
+    else
+      area.setRight(area.right() + 2 * over);
+  }
+  const QRect whole(QPoint(), designed().size());
+  QRect taken = whole;
+  if (frameWidth() == 0) taken |= g.translated(dx, dy).adjusted(-1, -1, 1, 1) & r;
+  fitting->font = font;
+  fitting->geometry = taken.translated(designed().topLeft());
+  fitting->area = area.translated(dx - taken.left(), dy - taken.top());
+  fitting->sign.clear();
+  return true;
+}
+
+// The smallest size a text may take: a figure keeps its size, so that the figures of a column
+// stay alike; any other text shrinks by a fifth at most, and stays readable.
+int TextLabel::smallest_pixels(int pixels) const {
+  const QString text = shown_text();
+  bool figure = false;
+  for (QChar c : text) {
+    if (c.isDigit())
+      figure = true;
+    else if (!QStringLiteral("$%,.-+() ").contains(c))
+      return (4 * pixels + 4) / 5;
+  }
+  return figure ? pixels : (4 * pixels + 4) / 5;
+}
+
+// The part of the label's container that its own containers leave showing, in the label's
+// designed coordinates; the walk stops at the content of a scroll area, which scrolls.
+QRect TextLabel::showing_room() const {
+  QWidget* parent = parentWidget();
+  QRect room(QPoint(), parent->size());
+  QPoint offset;
+  for (QWidget* w = parent; w->parentWidget() && !w->isWindow(); w = w->parentWidget()) {
+    QWidget* up = w->parentWidget();
+    auto* area = qobject_cast<QAbstractScrollArea*>(up->parentWidget());
+    if (area && area->viewport() == up) break;
+    offset += w->pos();
+    room &= QRect(-offset, up->size());
+  }
+  return room.translated(-designed().topLeft());
+}
+
+// Whether a control made later takes the label's whole box: it hides the label on purpose.
+bool TextLabel::hidden_under() const {
+  const QObjectList& siblings = parentWidget()->children();
+  for (qsizetype i = siblings.indexOf(this) + 1; i < siblings.size(); ++i)
+    if (auto* above = qobject_cast<QWidget*>(siblings[i]))
+      if (painted_part(above).contains(designed())) return true;
+  return false;
+}
+
+// The fitting of the text: the largest size down to `smallest` at which it fits its own room or,
+// for a frameless label, the free room of its container around it; failing that, the sign that
+// it does not fit.
+TextLabel::Fitting TextLabel::fitted(const QFont& full, int smallest) const {
+  const int frame = frameWidth();
+  const QRect box = QRect(QPoint(), designed().size()).adjusted(frame, frame, -frame, -frame);
+  const QRect limits = parentWidget() ? showing_room() : box;
+  const QRect room = box & limits;
+  Fitting fitting{full, designed(), box, QString()};
+  // A text longer than the box can ever show is cut by design, and is not laid out whole.
+  if (text().isEmpty() || room.isEmpty() || text().size() > visible_characters(box) ||
+      (parentWidget() && hidden_under()))
+    return fitting;
+  const QRect free = frame == 0 && parentWidget() ? free_room(box, limits) : room;
+  QFont font = full;
+  for (int pixels = pixels_of(full); pixels >= smallest; --pixels) {
+    font.setPixelSize(pixels);
+    if (place(font, box, room, shown_text(), &fitting)) return fitting;
+    if (free != room && place(font, box, free, shown_text(), &fitting)) return fitting;
+  }
+  return sign_for(full, smallest);
+}
+
+// What shows of a text that fits nowhere: a figure fills its room with "#" at its own size; a
+// one-line text at its smallest size ends in "…" where the room ends, and a wrapping one in "…"
+// after as many words as its lines hold.
+TextLabel::Fitting TextLabel::sign_for(const QFont& full, int smallest) const {
+  const int frame = frameWidth();
+  const QRect box = QRect(QPoint(), designed().size()).adjusted(frame, frame, -frame, -frame);
+  const QRect limits = parentWidget() ? showing_room() : box;
+  const QRect room = box & limits;
+  const QRect free = frame == 0 && parentWidget() ? free_room(box, limits) : room;
+  Fitting fitting{full, designed(), box, QString()};
+  const QString text = shown_text();
+  if (smallest == pixels_of(full)) {
+    bool oneLine = true;
+    QRect r = parentWidget() ? uncovered(room, glyphs(full, box, "#", &oneLine)) : room;
+    QString sign(std::max(1, r.width() / std::max(1, QFontMetrics(full).horizontalAdvance('#'))),
+                 '#');
+    while (!place(full, box, room, sign, &fitting) && sign.size() > 1) sign.chop(1);
+    fitting.sign = sign;
+    return fitting;
+  }
+  QFont font = full;
+  font.setPixelSize(smallest);
+  bool oneLine = true;
+  glyphs(font, box, text, &oneLine);
+  if (oneLine) {
+    QString sign = QFontMetrics(font).elidedText(text, Qt::ElideRight, free.width() - 2);
+    while (sign.size() > 1 && !place(font, box, room, sign, &fitting) &&
+           !place(font, box, free, sign, &fitting))
+      sign = sign.left(sign.size() - 2) + QChar(0x2026);
+    fitting.sign = sign;
+    return fitting;
+  }
+  // The most words whose lines, with "…", fit the room.
+  int low = 0, high = int(text.size());
+  Fitting best = fitting;
+  best.font = font;
+  best.sign = QString(QChar(0x2026));
+  while (low < high) {
+    int middle = (low + high + 1) / 2;
+    QString sign = text.left(middle).trimmed() + QChar(0x2026);
+    Fitting trial;
+    if (place(font, box, room, sign, &trial)) {
+      low = middle;
+      best = trial;
+      best.sign = sign;
+    } else {
+      high = middle - 1;
+    }
+  }
+  return best;
+}
+
 void TextLabel::fit() {
   // A label that does not show is fitted as it comes into view, once for all the changes made
   // meanwhile: a page is built and filled while hidden.
@@ -453,47 +704,53 @@ void TextLabel::fit() {
   if (fitting_) return;
   unfitted_ = false;
   fitting_ = true;
-  QFont font = wanted();
-  QRect box = inside();
-  QRect room = box;
-  if (parentWidget()) room &= QRect(-pos(), parentWidget()->size());
-  int dx = 0, dy = 0;
-  // A text longer than the box can ever show is cut by design, and is not laid out whole.
-  if (!text().isEmpty() && !room.isEmpty() && text().size() <= visible_characters(box)) {
-    bool oneLine = true;
-    QRect g = glyphs(font, box, &oneLine);
-    if (parentWidget()) room = uncovered(room, g);
-    auto fits = [&] {
-      return g.height() <= room.height() && (!oneLine || g.width() <= room.width());
-    };
-    int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
-    if (!fits() && pixels > 1) {
-      // The largest smaller size that fits, searched down from about the right one.
-      double ratio = double(room.height()) / g.height();
-      if (oneLine) ratio = std::min(ratio, double(room.width()) / g.width());
-      pixels = std::clamp(int(pixels * ratio) + 1, 1, pixels - 1);
-      for (;; --pixels) {
-        font.setPixelSize(pixels);
-        g = glyphs(font, box, &oneLine);
-        if (fits() || pixels == 1) break;
-      }
-    }
-    if (g.top() < room.top()) dy = room.top() - g.top();
-    if (g.bottom() > room.bottom()) dy = std::max(room.top() - g.top(), room.bottom() - g.bottom());
-    if (oneLine && g.left() < room.left()) dx = room.left() - g.left();
-    if (oneLine && g.right() > room.right())
-      dx = std::max(room.left() - g.left(), room.right() - g.right());
+  QFont full = wanted();
+  const int pixels = pixels_of(full);
+  const int smallest = smallest_pixels(pixels);
+  Fitting fitting = fitted(full, smallest);
+  int needed = fitting.sign.isEmpty() ? pixels_of(fitting.font) : smallest;
+  int shared = needed;
+  if (kin_)
+    for (const QPointer<TextLabel>& other : *kin_)
+      if (other && other != this && other->needed_ > 0) shared = std::min(shared, other->needed_);
+  if (shared < pixels_of(fitting.font) && fitting.sign.isEmpty()) {
+    QFont smaller = full;
+    smaller.setPixelSize(shared);
+    fitting = fitted(smaller, std::min(shared, smallest));
   }
-  if (font != wanted() || ownFont_) {
-    if (!(font == this->font() && testAttribute(Qt::WA_SetFont))) setFont(font);
+  apply(fitting);
+  setProperty("fullPixelSize", pixels);
+  fitting_ = false;
+  if (kin_ && needed != needed_) {
+    needed_ = needed;
+    for (const QPointer<TextLabel>& other : *kin_)
+      if (other && other != this) other->fit();
+  }
+}
+
+void TextLabel::apply(const Fitting& fitting) {
+  if (fitting.font != wanted() || ownFont_) {
+    if (!(fitting.font == font() && testAttribute(Qt::WA_SetFont))) setFont(fitting.font);
   } else if (testAttribute(Qt::WA_SetFont)) {
     setFont(QFont());  // back to the font of the container
   }
-  // The frame lies inside the contents margins too.
-  int frame = frameWidth();
-  QMargins margins(frame + dx, frame + dy, frame - dx, frame - dy);
+  if (geometry() != fitting.geometry) setGeometry(fitting.geometry);
+  const QRect& area = fitting.area;
+  QMargins margins(area.left(), area.top(), width() - 1 - area.right(),
+                   height() - 1 - area.bottom());
   if (contentsMargins() != margins) setContentsMargins(margins);
-  fitting_ = false;
+  if (fitting.sign != sign_) {
+    sign_ = fitting.sign;
+    setProperty("shownText", sign_.isEmpty() ? QVariant() : QVariant(sign_));
+    update();
+  }
+  if (!sign_.isEmpty() && (toolTip().isEmpty() || ownTip_)) {
+    setToolTip(shown_text());
+    ownTip_ = true;
+  } else if (sign_.isEmpty() && ownTip_) {
+    setToolTip(QString());
+    ownTip_ = false;
+  }
 }
 
 // A scroll area that never scrolls by itself to the child that receives the focus.
@@ -690,10 +947,34 @@ void refit_labels_under(QWidget* widget, const QRect& before) {
   qsizetype at = siblings.indexOf(widget);
   for (qsizetype i = 0; i < at; ++i) {
     auto* label = dynamic_cast<TextLabel*>(siblings[i]);
-    // A label under the whole of the widget is hidden by it, whatever its text.
-    if (label && cover.intersects(label->geometry()) && !cover.contains(label->geometry()))
+    // A label under the whole of a shown widget is hidden by it, whatever its text.
+    if (label && cover.intersects(label->geometry()) &&
+        (widget->isHidden() || !cover.contains(label->geometry())))
       label->fit();
   }
+}
+
+void ui_tie_label_sizes(const std::vector<int>& labels) {
+  auto kin = std::make_shared<std::vector<QPointer<TextLabel>>>();
+  for (int gadget : labels) {
+    Gadget* g = find_gadget(gadget);
+    if (auto* label = g ? dynamic_cast<TextLabel*>(g->widget.data()) : nullptr)
+      kin->push_back(label);
+  }
+  for (const QPointer<TextLabel>& label : *kin) label->tie_size(kin);
+  for (const QPointer<TextLabel>& label : *kin) label->fit();
+}
+
+QRect gadget_geometry(const QWidget* widget) {
+  auto* label = dynamic_cast<const TextLabel*>(widget);
+  return label ? label->designed() : widget->geometry();
+}
+
+void set_gadget_geometry(QWidget* widget, const QRect& box) {
+  if (auto* label = dynamic_cast<TextLabel*>(widget))
+    label->set_designed(box);
+  else
+    widget->setGeometry(box);
 }
 
 void set_gadget_font(Gadget* g, const QFont& font) {

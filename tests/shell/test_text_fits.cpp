@@ -23,6 +23,9 @@ using driver::Click;
 // The value typed into every numeric field: nine nines and two decimals, the largest all-nines
 // figure whose integer part the calculations still hold in their 32-bit counts.
 const char* const kLargestNumber = "999999999.99";
+// A figure whose products and sums stay within nine digits, the widest every figure column shows
+// whole at its own size.
+const char* const kNineDigitNumber = "4999.99";
 // Typed into every text field: tall capitals, accents and descenders.
 const char* const kTallText =
     "\xc3\x89JQ gjpqy \xc3\x85 Wolfgang Jyj\xc3\xa4hk\xc3\xb6 \xc3\x89JQ gjpqy";
@@ -42,9 +45,9 @@ class TextFits : public testing::Test {
       misfits.insert(misfit + " [" + page + "]");
   }
   static bool Shown(int gadget) { return gadget > 0 && driver::Visible(gadget); }
-  // Types the largest figure into every numeric field of the gadgets given and a tall text into
-  // every other field, as a person does, field by field.
-  static void FillLargest(const std::vector<int>& gadgets) {
+  // Types `number` into every numeric field of the gadgets given and a tall text into every other
+  // field, as a person does, field by field.
+  static void Fill(const std::vector<int>& gadgets, const char* number) {
     for (int gadget : gadgets) {
       if (!Shown(gadget)) continue;
       int type = ui::ui_gadget_type_code(gadget);
@@ -52,7 +55,7 @@ class TextFits : public testing::Test {
       int back = ui::ui_gadget_color(gadget, ui::kColourBack);
       bool numeric = back == shell::NumericFieldColour || back == shell::RequiredFieldColour;
       if (type == ui::kTypeEditField && edit && !edit->isReadOnly() && edit->width() > 0)
-        driver::Type(gadget, numeric ? kLargestNumber : kTallText);
+        driver::Type(gadget, numeric ? number : kTallText);
       else if (type == ui::kTypeRichEdit)
         driver::Type(gadget, kTallText);
     }
@@ -76,7 +79,8 @@ std::vector<int> AnalysisPageGadgets(int kind, int step) {
 
 TEST_F(TextFits, EveryPageOfEveryToolWithItsExamplesAndTheLargestValues) {
   Walk("home");
-  // The incident calculator: each worked incident, then a new incident of the largest values.
+  // The incident calculator: each worked incident, then a new incident of the largest values and
+  // one of nine-digit values.
   Click(shell::HomeSectionTiles[2]);
   Walk("incident start page");
   const int incident = shell::RecordKindIncident;
@@ -89,18 +93,21 @@ TEST_F(TextFits, EveryPageOfEveryToolWithItsExamplesAndTheLargestValues) {
       Walk("worked incident " + std::to_string(example + 1) + ", step " + std::to_string(step));
     }
   }
-  Click(shell::MiddleTabs.gadgets[9]);
-  Click(shell::HomeTiles[incident][shell::TileNew]);
-  for (int step = 1; step <= 8; ++step) {
-    Click(shell::MiddleTabs.gadgets[9 - step]);
-    FillLargest(IncidentPageGadgets(step));
+  for (const char* number : {kLargestNumber, kNineDigitNumber}) {
+    Click(shell::MiddleTabs.gadgets[9]);
+    Click(shell::HomeTiles[incident][shell::TileNew]);
+    for (int step = 1; step <= 8; ++step) {
+      Click(shell::MiddleTabs.gadgets[9 - step]);
+      Fill(IncidentPageGadgets(step), number);
+    }
+    for (int step = 1; step <= 8; ++step) {
+      Click(shell::MiddleTabs.gadgets[9 - step]);
+      Walk(std::string(number == kLargestNumber ? "largest" : "nine-digit") + " incident, step " +
+           std::to_string(step));
+    }
   }
-  for (int step = 1; step <= 8; ++step) {
-    Click(shell::MiddleTabs.gadgets[9 - step]);
-    Walk("largest incident, step " + std::to_string(step));
-  }
-  // The three analyses: the worked example, then a new analysis of the largest values; Step 7
-  // with either experience-rating panel.
+  // The three analyses: the worked example, then a new analysis of the largest values and one of
+  // nine-digit values; Step 7 with either experience-rating panel.
   for (int kind = shell::RecordKindBeforeAfter; kind <= shell::RecordKindPotentialIntervention;
        ++kind) {
     const std::string tool = "tool " + std::to_string(kind) + ", ";
@@ -112,8 +119,9 @@ TEST_F(TextFits, EveryPageOfEveryToolWithItsExamplesAndTheLargestValues) {
     Walk(tool + "example list");
     driver::ClickListRow(shell::ExampleList[kind], 0);
     int combo = shell::AnalysisGadgetsOf(kind)[2][3][1][2];
-    for (int record = 0; record < 2; ++record) {
-      const std::string name = tool + (record == 0 ? "worked example" : "largest values");
+    const char* const records[] = {"worked example", "largest values", "nine-digit values"};
+    for (int record = 0; record < 3; ++record) {
+      const std::string name = tool + records[record];
       for (int step = 1; step <= 8; ++step) {
         Click(shell::StepTabs.gadgets[9 - step]);
         Walk(name + ", step " + std::to_string(step));
@@ -121,15 +129,16 @@ TEST_F(TextFits, EveryPageOfEveryToolWithItsExamplesAndTheLargestValues) {
       Click(shell::StepTabs.gadgets[9 - 7]);
       driver::ChooseComboItem(combo, ui::ui_gadget_state(combo) == 1 ? 0 : 1);
       Walk(name + ", step 7, other panel");
-      if (record == 1) break;
+      if (record == 2) break;
+      const char* number = record == 0 ? kLargestNumber : kNineDigitNumber;
       Click(shell::StepTabs.gadgets[9]);
       Click(shell::HomeTiles[kind][shell::TileNew]);
       for (int step = 1; step <= 8; ++step) {
         Click(shell::StepTabs.gadgets[9 - step]);
-        FillLargest(AnalysisPageGadgets(kind, step));
+        Fill(AnalysisPageGadgets(kind, step), number);
         if (step == 7) {
           driver::ChooseComboItem(combo, 1);
-          FillLargest(AnalysisPageGadgets(kind, step));
+          Fill(AnalysisPageGadgets(kind, step), number);
           driver::ChooseComboItem(combo, 0);
         }
       }

@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -120,7 +122,14 @@ struct Placed {
 // A label draws its text into its contents rectangle less its margin and, with a frame and no
 // indent set, less half the width of an "x" on the aligned sides; the text shows inside the
 // frame.
+// What a label paints: its text, or the sign it shows in place of a text that cannot fit.
+QString PaintedText(QLabel* label) {
+  QVariant sign = label->property("shownText");
+  return sign.isValid() ? sign.toString() : label->text();
+}
+
 Placed LabelText(QLabel* label) {
+  const QString text = PaintedText(label);
   QRect rect = label->contentsRect();
   int margin = label->margin();
   rect.adjust(margin, margin, -margin, -margin);
@@ -135,10 +144,10 @@ Placed LabelText(QLabel* label) {
     if (align & Qt::AlignBottom) rect.setBottom(rect.bottom() - indent);
   }
   int flags = int(align) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-  QRect lines = label->fontMetrics().boundingRect(rect, flags, label->text());
+  QRect lines = label->fontMetrics().boundingRect(rect, flags, text);
   int frame = label->frameWidth();
   QRect clip = label->rect().adjusted(frame, frame, -frame, -frame);
-  return {clip, GlyphBounds(label->font(), rect, flags, label->text()),
+  return {clip, GlyphBounds(label->font(), rect, flags, text),
           lines.height() < 2 * label->fontMetrics().lineSpacing()};
 }
 
@@ -248,6 +257,69 @@ void Check(QWidget* widget, const QString& text, const Placed& placed, bool chec
                       std::to_string(cover->mapTo(widget->window(), QPoint()).y()) + ")");
 }
 
+// A figure: digits with their signs and separators only.
+bool IsFigure(const QString& text) {
+  bool digit = false;
+  for (QChar c : text) {
+    if (c.isDigit())
+      digit = true;
+    else if (!QStringLiteral("$%,.-+() ").contains(c))
+      return false;
+  }
+  return digit;
+}
+
+// A label's size against the size it is made in: no text below four fifths of it, no figure
+// below it at all (the figures of a column stay alike), and a sign shown in place of a text
+// that cannot fit tells the whole text in its tooltip.
+void CheckSize(QLabel* label, std::vector<std::string>& misfits) {
+  int full = label->property("fullPixelSize").toInt();
+  int drawn = label->font().pixelSize();
+  auto fault = [&](const char* what) {
+    char line[300];
+    std::snprintf(line, sizeof line, "%s: \"%s\" drawn at %dpx of %dpx", what,
+                  label->text().left(45).toUtf8().constData(), drawn, full);
+    misfits.push_back(line);
+  };
+  if (full > 0 && drawn > 0 && 5 * drawn < 4 * full) fault("drawn below 80% of its size");
+  if (full > 0 && drawn > 0 && drawn < full && IsFigure(label->text()))
+    fault("a figure smaller than its column's figures");
+  if (!label->property("shownText").isValid()) return;
+  if (label->toolTip() != label->text()) fault("shown cut without its whole text as tooltip");
+  // Every figure up to 999,999,999.99 shows whole on the screens the program is laid out for
+  // (from 1024 pixels wide), in any cell wide enough for the widest of them with its sign (Step
+  // 6's narrow amount column is not).
+  QString whole = label->text().section('.', 0, 0);
+  bool roomy =
+      label->screen()->geometry().width() >= 1024 &&
+      label->parentWidget()->width() >= label->fontMetrics().horizontalAdvance("$ 999,999,999.99");
+  if (roomy && IsFigure(label->text()) && whole.count(QRegularExpression("\\d")) <= 9)
+    fault("a figure of nine digits or fewer shown as not fitting");
+}
+
+// The figures of one column (labels made in one size, in cells standing at one place) are drawn
+// at one size.
+void CheckColumns(QWidget* window, std::vector<std::string>& misfits) {
+  using Column = std::tuple<int, int, int>;
+  std::map<Column, std::vector<QLabel*>> columns;
+  for (QLabel* label : window->findChildren<QLabel*>()) {
+    QWidget* cell = label->parentWidget();
+    if (!label->isVisible() || !cell || !IsFigure(label->text())) continue;
+    int full = label->property("fullPixelSize").toInt();
+    columns[{cell->mapTo(window, QPoint()).x(), cell->width(), full}].push_back(label);
+  }
+  for (const auto& [column, labels] : columns) {
+    int largest = 0;
+    for (QLabel* label : labels) largest = std::max(largest, label->font().pixelSize());
+    for (QLabel* label : labels)
+      if (label->font().pixelSize() < largest)
+        misfits.push_back("a figure smaller than its column's neighbours: \"" +
+                          label->text().toStdString() + "\" at " +
+                          std::to_string(label->font().pixelSize()) + "px beside " +
+                          std::to_string(largest) + "px");
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> TextMisfits(QWidget* window) {
@@ -255,7 +327,9 @@ std::vector<std::string> TextMisfits(QWidget* window) {
   for (QWidget* widget : window->findChildren<QWidget*>()) {
     if (!widget->isVisible() || widget->width() <= 0 || widget->height() <= 0) continue;
     if (auto* label = qobject_cast<QLabel*>(widget)) {
-      if (!label->text().isEmpty()) Check(label, label->text(), LabelText(label), true, misfits);
+      if (label->text().isEmpty()) continue;
+      Check(label, PaintedText(label), LabelText(label), true, misfits);
+      CheckSize(label, misfits);
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
       QString text = edit->text().isEmpty() ? edit->placeholderText() : edit->text();
       if (!text.isEmpty()) Check(edit, text, LineEditText(edit, text), false, misfits);
@@ -270,6 +344,7 @@ std::vector<std::string> TextMisfits(QWidget* window) {
         Check(editor, editor->toPlainText(), RichEditText(editor), false, misfits);
     }
   }
+  CheckColumns(window, misfits);
   return misfits;
 }
 

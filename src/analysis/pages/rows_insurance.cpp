@@ -305,7 +305,7 @@ void DisabilityInsurance() {
   Record(2, 1, Named(Field(520, 10, 85, 20, "", ui::kEditRight), 2, UnitWords("", "%")));
   Record(2, 2, NamedAs(Field(700, 10, 210, 20, "", 0), kJustification));
   UnitLabel(610, 12, "%", Row.colour);
-  UnitLabel(350, 12, "$", Row.colour);
+  // No "$" beside the existing cost: the retrieval and the stored value write it with its "$".
 }
 
 }  // namespace
