@@ -158,8 +158,9 @@ void ui_show_wait_notice(const std::string& text) {
   gWaitNotice->show();
   // The program is in the middle of its work: the notice gets onto the screen now, while the
   // person's input waits for the program's loop.
+  // The events handled meanwhile may end the wait and take the notice down.
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  gWaitNotice->repaint();
+  if (gWaitNotice) gWaitNotice->repaint();
 }
 
 void ui_redraw_wait_notice() {
