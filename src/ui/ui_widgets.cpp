@@ -28,6 +28,7 @@
 #include <QTreeView>
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "ui/draw_internal.h"
@@ -213,13 +214,29 @@ class TextLabel : public QLabel {
   // label's whole box.
   QRect lettering() const {
     if (frameWidth() > 0 || text().isEmpty()) return frameWidth() > 0 ? geometry() : QRect();
-    QFontMetrics metrics = fontMetrics();
     QString painted = sign_.isEmpty() ? shown_text() : sign_;
+    // Every neighbour that looks for free room asks for this; the text is laid out again only
+    // when what it depends on has changed.
+    Lettering key{painted, geometry(), font(), int(alignment()), QRect()};
+    if (lettering_ && lettering_->painted == key.painted && lettering_->box == key.box &&
+        lettering_->font == key.font && lettering_->alignment == key.alignment)
+      return lettering_->where;
+    QFontMetrics metrics = fontMetrics();
     QRect block =
         metrics.boundingRect(contentsRect(), int(alignment()) | wrap_flag(painted), painted);
     int clear = std::max(1, metrics.horizontalAdvance(' ') / 4);
-    return block.adjusted(-clear, 0, clear, 0).translated(pos());
+    key.where = block.adjusted(-clear, 0, clear, 0).translated(pos());
+    lettering_ = key;
+    return key.where;
   }
+  struct Lettering {
+    QString painted;
+    QRect box;
+    QFont font;
+    int alignment;
+    QRect where;
+  };
+  mutable std::optional<Lettering> lettering_;
   bool hidden_under() const;
   bool place(const QFont& font, const QRect& box, const QRect& room, const QString& text,
              Fitting* fitting) const;
@@ -490,18 +507,34 @@ QRect TextLabel::uncovered(QRect room, const QRect& glyphs) const {
 QRect TextLabel::free_room(const QRect& box, const QRect& limits) const {
   constexpr int kClearance = 1;
   const QRect bounds = limits.adjusted(kClearance, kClearance, -kClearance, -kClearance);
-  std::vector<QRect> others;
+  // A neighbour's text is laid out only when its box, grown by its own size (a text may stand
+  // past its box), comes near the band or the column searched.
+  struct Other {
+    QWidget* widget;
+    QRect reach;
+    std::optional<QRect> part;
+  };
+  std::vector<Other> others;
   for (QObject* child : parentWidget()->children()) {
     auto* widget = qobject_cast<QWidget*>(child);
     if (!widget || widget == this) continue;
-    auto* label = dynamic_cast<TextLabel*>(widget);
-    QRect part = label && !label->isHidden() ? label->lettering() : painted_part(widget);
-    part.translate(-designed().topLeft());
-    if (!part.isEmpty() && !part.contains(box)) others.push_back(part);
+    QRect g = widget->geometry().translated(-designed().topLeft());
+    others.push_back({widget, g.adjusted(-g.width(), -g.height(), g.width(), g.height()), {}});
   }
+  auto part_of = [&](Other& other) -> const QRect& {
+    if (!other.part) {
+      auto* label = dynamic_cast<TextLabel*>(other.widget);
+      QRect part = label && !label->isHidden() ? label->lettering() : painted_part(other.widget);
+      part.translate(-designed().topLeft());
+      other.part = !part.isEmpty() && !part.contains(box) ? part : QRect();
+    }
+    return *other.part;
+  };
   int left = bounds.left(), right = bounds.right();
-  for (const QRect& part : others) {
-    if (part.bottom() < box.top() || part.top() > box.bottom()) continue;
+  for (Other& other : others) {
+    if (other.reach.bottom() < box.top() || other.reach.top() > box.bottom()) continue;
+    const QRect& part = part_of(other);
+    if (part.isEmpty() || part.bottom() < box.top() || part.top() > box.bottom()) continue;
     if (part.center().x() < box.center().x())
       left = std::max(left, part.right() + 1);
     else
@@ -509,8 +542,10 @@ QRect TextLabel::free_room(const QRect& box, const QRect& limits) const {
   }
   left = std::min(left, box.left()), right = std::max(right, box.right());
   int top = bounds.top(), bottom = bounds.bottom();
-  for (const QRect& part : others) {
-    if (part.right() < left || part.left() > right) continue;
+  for (Other& other : others) {
+    if (other.reach.right() < left || other.reach.left() > right) continue;
+    const QRect& part = part_of(other);
+    if (part.isEmpty() || part.right() < left || part.left() > right) continue;
     if (part.bottom() < box.top()) top = std::max(top, part.bottom() + 1);
     if (part.top() > box.bottom()) bottom = std::min(bottom, part.top() - 1);
   }
@@ -632,12 +667,14 @@ TextLabel::Fitting TextLabel::fitted(const QFont& full, int smallest) const {
   if (text().isEmpty() || room.isEmpty() || text().size() > visible_characters(box) ||
       (parentWidget() && hidden_under()))
     return fitting;
-  const QRect free = frame == 0 && parentWidget() ? free_room(box, limits) : room;
+  // The free room measures every neighbour's text: most labels fit their own box and never ask.
+  std::optional<QRect> free;
   QFont font = full;
   for (int pixels = pixels_of(full); pixels >= smallest; --pixels) {
     font.setPixelSize(pixels);
     if (place(font, box, room, shown_text(), &fitting)) return fitting;
-    if (free != room && place(font, box, free, shown_text(), &fitting)) return fitting;
+    if (!free) free = frame == 0 && parentWidget() ? free_room(box, limits) : room;
+    if (*free != room && place(font, box, *free, shown_text(), &fitting)) return fitting;
   }
   return sign_for(full, smallest);
 }
