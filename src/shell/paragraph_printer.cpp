@@ -23,7 +23,8 @@ namespace {
 int TrialRuns = 0;    // trial layouts under way: they never start a page
 int SettledRuns = 0;  // blocks under way that a trial found to fit where they are printed
 std::function<void()> ContinuedHead;
-bool HeadRunning = false;  // a head too tall for its page breaks no further page
+bool HeadRunning = false;          // a head too tall for its page breaks no further page
+std::function<int(int)> UnderRow;  // see PrintUnderRow
 }  // namespace
 
 void ResetPrintedParagraph() {
@@ -31,6 +32,15 @@ void ResetPrintedParagraph() {
   PrintRightLimit = 9999;
   PrintPagesStarted = PrintPageTop = 0;
   ContinuedHead = nullptr;
+  UnderRow = nullptr;
+}
+
+void PrintUnderRow(const std::function<int(int top)>& lines) {
+  if (!UnderRow) {
+    UnderRow = lines;
+    return;
+  }
+  UnderRow = [first = UnderRow, lines](int top) { return lines(first(top)); };
 }
 
 namespace {
@@ -269,6 +279,14 @@ int PrintWrappedParagraph(const std::string& text, double lineFactor, int x, int
   } else {
     result = WrapParagraph(paragraph + " ", indent, &lastLine);
   }
+  if (lineFactor > 0 && UnderRow) {
+    // The row grows by its lines under it; the move down goes on from the last of them.
+    std::function<int(int)> lines = std::move(UnderRow);
+    UnderRow = nullptr;
+    int margin = PrintLeftMargin, limit = PrintRightLimit;
+    PrintCursorY = lines(PrintCursorY + LineHeight(lastLine)) - LineHeight(lastLine);
+    PrintLeftMargin = margin, PrintRightLimit = limit;
+  }
   if (lineFactor > 0) {
     PrintCursorX = PrintLeftMargin;
     PrintCursorY = RoundHalfEven(PrintCursorY + lineFactor * LineHeight(lastLine));
@@ -315,6 +333,7 @@ bool FitsOnPage(const std::function<void()>& calls) {
   int margin = PrintLeftMargin, x = PrintCursorX, y = PrintCursorY, limit = PrintRightLimit;
   int pages = PrintPagesStarted, pageTop = PrintPageTop;
   std::function<void()> head = ContinuedHead;
+  std::function<int(int)> underRow = UnderRow;
   ++TrialRuns;
   ui::draw_hold_ink();
   calls();
@@ -324,6 +343,7 @@ bool FitsOnPage(const std::function<void()>& calls) {
   PrintLeftMargin = margin, PrintCursorX = x, PrintCursorY = y, PrintRightLimit = limit;
   PrintPagesStarted = pages, PrintPageTop = pageTop;
   ContinuedHead = head;
+  UnderRow = underRow;
   int height = ui::print_page_height();
   return lastStart <= RoundHalfEven(0.98 * height) && bottom <= height;
 }

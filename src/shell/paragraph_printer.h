@@ -22,6 +22,13 @@ extern int PrintPagesStarted;
 // Puts the running position back to where it stands at start-up.
 void ResetPrintedParagraph();
 
+// Prints lines under the row being printed once all of the row stands: the next call that moves
+// down to a new line (lineFactor > 0) first runs `lines` with the top of the line under its own
+// last line, and then moves down from the line above the y that `lines` returns (the y below the
+// last line it printed, on whatever page that went). Lines added before then print after the
+// earlier ones.
+void PrintUnderRow(const std::function<int(int top)>& lines);
+
 // Marks drawn before a paragraph (bulletStyle).
 constexpr int kMarkNone = -1;
 constexpr int kMarkDisc = 1;        // a small filled disc

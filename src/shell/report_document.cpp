@@ -110,20 +110,27 @@ int WidthAtScale(const std::string& text, double scale) {
   return width;
 }
 
+// The smallest a value is ever drawn, as a share of its font: smaller figures no longer read.
+constexpr int kSmallestHundredths = 80;
+
 // The font in use made just small enough for a text to be at most a given width: the largest
-// scale, in hundredths, at which it is, and the text's width at that scale.
+// scale, in hundredths and never below the smallest, at which it is, and the text's width at that
+// scale. `fits` is false when even the smallest scale is too wide.
 struct FittedText {
   double scale;
   int width;
+  bool fits;
 };
 
 FittedText FitText(const std::string& text, int width) {
   int full = ui::draw_measure_text_width(text);
-  if (full <= width) return {1.0, full};
-  double scale = std::floor(100.0 * std::max(width, 0) / full) / 100;
-  while (scale > 0.01 && WidthAtScale(text, scale) > width) scale -= 0.01;
-  scale = std::max(scale, 0.01);
-  return {scale, WidthAtScale(text, scale)};
+  if (full <= width) return {1.0, full, true};
+  int hundredths = std::min(99, static_cast<int>(std::floor(100.0 * std::max(width, 0) / full)));
+  while (hundredths >= kSmallestHundredths && WidthAtScale(text, hundredths / 100.0) > width)
+    --hundredths;
+  if (hundredths < kSmallestHundredths)
+    return {kSmallestHundredths / 100.0, WidthAtScale(text, kSmallestHundredths / 100.0), false};
+  return {hundredths / 100.0, WidthAtScale(text, hundredths / 100.0), true};
 }
 
 void PrintScaled(const std::string& text, double scale, int x, double lines, int limit) {
@@ -141,21 +148,54 @@ void PrintScaled(const std::string& text, double scale, int x, double lines, int
   if (lines > 0) PrintLine("", lines, -1, -1, -1);
 }
 
+// A value too wide for its room even at the smallest scale is printed whole at that scale on a
+// line of its own under the row, ending at `right`, once the row's other texts stand (a caption
+// may wrap below its first line); the row grows by that line. Nothing of it stands on the row's
+// line, which goes on at `right`.
+void PrintUnderItsRow(const std::string& text, const FittedText& fit, int right, double lines,
+                      int limit) {
+  constexpr int kNoLimit = 1 << 24;  // the line is the value's own: it never wraps
+  PrintLine("", 0, -1, limit, -1);   // a page break, if one is due, comes first
+  int lineHeight = ui::draw_measure_text_height(text);
+  ui::draw_scale_font(fit.scale);
+  int height = ui::draw_measure_text_height(text);
+  ui::draw_scale_font(1.0);
+  int x = std::max(0, right - fit.width);
+  PrintUnderRow([=](int top) {
+    ui::draw_scale_font(fit.scale);
+    int y = PrintLine(text, 0, x, kNoLimit, top + lineHeight - height);
+    ui::draw_scale_font(1.0);
+    return y + height;
+  });
+  PrintCursorX = std::max(PrintCursorX, right);
+  if (lines > 0) PrintLine("", lines, -1, -1, -1);
+}
+
 }  // namespace
 
 int PrintValueInColumn(const std::string& value, int left, int right, double lines, int limit,
                        const std::string& suffix) {
   int gap = ColumnGap();
-  left += gap;
-  if (PrintCursorX > PrintLeftMargin) left = std::max(left, PrintCursorX + gap);
+  // The value may use the free room of its row: after the text printed before it on the line,
+  // where there is some, else from its column's edge.
+  left = PrintCursorX > PrintLeftMargin ? PrintCursorX + gap : left + gap;
   FittedText fit = FitText(value, right - left);
+  if (!fit.fits) {
+    PrintUnderItsRow(value + suffix, fit, right, lines, limit);
+    return right;
+  }
   int x = right - fit.width;
   PrintScaled(value + suffix, fit.scale, x, lines, limit);
   return x;
 }
 
 int PrintValueFrom(const std::string& value, int left, int right, double lines, int limit) {
-  PrintScaled(value, FitText(value, right - ColumnGap() - left).scale, left, lines, limit);
+  FittedText fit = FitText(value, right - ColumnGap() - left);
+  if (!fit.fits) {
+    PrintUnderItsRow(value, fit, right - ColumnGap(), lines, limit);
+    return left;
+  }
+  PrintScaled(value, fit.scale, left, lines, limit);
   return left;
 }
 

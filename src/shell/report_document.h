@@ -35,14 +35,17 @@ int ColumnGap();
 
 // Prints a value on the current line so that it ends at `right`, with `suffix` printed after it
 // and standing past that edge, as a right-aligned paragraph with line factor `lines` and right
-// limit `limit` (-1 keeps it). The value keeps to its column: it starts a column gap right of
-// `left`, the column's left edge, or of the text printed before it on the line, if that ends
-// further right. A value too wide for that is drawn in the same font made just small enough, its
-// foot level with the line's; the line and what follows keep the full size. Returns the x where
-// the value starts.
+// limit `limit` (-1 keeps it). The value keeps to its row's free room: it starts a column gap
+// right of the text printed before it on the line, where there is some, else a column gap right
+// of `left`, its column's left edge. A value too wide for that is drawn in the same font made
+// just small enough, its foot level with the line's, but never below 80% of its size; the line
+// and what follows keep the full size. A value still too wide is printed whole at 80% on a line
+// of its own under the row, ending at `right` (see PrintUnderRow), and the row goes on at
+// `right`. Returns the x where the value starts on the line (`right` for one under the row).
 int PrintValueInColumn(const std::string& value, int left, int right, double lines = 0,
                        int limit = -1, const std::string& suffix = "");
-// The same for a value that starts at `left` and must end a column gap before `right`.
+// The same for a value that starts at `left` and must end a column gap before `right`; one too
+// wide for that even at 80% ends there on a line under the row. Returns `left`.
 int PrintValueFrom(const std::string& value, int left, int right, double lines = 0, int limit = -1);
 
 }  // namespace shell

@@ -423,6 +423,32 @@ TEST_F(SyntheticForm, VeryLargeValuesKeepToTheirColumns) {
   report_pages::ExpectTextsApart(pages, 2400);
 }
 
+// Values of 22 digits, wider than their columns even at 80% of their size, beside labels that
+// wrap: each prints whole at no less than 80% on a line of its own under its row, and no text
+// covers another.
+TEST_F(SyntheticForm, ValuesTooWideForTheirRowPrintWholeAtFourFifthsBelowIt) {
+  for (int page = 1; page < 8; ++page)
+    for (int row = 1; row <= 30; ++row) {
+      SetText(page, row, 1,
+              "Label " + std::to_string(page) + "." + std::to_string(row) +
+                  " of a length to fill its column and wrap");
+      for (int part = 2; part <= 4; ++part) SetText(page, row, part, "1234567890123456789012");
+    }
+  for (int height : {3150, 3300}) {
+    SCOPED_TRACE("page height " + std::to_string(height));
+    ui::print_use_recorder(2400, height, 300);
+    incident::PrintIncidentReport();
+    report_pages::ExpectTextsFullEnoughAndWhole({"$1,234,567,890,123,456,789,012.00"});
+    std::vector<report_pages::Page> pages = report_pages::RecordedPages();
+    report_pages::ExpectTextsApart(pages, 2400);
+    for (const report_pages::Page& page : pages)
+      for (const ui::DrawOp& op : page.ink)
+        if (op.kind == "text") {
+          EXPECT_LE(op.y + op.height, height) << op.text;
+        }
+  }
+}
+
 TEST_F(SyntheticForm, DescriptionParagraphsPrintAsOneParagraph) {
   SetText(0, 6, 2, "Two\nparagraphs");
   ui::print_use_recorder(2400, 3150, 300);

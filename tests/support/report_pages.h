@@ -174,4 +174,21 @@ inline void ExpectTextsApart(const std::vector<Page>& pages, int width,
   }
 }
 
+// No text of the recorded report is drawn smaller than 80% of the font selected for it, and the
+// texts `whole` stand whole among the printed texts.
+inline void ExpectTextsFullEnoughAndWhole(const std::vector<std::string>& whole) {
+  int selected = 0;
+  std::vector<std::string> printed;
+  for (const ui::DrawOp& op : ui::print_recorded_ops()) {
+    if (op.kind == "font") selected = op.fontPixels;
+    if (op.kind != "text" || op.text.find_first_not_of(' ') == std::string::npos) continue;
+    printed.push_back(op.text);
+    // The scaled font's pixel height is cut to a whole pixel.
+    EXPECT_GE(op.fontPixels, static_cast<int>(0.8 * selected))
+        << "\"" << op.text << "\" at " << op.x << "," << op.y;
+  }
+  for (const std::string& text : whole)
+    EXPECT_NE(std::find(printed.begin(), printed.end(), text), printed.end()) << text;
+}
+
 }  // namespace report_pages

@@ -577,6 +577,39 @@ TEST_P(ReportForm, VeryLargeValuesKeepToTheirColumns) {
   report_pages::ExpectTextsApart(RecordedPages(), kWidth, [](const std::string& text) {
     return text.starts_with("Occupational group number: ");
   });
+  report_pages::ExpectTextsFullEnoughAndWhole({"$999,999,999,999,999.99"});
+}
+
+// Values of 22 digits, wider than their columns even at 80% of their size: each prints whole at
+// no less than 80% on a line of its own under its row, and no text covers another.
+TEST_P(ReportForm, ValuesTooWideForTheirRowPrintWholeAtFourFifthsBelowIt) {
+  const std::string large = "1234567890123456789012";
+  for (int page = 1; page <= 7; ++page)
+    for (int row = 1; row <= 27; ++row)
+      for (int column = 1; column <= 2; ++column)
+        for (int part = 0; part <= 3; ++part) {
+          int gadget = Cell(page, row, column, part);
+          if (gadget == 0 || ui::ui_gadget_type_code(gadget) != ui::kTypeLabel) continue;
+          if (ui::ui_gadget_width(gadget) == 0) continue;
+          SetText(page, row, column, part,
+                  part == 0 ? "Caption " + std::to_string(page) + "." + std::to_string(row) +
+                                  " of a length to fill its column and wrap"
+                            : large);
+        }
+  Groups& groups = AnalysisGroupsOf(kind_);
+  for (int c = 0; c <= 1; ++c)
+    for (int f = 1; f <= 10; ++f) groups[1][c][f] = large;
+  PrintReport(kind_);
+  report_pages::ExpectTextsFullEnoughAndWhole({"$1,234,567,890,123,456,789,012.00"});
+  std::vector<Page> pages = RecordedPages();
+  report_pages::ExpectTextsApart(pages, kWidth, [](const std::string& text) {
+    return text.starts_with("Occupational group number: ");
+  });
+  for (const Page& page : pages)
+    for (const ui::DrawOp& op : page.ink)
+      if (op.kind == "text") {
+        EXPECT_LE(op.y + op.height, kHeight) << op.text;
+      }
 }
 
 }  // namespace
