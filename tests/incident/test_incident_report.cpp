@@ -577,15 +577,6 @@ namespace {
 
 constexpr int kWidth = 2400, kHeight = 3150, kDpi = 300;
 
-// Clicks the middle of one row of a list, as the mouse would.
-void ClickRow(int list, int row) {
-  auto* view = qobject_cast<QAbstractItemView*>(static_cast<QWidget*>(ui::ui_gadget_handle(list)));
-  ASSERT_NE(view, nullptr);
-  QRect rect = view->visualRect(view->model()->index(row, 0));
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
-  driver::Pump();
-}
-
 // The incident calculator with the cashier worked incident on screen, as a person opens it.
 class CashierReport : public testing::Test {
  protected:
@@ -593,7 +584,7 @@ class CashierReport : public testing::Test {
     ASSERT_TRUE(session_.started);
     driver::Click(shell::HomeSectionTiles[2]);
     driver::Click(shell::HomeTiles[shell::RecordKindIncident][shell::TileExample]);
-    ClickRow(shell::ExampleList[shell::RecordKindIncident], 1);
+    driver::ClickListRow(shell::ExampleList[shell::RecordKindIncident], 1);
     ASSERT_EQ(driver::Text(shell::PageTitleLabel),
               "Example Incident: Cashier traumatized by armed robber");
   }

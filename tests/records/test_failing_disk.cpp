@@ -22,14 +22,6 @@ namespace {
 
 constexpr int kIncident = shell::RecordKindIncident;
 
-void ClickRow(int list, int row) {
-  auto* view = qobject_cast<QAbstractItemView*>(static_cast<QWidget*>(ui::ui_gadget_handle(list)));
-  ASSERT_NE(view, nullptr);
-  QRect rect = view->visualRect(view->model()->index(row, 0));
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
-  driver::Pump();
-}
-
 std::string ShownIncidentNumber() {
   return driver::Text(shell::IncidentGadgets[0][0][0]);
 }
@@ -51,7 +43,7 @@ class FailingDisk : public testing::Test {
 TEST_F(FailingDisk, AReadThatFailsIsToldAndTheProgramGoesOn) {
   driver::Click(shell::HomeSectionTiles[2]);
   driver::Click(shell::HomeTiles[kIncident][shell::TileExample]);
-  ClickRow(shell::ExampleList[kIncident], 1);
+  driver::ClickListRow(shell::ExampleList[kIncident], 1);
   driver::Click(shell::StepBarButtons[kIncident][shell::StepButtonSaveCurrent]);
   ASSERT_EQ(ShownIncidentNumber(), "1");
   // Enough incidents for a table of many pages.
@@ -68,13 +60,13 @@ TEST_F(FailingDisk, AReadThatFailsIsToldAndTheProgramGoesOn) {
   ASSERT_TRUE(forms::Execute("UPDATE Incidents SET field2 = 'changed' WHERE UID = 2"));
 
   disk.FailReads(true);
-  ClickRow(list, 4);
+  driver::ClickListRow(list, 4);
   EXPECT_FALSE(ui::ui_shown_messages().empty());
   EXPECT_NE(ShownIncidentNumber(), "5");
 
   disk.FailReads(false);
   ui::ui_clear_shown_messages();
-  ClickRow(list, 3);
+  driver::ClickListRow(list, 3);
   EXPECT_TRUE(ui::ui_shown_messages().empty());
   EXPECT_EQ(ShownIncidentNumber(), "4");
 }

@@ -32,14 +32,6 @@ int Cell(int page, int row, int part) {
   return IncidentGadgets[page][row][part];
 }
 
-void ClickRow(int list, int row) {
-  auto* view = qobject_cast<QAbstractItemView*>(static_cast<QWidget*>(ui::ui_gadget_handle(list)));
-  ASSERT_NE(view, nullptr);
-  QRect rect = view->visualRect(view->model()->index(row, 0));
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
-  driver::Pump();
-}
-
 QAbstractItemView* View(int list) {
   return qobject_cast<QAbstractItemView*>(static_cast<QWidget*>(ui::ui_gadget_handle(list)));
 }
@@ -103,7 +95,7 @@ class IncidentRecords : public testing::Test {
   }
   void OpenWorkedIncident(int row) {
     driver::Click(shell::HomeTiles[kIncident][shell::TileExample]);
-    ClickRow(shell::ExampleList[kIncident], row);
+    driver::ClickListRow(shell::ExampleList[kIncident], row);
   }
   driver::ProgramSession session;
 };
@@ -153,7 +145,7 @@ TEST_F(IncidentRecords, AWorkedIncidentSavedAndLoadedIntoAFreshProgram) {
   EXPECT_EQ(ui::ui_item_text(list, 0, 2), "December 12, 2009");
   EXPECT_EQ(ui::ui_item_text(list, 0, 3), Stored("field_0x6x2", 1));
   driver::Click(shell::HomeTiles[kIncident][shell::TilePast]);
-  ClickRow(list, 0);
+  driver::ClickListRow(list, 0);
   EXPECT_EQ(driver::Text(Cell(0, 0, 0)), "1");
   EXPECT_EQ(driver::Text(Cell(0, 2, 2)), "1");
   std::map<std::string, std::string> after = FormCells();
@@ -215,7 +207,7 @@ TEST_F(IncidentRecords, ALongListHoldsEveryRecordAtOnceAndEndShowsTheLast) {
       ASSERT_EQ(ui::ui_item_text(list, row, 0), std::to_string(number(row))) << row;
     EXPECT_EQ(ui::ui_item_text(list, 1, 3), "Incident 2");
 
-    ClickRow(list, kStored - 2);
+    driver::ClickListRow(list, kStored - 2);
     ASSERT_EQ(driver::Text(Cell(0, 0, 0)), std::to_string(highest - 1));
     driver::Type(Cell(0, 3, 2), "Typed reference");
     ClickSaveCurrent();

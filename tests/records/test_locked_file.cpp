@@ -47,14 +47,6 @@ void OpenNewRecord(int kind) {
   Click(shell::HomeTiles[kind][shell::TileNew]);
 }
 
-void ClickRow(int list, int row) {
-  auto* view = qobject_cast<QAbstractItemView*>(static_cast<QWidget*>(ui::ui_gadget_handle(list)));
-  ASSERT_NE(view, nullptr);
-  QRect rect = view->visualRect(view->model()->index(row, 0));
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
-  driver::Pump();
-}
-
 bool WaitNoticeShown() {
   for (QWidget* window : QApplication::topLevelWidgets()) {
     auto* label = qobject_cast<QLabel*>(window);
@@ -168,7 +160,7 @@ TEST_F(LockedFile, ARecordChosenFromTheListWhileLockedSaysWhyItDidNotOpen) {
   {
     OtherProgramsLock lock;
     Watch watch;
-    ClickRow(shell::SavedRecordList[kBeforeAfter], 0);
+    driver::ClickListRow(shell::SavedRecordList[kBeforeAfter], 0);
     ExpectOneTrueMessage(watch, "Analysis 1 could not be opened");
   }
   EXPECT_FALSE(driver::Visible(BeforeAfter(8, 1, 2, 1)));  // "* Successfully loaded *"
@@ -229,7 +221,7 @@ TEST_F(LockedFile, ARetrievalWhileLockedKeepsTheFiguresAndSaysWhy) {
   Click(shell::StepBarButtons[kBeforeAfter][shell::StepButtonSaveCurrent]);
   Click(shell::StepTabs.gadgets[9]);
   Click(shell::HomeTiles[kBeforeAfter][shell::TilePast]);
-  ClickRow(shell::SavedRecordList[kBeforeAfter], 0);
+  driver::ClickListRow(shell::SavedRecordList[kBeforeAfter], 0);
   Click(shell::StepTabs.gadgets[6]);
   const int* retrieval = shell::RetrievalWidgets[kBeforeAfter - 1];
   ASSERT_TRUE(driver::Visible(retrieval[1]));

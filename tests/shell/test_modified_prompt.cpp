@@ -21,14 +21,6 @@ constexpr int kIncident = shell::RecordKindIncident;
 constexpr int kPotential = shell::RecordKindPotentialIntervention;
 const std::string kSentence = " has been modified. Would you like to save it before proceeding?";
 
-void ClickRow(int list, int row) {
-  auto* view = qobject_cast<QAbstractItemView*>(static_cast<QWidget*>(ui::ui_gadget_handle(list)));
-  ASSERT_NE(view, nullptr);
-  QRect rect = view->visualRect(view->model()->index(row, 0));
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
-  driver::Pump();
-}
-
 // A worked incident changed by typing, and a changed new potential intervention analysis.
 class ModifiedPrompt : public testing::Test {
  protected:
@@ -38,7 +30,7 @@ class ModifiedPrompt : public testing::Test {
     form = forms::BuildAnalysisForm(kPotential);
     driver::Click(shell::HomeSectionTiles[2]);
     driver::Click(shell::HomeTiles[kIncident][shell::TileExample]);
-    ClickRow(shell::ExampleList[kIncident], 1);
+    driver::ClickListRow(shell::ExampleList[kIncident], 1);
     driver::Type(shell::IncidentGadgets[0][7][2], "9");
     ASSERT_EQ(shell::ModifiedFlags[kIncident], 1);
     shell::ModifiedFlags[kPotential] = 1;

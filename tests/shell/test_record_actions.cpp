@@ -38,14 +38,6 @@ std::string Count() {
   return forms::Value("select count(*) from Incidents");
 }
 
-void ClickRow(int list, int row) {
-  auto* view = qobject_cast<QAbstractItemView*>(static_cast<QWidget*>(ui::ui_gadget_handle(list)));
-  ASSERT_NE(view, nullptr);
-  QRect rect = view->visualRect(view->model()->index(row, 0));
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
-  driver::Pump();
-}
-
 void TypeNumber(const std::string& text) {
   driver::Type(NumberField(), text);
   driver::PressKeyOnFocus(Qt::Key_Tab);
@@ -75,7 +67,7 @@ class IncidentActions : public testing::Test {
 
 TEST_F(IncidentActions, AWorkedIncidentCannotBeDeletedAndSaveCurrentStoresItAsNew) {
   driver::Click(shell::HomeTiles[kIncident][shell::TileExample]);
-  ClickRow(shell::ExampleList[kIncident], 0);
+  driver::ClickListRow(shell::ExampleList[kIncident], 0);
   ui::ui_clear_shown_messages();
   ui::ui_script_message_answers({ui::kAnswerOk});
   driver::Click(Button(shell::StepButtonDelete));
