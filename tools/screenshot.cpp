@@ -63,12 +63,12 @@ void OpenGuidePage(int tile, int list, int row) {
   Settle();
 }
 
-// The own-analysis tab, the tool's option tile, then the worked example from the start page's
-// pop-up or a new analysis, and last the step's tab.
+// The home page's own-analysis tile, the tool's option tile, then the worked example from the start
+// page's pop-up or a new analysis, and last the step's tab.
 void OpenAnalysisStep(int tool, int step, bool example) {
   if (tool < 1 || tool > 3) return;
   const int kind = tool + 1;
-  shell::DispatchGadgetEvent(shell::MiddleTabs.gadgets[4], ui::kSubClick);
+  shell::DispatchGadgetEvent(shell::HomeSectionTiles[3], ui::kSubClick);
   Settle();
   shell::DispatchGadgetEvent(shell::AnalysisOptionTiles[tool], ui::kSubClick);
   Settle();

@@ -121,7 +121,9 @@ bool IsAnalysisNumberField(int gadget) {
 void SelectAllOnFocus(int field) {
   int byMouse = ui::ui_event_focus_by_mouse();
   if (!SelectionJustRestored) {
-    if (byMouse != 2) ui::ui_set_edit_selection(field, 0, -1);
+    // A focus that only passed through the field, gone on by the time its event is handled,
+    // leaves its text unselected: a selection there would show on a field the person is not in.
+    if (byMouse != 2 && ui::ui_focused_gadget() == field) ui::ui_set_edit_selection(field, 0, -1);
     FieldAwaitingClick = byMouse ? 0 : field;
   } else {
     SelectionJustRestored = 0;
@@ -240,6 +242,12 @@ void WriteWorkplaceName() {
   if (!records::RunStatement("update StaticInfo set companyname = ?",
                              {ui::ui_gadget_text(CompanyNameField)}))
     ui::ui_message_box("nope", ui::db_last_error(records::RecordDatabase), ui::kMsgOk);
+  // A field left empty asks for the name again, as it did before anything was typed: the focus
+  // may also only have passed through it on its way to a page.
+  if (ui::ui_gadget_text(CompanyNameField).empty()) {
+    ui::ui_set_gadget_text(CompanyNameField, WorkplacePlaceholderText);
+    ui::ui_set_gadget_color(CompanyNameField, ui::kColourText, WorkplacePlaceholderColour);
+  }
 }
 
 bool HandleEvent(int eventCode) {

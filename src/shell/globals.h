@@ -29,6 +29,7 @@ constexpr int RequiredFieldColour = Rgb(255, 255, 200);
 constexpr int CompanyNameColour = Rgb(46, 51, 52);
 // The workplace field's text while it shows its placeholder, before a name is entered.
 constexpr int WorkplacePlaceholderColour = Rgb(210, 210, 210);
+constexpr const char* WorkplacePlaceholderText = "Click here to enter your workplace information";
 constexpr int HeadingColour = Rgb(85, 85, 85);
 constexpr int NumericFieldColour = Rgb(254, 254, 254);
 constexpr int LinkBlueColour = Rgb(0, 0, 255);

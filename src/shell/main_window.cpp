@@ -130,9 +130,8 @@ void BuildHeader() {
   HeaderPanel = ui::ui_create_container(-1, 0, 0, ScaleX(1024), ScaleY(50), 0);
   Colour(HeaderPanel, -1, kWhite);
   BuildMainTabs();
-  CompanyNameField =
-      ui::ui_create_edit_field(-1, ScaleX(10), ScaleY(7), ScaleX(320), ScaleY(20),
-                               "Click here to enter your workplace information", ui::kEditNoFrame);
+  CompanyNameField = ui::ui_create_edit_field(-1, ScaleX(10), ScaleY(7), ScaleX(320), ScaleY(20),
+                                              WorkplacePlaceholderText, ui::kEditNoFrame);
   ui::ui_set_gadget_accessible(CompanyNameField, "Workplace name", "", 0);
   ui::ui_set_edit_limit(CompanyNameField, 44);
   ui::ui_set_gadget_font(CompanyNameField, 14);

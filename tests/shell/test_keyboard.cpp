@@ -239,3 +239,47 @@ TEST_F(KeyboardTest, EachWorkedExampleIsSteppedThroughAndItsReportPrintedWithout
 }
 
 }  // namespace
+
+namespace {
+
+// A page opened by a click leaves the workplace name as it was: the header's field is no place for
+// the focus to land on its way to the page, where it would lose its placeholder and take the
+// person's next keys.
+TEST(PageFocus, AClickThatOpensAPageLeavesTheWorkplaceNameAlone) {
+  const int pages[][2] = {{0, 2}, {0, 3}, {1, 0}, {2, 0}, {3, 0}};
+  for (const auto& page : pages) {
+    driver::ProgramSession session;
+    const std::string placeholder = driver::Text(shell::CompanyNameField);
+    driver::Click(shell::HomeSectionTiles[page[0] == 0 ? page[1] : 3]);
+    if (page[0] >= 1) driver::Click(shell::AnalysisOptionTiles[page[0]]);
+    EXPECT_NE(ui::ui_focused_gadget(), shell::CompanyNameField) << page[0] << "." << page[1];
+    EXPECT_EQ(driver::Text(shell::CompanyNameField), placeholder) << page[0] << "." << page[1];
+    int start = -1, end = -1;
+    ui::ui_edit_selection(shell::CompanyNameField, &start, &end);
+    EXPECT_EQ(start, end) << "the workplace name shows no selection";
+  }
+  // The worked example opened from its tool's start page and stepped into, in an active window
+  // as a person's is.
+  driver::ProgramSession session;
+  QWidget* window = QApplication::topLevelWidgets().value(0);
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->isVisible() && top->isWindow() && top->width() > window->width()) window = top;
+  window->activateWindow();
+  QApplication::setActiveWindow(window);
+  driver::Pump();
+  const std::string placeholder = driver::Text(shell::CompanyNameField);
+  driver::Click(shell::HomeSectionTiles[3]);
+  driver::Click(shell::AnalysisOptionTiles[1]);
+  driver::Click(shell::HomeTiles[shell::RecordKindBeforeAfter][shell::TileExample]);
+  driver::ClickListRow(shell::ExampleList[shell::RecordKindBeforeAfter], 0);
+  driver::Click(shell::StepTabs.gadgets[7]);
+  EXPECT_EQ(driver::Text(shell::CompanyNameField), placeholder);
+  // Entered and left without a name, the field asks for it again.
+  driver::Click(shell::CompanyNameField);
+  EXPECT_EQ(driver::Text(shell::CompanyNameField), "");
+  driver::PressKeyOnFocus(Qt::Key_Tab);
+  EXPECT_NE(ui::ui_focused_gadget(), shell::CompanyNameField);
+  EXPECT_EQ(driver::Text(shell::CompanyNameField), placeholder);
+}
+
+}  // namespace
