@@ -292,6 +292,18 @@ void draw_hold_ink() {
   g_holds.push_back({g_draw.font, g_draw.selected, g_draw.front, g_draw.back, g_draw.transparent});
 }
 
+namespace {
+
+void restore_settings(const InkHold& held) {
+  g_draw.font = held.font;
+  g_draw.selected = held.selected;
+  g_draw.front = held.front;
+  g_draw.back = held.back;
+  g_draw.transparent = held.transparent;
+}
+
+}  // namespace
+
 void draw_release_ink(int* lastStart, int* bottom) {
   if (g_holds.empty()) {
     *lastStart = *bottom = INT_MIN;
@@ -299,11 +311,7 @@ void draw_release_ink(int* lastStart, int* bottom) {
   }
   InkHold hold = g_holds.back();
   g_holds.pop_back();
-  g_draw.font = hold.font;
-  g_draw.selected = hold.selected;
-  g_draw.front = hold.front;
-  g_draw.back = hold.back;
-  g_draw.transparent = hold.transparent;
+  restore_settings(hold);
   *lastStart = hold.lastStart;
   *bottom = hold.bottom;
 }
@@ -316,11 +324,7 @@ void draw_restore_settings() {
   if (g_saved.empty()) return;
   InkHold saved = g_saved.back();
   g_saved.pop_back();
-  g_draw.font = saved.font;
-  g_draw.selected = saved.selected;
-  g_draw.front = saved.front;
-  g_draw.back = saved.back;
-  g_draw.transparent = saved.transparent;
+  restore_settings(saved);
 }
 
 void draw_free_all() {
