@@ -156,6 +156,9 @@ int Named(int gadget, int column, const std::string& unit) {
 
 int StandardValueCell(int column, const ValueCell& cell) {
   int field = NumericField(cell.x, cell.fieldY, cell.width, 20, cell.fieldFlags);
+  // A figure that cannot be typed into looks like the computed boxes, not like a field to fill.
+  const bool readOnly = cell.fieldFlags & ui::kEditReadOnly;
+  if (readOnly) ui::ui_set_gadget_color(field, ui::kColourBack, shell::CalculatedColour);
   NamedAs(field, cell.caption ? cell.caption : ColumnCaption(column),
           UnitWords(Row.prefix, Row.suffix));
   Record(column, 2, field);
@@ -169,7 +172,7 @@ int StandardValueCell(int column, const ValueCell& cell) {
       BackLabel(cell.x - 10, cell.prefixY, 10, 20, Row.prefix, 0, Row.colour);
   };
   auto mark = [&] {
-    if (Row.required != 1) return;
+    if (Row.required != 1 || readOnly) return;
     StyledLabel(cell.x + cell.width + 45, cell.markY, 20, 20, "*", 0, Row.colour, kRed, kFontMark);
     shell::StyleGadget(field, shell::RequiredFieldColour, kBlack, kFontRequired);
   };
