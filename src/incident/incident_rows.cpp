@@ -445,15 +445,16 @@ void KindCells(int kind) {
       break;
     case kRowProductiveHours:
       box = ResultBox();
-      Record(4, Named(Label(45, 4, 55, 20, "0", ui::kLabelRight, colour, kBlack, 14), "hours"));
-      Label(105, 4, 40, 20, "hrs", 0, colour, kBlack, 14);
+      // Value and unit fill the box's height, each on its middle line: one baseline for both.
+      Record(4, Named(Label(45, 0, 55, 30, "0", kMidRight, colour, kBlack, 14), "hours"));
+      Label(105, 0, 40, 30, "hrs", kMidLeft, colour, kBlack, 14);
       EndBox();
       PlaceResultBox(box);
       break;
     case kRowFullTimeEquivalents:
       box = ResultBox();
-      Label(105, 4, 40, 20, "%", 0, colour, kBlack, 14);
-      Record(4, Named(Label(45, 6, 55, 20, "0", ui::kLabelRight, colour, kBlack, 14), kPercent));
+      Label(105, 0, 40, 30, "%", kMidLeft, colour, kBlack, 14);
+      Record(4, Named(Label(45, 0, 55, 30, "0", kMidRight, colour, kBlack, 14), kPercent));
       EndBox();
       PlaceResultBox(box);
       break;

@@ -26,7 +26,8 @@ enum ZeroColours { kNumericOnly, kNumericOrRequired };
 
 bool StartsAtZero(int gadget, ZeroColours zero) {
   int back = ui::ui_gadget_color(gadget, ui::kColourBack);
-  if (back == shell::NumericFieldColour) return true;
+  // A figure that follows another and cannot be typed is drawn as a computed box; it is a number.
+  if (back == shell::NumericFieldColour || back == shell::CalculatedColour) return true;
   return zero == kNumericOrRequired && back == shell::RequiredFieldColour;
 }
 

@@ -52,8 +52,15 @@ void AppendColumn(std::string& row, std::string_view stored, int characters = -1
   row += '\n';
   size_t start = row.size();
   AppendFromStoredText(row, stored);
-  if (characters >= 0)
-    row.resize(start + FirstCharactersLength(std::string_view(row).substr(start), characters));
+  if (characters >= 0) {
+    size_t kept = FirstCharactersLength(std::string_view(row).substr(start), characters);
+    // A cut text says that it goes on, as the incident list's texts do.
+    if (start + kept < row.size()) {
+      while (kept > 0 && row[start + kept - 1] == ' ') --kept;
+      row.resize(start + kept);
+      row += "\u2026";
+    }
+  }
   std::string_view added = std::string_view(row).substr(start);
   if (added.find('\n') == std::string_view::npos && added.find('\r') == std::string_view::npos)
     return;
@@ -118,7 +125,8 @@ bool FindListColumns(const RecordTool& tool, ListSource& source) {
   auto shown = [&](const std::string* column, int characters) {
     source.missing = source.missing || !column;
     if (!column) return std::string("NULL");
-    return "substr(" + QuotedName(*column) + ",1," + std::to_string(characters) + ")";
+    // One character more than is shown tells whether the text goes on past what is shown.
+    return "substr(" + QuotedName(*column) + ",1," + std::to_string(characters + 1) + ")";
   };
   auto named = [&](const char* name, int characters) {
     auto found = std::find(names.begin(), names.end(), name);

@@ -23,6 +23,7 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleOptionFrame>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTreeView>
@@ -90,6 +91,9 @@ QString static_text(const std::string& text) {
 // a line of its own and cut it at the edge. Only what can show is laid out, so a label given a
 // megabyte of text paints as fast as a short one. Labels tied together into one kind of text
 // share the smallest size any of them needs.
+// A one-line field's own blank between its frame and its text.
+constexpr int kFramedTextPadding = 2;
+
 class TextLabel : public QLabel {
  public:
   explicit TextLabel(QWidget* parent) : QLabel(parent) {
@@ -153,7 +157,7 @@ class TextLabel : public QLabel {
     QString all = sign_.isEmpty() ? shown_text() : sign_;
     QString shown = all.left(visible_characters(area));
     QPainter painter(this);
-    drawFrame(&painter);
+    paint_frame(&painter);
     painter.setClipRect(inside());
     if (!wordWrap() || (shown.size() == all.size() && !has_word_wider_than(shown, area.width()))) {
       int flags = int(alignment()) | wrap_flag(all) | Qt::TextDontClip;
@@ -169,6 +173,18 @@ class TextLabel : public QLabel {
     painter.setPen(palette().color(foregroundRole()));
     painter.drawText(QRectF(area), shown, option);
   }
+
+  // The frame goes round the whole box: the toolkit would draw it round the text's area, which
+  // the fitting moves, and a text moved up or left would take the frame's top or left edge along.
+  void paint_frame(QPainter* painter) {
+    if (frameWidth() == 0) return;
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    option.rect = rect();
+    style()->drawControl(QStyle::CE_ShapedFrame, &option, painter, this);
+  }
+  // A framed box keeps its digits as clear of its frame as a field keeps them.
+  int text_inset() const { return frameWidth() > 0 ? frameWidth() + kFramedTextPadding : 0; }
 
   // The text as it shows: a label tied to a field keeps "&" as text by doubling it (see
   // show_label_text).
@@ -658,8 +674,8 @@ bool TextLabel::hidden_under() const {
 // for a frameless label, the free room of its container around it; failing that, the sign that
 // it does not fit.
 TextLabel::Fitting TextLabel::fitted(const QFont& full, int smallest) const {
-  const int frame = frameWidth();
-  const QRect box = QRect(QPoint(), designed().size()).adjusted(frame, frame, -frame, -frame);
+  const int frame = frameWidth(), inset = text_inset();
+  const QRect box = QRect(QPoint(), designed().size()).adjusted(inset, frame, -inset, -frame);
   const QRect limits = parentWidget() ? showing_room() : box;
   const QRect room = box & limits;
   Fitting fitting{full, designed(), box, QString()};
@@ -683,8 +699,8 @@ TextLabel::Fitting TextLabel::fitted(const QFont& full, int smallest) const {
 // one-line text at its smallest size ends in "…" where the room ends, and a wrapping one in "…"
 // after as many words as its lines hold.
 TextLabel::Fitting TextLabel::sign_for(const QFont& full, int smallest) const {
-  const int frame = frameWidth();
-  const QRect box = QRect(QPoint(), designed().size()).adjusted(frame, frame, -frame, -frame);
+  const int frame = frameWidth(), inset = text_inset();
+  const QRect box = QRect(QPoint(), designed().size()).adjusted(inset, frame, -inset, -frame);
   const QRect limits = parentWidget() ? showing_room() : box;
   const QRect room = box & limits;
   const QRect free = frame == 0 && parentWidget() ? free_room(box, limits) : room;

@@ -261,9 +261,11 @@ TEST_P(AnalysisRecords, TheListShowsNumberNameAndShortenedDescriptionInNumberOrd
   const Tool tool = GetParam();
   const std::string longName = "\u00c9tude of the \u5de5\u5834 ladders, " + std::string(40, 'n');
   const std::string longText = "Line one\nline two " + std::string(80, 'd');
+  // A text as long as its column's share is shown whole; a longer one is cut and ends in "…".
+  const std::string fullLength(tool.descriptionLength, 'f');
   for (int i = 0; i < 3; ++i) {
     ui::ui_set_gadget_text(form.name, i == 1 ? longName : "Name " + std::to_string(i));
-    ui::ui_set_gadget_text(form.summary, longText);
+    ui::ui_set_gadget_text(form.summary, i == 0 ? fullLength : longText);
     ASSERT_TRUE(records::SaveRecord(tool.kind, 1));
   }
   int list = form.savedList;
@@ -273,9 +275,11 @@ TEST_P(AnalysisRecords, TheListShowsNumberNameAndShortenedDescriptionInNumberOrd
     EXPECT_EQ(ui::ui_item_user_value(list, row), row + 1);
   }
   EXPECT_EQ(ui::ui_item_text(list, 0, 1), "Name 0");
-  EXPECT_EQ(ui::ui_item_text(list, 1, 1), "\u00c9tude of the \u5de5\u5834 ladders, nnnnn");
+  EXPECT_EQ(ui::ui_item_text(list, 1, 1), "\u00c9tude of the \u5de5\u5834 ladders, nnnnn\u2026");
+  EXPECT_EQ(ui::ui_item_text(list, 0, 2), fullLength);
   std::string shown = ui::ui_item_text(list, 2, 2);
-  std::string expected = "Line one line two " + std::string(tool.descriptionLength - 18, 'd');
+  std::string expected =
+      "Line one line two " + std::string(tool.descriptionLength - 18, 'd') + "\u2026";
   EXPECT_EQ(shown, expected);
 
   // Choosing a row and loading with -1 opens that record.
@@ -304,7 +308,8 @@ TEST_P(AnalysisRecords, AListReadBeforeItsColumnsExistedShowsThemOnceAnotherCopy
   EXPECT_EQ(ui::ui_item_text(list, 0, 0), "4");
   EXPECT_EQ(ui::ui_item_text(list, 0, 1), "Guard rails");
   EXPECT_EQ(ui::ui_item_text(list, 0, 2),
-            ("Two lines:  rails and " + std::string(60, 'd')).substr(0, tool.descriptionLength));
+            ("Two lines:  rails and " + std::string(60, 'd')).substr(0, tool.descriptionLength) +
+                "\u2026");
 }
 
 // Another copy of the program adds a column after this one has looked at the table: the save adds

@@ -156,6 +156,9 @@ int Named(int gadget, int column, const std::string& unit) {
 
 int StandardValueCell(int column, const ValueCell& cell) {
   int field = NumericField(cell.x, cell.fieldY, cell.width, 20, cell.fieldFlags);
+  // A figure that cannot be typed into looks like the computed boxes, not like a field to fill.
+  const bool readOnly = cell.fieldFlags & ui::kEditReadOnly;
+  if (readOnly) ui::ui_set_gadget_color(field, ui::kColourBack, shell::CalculatedColour);
   NamedAs(field, cell.caption ? cell.caption : ColumnCaption(column),
           UnitWords(Row.prefix, Row.suffix));
   Record(column, 2, field);
@@ -169,7 +172,7 @@ int StandardValueCell(int column, const ValueCell& cell) {
       BackLabel(cell.x - 10, cell.prefixY, 10, 20, Row.prefix, 0, Row.colour);
   };
   auto mark = [&] {
-    if (Row.required != 1) return;
+    if (Row.required != 1 || readOnly) return;
     StyledLabel(cell.x + cell.width + 45, cell.markY, 20, 20, "*", 0, Row.colour, kRed, kFontMark);
     shell::StyleGadget(field, shell::RequiredFieldColour, kBlack, kFontRequired);
   };
@@ -199,13 +202,26 @@ int HelpIconImageOf(int colour) {
   return 0;
 }
 
+bool IsCriteriaList(int kind) {
+  return kind == kRowIncidentTypeList || kind == kRowInjuryNatureList || kind == kRowBodyPartList ||
+         kind == kRowIncidentCauseList || kind == kRowWorkerCategoryList;
+}
+
 void BuildHelpIcon() {
   shell::LastRowHelpIcon = 0;
   int image = HelpIconImageOf(ui::ui_gadget_color(Row.container, ui::kColourBack));
   if (image == 0) return;
-  int free = ui::ui_gadget_height(Row.container) - ui::img_height(shell::ImageHelpIconFirst);
-  int y = Row.tool == kToolPotentialIntervention ? free / 2 - 1
-                                                 : static_cast<int>(std::nearbyint(free / 2.0 - 1));
+  // A criteria list is taller than its label, which stands beside the list's top: the icon
+  // belongs beside the label it explains, not at the middle of the list.
+  int top = 0, height = ui::ui_gadget_height(Row.container);
+  if (IsCriteriaList(Row.kind) && Row.labelGadget) {
+    top = ui::ui_gadget_y(Row.labelGadget);
+    height = ui::ui_gadget_height(Row.labelGadget);
+  }
+  int free = height - ui::img_height(shell::ImageHelpIconFirst);
+  int y = top + (Row.tool == kToolPotentialIntervention
+                     ? free / 2 - 1
+                     : static_cast<int>(std::nearbyint(free / 2.0 - 1)));
   int icon = ui::ui_create_picture_plain(-1, shell::ScaleX(550), y, 30, 25, image);
   shell::NameHelpIcon(icon, Row.question);
   ui::ui_set_gadget_hidden(icon, 1);

@@ -13,8 +13,9 @@ namespace {
 using shell::ScaleX;
 using shell::ScaleY;
 
-constexpr int kValueBoxFlags = ui::kLabelRight | ui::kLabelBorder;
-constexpr int kSunkenBoxFlags = ui::kLabelRight | ui::kLabelSunken;
+// A figure stands on its box's middle line, as a field's figure does.
+constexpr int kValueBoxFlags = ui::kLabelRight | ui::kLabelCentreImage | ui::kLabelBorder;
+constexpr int kSunkenBoxFlags = ui::kLabelRight | ui::kLabelCentreImage | ui::kLabelSunken;
 const char* const kOver500 = "Number of claims > $500";
 const char* const kOver5000 = "Number of claims > $5000";
 const char* const kJustification = "Justification for the Estimate";

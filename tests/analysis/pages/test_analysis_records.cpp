@@ -256,8 +256,11 @@ TEST_P(AnalysisRecordsTest, WorkedExampleSavedAsANewRowListedAndOpenedAgain) {
   EXPECT_EQ(ui::ui_item_text(List(), 0, 0), "1");
   EXPECT_EQ(ui::ui_item_text(List(), 0, 1), "Lift Study at Car Plant");
   std::string description = Text(Cell(8, 3, 1, 2));
-  EXPECT_EQ(ui::ui_item_text(List(), 0, 2),
-            QString::fromStdString(description).left(tool.descriptionLength).toStdString());
+  // The long description is cut to the column's share of characters and says that it goes on.
+  EXPECT_EQ(
+      ui::ui_item_text(List(), 0, 2),
+      QString::fromStdString(description).left(tool.descriptionLength).trimmed().toStdString() +
+          "\u2026");
 
   // "SAVE AS NEW" on the stored record makes a copy under number 2, the last row of the list.
   Click(Bar(shell::StepButtonSaveAsNew));
