@@ -2,14 +2,25 @@
 #include <QAbstractScrollArea>
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QToolButton>
+#include <QTreeView>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 
 #include "analysis/calc/analysis_calc.h"
 #include "bench/bench.h"
@@ -641,11 +652,252 @@ double PrintLongDescriptionFloor(Session&) {
   return MillisecondsSince(start);
 }
 
+// ---- A tool's first visit beside Qt building the same widget tree -------------------------------
+
+// One widget of a tool's pages as plain Qt would make it: the plain Qt base of its class, where
+// it sits, what it says and whether it is hidden.
+struct PlainWidget {
+  enum Kind {
+    Widget,
+    Frame,
+    Label,
+    LineEdit,
+    Combo,
+    DateEdit,
+    PushButton,
+    ToolButton,
+    TextEdit,
+    ListView,
+    TreeView,
+    ScrollArea
+  } kind = Widget;
+  QRect geometry;
+  QFont font;
+  bool ownFont = false, hidden = false;
+  bool editable = false, popupMade = false;  // a combo box's own edit field and drop-down list
+  QString text, name;
+  QStringList items;
+  std::vector<PlainWidget> children;
+};
+
+// Widgets whose children Qt makes for them (a scroll area's inner widget is walked on its own).
+bool MakesOwnChildren(const QWidget* w) {
+  return qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QComboBox*>(w) ||
+         qobject_cast<const QAbstractSpinBox*>(w);
+}
+
+PlainWidget Describe(const QWidget* w) {
+  PlainWidget p;
+  p.geometry = w->geometry();
+  p.font = w->font();
+  p.ownFont = w->testAttribute(Qt::WA_SetFont);
+  p.hidden = w->isHidden();
+  p.name = w->accessibleName();
+  if (auto* area = qobject_cast<const QScrollArea*>(w)) {
+    p.kind = PlainWidget::ScrollArea;
+    if (area->widget()) p.children.push_back(Describe(area->widget()));
+    return p;
+  } else if (auto* date = qobject_cast<const QDateEdit*>(w)) {
+    p.kind = PlainWidget::DateEdit;
+    p.text = date->date().toString(Qt::ISODate);
+  } else if (auto* edit = qobject_cast<const QTextEdit*>(w)) {
+    p.kind = PlainWidget::TextEdit;
+    p.text = edit->toPlainText();
+  } else if (auto* combo = qobject_cast<const QComboBox*>(w)) {
+    p.kind = PlainWidget::Combo;
+    for (int i = 0; i < combo->count(); ++i) p.items << combo->itemText(i);
+    p.text = QString::number(combo->currentIndex());
+    p.editable = combo->isEditable();
+    p.popupMade = combo->findChild<QAbstractItemView*>() != nullptr;
+  } else if (auto* line = qobject_cast<const QLineEdit*>(w)) {
+    p.kind = PlainWidget::LineEdit;
+    p.text = line->text();
+  } else if (auto* label = qobject_cast<const QLabel*>(w)) {
+    p.kind = PlainWidget::Label;
+    p.text = label->text();
+  } else if (auto* push = qobject_cast<const QPushButton*>(w)) {
+    p.kind = PlainWidget::PushButton;
+    p.text = push->text();
+  } else if (auto* button = qobject_cast<const QAbstractButton*>(w)) {
+    p.kind = PlainWidget::ToolButton;
+    p.text = button->text();
+  } else if (qobject_cast<const QTreeView*>(w)) {
+    p.kind = PlainWidget::TreeView;
+  } else if (qobject_cast<const QAbstractItemView*>(w)) {
+    p.kind = PlainWidget::ListView;
+  } else if (qobject_cast<const QFrame*>(w)) {
+    p.kind = PlainWidget::Frame;
+  }
+  if (MakesOwnChildren(w)) return p;
+  for (QObject* child : w->children())
+    if (child->isWidgetType()) p.children.push_back(Describe(static_cast<QWidget*>(child)));
+  return p;
+}
+
+QWidget* MakePlain(const PlainWidget& p, QWidget* parent) {
+  QWidget* w = nullptr;
+  switch (p.kind) {
+    case PlainWidget::Widget:
+      w = new QWidget(parent);
+      break;
+    case PlainWidget::Frame:
+      w = new QFrame(parent);
+      break;
+    case PlainWidget::Label:
+      w = new QLabel(p.text, parent);
+      break;
+    case PlainWidget::LineEdit:
+      w = new QLineEdit(p.text, parent);
+      break;
+    case PlainWidget::Combo: {
+      auto* combo = new QComboBox(parent);
+      combo->setEditable(p.editable);
+      if (p.popupMade) combo->view();
+      combo->addItems(p.items);
+      combo->setCurrentIndex(p.text.toInt());
+      w = combo;
+      break;
+    }
+    case PlainWidget::DateEdit:
+      w = new QDateEdit(QDate::fromString(p.text, Qt::ISODate), parent);
+      break;
+    case PlainWidget::PushButton:
+      w = new QPushButton(p.text, parent);
+      break;
+    case PlainWidget::ToolButton: {
+      auto* button = new QToolButton(parent);
+      button->setText(p.text);
+      w = button;
+      break;
+    }
+    case PlainWidget::TextEdit: {
+      auto* edit = new QTextEdit(parent);
+      edit->setPlainText(p.text);
+      w = edit;
+      break;
+    }
+    case PlainWidget::ListView:
+      w = new QListView(parent);
+      break;
+    case PlainWidget::TreeView:
+      w = new QTreeView(parent);
+      break;
+    case PlainWidget::ScrollArea: {
+      auto* area = new QScrollArea(parent);
+      if (!p.children.empty()) area->setWidget(MakePlain(p.children[0], nullptr));
+      w = area;
+      break;
+    }
+  }
+  w->setGeometry(p.geometry);
+  if (p.ownFont) w->setFont(p.font);
+  if (!p.name.isEmpty()) w->setAccessibleName(p.name);
+  if (p.hidden) w->setHidden(true);
+  if (p.kind != PlainWidget::ScrollArea)
+    for (const PlainWidget& child : p.children) MakePlain(child, w);
+  return w;
+}
+
+int* StepPagesOf(int kind) {
+  switch (kind) {
+    case shell::RecordKindBeforeAfter:
+      return shell::BeforeAfterStepPages;
+    case shell::RecordKindConcurrentGroups:
+      return shell::ConcurrentGroupsStepPages;
+    case shell::RecordKindPotentialIntervention:
+      return shell::PotentialInterventionStepPages;
+    default:
+      return shell::IncidentStepPages;
+  }
+}
+
+bool ToolBuilt(int kind) {
+  return shell::SavedRecordList[kind] != 0;
+}
+
+// The program started afresh, on the home page of the tool's section, the tool not yet built.
+void BeforeFirstVisit(Session& session, int kind) {
+  EndProgram();
+  StartProgram(session.folder);
+  if (kind == kIncident) return;
+  Click(shell::HomeSectionTiles[3]);
+  Click(shell::MiddleTabs.gadgets[4]);
+}
+
+// The click that builds the tool and shows its first page.
+double TimedFirstVisit(Session& session, int kind) {
+  BeforeFirstVisit(session, kind);
+  auto start = Clock::now();
+  if (kind == kIncident)
+    OpenIncidentTool();
+  else
+    Click(shell::AnalysisOptionTiles[kind - 1]);
+  double ms = MillisecondsSince(start);
+  if (!ToolBuilt(kind)) std::fprintf(stderr, "bench: tool %d was not built\n", kind);
+  return ms;
+}
+
+// The page containers of the tool just built: the widgets that hold its pages, each described
+// with every widget in it.
+std::vector<PlainWidget> DescribeToolPages(int kind) {
+  std::vector<QWidget*> containers;
+  int* pages = StepPagesOf(kind);
+  for (int i = 0; i < 11; ++i) {
+    if (!pages[i]) continue;
+    QWidget* holder = WidgetOf(pages[i])->parentWidget();
+    if (std::find(containers.begin(), containers.end(), holder) == containers.end())
+      containers.push_back(holder);
+  }
+  std::vector<PlainWidget> described;
+  for (QWidget* holder : containers) {
+    PlainWidget container = Describe(holder);
+    container.kind = PlainWidget::Widget;
+    container.hidden = false;
+    container.geometry.moveTo(0, 0);
+    described.push_back(container);
+  }
+  return described;
+}
+
+std::map<int, std::vector<PlainWidget>> ToolTrees;  // each tool's pages, walked once
+
+// Plain Qt making the same widgets in an empty window already shown, as the program's window is,
+// and showing them with the first page.
+double PlainTreeFloor(Session& session, int kind) {
+  if (!ToolTrees.count(kind)) {
+    if (!ToolBuilt(kind)) TimedFirstVisit(session, kind);
+    ToolTrees[kind] = DescribeToolPages(kind);
+  }
+  QWidget window;
+  window.resize(WidgetOf(shell::MiddleTabs.gadgets[4])->window()->size());
+  window.show();
+  Settle();
+  auto start = Clock::now();
+  std::vector<QWidget*> made;
+  for (const PlainWidget& container : ToolTrees[kind])
+    made.push_back(MakePlain(container, &window));
+  for (QWidget* w : made) w->show();
+  Settle();
+  return MillisecondsSince(start);
+}
+
+Measure ToolFirstVisitMeasure(const char* name, int kind) {
+  return {name, "Qt building the same widget tree",
+          [=](Session& session) { return TimedFirstVisit(session, kind); },
+          [=](Session& session) { return PlainTreeFloor(session, kind); }, 9};
+}
+
 }  // namespace
 
 const std::vector<Measure> Measures = {
     {"opening the incident tool (first visit)", "the same, no incident stored", FirstVisitNow,
      FirstVisitFloor, 3},
+    ToolFirstVisitMeasure("first visit of the incident tool", kIncident),
+    ToolFirstVisitMeasure("first visit of the before-and-after tool", shell::RecordKindBeforeAfter),
+    ToolFirstVisitMeasure("first visit of the concurrent groups tool",
+                          shell::RecordKindConcurrentGroups),
+    ToolFirstVisitMeasure("first visit of the potential intervention tool",
+                          shell::RecordKindPotentialIntervention),
     TabMeasure("Tab on incident Step 1, incident tool only", false),
     StepChangeMeasure("incident Step 1 to 2, incident tool only", false),
     TabMeasure("Tab on incident Step 1, all four tools visited", true),
