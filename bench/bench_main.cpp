@@ -56,8 +56,9 @@ bool RunSize(const std::string& root, int incidents, const std::string& only) {
   if (sqlite3_open_v2(file.c_str(), &session.bare, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
                       nullptr) != SQLITE_OK)
     return false;
-  // The floors use the file as the program does: one thread, pages read without a memory map.
-  bench::Execute(session.bare, "PRAGMA mmap_size = 0;");
+  // The floors use the file as the program does: one thread, pages read without a memory map
+  // and kept up to 64 MB.
+  bench::Execute(session.bare, "PRAGMA mmap_size = 0; PRAGMA cache_size = -65536;");
   Restore(session);
   // A first start lets the program bring the file up to date, untimed.
   if (!bench::StartProgram(session.folder)) return false;

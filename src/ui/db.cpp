@@ -177,8 +177,11 @@ int db_open(const std::string& path) {
   sqlite3_busy_handler(connection, WaitWhileBusy, nullptr);
   // Pages are copied in by reads, never reached through a memory map: a page that cannot be
   // read (a removed USB stick, a dropped network share) is then an error the program can report,
-  // where through a map it ends the program (SIGBUS). Setting the size reads nothing.
-  sqlite3_exec(connection, "PRAGMA mmap_size = 0;", nullptr, nullptr, nullptr);
+  // where through a map it ends the program (SIGBUS). The pages read are kept, up to 64 MB, so
+  // that retrievals after the first over the same incidents read nothing again while the file is
+  // unchanged. Neither setting reads anything.
+  sqlite3_exec(connection, "PRAGMA mmap_size = 0; PRAGMA cache_size = -65536;", nullptr, nullptr,
+               nullptr);
   int handle = free_handle();
   g_databases[handle].connection = connection;
   return handle;

@@ -94,8 +94,17 @@ class PaintCounter : public QObject {
 // indexes, which takes a while on a large or slow file: the person is told so while they are
 // built, the notice keeps being drawn (a window asked to paint itself is painted before the work
 // ends), and it is gone once the program is up.
-TEST(SlowDisk, IndexesBuiltOnAnOlderFileAreToldWhileTheWindowsKeepBeingDrawn) {
-  driver::EnterTempFolder();
+class SlowDisk : public testing::Test {
+ protected:
+  void SetUp() override { driver::EnterTempFolder(); }
+  void TearDown() override {
+    ui::ui_set_pause_observer({});
+    driver::EndProgram();
+    driver::LeaveTempFolder();
+  }
+};
+
+TEST_F(SlowDisk, IndexesBuiltOnAnOlderFileAreToldWhileTheWindowsKeepBeingDrawn) {
   ASSERT_TRUE(driver::StartProgram());
   driver::EndProgram();
   ASSERT_TRUE(forms::Execute(
@@ -139,7 +148,6 @@ TEST(SlowDisk, IndexesBuiltOnAnOlderFileAreToldWhileTheWindowsKeepBeingDrawn) {
   EXPECT_EQ(
       forms::Rows("select name from sqlite_master where type = 'index' order by name"),
       (std::vector<std::string>{"IncidentDates", "IncidentDepartments", "IncidentOccupations"}));
-  driver::LeaveTempFolder();
 }
 
 }  // namespace
