@@ -16,7 +16,9 @@
 #include <random>
 
 #include "shell/event_loop.h"
+#include "shell/globals.h"
 #include "shell/startup.h"
+#include "shell/tool_actions.h"
 #include "ui/ui.h"
 
 namespace driver {
@@ -184,6 +186,13 @@ void ClickListRow(int list, int row) {
   if (viewport && rect.isValid())
     QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, rect.center());
   Pump();
+}
+
+void OpenAnalysisExample(int kind) {
+  Click(shell::HomeSectionTiles[3]);
+  Click(shell::AnalysisOptionTiles[kind - 1]);
+  Click(shell::HomeTiles[kind][shell::TileExample]);
+  ClickListRow(shell::ExampleList[kind], 0);
 }
 
 void MoveMouseTo(int gadget) {

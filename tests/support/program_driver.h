@@ -46,6 +46,9 @@ void PressKey(int gadget, int qtKey);            // one key press (a Qt::Key) in
 void PressKeyOnFocus(int qtKey);
 // A click on row `row` of a report list or list box (at the row's centre).
 void ClickListRow(int list, int row);
+// From the home page, as a person does: the own-analysis tile, the tool's option tile, the
+// worked example tile and the example's row; the analysis opens on its first step.
+void OpenAnalysisExample(int kind);
 // Opens a date picker's calendar (its arrow), moves its selection to the date and takes it with
 // Return.
 void PickFromCalendar(int picker, int year, int month, int day);

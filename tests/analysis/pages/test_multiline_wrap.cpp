@@ -37,10 +37,7 @@ TEST(MultiLineWrap, OrdinaryWordsAreNeverPartedAcrossLines) {
   for (int kind : {shell::RecordKindBeforeAfter, shell::RecordKindConcurrentGroups,
                    shell::RecordKindPotentialIntervention}) {
     SCOPED_TRACE(kind);
-    driver::Click(shell::HomeSectionTiles[3]);
-    driver::Click(shell::AnalysisOptionTiles[kind - 1]);
-    driver::Click(shell::HomeTiles[kind][shell::TileExample]);
-    driver::ClickListRow(shell::ExampleList[kind], 0);
+    driver::OpenAnalysisExample(kind);
     driver::Click(shell::StepTabs.gadgets[9 - 1]);
     auto& rows = shell::AnalysisGadgetsOf(kind)[8];
     int wrapped = 0;

@@ -133,6 +133,25 @@ class ReportForm : public testing::TestWithParam<int> {
   void SetText(int page, int row, int column, int part, const std::string& text) {
     ui::ui_set_gadget_text(Cell(page, row, column, part), text);
   }
+  // Every value label of the form set to `value`, every caption to a text long enough to fill
+  // its column and wrap, and every group figure to `value`.
+  void FillEveryValue(const std::string& value) {
+    for (int page = 1; page <= 7; ++page)
+      for (int row = 1; row <= 27; ++row)
+        for (int column = 1; column <= 2; ++column)
+          for (int part = 0; part <= 3; ++part) {
+            int gadget = Cell(page, row, column, part);
+            if (gadget == 0 || ui::ui_gadget_type_code(gadget) != ui::kTypeLabel) continue;
+            if (ui::ui_gadget_width(gadget) == 0) continue;
+            SetText(page, row, column, part,
+                    part == 0 ? "Caption " + std::to_string(page) + "." + std::to_string(row) +
+                                    " of a length to fill its column and wrap"
+                              : value);
+          }
+    Groups& groups = AnalysisGroupsOf(kind_);
+    for (int c = 0; c <= 1; ++c)
+      for (int f = 1; f <= 10; ++f) groups[1][c][f] = value;
+  }
   void SetGroup(int group, const std::string& name, const std::string& hours) {
     Groups& groups = AnalysisGroupsOf(kind_);
     groups[group][0][0] = name;
@@ -556,21 +575,7 @@ namespace {
 // another.
 TEST_P(ReportForm, VeryLargeValuesKeepToTheirColumns) {
   const std::string large = "999,999,999,999,999.99";
-  for (int page = 1; page <= 7; ++page)
-    for (int row = 1; row <= 27; ++row)
-      for (int column = 1; column <= 2; ++column)
-        for (int part = 0; part <= 3; ++part) {
-          int gadget = Cell(page, row, column, part);
-          if (gadget == 0 || ui::ui_gadget_type_code(gadget) != ui::kTypeLabel) continue;
-          if (ui::ui_gadget_width(gadget) == 0) continue;
-          SetText(page, row, column, part,
-                  part == 0 ? "Caption " + std::to_string(page) + "." + std::to_string(row) +
-                                  " of a length to fill its column and wrap"
-                            : large);
-        }
-  Groups& groups = AnalysisGroupsOf(kind_);
-  for (int c = 0; c <= 1; ++c)
-    for (int f = 1; f <= 10; ++f) groups[1][c][f] = large;
+  FillEveryValue(large);
   PrintReport(kind_);
   ASSERT_GT(PrintedTexts().size(), 100u);
   // The group band's number and "Occupation of workers:" stand by fixed rules that let them touch.
@@ -584,21 +589,7 @@ TEST_P(ReportForm, VeryLargeValuesKeepToTheirColumns) {
 // no less than 80% on a line of its own under its row, and no text covers another.
 TEST_P(ReportForm, ValuesTooWideForTheirRowPrintWholeAtFourFifthsBelowIt) {
   const std::string large = "1234567890123456789012";
-  for (int page = 1; page <= 7; ++page)
-    for (int row = 1; row <= 27; ++row)
-      for (int column = 1; column <= 2; ++column)
-        for (int part = 0; part <= 3; ++part) {
-          int gadget = Cell(page, row, column, part);
-          if (gadget == 0 || ui::ui_gadget_type_code(gadget) != ui::kTypeLabel) continue;
-          if (ui::ui_gadget_width(gadget) == 0) continue;
-          SetText(page, row, column, part,
-                  part == 0 ? "Caption " + std::to_string(page) + "." + std::to_string(row) +
-                                  " of a length to fill its column and wrap"
-                            : large);
-        }
-  Groups& groups = AnalysisGroupsOf(kind_);
-  for (int c = 0; c <= 1; ++c)
-    for (int f = 1; f <= 10; ++f) groups[1][c][f] = large;
+  FillEveryValue(large);
   PrintReport(kind_);
   report_pages::ExpectTextsFullEnoughAndWhole({"$1,234,567,890,123,456,789,012.00"});
   std::vector<Page> pages = RecordedPages();

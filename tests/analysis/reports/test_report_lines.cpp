@@ -42,10 +42,7 @@ class ReportLines : public testing::TestWithParam<Case> {
   void SetUp() override {
     ASSERT_TRUE(session.started);
     ui::ui_script_message_answers({});
-    driver::Click(shell::HomeSectionTiles[3]);
-    driver::Click(shell::AnalysisOptionTiles[kind - 1]);
-    driver::Click(shell::HomeTiles[kind][shell::TileExample]);
-    driver::ClickListRow(shell::ExampleList[kind], 0);
+    driver::OpenAnalysisExample(kind);
   }
   void TearDown() override { ui::print_use_system(); }
 

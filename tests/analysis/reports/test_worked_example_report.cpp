@@ -50,10 +50,7 @@ class WorkedExampleReport : public testing::TestWithParam<int> {
   void SetUp() override {
     ASSERT_TRUE(session.started);
     ui::ui_script_message_answers({});
-    driver::Click(shell::HomeSectionTiles[3]);
-    driver::Click(shell::AnalysisOptionTiles[kind - 1]);
-    driver::Click(shell::HomeTiles[kind][shell::TileExample]);
-    driver::ClickListRow(shell::ExampleList[kind], 0);
+    driver::OpenAnalysisExample(kind);
   }
   void TearDown() override { ui::print_use_system(); }
   void Print() {
