@@ -9,7 +9,7 @@
 #include "incident/incident.h"
 #include "records/datafile.h"
 #include "records/record_store.h"
-#include "shell/globals.h"
+#include "shared/globals.h"
 #include "ui/text.h"
 
 namespace bench {
@@ -55,9 +55,9 @@ bool MakeSeed(const fs::path& folder) {
   if (!StartProgram(folder.string())) return false;
   OpenIncidentTool();
   for (int example = 0; example < 6; ++example) {
-    shell::ModifiedFlags[shell::RecordKindIncident] = 0;
+    shared::ModifiedFlags[shared::RecordKindIncident] = 0;
     incident::FillIncidentExample(example);
-    records::SaveRecord(shell::RecordKindIncident, 1);
+    records::SaveRecord(shared::RecordKindIncident, 1);
   }
   EndProgram();
   std::ofstream(folder / kComplete) << "6\n";

@@ -23,13 +23,13 @@
 #include <map>
 
 #include "analysis/calc/analysis_calc.h"
+#include "app/tool_actions.h"
 #include "bench/bench.h"
 #include "incident/incident.h"
 #include "incident/incident_report.h"
 #include "records/record_format.h"
 #include "records/record_store.h"
-#include "shell/globals.h"
-#include "shell/tool_actions.h"
+#include "shared/globals.h"
 #include "ui/draw.h"
 #include "ui/ui.h"
 
@@ -37,10 +37,10 @@ namespace bench {
 
 namespace {
 
-constexpr int kIncident = shell::RecordKindIncident;
+constexpr int kIncident = shared::RecordKindIncident;
 
 int IncidentList() {
-  return shell::SavedRecordList[kIncident];
+  return app::SavedRecordList[kIncident];
 }
 
 void EnsureIncidentTool() {
@@ -48,11 +48,11 @@ void EnsureIncidentTool() {
 }
 
 void EnsureAnalysisTool(int kind) {
-  if (!shell::SavedRecordList[kind]) OpenAnalysisTool(kind);
+  if (!app::SavedRecordList[kind]) OpenAnalysisTool(kind);
 }
 
 int Cell(int kind, int page, int row, int column, int part) {
-  return shell::AnalysisGadgetsOf(kind)[page][row][column][part];
+  return shared::AnalysisGadgetsOf(kind)[page][row][column][part];
 }
 
 // ---- Opening the incident tool ------------------------------------------------------------------
@@ -147,7 +147,7 @@ void RunBound(sqlite3* db, const std::string& sql, const std::vector<std::string
 
 void PutWorkedIncidentOnScreen() {
   EnsureIncidentTool();
-  shell::ModifiedFlags[kIncident] = 0;
+  shared::ModifiedFlags[kIncident] = 0;
   incident::FillIncidentExample(1);
 }
 
@@ -174,12 +174,12 @@ double SaveNewFloor(Session& session) {
 
 double SaveCurrentNow(Session&) {
   EnsureIncidentTool();
-  int holder = shell::IncidentGadgets[0][0][0];
+  int holder = shared::IncidentGadgets[0][0][0];
   if (records::IntegerValue(ui::ui_gadget_text(holder)) <= 0) {
     PutWorkedIncidentOnScreen();
     records::SaveRecord(kIncident, 1);
   }
-  int description = shell::IncidentGadgets[0][6][2];
+  int description = shared::IncidentGadgets[0][6][2];
   ui::ui_set_gadget_text(description, ui::ui_gadget_text(description) + " Changed.");
   auto start = Clock::now();
   records::SaveRecord(kIncident, 0);
@@ -206,7 +206,7 @@ double SaveCurrentFloor(Session& session) {
 
 double LoadNow(Session& session) {
   EnsureIncidentTool();
-  shell::ModifiedFlags[kIncident] = 0;
+  shared::ModifiedFlags[kIncident] = 0;
   auto start = Clock::now();
   records::LoadRecord(kIncident, session.incidents / 2 + 1);
   Settle();
@@ -244,7 +244,7 @@ void OneMonthPeriods(int kind) {
 
 // Concurrent groups: one department in each column.
 void ChooseDepartments() {
-  constexpr int kind = shell::RecordKindConcurrentGroups;
+  constexpr int kind = shared::RecordKindConcurrentGroups;
   for (int column = 1; column <= 2; ++column) {
     int list = Cell(kind, 6, 6, column, 2);
     ui::ui_set_item_state(list, 0, 0);
@@ -256,17 +256,17 @@ void ChooseDepartments() {
 void ChooseCriteria(int kind, void (*periods)(int)) {
   EnsureAnalysisTool(kind);
   periods(kind);
-  if (kind == shell::RecordKindConcurrentGroups) ChooseDepartments();
+  if (kind == shared::RecordKindConcurrentGroups) ChooseDepartments();
 }
 
 double Retrieve(int kind, void (*periods)(int)) {
   ChooseCriteria(kind, periods);
   auto start = Clock::now();
-  if (kind == shell::RecordKindBeforeAfter)
+  if (kind == shared::RecordKindBeforeAfter)
     analysis::RetrieveBeforeAfterIncidents(analysis::kRetrieveButton);
-  if (kind == shell::RecordKindConcurrentGroups)
+  if (kind == shared::RecordKindConcurrentGroups)
     analysis::RetrieveConcurrentGroupsIncidents(analysis::kRetrieveButton);
-  if (kind == shell::RecordKindPotentialIntervention)
+  if (kind == shared::RecordKindPotentialIntervention)
     analysis::RetrievePotentialInterventionIncidents(analysis::kRetrieveButton);
   Settle();
   return MillisecondsSince(start);
@@ -275,7 +275,7 @@ double Retrieve(int kind, void (*periods)(int)) {
 // The statements the retrieval runs, each stepped to its end with the columns it uses read.
 double RetrieveFloor(Session& session, int kind, void (*periods)(int)) {
   ChooseCriteria(kind, periods);
-  int statements = kind == shell::RecordKindPotentialIntervention ? 1 : 2;
+  int statements = kind == shared::RecordKindPotentialIntervention ? 1 : 2;
   std::vector<records::Statement> sql;
   for (int column = 1; column <= statements; ++column)
     sql.push_back(analysis::RetrievalStatement(kind, column));
@@ -294,8 +294,8 @@ double RetrieveFloor(Session& session, int kind, void (*periods)(int)) {
 // A tool's retrieval over the periods beside the bare run of its statements.
 Measure RetrievalMeasure(const char* name, int kind, void (*periods)(int), int runs) {
   return {name,
-          kind == shell::RecordKindPotentialIntervention ? "bare run of its statement"
-                                                         : "bare run of its statements",
+          kind == shared::RecordKindPotentialIntervention ? "bare run of its statement"
+                                                          : "bare run of its statements",
           [=](Session&) { return Retrieve(kind, periods); },
           [=](Session& session) { return RetrieveFloor(session, kind, periods); }, runs};
 }
@@ -305,7 +305,7 @@ Measure RetrievalMeasure(const char* name, int kind, void (*periods)(int), int r
 constexpr int kMegabyte = 1000000;
 
 int DescriptionEditor() {
-  return shell::IncidentGadgets[0][6][2];
+  return shared::IncidentGadgets[0][6][2];
 }
 
 // The first stored incident's description is made `bytes` letters without a space; the time is
@@ -325,10 +325,10 @@ double LongDescriptionNow(Session& session, int bytes) {
                             std::to_string(bytes / 2) + ")), '0', 'a') WHERE UID = 1");
   records::RefreshRecordList(kIncident);
   OpenIncidentTool();
-  Click(shell::MiddleTabs.gadgets[9]);  // the tool's start page
-  Click(shell::HomeTiles[kIncident][shell::TilePast]);
+  Click(shared::MiddleTabs.gadgets[9]);  // the tool's start page
+  Click(app::HomeTiles[kIncident][app::TilePast]);
   ui::ui_set_gadget_state(IncidentList(), 0);
-  shell::ModifiedFlags[kIncident] = 0;
+  shared::ModifiedFlags[kIncident] = 0;
   auto start = Clock::now();
   Click(IncidentList());
   double ms = MillisecondsSince(start);
@@ -336,7 +336,7 @@ double LongDescriptionNow(Session& session, int bytes) {
     std::fprintf(stderr, "bench: the long description did not open\n");
   RunBound(session.bare, "UPDATE Incidents SET field_0x6x2 = ? WHERE UID = 1", {kept});
   records::RefreshRecordList(kIncident);
-  shell::ModifiedFlags[kIncident] = 0;
+  shared::ModifiedFlags[kIncident] = 0;
   return ms;
 }
 
@@ -371,14 +371,14 @@ QWidget* WidgetOf(int gadget) {
 }
 
 bool AnyAnalysisToolBuilt() {
-  for (int kind = shell::RecordKindBeforeAfter; kind <= shell::RecordKindPotentialIntervention;
+  for (int kind = shared::RecordKindBeforeAfter; kind <= shared::RecordKindPotentialIntervention;
        ++kind)
-    if (shell::SavedRecordList[kind]) return true;
+    if (app::SavedRecordList[kind]) return true;
   return false;
 }
 
 void ShowIncidentStep(int step) {
-  Click(shell::MiddleTabs.gadgets[9 - step]);
+  Click(shared::MiddleTabs.gadgets[9 - step]);
 }
 
 // The incident tool on Step 1, alone (the program started afresh if an analysis tool was built)
@@ -389,18 +389,18 @@ void PrepareIncidentStep(Session& session, bool allTools) {
     StartProgram(session.folder);
   }
   if (allTools)
-    for (int kind = shell::RecordKindBeforeAfter; kind <= shell::RecordKindPotentialIntervention;
+    for (int kind = shared::RecordKindBeforeAfter; kind <= shared::RecordKindPotentialIntervention;
          ++kind)
       EnsureAnalysisTool(kind);
   EnsureIncidentTool();
-  if (shell::CurrentSection != 2) OpenIncidentTool();
-  shell::ModifiedFlags[kIncident] = 0;
-  if (shell::CurrentSubPage != 8) ShowIncidentStep(1);
+  if (shared::CurrentSection != 2) OpenIncidentTool();
+  shared::ModifiedFlags[kIncident] = 0;
+  if (shared::CurrentSubPage != 8) ShowIncidentStep(1);
 }
 
 // The focus in the incident reference field of Step 1, from where a Tab is timed.
 QWidget* FocusReferenceField() {
-  ui::ui_set_focus(shell::IncidentGadgets[0][3][2]);
+  ui::ui_set_focus(shared::IncidentGadgets[0][3][2]);
   Settle();
   return QApplication::focusWidget();
 }
@@ -459,8 +459,8 @@ double StepChangeNow(Session& session, bool allTools) {
 // field that has it; the pages are put back afterwards.
 double StepChangeFloor(Session& session, bool allTools) {
   PrepareIncidentStep(session, allTools);
-  QWidget* one = WidgetOf(shell::IncidentStepPages[0]);
-  QWidget* two = WidgetOf(shell::IncidentStepPages[1]);
+  QWidget* one = WidgetOf(shared::IncidentStepPages[0]);
+  QWidget* two = WidgetOf(shared::IncidentStepPages[1]);
   QWidget* from = FocusReferenceField();
   auto start = Clock::now();
   one->hide();
@@ -492,10 +492,10 @@ Measure StepChangeMeasure(const char* name, bool allTools) {
 // The incident tool's start page with its saved-incident list open.
 void ShowIncidentList() {
   EnsureIncidentTool();
-  if (shell::CurrentSection != 2) OpenIncidentTool();
-  shell::ModifiedFlags[kIncident] = 0;
-  if (shell::CurrentSubPage != 9) Click(shell::MiddleTabs.gadgets[9]);
-  if (!ui::ui_gadget_visible(IncidentList())) Click(shell::HomeTiles[kIncident][shell::TilePast]);
+  if (shared::CurrentSection != 2) OpenIncidentTool();
+  shared::ModifiedFlags[kIncident] = 0;
+  if (shared::CurrentSubPage != 9) Click(shared::MiddleTabs.gadgets[9]);
+  if (!ui::ui_gadget_visible(IncidentList())) Click(app::HomeTiles[kIncident][app::TilePast]);
 }
 
 // Whether the list's current row is its last and shows the last incident.
@@ -635,7 +635,7 @@ double PrintLongDescriptionNow(Session&) {
   Settle();
   double ms = MillisecondsSince(start);
   ui::print_use_system();
-  shell::ModifiedFlags[kIncident] = 0;
+  shared::ModifiedFlags[kIncident] = 0;
   return ms;
 }
 
@@ -800,19 +800,19 @@ QWidget* MakePlain(const PlainWidget& p, QWidget* parent) {
 
 int* StepPagesOf(int kind) {
   switch (kind) {
-    case shell::RecordKindBeforeAfter:
-      return shell::BeforeAfterStepPages;
-    case shell::RecordKindConcurrentGroups:
-      return shell::ConcurrentGroupsStepPages;
-    case shell::RecordKindPotentialIntervention:
-      return shell::PotentialInterventionStepPages;
+    case shared::RecordKindBeforeAfter:
+      return shared::BeforeAfterStepPages;
+    case shared::RecordKindConcurrentGroups:
+      return shared::ConcurrentGroupsStepPages;
+    case shared::RecordKindPotentialIntervention:
+      return shared::PotentialInterventionStepPages;
     default:
-      return shell::IncidentStepPages;
+      return shared::IncidentStepPages;
   }
 }
 
 bool ToolBuilt(int kind) {
-  return shell::SavedRecordList[kind] != 0;
+  return app::SavedRecordList[kind] != 0;
 }
 
 // The program started afresh, on the home page of the tool's section, the tool not yet built.
@@ -820,8 +820,8 @@ void BeforeFirstVisit(Session& session, int kind) {
   EndProgram();
   StartProgram(session.folder);
   if (kind == kIncident) return;
-  Click(shell::HomeSectionTiles[3]);
-  Click(shell::MiddleTabs.gadgets[4]);
+  Click(shared::HomeSectionTiles[3]);
+  Click(shared::MiddleTabs.gadgets[4]);
 }
 
 // The click that builds the tool and shows its first page.
@@ -831,7 +831,7 @@ double TimedFirstVisit(Session& session, int kind) {
   if (kind == kIncident)
     OpenIncidentTool();
   else
-    Click(shell::AnalysisOptionTiles[kind - 1]);
+    Click(shared::AnalysisOptionTiles[kind - 1]);
   double ms = MillisecondsSince(start);
   if (!ToolBuilt(kind)) std::fprintf(stderr, "bench: tool %d was not built\n", kind);
   return ms;
@@ -869,7 +869,7 @@ double PlainTreeFloor(Session& session, int kind) {
     ToolTrees[kind] = DescribeToolPages(kind);
   }
   QWidget window;
-  window.resize(WidgetOf(shell::MiddleTabs.gadgets[4])->window()->size());
+  window.resize(WidgetOf(shared::MiddleTabs.gadgets[4])->window()->size());
   window.show();
   Settle();
   auto start = Clock::now();
@@ -893,11 +893,12 @@ const std::vector<Measure> Measures = {
     {"opening the incident tool (first visit)", "the same, no incident stored", FirstVisitNow,
      FirstVisitFloor, 3},
     ToolFirstVisitMeasure("first visit of the incident tool", kIncident),
-    ToolFirstVisitMeasure("first visit of the before-and-after tool", shell::RecordKindBeforeAfter),
+    ToolFirstVisitMeasure("first visit of the before-and-after tool",
+                          shared::RecordKindBeforeAfter),
     ToolFirstVisitMeasure("first visit of the concurrent groups tool",
-                          shell::RecordKindConcurrentGroups),
+                          shared::RecordKindConcurrentGroups),
     ToolFirstVisitMeasure("first visit of the potential intervention tool",
-                          shell::RecordKindPotentialIntervention),
+                          shared::RecordKindPotentialIntervention),
     TabMeasure("Tab on incident Step 1, incident tool only", false),
     StepChangeMeasure("incident Step 1 to 2, incident tool only", false),
     TabMeasure("Tab on incident Step 1, all four tools visited", true),
@@ -918,14 +919,14 @@ const std::vector<Measure> Measures = {
     {"saving a change to a stored incident", "bare UPDATE of the same row", SaveCurrentNow,
      SaveCurrentFloor, 9},
     {"opening a stored incident", "bare read of its row", LoadNow, LoadFloor, 9},
-    RetrievalMeasure("before-and-after retrieval, two 5-year periods", shell::RecordKindBeforeAfter,
-                     WidePeriods, 5),
+    RetrievalMeasure("before-and-after retrieval, two 5-year periods",
+                     shared::RecordKindBeforeAfter, WidePeriods, 5),
     RetrievalMeasure("before-and-after retrieval, two 1-month periods",
-                     shell::RecordKindBeforeAfter, OneMonthPeriods, 9),
-    RetrievalMeasure("concurrent groups retrieval, 5 years", shell::RecordKindConcurrentGroups,
+                     shared::RecordKindBeforeAfter, OneMonthPeriods, 9),
+    RetrievalMeasure("concurrent groups retrieval, 5 years", shared::RecordKindConcurrentGroups,
                      WidePeriods, 5),
     RetrievalMeasure("potential intervention retrieval, 5 years",
-                     shell::RecordKindPotentialIntervention, WidePeriods, 5),
+                     shared::RecordKindPotentialIntervention, WidePeriods, 5),
     LongDescriptionMeasure("opening an incident, 1 MB unbroken description", kMegabyte),
     LongDescriptionMeasure("opening an incident, 5 MB unbroken description", 5 * kMegabyte),
 };

@@ -1,3 +1,5 @@
-#include "shell/startup.h"
+#include "app/startup.h"
 
-int main(int argc, char** argv) { return shell::RunTarnwick(argc, argv); }
+int main(int argc, char** argv) {
+  return app::RunTarnwick(argc, argv);
+}

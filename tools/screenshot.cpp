@@ -19,11 +19,11 @@
 #include <filesystem>
 #include <string>
 
-#include "shell/dispatch.h"
-#include "shell/event_loop.h"
-#include "shell/globals.h"
-#include "shell/startup.h"
-#include "shell/tool_actions.h"
+#include "app/dispatch.h"
+#include "app/event_loop.h"
+#include "app/startup.h"
+#include "app/tool_actions.h"
+#include "shared/globals.h"
 #include "ui/ui.h"
 
 namespace {
@@ -32,20 +32,20 @@ void Settle() {
   for (int idle = 0; idle < 5;) {
     int code = ui::ui_wait_event(0);
     idle = code == ui::kEventNone ? idle + 1 : 0;
-    if (code != ui::kEventNone) shell::HandleEvent(code);
+    if (code != ui::kEventNone) app::HandleEvent(code);
   }
 }
 
 // The way a person does it: the review tile, a row of the list, then the step's tab.
 void OpenWorkedIncidentStep(int example, int step) {
-  constexpr int kind = shell::RecordKindIncident;
-  shell::DispatchGadgetEvent(shell::HomeTiles[kind][shell::TileExample], ui::kSubClick);
+  constexpr int kind = shared::RecordKindIncident;
+  app::DispatchGadgetEvent(app::HomeTiles[kind][app::TileExample], ui::kSubClick);
   Settle();
-  ui::ui_set_gadget_state(shell::ExampleList[kind], example);
-  shell::DispatchGadgetEvent(shell::ExampleList[kind], ui::kSubClick);
+  ui::ui_set_gadget_state(app::ExampleList[kind], example);
+  app::DispatchGadgetEvent(app::ExampleList[kind], ui::kSubClick);
   Settle();
   if (step >= 1 && step <= 8) {
-    shell::DispatchGadgetEvent(shell::MiddleTabs.gadgets[9 - step], ui::kSubClick);
+    app::DispatchGadgetEvent(shared::MiddleTabs.gadgets[9 - step], ui::kSubClick);
     Settle();
   }
 }
@@ -53,13 +53,13 @@ void OpenWorkedIncidentStep(int example, int step) {
 // The about menu's tile, then a row of the page's list as a click would choose it.
 void OpenGuidePage(int tile, int list, int row) {
   if (tile < 1 || tile > 3) return;
-  shell::DispatchGadgetEvent(shell::AboutMenuTiles[tile], ui::kSubClick);
+  app::DispatchGadgetEvent(shared::AboutMenuTiles[tile], ui::kSubClick);
   Settle();
-  int gadget = tile == 2 ? shell::ExamplesNavList : tile == 3 ? shell::GlossaryTermList : 0;
-  if (tile == 1 && list >= 1 && list <= 6) gadget = shell::UnderstandingTopicLists[list];
+  int gadget = tile == 2 ? shared::ExamplesNavList : tile == 3 ? shared::GlossaryTermList : 0;
+  if (tile == 1 && list >= 1 && list <= 6) gadget = shared::UnderstandingTopicLists[list];
   if (gadget == 0 || row < 0) return;
   ui::ui_set_gadget_state(gadget, row);
-  shell::DispatchGadgetEvent(gadget, ui::kSubClick);
+  app::DispatchGadgetEvent(gadget, ui::kSubClick);
   Settle();
 }
 
@@ -68,22 +68,22 @@ void OpenGuidePage(int tile, int list, int row) {
 void OpenAnalysisStep(int tool, int step, bool example) {
   if (tool < 1 || tool > 3) return;
   const int kind = tool + 1;
-  shell::DispatchGadgetEvent(shell::HomeSectionTiles[3], ui::kSubClick);
+  app::DispatchGadgetEvent(shared::HomeSectionTiles[3], ui::kSubClick);
   Settle();
-  shell::DispatchGadgetEvent(shell::AnalysisOptionTiles[tool], ui::kSubClick);
+  app::DispatchGadgetEvent(shared::AnalysisOptionTiles[tool], ui::kSubClick);
   Settle();
   if (example) {
-    shell::DispatchGadgetEvent(shell::HomeTiles[kind][shell::TileExample], ui::kSubClick);
+    app::DispatchGadgetEvent(app::HomeTiles[kind][app::TileExample], ui::kSubClick);
     Settle();
-    ui::ui_set_gadget_state(shell::ExampleList[kind], 0);
-    shell::DispatchGadgetEvent(shell::ExampleList[kind], ui::kSubClick);
+    ui::ui_set_gadget_state(app::ExampleList[kind], 0);
+    app::DispatchGadgetEvent(app::ExampleList[kind], ui::kSubClick);
     Settle();
   } else if (step >= 1) {
-    shell::DispatchGadgetEvent(shell::HomeTiles[kind][shell::TileNew], ui::kSubClick);
+    app::DispatchGadgetEvent(app::HomeTiles[kind][app::TileNew], ui::kSubClick);
     Settle();
   }
   if (step >= 1 && step <= 8) {
-    shell::DispatchGadgetEvent(shell::StepTabs.gadgets[9 - step], ui::kSubClick);
+    app::DispatchGadgetEvent(shared::StepTabs.gadgets[9 - step], ui::kSubClick);
     Settle();
   }
 }
@@ -102,13 +102,13 @@ int main(int argc, char** argv) {
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   std::filesystem::current_path(folder);
-  if (!shell::StartApplication()) return 1;
+  if (!app::StartApplication()) return 1;
   Settle();
   if (tab >= 1 && tab <= 3) {
-    shell::DispatchGadgetEvent(shell::HomeSectionTiles[tab == 1   ? 3
-                                                       : tab == 2 ? 2
-                                                                  : 1],
-                               ui::kSubClick);
+    app::DispatchGadgetEvent(shared::HomeSectionTiles[tab == 1   ? 3
+                                                      : tab == 2 ? 2
+                                                                 : 1],
+                             ui::kSubClick);
     Settle();
   }
   if (tab == 1 && argc > 3)
@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
   }
   auto* zero = static_cast<QWidget*>(ui::ui_gadget_handle(0));
   bool saved = zero && zero->window()->grab().save(QString::fromStdString(output.string()));
-  shell::EndApplication();
+  app::EndApplication();
   std::filesystem::current_path(folder.parent_path());
   std::filesystem::remove_all(folder);
   if (!saved) std::fprintf(stderr, "could not write %s\n", output.string().c_str());

@@ -17,7 +17,7 @@ void BuildIncidentHomePage();
 
 // Makes one question row in the current parent and records its gadgets in IncidentGadgets.
 // y -1 continues at IncidentRowCursor; yOffset is added to the row's top in pixels. The next
-// row's top is left in IncidentRowCursor, the row's help icon in shell::LastRowHelpIcon.
+// row's top is left in IncidentRowCursor, the row's help icon in app::LastRowHelpIcon.
 int AddIncidentRow(int rowKind, int page, int row, const std::string& label, int colour, int y,
                    int yOffset);
 

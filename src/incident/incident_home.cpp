@@ -1,27 +1,27 @@
 // The incident tool's start panel and the worked incidents that its example list fills in.
 #include <cmath>
 
+#include "app/modified_prompt.h"
+#include "app/tool_actions.h"
 #include "incident/incident.h"
 #include "incident/incident_tables.h"
 #include "records/record_store.h"
-#include "shell/gadget_routines.h"
-#include "shell/globals.h"
-#include "shell/modified_prompt.h"
-#include "shell/tool_actions.h"
+#include "shared/gadget_routines.h"
+#include "shared/globals.h"
 #include "ui/ui.h"
 
 namespace incident {
 
 namespace {
 
-using shell::ScaleX;
-using shell::ScaleY;
+using shared::ScaleX;
+using shared::ScaleY;
 
 constexpr int kBlack = 0;
 constexpr int kTileFont = 29;
 constexpr int kInfoFont = 38;
 constexpr int kListFont = 18;
-const std::string CR = shell::LineBreakText;
+const std::string CR = shared::LineBreakText;
 
 int Bottom(int gadget) {
   return ui::ui_gadget_y(gadget) + ui::ui_gadget_height(gadget);
@@ -30,16 +30,16 @@ int Bottom(int gadget) {
 int Label(int x, int y, int w, int h, const std::string& text, int flags, int back, int textColour,
           int font) {
   int label = ui::ui_create_label(-1, x, y, w, h, text, flags);
-  shell::StyleGadget(label, back, textColour, font);
+  shared::StyleGadget(label, back, textColour, font);
   return label;
 }
 
 int Tile(int top, double y, const std::string& caption) {
   int width = ScaleX(240), height = ScaleY(100);
-  ui::ui_create_container(-1, ScaleX(100), RoundPixels(y * shell::LayoutScaleY + top), width,
+  ui::ui_create_container(-1, ScaleX(100), RoundPixels(y * shared::LayoutScaleY + top), width,
                           height, ui::kContainerBorder);
   int label = Label(0, 0, width, height, caption, ui::kLabelCentre | ui::kLabelNotify,
-                    shell::CalculatedColour, kBlack, kTileFont);
+                    shared::CalculatedColour, kBlack, kTileFont);
   ui::ui_set_gadget_activation(label, ui::kRoleButton);
   ui::ui_pop_parent();
   return label;
@@ -52,35 +52,34 @@ const char* const kTileTexts[4] = {"", "Enter a new incident in your database.",
 
 void BuildInfoPanel() {
   int panel = ui::ui_create_container(-1, ScaleX(400), ScaleY(100), ScaleX(450), ScaleY(500), 0);
-  ui::ui_set_gadget_color(panel, ui::kColourBack, shell::RowColourA);
+  ui::ui_set_gadget_color(panel, ui::kColourBack, shared::RowColourA);
   ui::ui_set_gadget_font(panel, kInfoFont);
-  shell::StartPageInfoPanel[shell::RecordKindIncident] = panel;
-  const int a = shell::RowColourA;
-  Label(0, ScaleY(20), ScaleX(550), ScaleY(20), kTileTexts[shell::TileNew], 0, a, kBlack,
-        kInfoFont);
+  app::StartPageInfoPanel[shared::RecordKindIncident] = panel;
+  const int a = shared::RowColourA;
+  Label(0, ScaleY(20), ScaleX(550), ScaleY(20), kTileTexts[app::TileNew], 0, a, kBlack, kInfoFont);
   int link = Label(0, ScaleY(50), ScaleX(600), ScaleY(30), "Learn more", ui::kLabelNotify, a,
-                   shell::LinkBlueColour, 4);
+                   shared::LinkBlueColour, 4);
   ui::ui_set_gadget_activation(link, ui::kRoleLink);
   ui::ui_set_gadget_accessible(link, "Learn more about entering an incident", "", 0);
-  shell::AddGuideLink(link, 2.1, 2);
-  Label(0, ScaleY(174), ScaleX(550), ScaleY(50), kTileTexts[shell::TilePast], 0, a, kBlack,
+  shared::AddGuideLink(link, 2.1, 2);
+  Label(0, ScaleY(174), ScaleX(550), ScaleY(50), kTileTexts[app::TilePast], 0, a, kBlack,
         kInfoFont);
-  Label(0, ScaleY(328), ScaleX(550), ScaleY(50), kTileTexts[shell::TileExample], 0, a, kBlack,
+  Label(0, ScaleY(328), ScaleX(550), ScaleY(50), kTileTexts[app::TileExample], 0, a, kBlack,
         kInfoFont);
   ui::ui_pop_parent();
 }
 
 int Popup(int titleBottom) {
   int popup =
-      ui::ui_create_container(-1, ScaleX(400), RoundPixels(50 * shell::LayoutScaleY + titleBottom),
+      ui::ui_create_container(-1, ScaleX(400), RoundPixels(50 * shared::LayoutScaleY + titleBottom),
                               ScaleX(600), ScaleY(408), ui::kContainerBorder);
-  ui::ui_set_gadget_color(popup, ui::kColourBack, shell::CalculatedColour);
+  ui::ui_set_gadget_color(popup, ui::kColourBack, shared::CalculatedColour);
   return popup;
 }
 
 int CloseLabel() {
   int close = Label(ScaleX(579), 0, ScaleX(20), ScaleY(15), "X",
-                    ui::kLabelCentre | ui::kLabelNotify, shell::CalculatedColour, kBlack, 5);
+                    ui::kLabelCentre | ui::kLabelNotify, shared::CalculatedColour, kBlack, 5);
   ui::ui_set_gadget_activation(close, ui::kRoleButton);
   ui::ui_set_gadget_accessible(close, "Close", "", 0);
   return close;
@@ -90,31 +89,31 @@ int ReportList(int y, int width, int height, const std::string& title, int colum
   int list = ui::ui_create_report_list(-1, 0, y, width, height, title, columnWidth,
                                        ui::kReportNoHeader | ui::kReportFullRowSelect);
   ui::ui_set_gadget_font(list, kListFont);
-  ui::ui_set_gadget_color(list, ui::kColourBack, shell::CalculatedColour);
+  ui::ui_set_gadget_color(list, ui::kColourBack, shared::CalculatedColour);
   return list;
 }
 
 void BuildPastPopup(int titleBottom) {
-  constexpr int kind = shell::RecordKindIncident;
+  constexpr int kind = shared::RecordKindIncident;
   int popup = Popup(titleBottom);
-  shell::RecordPopups[kind][shell::PopupPast] = popup;
-  const int c = shell::CalculatedColour;
+  app::RecordPopups[kind][app::PopupPast] = popup;
+  const int c = shared::CalculatedColour;
   const int mid = ui::kLabelCentreImage;
   Label(ScaleX(2), 0, ScaleX(100), ScaleY(17), "Incident #", mid, c, kBlack, 14);
   Label(ScaleX(103) + 6, 0, ScaleX(100), ScaleY(17), "Alternate #", mid, c, kBlack, 14);
   Label(ScaleX(206) + 6, 0, ScaleX(100), ScaleY(17), "Date", mid, c, kBlack, 14);
   Label(ScaleX(346) + 6, 0, ScaleX(100), ScaleY(17), "Description", mid, c, kBlack, 14);
-  shell::RecordPopups[kind][shell::PopupPastClose] = CloseLabel();
+  app::RecordPopups[kind][app::PopupPastClose] = CloseLabel();
   int holder = ui::ui_create_container(-1, 0, ScaleY(20), ScaleX(600), ScaleY(400), 0);
   ui::ui_set_gadget_color(holder, ui::kColourBack, c);
   int list = ReportList(0, ScaleX(597), ScaleY(291), "Incident Number", ScaleX(103));
   ui::ui_add_report_column(list, 1, "Alternate#", ScaleX(103));
   ui::ui_add_report_column(list, 2, "Date", ScaleX(140));
-  ui::ui_add_report_column(list, 3, "Description", RoundPixels(251 * shell::LayoutScaleX - 18));
+  ui::ui_add_report_column(list, 3, "Description", RoundPixels(251 * shared::LayoutScaleX - 18));
   ui::ui_set_gadget_accessible(list, "Saved incidents", "", 0);
-  shell::SavedRecordList[kind] = list;
+  app::SavedRecordList[kind] = list;
   ui::ui_pop_parent();
-  Label(ScaleX(10), RoundPixels(ui::ui_gadget_height(popup) - 70 * shell::LayoutScaleY),
+  Label(ScaleX(10), RoundPixels(ui::ui_gadget_height(popup) - 70 * shared::LayoutScaleY),
         ScaleX(580), ScaleY(70),
         "To save time, you might use an old incident to help you record a new incident.  Simply "
         "call up the old incident and save it as a new incident by clicking on the \u2018save "
@@ -127,19 +126,19 @@ void BuildPastPopup(int titleBottom) {
 }
 
 void BuildExamplePopup(int titleBottom) {
-  constexpr int kind = shell::RecordKindIncident;
+  constexpr int kind = shared::RecordKindIncident;
   int popup = Popup(titleBottom);
-  shell::RecordPopups[kind][shell::PopupExample] = popup;
+  app::RecordPopups[kind][app::PopupExample] = popup;
   Label(0, 0, ScaleX(600), ScaleY(17), " Incident Description", ui::kLabelCentreImage,
-        shell::CalculatedColour, kBlack, 14);
-  shell::RecordPopups[kind][shell::PopupExampleClose] = CloseLabel();
+        shared::CalculatedColour, kBlack, 14);
+  app::RecordPopups[kind][app::PopupExampleClose] = CloseLabel();
   int list = ReportList(ScaleY(20), ScaleX(598), ScaleY(388), "Incident Description", ScaleX(595));
   for (const ExampleIncident& example : ExampleIncidents)
     ui::ui_add_item(list, -1, example.description);
   ui::ui_set_gadget_accessible(list, "Example incidents", "", 0);
-  shell::ExampleList[kind] = list;
+  app::ExampleList[kind] = list;
   ui::ui_pop_parent();
-  shell::ListRowHeight = ui::ui_report_row_height(list);
+  app::ListRowHeight = ui::ui_report_row_height(list);
   ui::ui_set_gadget_hidden(popup, 1);
 }
 
@@ -160,7 +159,7 @@ void WriteExampleFields(int index) {
     int list = IncidentGadgets[0][category.row][2];
     auto [choice, value] = category.choices[index];
     if (choice == kByCode)
-      shell::SelectComboItemByData(list, value);
+      shared::SelectComboItemByData(list, value);
     else
       ui::ui_set_gadget_state(list, value);
   }
@@ -169,8 +168,8 @@ void WriteExampleFields(int index) {
 void WriteExample(int index) {
   const ExampleIncident& example = ExampleIncidents[index];
   ExampleIncidentTitle = example.title;
-  shell::SetDatePickerValue(IncidentGadgets[0][4][2], ExampleYear, ExampleMonth, ExampleDay, 0, 0,
-                            0);
+  shared::SetDatePickerValue(IncidentGadgets[0][4][2], ExampleYear, ExampleMonth, ExampleDay, 0, 0,
+                             0);
   ui::ui_set_gadget_text(IncidentGadgets[0][6][2], example.description);
   WriteExampleFields(index);
 }
@@ -178,38 +177,38 @@ void WriteExample(int index) {
 }  // namespace
 
 void BuildIncidentHomePage() {
-  constexpr int kind = shell::RecordKindIncident;
-  int content = shell::ContentContainer;
+  constexpr int kind = shared::RecordKindIncident;
+  int content = shared::ContentContainer;
   int panel = ui::ui_create_container(-1, 0, 0, ui::ui_gadget_width(content),
                                       ui::ui_gadget_height(content), 0);
-  ui::ui_set_gadget_color(panel, ui::kColourBack, shell::RowColourA);
-  shell::IncidentStartPanel = panel;
+  ui::ui_set_gadget_color(panel, ui::kColourBack, shared::RowColourA);
+  shared::IncidentStartPanel = panel;
   int title = Label(0, 0, ui::ui_gadget_width(panel), ScaleY(35), "INCIDENT COST CALCULATOR",
-                    ui::kLabelCentre | ui::kLabelCentreImage, shell::DarkBlueColour,
-                    shell::AccentOrangeColour, shell::TitleFont);
+                    ui::kLabelCentre | ui::kLabelCentreImage, shared::DarkBlueColour,
+                    shared::AccentOrangeColour, shared::TitleFont);
   int top = Bottom(title);
-  shell::HomeTiles[kind][shell::TileNew] = Tile(top, 50, CR + "ENTER A NEW" + CR + "INCIDENT");
-  shell::HomeTiles[kind][shell::TilePast] = Tile(top, 204, CR + "REVIEW A PAST" + CR + "INCIDENT");
-  shell::HomeTiles[kind][shell::TileExample] =
+  app::HomeTiles[kind][app::TileNew] = Tile(top, 50, CR + "ENTER A NEW" + CR + "INCIDENT");
+  app::HomeTiles[kind][app::TilePast] = Tile(top, 204, CR + "REVIEW A PAST" + CR + "INCIDENT");
+  app::HomeTiles[kind][app::TileExample] =
       Tile(top, 358, CR + "REVIEW AN EXAMPLE" + CR + "INCIDENT");
   BuildInfoPanel();
-  for (int tile = shell::TileNew; tile <= shell::TileExample; ++tile)
-    ui::ui_set_gadget_accessible(shell::HomeTiles[kind][tile], "", kTileTexts[tile], 0);
+  for (int tile = app::TileNew; tile <= app::TileExample; ++tile)
+    ui::ui_set_gadget_accessible(app::HomeTiles[kind][tile], "", kTileTexts[tile], 0);
   BuildPastPopup(top);
   BuildExamplePopup(top);
-  int saved = shell::SavedRecordList[kind];
+  int saved = app::SavedRecordList[kind];
   ui::ui_set_gadget_bounds(saved, ui::kKeep, ui::kKeep, ui::kKeep,
-                           RoundPixels(shell::ListRowHeight * 17.6 + 2));
+                           RoundPixels(app::ListRowHeight * 17.6 + 2));
   ui::ui_pop_parent();
 }
 
 void FillIncidentExample(int index) {
-  if (shell::ConfirmSaveModifiedRecords(shell::RecordKindIncident) == 1) return;
+  if (app::ConfirmSaveModifiedRecords(shared::RecordKindIncident) == 1) return;
   ui::ui_set_gadget_text(IncidentGadgets[0][0][0], WorkedIncidentMarker);
   if (index >= 0 && index <= 5) WriteExample(index);
   ui::ui_set_gadget_text(IncidentGadgets[0][2][2], "EXAMPLE INCIDENT");
   RecalculateIncidentRecord();
-  shell::ModifiedFlags[shell::RecordKindIncident] = 0;
+  shared::ModifiedFlags[shared::RecordKindIncident] = 0;
 }
 
 }  // namespace incident

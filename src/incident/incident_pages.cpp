@@ -2,26 +2,26 @@
 // the bottom, the notice label and the lists of names that earlier incidents used.
 #include <cmath>
 
+#include "app/hover.h"
 #include "incident/incident.h"
 #include "incident/incident_tables.h"
 #include "records/record_store.h"
-#include "shell/field_behaviours.h"
-#include "shell/gadget_colouring.h"
-#include "shell/gadget_routines.h"
-#include "shell/globals.h"
-#include "shell/hover.h"
-#include "shell/step_bar.h"
+#include "shared/field_behaviours.h"
+#include "shared/gadget_colouring.h"
+#include "shared/gadget_routines.h"
+#include "shared/globals.h"
+#include "shared/step_bar.h"
 #include "ui/ui.h"
 
 namespace incident {
 
 namespace {
 
-using shell::ScaleX;
-using shell::ScaleY;
+using shared::ScaleX;
+using shared::ScaleY;
 
-constexpr int kWhite = shell::Rgb(255, 255, 255);
-constexpr int kNumberFieldGrey = shell::Rgb(150, 150, 150);
+constexpr int kWhite = shared::Rgb(255, 255, 255);
+constexpr int kNumberFieldGrey = shared::Rgb(150, 150, 150);
 constexpr int kRowsInPlace = -1;  // y argument: continue at IncidentRowCursor
 
 int BarHeight() {
@@ -33,16 +33,16 @@ int Bottom(int gadget) {
 }
 
 int ScreenWidth() {
-  return ui::ui_gadget_width(shell::IncidentScreen);
+  return ui::ui_gadget_width(shared::IncidentScreen);
 }
 int ScreenHeight() {
-  return ui::ui_gadget_height(shell::IncidentScreen);
+  return ui::ui_gadget_height(shared::IncidentScreen);
 }
 
 int MakePage(int page, int width) {
   int container = ui::ui_create_container(-1, 0, 0, width, ScreenHeight() - BarHeight(), 0);
-  ui::ui_set_gadget_color(container, ui::kColourBack, shell::RowColourA);
-  shell::IncidentStepPages[page] = container;
+  ui::ui_set_gadget_color(container, ui::kColourBack, shared::RowColourA);
+  shared::IncidentStepPages[page] = container;
   return container;
 }
 
@@ -50,7 +50,7 @@ int MakePage(int page, int width) {
 int HeadingBand(int width, const std::string& text) {
   int band = ui::ui_create_container(-1, 0, 0, width, ScaleY(35), ui::kContainerBorder);
   int label = ui::ui_create_label(-1, 0, 0, width, ScaleY(35), text, ui::kLabelCentreImage);
-  shell::StyleGadget(label, shell::HeadingColour, kWhite, 4);
+  shared::StyleGadget(label, shared::HeadingColour, kWhite, 4);
   ui::ui_pop_parent();
   return Bottom(band);
 }
@@ -60,13 +60,13 @@ int ScrollArea(int y, int width, int height, int innerWidth, int innerHeight,
   int area = ui::ui_create_scroll_area(-1, 0, y, width, height, innerWidth, innerHeight, 30,
                                        ui::kContainerBorder);
   ui::ui_set_gadget_accessible(area, name, "", 0);
-  ui::ui_set_gadget_color(area, ui::kColourBack, shell::RowColourA);
+  ui::ui_set_gadget_color(area, ui::kColourBack, shared::RowColourA);
   return area;
 }
 
 void AddRow(int page, const IncidentRow& row, int y, int yOffset) {
   AddIncidentRow(row.kind, page, row.row, row.label, row.colour, y, yOffset);
-  if (row.helpX != -1) shell::RegisterHelpText(row.help, row.helpX, -1);
+  if (row.helpX != -1) app::RegisterHelpText(row.help, row.helpX, -1);
 }
 
 // Rows of a page from `first` on: the first at (y, yOffset), the rest next to the row above.
@@ -84,13 +84,13 @@ void BuildStep1() {
   int band = HeadingBand(width, "  STEP 1: INCIDENT DESCRIPTION");
   int height = ui::ui_gadget_height(page);
   ScrollArea(band, width + 13, height - ScaleY(35), width,
-             RoundPixels(height - 40 * shell::LayoutScaleY), "Step 1: Incident description");
+             RoundPixels(height - 40 * shared::LayoutScaleY), "Step 1: Incident description");
   IncidentGadgets[0][0][0] = ui::ui_create_label(-1, 0, 0, 0, 0, "", 0);
   const std::vector<IncidentRow>& rows = IncidentPageRows[0];
   for (const IncidentRow& row : rows) {
     AddRow(0, row, kRowsInPlace, -1);
     if (row.row == 2)
-      shell::StyleGadget(IncidentGadgets[0][2][2], kNumberFieldGrey, shell::DarkBlueColour, 14);
+      shared::StyleGadget(IncidentGadgets[0][2][2], kNumberFieldGrey, shared::DarkBlueColour, 14);
   }
   ui::ui_pop_parent();  // scroll area
   ui::ui_pop_parent();  // page
@@ -108,7 +108,7 @@ void BuildStep6() {
   AddRow(5, IncidentPageRows[5][0], 0, 0);
   ui::ui_set_gadget_font(IncidentGadgets[5][1][1], 21);
   ScrollArea(ScaleY(35), width - 4,
-             RoundPixels(ScreenHeight() - BarHeight() - 37 * shell::LayoutScaleY), width - 25,
+             RoundPixels(ScreenHeight() - BarHeight() - 37 * shared::LayoutScaleY), width - 25,
              ScaleY(870), "Step 6: Absence, modified work and disability management costs");
   AddRows(5, 1, 0, -1);
   ui::ui_pop_parent();
@@ -139,19 +139,19 @@ void BuildNoticeLabel() {
   IncidentNoticeLabel =
       ui::ui_create_label(-1, 300, -200, ScaleX(200), ScaleY(50), "",
                           ui::kLabelCentre | ui::kLabelCentreImage | ui::kLabelBorder);
-  shell::StyleGadget(IncidentNoticeLabel, shell::DarkBlueColour, shell::AccentOrangeColour, 17);
+  shared::StyleGadget(IncidentNoticeLabel, shared::DarkBlueColour, shared::AccentOrangeColour, 17);
   ui::ui_set_gadget_hidden(IncidentNoticeLabel, 1);
 }
 
 }  // namespace
 
 void BuildIncidentPages() {
-  int content = shell::ContentContainer;
-  shell::IncidentScreen = ui::ui_create_container(-1, -3, 0, ui::ui_gadget_width(content) + 3,
-                                                  ui::ui_gadget_height(content), 0);
-  ui::ui_set_gadget_hidden(shell::IncidentScreen, 1);
+  int content = shared::ContentContainer;
+  shared::IncidentScreen = ui::ui_create_container(-1, -3, 0, ui::ui_gadget_width(content) + 3,
+                                                   ui::ui_gadget_height(content), 0);
+  ui::ui_set_gadget_hidden(shared::IncidentScreen, 1);
   const int images[7] = {40, 41, 42, 43, 44, 45, 47};
-  for (int i = 0; i < 7; ++i) shell::HelpIconImages[i] = images[i];
+  for (int i = 0; i < 7; ++i) app::HelpIconImages[i] = images[i];
   BuildIncidentHomePage();
   BuildStep1();
   for (int page = 1; page <= 4; ++page) BuildPlainStep(page);
@@ -161,11 +161,12 @@ void BuildIncidentPages() {
   FillNameList(IncidentGadgets[0][14][2], "departmentfield");
   FillNameList(IncidentGadgets[0][12][2], "occupationfield");
   BuildNoticeLabel();
-  shell::BuildStepBar(shell::RecordKindIncident, shell::IncidentScreen,
-                      {"PRINT DETAILED REPORT", "DELETE INCIDENT",
-                       "Save and enter another incident", "Delete incident"});
-  for (int page = 0; page <= 7; ++page) ui::ui_set_gadget_hidden(shell::IncidentStepPages[page], 1);
-  ui::ui_set_gadget_hidden(shell::IncidentScreen, 0);
+  shared::BuildStepBar(shared::RecordKindIncident, shared::IncidentScreen,
+                       {"PRINT DETAILED REPORT", "DELETE INCIDENT",
+                        "Save and enter another incident", "Delete incident"});
+  for (int page = 0; page <= 7; ++page)
+    ui::ui_set_gadget_hidden(shared::IncidentStepPages[page], 1);
+  ui::ui_set_gadget_hidden(shared::IncidentScreen, 0);
   ui::ui_pop_parent();
   records::StartNewIncidentRecord();
 }

@@ -6,9 +6,9 @@
 
 #include "incident/incident.h"
 #include "incident/incident_tables.h"
-#include "shell/field_behaviours.h"
-#include "shell/globals.h"
-#include "shell/text_routines.h"
+#include "shared/field_behaviours.h"
+#include "shared/globals.h"
+#include "shared/text_routines.h"
 #include "ui/ui.h"
 
 namespace incident {
@@ -25,20 +25,20 @@ std::string Text(int page, int row, int part) {
 
 // The number at the start of the text, no separators understood.
 double Plain(int page, int row, int part) {
-  return shell::ParseNumberText(Text(page, row, part));
+  return shared::ParseNumberText(Text(page, row, part));
 }
 
 // The text without "," rounded to cents.
 double Field(int page, int row, int part) {
-  return shell::ReadNumberField(Cell(page, row, part), 2);
+  return shared::ReadNumberField(Cell(page, row, part), 2);
 }
 
 std::string A2(double value) {
-  return shell::InsertThousandsSeparators(shell::FixedText(value, 2));
+  return shared::InsertThousandsSeparators(shared::FixedText(value, 2));
 }
 
 std::string D0(double value) {
-  return "$" + shell::InsertThousandsSeparators(shell::FixedText(value, 0));
+  return "$" + shared::InsertThousandsSeparators(shared::FixedText(value, 0));
 }
 
 // Results are written only when they change, so an unchanged form is left untouched.
@@ -77,16 +77,16 @@ void StepTotals() {
     Write(7, page + 1, 4, A2(sum));
     total += sum;
   }
-  total = shell::RoundToDecimals(total, 2);
+  total = shared::RoundToDecimals(total, 2);
   Write(7, 7, 4, A2(total));
   for (int page = 1; page <= 5; ++page) Write(page, 13, 4, A2(total));
 }
 
 void MarginCaptions() {
   double margin = Plain(6, 2, 4);
-  Write(7, 13, 3, shell::FormatCompactNumber(Text(6, 2, 4)) + "%");
-  Write(7, 13, 4, shell::FormatCompactNumber(shell::FixedText(margin + 1, 10)) + "%");
-  Write(7, 13, 2, shell::FormatCompactNumber(shell::FixedText(margin - 1, 10)) + "%");
+  Write(7, 13, 3, shared::FormatCompactNumber(Text(6, 2, 4)) + "%");
+  Write(7, 13, 4, shared::FormatCompactNumber(shared::FixedText(margin + 1, 10)) + "%");
+  Write(7, 13, 2, shared::FormatCompactNumber(shared::FixedText(margin - 1, 10)) + "%");
 }
 
 // Gross sales at margin - 1, margin and margin + 1. A margin of exactly 1 leaves the first
@@ -114,9 +114,9 @@ void WorkingDays(double salesPerDay) {
     std::string digits;
     for (size_t i = 1; i < shown.size(); ++i)
       if (shown[i] != ',') digits += shown[i];
-    double dollars = shell::RoundToDecimals(shell::ParseNumberText(digits), 0);
+    double dollars = shared::RoundToDecimals(shared::ParseNumberText(digits), 0);
     Write(7, 15, part,
-          shell::InsertThousandsSeparators(shell::FixedText(dollars / salesPerDay, 2) + " Days"));
+          shared::InsertThousandsSeparators(shared::FixedText(dollars / salesPerDay, 2) + " Days"));
   }
 }
 
@@ -127,18 +127,18 @@ void WageMeasures(double hoursPerYear) {
   double indirect = Field(7, 7, 4);
   double hours = 0;
   if (rate > 0) {
-    hours = shell::RoundToDecimals(indirect / rate, 2);
+    hours = shared::RoundToDecimals(indirect / rate, 2);
     Write(7, 18, 4, A2(hours));
   } else {
     Write(7, 18, 4, "0.00");
   }
   if (hoursPerYear > 0)
-    Write(7, 19, 4, A2(shell::RoundToDecimals(hours / hoursPerYear * 100, 2)));
+    Write(7, 19, 4, A2(shared::RoundToDecimals(hours / hoursPerYear * 100, 2)));
   else
     Write(7, 19, 4, "0.00");
   double wages = Field(5, 14, 4);
   if (wages > 0)
-    Write(7, 20, 4, A2(shell::RoundToDecimals(indirect / wages, 2)));
+    Write(7, 20, 4, A2(shared::RoundToDecimals(indirect / wages, 2)));
   else
     Write(7, 20, 4, "0.00");
 }
@@ -147,11 +147,11 @@ void Title() {
   int year = 0, month = 0, day = 0;
   ui::ui_date_picker_date(Cell(0, 4, 2), &year, &month, &day);
   std::string date =
-      shell::LookUpMonthName(month) + " " + std::to_string(day) + ", " + std::to_string(year);
+      shared::LookUpMonthName(month) + " " + std::to_string(day) + ", " + std::to_string(year);
   std::string uid = Text(0, 0, 0);
   std::string title = uid == WorkedIncidentMarker ? "Example Incident: " + ExampleIncidentTitle
                                                   : "Incident " + uid + ": " + date;
-  Write(shell::PageTitleLabel, title);
+  Write(shared::PageTitleLabel, title);
 }
 
 bool IsCatchAll(const std::string& text) {
@@ -185,7 +185,7 @@ void RecalculateIncidentRecord() {
   ui::ui_set_gadget_hidden(Cell(0, 2, 3), 1);
   DescribeFields();
   int focused = ui::ui_focused_gadget();
-  if (focused > 0) shell::ScrollGadgetIntoView(focused);
+  if (focused > 0) shared::ScrollGadgetIntoView(focused);
 }
 
 }  // namespace incident

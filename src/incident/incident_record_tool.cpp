@@ -1,8 +1,8 @@
 // The incident's descriptor for the record store: how an incident lies in its table.
+#include "app/notices.h"
 #include "incident/incident.h"
 #include "records/record_format.h"
-#include "shell/globals.h"
-#include "shell/notices.h"
+#include "shared/globals.h"
 
 namespace incident {
 
@@ -44,7 +44,7 @@ const NamedColumn kIncidentColumns[] = {
 
 RecordTool MakeIncidentTool() {
   RecordTool tool;
-  tool.kind = shell::RecordKindIncident;
+  tool.kind = shared::RecordKindIncident;
   tool.table = "Incidents";
   tool.incident = true;
   tool.lastRow = 30;
@@ -60,7 +60,7 @@ RecordTool MakeIncidentTool() {
   tool.named = kIncidentColumns;
   tool.namedCount = static_cast<int>(std::size(kIncidentColumns));
   tool.recalculate = RecalculateIncidentRecord;
-  tool.notice = shell::ShowIncidentNotice;
+  tool.notice = app::ShowIncidentNotice;
   return tool;
 }
 

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "shell/gadget_routines.h"
-#include "shell/globals.h"
-#include "shell/paragraph_printer.h"
-#include "shell/report_document.h"
-#include "shell/text_routines.h"
+#include "shared/gadget_routines.h"
+#include "shared/globals.h"
+#include "shared/paragraph_printer.h"
+#include "shared/report_document.h"
+#include "shared/text_routines.h"
 #include "ui/draw.h"
 #include "ui/text.h"
 #include "ui/ui.h"
@@ -24,17 +24,17 @@ namespace incident {
 
 namespace {
 
-using shell::IncidentGadgets;
-using shell::PrintWrappedParagraph;
+using shared::IncidentGadgets;
+using shared::PrintWrappedParagraph;
 
 // ---- Looks ------------------------------------------------------------------------------------
 constexpr int kTextFont = 101;    // header, headings, every row outside the absence grid
 constexpr int kColumnFont = 102;  // the underlined column headings
 constexpr int kGridFont = 104;    // the absence grid and its sub-total
-constexpr int kBlack = shell::Rgb(0, 0, 0);
-constexpr int kWhite = shell::Rgb(255, 255, 255);
-constexpr int kTotalBand = shell::Rgb(230, 230, 230);
-constexpr int kCaptionBand = shell::LightGreyColour;
+constexpr int kBlack = shared::Rgb(0, 0, 0);
+constexpr int kWhite = shared::Rgb(255, 255, 255);
+constexpr int kTotalBand = shared::Rgb(230, 230, 230);
+constexpr int kCaptionBand = shared::LightGreyColour;
 
 // ---- Quantities of the print run --------------------------------------------------------------
 int PageWidth = 0;      // W, printable width in printer pixels
@@ -65,7 +65,7 @@ std::string Cell(int page, int row, int part) {
 // ---- Paragraph calls --------------------------------------------------------------------------
 int Print(const std::string& text, double lines, int x = -1, int limit = -1, int y = -1,
           int indentChars = 0) {
-  return PrintWrappedParagraph(text, lines, x, limit, y, indentChars, shell::kMarkNone, 0);
+  return PrintWrappedParagraph(text, lines, x, limit, y, indentChars, shared::kMarkNone, 0);
 }
 
 int Down(double lines, int x = -1, int limit = -1) {
@@ -73,16 +73,16 @@ int Down(double lines, int x = -1, int limit = -1) {
 }
 
 int Hairline(double lines, int x = -1) {
-  return PrintWrappedParagraph("", lines, x, -1, -1, 0, shell::kMarkHairline, 0);
+  return PrintWrappedParagraph("", lines, x, -1, -1, 0, shared::kMarkHairline, 0);
 }
 
 int HeadingBar(double lines) {
-  return PrintWrappedParagraph("", lines, 0, -1, -1, 0, shell::kMarkBar, Scaled(3));
+  return PrintWrappedParagraph("", lines, 0, -1, -1, 0, shared::kMarkBar, Scaled(3));
 }
 
 // Returns the y below the bar.
 int BlockBar(int y, double lines) {
-  return PrintWrappedParagraph("", lines, 0, -1, y, 0, shell::kMarkBar, Scaled(2));
+  return PrintWrappedParagraph("", lines, 0, -1, y, 0, shared::kMarkBar, Scaled(2));
 }
 
 // Draws a text so that its measured part ends at the anchor, on the current line.
@@ -92,18 +92,18 @@ int EndAt(const std::string& text, const std::string& measured, int anchor, int 
 }
 
 // A value ending at the anchor that keeps to its column, whose left edge is at `leftAnchor` (see
-// shell::PrintValueInColumn); the suffix stands past the anchor. Returns the x where it starts.
+// shared::PrintValueInColumn); the suffix stands past the anchor. Returns the x where it starts.
 int ValueAt(const std::string& value, int leftAnchor, int anchor, const std::string& suffix = "",
             double lines = 0) {
-  return shell::PrintValueInColumn(value, Anchor(leftAnchor), Anchor(anchor), lines, PageWidth,
-                                   suffix);
+  return shared::PrintValueInColumn(value, Anchor(leftAnchor), Anchor(anchor), lines, PageWidth,
+                                    suffix);
 }
 
 // A label beside values gives way to a first value too wide for its column: the value may start
 // as far left as a quarter of the width, and the label then wraps a column gap before it.
 constexpr int kLabelFloor = 25;
 int LabelLimit(int firstValueX) {
-  return std::min(Anchor(40), firstValueX - shell::ColumnGap());
+  return std::min(Anchor(40), firstValueX - shared::ColumnGap());
 }
 
 void SelectFont(int font) {
@@ -123,16 +123,16 @@ struct Rule {
 };
 
 Rule RuleAt(int y) {
-  return {y, shell::PrintPagesStarted};
+  return {y, shared::PrintPagesStarted};
 }
 
 bool OnPageOf(const Rule& rule) {
-  return shell::PrintPagesStarted == rule.pages;
+  return shared::PrintPagesStarted == rule.pages;
 }
 
 // A page that opens without a continued head starts its text at y 10.
 void StartPageText() {
-  Print("", 0, 0, PageWidth, shell::PrintCursorY == 0 ? 10 : -1);
+  Print("", 0, 0, PageWidth, shared::PrintCursorY == 0 ? 10 : -1);
 }
 
 // Prints a block whole on one page: past the page's end it goes to the top of the next one,
@@ -141,7 +141,7 @@ void StartPageText() {
 // given.
 void KeepTogether(const std::function<void()>& block, const std::function<void()>& restore = {},
                   const std::function<void()>& whenTooTall = {}) {
-  shell::PrintOnOnePage(block, StartPageText, restore, whenTooTall);
+  shared::PrintOnOnePage(block, StartPageText, restore, whenTooTall);
 }
 
 // The top of a page that a section runs onto: its heading marked "(continued)" at y 10.
@@ -161,28 +161,28 @@ void GridLines(const std::vector<int>& anchors, const Rule& above, int toY) {
 // A block bar over the last line of a block, and the y below it. What follows the line on a new
 // page starts there without a bar: a bar at the top of a page would close nothing.
 int BlockBarOver(const Rule& line, double lines) {
-  if (!OnPageOf(line)) return shell::PrintCursorY;
+  if (!OnPageOf(line)) return shared::PrintCursorY;
   return BlockBar(line.y, lines);
 }
 
 // A grey band under a sub-total line, with its caption and amount.
 int SubTotalBand(int page, int bandTop, int amountAnchor, const std::string& amountSuffix) {
   // A sub-total line that falls past the page test goes to the next page with its band.
-  int lineY = shell::PrintCursorY;
+  int lineY = shared::PrintCursorY;
   Down(0);
-  if (shell::PrintCursorY != lineY) bandTop = shell::PrintCursorY;
+  if (shared::PrintCursorY != lineY) bandTop = shared::PrintCursorY;
   ui::draw_rect_colored(0, bandTop, PageWidth, Scaled(30), kTotalBand);
   ui::draw_set_back_color(kTotalBand);
   int endLine = Print(Cell(page, 12, 3) + ":", 0, Anchor(55), PageWidth);
-  shell::PrintValueInColumn(shell::ReportAmount(Cell(page, 12, 4)), Anchor(55), amountAnchor, 4,
-                            PageWidth, amountSuffix);
+  shared::PrintValueInColumn(shared::ReportAmount(Cell(page, 12, 4)), Anchor(55), amountAnchor, 4,
+                             PageWidth, amountSuffix);
   ui::draw_set_back_color(kWhite);
   return endLine;
 }
 
 // The next section starts at the top of a new page.
 void NewPage() {
-  shell::StartNewPrintedPage();
+  shared::StartNewPrintedPage();
   Print("", 0, 0, PageWidth, 10);
 }
 
@@ -193,8 +193,8 @@ void BreakAfterSection(int endLine) {
 
 // ---- Page header and the incident description -------------------------------------------------
 void PrintHeader() {
-  Print(shell::ReportWorkplaceName(), 1, 0, PageWidth - 100, 20);
-  Print(ui::ui_gadget_text(shell::PageTitleLabel), 2);
+  Print(shared::ReportWorkplaceName(), 1, 0, PageWidth - 100, 20);
+  Print(ui::ui_gadget_text(shared::PageTitleLabel), 2);
 }
 
 // Rows of Step 1 in the order of the form: incident number, alternate number, date, type,
@@ -209,9 +209,9 @@ void PrintContinuedDescription() {
 // A label stays on the page of its value. A value too long for a page goes on at the top of the
 // next one, beside its label marked "(continued)".
 void PrintDescriptionSection() {
-  shell::ContinuedHeadScope scope;
+  shared::ContinuedHeadScope scope;
   Heading("INCIDENT DESCRIPTION", 2);
-  shell::SetContinuedHead(PrintContinuedDescription);
+  shared::SetContinuedHead(PrintContinuedDescription);
   for (int row : kDescriptionRows) {
     std::string label = Cell(0, row, 1);
     auto printRow = [&] {
@@ -219,13 +219,13 @@ void PrintDescriptionSection() {
       Print(Cell(0, row, 2), row == 15 ? 4 : 1, Anchor(40));
     };
     KeepTogether(printRow, {}, [&] {
-      shell::SetContinuedHead([&] {
+      shared::SetContinuedHead([&] {
         PrintContinuedDescription();
         std::string continued = label + " (continued):";
         EndAt(continued, continued, Anchor(35));
       });
       printRow();
-      shell::SetContinuedHead(PrintContinuedDescription);
+      shared::SetContinuedHead(PrintContinuedDescription);
     });
   }
 }
@@ -292,14 +292,14 @@ const CostSection kCostSections[] = {
 // Both return the x where the row's first value starts.
 int PrintTimeValues(int page, int row) {
   std::string hours = Cell(page, row, 2), rate = Cell(page, row, 3);
-  int x = ValueAt(hours, kLabelFloor, 55, shell::ReportUnit(hours, " hrs"));
-  ValueAt(shell::ReportAmount(rate), 55, 72, shell::ReportUnit(rate, " /hr"));
-  ValueAt(shell::ReportAmount(Cell(page, row, 4)), 72, 95);
+  int x = ValueAt(hours, kLabelFloor, 55, shared::ReportUnit(hours, " hrs"));
+  ValueAt(shared::ReportAmount(rate), 55, 72, shared::ReportUnit(rate, " /hr"));
+  ValueAt(shared::ReportAmount(Cell(page, row, 4)), 72, 95);
   return x;
 }
 
 int PrintAmount(int page, int row) {
-  return ValueAt(shell::ReportAmount(Cell(page, row, 4)), kLabelFloor, 95);
+  return ValueAt(shared::ReportAmount(Cell(page, row, 4)), kLabelFloor, 95);
 }
 
 // The label of an other-costs row, with its description in brackets when there is one.
@@ -360,11 +360,11 @@ void PrintCostColumnHeadings() {
 // the last row with the sub-total. A page the rows run onto opens with the heading marked
 // "(continued)" and the column headings.
 int PrintCostSection(const CostSection& section) {
-  shell::ContinuedHeadScope scope;
+  shared::ContinuedHeadScope scope;
   std::function<void()> lead = [&] {
     Heading(section.heading, 2);
     PrintCostColumnHeadings();
-    shell::SetContinuedHead([&section] {
+    shared::SetContinuedHead([&section] {
       ContinuedHeading(section.heading, 2);
       PrintCostColumnHeadings();
     });
@@ -472,9 +472,9 @@ Rule PrintGridRow(const GridRow& row, const Rule& above, bool last) {
   // Each value keeps between the grid's vertical line before its anchor and the anchor.
   for (const GridValue& value : row.values) {
     std::string cell = Cell(kAbsencePage, row.row, value.part);
-    std::string number = value.prefix[0] == '$' ? shell::ReportAmount(cell) : cell;
+    std::string number = value.prefix[0] == '$' ? shared::ReportAmount(cell) : cell;
     // A unit stands only after a value; the blank that ends every value stays.
-    std::string suffix = shell::ReportUnit(cell, value.suffix);
+    std::string suffix = shared::ReportUnit(cell, value.suffix);
     if (suffix.empty()) suffix = " ";
     int left = value.anchor == 54 ? 40 : value.anchor == 67 ? 54 : value.anchor == 80 ? 67 : 80;
     if (value.suffixMeasured)
@@ -505,7 +505,7 @@ void PrintAbsenceColumnHeadings() {
 // sub-total. A page the grid runs onto opens with the heading marked "(continued)", the column
 // headings and a top line for the grid.
 int PrintAbsenceSection() {
-  shell::ContinuedHeadScope scope;
+  shared::ContinuedHeadScope scope;
   Rule above = {0, 0};
   auto gridTop = [&] {
     above = RuleAt(Hairline(0));
@@ -515,7 +515,7 @@ int PrintAbsenceSection() {
     Heading("ABSENCE, MODIFIED WORK AND DISABILITY MANAGEMENT COSTS", 2);
     PrintAbsenceColumnHeadings();
     gridTop();
-    shell::SetContinuedHead([&] {
+    shared::SetContinuedHead([&] {
       ContinuedHeading("ABSENCE, MODIFIED WORK AND DISABILITY MANAGEMENT COSTS", 2);
       PrintAbsenceColumnHeadings();
       gridTop();
@@ -568,22 +568,22 @@ void PrintMeasureRow(const std::string& value, const std::string& label) {
 
 // The section is short and stays on one page.
 void PrintMeasuresSection() {
-  shell::ContinuedHeadScope scope;
+  shared::ContinuedHeadScope scope;
   SelectFont(kTextFont);
   KeepTogether([] {
     Heading("BUSINESS PERFORMANCE AND HUMAN RESOURCES MEASURES", 0.5);
-    shell::SetContinuedHead(
+    shared::SetContinuedHead(
         [] { ContinuedHeading("BUSINESS PERFORMANCE AND HUMAN RESOURCES MEASURES", 0.5); });
     Down(1.5, 0, PageWidth);
     Hairline(0);
     Down(0.75, 0);
     std::string margin = Cell(kMeasuresPage, 2, 4), sales = Cell(kMeasuresPage, 3, 4);
     std::string hours = Cell(kMeasuresPage, 4, 4);
-    PrintMeasureRow(margin + shell::ReportUnit(margin, "%"),
+    PrintMeasureRow(margin + shared::ReportUnit(margin, "%"),
                     MeasureName(Cell(kMeasuresPage, 2, 1)));
-    PrintMeasureRow(shell::ReportAmount(sales) + shell::ReportUnit(sales, " /day"),
+    PrintMeasureRow(shared::ReportAmount(sales) + shared::ReportUnit(sales, " /day"),
                     MeasureName(Cell(kMeasuresPage, 3, 1)));
-    PrintMeasureRow(hours + shell::ReportUnit(hours, " hours"), Cell(kMeasuresPage, 4, 1));
+    PrintMeasureRow(hours + shared::ReportUnit(hours, " hours"), Cell(kMeasuresPage, 4, 1));
   });
 }
 
@@ -594,12 +594,12 @@ constexpr int kSummaryPage = 7;
 // the row is drawn again on the band.
 void ShadedRow(int colour, int bandTop, const std::function<void()>& firstPass,
                const std::function<void()>& secondPass) {
-  int pages = shell::PrintPagesStarted;
+  int pages = shared::PrintPagesStarted;
   firstPass();
-  int end = shell::PrintCursorY;
+  int end = shared::PrintCursorY;
   // A first pass that crossed onto a new page, before a call or inside a wrapped label, is
   // shaded and repeated at the top of that page.
-  if (shell::PrintPagesStarted != pages || end < bandTop) bandTop = shell::PrintPageTop;
+  if (shared::PrintPagesStarted != pages || end < bandTop) bandTop = shared::PrintPageTop;
   if (end > bandTop) ui::draw_rect_colored(0, bandTop, PageWidth, end - bandTop, colour);
   ui::draw_set_back_color(colour);
   Print("", 0.75, 10, PageWidth, bandTop);
@@ -617,7 +617,7 @@ Rule PrintSummaryAmountRow(int row, const std::string& label) {
 }
 
 Rule PrintSummaryAmountRow(int row) {
-  return PrintSummaryAmountRow(row, shell::SingleAmpersands(Cell(kSummaryPage, row, 1)));
+  return PrintSummaryAmountRow(row, shared::SingleAmpersands(Cell(kSummaryPage, row, 1)));
 }
 
 void PrintTotalRow(int row, const std::string& label, int bandTop) {
@@ -643,7 +643,7 @@ int PrintCaptionBand(int row, int bandTop, double secondPassDown) {
       [&] {
         Print(caption, 0, 10, PageWidth);
         Down(secondPassDown, 0);
-        reached = shell::PrintCursorY;
+        reached = shared::PrintCursorY;
       });
   return reached;
 }
@@ -664,11 +664,11 @@ Rule PrintRecoveryRow(int row, const Rule& above) {
 // The heading and the caption band stay with the first row, each total with the row above it,
 // and each cost-recovery table whole under its band; every row stays whole.
 void PrintSummarySection() {
-  shell::ContinuedHeadScope scope;
+  shared::ContinuedHeadScope scope;
   Rule line = {0, 0};
   KeepTogether([&] {
     Heading("SUMMARY", 1);
-    shell::SetContinuedHead([] { ContinuedHeading("SUMMARY", 1); });
+    shared::SetContinuedHead([] { ContinuedHeading("SUMMARY", 1); });
     Down(0.5, 0, PageWidth);
     int top = Hairline(0);
     Down(0.75, 0);
@@ -716,7 +716,7 @@ void PrintSummarySection() {
     const char* suffixes[] = {" hrs ", " % ", " "};
     for (int row = 18; row <= 20; ++row) {
       std::string value = Cell(kSummaryPage, row, 4);
-      int x = ValueAt(value, kLabelFloor, 95, shell::ReportUnit(value, suffixes[row - 18]));
+      int x = ValueAt(value, kLabelFloor, 95, shared::ReportUnit(value, suffixes[row - 18]));
       Print(Cell(kSummaryPage, row, 1), 0, 10, LabelLimit(x));
       Down(1.5, 10, PageWidth);
       Hairline(0.75, 0);
@@ -730,7 +730,7 @@ void CreateFonts() {
   // those points have on a 96 dpi screen, so the printed size never depends on the screen in
   // use.
   auto make = [](int font, double points, int flags) {
-    shell::CreateReportFont(font, points, DotScale, flags);
+    shared::CreateReportFont(font, points, DotScale, flags);
   };
   make(kTextFont, 12, 0);
   make(kColumnFont, 12, ui::kFontUnderline);
@@ -755,7 +755,7 @@ void PrintSections() {
 }  // namespace
 
 void PrintIncidentReport() {
-  if (!shell::StartReportDocument()) return;
+  if (!shared::StartReportDocument()) return;
   DotScale = ui::print_dpi_y() / 96.0;
   CreateFonts();
   ui::draw_set_front_color(kBlack);

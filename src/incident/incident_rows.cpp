@@ -2,12 +2,12 @@
 // kind frames below and records each part's gadget in IncidentGadgets.
 #include <cmath>
 
+#include "app/hover.h"
 #include "incident/incident.h"
 #include "incident/incident_tables.h"
-#include "shell/field_behaviours.h"
-#include "shell/gadget_routines.h"
-#include "shell/globals.h"
-#include "shell/hover.h"
+#include "shared/field_behaviours.h"
+#include "shared/gadget_routines.h"
+#include "shared/globals.h"
 #include "ui/draw.h"
 #include "ui/ui.h"
 
@@ -15,12 +15,12 @@ namespace incident {
 
 namespace {
 
-using shell::ScaleX;
-using shell::ScaleY;
+using shared::ScaleX;
+using shared::ScaleY;
 
 constexpr int kBlack = 0;
-constexpr int kWhite = shell::Rgb(255, 255, 255);
-constexpr int kPercentYellow = shell::Rgb(253, 252, 167);
+constexpr int kWhite = shared::Rgb(255, 255, 255);
+constexpr int kPercentYellow = shared::Rgb(253, 252, 167);
 constexpr int kCaptionFont = 17;
 constexpr int kMidLeft = ui::kLabelCentreImage;
 constexpr int kMidRight = ui::kLabelCentreImage | ui::kLabelRight;
@@ -77,7 +77,7 @@ int Readable(int back, int textColour) {
 int Label(double x, double y, double w, double h, const std::string& text, int flags, int back,
           int textColour = kBlack, int font = -1) {
   int label = ui::ui_create_label(-1, ScaleX(x), ScaleY(y), ScaleX(w), ScaleY(h), text, flags);
-  shell::StyleGadget(label, back, Readable(back, textColour), font);
+  shared::StyleGadget(label, back, Readable(back, textColour), font);
   return label;
 }
 
@@ -86,7 +86,7 @@ int Entry(double x, double y, double w, double h, bool numeric, bool right, cons
   int flags = right || numeric ? ui::kEditRight : 0;
   int field = ui::ui_create_edit_field(-1, ScaleX(x), ScaleY(y), ScaleX(w), ScaleY(h),
                                        numeric ? "0" : text, flags);
-  if (numeric) ui::ui_set_gadget_color(field, ui::kColourBack, shell::NumericFieldColour);
+  if (numeric) ui::ui_set_gadget_color(field, ui::kColourBack, shared::NumericFieldColour);
   return field;
 }
 
@@ -125,9 +125,9 @@ void MoveRight(int box, int pixels) {
 // ---- Cells ------------------------------------------------------------------------------------
 
 int HeadingCaption(double x, double w, double captionWidth, const std::string& text) {
-  Box(x, w, shell::HeadingColour);
+  Box(x, w, shared::HeadingColour);
   int caption =
-      Label(0, 0, captionWidth, 35, text, kMidCentre, shell::HeadingColour, kWhite, kCaptionFont);
+      Label(0, 0, captionWidth, 35, text, kMidCentre, shared::HeadingColour, kWhite, kCaptionFont);
   EndBox();
   return caption;
 }
@@ -152,7 +152,7 @@ void WideTimeRate() {
   Label(100, 7, 40, 20, "/hour", kMidLeft, R.colour);
   EndBox();
   int value = 0;
-  ValueBox(882, 142, shell::CalculatedColour, &value);
+  ValueBox(882, 142, shared::CalculatedColour, &value);
   Record(4, Named(value, kCostColumn));
 }
 
@@ -177,8 +177,8 @@ int AmountBox() {
 }
 
 int CostEntryBox(int* field) {
-  int box = Box(882, 142, shell::CalculatedColour);
-  Label(35, 7, 10, 20, "$", kMidLeft, shell::CalculatedColour);
+  int box = Box(882, 142, shared::CalculatedColour);
+  Label(35, 7, 10, 20, "$", kMidLeft, shared::CalculatedColour);
   *field = Named(Numeric(45, 7, 74, 20), kCostColumn);
   EndBox();
   return box;
@@ -196,7 +196,7 @@ int SummaryValue(int back, double valueWidth, int font) {
   }
   Named(value, kDollars);
   ui::ui_set_gadget_bounds(box, ScaleX(872), ui::kKeep,
-                           RoundPixels(RowWidth() - 872 * shell::LayoutScaleX - 22), ui::kKeep);
+                           RoundPixels(RowWidth() - 872 * shared::LayoutScaleX - 22), ui::kKeep);
   return value;
 }
 
@@ -204,7 +204,7 @@ int SummaryValue(int back, double valueWidth, int font) {
 void TotalPair(int captionBack, int back, const std::string& caption, bool step6) {
   int captionBox = Box(740, 144, captionBack);
   int label = Label(0, 0, 144, 35, caption, kMidCentre, captionBack, kWhite, kCaptionFont);
-  shell::StyleGadget(label, back, Readable(back, kBlack), 5);
+  shared::StyleGadget(label, back, Readable(back, kBlack), 5);
   EndBox();
   Record(3, label);
   int value = 0;
@@ -223,9 +223,9 @@ void TotalPair(int captionBack, int back, const std::string& caption, bool step6
   }
 }
 
-void CategoryCells(const shell::CodeList& list) {
+void CategoryCells(const shared::CodeList& list) {
   int combo = ui::ui_create_combo_box(-1, ScaleX(325), ScaleY(5), ScaleX(400), ScaleY(24), 0);
-  shell::FillGadgetFromCodeList(combo, list);
+  shared::FillGadgetFromCodeList(combo, list);
   ui::ui_set_gadget_state(combo, 0);
   Record(2, Named(combo));
   int describe = Label(730, 0, 100, 35, "Describe:", kMidLeft, R.colour, kBlack, 14);
@@ -253,7 +253,7 @@ void MarginCaptions(const char* first, const char* second, const char* third) {
     EndBox();
   }
   for (int box : boxes) {
-    int x = RoundPixels(ui::ui_gadget_x(box) - 10 * shell::LayoutScaleX);
+    int x = RoundPixels(ui::ui_gadget_x(box) - 10 * shared::LayoutScaleX);
     ui::ui_set_gadget_bounds(box, x, ui::kKeep, ui::kKeep, ui::kKeep);
   }
   int x = ui::ui_gadget_x(boxes[2]);
@@ -267,7 +267,7 @@ int ResultBox() {
 }
 void PlaceResultBox(int box) {
   ui::ui_set_gadget_bounds(box, ScaleX(872), ui::kKeep,
-                           RoundPixels(RowWidth() - 872 * shell::LayoutScaleX - 22), ui::kKeep);
+                           RoundPixels(RowWidth() - 872 * shared::LayoutScaleX - 22), ui::kKeep);
 }
 
 void KindCells(int kind) {
@@ -299,12 +299,12 @@ void KindCells(int kind) {
       break;
     case kRowStep6TimeRate:
       NarrowTimeRate(89);
-      box = ValueBox(882, 142, shell::CalculatedColour, &value);
+      box = ValueBox(882, 142, shared::CalculatedColour, &value);
       MoveToStep6Cost(box);
       Record(4, Named(value, kCostColumn));
       break;
     case kRowCaption:
-      Box(882, 142, shell::CalculatedColour);
+      Box(882, 142, shared::CalculatedColour);
       EndBox();
       break;
     case kRowCost:
@@ -322,22 +322,22 @@ void KindCells(int kind) {
       Record(4, field);
       break;
     case kRowSubTotal:
-      TotalPair(shell::HeadingColour, shell::ResultColour, "Sub-total", false);
+      TotalPair(shared::HeadingColour, shared::ResultColour, "Sub-total", false);
       break;
     case kRowStep6SubTotal:
-      TotalPair(shell::HeadingColour, shell::ResultColour, "Sub-total", true);
+      TotalPair(shared::HeadingColour, shared::ResultColour, "Sub-total", true);
       break;
     case kRowGrandTotal:
-      TotalPair(shell::SummaryBlueColour, shell::SummaryBlueColour, "Running grand total", false);
+      TotalPair(shared::SummaryBlueColour, shared::SummaryBlueColour, "Running grand total", false);
       break;
     case kRowStep6GrandTotal:
-      TotalPair(shell::SummaryBlueColour, shell::SummaryBlueColour, "Running grand total", true);
+      TotalPair(shared::SummaryBlueColour, shared::SummaryBlueColour, "Running grand total", true);
       break;
     case kRowText:
       Record(2, Named(Entry(325, 5, 400, 24, false, false, "")));
       if (R.page == 0 && R.row == 2) {
         int loaded = Label(775, 7, 200, 25, "* Successfully loaded *", 0, colour,
-                           shell::DarkBlueColour, shell::RowLabelFont);
+                           shared::DarkBlueColour, shared::RowLabelFont);
         ui::ui_set_gadget_hidden(loaded, 1);
         Record(3, loaded);
       }
@@ -347,32 +347,32 @@ void KindCells(int kind) {
                                                 "%mm/%dd/%yyyy", 0, 0)));
       break;
     case kRowIncidentType:
-      CategoryCells(shell::IncidentTypeCodes);
+      CategoryCells(shared::IncidentTypeCodes);
       break;
     case kRowInjuryNature:
-      CategoryCells(shell::InjuryNatureCodes);
+      CategoryCells(shared::InjuryNatureCodes);
       break;
     case kRowIncidentCause:
-      CategoryCells(shell::IncidentCauseCodes);
+      CategoryCells(shared::IncidentCauseCodes);
       break;
     case kRowBodyPart:
-      CategoryCells(shell::BodyPartCodes);
+      CategoryCells(shared::BodyPartCodes);
       break;
     case kRowWorkerCategory:
-      CategoryCells(shell::WorkerCategoryCodes);
+      CategoryCells(shared::WorkerCategoryCodes);
       break;
     case kRowDescription: {
       int editor = ui::ui_create_rich_edit(-1, ScaleX(325), ScaleY(10), ScaleX(400), ScaleY(73),
                                            ui::kRichWordWrap);
-      shell::AttachEntryField(editor);
+      shared::AttachEntryField(editor);
       Record(2, Named(editor));
       break;
     }
     case kRowName: {
       int combo = ui::ui_create_combo_box(-1, ScaleX(325), ScaleY(5), ScaleX(400), ScaleY(24),
                                           ui::kComboEditable);
-      shell::AttachComboAutoComplete(combo);
-      shell::SetGadgetProperty(combo, "savetype", 1);
+      shared::AttachComboAutoComplete(combo);
+      shared::SetGadgetProperty(combo, "savetype", 1);
       Record(2, Named(combo));
       break;
     }
@@ -428,7 +428,7 @@ void KindCells(int kind) {
       EndBox();
       break;
     case kRowStepTotal:
-      Record(4, SummaryValue(shell::ResultColour, 70, -1));
+      Record(4, SummaryValue(shared::ResultColour, 70, -1));
       break;
     case kRowTotal:
     case kRowFinalTotal:
@@ -491,62 +491,64 @@ constexpr int kSame = -2;  // the label width of the kind is given in design uni
 
 const KindFrame kFrames[] = {
     // kind, height, border, x, shift, back, labelX, width, flags, text, font, wrapped
-    {kRowHeading, 35, true, 0, 0, shell::HeadingColour, 10, 600, kMidLeft, kWhite, 4, false},
-    {kRowStep6Heading, 35, true, 0, 0, shell::HeadingColour, 10, 600, kMidLeft, kWhite, 4, false},
-    {kRowStep7Heading, 35, true, 0, 0, shell::HeadingColour, 10, 800, kMidLeft, kWhite, 4, false},
-    {kRowSummaryHeading, 30, true, 0, 0, kPassed, 10, 700, kMidLeft, shell::AccentOrangeColour,
-     shell::RowLabelFont, false},
-    {kRowSubRow, 35, true, 0, 0, kPassed, 10, 550, kMidRight, kBlack, shell::RowLabelFont, false},
-    {kRowTwoLineTimeRate, 45, true, 0, 0, kPassed, 10, 550, 0, kBlack, shell::RowLabelFont, true},
-    {kRowStep6TimeRate, 45, true, 0, 0, kPassed, 10, 550, 0, kBlack, shell::RowLabelFont, true},
-    {kRowClaimCost, 45, true, 0, 0, kPassed, 10, 550, 0, kBlack, shell::RowLabelFont, true},
-    {kRowSubTotal, 35, false, 0, 1, kPassed, 10, 600, kMidLeft, kBlack, shell::RowLabelFont, false},
-    {kRowStep6SubTotal, 35, false, 1, 1, kPassed, 10, 600, kMidLeft, kBlack, shell::RowLabelFont,
+    {kRowHeading, 35, true, 0, 0, shared::HeadingColour, 10, 600, kMidLeft, kWhite, 4, false},
+    {kRowStep6Heading, 35, true, 0, 0, shared::HeadingColour, 10, 600, kMidLeft, kWhite, 4, false},
+    {kRowStep7Heading, 35, true, 0, 0, shared::HeadingColour, 10, 800, kMidLeft, kWhite, 4, false},
+    {kRowSummaryHeading, 30, true, 0, 0, kPassed, 10, 700, kMidLeft, shared::AccentOrangeColour,
+     shared::RowLabelFont, false},
+    {kRowSubRow, 35, true, 0, 0, kPassed, 10, 550, kMidRight, kBlack, shared::RowLabelFont, false},
+    {kRowTwoLineTimeRate, 45, true, 0, 0, kPassed, 10, 550, 0, kBlack, shared::RowLabelFont, true},
+    {kRowStep6TimeRate, 45, true, 0, 0, kPassed, 10, 550, 0, kBlack, shared::RowLabelFont, true},
+    {kRowClaimCost, 45, true, 0, 0, kPassed, 10, 550, 0, kBlack, shared::RowLabelFont, true},
+    {kRowSubTotal, 35, false, 0, 1, kPassed, 10, 600, kMidLeft, kBlack, shared::RowLabelFont,
      false},
-    {kRowGrandTotal, 35, false, 0, 0, kPassed, 10, 600, kMidLeft, kBlack, shell::RowLabelFont,
+    {kRowStep6SubTotal, 35, false, 1, 1, kPassed, 10, 600, kMidLeft, kBlack, shared::RowLabelFont,
      false},
-    {kRowStep6GrandTotal, 35, false, 1, 0, kPassed, 10, 600, kMidLeft, kBlack, shell::RowLabelFont,
+    {kRowGrandTotal, 35, false, 0, 0, kPassed, 10, 600, kMidLeft, kBlack, shared::RowLabelFont,
      false},
-    {kRowIncidentType, 35, true, 0, 0, kPassed, 10, 300, kMidLeft, kBlack, shell::RowLabelFont,
+    {kRowStep6GrandTotal, 35, false, 1, 0, kPassed, 10, 600, kMidLeft, kBlack, shared::RowLabelFont,
      false},
-    {kRowInjuryNature, 35, true, 0, 0, kPassed, 10, 300, kMidLeft, kBlack, shell::RowLabelFont,
+    {kRowIncidentType, 35, true, 0, 0, kPassed, 10, 300, kMidLeft, kBlack, shared::RowLabelFont,
      false},
-    {kRowIncidentCause, 35, true, 0, 0, kPassed, 10, 300, kMidLeft, kBlack, shell::RowLabelFont,
+    {kRowInjuryNature, 35, true, 0, 0, kPassed, 10, 300, kMidLeft, kBlack, shared::RowLabelFont,
      false},
-    {kRowBodyPart, 35, true, 0, 0, kPassed, 10, 300, kMidLeft, kBlack, shell::RowLabelFont, false},
-    {kRowWorkerCategory, 35, true, 0, 0, kPassed, 10, 300, kMidLeft, kBlack, shell::RowLabelFont,
+    {kRowIncidentCause, 35, true, 0, 0, kPassed, 10, 300, kMidLeft, kBlack, shared::RowLabelFont,
      false},
-    {kRowName, 35, true, 0, 0, kPassed, 10, 300, kMidLeft, kBlack, shell::RowLabelFont, false},
-    {kRowDescription, 100, true, 0, 0, kPassed, 10, kSame, kMidLeft, kBlack, shell::RowLabelFont,
+    {kRowBodyPart, 35, true, 0, 0, kPassed, 10, 300, kMidLeft, kBlack, shared::RowLabelFont, false},
+    {kRowWorkerCategory, 35, true, 0, 0, kPassed, 10, 300, kMidLeft, kBlack, shared::RowLabelFont,
      false},
-    {kRowPortion, 35, true, 0, 0, kPassed, 50, 560, kMidLeft, kBlack, shell::RowLabelFont, false},
-    {kRowTotalPercentage, 35, true, 0, 0, kPassed, 50, 560, kMidLeft, kBlack, shell::RowLabelFont,
+    {kRowName, 35, true, 0, 0, kPassed, 10, 300, kMidLeft, kBlack, shared::RowLabelFont, false},
+    {kRowDescription, 100, true, 0, 0, kPassed, 10, kSame, kMidLeft, kBlack, shared::RowLabelFont,
      false},
-    {kRowWageAmount, 35, true, 0, 0, kPassed, 10, 630, kMidLeft, kBlack, shell::RowLabelFont,
+    {kRowPortion, 35, true, 0, 0, kPassed, 50, 560, kMidLeft, kBlack, shared::RowLabelFont, false},
+    {kRowTotalPercentage, 35, true, 0, 0, kPassed, 50, 560, kMidLeft, kBlack, shared::RowLabelFont,
      false},
-    {kRowStepTotal, 30, true, 0, 0, kPassed, 10, 600, kMidLeft, kBlack, shell::RowLabelFont, false},
-    {kRowTotal, 30, true, 0, 0, shell::ResultColour, 10, 600, kMidLeft, kBlack, shell::RowLabelFont,
+    {kRowWageAmount, 35, true, 0, 0, kPassed, 10, 630, kMidLeft, kBlack, shared::RowLabelFont,
      false},
-    {kRowFinalTotal, 30, true, 0, 0, shell::SummaryBlueColour, 10, 700, kMidLeft, kBlack,
-     shell::RowLabelFont, false},
-    {kRowMargins, 30, true, 0, 0, shell::CalculatedColour, 10, 600, kMidLeft, kBlack,
-     shell::RowLabelFont, false},
-    {kRowGrossSales, 30, true, 0, 0, shell::CalculatedColour, 10, 600, kMidLeft, kBlack,
-     shell::RowLabelFont, false},
-    {kRowWorkingDays, 30, true, 0, 0, shell::CalculatedColour, 10, 600, kMidLeft, kBlack,
-     shell::RowLabelFont, false},
-    {kRowProductiveHours, 30, true, 0, 0, shell::CalculatedColour, 10, 700, kMidLeft, kBlack,
-     shell::RowLabelFont, false},
-    {kRowFullTimeEquivalents, 30, true, 0, 0, shell::CalculatedColour, 10, 600, kMidLeft, kBlack,
-     shell::RowLabelFont, false},
-    {kRowProportion, 30, true, 0, 0, shell::CalculatedColour, 10, 700, kMidLeft, kBlack,
-     shell::RowLabelFont, false},
+    {kRowStepTotal, 30, true, 0, 0, kPassed, 10, 600, kMidLeft, kBlack, shared::RowLabelFont,
+     false},
+    {kRowTotal, 30, true, 0, 0, shared::ResultColour, 10, 600, kMidLeft, kBlack,
+     shared::RowLabelFont, false},
+    {kRowFinalTotal, 30, true, 0, 0, shared::SummaryBlueColour, 10, 700, kMidLeft, kBlack,
+     shared::RowLabelFont, false},
+    {kRowMargins, 30, true, 0, 0, shared::CalculatedColour, 10, 600, kMidLeft, kBlack,
+     shared::RowLabelFont, false},
+    {kRowGrossSales, 30, true, 0, 0, shared::CalculatedColour, 10, 600, kMidLeft, kBlack,
+     shared::RowLabelFont, false},
+    {kRowWorkingDays, 30, true, 0, 0, shared::CalculatedColour, 10, 600, kMidLeft, kBlack,
+     shared::RowLabelFont, false},
+    {kRowProductiveHours, 30, true, 0, 0, shared::CalculatedColour, 10, 700, kMidLeft, kBlack,
+     shared::RowLabelFont, false},
+    {kRowFullTimeEquivalents, 30, true, 0, 0, shared::CalculatedColour, 10, 600, kMidLeft, kBlack,
+     shared::RowLabelFont, false},
+    {kRowProportion, 30, true, 0, 0, shared::CalculatedColour, 10, 700, kMidLeft, kBlack,
+     shared::RowLabelFont, false},
 };
 
 KindFrame FrameOf(int kind) {
   for (const KindFrame& frame : kFrames)
     if (frame.kind == kind) return frame;
-  return {kind, 35, true, 0, 0, kPassed, 10, 600, kMidLeft, kBlack, shell::RowLabelFont, false};
+  return {kind, 35, true, 0, 0, kPassed, 10, 600, kMidLeft, kBlack, shared::RowLabelFont, false};
 }
 
 void BuildSeparator(int yOffset) {
@@ -554,19 +556,19 @@ void BuildSeparator(int yOffset) {
   ui::ui_set_gadget_color(bar, ui::kColourBack, kBlack);
   ui::ui_pop_parent();
   IncidentRowCursor = ui::ui_gadget_y(bar) + ui::ui_gadget_height(bar);
-  shell::LastRowHelpIcon = 0;
+  app::LastRowHelpIcon = 0;
 }
 
 void BuildHelpIcon() {
-  int image = shell::HelpIconImageFor(ui::ui_gadget_color(R.container, ui::kColourBack));
-  shell::LastRowHelpIcon = 0;
+  int image = app::HelpIconImageFor(ui::ui_gadget_color(R.container, ui::kColourBack));
+  app::LastRowHelpIcon = 0;
   if (image == 0) return;
   int height = ui::ui_gadget_height(R.container);
-  int y = RoundPixels((height - ui::img_height(shell::ImageHelpIconFirst)) / 2.0 - 1);
+  int y = RoundPixels((height - ui::img_height(shared::ImageHelpIconFirst)) / 2.0 - 1);
   int icon = ui::ui_create_picture(-1, ScaleX(550), y, 30, 25, image, 0);
-  shell::NameHelpIcon(icon, R.question);
+  app::NameHelpIcon(icon, R.question);
   ui::ui_set_gadget_hidden(icon, 1);
-  shell::LastRowHelpIcon = icon;
+  app::LastRowHelpIcon = icon;
 }
 
 }  // namespace
@@ -582,9 +584,9 @@ int AddIncidentRow(int rowKind, int page, int row, const std::string& label, int
   R = RowState{page, row, colour, 0, frame.height, "", 0};
   bool heading =
       rowKind == kRowHeading || rowKind == kRowStep6Heading || rowKind == kRowStep7Heading;
-  if (heading) R.colour = shell::HeadingColour;
+  if (heading) R.colour = shared::HeadingColour;
   int back = frame.rowBack == kPassed ? R.colour : frame.rowBack;
-  int width = ui::ui_gadget_width(shell::IncidentScreen);
+  int width = ui::ui_gadget_width(shared::IncidentScreen);
   R.container =
       ui::ui_create_container(-1, frame.rowX, IncidentRowCursor + yOffset + frame.topShift, width,
                               ScaleY(frame.height), frame.border ? ui::kContainerBorder : 0);
@@ -603,7 +605,7 @@ int AddIncidentRow(int rowKind, int page, int row, const std::string& label, int
     text = ui::ui_create_label(-1, ScaleX(frame.labelX), 0, labelWidth, ScaleY(labelHeight), label,
                                frame.labelFlags);
   }
-  shell::StyleGadget(text, back, Readable(back, frame.labelText), frame.labelFont);
+  shared::StyleGadget(text, back, Readable(back, frame.labelText), frame.labelFont);
   Record(1, text);
   R.question = ui::ui_caption_text(label);
   R.label = text;

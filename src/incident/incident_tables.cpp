@@ -2,13 +2,13 @@
 
 namespace incident {
 
-using shell::CalculatedColour;
-using shell::DarkBlueColour;
-using shell::HeadingColour;
-using shell::ResultColour;
-using shell::RowColourA;
-using shell::RowColourB;
-using shell::SummaryBlueColour;
+using shared::CalculatedColour;
+using shared::DarkBlueColour;
+using shared::HeadingColour;
+using shared::ResultColour;
+using shared::RowColourA;
+using shared::RowColourB;
+using shared::SummaryBlueColour;
 
 int IncidentRowCursor = 0;
 int IncidentNoticeLabel = 0;

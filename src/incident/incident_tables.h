@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "shell/globals.h"
+#include "shared/globals.h"
 
 namespace incident {
 
-using shell::IncidentGadgets;
+using shared::IncidentGadgets;
 
 // The layouts of AddIncidentRow; each fixes the row's gadgets and the parts it fills.
 enum RowKind {
@@ -118,7 +118,7 @@ extern int IncidentNoticeLabel;                     // the label of ShowIncident
 extern std::string ExampleIncidentTitle;            // title of the worked incident on screen
 constexpr const char* WorkedIncidentMarker = "\n";  // the UID holder of a worked incident
 
-using shell::RoundPixels;
+using shared::RoundPixels;
 
 // Zeroes the state above (every start-up begins from zero).
 void ResetIncidentTables();

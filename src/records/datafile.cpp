@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "records/record_store.h"
-#include "shell/globals.h"
+#include "shared/globals.h"
 #include "ui/db.h"
 #include "ui/text.h"
 #include "ui/ui.h"
@@ -387,8 +387,8 @@ void ShowWorkplaceName() {
   if (DataFileFailed()) TellDataFileFailure("The workplace name could not be read");
   ui::db_finish_query(RecordDatabase);
   if (name.empty()) return;
-  ui::ui_set_gadget_text(shell::CompanyNameField, name);
-  ui::ui_set_gadget_color(shell::CompanyNameField, ui::kColourText, shell::CompanyNameColour);
+  ui::ui_set_gadget_text(shared::CompanyNameField, name);
+  ui::ui_set_gadget_color(shared::CompanyNameField, ui::kColourText, shared::CompanyNameColour);
 }
 
 bool Refuse(const Inspection& found) {

@@ -3,13 +3,13 @@
 // what they showed.
 #include <string>
 
+#include "app/modified_prompt.h"
+#include "app/tool_actions.h"
 #include "records/datafile.h"
 #include "records/record_format.h"
 #include "records/record_store.h"
-#include "shell/gadget_routines.h"
-#include "shell/globals.h"
-#include "shell/modified_prompt.h"
-#include "shell/tool_actions.h"
+#include "shared/gadget_routines.h"
+#include "shared/globals.h"
 #include "ui/db.h"
 #include "ui/ui.h"
 
@@ -19,7 +19,7 @@ namespace {
 
 // The record number of the chosen row of the tool's saved-record list, -1 when none is chosen.
 int ChosenRecordNumber(int kind) {
-  int list = shell::SavedRecordList[kind];
+  int list = app::SavedRecordList[kind];
   int row = ui::ui_gadget_state(list);
   if (list == 0 || row < 0) return -1;
   return ui::ui_item_user_value(list, row);
@@ -48,16 +48,16 @@ void LoadAnalysisExtras(const RecordTool& tool) {
     ui::ui_set_gadget_hidden(tool.ratingPanels[0], choice == 0 ? 0 : 1);
     ui::ui_set_gadget_hidden(tool.ratingPanels[1], choice == 1 ? 0 : 1);
     // The combo was written by the program, so no event moves the results panel: the load does.
-    if (tool.kind == shell::RecordKindPotentialIntervention)
+    if (tool.kind == shared::RecordKindPotentialIntervention)
       ui::ui_set_gadget_bounds(tool.ratingPanels[2], ui::kKeep,
-                               shell::GetGadgetBottomEdge(tool.ratingPanels[choice]), ui::kKeep,
+                               shared::GetGadgetBottomEdge(tool.ratingPanels[choice]), ui::kKeep,
                                ui::kKeep);
   }
 }
 
 // The incident figures of a loaded analysis stay as stored until the user asks for an update.
 void ShowRetrievalNote(const RecordTool& tool) {
-  const int* widgets = shell::RetrievalWidgets[tool.kind - 1];
+  const int* widgets = shared::RetrievalWidgets[tool.kind - 1];
   ui::ui_set_gadget_hidden(widgets[1], 0);
   ui::ui_set_gadget_disabled(widgets[0], 1);
 }
@@ -66,7 +66,7 @@ void ShowRetrievalNote(const RecordTool& tool) {
 
 bool LoadRecord(int kind, int uid) {
   const RecordTool& tool = RecordToolOf(kind);
-  if (shell::ConfirmSaveModifiedRecords(kind) == 1) return false;
+  if (app::ConfirmSaveModifiedRecords(kind) == 1) return false;
   if (uid == -1) uid = ChosenRecordNumber(kind);
   if (uid == -1) return false;
   bool row = PrepareQuery(std::string("select * from ") + tool.table + " where UID=?",
@@ -81,7 +81,7 @@ bool LoadRecord(int kind, int uid) {
     if (failed)
       TellDataFileFailure(record + " could not be opened");
     else
-      shell::ShowUntitledMessage(record + " was not found in the data file.");
+      shared::ShowUntitledMessage(record + " was not found in the data file.");
     return false;
   }
   LoadFieldColumns(tool);
@@ -93,21 +93,21 @@ bool LoadRecord(int kind, int uid) {
   if (!tool.incident) ShowRetrievalNote(tool);
   tool.recalculate();
   if (!tool.incident) ui::ui_set_gadget_hidden(CellGadget(tool, tool.loadedCaption), 0);
-  shell::ModifiedFlags[kind] = 0;
+  shared::ModifiedFlags[kind] = 0;
   return true;
 }
 
 bool LoadIncidentRecord(int uid) {
-  return LoadRecord(shell::RecordKindIncident, uid);
+  return LoadRecord(shared::RecordKindIncident, uid);
 }
 bool LoadBeforeAfterRecord(int uid) {
-  return LoadRecord(shell::RecordKindBeforeAfter, uid);
+  return LoadRecord(shared::RecordKindBeforeAfter, uid);
 }
 bool LoadConcurrentGroupsRecord(int uid) {
-  return LoadRecord(shell::RecordKindConcurrentGroups, uid);
+  return LoadRecord(shared::RecordKindConcurrentGroups, uid);
 }
 bool LoadPotentialInterventionRecord(int uid) {
-  return LoadRecord(shell::RecordKindPotentialIntervention, uid);
+  return LoadRecord(shared::RecordKindPotentialIntervention, uid);
 }
 
 }  // namespace records

@@ -3,13 +3,13 @@
 #include <chrono>
 #include <string>
 
+#include "app/modified_prompt.h"
 #include "records/datafile.h"
 #include "records/record_format.h"
 #include "records/record_store.h"
-#include "shell/gadget_routines.h"
-#include "shell/globals.h"
-#include "shell/modified_prompt.h"
-#include "shell/text_routines.h"
+#include "shared/gadget_routines.h"
+#include "shared/globals.h"
+#include "shared/text_routines.h"
 #include "ui/db.h"
 #include "ui/ui.h"
 
@@ -27,17 +27,17 @@ enum ZeroColours { kNumericOnly, kNumericOrRequired };
 bool StartsAtZero(int gadget, ZeroColours zero) {
   int back = ui::ui_gadget_color(gadget, ui::kColourBack);
   // A figure that follows another and cannot be typed is drawn as a computed box; it is a number.
-  if (back == shell::NumericFieldColour || back == shell::CalculatedColour) return true;
-  return zero == kNumericOrRequired && back == shell::RequiredFieldColour;
+  if (back == shared::NumericFieldColour || back == shared::CalculatedColour) return true;
+  return zero == kNumericOrRequired && back == shared::RequiredFieldColour;
 }
 
 void SetToday(int picker) {
   using namespace std::chrono;
   sys_days day{floor<days>(sys_seconds{seconds{ui::ui_now_seconds()}})};
   year_month_day date{day};
-  shell::SetDatePickerValue(picker, static_cast<int>(date.year()),
-                            static_cast<int>(static_cast<unsigned>(date.month())),
-                            static_cast<int>(static_cast<unsigned>(date.day())), 0, 0, 0);
+  shared::SetDatePickerValue(picker, static_cast<int>(date.year()),
+                             static_cast<int>(static_cast<unsigned>(date.month())),
+                             static_cast<int>(static_cast<unsigned>(date.day())), 0, 0, 0);
 }
 
 // Blanks one control of the form; labels, buttons and pictures keep what they show.
@@ -61,7 +61,7 @@ void ResetControl(int gadget, ZeroColours zero, const std::string& dateMask) {
     case ui::kTypeDatePicker:
       SetToday(gadget);
       if (dateMask == kNamedDateMask)
-        ui::ui_set_gadget_text(gadget, shell::NamedDateMask(gadget));
+        ui::ui_set_gadget_text(gadget, shared::NamedDateMask(gadget));
       else if (!dateMask.empty())
         ui::ui_set_gadget_text(gadget, dateMask);
       break;
@@ -132,8 +132,8 @@ void AnalysisStep7(const NewAnalysis& tool) {
   ui::ui_set_gadget_hidden(panels[0], 0);
   ui::ui_set_gadget_hidden(panels[1], 1);
   if (tool.potential) {
-    ui::ui_set_gadget_bounds(panels[2], ui::kKeep, shell::GetGadgetBottomEdge(panels[0]), ui::kKeep,
-                             ui::kKeep);
+    ui::ui_set_gadget_bounds(panels[2], ui::kKeep, shared::GetGadgetBottomEdge(panels[0]),
+                             ui::kKeep, ui::kKeep);
     Set(tool, 2, 23, 1, 2, "0");
     Set(tool, 2, 24, 1, 2, "0");
   } else {
@@ -143,7 +143,7 @@ void AnalysisStep7(const NewAnalysis& tool) {
 }
 
 int StartNewAnalysisRecord(const NewAnalysis& tool) {
-  if (shell::ConfirmSaveModifiedRecords(tool.kind) == 1) return 1;
+  if (app::ConfirmSaveModifiedRecords(tool.kind) == 1) return 1;
   ResetAnalysisWalk(tool);
   AnalysisFixedCells(tool);
   AnalysisStep3(tool);
@@ -152,11 +152,11 @@ int StartNewAnalysisRecord(const NewAnalysis& tool) {
     Set(tool, 1, row, 1, 2, "0");
     Set(tool, 1, row, 2, 2, "0");
   }
-  const int* retrieval = shell::RetrievalWidgets[tool.kind - 1];
+  const int* retrieval = shared::RetrievalWidgets[tool.kind - 1];
   ui::ui_set_gadget_hidden(retrieval[1], 1);
   ui::ui_set_gadget_disabled(retrieval[0], 0);
   RecordToolOf(tool.kind).recalculate();
-  shell::ModifiedFlags[tool.kind] = 0;
+  shared::ModifiedFlags[tool.kind] = 0;
   return 0;
 }
 
@@ -178,11 +178,11 @@ void CopyWorkplaceFigures() {
         "The workplace figures (profit margin, sales revenue and hours per year) could not be "
         "read for the new incident");
   else if (!prepared)
-    shell::ShowUntitledMessage(ui::db_last_error(db));
+    shared::ShowUntitledMessage(ui::db_last_error(db));
   ui::db_finish_query(db);
-  ui::ui_set_gadget_text(shell::IncidentGadgets[6][2][4], margin);
-  ui::ui_set_gadget_text(shell::IncidentGadgets[6][3][4], sales);
-  ui::ui_set_gadget_text(shell::IncidentGadgets[6][4][4], hours);
+  ui::ui_set_gadget_text(shared::IncidentGadgets[6][2][4], margin);
+  ui::ui_set_gadget_text(shared::IncidentGadgets[6][3][4], sales);
+  ui::ui_set_gadget_text(shared::IncidentGadgets[6][4][4], hours);
 }
 
 void ClearNameCombo(int combo) {
@@ -193,8 +193,8 @@ void ClearNameCombo(int combo) {
 }  // namespace
 
 int StartNewIncidentRecord() {
-  if (shell::ConfirmSaveModifiedRecords(shell::RecordKindIncident) == 1) return 1;
-  auto& cells = shell::IncidentGadgets;
+  if (app::ConfirmSaveModifiedRecords(shared::RecordKindIncident) == 1) return 1;
+  auto& cells = shared::IncidentGadgets;
   for (int page = 0; page <= 6; ++page)
     for (int row = 2; row <= 30; ++row)
       for (int part = 2; part <= 4; ++part)
@@ -205,21 +205,21 @@ int StartNewIncidentRecord() {
   ClearNameCombo(cells[0][12][2]);
   ui::ui_set_gadget_text(cells[5][28][3], "");
   CopyWorkplaceFigures();
-  RecordToolOf(shell::RecordKindIncident).recalculate();
-  shell::ModifiedFlags[shell::RecordKindIncident] = 0;
+  RecordToolOf(shared::RecordKindIncident).recalculate();
+  shared::ModifiedFlags[shared::RecordKindIncident] = 0;
   return 0;
 }
 
 int StartNewBeforeAfterRecord() {
-  return StartNewAnalysisRecord({shell::RecordKindBeforeAfter, kKeepDateMask, false});
+  return StartNewAnalysisRecord({shared::RecordKindBeforeAfter, kKeepDateMask, false});
 }
 
 int StartNewConcurrentGroupsRecord() {
-  return StartNewAnalysisRecord({shell::RecordKindConcurrentGroups, kNamedDateMask, false});
+  return StartNewAnalysisRecord({shared::RecordKindConcurrentGroups, kNamedDateMask, false});
 }
 
 int StartNewPotentialInterventionRecord() {
-  return StartNewAnalysisRecord({shell::RecordKindPotentialIntervention, kNamedDateMask, true});
+  return StartNewAnalysisRecord({shared::RecordKindPotentialIntervention, kNamedDateMask, true});
 }
 
 }  // namespace records

@@ -11,9 +11,9 @@
 
 #include "records/datafile.h"
 #include "records/record_store.h"
-#include "shell/gadget_routines.h"
-#include "shell/globals.h"
-#include "shell/text_routines.h"
+#include "shared/gadget_routines.h"
+#include "shared/globals.h"
+#include "shared/text_routines.h"
 #include "ui/db.h"
 #include "ui/text.h"
 #include "ui/ui.h"
@@ -116,7 +116,7 @@ std::string DataFileFailureText(const std::string& what) {
 }
 
 void TellDataFileFailure(const std::string& what) {
-  shell::ShowUntitledMessage(DataFileFailureText(what));
+  shared::ShowUntitledMessage(DataFileFailureText(what));
 }
 
 std::string ColumnText(int column) {
@@ -159,14 +159,14 @@ bool CellInTable(const RecordTool& tool, const Cell& c) {
 int CellGadget(const RecordTool& tool, const Cell& c) {
   if (!CellInTable(tool, c)) return 0;
   switch (tool.kind) {
-    case shell::RecordKindBeforeAfter:
-      return shell::BeforeAfterGadgets[c.page][c.row][c.column][c.part];
-    case shell::RecordKindConcurrentGroups:
-      return shell::ConcurrentGroupsGadgets[c.page][c.row][c.column][c.part];
-    case shell::RecordKindPotentialIntervention:
-      return shell::PotentialInterventionGadgets[c.page][c.row][c.column][c.part];
+    case shared::RecordKindBeforeAfter:
+      return shared::BeforeAfterGadgets[c.page][c.row][c.column][c.part];
+    case shared::RecordKindConcurrentGroups:
+      return shared::ConcurrentGroupsGadgets[c.page][c.row][c.column][c.part];
+    case shared::RecordKindPotentialIntervention:
+      return shared::PotentialInterventionGadgets[c.page][c.row][c.column][c.part];
     default:
-      return shell::IncidentGadgets[c.page][c.row][c.part];
+      return shared::IncidentGadgets[c.page][c.row][c.part];
   }
 }
 
@@ -204,7 +204,7 @@ std::string ComboCode(int gadget) {
 }
 
 std::string ListValue(int gadget) {
-  bool texts = shell::GetGadgetProperty(gadget, "savetype") == 1;
+  bool texts = shared::GetGadgetProperty(gadget, "savetype") == 1;
   std::string value;
   int count = ui::ui_item_count(gadget);
   for (int item = 0; item < count; ++item) {
@@ -233,7 +233,7 @@ void SelectComboByCode(int gadget, int code) {
 }
 
 void SelectListPieces(int gadget, const std::string& value) {
-  bool texts = shell::GetGadgetProperty(gadget, "savetype") == 1;
+  bool texts = shared::GetGadgetProperty(gadget, "savetype") == 1;
   std::vector<std::string> pieces;
   size_t start = 0;
   for (size_t cut; (cut = value.find(kPieceEnd, start)) != std::string::npos; start = cut + 1)
@@ -259,9 +259,9 @@ void SetDateFromText(int gadget, const std::string& value, char separator, bool 
   int year = piece(0, first);
   int month = first == std::string::npos ? 0 : piece(first + 1, second);
   int day = second == std::string::npos ? 0 : piece(second + 1, std::string::npos);
-  shell::SetDatePickerValue(gadget, year, month, day, 0, 0, 0);
-  if (datestyle && shell::GetGadgetProperty(gadget, "datestyle") == 1)
-    ui::ui_set_gadget_text(gadget, shell::NamedDateMask(gadget));
+  shared::SetDatePickerValue(gadget, year, month, day, 0, 0, 0);
+  if (datestyle && shared::GetGadgetProperty(gadget, "datestyle") == 1)
+    ui::ui_set_gadget_text(gadget, shared::NamedDateMask(gadget));
 }
 
 }  // namespace
@@ -274,8 +274,8 @@ bool EncodeGadgetValue(const RecordTool& tool, int gadget, std::string* value) {
       *value = ui::ui_gadget_text(gadget);
       return true;
     case ui::kTypeComboBox:
-      *value = shell::GetGadgetProperty(gadget, "savetype") == 1 ? ui::ui_gadget_text(gadget)
-                                                                 : ComboCode(gadget);
+      *value = shared::GetGadgetProperty(gadget, "savetype") == 1 ? ui::ui_gadget_text(gadget)
+                                                                  : ComboCode(gadget);
       return true;
     case ui::kTypeDatePicker:
       *value = StoredDateText(gadget, tool.incident);
@@ -304,7 +304,7 @@ void DecodeGadgetValue(const RecordTool& tool, int gadget, const std::string& va
       if (!tool.incident) ui::ui_set_gadget_text(gadget, value);
       break;
     case ui::kTypeComboBox:
-      if (shell::GetGadgetProperty(gadget, "savetype") == 1)
+      if (shared::GetGadgetProperty(gadget, "savetype") == 1)
         ui::ui_set_gadget_text(gadget, value);
       else
         SelectComboByCode(gadget, IntegerValue(value));
@@ -326,7 +326,7 @@ std::string NamedValue(const RecordTool& tool, const NamedColumn& column) {
     case NamedSource::Text:
       return ui::ui_gadget_text(gadget);
     case NamedSource::TextWithoutCommas:
-      return shell::ReadFieldWithoutCommas(gadget);
+      return shared::ReadFieldWithoutCommas(gadget);
     case NamedSource::ComboCode:
       return ComboCode(gadget);
     case NamedSource::IncidentDate:

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "app/tool_actions.h"
 #include "records/datafile.h"
 #include "records/record_format.h"
 #include "records/record_store.h"
-#include "shell/globals.h"
-#include "shell/text_routines.h"
-#include "shell/tool_actions.h"
+#include "shared/globals.h"
+#include "shared/text_routines.h"
 #include "ui/db.h"
 #include "ui/text.h"
 #include "ui/ui.h"
@@ -38,7 +38,7 @@ void AppendShownDate(std::string& out, std::string_view date) {
     out += date;
     return;
   }
-  out += shell::LookUpMonthName(IntegerValue(date.substr(a + 1, b - a - 1)));
+  out += shared::LookUpMonthName(IntegerValue(date.substr(a + 1, b - a - 1)));
   out += ' ';
   out += std::to_string(IntegerValue(date.substr(b + 1)));
   out += ", ";
@@ -300,7 +300,7 @@ void ResetRecordLists() {
 
 void RefreshRecordList(int kind) {
   const RecordTool& tool = RecordToolOf(kind);
-  int list = shell::SavedRecordList[tool.kind];
+  int list = app::SavedRecordList[tool.kind];
   if (list == 0) return;
   ListSource& source = ListSources[tool.kind];
   source.failed = false;
@@ -324,7 +324,7 @@ void RereadFailedRecordList(int kind) {
 
 void RefreshListedRecord(int kind, const std::string& uid) {
   const RecordTool& tool = RecordToolOf(kind);
-  int list = shell::SavedRecordList[tool.kind];
+  int list = app::SavedRecordList[tool.kind];
   if (list == 0 || ui::text_to_int64(uid) <= 0) return;
   // The save may have given the table the columns the list shows. A record stored past the last
   // listed one is the new last row; a changed one is read again if it is in view, and shows as
@@ -351,16 +351,16 @@ void RefreshListedRecord(int kind, const std::string& uid) {
 }
 
 void RefreshIncidentList() {
-  RefreshRecordList(shell::RecordKindIncident);
+  RefreshRecordList(shared::RecordKindIncident);
 }
 void RefreshBeforeAfterList() {
-  RefreshRecordList(shell::RecordKindBeforeAfter);
+  RefreshRecordList(shared::RecordKindBeforeAfter);
 }
 void RefreshConcurrentGroupsList() {
-  RefreshRecordList(shell::RecordKindConcurrentGroups);
+  RefreshRecordList(shared::RecordKindConcurrentGroups);
 }
 void RefreshPotentialInterventionList() {
-  RefreshRecordList(shell::RecordKindPotentialIntervention);
+  RefreshRecordList(shared::RecordKindPotentialIntervention);
 }
 
 }  // namespace records

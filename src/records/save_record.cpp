@@ -7,8 +7,8 @@
 #include "records/datafile.h"
 #include "records/record_format.h"
 #include "records/record_store.h"
-#include "shell/gadget_routines.h"
-#include "shell/globals.h"
+#include "shared/gadget_routines.h"
+#include "shared/globals.h"
 #include "ui/db.h"
 #include "ui/text.h"
 #include "ui/ui.h"
@@ -78,7 +78,7 @@ bool AddMissingColumns(const RecordTool& tool, const std::string& script) {
   bool reached = !DataFileFailed();
   std::string error = reached ? ui::db_last_error(RecordDatabase) : NotSavedText(tool);
   RunStatement("ROLLBACK;");
-  if (tool.incident || !reached) shell::ShowUntitledMessage(error);
+  if (tool.incident || !reached) shared::ShowUntitledMessage(error);
   return reached;
 }
 
@@ -116,15 +116,15 @@ bool StoredRecord(const std::string& uid) {
 // the record was deleted meanwhile: that is a failure, not a save.
 bool Store(const RecordTool& tool, const Statement& statement, bool insert) {
   if (!RunStatement(statement.sql, statement.values)) {
-    shell::ShowUntitledMessage(DataFileFailed() ? NotSavedText(tool)
-                                                : ui::db_last_error(RecordDatabase));
+    shared::ShowUntitledMessage(DataFileFailed() ? NotSavedText(tool)
+                                                 : ui::db_last_error(RecordDatabase));
     return false;
   }
   if (!insert && ui::db_changes(RecordDatabase) == 0) {
-    shell::ShowUntitledMessage(std::string("This ") + tool.noun +
-                               " is no longer in the data file (it may have been deleted), so "
-                               "it was not saved. Use \"SAVE AS NEW\" to store it as a new " +
-                               tool.noun + ".");
+    shared::ShowUntitledMessage(std::string("This ") + tool.noun +
+                                " is no longer in the data file (it may have been deleted), so "
+                                "it was not saved. Use \"SAVE AS NEW\" to store it as a new " +
+                                tool.noun + ".");
     return false;
   }
   return true;
@@ -137,7 +137,7 @@ bool Commit(const RecordTool& tool, bool tell) {
   if (RunStatement("COMMIT;")) return true;
   std::string error = DataFileFailed() ? NotSavedText(tool) : ui::db_last_error(RecordDatabase);
   RunStatement("ROLLBACK;");
-  if (tell) shell::ShowUntitledMessage(error);
+  if (tell) shared::ShowUntitledMessage(error);
   return false;
 }
 
@@ -175,7 +175,7 @@ void AddNewName(int combo, int criteriaRow) {
   if (text.find_first_not_of(" \t") == std::string::npos || HasItemIgnoringCase(combo, text))
     return;
   ui::ui_add_item(combo, -1, text);
-  for (int kind = shell::RecordKindBeforeAfter; kind <= shell::RecordKindPotentialIntervention;
+  for (int kind = shared::RecordKindBeforeAfter; kind <= shared::RecordKindPotentialIntervention;
        ++kind) {
     const RecordTool& analysis = RecordToolOf(kind);
     for (int column = 1; column <= 2; ++column)
@@ -194,7 +194,7 @@ bool SaveRecord(int kind, int asNew) {
   // the save stops at the first statement that could not reach the file, after one wait.
   std::string script;
   if (!ColumnScript(tool, values, &script)) {
-    shell::ShowUntitledMessage(NotSavedText(tool));
+    shared::ShowUntitledMessage(NotSavedText(tool));
     return false;
   }
   if (!AddMissingColumns(tool, script)) return false;
@@ -218,21 +218,21 @@ bool SaveRecord(int kind, int asNew) {
   }
   tool.recalculate();
   // A record whose save failed is still unsaved: the next action that would replace it asks.
-  if (saved) shell::ModifiedFlags[kind] = 0;
+  if (saved) shared::ModifiedFlags[kind] = 0;
   return saved;
 }
 
 bool SaveIncidentRecord(int asNew) {
-  return SaveRecord(shell::RecordKindIncident, asNew);
+  return SaveRecord(shared::RecordKindIncident, asNew);
 }
 bool SaveBeforeAfterRecord(int asNew) {
-  return SaveRecord(shell::RecordKindBeforeAfter, asNew);
+  return SaveRecord(shared::RecordKindBeforeAfter, asNew);
 }
 bool SaveConcurrentGroupsRecord(int asNew) {
-  return SaveRecord(shell::RecordKindConcurrentGroups, asNew);
+  return SaveRecord(shared::RecordKindConcurrentGroups, asNew);
 }
 bool SavePotentialInterventionRecord(int asNew) {
-  return SaveRecord(shell::RecordKindPotentialIntervention, asNew);
+  return SaveRecord(shared::RecordKindPotentialIntervention, asNew);
 }
 
 }  // namespace records

@@ -7,13 +7,13 @@
 #include <cmath>
 #include <string>
 
+#include "app/hover.h"
+#include "app/tool_actions.h"
 #include "incident/incident.h"
 #include "incident/incident_tables.h"
 #include "records/record_store.h"
-#include "shell/gadget_routines.h"
-#include "shell/globals.h"
-#include "shell/hover.h"
-#include "shell/tool_actions.h"
+#include "shared/gadget_routines.h"
+#include "shared/globals.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -22,9 +22,9 @@ namespace {
 using driver::Click;
 using driver::Text;
 using driver::Visible;
-using shell::IncidentGadgets;
+using shared::IncidentGadgets;
 
-constexpr int kIncident = shell::RecordKindIncident;
+constexpr int kIncident = shared::RecordKindIncident;
 
 int Cell(int page, int row, int part) {
   return IncidentGadgets[page][row][part];
@@ -35,11 +35,11 @@ class IncidentFormTest : public testing::Test {
   driver::ProgramSession session;
   void SetUp() override {
     ASSERT_TRUE(session.started);
-    Click(shell::HomeSectionTiles[2]);
-    ASSERT_EQ(shell::PageCode, "2.9.0");
+    Click(shared::HomeSectionTiles[2]);
+    ASSERT_EQ(shared::PageCode, "2.9.0");
   }
   // Step n through the middle tabs (Step 1 is tab 8).
-  static void GoToStep(int step) { Click(shell::MiddleTabs.gadgets[9 - step]); }
+  static void GoToStep(int step) { Click(shared::MiddleTabs.gadgets[9 - step]); }
   // Types into a field on the step shown and leaves it with Tab.
   static void Enter(int page, int row, int part, const std::string& text) {
     int field = Cell(page, row, part);
@@ -59,14 +59,14 @@ class IncidentFormTest : public testing::Test {
 
 TEST_F(IncidentFormTest, TypingAFigureAndLeavingTheFieldRecalculatesAndMarksTheRecord) {
   GoToStep(2);
-  EXPECT_EQ(shell::ModifiedFlags[kIncident], 0);
+  EXPECT_EQ(shared::ModifiedFlags[kIncident], 0);
   Enter(1, 2, 2, "2.5");
   Enter(1, 2, 3, "12");
   EXPECT_EQ(Text(Cell(1, 2, 4)), "30.00");
   EXPECT_EQ(Text(Cell(1, 12, 4)), "30.00");
   EXPECT_EQ(Text(Cell(1, 13, 4)), "30.00");
   EXPECT_EQ(Text(Cell(7, 2, 4)), "30.00");
-  EXPECT_EQ(shell::ModifiedFlags[kIncident], 1);
+  EXPECT_EQ(shared::ModifiedFlags[kIncident], 1);
   Enter(1, 8, 4, "1250");
   EXPECT_EQ(Text(Cell(1, 12, 4)), "1,280.00");
   EXPECT_EQ(Text(Cell(7, 11, 4)), "1,280.00");
@@ -74,12 +74,12 @@ TEST_F(IncidentFormTest, TypingAFigureAndLeavingTheFieldRecalculatesAndMarksTheR
 
 TEST_F(IncidentFormTest, ProgramWritesLeaveTheRecordUnmarked) {
   incident::FillIncidentExample(2);
-  EXPECT_EQ(shell::ModifiedFlags[kIncident], 0);
+  EXPECT_EQ(shared::ModifiedFlags[kIncident], 0);
   GoToStep(3);
   incident::RecalculateIncidentRecord();
-  EXPECT_EQ(shell::ModifiedFlags[kIncident], 0);
-  Click(shell::HomeTiles[kIncident][shell::TileNew]);
-  EXPECT_EQ(shell::ModifiedFlags[kIncident], 0);
+  EXPECT_EQ(shared::ModifiedFlags[kIncident], 0);
+  Click(app::HomeTiles[kIncident][app::TileNew]);
+  EXPECT_EQ(shared::ModifiedFlags[kIncident], 0);
   EXPECT_EQ(Text(Cell(0, 2, 2)), "NEW INCIDENT");
   EXPECT_EQ(Text(Cell(0, 0, 0)), "");
 }
@@ -198,12 +198,12 @@ TEST_F(IncidentFormTest, TimesReadTheLeadingNumberWhileAmountsDropTheirCommas) {
 
 TEST_F(IncidentFormTest, TheTitleNamesTheRecordAndItsDate) {
   GoToStep(1);
-  shell::SetDatePickerValue(Cell(0, 4, 2), 2009, 12, 12, 0, 0, 0);
+  shared::SetDatePickerValue(Cell(0, 4, 2), 2009, 12, 12, 0, 0, 0);
   incident::RecalculateIncidentRecord();
-  EXPECT_EQ(Text(shell::PageTitleLabel), "Incident : December 12, 2009");
+  EXPECT_EQ(Text(shared::PageTitleLabel), "Incident : December 12, 2009");
   Put(0, 0, 0, "12");
   incident::RecalculateIncidentRecord();
-  EXPECT_EQ(Text(shell::PageTitleLabel), "Incident 12: December 12, 2009");
+  EXPECT_EQ(Text(shared::PageTitleLabel), "Incident 12: December 12, 2009");
 }
 
 TEST_F(IncidentFormTest, ChoosingOtherShowsTheDescribeFieldAndKeepsItsText) {
@@ -219,7 +219,7 @@ TEST_F(IncidentFormTest, ChoosingOtherShowsTheDescribeFieldAndKeepsItsText) {
   ASSERT_EQ(Text(list), "other");
   EXPECT_TRUE(Visible(describe));
   EXPECT_TRUE(Visible(Cell(0, 5, 3)));
-  EXPECT_EQ(shell::ModifiedFlags[kIncident], 1);
+  EXPECT_EQ(shared::ModifiedFlags[kIncident], 1);
   driver::Type(describe, "slip");
   driver::Focus(list);
   driver::PressKey(list, Qt::Key_Up);
@@ -230,51 +230,51 @@ TEST_F(IncidentFormTest, ChoosingOtherShowsTheDescribeFieldAndKeepsItsText) {
 }
 
 TEST_F(IncidentFormTest, StepButtonsWalkTheStepsAndStep8ShowsTheFinishButtons) {
-  const int* buttons = shell::StepBarButtons[kIncident];
-  EXPECT_FALSE(Visible(shell::StepBar[kIncident]));
-  Click(shell::HomeTiles[kIncident][shell::TileNew]);
-  EXPECT_EQ(shell::PageCode, "2.8.0");
-  EXPECT_EQ(Text(shell::StepCountLabel[kIncident]), "Step 1 of 8");
+  const int* buttons = shared::StepBarButtons[kIncident];
+  EXPECT_FALSE(Visible(shared::StepBar[kIncident]));
+  Click(app::HomeTiles[kIncident][app::TileNew]);
+  EXPECT_EQ(shared::PageCode, "2.8.0");
+  EXPECT_EQ(Text(shared::StepCountLabel[kIncident]), "Step 1 of 8");
   for (int step = 2; step <= 8; ++step) {
-    Click(buttons[shell::StepButtonNext]);
-    EXPECT_EQ(shell::PageCode, "2." + std::to_string(9 - step) + ".0");
+    Click(buttons[shared::StepButtonNext]);
+    EXPECT_EQ(shared::PageCode, "2." + std::to_string(9 - step) + ".0");
   }
-  EXPECT_FALSE(Visible(buttons[shell::StepButtonNext]));
-  for (int i = 1; i <= 3; ++i) EXPECT_TRUE(Visible(shell::FinishButtons[kIncident][i]));
-  Click(shell::MiddleTabs.gadgets[8]);
-  EXPECT_FALSE(Visible(shell::FinishButtons[kIncident][1]));
-  Click(buttons[shell::StepButtonPrevious]);
-  EXPECT_EQ(shell::PageCode, "2.9.0");
-  EXPECT_TRUE(Visible(shell::IncidentStartPanel));
+  EXPECT_FALSE(Visible(buttons[shared::StepButtonNext]));
+  for (int i = 1; i <= 3; ++i) EXPECT_TRUE(Visible(shared::FinishButtons[kIncident][i]));
+  Click(shared::MiddleTabs.gadgets[8]);
+  EXPECT_FALSE(Visible(shared::FinishButtons[kIncident][1]));
+  Click(buttons[shared::StepButtonPrevious]);
+  EXPECT_EQ(shared::PageCode, "2.9.0");
+  EXPECT_TRUE(Visible(shared::IncidentStartPanel));
 }
 
 TEST_F(IncidentFormTest, ThePopupsOfTheStartPageAndTheirTiles) {
-  const int* tiles = shell::HomeTiles[kIncident];
-  const int* popups = shell::RecordPopups[kIncident];
-  int info = shell::StartPageInfoPanel[kIncident];
+  const int* tiles = app::HomeTiles[kIncident];
+  const int* popups = app::RecordPopups[kIncident];
+  int info = app::StartPageInfoPanel[kIncident];
   EXPECT_TRUE(Visible(info));
-  Click(tiles[shell::TilePast]);
-  EXPECT_TRUE(Visible(popups[shell::PopupPast]));
+  Click(tiles[app::TilePast]);
+  EXPECT_TRUE(Visible(popups[app::PopupPast]));
   EXPECT_FALSE(Visible(info));
-  EXPECT_EQ(ui::ui_gadget_color(tiles[shell::TilePast], ui::kColourBack), shell::DarkBlueColour);
-  EXPECT_EQ(ui::ui_focused_gadget(), shell::SavedRecordList[kIncident]);
-  Click(tiles[shell::TileExample]);
-  EXPECT_FALSE(Visible(popups[shell::PopupPast]));
-  EXPECT_TRUE(Visible(popups[shell::PopupExample]));
-  EXPECT_EQ(ui::ui_gadget_color(tiles[shell::TilePast], ui::kColourBack), shell::CalculatedColour);
-  Click(popups[shell::PopupExampleClose]);
-  EXPECT_FALSE(Visible(popups[shell::PopupExample]));
+  EXPECT_EQ(ui::ui_gadget_color(tiles[app::TilePast], ui::kColourBack), shared::DarkBlueColour);
+  EXPECT_EQ(ui::ui_focused_gadget(), app::SavedRecordList[kIncident]);
+  Click(tiles[app::TileExample]);
+  EXPECT_FALSE(Visible(popups[app::PopupPast]));
+  EXPECT_TRUE(Visible(popups[app::PopupExample]));
+  EXPECT_EQ(ui::ui_gadget_color(tiles[app::TilePast], ui::kColourBack), shared::CalculatedColour);
+  Click(popups[app::PopupExampleClose]);
+  EXPECT_FALSE(Visible(popups[app::PopupExample]));
   EXPECT_TRUE(Visible(info));
-  Click(tiles[shell::TilePast]);
-  Click(tiles[shell::TileNew]);
-  EXPECT_EQ(shell::PageCode, "2.8.0");
-  Click(shell::MiddleTabs.gadgets[9]);
-  EXPECT_FALSE(Visible(popups[shell::PopupPast]));
+  Click(tiles[app::TilePast]);
+  Click(tiles[app::TileNew]);
+  EXPECT_EQ(shared::PageCode, "2.8.0");
+  Click(shared::MiddleTabs.gadgets[9]);
+  EXPECT_FALSE(Visible(popups[app::PopupPast]));
   EXPECT_TRUE(Visible(info));
-  EXPECT_EQ(ui::ui_gadget_color(tiles[shell::TilePast], ui::kColourBack), shell::CalculatedColour);
-  int list = shell::SavedRecordList[kIncident];
+  EXPECT_EQ(ui::ui_gadget_color(tiles[app::TilePast], ui::kColourBack), shared::CalculatedColour);
+  int list = app::SavedRecordList[kIncident];
   EXPECT_EQ(ui::ui_gadget_height(list),
-            static_cast<int>(std::nearbyint(shell::ListRowHeight * 17.6 + 2)));
+            static_cast<int>(std::nearbyint(app::ListRowHeight * 17.6 + 2)));
 }
 
 TEST_F(IncidentFormTest, RowsSitOnTheirNeighboursAndRecordOnlyTheirParts) {
@@ -295,21 +295,21 @@ TEST_F(IncidentFormTest, RowsSitOnTheirNeighboursAndRecordOnlyTheirParts) {
   // Step 8 starts with its captions before anything is entered elsewhere.
   EXPECT_EQ(Text(Cell(7, 13, 1)), "Profit margin");
   // Numeric fields and plain fields.
-  EXPECT_EQ(ui::ui_gadget_color(Cell(1, 2, 2), ui::kColourBack), shell::NumericFieldColour);
-  EXPECT_NE(ui::ui_gadget_color(Cell(1, 10, 2), ui::kColourBack), shell::NumericFieldColour);
+  EXPECT_EQ(ui::ui_gadget_color(Cell(1, 2, 2), ui::kColourBack), shared::NumericFieldColour);
+  EXPECT_NE(ui::ui_gadget_color(Cell(1, 10, 2), ui::kColourBack), shared::NumericFieldColour);
   // A separator bar takes five units and no cell: the row after the first Step 6 bar starts at
   // its bottom edge.
   int claim = ui::ui_gadget_parent(Cell(5, 30, 1));
   int absence = ui::ui_gadget_parent(Cell(5, 14, 1));
   EXPECT_EQ(ui::ui_gadget_y(absence),
-            ui::ui_gadget_y(claim) + ui::ui_gadget_height(claim) - 1 + shell::ScaleY(5) - 1);
+            ui::ui_gadget_y(claim) + ui::ui_gadget_height(claim) - 1 + shared::ScaleY(5) - 1);
   // Help icons follow the row's colour; a registered one is shown, an unregistered one hidden.
   int registered = 0;
   for (const auto& page : incident::IncidentPageRows)
     for (const incident::IncidentRow& row : page) registered += row.helpX != -1 ? 1 : 0;
-  EXPECT_EQ(shell::HelpTextCount, registered);
-  EXPECT_EQ(shell::HelpIconImageFor(shell::SummaryBlueColour), 45);
-  EXPECT_EQ(shell::HelpIconImageFor(0), 0);
+  EXPECT_EQ(app::HelpTextCount, registered);
+  EXPECT_EQ(app::HelpIconImageFor(shared::SummaryBlueColour), 45);
+  EXPECT_EQ(app::HelpIconImageFor(0), 0);
 }
 
 // The name lists come from earlier incidents, and a new incident starts blank with the workplace
@@ -326,7 +326,7 @@ TEST_F(NewIncidentTest, ANewIncidentIsBlankAndTheNameListsHoldEarlierNames) {
   Run("alter table incidents add column occupationfield text");
   Run("insert into incidents (departmentfield, occupationfield) values ('stores', ''), "
       "('Assembly', 'welder'), ('assembly', 'welder'), ('Stores', 'Driver')");
-  Click(shell::HomeSectionTiles[2]);
+  Click(shared::HomeSectionTiles[2]);
   int departments = Cell(0, 14, 2), occupations = Cell(0, 12, 2);
   ASSERT_EQ(ui::ui_item_count(departments), 4);
   EXPECT_EQ(ui::ui_item_text(departments, 0).substr(1), "ssembly");
@@ -346,12 +346,12 @@ TEST_F(NewIncidentTest, ANewIncidentIsBlankAndTheNameListsHoldEarlierNames) {
   EXPECT_EQ(Text(Cell(0, 2, 2)), "NEW INCIDENT");
   int64_t today = ui::ui_now_seconds() / 86400 * 86400;
   EXPECT_EQ(ui::ui_date_picker_seconds(Cell(0, 4, 2)), today);
-  EXPECT_EQ(shell::ModifiedFlags[kIncident], 0);
+  EXPECT_EQ(shared::ModifiedFlags[kIncident], 0);
 }
 
 TEST_F(NewIncidentTest, TheWorkplaceFiguresOfTheLastSaveStartEveryNewIncident) {
   Run("update staticinfo set profitmargin = '4.5', salesrevenue = '9000', HoursPerYear = '1800'");
-  Click(shell::HomeSectionTiles[2]);
+  Click(shared::HomeSectionTiles[2]);
   EXPECT_EQ(Text(Cell(6, 2, 4)), "4.5");
   EXPECT_EQ(Text(Cell(6, 3, 4)), "9000");
   EXPECT_EQ(Text(Cell(6, 4, 4)), "1800");

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "app/tool_actions.h"
 #include "incident/incident_report.h"
-#include "shell/globals.h"
-#include "shell/tool_actions.h"
+#include "shared/globals.h"
 #include "support/program_driver.h"
 #include "support/report_pages.h"
 #include "ui/draw.h"
@@ -65,18 +65,18 @@ int Anchor(int width, int percent) {
 class SyntheticForm : public testing::Test {
  protected:
   void SetUp() override {
-    savedCompany_ = shell::CompanyNameField;
-    savedTitle_ = shell::PageTitleLabel;
-    std::memcpy(savedGadgets_, shell::IncidentGadgets, sizeof savedGadgets_);
+    savedCompany_ = shared::CompanyNameField;
+    savedTitle_ = shared::PageTitleLabel;
+    std::memcpy(savedGadgets_, shared::IncidentGadgets, sizeof savedGadgets_);
     window_ = ui::ui_open_window(-1, 0, 0, 400, 300, "Form", 0);
-    shell::CompanyNameField = Label("Tarnwick Mills");
-    shell::PageTitleLabel = Label("Example Incident: Test");
+    shared::CompanyNameField = Label("Tarnwick Mills");
+    shared::PageTitleLabel = Label("Example Incident: Test");
     for (int page = 0; page < 8; ++page)
       for (int row = 1; row <= 30; ++row) {
-        shell::IncidentGadgets[page][row][1] =
+        shared::IncidentGadgets[page][row][1] =
             Label("Label " + std::to_string(page) + "." + std::to_string(row));
         for (int part = 2; part <= 4; ++part)
-          shell::IncidentGadgets[page][row][part] = Label(CellText(page, row, part));
+          shared::IncidentGadgets[page][row][part] = Label(CellText(page, row, part));
       }
     ui::ui_script_message_answers({});
     ui::ui_clear_shown_messages();
@@ -84,9 +84,9 @@ class SyntheticForm : public testing::Test {
   void TearDown() override {
     ui::print_use_system();
     ui::ui_close_window(window_);
-    shell::CompanyNameField = savedCompany_;
-    shell::PageTitleLabel = savedTitle_;
-    std::memcpy(shell::IncidentGadgets, savedGadgets_, sizeof savedGadgets_);
+    shared::CompanyNameField = savedCompany_;
+    shared::PageTitleLabel = savedTitle_;
+    std::memcpy(shared::IncidentGadgets, savedGadgets_, sizeof savedGadgets_);
   }
   static std::string CellText(int page, int row, int part) {
     return std::to_string(page) + "." + std::to_string(row) + "." + std::to_string(part);
@@ -95,7 +95,7 @@ class SyntheticForm : public testing::Test {
     return ui::ui_create_label(-1, 0, 0, 10, 10, text, 0);
   }
   static void SetText(int page, int row, int part, const std::string& text) {
-    ui::ui_set_gadget_text(shell::IncidentGadgets[page][row][part], text);
+    ui::ui_set_gadget_text(shared::IncidentGadgets[page][row][part], text);
   }
 
   int window_ = 0;
@@ -163,7 +163,7 @@ TEST_F(SyntheticForm, SizesGrowWithThePrinterResolution) {
     std::vector<int> bars, bands;
     for (const ui::DrawOp& op : ui::print_recorded_ops()) {
       if (op.kind == "rect" && op.colour == 0 && op.height > 1) bars.push_back(op.height);
-      if (op.kind == "rect" && op.colour == shell::Rgb(230, 230, 230)) bands.push_back(op.height);
+      if (op.kind == "rect" && op.colour == shared::Rgb(230, 230, 230)) bands.push_back(op.height);
     }
     ASSERT_FALSE(bars.empty());
     EXPECT_EQ(bars.front(), c.headingBar);
@@ -582,15 +582,15 @@ class CashierReport : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(session_.started);
-    driver::Click(shell::HomeSectionTiles[2]);
-    driver::Click(shell::HomeTiles[shell::RecordKindIncident][shell::TileExample]);
-    driver::ClickListRow(shell::ExampleList[shell::RecordKindIncident], 1);
-    ASSERT_EQ(driver::Text(shell::PageTitleLabel),
+    driver::Click(shared::HomeSectionTiles[2]);
+    driver::Click(app::HomeTiles[shared::RecordKindIncident][app::TileExample]);
+    driver::ClickListRow(app::ExampleList[shared::RecordKindIncident], 1);
+    ASSERT_EQ(driver::Text(shared::PageTitleLabel),
               "Example Incident: Cashier traumatized by armed robber");
   }
   void TearDown() override { ui::print_use_system(); }
   static void ClickPrint() {
-    driver::Click(shell::StepBarButtons[shell::RecordKindIncident][shell::StepButtonPrint]);
+    driver::Click(shared::StepBarButtons[shared::RecordKindIncident][shared::StepButtonPrint]);
   }
   driver::ProgramSession session_;
 };
@@ -768,7 +768,7 @@ TEST_F(CashierReport, PrintsEveryCaptionAndValueInOrder) {
   int total = Find(texts, "$1,938.75");
   ASSERT_EQ(texts[total + 2].text, "$1,938.75");
   EXPECT_EQ(texts[total].backColour, 0xFFFFFF);
-  EXPECT_EQ(texts[total + 2].backColour, shell::Rgb(230, 230, 230));
+  EXPECT_EQ(texts[total + 2].backColour, shared::Rgb(230, 230, 230));
 }
 
 TEST_F(CashierReport, BreaksPagesWhereTheSubTotalsSendTheSections) {
@@ -828,7 +828,7 @@ TEST_F(CashierReport, BreaksPagesWhereTheSubTotalsSendTheSections) {
     if (op.kind != "rect") continue;
     EXPECT_GE(op.y, 0);
     EXPECT_LT(op.y, kHeight);
-    if (op.colour == shell::Rgb(230, 230, 230)) bands.push_back({page, op.y, op.y + op.height});
+    if (op.colour == shared::Rgb(230, 230, 230)) bands.push_back({page, op.y, op.y + op.height});
   }
   int subTotals = 0;
   for (const PrintedText& text : texts) {
@@ -843,7 +843,7 @@ TEST_F(CashierReport, BreaksPagesWhereTheSubTotalsSendTheSections) {
 }
 
 TEST_F(CashierReport, ChangesNothingOnScreenAndCancelPrintsNothing) {
-  std::string total = driver::Text(shell::IncidentGadgets[7][11][4]);
+  std::string total = driver::Text(shared::IncidentGadgets[7][11][4]);
   EXPECT_EQ(total, "1,938.75");
   ui::print_use_recorder(kWidth, kHeight, kDpi);
   ui::print_script_dialog_answer(0);
@@ -853,8 +853,8 @@ TEST_F(CashierReport, ChangesNothingOnScreenAndCancelPrintsNothing) {
   ui::print_script_dialog_answer(1);
   ClickPrint();
   EXPECT_EQ(ui::print_document_name(), "Report");
-  EXPECT_EQ(driver::Text(shell::IncidentGadgets[7][11][4]), total);
-  EXPECT_EQ(shell::ModifiedFlags[shell::RecordKindIncident], 0);
+  EXPECT_EQ(driver::Text(shared::IncidentGadgets[7][11][4]), total);
+  EXPECT_EQ(shared::ModifiedFlags[shared::RecordKindIncident], 0);
 }
 
 // On A4 and on Letter paper.

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "shell/globals.h"
-#include "shell/tool_actions.h"
+#include "app/tool_actions.h"
+#include "shared/globals.h"
 #include "support/printed_lines.h"
 #include "support/program_driver.h"
 #include "ui/draw.h"
@@ -28,11 +28,11 @@ INSTANTIATE_TEST_SUITE_P(WorkedIncidents, IncidentReportLines, testing::Range(0,
 TEST_P(IncidentReportLines, PrintsEveryLineAsTheReportSays) {
   ASSERT_TRUE(session.started);
   ui::ui_script_message_answers({});
-  driver::Click(shell::HomeSectionTiles[2]);
-  driver::Click(shell::HomeTiles[shell::RecordKindIncident][shell::TileExample]);
-  driver::ClickListRow(shell::ExampleList[shell::RecordKindIncident], GetParam());
+  driver::Click(shared::HomeSectionTiles[2]);
+  driver::Click(app::HomeTiles[shared::RecordKindIncident][app::TileExample]);
+  driver::ClickListRow(app::ExampleList[shared::RecordKindIncident], GetParam());
   ui::print_use_recorder(kWidth, kHeight, kDpi);
-  driver::Click(shell::StepBarButtons[shell::RecordKindIncident][shell::StepButtonPrint]);
+  driver::Click(shared::StepBarButtons[shared::RecordKindIncident][shared::StepButtonPrint]);
   ASSERT_EQ(ui::print_document_name(), "Report");
   printed_lines::ExpectLinesAsGolden(printed_lines::Lines(kWidth), "incident",
                                      "worked_incident_" + std::to_string(GetParam() + 1));

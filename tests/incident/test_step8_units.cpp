@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "shell/globals.h"
-#include "shell/tool_actions.h"
+#include "app/tool_actions.h"
+#include "shared/globals.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -32,12 +32,12 @@ class Step8UnitsTest : public testing::Test {
 
 TEST_F(Step8UnitsTest, FiguresAndUnitsShareTheMiddleLineOfTheirBoxes) {
   ASSERT_TRUE(session.started);
-  driver::Click(shell::HomeSectionTiles[2]);
-  driver::Click(shell::HomeTiles[shell::RecordKindIncident][shell::TileExample]);
-  driver::ClickListRow(shell::ExampleList[shell::RecordKindIncident], 0);
-  driver::Click(shell::MiddleTabs.gadgets[9 - 8]);
+  driver::Click(shared::HomeSectionTiles[2]);
+  driver::Click(app::HomeTiles[shared::RecordKindIncident][app::TileExample]);
+  driver::ClickListRow(app::ExampleList[shared::RecordKindIncident], 0);
+  driver::Click(shared::MiddleTabs.gadgets[9 - 8]);
   for (int row : {18, 19}) {
-    const int value = shell::IncidentGadgets[7][row][4];
+    const int value = shared::IncidentGadgets[7][row][4];
     ASSERT_TRUE(driver::Visible(value));
     const int box = ui::ui_gadget_parent(value);
     const QImage image = static_cast<QWidget*>(ui::ui_gadget_handle(box))->grab().toImage();

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/tool_actions.h"
 #include "incident/incident_tables.h"
-#include "shell/globals.h"
-#include "shell/tool_actions.h"
+#include "shared/globals.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -17,7 +17,7 @@ namespace {
 using driver::Click;
 using driver::Text;
 using driver::Visible;
-using shell::IncidentGadgets;
+using shared::IncidentGadgets;
 
 struct Expected {
   int page, row, part;
@@ -101,18 +101,18 @@ class WorkedIncidentTest : public testing::Test {
   driver::ProgramSession session;
   void SetUp() override {
     ASSERT_TRUE(session.started);
-    Click(shell::HomeSectionTiles[2]);
-    ASSERT_EQ(shell::PageCode, "2.9.0");
+    Click(shared::HomeSectionTiles[2]);
+    ASSERT_EQ(shared::PageCode, "2.9.0");
   }
   static int Cell(int page, int row, int part) { return IncidentGadgets[page][row][part]; }
 
   // The way a person opens worked incident `index`: the review tile, then the row of the list.
   static void OpenExample(int index) {
-    constexpr int kind = shell::RecordKindIncident;
-    Click(shell::MiddleTabs.gadgets[9]);
-    Click(shell::HomeTiles[kind][shell::TileExample]);
-    ASSERT_TRUE(Visible(shell::ExampleList[kind]));
-    driver::ClickListRow(shell::ExampleList[kind], index);
+    constexpr int kind = shared::RecordKindIncident;
+    Click(shared::MiddleTabs.gadgets[9]);
+    Click(app::HomeTiles[kind][app::TileExample]);
+    ASSERT_TRUE(Visible(app::ExampleList[kind]));
+    driver::ClickListRow(app::ExampleList[kind], index);
   }
 };
 
@@ -120,11 +120,11 @@ TEST_F(WorkedIncidentTest, EachWorkedIncidentRecalculatesToTheFiguresWorkedOutBy
   for (int index = 0; index < 6; ++index) {
     SCOPED_TRACE("worked incident " + std::to_string(index));
     OpenExample(index);
-    EXPECT_EQ(shell::PageCode, "2.8.0");
+    EXPECT_EQ(shared::PageCode, "2.8.0");
     EXPECT_EQ(Text(Cell(0, 0, 0)), "\n");
     EXPECT_EQ(Text(Cell(0, 2, 2)), "EXAMPLE INCIDENT");
-    EXPECT_EQ(Text(shell::PageTitleLabel), kTitles[index]);
-    EXPECT_EQ(shell::ModifiedFlags[shell::RecordKindIncident], 0);
+    EXPECT_EQ(Text(shared::PageTitleLabel), kTitles[index]);
+    EXPECT_EQ(shared::ModifiedFlags[shared::RecordKindIncident], 0);
     for (const Expected& e : kExpected)
       EXPECT_EQ(Text(Cell(e.page, e.row, e.part)), e.texts[index])
           << "cell (" << e.page << "," << e.row << "," << e.part << ")";
@@ -140,13 +140,13 @@ TEST_F(WorkedIncidentTest, RecalculatingAgainLeavesEveryResultAsItWas) {
     std::vector<std::string> before;
     for (const Expected& e : kExpected) before.push_back(Text(Cell(e.page, e.row, e.part)));
     for (int tab : {1, 3}) {
-      Click(shell::MiddleTabs.gadgets[tab]);  // Steps 8 and 6, each entered recalculates
+      Click(shared::MiddleTabs.gadgets[tab]);  // Steps 8 and 6, each entered recalculates
       size_t i = 0;
       for (const Expected& e : kExpected)
         EXPECT_EQ(Text(Cell(e.page, e.row, e.part)), before[i++])
             << "cell (" << e.page << "," << e.row << "," << e.part << ")";
     }
-    EXPECT_EQ(shell::ModifiedFlags[shell::RecordKindIncident], 0);
+    EXPECT_EQ(shared::ModifiedFlags[shared::RecordKindIncident], 0);
   }
 }
 
@@ -165,7 +165,7 @@ TEST_F(WorkedIncidentTest, TheCashierFillsStepOneAndShowsOnlyTheDescribeFieldsOf
   ui::ui_date_picker_date(Cell(0, 4, 2), &year, &month, &day);
   EXPECT_EQ(year * 10000 + month * 100 + day, 20091212);
   EXPECT_EQ(ui::ui_gadget_state(Cell(0, 13, 2)), 0);  // full-time permanent
-  Click(shell::MiddleTabs.gadgets[8]);
+  Click(shared::MiddleTabs.gadgets[8]);
   for (int row : {9, 10}) {
     EXPECT_TRUE(Visible(Cell(0, row, 3))) << row;
     EXPECT_TRUE(Visible(Cell(0, row, 4))) << row;
@@ -175,7 +175,7 @@ TEST_F(WorkedIncidentTest, TheCashierFillsStepOneAndShowsOnlyTheDescribeFieldsOf
 
 TEST_F(WorkedIncidentTest, ThePlantWorkersCauseIsTheOtherEntryChosenByPosition) {
   OpenExample(4);
-  Click(shell::MiddleTabs.gadgets[8]);
+  Click(shared::MiddleTabs.gadgets[8]);
   EXPECT_EQ(ui::ui_gadget_state(Cell(0, 9, 2)), 10);
   EXPECT_EQ(Text(Cell(0, 9, 2)), "other");
   EXPECT_TRUE(Visible(Cell(0, 9, 3)));
@@ -188,18 +188,18 @@ TEST_F(WorkedIncidentTest, ThePlantWorkersCauseIsTheOtherEntryChosenByPosition) 
 // keeps the change too.
 TEST_F(WorkedIncidentTest, AWorkedIncidentOverAChangedOneAsksTwiceAndCancelKeepsTheChange) {
   OpenExample(1);
-  Click(shell::MiddleTabs.gadgets[7]);  // Step 2
+  Click(shared::MiddleTabs.gadgets[7]);  // Step 2
   driver::Type(Cell(1, 8, 4), "5");
   Click(Cell(1, 9, 4));
-  ASSERT_EQ(shell::ModifiedFlags[shell::RecordKindIncident], 1);
+  ASSERT_EQ(shared::ModifiedFlags[shared::RecordKindIncident], 1);
   std::string changed = Text(Cell(1, 8, 4));
   ui::ui_clear_shown_messages();
   ui::ui_script_message_answers({ui::kAnswerCancel, ui::kAnswerCancel});
   OpenExample(3);
   EXPECT_EQ(ui::ui_shown_messages().size(), 2u);
   EXPECT_EQ(Text(Cell(1, 8, 4)), changed);
-  EXPECT_EQ(Text(shell::PageTitleLabel), kTitles[1]);
-  EXPECT_EQ(shell::ModifiedFlags[shell::RecordKindIncident], 1);
+  EXPECT_EQ(Text(shared::PageTitleLabel), kTitles[1]);
+  EXPECT_EQ(shared::ModifiedFlags[shared::RecordKindIncident], 1);
   ui::ui_script_message_answers({});
 }
 

@@ -10,7 +10,7 @@
 #include "analysis/pages/analysis_tables.h"
 #include "records/record_format.h"
 #include "records/record_store.h"
-#include "shell/globals.h"
+#include "shared/globals.h"
 #include "support/program_driver.h"
 #include "support/record_forms.h"
 #include "ui/text.h"
@@ -28,9 +28,9 @@ struct Tool {
   int descriptionLength;
 };
 const Tool kTools[] = {
-    {shell::RecordKindBeforeAfter, "BAAnalyses", 55},
-    {shell::RecordKindConcurrentGroups, "CGAnalyses", 45},
-    {shell::RecordKindPotentialIntervention, "PIAnalyses", 30},
+    {shared::RecordKindBeforeAfter, "BAAnalyses", 55},
+    {shared::RecordKindConcurrentGroups, "CGAnalyses", 45},
+    {shared::RecordKindPotentialIntervention, "PIAnalyses", 30},
 };
 
 std::string Text(int gadget) {
@@ -60,14 +60,14 @@ class AnalysisRecords : public testing::TestWithParam<Tool> {
 TEST_P(AnalysisRecords, EveryStoredCellRoundTripsThroughTheDataFile) {
   const Tool tool = GetParam();
   forms::FillAnalysisForm(form, kText);
-  shell::ModifiedFlags[tool.kind] = 1;
+  shared::ModifiedFlags[tool.kind] = 1;
   ASSERT_TRUE(records::SaveRecord(tool.kind, 0));  // never stored: inserted
   // The groups as the save's own recalculation left them, which is what it stored.
   std::string groupText = records::GroupTableText(forms::GroupTableOf(tool.kind));
   EXPECT_EQ(Text(form.holder), "1");
   EXPECT_EQ(Text(form.number), "1");
   EXPECT_EQ(Text(form.notice), "New Analysis Saved");
-  EXPECT_EQ(shell::ModifiedFlags[tool.kind], 0);
+  EXPECT_EQ(shared::ModifiedFlags[tool.kind], 0);
   EXPECT_TRUE(ui::ui_shown_messages().empty());
 
   // The columns: the three of creation, the stored cells in walk order, the named columns.
@@ -127,7 +127,7 @@ TEST_P(AnalysisRecords, EveryStoredCellRoundTripsThroughTheDataFile) {
   int year = 0, month = 0, day = 0;
   ui::ui_date_picker_date(form.date, &year, &month, &day);
   EXPECT_EQ(year * 10000 + month * 100 + day, 20100305);
-  if (tool.kind != shell::RecordKindBeforeAfter) {
+  if (tool.kind != shared::RecordKindBeforeAfter) {
     EXPECT_EQ(Text(form.date).rfind("Friday, March", 0), 0u) << Text(form.date);
   }
   EXPECT_EQ(Text(form.resultLabel), "$1,234.56 " + kText);
@@ -151,7 +151,7 @@ TEST_P(AnalysisRecords, EveryStoredCellRoundTripsThroughTheDataFile) {
         if (g != shown || (f >= 6 && f <= 8)) {
           EXPECT_EQ(loaded[g][k][f], expected[g][k][f]) << g;
         }
-  EXPECT_EQ(shell::ModifiedFlags[tool.kind], 0);
+  EXPECT_EQ(shared::ModifiedFlags[tool.kind], 0);
 }
 
 TEST_P(AnalysisRecords, SaveCurrentUpdatesInPlaceAndSaveAsNewCopies) {
@@ -179,7 +179,7 @@ TEST_P(AnalysisRecords, AnUpdateOfADeletedRecordIsAFailureNotASave) {
   ASSERT_TRUE(records::SaveRecord(tool.kind, 1));
   ASSERT_TRUE(forms::Execute(std::string("delete from ") + tool.table));
   ui::ui_set_gadget_text(form.name, "changed");
-  shell::ModifiedFlags[tool.kind] = 1;
+  shared::ModifiedFlags[tool.kind] = 1;
   ui::ui_clear_shown_messages();
   EXPECT_FALSE(records::SaveRecord(tool.kind, 0));
   ASSERT_EQ(ui::ui_shown_messages().size(), 1u);
@@ -187,7 +187,7 @@ TEST_P(AnalysisRecords, AnUpdateOfADeletedRecordIsAFailureNotASave) {
             "This analysis is no longer in the data file (it may have been deleted), so it was "
             "not saved. Use \"SAVE AS NEW\" to store it as a new analysis.");
   EXPECT_EQ(Text(form.notice), "New Analysis Saved");  // no "Analysis Saved" this time
-  EXPECT_EQ(shell::ModifiedFlags[tool.kind], 1);
+  EXPECT_EQ(shared::ModifiedFlags[tool.kind], 1);
   EXPECT_EQ(Text(form.name), "changed");
   EXPECT_EQ(Value(std::string("select count(*) from ") + tool.table), "0");
 }
@@ -199,11 +199,11 @@ TEST_P(AnalysisRecords, AFailedColumnScriptIsRolledBackAndLeavesNoTransactionOpe
                        " (uid integer primary key, field1 text, field2 text";
   for (int i = 4; i <= 1998; ++i) create += ", c" + std::to_string(i) + " text";
   ASSERT_TRUE(forms::Execute(create + ");"));
-  shell::ModifiedFlags[tool.kind] = 1;
+  shared::ModifiedFlags[tool.kind] = 1;
   EXPECT_FALSE(records::SaveRecord(tool.kind, 1));
   ASSERT_EQ(ui::ui_shown_messages().size(), 1u);  // the insert's error; the script is silent
   EXPECT_EQ(ui::ui_shown_messages()[0].title, "");
-  EXPECT_EQ(shell::ModifiedFlags[tool.kind], 1);
+  EXPECT_EQ(shared::ModifiedFlags[tool.kind], 1);
   EXPECT_EQ(Text(form.holder), "");
   EXPECT_EQ(Text(form.number), "");  // a failed insert leaves the form without a number
   EXPECT_EQ(forms::Columns(tool.table).size(), 1998u);  // the columns it did add are gone
@@ -334,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(EachAnalysis, AnalysisRecords, testing::ValuesIn(kTools
 // with a NUL byte in it, and a text of every code page 1252 character, are saved again whole
 // (as U+0000 and as the characters U+0001 to U+00FF) and come back into a fresh program.
 TEST(StoredValues, TextsWithANulOrEveryCodePage1252CharacterSaveAndReloadWhole) {
-  constexpr int kind = shell::RecordKindBeforeAfter;
+  constexpr int kind = shared::RecordKindBeforeAfter;
   const std::string nul("before\0after", 12);
   std::string everyCharacter, everyStored;
   for (int b = 0x20; b <= 0xFF; ++b) {
@@ -382,7 +382,7 @@ TEST(StoredValues, TextsWithANulOrEveryCodePage1252CharacterSaveAndReloadWhole) 
 TEST(LockedDataFile, ASaveThatMeetsAWriterSaysSoAndLosesNothing) {
   driver::ProgramSession session;
   ASSERT_TRUE(session.started);
-  constexpr int kind = shell::RecordKindBeforeAfter;
+  constexpr int kind = shared::RecordKindBeforeAfter;
   forms::AnalysisForm form = forms::BuildAnalysisForm(kind);
   forms::FillAnalysisForm(form, "stored first");
   ASSERT_TRUE(records::SaveRecord(kind, 0));
@@ -392,7 +392,7 @@ TEST(LockedDataFile, ASaveThatMeetsAWriterSaysSoAndLosesNothing) {
   ASSERT_EQ(sqlite3_open("Tarnwick data.dat", &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
   driver::Type(form.name, "typed while locked");
-  shell::ModifiedFlags[kind] = 1;  // the stand-in form lies on no step page that would set it
+  shared::ModifiedFlags[kind] = 1;  // the stand-in form lies on no step page that would set it
   ui::ui_clear_shown_messages();
   ui::ui_script_message_answers({ui::kAnswerOk});
   driver::Click(form.saveCurrent);
@@ -406,7 +406,7 @@ TEST(LockedDataFile, ASaveThatMeetsAWriterSaysSoAndLosesNothing) {
             0u)
       << ui::ui_shown_messages()[0].text;
   EXPECT_NE(Text(form.notice), "Analysis Saved");
-  EXPECT_EQ(shell::ModifiedFlags[kind], 1);
+  EXPECT_EQ(shared::ModifiedFlags[kind], 1);
   EXPECT_EQ(Text(form.name), "typed while locked");
   EXPECT_EQ(Text(form.holder), "1");
   EXPECT_EQ(Value("select interventionnamefield from BAAnalyses"), stored);
@@ -414,7 +414,7 @@ TEST(LockedDataFile, ASaveThatMeetsAWriterSaysSoAndLosesNothing) {
 
   driver::Click(form.saveCurrent);
   EXPECT_EQ(Text(form.notice), "Analysis Saved");
-  EXPECT_EQ(shell::ModifiedFlags[kind], 0);
+  EXPECT_EQ(shared::ModifiedFlags[kind], 0);
   EXPECT_EQ(Value("select interventionnamefield from BAAnalyses"), "typed while locked");
 }
 

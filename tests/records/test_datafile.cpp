@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "records/datafile.h"
-#include "shell/globals.h"
+#include "shared/globals.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -148,7 +148,7 @@ TEST_F(DataFileTest, AFileOfNoBytesIsReplacedByANewDataFile) {
   std::ofstream(kDataFile).close();
   ASSERT_TRUE(driver::StartProgram());
   EXPECT_TRUE(Messages().empty());
-  EXPECT_EQ(driver::Text(shell::CompanyNameField),
+  EXPECT_EQ(driver::Text(shared::CompanyNameField),
             "Click here to enter your workplace information");
   driver::EndProgram();
   EXPECT_EQ(Rows(kDataFile, "select Companyname, dbversion from StaticInfo"),
@@ -201,7 +201,7 @@ TEST_F(DataFileTest, HalfMadeFilesOfKilledStartsAreRemoved) {
 TEST_F(DataFileTest, LegacyFileIsMovedWhenItIsTheOnlyOne) {
   MakeDataFile("BrevonData.dat", "'10'", "Legacy Works");
   ASSERT_TRUE(driver::StartProgram());
-  EXPECT_EQ(driver::Text(shell::CompanyNameField), "Legacy Works");
+  EXPECT_EQ(driver::Text(shared::CompanyNameField), "Legacy Works");
   EXPECT_FALSE(fs::exists("BrevonData.dat"));
   driver::EndProgram();
   EXPECT_EQ(Rows(kDataFile, "select field1 from Incidents"),
@@ -213,7 +213,7 @@ TEST_F(DataFileTest, LegacyFileIsLeftAloneWhenBothExist) {
   MakeDataFile(kDataFile, "'10'", "Current Works");
   std::string legacyBytes = FileBytes("BrevonData.dat");
   ASSERT_TRUE(driver::StartProgram());
-  EXPECT_EQ(driver::Text(shell::CompanyNameField), "Current Works");
+  EXPECT_EQ(driver::Text(shared::CompanyNameField), "Current Works");
   driver::EndProgram();
   EXPECT_EQ(FileBytes("BrevonData.dat"), legacyBytes);
 }
@@ -240,7 +240,7 @@ TEST_F(DataFileTest, OutdatedFilesAreRenamedAsideNeverOverwritingAnEarlierOne) {
     MakeDataFile(kDataFile, versions[i], "Old Works " + std::to_string(i));
     ASSERT_TRUE(driver::StartProgram());
     // The fresh file is empty and current; the old records lie beside it under a new name.
-    EXPECT_EQ(driver::Text(shell::CompanyNameField),
+    EXPECT_EQ(driver::Text(shared::CompanyNameField),
               "Click here to enter your workplace information");
     driver::EndProgram();
     std::string aside = "Tarnwick data (old " + std::to_string(i + 1) + ").dat";
@@ -385,7 +385,7 @@ TEST_F(DataFileTest, ALockedFileIsWaitedForWithANoticeAndNeverTouched) {
     EXPECT_EQ(ShownNotice(), "");
     if (freed) {
       EXPECT_TRUE(Messages().empty());
-      EXPECT_EQ(driver::Text(shell::CompanyNameField), "Busy Works");
+      EXPECT_EQ(driver::Text(shared::CompanyNameField), "Busy Works");
     } else {
       ASSERT_EQ(Messages().size(), 1u);
       EXPECT_NE(Messages()[0].text.find("in use by another program"), std::string::npos);
@@ -411,9 +411,9 @@ TEST_F(DataFileTest, WorkplaceNameComesFromTheLastStaticInfoRow) {
   MakeDatabase(kDataFile,
                "INSERT INTO StaticInfo (Companyname, dbversion) VALUES ('Last Row Ltd', '10')");
   ASSERT_TRUE(driver::StartProgram());
-  EXPECT_EQ(driver::Text(shell::CompanyNameField), "Last Row Ltd");
-  EXPECT_EQ(ui::ui_gadget_color(shell::CompanyNameField, ui::kColourText),
-            shell::CompanyNameColour);
+  EXPECT_EQ(driver::Text(shared::CompanyNameField), "Last Row Ltd");
+  EXPECT_EQ(ui::ui_gadget_color(shared::CompanyNameField, ui::kColourText),
+            shared::CompanyNameColour);
 }
 
 // The name as this version stores it (code page 1252 characters under their byte numbers, as
@@ -423,7 +423,7 @@ TEST_F(DataFileTest, AWorkplaceNameReadsTheSameInEitherStoredForm) {
   for (const std::string stored : {"O\u0092Brien \u0080\u0085 \u009f", shown.c_str()}) {
     MakeDataFile(kDataFile, "'10'", stored);
     ASSERT_TRUE(driver::StartProgram());
-    EXPECT_EQ(driver::Text(shell::CompanyNameField), shown);
+    EXPECT_EQ(driver::Text(shared::CompanyNameField), shown);
     driver::EndProgram();
     fs::remove(kDataFile);
   }
@@ -432,10 +432,10 @@ TEST_F(DataFileTest, AWorkplaceNameReadsTheSameInEitherStoredForm) {
 TEST_F(DataFileTest, StoredEmptyNameLeavesThePlaceholder) {
   MakeDataFile(kDataFile, "'10'", "");
   ASSERT_TRUE(driver::StartProgram());
-  EXPECT_EQ(driver::Text(shell::CompanyNameField),
+  EXPECT_EQ(driver::Text(shared::CompanyNameField),
             "Click here to enter your workplace information");
-  EXPECT_EQ(ui::ui_gadget_color(shell::CompanyNameField, ui::kColourText),
-            shell::Rgb(210, 210, 210));
+  EXPECT_EQ(ui::ui_gadget_color(shared::CompanyNameField, ui::kColourText),
+            shared::Rgb(210, 210, 210));
 }
 
 }  // namespace

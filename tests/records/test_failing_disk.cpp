@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/globals.h"
-#include "shell/tool_actions.h"
+#include "app/tool_actions.h"
+#include "shared/globals.h"
 #include "support/faulty_disk.h"
 #include "support/program_driver.h"
 #include "support/record_forms.h"
@@ -20,10 +20,10 @@
 
 namespace {
 
-constexpr int kIncident = shell::RecordKindIncident;
+constexpr int kIncident = shared::RecordKindIncident;
 
 std::string ShownIncidentNumber() {
-  return driver::Text(shell::IncidentGadgets[0][0][0]);
+  return driver::Text(shared::IncidentGadgets[0][0][0]);
 }
 
 class FailingDisk : public testing::Test {
@@ -41,10 +41,10 @@ class FailingDisk : public testing::Test {
 // A person opens a stored incident while the disk no longer reads: the program says so and goes
 // on with the incident on screen; once the disk reads again, the incident opens.
 TEST_F(FailingDisk, AReadThatFailsIsToldAndTheProgramGoesOn) {
-  driver::Click(shell::HomeSectionTiles[2]);
-  driver::Click(shell::HomeTiles[kIncident][shell::TileExample]);
-  driver::ClickListRow(shell::ExampleList[kIncident], 1);
-  driver::Click(shell::StepBarButtons[kIncident][shell::StepButtonSaveCurrent]);
+  driver::Click(shared::HomeSectionTiles[2]);
+  driver::Click(app::HomeTiles[kIncident][app::TileExample]);
+  driver::ClickListRow(app::ExampleList[kIncident], 1);
+  driver::Click(shared::StepBarButtons[kIncident][shared::StepButtonSaveCurrent]);
   ASSERT_EQ(ShownIncidentNumber(), "1");
   // Enough incidents for a table of many pages.
   ASSERT_TRUE(forms::Execute(
@@ -52,9 +52,9 @@ TEST_F(FailingDisk, AReadThatFailsIsToldAndTheProgramGoesOn) {
       "INSERT INTO Incidents (field1, field_0x6x2) SELECT field1, field_0x6x2 || i FROM n, "
       "Incidents WHERE UID = 1"));
   ASSERT_TRUE(driver::RestartProgram());
-  driver::Click(shell::HomeSectionTiles[2]);
-  driver::Click(shell::HomeTiles[kIncident][shell::TilePast]);
-  int list = shell::SavedRecordList[kIncident];
+  driver::Click(shared::HomeSectionTiles[2]);
+  driver::Click(app::HomeTiles[kIncident][app::TilePast]);
+  int list = app::SavedRecordList[kIncident];
   ASSERT_GT(ui::ui_item_count(list), 5);
   // Another connection changes the file, so that the program's next read goes to the disk.
   ASSERT_TRUE(forms::Execute("UPDATE Incidents SET field2 = 'changed' WHERE UID = 2"));

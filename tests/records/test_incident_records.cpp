@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "app/tool_actions.h"
 #include "incident/incident_tables.h"
 #include "records/record_format.h"
 #include "records/record_store.h"
-#include "shell/globals.h"
-#include "shell/tool_actions.h"
+#include "shared/globals.h"
 #include "support/program_driver.h"
 #include "support/record_forms.h"
 #include "ui/ui.h"
@@ -23,10 +23,10 @@
 namespace {
 
 using forms::Value;
-using shell::IncidentGadgets;
+using shared::IncidentGadgets;
 
 const std::string kText = "Zo\u00eb's \u5de5\u5834 \u2019\"q\"";
-constexpr int kIncident = shell::RecordKindIncident;
+constexpr int kIncident = shared::RecordKindIncident;
 
 int Cell(int page, int row, int part) {
   return IncidentGadgets[page][row][part];
@@ -43,11 +43,11 @@ bool ScrolledToTheEnd(int list) {
 }
 
 void ShowStep(int step) {
-  driver::Click(shell::MiddleTabs.gadgets[9 - step]);
+  driver::Click(shared::MiddleTabs.gadgets[9 - step]);
 }
 
 void ClickSaveCurrent() {
-  driver::Click(shell::StepBarButtons[kIncident][shell::StepButtonSaveCurrent]);
+  driver::Click(shared::StepBarButtons[kIncident][shared::StepButtonSaveCurrent]);
 }
 
 // Every stored cell of the incident form by its column name, in the data file's own encoding.
@@ -91,18 +91,18 @@ class IncidentRecords : public testing::Test {
     ASSERT_TRUE(session.started);
     ui::ui_clear_shown_messages();
     ui::ui_script_message_answers(std::vector<int>(20, ui::kAnswerOk));
-    driver::Click(shell::HomeSectionTiles[2]);
+    driver::Click(shared::HomeSectionTiles[2]);
   }
   void OpenWorkedIncident(int row) {
-    driver::Click(shell::HomeTiles[kIncident][shell::TileExample]);
-    driver::ClickListRow(shell::ExampleList[kIncident], row);
+    driver::Click(app::HomeTiles[kIncident][app::TileExample]);
+    driver::ClickListRow(app::ExampleList[kIncident], row);
   }
   driver::ProgramSession session;
 };
 
 TEST_F(IncidentRecords, AWorkedIncidentSavedAndLoadedIntoAFreshProgram) {
   OpenWorkedIncident(1);
-  ASSERT_EQ(driver::Text(shell::PageTitleLabel),
+  ASSERT_EQ(driver::Text(shared::PageTitleLabel),
             "Example Incident: Cashier traumatized by armed robber");
   std::map<std::string, std::string> before = FormCells();
   std::string total = driver::Text(Cell(7, 11, 4));
@@ -137,14 +137,14 @@ TEST_F(IncidentRecords, AWorkedIncidentSavedAndLoadedIntoAFreshProgram) {
 
   // A fresh program: the list shows it, and choosing it brings every stored cell back.
   ASSERT_TRUE(driver::RestartProgram());
-  driver::Click(shell::HomeSectionTiles[2]);
-  int list = shell::SavedRecordList[kIncident];
+  driver::Click(shared::HomeSectionTiles[2]);
+  int list = app::SavedRecordList[kIncident];
   ASSERT_EQ(ui::ui_item_count(list), 1);
   EXPECT_EQ(ui::ui_item_text(list, 0, 0), "1");
   EXPECT_EQ(ui::ui_item_text(list, 0, 1), "07823");
   EXPECT_EQ(ui::ui_item_text(list, 0, 2), "December 12, 2009");
   EXPECT_EQ(ui::ui_item_text(list, 0, 3), Stored("field_0x6x2", 1));
-  driver::Click(shell::HomeTiles[kIncident][shell::TilePast]);
+  driver::Click(app::HomeTiles[kIncident][app::TilePast]);
   driver::ClickListRow(list, 0);
   EXPECT_EQ(driver::Text(Cell(0, 0, 0)), "1");
   EXPECT_EQ(driver::Text(Cell(0, 2, 2)), "1");
@@ -153,7 +153,7 @@ TEST_F(IncidentRecords, AWorkedIncidentSavedAndLoadedIntoAFreshProgram) {
   after.erase("field_0x2x2");
   EXPECT_EQ(after, before);
   EXPECT_EQ(driver::Text(Cell(7, 11, 4)), total);
-  EXPECT_EQ(shell::ModifiedFlags[kIncident], 0);
+  EXPECT_EQ(shared::ModifiedFlags[kIncident], 0);
 }
 
 // A long list knows all its rows from the first moment and shows any of them as it comes into
@@ -177,11 +177,11 @@ TEST_F(IncidentRecords, ALongListHoldsEveryRecordAtOnceAndEndShowsTheLast) {
         "'Incident ' || i, 'R-' || i, '2011-04-0' || (i % 9 + 1) from n where i < " +
         std::to_string(kGapFrom) + " or i >= " + std::to_string(kGapFrom + (gap ? kGap : 0))));
     ASSERT_TRUE(driver::RestartProgram());
-    driver::Click(shell::HomeSectionTiles[2]);
-    int list = shell::SavedRecordList[kIncident];
+    driver::Click(shared::HomeSectionTiles[2]);
+    int list = app::SavedRecordList[kIncident];
     EXPECT_EQ(ui::ui_item_count(list), kStored);
 
-    driver::Click(shell::HomeTiles[kIncident][shell::TilePast]);
+    driver::Click(app::HomeTiles[kIncident][app::TilePast]);
     QScrollBar* bar = View(list)->verticalScrollBar();
     EXPECT_GT(bar->maximum(), kStored - 30);  // the bar spans the whole list from the start
     ui::ui_set_focus(list);
@@ -214,7 +214,7 @@ TEST_F(IncidentRecords, ALongListHoldsEveryRecordAtOnceAndEndShowsTheLast) {
     EXPECT_EQ(ui::ui_item_count(list), kStored);
     EXPECT_EQ(ui::ui_item_text(list, kStored - 2, 1), "Typed reference");
     EXPECT_EQ(ui::ui_item_text(list, kStored - 1, 1), "R-" + std::to_string(highest));
-    driver::Click(shell::StepBarButtons[kIncident][shell::StepButtonSaveAsNew]);
+    driver::Click(shared::StepBarButtons[kIncident][shared::StepButtonSaveAsNew]);
     ASSERT_EQ(ui::ui_item_count(list), kStored + 1);
     EXPECT_EQ(ui::ui_item_text(list, kStored, 0), std::to_string(highest + 1));
     EXPECT_EQ(ui::ui_item_text(list, kStored, 1), "Typed reference");
@@ -231,7 +231,7 @@ TEST_F(IncidentRecords, AListRowShowsTheFirstCharactersOfALongDescription) {
   ASSERT_TRUE(
       forms::Execute("update Incidents set field_0x6x2 = '" + longText + "' where UID = 1"));
   records::RefreshIncidentList();
-  int list = shell::SavedRecordList[kIncident];
+  int list = app::SavedRecordList[kIncident];
   std::string shown = ui::ui_item_text(list, 0, 3);
   EXPECT_EQ(longText.substr(0, shown.size()), shown);
   EXPECT_GE(shown.size(), 100u);
@@ -244,7 +244,7 @@ TEST_F(IncidentRecords, AListRowShowsTheFirstCharactersOfALongDescription) {
 // Every named column holds its own cell: each source cell, and each cell beside one, is given a
 // value no other holds, so a column filled from a neighbouring cell shows at once.
 TEST_F(IncidentRecords, EveryNamedColumnHoldsTheValueOfItsOwnCell) {
-  driver::Click(shell::HomeTiles[kIncident][shell::TileNew]);
+  driver::Click(app::HomeTiles[kIncident][app::TileNew]);
   driver::Type(Cell(0, 3, 2), kText + " ref");
   driver::Type(Cell(0, 4, 2), "03072011");
   driver::Type(Cell(0, 14, 2), " " + kText + " dept");
@@ -344,7 +344,7 @@ TEST_F(IncidentRecords, ACodeMissingFromItsListOpensAsTheCatchAllEntry) {
   for (int row : {5, 8, 9, 10, 13})
     ASSERT_TRUE(forms::Execute("alter table Incidents add column field_0x" + std::to_string(row) +
                                "x2 text"));
-  driver::Click(shell::HomeTiles[kIncident][shell::TileNew]);
+  driver::Click(app::HomeTiles[kIncident][app::TileNew]);
   int uid = 0;
   for (const Case& c : cases) {
     std::string column = "field_0x" + std::to_string(c.row) + "x2";
@@ -359,7 +359,7 @@ TEST_F(IncidentRecords, ACodeMissingFromItsListOpensAsTheCatchAllEntry) {
 }
 
 TEST_F(IncidentRecords, ATypedIncidentWithTextOfEveryKindSurvivesSaveAndLoad) {
-  driver::Click(shell::HomeTiles[kIncident][shell::TileNew]);
+  driver::Click(app::HomeTiles[kIncident][app::TileNew]);
   ASSERT_EQ(driver::Text(Cell(0, 2, 2)), "NEW INCIDENT");
   driver::Type(Cell(0, 3, 2), kText + " ref");
   driver::Type(Cell(0, 4, 2), "12052009");
@@ -377,13 +377,13 @@ TEST_F(IncidentRecords, ATypedIncidentWithTextOfEveryKindSurvivesSaveAndLoad) {
   ShowStep(6);
   driver::Type(Cell(5, 29, 3), "1234");
   driver::PressKeyOnFocus(Qt::Key_Tab);
-  EXPECT_EQ(shell::ModifiedFlags[kIncident], 1);
+  EXPECT_EQ(shared::ModifiedFlags[kIncident], 1);
   int departments = ui::ui_item_count(Cell(0, 14, 2));
 
   ClickSaveCurrent();
   ASSERT_TRUE(ui::ui_shown_messages().empty());
   EXPECT_EQ(driver::Text(Cell(0, 0, 0)), "1");
-  EXPECT_EQ(shell::ModifiedFlags[kIncident], 0);
+  EXPECT_EQ(shared::ModifiedFlags[kIncident], 0);
   EXPECT_EQ(Stored("field_0x6x2", 1), kText + " description");
   EXPECT_EQ(Value("select field_0x7x2 from Incidents"), "E-17 O'Neil");
   // The apostrophe 146 lies in the file as U+0092, text outside code page 1252 as itself.
@@ -397,9 +397,9 @@ TEST_F(IncidentRecords, ATypedIncidentWithTextOfEveryKindSurvivesSaveAndLoad) {
   std::map<std::string, std::string> before = FormCells();
 
   // Saved again as new: the list shows both in record-number order.
-  driver::Click(shell::StepBarButtons[kIncident][shell::StepButtonSaveAsNew]);
+  driver::Click(shared::StepBarButtons[kIncident][shared::StepButtonSaveAsNew]);
   EXPECT_EQ(driver::Text(Cell(0, 0, 0)), "2");
-  int list = shell::SavedRecordList[kIncident];
+  int list = app::SavedRecordList[kIncident];
   ASSERT_EQ(ui::ui_item_count(list), 2);
   for (int row = 0; row < 2; ++row) {
     EXPECT_EQ(ui::ui_item_text(list, row, 0), std::to_string(row + 1));
@@ -410,8 +410,8 @@ TEST_F(IncidentRecords, ATypedIncidentWithTextOfEveryKindSurvivesSaveAndLoad) {
 
   // A fresh program opens incident 1 by its number.
   ASSERT_TRUE(driver::RestartProgram());
-  driver::Click(shell::HomeSectionTiles[2]);
-  driver::Click(shell::HomeTiles[kIncident][shell::TileNew]);
+  driver::Click(shared::HomeSectionTiles[2]);
+  driver::Click(app::HomeTiles[kIncident][app::TileNew]);
   // The names typed before are offered again, read back as they were typed.
   std::vector<std::string> names;
   for (int item = 0; item < ui::ui_item_count(Cell(0, 14, 2)); ++item)

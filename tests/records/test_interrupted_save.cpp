@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "records/record_store.h"
-#include "shell/globals.h"
+#include "shared/globals.h"
 #include "support/program_driver.h"
 #include "support/record_forms.h"
 #include "ui/ui.h"
@@ -72,10 +72,10 @@ TEST(InterruptedSave, ChildSavesUntilKilled) {
   ASSERT_EQ(chdir(folder), 0);
   ASSERT_TRUE(driver::StartProgram());
   ui::ui_script_message_answers(std::vector<int>(100000, ui::kAnswerOk));
-  forms::AnalysisForm form = forms::BuildAnalysisForm(shell::RecordKindBeforeAfter);
+  forms::AnalysisForm form = forms::BuildAnalysisForm(shared::RecordKindBeforeAfter);
   for (int i = 0;; ++i) {
     forms::FillAnalysisForm(form, "record " + std::to_string(i));
-    records::SaveRecord(shell::RecordKindBeforeAfter, 1);
+    records::SaveRecord(shared::RecordKindBeforeAfter, 1);
   }
 }
 

@@ -12,39 +12,39 @@
 #include <string>
 #include <vector>
 
-#include "shell/globals.h"
-#include "shell/tool_actions.h"
+#include "app/tool_actions.h"
+#include "shared/globals.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
 namespace {
 
-constexpr int kIncident = shell::RecordKindIncident;
-constexpr int kBeforeAfter = shell::RecordKindBeforeAfter;
+constexpr int kIncident = shared::RecordKindIncident;
+constexpr int kBeforeAfter = shared::RecordKindBeforeAfter;
 const std::string kInUse = "because another program is using the data file";
 
 using driver::Click;
 using driver::Text;
 
 int Incident(int page, int row, int part) {
-  return shell::IncidentGadgets[page][row][part];
+  return shared::IncidentGadgets[page][row][part];
 }
 int BeforeAfter(int page, int row, int column, int part) {
-  return shell::BeforeAfterGadgets[page][row][column][part];
+  return shared::BeforeAfterGadgets[page][row][column][part];
 }
 
 // A new record of the tool on its Step 1.
 void OpenNewRecord(int kind) {
-  Click(shell::MainTabs.gadgets[4]);
+  Click(shared::MainTabs.gadgets[4]);
   if (kind == kIncident) {
-    Click(shell::HomeSectionTiles[2]);
-    Click(shell::MiddleTabs.gadgets[9]);
+    Click(shared::HomeSectionTiles[2]);
+    Click(shared::MiddleTabs.gadgets[9]);
   } else {
-    Click(shell::HomeSectionTiles[3]);
-    Click(shell::AnalysisOptionTiles[kind - 1]);
-    Click(shell::StepTabs.gadgets[9]);
+    Click(shared::HomeSectionTiles[3]);
+    Click(shared::AnalysisOptionTiles[kind - 1]);
+    Click(shared::StepTabs.gadgets[9]);
   }
-  Click(shell::HomeTiles[kind][shell::TileNew]);
+  Click(app::HomeTiles[kind][app::TileNew]);
 }
 
 bool WaitNoticeShown() {
@@ -126,9 +126,9 @@ TEST_F(LockedFile, ARecordNumberTypedWhileLockedIsNotCalledNotFound) {
   OpenNewRecord(kIncident);
   int number = Incident(0, 2, 2), reference = Incident(0, 3, 2);
   driver::Type(reference, "first");
-  Click(shell::StepBarButtons[kIncident][shell::StepButtonSaveCurrent]);
+  Click(shared::StepBarButtons[kIncident][shared::StepButtonSaveCurrent]);
   driver::Type(reference, "second");
-  Click(shell::StepBarButtons[kIncident][shell::StepButtonSaveAsNew]);
+  Click(shared::StepBarButtons[kIncident][shared::StepButtonSaveAsNew]);
   ASSERT_EQ(Text(Incident(0, 0, 0)), "2");
   {
     OtherProgramsLock lock;
@@ -142,7 +142,7 @@ TEST_F(LockedFile, ARecordNumberTypedWhileLockedIsNotCalledNotFound) {
   EXPECT_EQ(Text(number), "2");
   EXPECT_EQ(Text(reference), "second");
   // The wait's notice has given the keyboard back to the window the person works in.
-  EXPECT_EQ(ui::ui_gadget_window(ui::ui_focused_gadget()), shell::MainWindow);
+  EXPECT_EQ(ui::ui_gadget_window(ui::ui_focused_gadget()), shared::MainWindow);
   driver::Type(number, "1");
   driver::PressKeyOnFocus(Qt::Key_Tab);
   EXPECT_EQ(Text(reference), "first");
@@ -153,14 +153,14 @@ TEST_F(LockedFile, ARecordNumberTypedWhileLockedIsNotCalledNotFound) {
 TEST_F(LockedFile, ARecordChosenFromTheListWhileLockedSaysWhyItDidNotOpen) {
   OpenNewRecord(kBeforeAfter);
   driver::Type(BeforeAfter(8, 2, 1, 2), "Guard rails");
-  Click(shell::StepBarButtons[kBeforeAfter][shell::StepButtonSaveCurrent]);
+  Click(shared::StepBarButtons[kBeforeAfter][shared::StepButtonSaveCurrent]);
   ASSERT_EQ(Text(BeforeAfter(0, 0, 0, 0)), "1");
-  Click(shell::StepTabs.gadgets[9]);
-  Click(shell::HomeTiles[kBeforeAfter][shell::TilePast]);
+  Click(shared::StepTabs.gadgets[9]);
+  Click(app::HomeTiles[kBeforeAfter][app::TilePast]);
   {
     OtherProgramsLock lock;
     Watch watch;
-    driver::ClickListRow(shell::SavedRecordList[kBeforeAfter], 0);
+    driver::ClickListRow(app::SavedRecordList[kBeforeAfter], 0);
     ExpectOneTrueMessage(watch, "Analysis 1 could not be opened");
   }
   EXPECT_FALSE(driver::Visible(BeforeAfter(8, 1, 2, 1)));  // "* Successfully loaded *"
@@ -173,12 +173,12 @@ TEST_F(LockedFile, ARecordChosenFromTheListWhileLockedSaysWhyItDidNotOpen) {
 TEST_F(LockedFile, ListsReadWhileLockedSaySoAndAreReadAgainWhenOpened) {
   OpenNewRecord(kIncident);
   driver::Type(Incident(0, 3, 2), "kept");
-  Click(shell::StepBarButtons[kIncident][shell::StepButtonSaveCurrent]);
+  Click(shared::StepBarButtons[kIncident][shared::StepButtonSaveCurrent]);
   ASSERT_TRUE(driver::RestartProgram());
   {
     OtherProgramsLock lock;
     Watch watch;
-    Click(shell::HomeSectionTiles[2]);  // the first visit builds the tool and reads its lists
+    Click(shared::HomeSectionTiles[2]);  // the first visit builds the tool and reads its lists
     std::vector<std::string> messages = watch.Messages();
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(watch.waits, static_cast<int>(messages.size()));
@@ -190,10 +190,10 @@ TEST_F(LockedFile, ListsReadWhileLockedSaySoAndAreReadAgainWhenOpened) {
     EXPECT_TRUE(listTold);
   }
   Watch watch;
-  Click(shell::HomeTiles[kIncident][shell::TilePast]);
+  Click(app::HomeTiles[kIncident][app::TilePast]);
   EXPECT_TRUE(watch.Messages().empty());
-  EXPECT_EQ(ui::ui_item_count(shell::SavedRecordList[kIncident]), 1);
-  EXPECT_EQ(ui::ui_item_text(shell::SavedRecordList[kIncident], 0, 1), "kept");
+  EXPECT_EQ(ui::ui_item_count(app::SavedRecordList[kIncident]), 1);
+  EXPECT_EQ(ui::ui_item_text(app::SavedRecordList[kIncident], 0, 1), "kept");
 }
 
 // A retrieval of stored incidents while the file is locked leaves the figures it would replace as
@@ -201,9 +201,9 @@ TEST_F(LockedFile, ListsReadWhileLockedSaySoAndAreReadAgainWhenOpened) {
 // a loaded analysis, whose note stays for the update to be asked for again.
 TEST_F(LockedFile, ARetrievalWhileLockedKeepsTheFiguresAndSaysWhy) {
   OpenNewRecord(kIncident);
-  Click(shell::StepBarButtons[kIncident][shell::StepButtonSaveCurrent]);
+  Click(shared::StepBarButtons[kIncident][shared::StepButtonSaveCurrent]);
   OpenNewRecord(kBeforeAfter);
-  Click(shell::StepTabs.gadgets[6]);
+  Click(shared::StepTabs.gadgets[6]);
   int retrieve = BeforeAfter(6, 8, 1, 2), status = BeforeAfter(6, 8, 1, 1);
   int count = BeforeAfter(6, 11, 1, 2);
   Click(retrieve);
@@ -218,12 +218,12 @@ TEST_F(LockedFile, ARetrievalWhileLockedKeepsTheFiguresAndSaysWhy) {
   EXPECT_EQ(Text(status), "* Incidents successfully retrieved (see below) *");
   EXPECT_EQ(Text(count), "1");
 
-  Click(shell::StepBarButtons[kBeforeAfter][shell::StepButtonSaveCurrent]);
-  Click(shell::StepTabs.gadgets[9]);
-  Click(shell::HomeTiles[kBeforeAfter][shell::TilePast]);
-  driver::ClickListRow(shell::SavedRecordList[kBeforeAfter], 0);
-  Click(shell::StepTabs.gadgets[6]);
-  const int* retrieval = shell::RetrievalWidgets[kBeforeAfter - 1];
+  Click(shared::StepBarButtons[kBeforeAfter][shared::StepButtonSaveCurrent]);
+  Click(shared::StepTabs.gadgets[9]);
+  Click(app::HomeTiles[kBeforeAfter][app::TilePast]);
+  driver::ClickListRow(app::SavedRecordList[kBeforeAfter], 0);
+  Click(shared::StepTabs.gadgets[6]);
+  const int* retrieval = shared::RetrievalWidgets[kBeforeAfter - 1];
   ASSERT_TRUE(driver::Visible(retrieval[1]));
   {
     OtherProgramsLock lock;
@@ -232,7 +232,7 @@ TEST_F(LockedFile, ARetrievalWhileLockedKeepsTheFiguresAndSaysWhy) {
     ExpectOneTrueMessage(watch, "The incidents could not be retrieved");
   }
   EXPECT_TRUE(driver::Visible(retrieval[1]));
-  EXPECT_EQ(shell::ModifiedFlags[kBeforeAfter], 0);
+  EXPECT_EQ(shared::ModifiedFlags[kBeforeAfter], 0);
   EXPECT_EQ(Text(count), "1");
   Click(retrieval[2]);
   EXPECT_EQ(Text(status), "* INCIDENT DATA UPDATED *");
@@ -243,16 +243,16 @@ TEST_F(LockedFile, ARetrievalWhileLockedKeepsTheFiguresAndSaysWhy) {
 // and leaves the record on screen, still changed; once the lock is gone the same button saves.
 TEST_F(LockedFile, ASaveWhileLockedWaitsOnceAndSaysTheRecordWasNotSaved) {
   OpenNewRecord(kIncident);
-  Click(shell::StepBarButtons[kIncident][shell::StepButtonSaveCurrent]);  // the columns exist
+  Click(shared::StepBarButtons[kIncident][shared::StepButtonSaveCurrent]);  // the columns exist
   for (int kind : {kIncident, kBeforeAfter}) {
     std::string noun = kind == kIncident ? "incident" : "analysis";
     SCOPED_TRACE(noun);
     OpenNewRecord(kind);
     int field = kind == kIncident ? Incident(0, 3, 2) : BeforeAfter(8, 2, 1, 2);
     int holder = kind == kIncident ? Incident(0, 0, 0) : BeforeAfter(0, 0, 0, 0);
-    int save = shell::StepBarButtons[kind][shell::StepButtonSaveCurrent];
+    int save = shared::StepBarButtons[kind][shared::StepButtonSaveCurrent];
     driver::Type(field, "typed while locked");
-    ASSERT_EQ(shell::ModifiedFlags[kind], 1);
+    ASSERT_EQ(shared::ModifiedFlags[kind], 1);
     {
       OtherProgramsLock lock;
       Watch watch;
@@ -261,9 +261,9 @@ TEST_F(LockedFile, ASaveWhileLockedWaitsOnceAndSaysTheRecordWasNotSaved) {
     }
     EXPECT_EQ(Text(field), "typed while locked");
     EXPECT_EQ(Text(holder), "");
-    EXPECT_EQ(shell::ModifiedFlags[kind], 1);
+    EXPECT_EQ(shared::ModifiedFlags[kind], 1);
     Click(save);
-    EXPECT_EQ(shell::ModifiedFlags[kind], 0);
+    EXPECT_EQ(shared::ModifiedFlags[kind], 0);
     EXPECT_EQ(Text(holder), kind == kIncident ? "2" : "1");
   }
 }

@@ -9,7 +9,7 @@
 #include "incident/incident.h"
 #include "records/record_format.h"
 #include "records/record_store.h"
-#include "shell/globals.h"
+#include "shared/globals.h"
 
 namespace {
 
@@ -60,8 +60,8 @@ TEST(StoredText, MalformedBytesReadAsCodePage1252AndNothingIsCut) {
 TEST(FieldColumns, NamesFollowTheCellAndOnlyCellsInsideTheTableAreRead) {
   incident::RegisterIncidentRecordTool();  // as start-up does
   analysis::RegisterAnalysisRecordTools();
-  const records::RecordTool& incident = records::RecordToolOf(shell::RecordKindIncident);
-  const records::RecordTool& analysis = records::RecordToolOf(shell::RecordKindBeforeAfter);
+  const records::RecordTool& incident = records::RecordToolOf(shared::RecordKindIncident);
+  const records::RecordTool& analysis = records::RecordToolOf(shared::RecordKindBeforeAfter);
   EXPECT_EQ(records::FieldColumnName(incident, {0, 6, 0, 2}), "field_0x6x2");
   EXPECT_EQ(records::FieldColumnName(analysis, {8, 2, 1, 2}), "field_8x2x1x2");
 

@@ -18,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-#include "shell/globals.h"
+#include "shared/globals.h"
 #include "support/program_driver.h"
 #include "support/record_forms.h"
 #include "ui/ui.h"
@@ -50,7 +50,7 @@ TEST(TwoCopies, ChildStartsTheProgram) {
   ui::ui_script_message_answers(std::vector<int>(20, ui::kAnswerOk));
   // Each copy waits for the other's lock as a person's program does, on the real clock.
   ui::ui_set_fast_clock(0);
-  bool home = driver::StartProgram() && driver::Visible(shell::FrontPage);
+  bool home = driver::StartProgram() && driver::Visible(shared::FrontPage);
   std::ofstream report(std::getenv(kReport));
   report << (home ? "home" : "refused") << "\n";
   for (const ui::ShownMessage& message : ui::ui_shown_messages()) report << message.text << "\n";

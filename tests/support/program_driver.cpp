@@ -15,10 +15,10 @@
 #include <filesystem>
 #include <random>
 
-#include "shell/event_loop.h"
-#include "shell/globals.h"
-#include "shell/startup.h"
-#include "shell/tool_actions.h"
+#include "app/event_loop.h"
+#include "app/startup.h"
+#include "app/tool_actions.h"
+#include "shared/globals.h"
 #include "ui/ui.h"
 
 namespace driver {
@@ -60,13 +60,13 @@ void LeaveTempFolder() {
 
 bool StartProgram() {
   gCloseConfirmed = false;
-  gProgramRunning = shell::StartApplication();
+  gProgramRunning = app::StartApplication();
   if (gProgramRunning) Pump();
   return gProgramRunning;
 }
 
 void EndProgram() {
-  if (gProgramRunning) shell::EndApplication();
+  if (gProgramRunning) app::EndApplication();
   gProgramRunning = false;
 }
 
@@ -84,7 +84,7 @@ bool Pump() {
       continue;
     }
     idle = 0;
-    if (shell::HandleEvent(code)) {
+    if (app::HandleEvent(code)) {
       gCloseConfirmed = true;
       return true;
     }
@@ -189,10 +189,10 @@ void ClickListRow(int list, int row) {
 }
 
 void OpenAnalysisExample(int kind) {
-  Click(shell::HomeSectionTiles[3]);
-  Click(shell::AnalysisOptionTiles[kind - 1]);
-  Click(shell::HomeTiles[kind][shell::TileExample]);
-  ClickListRow(shell::ExampleList[kind], 0);
+  Click(shared::HomeSectionTiles[3]);
+  Click(shared::AnalysisOptionTiles[kind - 1]);
+  Click(app::HomeTiles[kind][app::TileExample]);
+  ClickListRow(app::ExampleList[kind], 0);
 }
 
 void MoveMouseTo(int gadget) {

@@ -1,12 +1,12 @@
 // Drives the whole program in-process as a person does: start it in a fresh temporary folder,
 // click and type through real Qt input events, let the program's own event loop handle them,
-// read the screen, end it. Every helper works on gadget numbers (see src/shell/globals.h for
+// read the screen, end it. Every helper works on gadget numbers (see src/shared/globals.h for
 // the frame's gadgets and tables).
 //
 // Typical use:
 //   driver::ProgramSession session;        // fresh temp folder, program started
-//   driver::Click(shell::HomeSectionTiles[2]);
-//   EXPECT_EQ(shell::PageCode, "2.9.0");
+//   driver::Click(shared::HomeSectionTiles[2]);
+//   EXPECT_EQ(shared::PageCode, "2.9.0");
 //   // the session's destructor ends the program and removes the folder
 #pragma once
 

@@ -3,9 +3,9 @@
 #include <sqlite3.h>
 
 #include "analysis/pages/analysis_tables.h"
-#include "shell/gadget_routines.h"
-#include "shell/globals.h"
-#include "shell/tool_actions.h"
+#include "app/tool_actions.h"
+#include "shared/gadget_routines.h"
+#include "shared/globals.h"
 #include "ui/ui.h"
 
 namespace forms {
@@ -16,20 +16,20 @@ const char* const kDataFile = "Tarnwick data.dat";
 
 int& Cell(int kind, int page, int row, int column, int part) {
   switch (kind) {
-    case shell::RecordKindConcurrentGroups:
-      return shell::ConcurrentGroupsGadgets[page][row][column][part];
-    case shell::RecordKindPotentialIntervention:
-      return shell::PotentialInterventionGadgets[page][row][column][part];
+    case shared::RecordKindConcurrentGroups:
+      return shared::ConcurrentGroupsGadgets[page][row][column][part];
+    case shared::RecordKindPotentialIntervention:
+      return shared::PotentialInterventionGadgets[page][row][column][part];
     default:
-      return shell::BeforeAfterGadgets[page][row][column][part];
+      return shared::BeforeAfterGadgets[page][row][column][part];
   }
 }
 
 int& NoticeLabel(int kind) {
   switch (kind) {
-    case shell::RecordKindConcurrentGroups:
+    case shared::RecordKindConcurrentGroups:
       return analysis::ConcurrentGroupsNoticeLabel;
-    case shell::RecordKindPotentialIntervention:
+    case shared::RecordKindPotentialIntervention:
       return analysis::PotentialInterventionNoticeLabel;
     default:
       return analysis::BeforeAfterNoticeLabel;
@@ -38,12 +38,12 @@ int& NoticeLabel(int kind) {
 
 int* StepPages(int kind) {
   switch (kind) {
-    case shell::RecordKindConcurrentGroups:
-      return shell::ConcurrentGroupsStepPages;
-    case shell::RecordKindPotentialIntervention:
-      return shell::PotentialInterventionStepPages;
+    case shared::RecordKindConcurrentGroups:
+      return shared::ConcurrentGroupsStepPages;
+    case shared::RecordKindPotentialIntervention:
+      return shared::PotentialInterventionStepPages;
     default:
-      return shell::BeforeAfterStepPages;
+      return shared::BeforeAfterStepPages;
   }
 }
 
@@ -51,12 +51,12 @@ int* StepPages(int kind) {
 
 std::string (&GroupTableOf(int kind))[11][3][11] {
   switch (kind) {
-    case shell::RecordKindConcurrentGroups:
-      return shell::ConcurrentGroupsGroupTable;
-    case shell::RecordKindPotentialIntervention:
-      return shell::PotentialInterventionGroupTable;
+    case shared::RecordKindConcurrentGroups:
+      return shared::ConcurrentGroupsGroupTable;
+    case shared::RecordKindPotentialIntervention:
+      return shared::PotentialInterventionGroupTable;
     default:
-      return shell::BeforeAfterGroupTable;
+      return shared::BeforeAfterGroupTable;
   }
 }
 
@@ -71,7 +71,7 @@ int Field(int y, int flags = 0) {
 AnalysisForm BuildAnalysisForm(int kind) {
   AnalysisForm f;
   f.kind = kind;
-  ui::ui_use_window(shell::MainWindow);
+  ui::ui_use_window(shared::MainWindow);
   f.stepOnePage = ui::ui_create_container(-1, 0, 0, 900, 700, 0);
   StepPages(kind)[8] = f.stepOnePage;
   int y = 0;
@@ -86,67 +86,67 @@ AnalysisForm BuildAnalysisForm(int kind) {
   f.summary = Cell(kind, 8, 3, 1, 2) = ui::ui_create_rich_edit(-1, 10, next(), 300, 60, 0);
   y += 40;
   f.comboByCode = Cell(kind, 8, 4, 1, 2) = ui::ui_create_combo_box(-1, 10, next(), 200, 22, 0);
-  shell::AddListItemWithData(f.comboByCode, -1, "one", 1);
-  shell::AddListItemWithData(f.comboByCode, -1, "two", 2);
-  shell::AddListItemWithData(f.comboByCode, -1, "other", 99);
+  shared::AddListItemWithData(f.comboByCode, -1, "one", 1);
+  shared::AddListItemWithData(f.comboByCode, -1, "two", 2);
+  shared::AddListItemWithData(f.comboByCode, -1, "other", 99);
   f.comboByText = Cell(kind, 8, 4, 2, 2) =
       ui::ui_create_combo_box(-1, 220, y, 200, 22, ui::kComboEditable);
-  shell::SetGadgetProperty(f.comboByText, "savetype", 1);
+  shared::SetGadgetProperty(f.comboByText, "savetype", 1);
   ui::ui_add_item(f.comboByText, -1, "Sales");
   ui::ui_add_item(f.comboByText, -1, "Plant");
   f.listByCode = Cell(kind, 6, 5, 1, 2) =
       ui::ui_create_list_box(-1, 10, next(), 200, 80, ui::kListMultiSelect);
-  shell::AddListItemWithData(f.listByCode, -1, "ALL TYPES", 0);
-  shell::AddListItemWithData(f.listByCode, -1, "three", 3);
-  shell::AddListItemWithData(f.listByCode, -1, "seven", 7);
-  shell::AddListItemWithData(f.listByCode, -1, "other", 99);
+  shared::AddListItemWithData(f.listByCode, -1, "ALL TYPES", 0);
+  shared::AddListItemWithData(f.listByCode, -1, "three", 3);
+  shared::AddListItemWithData(f.listByCode, -1, "seven", 7);
+  shared::AddListItemWithData(f.listByCode, -1, "other", 99);
   f.listByText = Cell(kind, 6, 6, 1, 2) =
       ui::ui_create_list_box(-1, 220, y, 200, 80, ui::kListMultiSelect);
-  shell::SetGadgetProperty(f.listByText, "savetype", 1);
+  shared::SetGadgetProperty(f.listByText, "savetype", 1);
   for (const char* text : {"ALL", "Zo\u00eb's \u5de5\u5834", "Plant \"B\""})
     ui::ui_add_item(f.listByText, -1, text);
   y += 60;
   f.date = Cell(kind, 7, 2, 1, 2) =
       ui::ui_create_date_picker(-1, 10, next(), 200, 22, "%mm/%dd/%yyyy", 0, 0);
-  if (kind != shell::RecordKindBeforeAfter) shell::SetGadgetProperty(f.date, "datestyle", 1);
+  if (kind != shared::RecordKindBeforeAfter) shared::SetGadgetProperty(f.date, "datestyle", 1);
   f.rowLabel = Cell(kind, 1, 5, 1, 0) = ui::ui_create_label(-1, 10, next(), 200, 22, "Row", 0);
   f.resultLabel = Cell(kind, 1, 5, 1, 2) = ui::ui_create_label(-1, 220, y, 200, 22, "$0.00", 0);
   f.button = Cell(kind, 1, 6, 1, 2) = ui::ui_create_button(-1, 10, next(), 100, 22, "Go", 0);
   f.groupField = Cell(kind, 7, 4, 1, 2) = Field(next());
   ui::ui_set_gadget_text(f.groupField, "1");
   f.ratingChoice = Cell(kind, 2, 3, 1, 2) = ui::ui_create_combo_box(-1, 10, next(), 200, 22, 0);
-  shell::AddListItemWithData(f.ratingChoice, -1, "CER", 0);
-  shell::AddListItemWithData(f.ratingChoice, -1, "MRP", 1);
-  shell::AddListItemWithData(f.ratingChoice, -1, "None", 2);
+  shared::AddListItemWithData(f.ratingChoice, -1, "CER", 0);
+  shared::AddListItemWithData(f.ratingChoice, -1, "MRP", 1);
+  shared::AddListItemWithData(f.ratingChoice, -1, "None", 2);
   for (int i = 0; i < 2; ++i) {
     f.panels[i] = analysis::ExperienceRatingPanels[kind][i] =
         ui::ui_create_container(-1, 220 + 60 * i, y, 50, 22, 0);
     ui::ui_pop_parent();
   }
-  f.retrievalPanel = shell::RetrievalWidgets[kind - 1][0] =
+  f.retrievalPanel = shared::RetrievalWidgets[kind - 1][0] =
       ui::ui_create_container(-1, 10, next(), 50, 22, 0);
   ui::ui_pop_parent();
-  f.notePanel = shell::RetrievalWidgets[kind - 1][1] =
+  f.notePanel = shared::RetrievalWidgets[kind - 1][1] =
       ui::ui_create_container(-1, 70, y, 50, 22, 0);
   ui::ui_pop_parent();
   ui::ui_set_gadget_hidden(f.notePanel, 1);
-  f.savedList = shell::SavedRecordList[kind] =
+  f.savedList = app::SavedRecordList[kind] =
       ui::ui_create_report_list(-1, 450, 10, 400, 200, "Number", 60, ui::kReportFullRowSelect);
   ui::ui_add_report_column(f.savedList, 1, "Name", 150);
   ui::ui_add_report_column(f.savedList, 2, "Description", 190);
   f.notice = NoticeLabel(kind) = ui::ui_create_label(-1, 0, 0, 0, 0, "", 0);
   ui::ui_set_gadget_hidden(f.notice, 1);
-  int* bar = shell::StepBarButtons[kind];
-  f.saveAsNew = bar[shell::StepButtonSaveAsNew] =
+  int* bar = shared::StepBarButtons[kind];
+  f.saveAsNew = bar[shared::StepButtonSaveAsNew] =
       ui::ui_create_button(-1, 450, 300, 100, 22, "SAVE AS NEW", 0);
-  f.saveCurrent = bar[shell::StepButtonSaveCurrent] =
+  f.saveCurrent = bar[shared::StepButtonSaveCurrent] =
       ui::ui_create_button(-1, 560, 300, 100, 22, "SAVE CURRENT", 0);
-  f.print = bar[shell::StepButtonPrint] = ui::ui_create_button(-1, 670, 300, 60, 22, "Print", 0);
-  f.deleteButton = bar[shell::StepButtonDelete] =
+  f.print = bar[shared::StepButtonPrint] = ui::ui_create_button(-1, 670, 300, 60, 22, "Print", 0);
+  f.deleteButton = bar[shared::StepButtonDelete] =
       ui::ui_create_button(-1, 740, 300, 60, 22, "Delete", 0);
-  f.finishAnother = shell::FinishButtons[kind][1] =
+  f.finishAnother = shared::FinishButtons[kind][1] =
       ui::ui_create_button(-1, 450, 330, 200, 22, "Save and start another analysis", 0);
-  f.finishMenu = shell::FinishButtons[kind][2] =
+  f.finishMenu = shared::FinishButtons[kind][2] =
       ui::ui_create_button(-1, 660, 330, 200, 22, "Save and return to menu", 0);
   ui::ui_pop_parent();
   return f;

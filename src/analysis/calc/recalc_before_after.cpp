@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "analysis/calc/analysis_calc.h"
-#include "shell/globals.h"
-#include "shell/text_routines.h"
+#include "shared/globals.h"
+#include "shared/text_routines.h"
 #include "ui/ui.h"
 
 namespace analysis {
@@ -69,10 +69,10 @@ double MeritPremiumChange(GadgetTable& cells, double firstHours, double secondHo
   }
   double w = 1 / q;
   if (secondHours != firstHours) w = firstHours == 0 ? 0 : secondHours / (firstHours * q);
-  k1 = shell::TruncateToInt32(k1 * q * w * s);
-  k2 = shell::TruncateToInt32(k2 * q * w * s);
-  k3 = shell::TruncateToInt32(k3 * s);
-  k4 = shell::TruncateToInt32(k4 * s);
+  k1 = shared::TruncateToInt32(k1 * q * w * s);
+  k2 = shared::TruncateToInt32(k2 * q * w * s);
+  k3 = shared::TruncateToInt32(k3 * s);
+  k4 = shared::TruncateToInt32(k4 * s);
   double premium = NumberOf(cells[2][15][1][2]);
   return ComputeAdjustedPremium(premium, k3, k4) - ComputeAdjustedPremium(premium, k1, k2);
 }
@@ -132,7 +132,7 @@ void RecalculateComparison(GadgetTable& cells, GroupTable& groups, bool onePerio
 }
 
 void RecalculateBeforeAfterRecord() {
-  RecalculateComparison(shell::BeforeAfterGadgets, shell::BeforeAfterGroupTable, false);
+  RecalculateComparison(shared::BeforeAfterGadgets, shared::BeforeAfterGroupTable, false);
 }
 
 }  // namespace analysis

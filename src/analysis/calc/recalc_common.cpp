@@ -5,8 +5,8 @@
 
 #include "analysis/calc/analysis_calc.h"
 #include "analysis/pages/split_scroll.h"
-#include "shell/globals.h"
-#include "shell/text_routines.h"
+#include "shared/globals.h"
+#include "shared/text_routines.h"
 #include "ui/text.h"
 #include "ui/ui.h"
 
@@ -15,7 +15,7 @@ namespace analysis {
 // Gadget 0 is the hidden empty label that stands in every cell a page does not build; it must
 // stay empty, or every later read of such a cell would pick up the text written there.
 void SetCellText(int gadget, const std::string& text) {
-  if (gadget != shell::GadgetZero) ui::ui_set_gadget_text(gadget, text);
+  if (gadget != shared::GadgetZero) ui::ui_set_gadget_text(gadget, text);
 }
 
 void WriteIfChanged(int gadget, const std::string& text) {
@@ -23,15 +23,15 @@ void WriteIfChanged(int gadget, const std::string& text) {
 }
 
 std::string TwoDecimalText(double value) {
-  return shell::InsertThousandsSeparators(shell::FixedText(value, 2));
+  return shared::InsertThousandsSeparators(shared::FixedText(value, 2));
 }
 
 std::string WholeNumberText(double value) {
-  return shell::InsertThousandsSeparators(shell::FixedText(value, 0));
+  return shared::InsertThousandsSeparators(shared::FixedText(value, 0));
 }
 
 std::string IntegerText(int64_t value) {
-  return shell::InsertThousandsSeparators(std::to_string(value));
+  return shared::InsertThousandsSeparators(std::to_string(value));
 }
 
 std::string RoundedIntegerText(double value) {
@@ -41,32 +41,32 @@ std::string RoundedIntegerText(double value) {
 }
 
 std::string WholeDollarText(double value) {
-  return shell::InsertThousandsSeparators(shell::FormatDollarAmount(shell::FixedText(value, 0)));
+  return shared::InsertThousandsSeparators(shared::FormatDollarAmount(shared::FixedText(value, 0)));
 }
 
 std::string MonthsText(double value) {
-  return shell::InsertThousandsSeparators(shell::FixedText(value, 2) + " months");
+  return shared::InsertThousandsSeparators(shared::FixedText(value, 2) + " months");
 }
 
 std::string CopiedText(int gadget) {
-  return shell::InsertThousandsSeparators(ui::ui_gadget_text(gadget));
+  return shared::InsertThousandsSeparators(ui::ui_gadget_text(gadget));
 }
 
 double NumberOf(int gadget) {
-  return shell::ReadNumberField(gadget, 2);
+  return shared::ReadNumberField(gadget, 2);
 }
 
 double MoneyOf(int gadget) {
-  return shell::ReadMoneyField(gadget, 2);
+  return shared::ReadMoneyField(gadget, 2);
 }
 
 int32_t RoundToCount(double value) {
-  return shell::TruncateToInt32(std::nearbyint(value));
+  return shared::TruncateToInt32(std::nearbyint(value));
 }
 
 int64_t PeriodDays(int startPicker, int endPicker) {
   auto seconds = [](int picker) {
-    return shell::ConvertDateToSerialSeconds(shell::DatePickerParts(picker));
+    return shared::ConvertDateToSerialSeconds(shared::DatePickerParts(picker));
   };
   return (seconds(endPicker) - seconds(startPicker)) / 86400 + 1;
 }
@@ -84,8 +84,8 @@ double GroupValue(const std::string& text) {
 
 // A cell the page did not build has nothing to give the group table.
 void CopyIntoGroup(std::string& field, int gadget, bool withoutCommas) {
-  if (gadget == shell::GadgetZero) return;
-  field = withoutCommas ? shell::ReadFieldWithoutCommas(gadget) : ui::ui_gadget_text(gadget);
+  if (gadget == shared::GadgetZero) return;
+  field = withoutCommas ? shared::ReadFieldWithoutCommas(gadget) : ui::ui_gadget_text(gadget);
 }
 
 // A group number names one of the table's eleven groups only from 0 to 10; any other number
@@ -211,7 +211,7 @@ void KeepFocusedFieldInView(bool stepThreeScrollsByLines) {
     ui::Rect area = ui::ui_gadget_screen_rect(ancestor);
     int areaBottom = area.y + area.height;
     if (fieldBottom <= areaBottom) continue;
-    if (stepThreeScrollsByLines && shell::CurrentStep == 6 && PotentialInterventionSplitScroll) {
+    if (stepThreeScrollsByLines && shared::CurrentStep == 6 && PotentialInterventionSplitScroll) {
       // Step 3 of the potential intervention scrolls its stacked areas through one scroll bar.
       ui::Message lineDown;
       lineDown.kind = ui::kMsgVScroll;
@@ -233,7 +233,7 @@ void FinishRecalculation(GadgetTable& cells, bool stepThreeScrollsByLines) {
   bool example = ui::ui_gadget_text(cells[0][0][0][0]) == "\n";
   std::string title = (example ? "Example Intervention: " : "Intervention: ") +
                       ui::ui_gadget_text(cells[8][2][1][2]);
-  WriteIfChanged(shell::PageTitleLabel, title);
+  WriteIfChanged(shared::PageTitleLabel, title);
   KeepFocusedFieldInView(stepThreeScrollsByLines);
   ui::ui_set_gadget_hidden(cells[8][1][2][1], 1);
   ui::ui_set_gadget_hidden(cells[6][8][1][1], 1);

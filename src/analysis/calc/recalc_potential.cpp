@@ -3,15 +3,15 @@
 #include <cmath>
 
 #include "analysis/calc/analysis_calc.h"
-#include "shell/globals.h"
-#include "shell/text_routines.h"
+#include "shared/globals.h"
+#include "shared/text_routines.h"
 #include "ui/ui.h"
 
 namespace analysis {
 
 namespace {
 
-using shell::PotentialInterventionGadgets;
+using shared::PotentialInterventionGadgets;
 
 // A saving written as a negative change; a zero of either sign stays "0.00" rather than "-0.00".
 double Negated(double value) {
@@ -57,7 +57,7 @@ double MeritPremiumChange(GadgetTable& cells) {
   // A study period without days (the pickers never make one) leaves the counts as they are.
   double scale = months != 0 ? 36 / months : 1;
   auto scaled = [scale](int gadget) {
-    return shell::TruncateToInt32(RoundToCount(NumberOf(gadget)) * scale);
+    return shared::TruncateToInt32(RoundToCount(NumberOf(gadget)) * scale);
   };
   int32_t a1 = scaled(claims[1][1]), b1 = scaled(claims[1][2]);
   int32_t a2 = scaled(claims[2][1]), b2 = scaled(claims[2][2]);
@@ -105,7 +105,7 @@ void WriteSummary(GadgetTable& cells, double existingHours, double potentialHour
 
 void RecalculatePotentialInterventionRecord() {
   GadgetTable& cells = PotentialInterventionGadgets;
-  GroupTable& groups = shell::PotentialInterventionGroupTable;
+  GroupTable& groups = shared::PotentialInterventionGroupTable;
   WriteStudyPeriod(cells);
   RecalculateLabour(cells, groups);
   WriteIncidentEstimates(cells);

@@ -8,8 +8,8 @@
 #include "records/datafile.h"
 #include "records/record_format.h"
 #include "records/record_store.h"
-#include "shell/globals.h"
-#include "shell/text_routines.h"
+#include "shared/globals.h"
+#include "shared/text_routines.h"
 #include "ui/db.h"
 #include "ui/text.h"
 #include "ui/ui.h"
@@ -73,9 +73,9 @@ void AppendCriteriaClause(records::Statement& statement, int list, const std::st
 }
 
 records::Statement BuildRetrievalQuery(int kind, int column) {
-  GadgetTable& cells = shell::AnalysisGadgetsOf(kind);
-  bool potential = kind == shell::RecordKindPotentialIntervention;
-  bool ownColumn = kind == shell::RecordKindBeforeAfter;
+  GadgetTable& cells = shared::AnalysisGadgetsOf(kind);
+  bool potential = kind == shared::RecordKindPotentialIntervention;
+  bool ownColumn = kind == shared::RecordKindBeforeAfter;
   int c = ownColumn ? column : 1;
   std::string from = StoredDate(cells[6][2][c][2]), to = StoredDate(cells[6][3][c][2]);
   records::Statement statement{
@@ -102,11 +102,11 @@ records::Statement BuildRetrievalQuery(int kind, int column) {
 // ------------------------------------------------------------------
 
 std::string ClaimCostText(double value) {
-  return shell::FormatDollarAmount(shell::FixedText(value, 2)) + " ";
+  return shared::FormatDollarAmount(shared::FixedText(value, 2)) + " ";
 }
 
 std::string CountText(double value) {
-  return shell::InsertThousandsSeparators(shell::FixedText(std::nearbyint(value), 0));
+  return shared::InsertThousandsSeparators(shared::FixedText(std::nearbyint(value), 0));
 }
 
 std::string ClaimCountText(double value) {
@@ -127,7 +127,7 @@ double AddInCents(double sum, double value) {
     if (std::fabs(half) > cents * 1e-14 + 1e-12)
       return std::copysign(std::floor(cents + 0.5) / 100, x);
   }
-  return shell::RoundToDecimals(x, 2);
+  return shared::RoundToDecimals(x, 2);
 }
 
 records::Statement RetrievalStatement(int kind, int column) {
@@ -244,14 +244,14 @@ void WriteComparisonFigures(GadgetTable& cells, const ComparisonSums& sums) {
   SetCellText(cells[6][8][1][1], sums.count[1] + sums.count[2] > 0
                                      ? "* Incidents successfully retrieved (see below) *"
                                      : "- No incidents found matching criteria -");
-  WriteIfChanged(cells[2][21][1][2], shell::FixedText(sums.shortTerm[1] * 1.15, 2));
-  WriteIfChanged(cells[2][21][2][1], shell::FixedText(sums.shortTerm[2] * 1.15, 2));
-  WriteIfChanged(cells[2][22][1][2], shell::FixedText(sums.longTerm[1] * 1.15, 2));
-  WriteIfChanged(cells[2][22][2][1], shell::FixedText(sums.longTerm[2] * 1.15, 2));
+  WriteIfChanged(cells[2][21][1][2], shared::FixedText(sums.shortTerm[1] * 1.15, 2));
+  WriteIfChanged(cells[2][21][2][1], shared::FixedText(sums.shortTerm[2] * 1.15, 2));
+  WriteIfChanged(cells[2][22][1][2], shared::FixedText(sums.longTerm[1] * 1.15, 2));
+  WriteIfChanged(cells[2][22][2][1], shared::FixedText(sums.longTerm[2] * 1.15, 2));
 }
 
 bool RetrieveComparisonIncidents(int kind, void (*recalculate)()) {
-  GadgetTable& cells = shell::AnalysisGadgetsOf(kind);
+  GadgetTable& cells = shared::AnalysisGadgetsOf(kind);
   ComparisonSums sums;
   for (int c = 1; c <= 2; ++c)
     if (!ForEachRetrievedIncident(
@@ -276,14 +276,14 @@ int IncidentTypeSummaryRow(const std::string& typeCode) {
 }
 
 void RetrieveBeforeAfterIncidents(RetrievalForm form) {
-  RunRetrieval(shell::RecordKindBeforeAfter, form, [] {
-    return RetrieveComparisonIncidents(shell::RecordKindBeforeAfter, RecalculateBeforeAfterRecord);
+  RunRetrieval(shared::RecordKindBeforeAfter, form, [] {
+    return RetrieveComparisonIncidents(shared::RecordKindBeforeAfter, RecalculateBeforeAfterRecord);
   });
 }
 
 void RetrieveConcurrentGroupsIncidents(RetrievalForm form) {
-  RunRetrieval(shell::RecordKindConcurrentGroups, form, [] {
-    return RetrieveComparisonIncidents(shell::RecordKindConcurrentGroups,
+  RunRetrieval(shared::RecordKindConcurrentGroups, form, [] {
+    return RetrieveComparisonIncidents(shared::RecordKindConcurrentGroups,
                                        RecalculateConcurrentGroupsRecord);
   });
 }

@@ -6,8 +6,8 @@
 #include "analysis/calc/retrieval_internal.h"
 #include "records/record_format.h"
 #include "records/record_store.h"
-#include "shell/globals.h"
-#include "shell/text_routines.h"
+#include "shared/globals.h"
+#include "shared/text_routines.h"
 #include "ui/text.h"
 #include "ui/ui.h"
 
@@ -15,7 +15,7 @@ namespace analysis {
 
 namespace {
 
-using shell::PotentialInterventionGadgets;
+using shared::PotentialInterventionGadgets;
 
 // Everything the retrieval finds for the existing situation.
 struct PotentialSums {
@@ -89,15 +89,15 @@ void WritePotentialFigures(GadgetTable& cells, const PotentialSums& sums) {
   SetCellText(cells[6][8][1][1], sums.rows > 0 ? "* Incidents successfully retrieved *"
                                                : "- No incidents found matching criteria -");
   WriteIfChanged(cells[2][23][1][2],
-                 shell::FormatDollarAmount(shell::FixedText(sums.shortTerm * 1.15, 2)));
+                 shared::FormatDollarAmount(shared::FixedText(sums.shortTerm * 1.15, 2)));
   WriteIfChanged(cells[2][24][1][2],
-                 shell::FormatDollarAmount(shell::FixedText(sums.longTerm * 1.15, 2)));
+                 shared::FormatDollarAmount(shared::FixedText(sums.longTerm * 1.15, 2)));
 }
 
 bool RetrievePotential() {
   GadgetTable& cells = PotentialInterventionGadgets;
   PotentialSums sums;
-  if (!ForEachRetrievedIncident(shell::RecordKindPotentialIntervention, 1,
+  if (!ForEachRetrievedIncident(shared::RecordKindPotentialIntervention, 1,
                                 [&sums](const StoredRow& row) { AddPotentialIncident(sums, row); }))
     return false;
   WritePotentialFigures(cells, sums);
@@ -109,7 +109,7 @@ bool RetrievePotential() {
 }  // namespace
 
 void RetrievePotentialInterventionIncidents(RetrievalForm form) {
-  RunRetrieval(shell::RecordKindPotentialIntervention, form, RetrievePotential);
+  RunRetrieval(shared::RecordKindPotentialIntervention, form, RetrievePotential);
 }
 
 }  // namespace analysis

@@ -4,7 +4,7 @@
 
 #include "analysis/calc/retrieval_internal.h"
 #include "analysis/pages/split_scroll.h"
-#include "shell/globals.h"
+#include "shared/globals.h"
 #include "ui/ui.h"
 
 namespace analysis {
@@ -12,7 +12,7 @@ namespace analysis {
 namespace {
 
 void Repaint() {
-  ui::ui_redraw_gadget(shell::ContentContainer);
+  ui::ui_redraw_gadget(shared::ContentContainer);
 }
 
 // Towards the target position over about 250 ms. A plain area only moves down; the potential
@@ -56,13 +56,13 @@ void ShowColours(int label, int text, int back) {
 
 void FlashUpdatedStatus(int label) {
   SetCellText(label, "* INCIDENT DATA UPDATED *");
-  ShowColours(label, shell::AccentOrangeColour, shell::NavyColour);
+  ShowColours(label, shared::AccentOrangeColour, shared::NavyColour);
   ui::ui_pause(150);
-  ShowColours(label, shell::DarkBlueColour, shell::AccentOrangeColour);
+  ShowColours(label, shared::DarkBlueColour, shared::AccentOrangeColour);
   ui::ui_pause(150);
-  ShowColours(label, shell::AccentOrangeColour, shell::NavyColour);
+  ShowColours(label, shared::AccentOrangeColour, shared::NavyColour);
   ui::ui_pause(150);
-  ShowColours(label, shell::DarkBlueColour, shell::RowColourA);
+  ShowColours(label, shared::DarkBlueColour, shared::RowColourA);
 }
 
 }  // namespace
@@ -72,7 +72,7 @@ void RunRetrieval(int kind, RetrievalForm form, const std::function<bool()>& ret
     retrieve();
     return;
   }
-  const int* widgets = shell::RetrievalWidgets[kind - 1];
+  const int* widgets = shared::RetrievalWidgets[kind - 1];
   auto showNote = [widgets](bool shown) {
     ui::ui_set_gadget_hidden(widgets[1], shown ? 0 : 1);
     ui::ui_set_gadget_disabled(widgets[0], shown ? 1 : 0);
@@ -82,8 +82,8 @@ void RunRetrieval(int kind, RetrievalForm form, const std::function<bool()>& ret
   ui::ui_pause(250);
   // The potential intervention's figures sit at a fixed place; the others at the page's end.
   int area = widgets[4];
-  bool split = kind == shell::RecordKindPotentialIntervention;
-  int target = split ? shell::ScaleY(1180) : ui::ui_gadget_attribute(area, ui::kAttrInnerHeight);
+  bool split = kind == shared::RecordKindPotentialIntervention;
+  int target = split ? shared::ScaleY(1180) : ui::ui_gadget_attribute(area, ui::kAttrInnerHeight);
   ScrollSmoothlyTo(area, target, split);
   ui::ui_pause(500);
   if (!retrieve()) {
@@ -92,8 +92,8 @@ void RunRetrieval(int kind, RetrievalForm form, const std::function<bool()>& ret
     Repaint();
     return;
   }
-  FlashUpdatedStatus(shell::AnalysisGadgetsOf(kind)[6][8][1][1]);
-  shell::ModifiedFlags[kind] = 1;
+  FlashUpdatedStatus(shared::AnalysisGadgetsOf(kind)[6][8][1][1]);
+  shared::ModifiedFlags[kind] = 1;
 }
 
 }  // namespace analysis

@@ -6,10 +6,10 @@
 
 #include "analysis/calc/analysis_calc.h"
 #include "analysis/pages/analysis_pages.h"
-#include "shell/gadget_routines.h"
-#include "shell/globals.h"
-#include "shell/modified_prompt.h"
-#include "shell/text_routines.h"
+#include "app/modified_prompt.h"
+#include "shared/gadget_routines.h"
+#include "shared/globals.h"
+#include "shared/text_routines.h"
 #include "ui/ui.h"
 
 namespace analysis {
@@ -206,9 +206,9 @@ void WriteDates(const ExampleTool& tool, int page) {
       ui::ui_set_date_picker_date(picker, date.year, date.month, date.day);
       continue;
     }
-    shell::SetDatePickerValue(picker, date.year, date.month, date.day, 0, 0, 0);
+    shared::SetDatePickerValue(picker, date.year, date.month, date.day, 0, 0, 0);
     // The display mask names the weekday and month, which change with the date.
-    ui::ui_set_gadget_text(picker, shell::NamedDateMask(picker));
+    ui::ui_set_gadget_text(picker, shared::NamedDateMask(picker));
   }
 }
 
@@ -237,17 +237,17 @@ void WriteGroupTotals(const ExampleTool& tool) {
   for (size_t g = 1; g <= tool.groupFigures.size(); ++g)
     for (int column = 0; column <= 1; ++column) {
       std::string* fields = tool.groups[g][column];
-      double regular = shell::ParseNumberText(fields[2]);
-      double wage = shell::ParseNumberText(fields[3]);
-      double overtime = shell::ParseNumberText(fields[4]);
-      double overtimeWage = shell::ParseNumberText(fields[5]);
-      fields[10] = shell::FixedText(regular * wage + overtime * overtimeWage, 2);
-      fields[9] = shell::FixedText(regular + overtime, tool.totalHoursDecimals);
+      double regular = shared::ParseNumberText(fields[2]);
+      double wage = shared::ParseNumberText(fields[3]);
+      double overtime = shared::ParseNumberText(fields[4]);
+      double overtimeWage = shared::ParseNumberText(fields[5]);
+      fields[10] = shared::FixedText(regular * wage + overtime * overtimeWage, 2);
+      fields[9] = shared::FixedText(regular + overtime, tool.totalHoursDecimals);
     }
 }
 
 void FillExample(const ExampleTool& tool) {
-  if (shell::ConfirmSaveModifiedRecords(tool.kind) == 1) return;
+  if (app::ConfirmSaveModifiedRecords(tool.kind) == 1) return;
   ui::ui_set_gadget_text(tool.gadgets[0][0][0][0], kExampleMarker);
   for (const ExampleCell& cell : kIdentity) WriteCell(tool, cell);
   for (const ExampleCell& cell : kDescription) WriteCell(tool, cell);
@@ -259,18 +259,18 @@ void FillExample(const ExampleTool& tool) {
   WriteDates(tool, 6);
   for (const ExampleCell& cell : tool.laterCells) WriteCell(tool, cell);
   int retrieval = tool.kind - 1;
-  ui::ui_set_gadget_hidden(shell::RetrievalWidgets[retrieval][1], 1);
-  ui::ui_set_gadget_disabled(shell::RetrievalWidgets[retrieval][0], 0);
+  ui::ui_set_gadget_hidden(shared::RetrievalWidgets[retrieval][1], 1);
+  ui::ui_set_gadget_disabled(shared::RetrievalWidgets[retrieval][0], 0);
   tool.recalculate();
-  shell::ModifiedFlags[tool.kind] = 0;
+  shared::ModifiedFlags[tool.kind] = 0;
 }
 
 }  // namespace
 
 void FillBeforeAfterExample() {
-  static const ExampleTool tool = {shell::RecordKindBeforeAfter,
-                                   shell::BeforeAfterGadgets,
-                                   shell::BeforeAfterGroupTable,
+  static const ExampleTool tool = {shared::RecordKindBeforeAfter,
+                                   shared::BeforeAfterGadgets,
+                                   shared::BeforeAfterGroupTable,
                                    RecalculateBeforeAfterRecord,
                                    true,
                                    false,
@@ -283,9 +283,9 @@ void FillBeforeAfterExample() {
 }
 
 void FillConcurrentGroupsExample() {
-  static const ExampleTool tool = {shell::RecordKindConcurrentGroups,
-                                   shell::ConcurrentGroupsGadgets,
-                                   shell::ConcurrentGroupsGroupTable,
+  static const ExampleTool tool = {shared::RecordKindConcurrentGroups,
+                                   shared::ConcurrentGroupsGadgets,
+                                   shared::ConcurrentGroupsGroupTable,
                                    RecalculateConcurrentGroupsRecord,
                                    false,
                                    true,
@@ -298,9 +298,9 @@ void FillConcurrentGroupsExample() {
 }
 
 void FillPotentialInterventionExample() {
-  static const ExampleTool tool = {shell::RecordKindPotentialIntervention,
-                                   shell::PotentialInterventionGadgets,
-                                   shell::PotentialInterventionGroupTable,
+  static const ExampleTool tool = {shared::RecordKindPotentialIntervention,
+                                   shared::PotentialInterventionGadgets,
+                                   shared::PotentialInterventionGroupTable,
                                    RecalculatePotentialInterventionRecord,
                                    false,
                                    false,

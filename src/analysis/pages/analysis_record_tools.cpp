@@ -1,9 +1,9 @@
 // The analyses' descriptors for the record store: how each analysis lies in its table.
 #include "analysis/calc/analysis_calc.h"
 #include "analysis/pages/analysis_tables.h"
+#include "app/notices.h"
 #include "records/record_format.h"
-#include "shell/globals.h"
-#include "shell/notices.h"
+#include "shared/globals.h"
 
 namespace analysis {
 
@@ -51,14 +51,15 @@ RecordTool MakeAnalysisTool(int kind, const char* table, records::GroupTable* gr
 
 void RegisterAnalysisRecordTools() {
   records::RegisterRecordTool(
-      MakeAnalysisTool(shell::RecordKindBeforeAfter, "BAAnalyses", &shell::BeforeAfterGroupTable,
-                       55, RecalculateBeforeAfterRecord, shell::ShowBeforeAfterNotice));
+      MakeAnalysisTool(shared::RecordKindBeforeAfter, "BAAnalyses", &shared::BeforeAfterGroupTable,
+                       55, RecalculateBeforeAfterRecord, app::ShowBeforeAfterNotice));
   records::RegisterRecordTool(MakeAnalysisTool(
-      shell::RecordKindConcurrentGroups, "CGAnalyses", &shell::ConcurrentGroupsGroupTable, 45,
-      RecalculateConcurrentGroupsRecord, shell::ShowConcurrentGroupsNotice));
+      shared::RecordKindConcurrentGroups, "CGAnalyses", &shared::ConcurrentGroupsGroupTable, 45,
+      RecalculateConcurrentGroupsRecord, app::ShowConcurrentGroupsNotice));
   records::RegisterRecordTool(MakeAnalysisTool(
-      shell::RecordKindPotentialIntervention, "PIAnalyses", &shell::PotentialInterventionGroupTable,
-      30, RecalculatePotentialInterventionRecord, shell::ShowPotentialInterventionNotice));
+      shared::RecordKindPotentialIntervention, "PIAnalyses",
+      &shared::PotentialInterventionGroupTable, 30, RecalculatePotentialInterventionRecord,
+      app::ShowPotentialInterventionNotice));
 }
 
 }  // namespace analysis

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "analysis/pages/rows_internal.h"
-#include "shell/gadget_routines.h"
-#include "shell/hover.h"
+#include "app/hover.h"
+#include "shared/gadget_routines.h"
 #include "ui/draw.h"
 #include "ui/ui.h"
 
@@ -28,13 +28,13 @@ struct ToolRows {
 };
 
 const ToolRows kToolRows[] = {
-    {kToolBeforeAfter, &shell::BeforeAfterGadgets, &BeforeAfterRowCursor, &BeforeAfterLastRowColour,
-     &shell::BeforeAfterScreen},
-    {kToolConcurrentGroups, &shell::ConcurrentGroupsGadgets, &ConcurrentGroupsRowCursor,
-     &ConcurrentGroupsLastRowColour, &shell::ConcurrentGroupsScreen},
-    {kToolPotentialIntervention, &shell::PotentialInterventionGadgets,
+    {kToolBeforeAfter, &shared::BeforeAfterGadgets, &BeforeAfterRowCursor,
+     &BeforeAfterLastRowColour, &shared::BeforeAfterScreen},
+    {kToolConcurrentGroups, &shared::ConcurrentGroupsGadgets, &ConcurrentGroupsRowCursor,
+     &ConcurrentGroupsLastRowColour, &shared::ConcurrentGroupsScreen},
+    {kToolPotentialIntervention, &shared::PotentialInterventionGadgets,
      &PotentialInterventionRowCursor, &PotentialInterventionLastRowColour,
-     &shell::PotentialInterventionScreen},
+     &shared::PotentialInterventionScreen},
 };
 
 // Any other value stands for the before and after tool.
@@ -71,8 +71,8 @@ namespace rows {
 
 RowBuild Row;
 
-using shell::ScaleX;
-using shell::ScaleY;
+using shared::ScaleX;
+using shared::ScaleY;
 
 void RecordAt(int row, int column, int part, int gadget) {
   if (Row.page < 0 || Row.page > 10 || row < 0 || row > 40) return;
@@ -91,7 +91,7 @@ int PlainLabel(double x, double y, double w, double h, const std::string& text, 
 int StyledLabel(double x, double y, double w, double h, const std::string& text, int flags,
                 int back, int textColour, int font) {
   int label = PlainLabel(x, y, w, h, text, flags);
-  shell::StyleGadget(label, back, textColour, font);
+  shared::StyleGadget(label, back, textColour, font);
   return label;
 }
 
@@ -108,7 +108,7 @@ int Field(double x, double y, double w, double h, const std::string& text, int f
 
 int NumericField(double x, double y, double w, double h, int flags) {
   int field = Field(x, y, w, h, "", ui::kEditRight | flags);
-  ui::ui_set_gadget_color(field, ui::kColourBack, shell::NumericFieldColour);
+  ui::ui_set_gadget_color(field, ui::kColourBack, shared::NumericFieldColour);
   return field;
 }
 
@@ -120,7 +120,7 @@ void OpenRow(double height, bool border, int back, int extraWidthPx) {
 }
 
 int RowLabel(double x, double y, double w, double h, int flags) {
-  int label = StyledLabel(x, y, w, h, Row.label, flags, Row.colour, kBlack, shell::RowLabelFont);
+  int label = StyledLabel(x, y, w, h, Row.label, flags, Row.colour, kBlack, shared::RowLabelFont);
   Record(1, 0, label);
   Row.labelGadget = label;
   return label;
@@ -158,7 +158,7 @@ int StandardValueCell(int column, const ValueCell& cell) {
   int field = NumericField(cell.x, cell.fieldY, cell.width, 20, cell.fieldFlags);
   // A figure that cannot be typed into looks like the computed boxes, not like a field to fill.
   const bool readOnly = cell.fieldFlags & ui::kEditReadOnly;
-  if (readOnly) ui::ui_set_gadget_color(field, ui::kColourBack, shell::CalculatedColour);
+  if (readOnly) ui::ui_set_gadget_color(field, ui::kColourBack, shared::CalculatedColour);
   NamedAs(field, cell.caption ? cell.caption : ColumnCaption(column),
           UnitWords(Row.prefix, Row.suffix));
   Record(column, 2, field);
@@ -174,7 +174,7 @@ int StandardValueCell(int column, const ValueCell& cell) {
   auto mark = [&] {
     if (Row.required != 1 || readOnly) return;
     StyledLabel(cell.x + cell.width + 45, cell.markY, 20, 20, "*", 0, Row.colour, kRed, kFontMark);
-    shell::StyleGadget(field, shell::RequiredFieldColour, kBlack, kFontRequired);
+    shared::StyleGadget(field, shared::RequiredFieldColour, kBlack, kFontRequired);
   };
   suffix();
   if (cell.order == kSuffixMarkPrefix) mark();
@@ -193,10 +193,10 @@ using rows::Row;
 int HelpIconImageOf(int colour) {
   static const struct {
     int colour, image;
-  } kIcons[] = {{shell::RowColourA, 40},        {shell::RowColourB, 41},
-                {shell::HeadingColour, 42},     {shell::CalculatedColour, 43},
-                {shell::ResultColour, 44},      {shell::SummaryBlueColour, 45},
-                {shell::CalculatedColour2, 47}, {shell::DarkBlueColour, 51}};
+  } kIcons[] = {{shared::RowColourA, 40},        {shared::RowColourB, 41},
+                {shared::HeadingColour, 42},     {shared::CalculatedColour, 43},
+                {shared::ResultColour, 44},      {shared::SummaryBlueColour, 45},
+                {shared::CalculatedColour2, 47}, {shared::DarkBlueColour, 51}};
   for (const auto& icon : kIcons)
     if (icon.colour == colour) return icon.image;
   return 0;
@@ -208,7 +208,7 @@ bool IsCriteriaList(int kind) {
 }
 
 void BuildHelpIcon() {
-  shell::LastRowHelpIcon = 0;
+  app::LastRowHelpIcon = 0;
   int image = HelpIconImageOf(ui::ui_gadget_color(Row.container, ui::kColourBack));
   if (image == 0) return;
   // A criteria list is taller than its label, which stands beside the list's top: the icon
@@ -218,23 +218,23 @@ void BuildHelpIcon() {
     top = ui::ui_gadget_y(Row.labelGadget);
     height = ui::ui_gadget_height(Row.labelGadget);
   }
-  int free = height - ui::img_height(shell::ImageHelpIconFirst);
+  int free = height - ui::img_height(shared::ImageHelpIconFirst);
   int y = top + (Row.tool == kToolPotentialIntervention
                      ? free / 2 - 1
                      : static_cast<int>(std::nearbyint(free / 2.0 - 1)));
-  int icon = ui::ui_create_picture_plain(-1, shell::ScaleX(550), y, 30, 25, image);
-  shell::NameHelpIcon(icon, Row.question);
+  int icon = ui::ui_create_picture_plain(-1, shared::ScaleX(550), y, 30, 25, image);
+  app::NameHelpIcon(icon, Row.question);
   ui::ui_set_gadget_hidden(icon, 1);
-  shell::LastRowHelpIcon = icon;
+  app::LastRowHelpIcon = icon;
 }
 
 // A black line across the page; the next row starts at its bottom edge.
 int BuildSeparator() {
   int& cursor = RowCursorOf(Row.tool);
-  int line = ui::ui_create_label(-1, 0, cursor + Row.yOffset, shell::ScaleX(1050), shell::ScaleY(5),
-                                 "", 0);
+  int line = ui::ui_create_label(-1, 0, cursor + Row.yOffset, shared::ScaleX(1050),
+                                 shared::ScaleY(5), "", 0);
   ui::ui_set_gadget_color(line, ui::kColourBack, rows::kBlack);
-  cursor = shell::GetGadgetBottomEdge(line);
+  cursor = shared::GetGadgetBottomEdge(line);
   return cursor;
 }
 
@@ -242,7 +242,7 @@ int BuildSeparator() {
 int BuildSpacer() {
   int& cursor = RowCursorOf(Row.tool);
   int height = Row.required == -1 ? 54 : Row.required;
-  cursor = static_cast<int>(std::nearbyint(cursor + height * shell::LayoutScaleY));
+  cursor = static_cast<int>(std::nearbyint(cursor + height * shared::LayoutScaleY));
   return cursor;
 }
 
@@ -255,7 +255,7 @@ int AddAnalysisRow(AnalysisTool tool, int rowKind, int page, int row, const std:
   if (y != -1) cursor = y;
   int& lastColour = LastRowColourOf(tool);
   if (backColour == -1)
-    backColour = lastColour == shell::RowColourA ? shell::RowColourB : shell::RowColourA;
+    backColour = lastColour == shared::RowColourA ? shared::RowColourB : shared::RowColourA;
   lastColour = backColour;
   Row = rows::RowBuild{tool,   rowKind,    page,     row,     label, prefix,
                        suffix, backColour, required, yOffset, 0,     ui::ui_caption_text(label),
@@ -267,7 +267,7 @@ int AddAnalysisRow(AnalysisTool tool, int rowKind, int page, int row, const std:
   if (!built || Row.container == 0) return cursor;
   BuildHelpIcon();
   ui::ui_pop_parent();
-  cursor = shell::GetGadgetBottomEdge(Row.container);
+  cursor = shared::GetGadgetBottomEdge(Row.container);
   return cursor;
 }
 

@@ -8,39 +8,39 @@
 
 #include "analysis/pages/analysis_pages.h"
 #include "analysis/pages/analysis_tables.h"
+#include "app/hover.h"
+#include "app/notices.h"
+#include "app/tool_actions.h"
 #include "records/record_store.h"
-#include "shell/field_behaviours.h"
-#include "shell/gadget_colouring.h"
-#include "shell/gadget_routines.h"
-#include "shell/globals.h"
-#include "shell/hover.h"
-#include "shell/notices.h"
-#include "shell/step_bar.h"
-#include "shell/tool_actions.h"
+#include "shared/field_behaviours.h"
+#include "shared/gadget_colouring.h"
+#include "shared/gadget_routines.h"
+#include "shared/globals.h"
+#include "shared/step_bar.h"
 #include "ui/ui.h"
 
 namespace analysis {
 
 int& ScreenOf(AnalysisTool tool) {
-  if (tool == kToolBeforeAfter) return shell::BeforeAfterScreen;
-  if (tool == kToolConcurrentGroups) return shell::ConcurrentGroupsScreen;
-  return shell::PotentialInterventionScreen;
+  if (tool == kToolBeforeAfter) return shared::BeforeAfterScreen;
+  if (tool == kToolConcurrentGroups) return shared::ConcurrentGroupsScreen;
+  return shared::PotentialInterventionScreen;
 }
 
 int* StepPagesOf(AnalysisTool tool) {
-  if (tool == kToolBeforeAfter) return shell::BeforeAfterStepPages;
-  if (tool == kToolConcurrentGroups) return shell::ConcurrentGroupsStepPages;
-  return shell::PotentialInterventionStepPages;
+  if (tool == kToolBeforeAfter) return shared::BeforeAfterStepPages;
+  if (tool == kToolConcurrentGroups) return shared::ConcurrentGroupsStepPages;
+  return shared::PotentialInterventionStepPages;
 }
 
 namespace {
 
-using shell::ScaleX;
-using shell::ScaleY;
+using shared::ScaleX;
+using shared::ScaleY;
 
 constexpr int kBlack = 0;
-constexpr int kWhite = shell::Rgb(255, 255, 255);
-const std::string CR = shell::LineBreakText;
+constexpr int kWhite = shared::Rgb(255, 255, 255);
+const std::string CR = shared::LineBreakText;
 
 // What differs between the three tools' start pages.
 struct StartPageTexts {
@@ -98,12 +98,12 @@ const StartPageTexts& TextsOf(AnalysisTool tool) {
   return texts[tool - kToolBeforeAfter];
 }
 
-using shell::RoundPixels;
+using shared::RoundPixels;
 
 int Label(int x, int y, int w, int h, const std::string& text, int flags, int back, int colour,
           int font) {
   int label = ui::ui_create_label(-1, x, y, w, h, text, flags);
-  shell::StyleGadget(label, back, colour, font);
+  shared::StyleGadget(label, back, colour, font);
   return label;
 }
 
@@ -120,7 +120,7 @@ int Tile(int top, int y, int width, const std::string& caption) {
   ui::ui_create_container(-1, ScaleX(100), top + ScaleY(y), w, h, ui::kContainerBorder);
   int label =
       Label(0, 0, w, h, caption, ui::kLabelCentre | ui::kLabelCentreImage | ui::kLabelNotify,
-            shell::CalculatedColour, kBlack, 29);
+            shared::CalculatedColour, kBlack, 29);
   ui::ui_set_gadget_activation(label, ui::kRoleButton);
   ui::ui_pop_parent();
   return label;
@@ -128,19 +128,19 @@ int Tile(int top, int y, int width, const std::string& caption) {
 
 void BuildInfoPanel(AnalysisTool tool, int top) {
   const StartPageTexts& t = TextsOf(tool);
-  const int a = shell::RowColourA;
+  const int a = shared::RowColourA;
   int panel =
       ui::ui_create_container(-1, ScaleX(400), top + ScaleY(65), ScaleX(625), ScaleY(700), 0);
   ui::ui_set_gadget_color(panel, ui::kColourBack, a);
-  shell::StartPageInfoPanel[tool] = panel;
+  app::StartPageInfoPanel[tool] = panel;
   Label(0, 0, ScaleX(550), ScaleY(50), t.description1, 0, a, kBlack, 38);
   const char* links[3] = {"What you need to begin", "How to get the most accurate results",
                           "Learn more in the Understanding section"};
   for (int k = 0; k < 3; ++k) {
     int link = Label(0, ScaleY(25 * (k + 1)), ScaleX(600), ScaleY(25), links[k],
-                     ui::kLabelCentreImage | ui::kLabelNotify, a, shell::LinkBlueColour, 4);
+                     ui::kLabelCentreImage | ui::kLabelNotify, a, shared::LinkBlueColour, 4);
     ui::ui_set_gadget_activation(link, ui::kRoleLink);
-    shell::AddGuideLink(link, t.guideTopics[k], 1);
+    shared::AddGuideLink(link, t.guideTopics[k], 1);
   }
   Label(0, ScaleY(174), ScaleX(550), ScaleY(50), t.description2, 0, a, kBlack, 38);
   Label(0, ScaleY(328), ScaleX(550), ScaleY(50), t.description3, 0, a, kBlack, 38);
@@ -150,14 +150,14 @@ void BuildInfoPanel(AnalysisTool tool, int top) {
 int Popup(int top) {
   int popup = ui::ui_create_container(-1, ScaleX(400), top + ScaleY(50), ScaleX(600), ScaleY(433),
                                       ui::kContainerBorder);
-  ui::ui_set_gadget_color(popup, ui::kColourBack, shell::CalculatedColour);
+  ui::ui_set_gadget_color(popup, ui::kColourBack, shared::CalculatedColour);
   return popup;
 }
 
 int CloseMark(int x) {
   int close = Label(ScaleX(x), 0, ScaleX(20), ScaleY(15), "X",
                     ui::kLabelCentre | ui::kLabelCentreImage | ui::kLabelNotify,
-                    shell::CalculatedColour, kBlack, 5);
+                    shared::CalculatedColour, kBlack, 5);
   ui::ui_set_gadget_activation(close, ui::kRoleButton);
   ui::ui_set_gadget_accessible(close, "Close", "", 0);
   return close;
@@ -167,7 +167,7 @@ int ReportList(int width, const std::string& title, int columnWidth) {
   int list = ui::ui_create_report_list(-1, 0, ScaleY(20), width, ScaleY(410), title, columnWidth,
                                        ui::kReportNoHeader | ui::kReportFullRowSelect);
   ui::ui_set_gadget_font(list, 18);
-  ui::ui_set_gadget_color(list, ui::kColourBack, shell::CalculatedColour);
+  ui::ui_set_gadget_color(list, ui::kColourBack, shared::CalculatedColour);
   return list;
 }
 
@@ -179,21 +179,21 @@ void RefreshList(AnalysisTool tool) {
 
 void BuildSavedPopup(AnalysisTool tool, int top) {
   const StartPageTexts& t = TextsOf(tool);
-  const int c = shell::CalculatedColour;
+  const int c = shared::CalculatedColour;
   int popup = Popup(top);
-  shell::RecordPopups[tool][shell::PopupPast] = popup;
+  app::RecordPopups[tool][app::PopupPast] = popup;
   const int mid = ui::kLabelCentreImage;
   Label(0, 0, ScaleX(t.headingWidths[0]), ScaleY(17), " Analysis #", mid, c, kBlack, 14);
   Label(ScaleX(110), 0, ScaleX(t.headingWidths[1]), ScaleY(17), "Intervention Name", mid, c, kBlack,
         14);
   Label(ScaleX(280), 0, ScaleX(t.headingWidths[2]), ScaleY(17), "Intervention Description", mid, c,
         kBlack, 14);
-  shell::RecordPopups[tool][shell::PopupPastClose] = CloseMark(579);
+  app::RecordPopups[tool][app::PopupPastClose] = CloseMark(579);
   int list = ReportList(ScaleX(t.savedListWidth), "Incident Number", ScaleX(109) - 5);
   ui::ui_add_report_column(list, 1, "Incident Name", ScaleX(170));
   ui::ui_add_report_column(list, 2, "Incident Description", ScaleX(295));
   ui::ui_set_gadget_accessible(list, "Saved analyses", "", 0);
-  shell::SavedRecordList[tool] = list;
+  app::SavedRecordList[tool] = list;
   ui::ui_pop_parent();
   ui::ui_set_gadget_hidden(popup, 1);
   RefreshList(tool);
@@ -202,14 +202,14 @@ void BuildSavedPopup(AnalysisTool tool, int top) {
 void BuildExamplePopup(AnalysisTool tool, int top) {
   const StartPageTexts& t = TextsOf(tool);
   int popup = Popup(top);
-  shell::RecordPopups[tool][shell::PopupExample] = popup;
+  app::RecordPopups[tool][app::PopupExample] = popup;
   Label(0, 0, ScaleX(600), ScaleY(17), " Example Intervention Description", ui::kLabelCentreImage,
-        shell::CalculatedColour, kBlack, 14);
-  shell::RecordPopups[tool][shell::PopupExampleClose] = CloseMark(t.exampleCloseX);
+        shared::CalculatedColour, kBlack, 14);
+  app::RecordPopups[tool][app::PopupExampleClose] = CloseMark(t.exampleCloseX);
   int list = ReportList(ScaleX(598), "Example", ScaleX(595));
   ui::ui_add_item(list, -1, t.exampleItem);
   ui::ui_set_gadget_accessible(list, "Example analyses", "", 0);
-  shell::ExampleList[tool] = list;
+  app::ExampleList[tool] = list;
   ui::ui_pop_parent();
   ui::ui_set_gadget_hidden(popup, 1);
 }
@@ -217,12 +217,12 @@ void BuildExamplePopup(AnalysisTool tool, int top) {
 // The saved-record list shows whole rows only: as many as fit in 400 design units, less a
 // trace of the last so that the list visibly continues.
 void FitSavedList(AnalysisTool tool) {
-  shell::ListRowHeight = ui::ui_report_row_height(shell::ExampleList[tool]);
-  int rowHeight = shell::ListRowHeight;
+  app::ListRowHeight = ui::ui_report_row_height(app::ExampleList[tool]);
+  int rowHeight = app::ListRowHeight;
   if (rowHeight <= 0) return;
   for (int n = 50; n >= 1; --n) {
     if (n * rowHeight > ScaleY(400)) continue;
-    ui::ui_set_gadget_bounds(shell::SavedRecordList[tool], ui::kKeep, ui::kKeep, ui::kKeep,
+    ui::ui_set_gadget_bounds(app::SavedRecordList[tool], ui::kKeep, ui::kKeep, ui::kKeep,
                              RoundPixels((n - 0.3) * rowHeight));
     return;
   }
@@ -233,23 +233,22 @@ void BuildStartPage(AnalysisTool tool) {
   int screen = ScreenOf(tool);
   int page = ui::ui_create_container(-1, 0, 0, ui::ui_gadget_width(screen),
                                      ui::ui_gadget_height(screen), 0);
-  ui::ui_set_gadget_color(page, ui::kColourBack, shell::RowColourA);
+  ui::ui_set_gadget_color(page, ui::kColourBack, shared::RowColourA);
   StepPagesOf(tool)[9] = page;
   int title = Label(0, 0, ui::ui_gadget_width(page), ScaleY(35), Capitals(t.title),
-                    ui::kLabelCentre | ui::kLabelCentreImage, shell::DarkBlueColour,
-                    shell::AccentOrangeColour, shell::TitleFont);
-  int top = shell::GetGadgetBottomEdge(title);
+                    ui::kLabelCentre | ui::kLabelCentreImage, shared::DarkBlueColour,
+                    shared::AccentOrangeColour, shared::TitleFont);
+  int top = shared::GetGadgetBottomEdge(title);
   const std::string words = CR + t.tileWords + CR + "ANALYSIS";
-  shell::HomeTiles[tool][shell::TileNew] = Tile(top, 50, t.tileWidth, CR + "START A NEW" + words);
-  shell::HomeTiles[tool][shell::TilePast] =
-      Tile(top, 204, t.tileWidth, CR + "REVIEW A PAST" + words);
-  shell::HomeTiles[tool][shell::TileExample] =
+  app::HomeTiles[tool][app::TileNew] = Tile(top, 50, t.tileWidth, CR + "START A NEW" + words);
+  app::HomeTiles[tool][app::TilePast] = Tile(top, 204, t.tileWidth, CR + "REVIEW A PAST" + words);
+  app::HomeTiles[tool][app::TileExample] =
       Tile(top, 358, t.tileWidth, CR + "REVIEW AN EXAMPLE" + words);
   BuildInfoPanel(tool, top);
   const char* const descriptions[3] = {t.description1, t.description2, t.description3};
-  for (int tile = shell::TileNew; tile <= shell::TileExample; ++tile)
-    ui::ui_set_gadget_accessible(shell::HomeTiles[tool][tile], "",
-                                 ui::ui_caption_text(descriptions[tile - shell::TileNew]), 0);
+  for (int tile = app::TileNew; tile <= app::TileExample; ++tile)
+    ui::ui_set_gadget_accessible(app::HomeTiles[tool][tile], "",
+                                 ui::ui_caption_text(descriptions[tile - app::TileNew]), 0);
   BuildSavedPopup(tool, top);
   BuildExamplePopup(tool, top);
   FitSavedList(tool);
@@ -261,27 +260,26 @@ void BuildStartPage(AnalysisTool tool) {
 // The hover looks that the shell's own rules give only the before and after tool.
 void RegisterHoverLooks(AnalysisTool tool) {
   if (tool == kToolBeforeAfter) return;
-  for (int tile = shell::TileNew; tile <= shell::TileExample; ++tile)
-    shell::RegisterHoverGadget(shell::HomeTiles[tool][tile], shell::kHoverColours,
-                               shell::Rgb(200, 150, 0), shell::Rgb(0, 0, 255),
-                               shell::CalculatedColour, kBlack);
-  const int red = shell::Rgb(255, 0, 0);
-  for (int close : {shell::PopupPastClose, shell::PopupExampleClose})
-    shell::RegisterHoverGadget(shell::RecordPopups[tool][close], shell::kHoverColours, red, kWhite,
-                               shell::CalculatedColour, kBlack);
-  const int* buttons = shell::StepBarButtons[tool];
+  for (int tile = app::TileNew; tile <= app::TileExample; ++tile)
+    app::RegisterHoverGadget(app::HomeTiles[tool][tile], app::kHoverColours,
+                             shared::Rgb(200, 150, 0), shared::Rgb(0, 0, 255),
+                             shared::CalculatedColour, kBlack);
+  const int red = shared::Rgb(255, 0, 0);
+  for (int close : {app::PopupPastClose, app::PopupExampleClose})
+    app::RegisterHoverGadget(app::RecordPopups[tool][close], app::kHoverColours, red, kWhite,
+                             shared::CalculatedColour, kBlack);
+  const int* buttons = shared::StepBarButtons[tool];
   const int images[7][2] = {{0, 0},
-                            {shell::ImageNextStepHover, shell::ImageNextStep},
-                            {shell::ImagePreviousStepHover, shell::ImagePreviousStep},
-                            {shell::ImageSaveAsNewHover, shell::ImageSaveAsNew},
-                            {shell::ImageSaveCurrentHover, shell::ImageSaveCurrent},
-                            {shell::ImagePrintHover, shell::ImagePrint},
-                            {shell::ImageDeleteHover, shell::ImageDelete}};
-  for (int b = shell::StepButtonNext; b <= shell::StepButtonDelete; ++b)
-    shell::RegisterHoverGadget(buttons[b], shell::kHoverImage, images[b][0], images[b][1], -1, -1);
+                            {shared::ImageNextStepHover, shared::ImageNextStep},
+                            {shared::ImagePreviousStepHover, shared::ImagePreviousStep},
+                            {shared::ImageSaveAsNewHover, shared::ImageSaveAsNew},
+                            {shared::ImageSaveCurrentHover, shared::ImageSaveCurrent},
+                            {shared::ImagePrintHover, shared::ImagePrint},
+                            {shared::ImageDeleteHover, shared::ImageDelete}};
+  for (int b = shared::StepButtonNext; b <= shared::StepButtonDelete; ++b)
+    app::RegisterHoverGadget(buttons[b], app::kHoverImage, images[b][0], images[b][1], -1, -1);
   for (int f = 1; f <= 3; ++f)
-    shell::RegisterHoverGadget(shell::FinishButtons[tool][f], shell::kHoverFinishButton, 0, 0, 0,
-                               0);
+    app::RegisterHoverGadget(shared::FinishButtons[tool][f], app::kHoverFinishButton, 0, 0, 0, 0);
 }
 
 int& NoticeLabelOf(AnalysisTool tool) {
@@ -312,24 +310,24 @@ void StartNewRecord(AnalysisTool tool) {
 }
 
 void BuildAnalysisPages(AnalysisTool tool) {
-  int content = shell::ContentContainer;
+  int content = shared::ContentContainer;
   int screen = ui::ui_create_container(-1, -3, 0, ui::ui_gadget_width(content) + 2,
                                        ui::ui_gadget_height(content), 0);
   ui::ui_set_gadget_hidden(screen, 1);
   ScreenOf(tool) = screen;
   const int images[7] = {40, 41, 42, 43, 44, 45, 47};
-  for (int i = 0; i < 7; ++i) shell::HelpIconImages[i] = images[i];
+  for (int i = 0; i < 7; ++i) app::HelpIconImages[i] = images[i];
   BuildStartPage(tool);
   BuildAnalysisStepPages(tool);
-  shell::BuildStepBar(
+  shared::BuildStepBar(
       tool, ScreenOf(tool),
       {"PRINT REPORT", nullptr, "Save and start another analysis", "Delete analysis"});
-  int notice = shell::CreateNoticeLabel();
+  int notice = app::CreateNoticeLabel();
   ui::ui_set_gadget_bounds(notice, 300, -200, 200, 50);  // out of sight until a notice sizes it
   NoticeLabelOf(tool) = notice;
   RegisterHoverLooks(tool);
   for (int entry = 1; entry <= 8; ++entry) ui::ui_set_gadget_hidden(StepPagesOf(tool)[entry], 1);
-  ui::ui_set_gadget_hidden(shell::StepBar[tool], 1);
+  ui::ui_set_gadget_hidden(shared::StepBar[tool], 1);
   ui::ui_set_gadget_hidden(screen, 0);
   ui::ui_pop_parent();
   FillNameLists(tool, 6, "departmentfield", "ALL DEPARTMENTS");

@@ -10,11 +10,11 @@
 #include "analysis/pages/analysis_screens.h"
 #include "analysis/pages/analysis_tables.h"
 #include "analysis/pages/split_scroll.h"
-#include "shell/gadget_colouring.h"
-#include "shell/gadget_routines.h"
-#include "shell/globals.h"
-#include "shell/hover.h"
-#include "shell/paragraph_printer.h"
+#include "app/hover.h"
+#include "shared/gadget_colouring.h"
+#include "shared/gadget_routines.h"
+#include "shared/globals.h"
+#include "shared/paragraph_printer.h"
 #include "ui/draw.h"
 #include "ui/ui.h"
 
@@ -22,11 +22,11 @@ namespace analysis {
 
 namespace {
 
-using shell::ScaleX;
-using shell::ScaleY;
+using shared::ScaleX;
+using shared::ScaleY;
 
 constexpr int kBlack = 0;
-constexpr int kWhite = shell::Rgb(255, 255, 255);
+constexpr int kWhite = shared::Rgb(255, 255, 255);
 constexpr AnalysisTool kBA = kToolBeforeAfter, kCG = kToolConcurrentGroups,
                        kPI = kToolPotentialIntervention;
 
@@ -72,7 +72,7 @@ std::string Letter(const char* const* texts, char letter, const std::string& tai
 int Row(AnalysisTool tool, int page, const PageRow& r) {
   int y = AddAnalysisRow(tool, r.kind, page, r.row, r.label, r.colour, r.y, r.yOffset, r.prefix,
                          r.suffix, r.required);
-  if (!r.help.empty()) shell::RegisterHelpText(r.help, r.helpX, -1);
+  if (!r.help.empty()) app::RegisterHelpText(r.help, r.helpX, -1);
   return y;
 }
 
@@ -87,13 +87,13 @@ int& Cell(AnalysisTool tool, int page, int row, int column, int part) {
 }
 
 int Bottom(int gadget) {
-  return shell::GetGadgetBottomEdge(gadget);
+  return shared::GetGadgetBottomEdge(gadget);
 }
 
 int Label(int x, int y, int w, int h, const std::string& text, int flags, int back, int colour,
           int font) {
   int label = ui::ui_create_label(-1, x, y, w, h, text, flags);
-  shell::StyleGadget(label, back, colour, font);
+  shared::StyleGadget(label, back, colour, font);
   return label;
 }
 
@@ -155,22 +155,22 @@ Shell OpenPage(AnalysisTool tool, int step) {
   s.height = ui::ui_gadget_height(screen) - ScaleY(52);
   s.container = ui::ui_create_container(-1, 0, 0, s.width, s.height, 0);
   if (step == 5 || step == 6)
-    ui::ui_set_gadget_color(s.container, ui::kColourBack, shell::RowColourA);
+    ui::ui_set_gadget_color(s.container, ui::kColourBack, shared::RowColourA);
   StepPagesOf(tool)[s.page] = s.container;
   std::string title = Capitals(StepTitles[step]);
   if (step == 5 || step == 6) {
     int strip = ui::ui_create_container(-1, 0, 0, s.width, ScaleY(35) + 1, 0);
-    ui::ui_set_gadget_color(strip, ui::kColourBack, shell::RowColourB);
-    int bar = Label(0, 0, s.width, ScaleY(35), title, ui::kLabelCentreImage, shell::HeadingColour,
+    ui::ui_set_gadget_color(strip, ui::kColourBack, shared::RowColourB);
+    int bar = Label(0, 0, s.width, ScaleY(35), title, ui::kLabelCentreImage, shared::HeadingColour,
                     kWhite, 4);
-    int iconY = (ui::ui_gadget_height(bar) - ui::img_height(shell::ImageHelpIconFirst)) / 2;
+    int iconY = (ui::ui_gadget_height(bar) - ui::img_height(shared::ImageHelpIconFirst)) / 2;
     int icon = ui::ui_create_picture_plain(-1, ScaleX(350), iconY, 30, 25, 42);
-    shell::NameHelpIcon(icon, StepName(step));
-    shell::RegisterHelpText(TitleHelp(tool, step), -1, icon);
+    app::NameHelpIcon(icon, StepName(step));
+    app::RegisterHelpText(TitleHelp(tool, step), -1, icon);
     ui::ui_pop_parent();
     s.top = Bottom(bar);
   } else {
-    int bar = Label(0, 0, s.width, ScaleY(35), title, ui::kLabelCentreImage, shell::HeadingColour,
+    int bar = Label(0, 0, s.width, ScaleY(35), title, ui::kLabelCentreImage, shared::HeadingColour,
                     kWhite, 4);
     s.top = Bottom(bar);
   }
@@ -180,18 +180,18 @@ Shell OpenPage(AnalysisTool tool, int step) {
 // The bordered column-heading bar; its labels follow, then the caller pops it.
 int OpenHeadingBar(Shell& s, int height) {
   int bar = ui::ui_create_container(-1, 0, s.top, s.width, ScaleY(height), ui::kContainerBorder);
-  shell::StyleGadget(bar, shell::DarkBlueColour, shell::AccentOrangeColour, 4);
+  shared::StyleGadget(bar, shared::DarkBlueColour, shared::AccentOrangeColour, 4);
   return bar;
 }
 
 void HeadingLabel(int x, int y, int w, const std::string& text) {
   Label(ScaleX(x), ScaleY(y), ScaleX(w), ScaleY(30), text, ui::kLabelCentreImage,
-        shell::DarkBlueColour, shell::AccentOrangeColour, 4);
+        shared::DarkBlueColour, shared::AccentOrangeColour, 4);
 }
 
 void SentenceLabel(const std::string& text) {
-  Label(0, 0, ScaleX(1200), ScaleY(30), text, ui::kLabelCentreImage, shell::HeadingColour,
-        shell::AccentOrangeColour, 4);
+  Label(0, 0, ScaleX(1200), ScaleY(30), text, ui::kLabelCentreImage, shared::HeadingColour,
+        shared::AccentOrangeColour, 4);
 }
 
 // A heading bar's caption; the full-width sentence that opens a bar stands on the heading
@@ -221,14 +221,14 @@ int ContentScroll(Shell& s, int widthLess, int extra, int innerWidthLess = 23, i
   int area = ui::ui_create_scroll_area(-1, 0, s.top, width, s.height - s.top,
                                        s.width - innerWidthLess, s.height + extra, step, flags);
   ui::ui_set_gadget_accessible(area, StepName(s.step), "", 0);
-  ui::ui_set_gadget_color(area, ui::kColourBack, shell::RowColourA);
+  ui::ui_set_gadget_color(area, ui::kColourBack, shared::RowColourA);
   return area;
 }
 
 int ContentBox(Shell& s, bool background) {
   int box =
       ui::ui_create_container(-1, 0, s.top, s.width - 2, s.height - s.top, ui::kContainerBorder);
-  if (background) ui::ui_set_gadget_color(box, ui::kColourBack, shell::RowColourA);
+  if (background) ui::ui_set_gadget_color(box, ui::kColourBack, shared::RowColourA);
   return box;
 }
 
@@ -240,8 +240,8 @@ void ClosePage() {
 void HelpIcon(int x, int stripHeight, int image, const std::string& text, int iconX,
               const std::string& subject) {
   int icon = ui::ui_create_picture_plain(-1, ScaleX(x), (stripHeight - 25) / 2, 30, 25, image);
-  shell::NameHelpIcon(icon, subject);
-  shell::RegisterHelpText(text, iconX, icon);
+  app::NameHelpIcon(icon, subject);
+  app::RegisterHelpText(text, iconX, icon);
 }
 
 // ---- Step 1 ------------------------------------------------------------------------------------
@@ -263,8 +263,8 @@ void BuildStep1(AnalysisTool tool) {
        .label = "Analysis number",
        .help = Desc(1, "  "),
        .helpX = x});
-  shell::StyleGadget(Cell(tool, 8, 1, 1, 2), shell::MidGreyColour, shell::DarkBlueColour,
-                     tool == kBA ? 5 : 14);
+  shared::StyleGadget(Cell(tool, 8, 1, 1, 2), shared::MidGreyColour, shared::DarkBlueColour,
+                      tool == kBA ? 5 : 14);
   Rows(
       tool, 8,
       {{.kind = kRowNumberAndName,
@@ -352,7 +352,7 @@ std::vector<PageRow> GroupRows(AnalysisTool tool) {
       {.kind = kRowNumericEntry,
        .row = 9,
        .label = "Overtime wage rate per hour for this occupational group",
-       .colour = shell::RowColourA,
+       .colour = shared::RowColourA,
        .prefix = "$",
        .suffix = "/hour",
        .help = ba ? Desc(30) : Desc(cg ? 31 : 32, " ")},
@@ -361,7 +361,7 @@ std::vector<PageRow> GroupRows(AnalysisTool tool) {
 
 std::vector<PageRow> TotalRows(AnalysisTool tool) {
   const bool ba = tool == kBA;
-  const int c = shell::CalculatedColour;
+  const int c = shared::CalculatedColour;
   return {{.kind = kRowTotal,
            .row = 17,
            .label = "Total hours worked by this occupational group",
@@ -400,7 +400,7 @@ void BuildStep2BeforeAfter(Shell& s) {
        {{.kind = kRowBothPeriodDates,
          .row = 2,
          .label = "Start date of the 'before' and 'after' periods",
-         .colour = shell::RowColourA,
+         .colour = shared::RowColourA,
          .y = 0,
          .help = Desc(17, " ")},
         {.kind = kRowBothPeriodDates,
@@ -411,7 +411,7 @@ void BuildStep2BeforeAfter(Shell& s) {
                {.kind = kRowGroupSelector,
                 .row = 4,
                 .label = "Occupational group number",
-                .colour = shell::HeadingColour,
+                .colour = shared::HeadingColour,
                 .help = Desc(21),
                 .helpX = 340});
   Row(tool, 7,
@@ -444,7 +444,7 @@ void BuildStep2Groups(Shell& s, AnalysisTool tool) {
        {{.kind = dateKind,
          .row = 2,
          .label = cg ? "Start date of the intervention" : "Start date of the study period",
-         .colour = shell::RowColourA,
+         .colour = shared::RowColourA,
          .y = 0,
          .help = cg ? Desc(18, "  ") : Desc(19)},
         {.kind = dateKind,
@@ -455,11 +455,11 @@ void BuildStep2Groups(Shell& s, AnalysisTool tool) {
                {.kind = kRowGroupSelector,
                 .row = 4,
                 .label = cg ? "Occupational group number:" : "Occupational group number",
-                .colour = shell::HeadingColour,
+                .colour = shared::HeadingColour,
                 .help = Desc(cg ? 22 : 23),
                 .helpX = cg ? 330 : 340});
   int bar = ui::ui_create_container(-1, 0, y4 - 1, s.width, ScaleY(30), ui::kContainerBorder);
-  shell::StyleGadget(bar, shell::DarkBlueColour, shell::AccentOrangeColour, 4);
+  shared::StyleGadget(bar, shared::DarkBlueColour, shared::AccentOrangeColour, 4);
   if (cg) {
     HeadingLabel(515, 0, 250, "Non-intervention Department");
     HeadingLabel(795, 0, 220, "Intervention Department");
@@ -469,7 +469,7 @@ void BuildStep2Groups(Shell& s, AnalysisTool tool) {
   }
   ui::ui_pop_parent();
   int groups = ui::ui_create_scroll_area(-1, 0, Bottom(bar), s.width - (cg ? 5 : 2),
-                                         Round(312 * shell::LayoutScaleY + 3),
+                                         Round(312 * shared::LayoutScaleY + 3),
                                          s.width - (cg ? 23 : 20), ScaleY(530), 30, 0);
   ui::ui_set_gadget_accessible(groups, "Occupational groups", "", 0);
   Row(tool, 7,
@@ -539,9 +539,9 @@ std::string NoteHelp(AnalysisTool tool) {
 int NoteButton(int x, const std::string& caption) {
   int button = ui::ui_create_button(-1, ScaleX(x), ScaleY(4), ScaleX(130), ScaleY(22), caption, 0);
   ui::ui_set_gadget_font(button, 14);
-  shell::ColourGadget(button, kBlack, shell::RowColourA);
-  shell::RegisterHoverGadget(button, shell::kHoverColouredButton, shell::RowColourA,
-                             shell::LinkBlueColour, shell::RowColourA, kBlack);
+  shared::ColourGadget(button, kBlack, shared::RowColourA);
+  app::RegisterHoverGadget(button, app::kHoverColouredButton, shared::RowColourA,
+                           shared::LinkBlueColour, shared::RowColourA, kBlack);
   return button;
 }
 
@@ -549,10 +549,10 @@ int NoteButton(int x, const std::string& caption) {
 // loaded analysis shows over the strip.
 void RetrievalHeader(Shell& s, int height, const std::vector<HeadingText>& labels) {
   AnalysisTool tool = s.tool;
-  int* widgets = shell::RetrievalWidgets[tool - 1];
+  int* widgets = shared::RetrievalWidgets[tool - 1];
   int bar = OpenHeadingBar(s, height);
   int strip = ui::ui_create_container(-1, 0, 0, ScaleX(1200), ScaleY(30), 0);
-  ui::ui_set_gadget_color(strip, ui::kColourBack, shell::RowColourA);
+  ui::ui_set_gadget_color(strip, ui::kColourBack, shared::RowColourA);
   SentenceLabel(tool == kBA
                     ? "  Retrieve incidents already entered in the incident cost calculator "
                       "database:"
@@ -563,12 +563,12 @@ void RetrievalHeader(Shell& s, int height, const std::vector<HeadingText>& label
   for (const HeadingText& l : labels) HeadingLabel(l.x, l.y, l.width, l.text);
   int panel = ui::ui_create_container(-1, 0, -1, s.width, ScaleY(31),
                                       tool == kPI ? 0 : ui::kContainerBorder);
-  ui::ui_set_gadget_color(panel, ui::kColourBack, shell::CalculatedColour);
+  ui::ui_set_gadget_color(panel, ui::kColourBack, shared::CalculatedColour);
   int inner = ui::ui_create_container(-1, 0, 0, s.width - 15, ScaleY(30), 0);
-  ui::ui_set_gadget_color(inner, ui::kColourBack, shell::CalculatedColour);
+  ui::ui_set_gadget_color(inner, ui::kColourBack, shared::CalculatedColour);
   Label(ScaleX(10), ScaleY(5), ScaleX(800), ScaleY(45),
         "NOTE: Incident data may have changed. To update the analysis press Update.", 0,
-        shell::CalculatedColour, kBlack, 14);
+        shared::CalculatedColour, kBlack, 14);
   widgets[3] = NoteButton(865, "Dismiss");
   widgets[2] = NoteButton(715, "Update");
   HelpIcon(0, ui::ui_gadget_height(inner), 43, NoteHelp(tool), 515, "Updating incident data");
@@ -654,11 +654,11 @@ void BuildStep3Retrieval(Shell& s) {
   else
     RetrievalHeader(s, 60, {{600, 30, 400, "              Both departments      "}});
   int area = ContentScroll(s, 2, ScaleY(ba ? 950 : 1000));
-  shell::RetrievalWidgets[tool - 1][4] = area;
+  shared::RetrievalWidgets[tool - 1][4] = area;
   Rows(tool, 6, CriteriaRows(tool));
   int captionsEnd = 0;
   int y6 = DepartmentRows(tool, &captionsEnd);
-  const int c = shell::CalculatedColour;
+  const int c = shared::CalculatedColour;
   Rows(tool, 6,
        {{.kind = kRowIncidentTotal,
          .row = 11,
@@ -691,26 +691,26 @@ void BuildStep3Split(Shell& s) {
   RetrievalHeader(s, 30, {});
   const int y0 = s.top;
   const int h = s.height - y0;
-  const int orange = shell::AccentOrangeColour;
-  int holder = ui::ui_create_container(-1, Round(1024 * shell::LayoutScaleX) - 14, y0, 30, h, 0);
+  const int orange = shared::AccentOrangeColour;
+  int holder = ui::ui_create_container(-1, Round(1024 * shared::LayoutScaleX) - 14, y0, 30, h, 0);
   ui::ui_set_gadget_color(holder, ui::kColourBack, orange);
   int bar = ui::ui_create_scroll_area(-1, -7, 0, 23, h + 17, s.width - 23, s.height + ScaleY(1800),
                                       30, 0);
-  ui::ui_set_gadget_color(bar, ui::kColourBack, shell::MidGreyColour);
+  ui::ui_set_gadget_color(bar, ui::kColourBack, shared::MidGreyColour);
   ui::ui_set_gadget_accessible(bar, StepName(3), "", 0);
   ui::ui_pop_parent();
   ui::ui_pop_parent();
-  shell::RetrievalWidgets[tool - 1][4] = bar;
-  int clip = ui::ui_create_container(-1, 0, y0 - 1, Round(1024 * shell::LayoutScaleX) - 13, h, 0);
+  shared::RetrievalWidgets[tool - 1][4] = bar;
+  int clip = ui::ui_create_container(-1, 0, y0 - 1, Round(1024 * shared::LayoutScaleX) - 13, h, 0);
   ui::ui_set_gadget_color(clip, ui::kColourBack, orange);
   int upper =
-      ui::ui_create_scroll_area(-1, 0, 0, Round(1024 * shell::LayoutScaleX) + 3, h + 2,
+      ui::ui_create_scroll_area(-1, 0, 0, Round(1024 * shared::LayoutScaleX) + 3, h + 2,
                                 s.width - 23, s.height + ScaleY(1750), 1, ui::kContainerBorder);
-  ui::ui_set_gadget_color(upper, ui::kColourBack, shell::RowColourA);
+  ui::ui_set_gadget_color(upper, ui::kColourBack, shared::RowColourA);
   ui::ui_set_gadget_accessible(upper, "Incidents to retrieve", "", 0);
   Rows(tool, 6, CriteriaRows(tool));
   int y6 = DepartmentRows(tool, nullptr);
-  const int c = shell::CalculatedColour;
+  const int c = shared::CalculatedColour;
   Row(tool, 6,
       {.kind = kRowHeading,
        .row = 30,
@@ -727,7 +727,7 @@ void BuildStep3Split(Shell& s) {
                .colour = c,
                .required = 1});
   PotentialInterventionSplitLimit = y;
-  const int blue = shell::DarkBlueColour;
+  const int blue = shared::DarkBlueColour;
   const int f = ui::kLabelCentreImage;
   Label(0, y, ScaleX(1030), ScaleY(30), "", f, blue, orange, 4);
   Label(ScaleX(318), y, ScaleX(1030), ScaleY(30), "Existing Situation", f, blue, orange, 4);
@@ -737,7 +737,7 @@ void BuildStep3Split(Shell& s) {
   Row(tool, 6, {.kind = kRowRetrieve, .row = 8, .y = y6});
   int lower = ui::ui_create_scroll_area(-1, 0, Bottom(justification) - 1, s.width, h, s.width - 23,
                                         s.height + ScaleY(750), 1, ui::kContainerBorder);
-  ui::ui_set_gadget_color(lower, ui::kColourBack, shell::RowColourA);
+  ui::ui_set_gadget_color(lower, ui::kColourBack, shared::RowColourA);
   ui::ui_set_gadget_accessible(lower, "Estimated change in incidents", "", 0);
   Rows(tool, 6,
        {{.kind = kRowIncidentEstimate,
@@ -783,7 +783,7 @@ void BuildStep4(AnalysisTool tool) {
   Shell s = OpenPage(tool, 4);
   HeadingBar(s, 30, {{475, 0, 120, "Details"}, {820, 0, 120, "Amount"}});
   ContentScroll(s, 2, ScaleY(500));
-  const int heading = shell::HeadingColour;
+  const int heading = shared::HeadingColour;
   auto cost = [](int row, const char* label, const std::string& help) {
     return PageRow{.kind = kRowInterventionCost,
                    .row = row,
@@ -823,7 +823,7 @@ void BuildStep4(AnalysisTool tool) {
         {.kind = kRowChange,
          .row = 20,
          .label = "Total intervention costs",
-         .colour = shell::CalculatedColour,
+         .colour = shared::CalculatedColour,
          .prefix = "$"}});
   ClosePage();
 }
@@ -860,8 +860,8 @@ std::vector<std::string> GuidanceTexts(AnalysisTool tool) {
 int GuidanceImage(const std::vector<std::string>& texts, int* lastLine) {
   int image = ui::img_create_blank(-1, ScaleX(500), ScaleY(500));
   ui::draw_begin(ui::img_drawing_target(image));
-  ui::draw_rect_colored(0, 0, ScaleX(500), ScaleY(500), shell::RowColourA);
-  ui::draw_set_back_color(shell::RowColourA);
+  ui::draw_rect_colored(0, 0, ScaleX(500), ScaleY(500), shared::RowColourA);
+  ui::draw_set_back_color(shared::RowColourA);
   ui::draw_set_front_color(kBlack);
   ui::draw_select_font(ui::font_handle(17));
   const double factors[5] = {2.0, 1.3, 1.3, 2.0, 2.0};
@@ -869,8 +869,8 @@ int GuidanceImage(const std::vector<std::string>& texts, int* lastLine) {
   for (int i = 0; i < 5; ++i) {
     bool first = i == 0;
     int x = (i == 0 || i == 4) ? 0 : ScaleX(25);
-    y = shell::PrintWrappedParagraph(texts[i], factors[i], x, first ? ScaleX(475) : -1,
-                                     first ? 5 : -1, (i == 0 || i == 4) ? 0 : 2, -1, -1);
+    y = shared::PrintWrappedParagraph(texts[i], factors[i], x, first ? ScaleX(475) : -1,
+                                      first ? 5 : -1, (i == 0 || i == 4) ? 0 : 2, -1, -1);
   }
   ui::draw_end();
   *lastLine = y;
@@ -894,19 +894,19 @@ void BuildStep5(AnalysisTool tool) {
   int field =
       ui::ui_create_edit_field(-1, ScaleX(520), yL, ScaleX(70), ScaleY(20), "0", ui::kEditRight);
   ui::ui_set_gadget_accessible(field, question + ", in per cent", "", 0);
-  ui::ui_set_gadget_color(field, ui::kColourBack, shell::NumericFieldColour);
+  ui::ui_set_gadget_color(field, ui::kColourBack, shared::NumericFieldColour);
   Cell(tool, 4, 2, 1, 2) = field;
   int percent = ui::ui_create_label(-1, ScaleX(596), yL, ScaleX(10), ScaleY(20), "%", 0);
-  ui::ui_set_gadget_color(percent, ui::kColourBack, shell::RowColourA);
+  ui::ui_set_gadget_color(percent, ui::kColourBack, shared::RowColourA);
   ui::ui_set_gadget_font(percent, 14);
   int holder = ui::ui_create_container(-1, ScaleX(610), tool == kBA ? yL - 3 : yL, ScaleX(400),
                                        ScaleY(60), 0);
-  ui::ui_set_gadget_color(holder, ui::kColourBack, shell::RowColourA);
+  ui::ui_set_gadget_color(holder, ui::kColourBack, shared::RowColourA);
   int icon = tool == kBA
                  ? ui::ui_create_picture_plain(-1, ScaleX(50), 0, ScaleX(30), ScaleY(25), 40)
                  : ui::ui_create_picture_plain(-1, ScaleX(50), 0, 30, 25, 40);
-  shell::NameHelpIcon(icon, "percentage productivity change");
-  shell::RegisterHelpText(
+  app::NameHelpIcon(icon, "percentage productivity change");
+  app::RegisterHelpText(
       "Increases in productivity are given a positive sign and decreases a negative sign.", -1,
       icon);
   ui::ui_pop_parent();
@@ -919,7 +919,7 @@ void BuildStep5(AnalysisTool tool) {
        .label = By(tool, "Estimated value of productivity changes in the After Period",
                    "Estimated value of productivity changes in the Intervention Department",
                    "Estimated value of productivity changes with the potential intervention "),
-       .colour = shell::CalculatedColour,
+       .colour = shared::CalculatedColour,
        .y = ScaleY(420),
        .prefix = "$",
        .required = 0,
@@ -988,7 +988,7 @@ void BuildStep6(AnalysisTool tool) {
                   .row = 5,
                   .label = pi ? "Potential change in turnover costs due to the intervention"
                               : "Change in turnover costs",
-                  .colour = shell::CalculatedColour,
+                  .colour = shared::CalculatedColour,
                   .prefix = "$",
                   .help = pi ? "" : Letter(t, tool == kBA ? 'G' : 'H')});
   Rows(tool, 3, rows);
@@ -1000,12 +1000,12 @@ void BuildStep6(AnalysisTool tool) {
 int Panel(AnalysisTool tool, int y, int height) {
   int panel =
       ui::ui_create_container(-1, 0, y, ui::ui_gadget_width(ScreenOf(tool)), ScaleY(height), 0);
-  ui::ui_set_gadget_color(panel, ui::kColourBack, shell::RowColourA);
+  ui::ui_set_gadget_color(panel, ui::kColourBack, shared::RowColourA);
   return panel;
 }
 
 std::vector<PageRow> RateGroupRows() {
-  const int a = shell::RowColourA;
+  const int a = shared::RowColourA;
   std::vector<PageRow> rows = {{.kind = kRowRateGroupPeriods, .row = 6, .colour = a},
                                {.kind = kRowRateGroupHeadings, .row = 7, .colour = a}};
   for (int row = 8; row <= 13; ++row)
@@ -1024,13 +1024,13 @@ void BuildStep7(AnalysisTool tool) {
   ContentScroll(s, 5, ScaleY(By(tool, 100, 200, 450)), 26, 10, ui::kContainerSunken);
   const char* const* t = InsuranceHelp;
   const bool pi = tool == kPI;
-  const int a = shell::RowColourA, c = shell::CalculatedColour;
+  const int a = shared::RowColourA, c = shared::CalculatedColour;
   int* panels = ExperienceRatingPanels[tool];
   Row(tool, 2,
       {.kind = kRowHeading,
        .row = 2,
        .label = "Workers' compensation costs",
-       .colour = shell::LightGreyColour,
+       .colour = shared::LightGreyColour,
        .y = 0});
   int y3 = Row(tool, 2,
                {.kind = kRowExperienceRating,
@@ -1054,7 +1054,7 @@ void BuildStep7(AnalysisTool tool) {
     Rows(tool, 2,
          {{.kind = kRowExistingInsurance,
            .row = 15,
-           .label = "Your existing workers compensation insurance" + shell::LineBreakText +
+           .label = "Your existing workers compensation insurance" + shared::LineBreakText +
                     "costs during the study period:",
            .colour = a,
            .yOffset = 20},
@@ -1064,7 +1064,7 @@ void BuildStep7(AnalysisTool tool) {
            .label = "Estimate the percentage change in your compensation costs due to the "
                     "potential intervention",
            .colour = a}});
-  Row(tool, 2, {.kind = kRowSpacer, .row = 14, .colour = shell::HeadingColour});
+  Row(tool, 2, {.kind = kRowSpacer, .row = 14, .colour = shared::HeadingColour});
   ui::ui_pop_parent();
   panels[1] = Panel(tool, y3, pi ? 300 : 350);
   Row(tool, 2,
@@ -1085,7 +1085,7 @@ void BuildStep7(AnalysisTool tool) {
          .label = "Estimate the number of claims your organization might have with the potential "
                   "intervention:",
          .colour = a});
-    ui::ui_set_gadget_color(Cell(tool, 2, 22, 1, 0), ui::kColourText, shell::DarkBlueColour);
+    ui::ui_set_gadget_color(Cell(tool, 2, 22, 1, 0), ui::kColourText, shared::DarkBlueColour);
     Rows(tool, 2,
          {{.kind = kRowClaimsPeriods, .row = 19, .colour = a},
           {.kind = kRowClaimsHeadings, .row = 20, .colour = a},
@@ -1195,7 +1195,7 @@ void BuildStep8(AnalysisTool tool) {
   ui::ui_set_gadget_accessible(top, StepName(8), "", 0);
   const char* const* t = SummaryHelp;
   const bool ba = tool == kBA, cg = tool == kCG, pi = tool == kPI;
-  const int c = shell::CalculatedColour, c2 = shell::CalculatedColour2;
+  const int c = shared::CalculatedColour, c2 = shared::CalculatedColour2;
   const std::string tab = ba ? "" : "\t";
   Rows(tool, 1,
        {{.kind = kRowSummary,
@@ -1336,7 +1336,7 @@ void BuildStep8(AnalysisTool tool) {
     net.pop_back();
     payback.pop_back();
   }
-  const int r = shell::ResultColour;
+  const int r = shared::ResultColour;
   Rows(tool, 1,
        {{.kind = kRowResultCaptions, .row = 24},
         {.kind = kRowResult,

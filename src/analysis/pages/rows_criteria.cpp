@@ -4,10 +4,10 @@
 #include <tuple>
 
 #include "analysis/pages/rows_internal.h"
-#include "shell/field_behaviours.h"
-#include "shell/gadget_colouring.h"
-#include "shell/gadget_routines.h"
-#include "shell/hover.h"
+#include "app/hover.h"
+#include "shared/field_behaviours.h"
+#include "shared/gadget_colouring.h"
+#include "shared/gadget_routines.h"
 #include "ui/text.h"
 #include "ui/ui.h"
 
@@ -15,8 +15,8 @@ namespace analysis::rows {
 
 namespace {
 
-using shell::ScaleX;
-using shell::ScaleY;
+using shared::ScaleX;
+using shared::ScaleY;
 
 // Heights of a criteria row: container, row label, list box.
 struct Heights {
@@ -26,30 +26,30 @@ struct Heights {
 struct CriteriaKind {
   int kind;
   const char* allItem;  // the first item, standing for every value (item data 100)
-  const shell::CodeList* codes;
+  const shared::CodeList* codes;
   Heights heights[3];  // before and after, concurrent groups, potential intervention
 };
 
 const CriteriaKind kCriteria[] = {
     {kRowIncidentTypeList,
      "ALL TYPES",
-     &shell::IncidentTypeCodes,
+     &shared::IncidentTypeCodes,
      {{120, 120, 103}, {120, 120, 103}, {120, 120, 103}}},
     {kRowInjuryNatureList,
      "ALL NATURES",
-     &shell::InjuryNatureCodes,
+     &shared::InjuryNatureCodes,
      {{210, 210, 190}, {220, 220, 203}, {210, 130, 190}}},
     {kRowBodyPartList,
      "ALL PARTS",
-     &shell::BodyPartCodes,
+     &shared::BodyPartCodes,
      {{230, 140, 210}, {230, 140, 210}, {230, 140, 210}}},
     {kRowIncidentCauseList,
      "ALL CAUSES",
-     &shell::IncidentCauseCodes,
+     &shared::IncidentCauseCodes,
      {{220, 220, 203}, {220, 220, 203}, {220, 220, 203}}},
     {kRowWorkerCategoryList,
      "ALL CATEGORIES",
-     &shell::WorkerCategoryCodes,
+     &shared::WorkerCategoryCodes,
      {{120, 120, 103}, {120, 120, 103}, {120, 120, 103}}},
 };
 
@@ -92,9 +92,9 @@ void CriteriaList(const CriteriaKind& kind) {
   for (int c = 0; c < columns.count; ++c) {
     int list = ListBox(columns.x[c], 10, columns.width, h.list);
     Record(c + 1, 2, Named(list, columns.count == 2 ? c + 1 : 0));
-    shell::AddListItemWithData(list, -1, kind.allItem, kAllItemData);
-    shell::FillGadgetFromCodeList(list, *kind.codes);
-    shell::AttachExclusiveAllList(list);
+    shared::AddListItemWithData(list, -1, kind.allItem, kAllItemData);
+    shared::FillGadgetFromCodeList(list, *kind.codes);
+    shared::AttachExclusiveAllList(list);
     ui::ui_set_gadget_state(list, 0);
   }
   bool blank = kind.kind == kRowIncidentTypeList || kind.kind == kRowInjuryNatureList;
@@ -109,8 +109,8 @@ void NameList() {
   for (int c = 0; c < columns.count; ++c) {
     int list = ListBox(columns.x[c], 15, columns.width, 103);
     Record(c + 1, 2, Named(list, columns.count == 2 ? c + 1 : 0));
-    shell::SetGadgetProperty(list, "savetype", 1);
-    shell::AttachExclusiveAllList(list);
+    shared::SetGadgetProperty(list, "savetype", 1);
+    shared::AttachExclusiveAllList(list);
   }
   if (Row.kind == kRowDepartmentList && Row.tool == kToolPotentialIntervention) BlankSecondColumn();
 }
@@ -118,10 +118,10 @@ void NameList() {
 void DepartmentCaptions() {
   OpenRow(30, true, Row.colour);
   int band = ui::ui_create_container(-1, 0, 0, ScaleX(1200), ScaleY(30), 0);
-  shell::StyleGadget(band, shell::DarkBlueColour, shell::AccentOrangeColour, kFontCaption);
+  shared::StyleGadget(band, shared::DarkBlueColour, shared::AccentOrangeColour, kFontCaption);
   for (auto [x, w, text] : {std::tuple{500.0, 300.0, "Non-intervention Department"},
                             std::tuple{770.0, 270.0, "Intervention Department"}})
-    StyledLabel(x, 0, w, 30, text, kMidLeft, shell::DarkBlueColour, shell::AccentOrangeColour,
+    StyledLabel(x, 0, w, 30, text, kMidLeft, shared::DarkBlueColour, shared::AccentOrangeColour,
                 kFontCaption);
   ui::ui_pop_parent();
 }
@@ -129,15 +129,15 @@ void DepartmentCaptions() {
 void RetrieveButton() {
   OpenRow(55, true, Row.colour);
   int button = ui::ui_create_image_button(-1, ScaleX(PerTool(380, 500, 500)), ScaleY(5),
-                                          ScaleX(500), ScaleY(45), shell::ImageRetrieve, 0);
+                                          ScaleX(500), ScaleY(45), shared::ImageRetrieve, 0);
   ui::ui_set_gadget_accessible(button, "Retrieve incidents matching the criteria", "", 0);
   Record(1, 2, button);
   auto hover = [&] {
-    shell::RegisterHoverGadget(button, shell::kHoverImage, shell::ImageRetrieveHover,
-                               shell::ImageRetrieve, -1, -1);
+    app::RegisterHoverGadget(button, app::kHoverImage, shared::ImageRetrieveHover,
+                             shared::ImageRetrieve, -1, -1);
   };
   if (Row.tool == kToolBeforeAfter) hover();
-  shell::ColourGadget(button, shell::AccentOrangeColour, shell::NavyColour);
+  shared::ColourGadget(button, shared::AccentOrangeColour, shared::NavyColour);
   if (Row.tool != kToolBeforeAfter) hover();
   struct Status {
     double x, y, w, h;
@@ -149,8 +149,8 @@ void RetrieveButton() {
                       {0, 10, 500, 35, "* Incidents successfully retrieved *"});
   Record(1, 1,
          StyledLabel(status.x, status.y, status.w, status.h, status.text,
-                     ui::kLabelCentre | ui::kLabelCentreImage, shell::RowColourA,
-                     shell::DarkBlueColour, shell::RowLabelFont));
+                     ui::kLabelCentre | ui::kLabelCentreImage, shared::RowColourA,
+                     shared::DarkBlueColour, shared::RowLabelFont));
 }
 
 void IncidentTotal() {
@@ -181,9 +181,9 @@ void IncidentEstimate() {
   std::string type = ui::text_to_upper(Row.label);
   RecordAt(
       r, 1, 0,
-      StyledLabel(10, 5, 500, 40, type, 0, Row.colour, shell::NavyColour, shell::RowLabelFont));
+      StyledLabel(10, 5, 500, 40, type, 0, Row.colour, shared::NavyColour, shared::RowLabelFont));
   int count = StyledLabel(10, 45, 243, 80, "Number of incidents", ui::kLabelRight, Row.colour,
-                          kBlack, shell::RowLabelFont);
+                          kBlack, shared::RowLabelFont);
   // Each value is named by the incident type and its line's caption.
   auto line = [&](int label, const std::string& caption) {
     Row.question = ui::ui_caption_text(type) + ", " + caption;
@@ -194,7 +194,7 @@ void IncidentEstimate() {
   };
   auto estimate = [&](double y) {
     int field = Field(495, y, 100, 20, "0", ui::kEditRight);
-    ui::ui_set_gadget_color(field, ui::kColourBack, shell::NumericFieldColour);
+    ui::ui_set_gadget_color(field, ui::kColourBack, shared::NumericFieldColour);
     return field;
   };
   auto justification = [&](double y) {
@@ -208,12 +208,12 @@ void IncidentEstimate() {
   RecordAt(r, 2, 1, Named(estimate(45), 2));
   RecordAt(r, 2, 2, NamedAs(justification(45), justify));
   int average = StyledLabel(10, 85, 243, 80, "Average cost per incident", ui::kLabelRight,
-                            Row.colour, kBlack, shell::RowLabelFont);
+                            Row.colour, kBlack, shared::RowLabelFont);
   RecordAt(r + 1, 1, 0, average);
-  int image = Row.colour == shell::RowColourA ? 40 : 41;
+  int image = Row.colour == shared::RowColourA ? 40 : 41;
   int help = ui::ui_create_picture(-1, ScaleX(15), ScaleY(85), ScaleX(30), ScaleY(25), image, 0);
-  shell::NameHelpIcon(help, "Average cost per incident");
-  shell::RegisterHelpText(kAverageCostHelp, -1, help);
+  app::NameHelpIcon(help, "Average cost per incident");
+  app::RegisterHelpText(kAverageCostHelp, -1, help);
   line(average, "Average cost per incident");
   const std::string dollars = UnitWords("$", "");
   RecordAt(r + 1, 1, 2, Named(existing(85), 1, dollars));

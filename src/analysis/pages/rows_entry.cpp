@@ -3,17 +3,17 @@
 #include <cmath>
 
 #include "analysis/pages/rows_internal.h"
-#include "shell/field_behaviours.h"
-#include "shell/gadget_routines.h"
-#include "shell/text_routines.h"
+#include "shared/field_behaviours.h"
+#include "shared/gadget_routines.h"
+#include "shared/text_routines.h"
 #include "ui/ui.h"
 
 namespace analysis::rows {
 
 namespace {
 
-using shell::ScaleX;
-using shell::ScaleY;
+using shared::ScaleX;
+using shared::ScaleY;
 
 // Kinds 1 and 3: a number per column; kind 3's long label wraps from the top.
 void TwoColumnEntry(bool wrappedLabel) {
@@ -37,8 +37,8 @@ void TwoColumnEntry(bool wrappedLabel) {
 int WeekdayPicker(double x, double w) {
   int picker =
       ui::ui_create_date_picker(-1, ScaleX(x), ScaleY(15), ScaleX(w), ScaleY(20), "", 0, 0);
-  ui::ui_set_gadget_text(picker, shell::NamedDateMask(picker));
-  shell::SetGadgetProperty(picker, "datestyle", 1);
+  ui::ui_set_gadget_text(picker, shared::NamedDateMask(picker));
+  shared::SetGadgetProperty(picker, "datestyle", 1);
   return picker;
 }
 
@@ -87,29 +87,30 @@ std::string SecondCaption(const std::string& label) {
 
 // Kind 7: which of the ten occupational groups the rows below describe.
 void GroupSelector() {
-  OpenRow(30, true, shell::DarkBlueColour);
-  Row.labelGadget = StyledLabel(10, 0, 270, 30, Row.label, kMidLeft, shell::DarkBlueColour,
-                                shell::AccentOrangeColour, shell::RowLabelFont);
+  OpenRow(30, true, shared::DarkBlueColour);
+  Row.labelGadget = StyledLabel(10, 0, 270, 30, Row.label, kMidLeft, shared::DarkBlueColour,
+                                shared::AccentOrangeColour, shared::RowLabelFont);
   Record(1, 0, Row.labelGadget);
   int display =
       StyledLabel(240, 2, 30, 22, "1", ui::kLabelCentre | ui::kLabelCentreImage | ui::kLabelBorder,
-                  shell::CalculatedColour, kBlack, kFontValue);
+                  shared::CalculatedColour, kBlack, kFontValue);
   Record(1, 3, Named(display, 0));
   int number = ui::ui_create_edit_field(
       -1, 0, 0, 0, 0, "1",
       ui::kEditNoFrame | ui::kEditReadOnly | ui::kEditCentre | ui::kEditNoTabStop);
   ui::ui_set_gadget_user_value(number, 1);
   Record(1, 2, Named(number, 0));
-  int left = static_cast<int>(271 * shell::LayoutScaleX);
-  int width = static_cast<int>(30 * shell::LayoutScaleX);
+  int left = static_cast<int>(271 * shared::LayoutScaleX);
+  int width = static_cast<int>(30 * shared::LayoutScaleX);
   Named(ui::ui_create_up_down(-1, left, ui::ui_gadget_y(display) + 1, width,
                               ui::ui_gadget_height(display) - 1, number, 1, 10),
         0);
-  int caption = StyledLabel(PerTool(415, 390, 415), 0, 180, 30, SecondCaption(Row.label), kMidLeft,
-                            shell::DarkBlueColour, shell::AccentOrangeColour, shell::RowLabelFont);
+  int caption =
+      StyledLabel(PerTool(415, 390, 415), 0, 180, 30, SecondCaption(Row.label), kMidLeft,
+                  shared::DarkBlueColour, shared::AccentOrangeColour, shared::RowLabelFont);
   Record(2, 1, caption);
   int name = Field(600, 3, PerTool(390, 400, 400), 22, "", ui::kEditCentre);
-  shell::StyleGadget(name, kWhite, shell::NavyColour, shell::RowLabelFont);
+  shared::StyleGadget(name, kWhite, shared::NavyColour, shared::RowLabelFont);
   ui::ui_set_gadget_accessible(name, ui::ui_caption_text(SecondCaption(Row.label)), "", caption);
   Record(2, 2, name);
 }
@@ -121,7 +122,7 @@ void Description() {
   int text = ui::ui_create_rich_edit(-1, ScaleX(PerTool(400, 430, 400)), ScaleY(7), ScaleX(500),
                                      ScaleY(35), ui::kRichWordWrap);
   Record(1, 2, Named(text, 0));
-  shell::AttachEntryField(text);
+  shared::AttachEntryField(text);
 }
 
 // Kind 48: free text describing the cost, then its amount.

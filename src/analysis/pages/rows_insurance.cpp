@@ -2,16 +2,16 @@
 // the experience-rating question, rate-group table, premium, claims table and the potential
 // intervention tool's insurance estimates of Step 7.
 #include "analysis/pages/rows_internal.h"
-#include "shell/gadget_routines.h"
-#include "shell/hover.h"
+#include "app/hover.h"
+#include "shared/gadget_routines.h"
 #include "ui/ui.h"
 
 namespace analysis::rows {
 
 namespace {
 
-using shell::ScaleX;
-using shell::ScaleY;
+using shared::ScaleX;
+using shared::ScaleY;
 
 // A figure stands on its box's middle line, as a field's figure does.
 constexpr int kValueBoxFlags = ui::kLabelRight | ui::kLabelCentreImage | ui::kLabelBorder;
@@ -33,7 +33,7 @@ std::string TableColumn(const std::string& heading, int column) {
 
 // A computed figure that cannot be typed into.
 int ValueBox(double x, double y, double w) {
-  return BackLabel(x, y, w, 20, "", kValueBoxFlags, shell::CalculatedColour);
+  return BackLabel(x, y, w, 20, "", kValueBoxFlags, shared::CalculatedColour);
 }
 
 // "$" or "%" beside a value.
@@ -87,9 +87,9 @@ void ExperienceRating() {
   int combo = ui::ui_create_combo_box(-1, ScaleX(500), ScaleY(PerTool(17, 20, 20)), ScaleX(70),
                                       ScaleY(20), 0);
   Record(1, 2, Named(combo, 0));
-  shell::AddListItemWithData(combo, -1, "CER", 0);
-  shell::AddListItemWithData(combo, -1, "MRP", 1);
-  shell::AddListItemWithData(combo, -1, "None", 99);
+  shared::AddListItemWithData(combo, -1, "CER", 0);
+  shared::AddListItemWithData(combo, -1, "MRP", 1);
+  shared::AddListItemWithData(combo, -1, "None", 99);
 }
 
 void QuestionLine() {
@@ -101,21 +101,21 @@ void Premium() {
   OpenRow(35, false, Row.colour);
   RowLabel(10, 0, 800, 35, kMidLeft);
   Record(1, 2, Named(NumericField(PerTool(775, 775, 625), 6, 70, 20, 0), 0, UnitWords("$", "")));
-  UnitLabel(PerTool(765, 765, 615), 8, "$", shell::RowColourA);
+  UnitLabel(PerTool(765, 765, 615), 8, "$", shared::RowColourA);
 }
 
 void RateGroupPeriods() {
   OpenRow(35, false, Row.colour);
   if (Row.tool == kToolBeforeAfter) {
-    Record(1, 0, Caption(100, 140, "Before Period", shell::DarkBlueColour, shell::RowLabelFont));
-    Record(1, 2, Caption(300, 140, "After Period", shell::DarkBlueColour, shell::RowLabelFont));
+    Record(1, 0, Caption(100, 140, "Before Period", shared::DarkBlueColour, shared::RowLabelFont));
+    Record(1, 2, Caption(300, 140, "After Period", shared::DarkBlueColour, shared::RowLabelFont));
   } else if (Row.tool == kToolConcurrentGroups) {
     Record(1, 0,
-           Caption(50, 240, "Non-intervention Department", shell::DarkBlueColour,
-                   shell::RowLabelFont));
+           Caption(50, 240, "Non-intervention Department", shared::DarkBlueColour,
+                   shared::RowLabelFont));
     Record(
         1, 2,
-        Caption(350, 220, "Intervention Department", shell::DarkBlueColour, shell::RowLabelFont));
+        Caption(350, 220, "Intervention Department", shared::DarkBlueColour, shared::RowLabelFont));
   }
 }
 
@@ -133,9 +133,9 @@ const char* const kRatingFactorHelp =
 void HelpPicture(double x, double y, const std::string& text, int iconX,
                  const std::string& column) {
   int picture = ui::ui_create_picture(-1, ScaleX(x), ScaleY(y), ScaleX(30), ScaleY(25),
-                                      shell::ImageHelpIconFirst, 0);
-  shell::NameHelpIcon(picture, column);
-  shell::RegisterHelpText(text, iconX, picture);
+                                      shared::ImageHelpIconFirst, 0);
+  app::NameHelpIcon(picture, column);
+  app::RegisterHelpText(text, iconX, picture);
 }
 
 int SubCaption(double x, const std::string& text) {
@@ -191,7 +191,7 @@ void RateGroup() {
          NamedAs(NumericField(l.factorX, 10, l.factorW, 20, 0),
                  PerTool<std::string>("WIB Rating factor", kRatingFactor, kRatingFactor),
                  UnitWords("", "%")));
-  UnitLabel(l.percentX, 12, "%", shell::RowColourA);
+  UnitLabel(l.percentX, 12, "%", shared::RowColourA);
 }
 
 // The two background panels of the potential intervention tool's claims table.
@@ -205,22 +205,22 @@ void ClaimsPeriods() {
     bool ba = Row.tool == kToolBeforeAfter;
     Record(1, 0,
            Caption(ba ? 190 : 150, ba ? 140 : 240,
-                   ba ? "Before Period" : "Non-intervention Department", shell::DarkBlueColour,
-                   shell::RowLabelFont));
+                   ba ? "Before Period" : "Non-intervention Department", shared::DarkBlueColour,
+                   shared::RowLabelFont));
     Record(1, 2,
            Caption(ba ? 590 : 560, ba ? 140 : 220, ba ? "After Period" : "Intervention Department",
-                   shell::DarkBlueColour, shell::RowLabelFont));
+                   shared::DarkBlueColour, shared::RowLabelFont));
     return;
   }
   auto caption = [](double x, double w, const char* text, int back) {
-    return StyledLabel(x, 0, w, 35, text, kMidLeft, back, shell::DarkBlueColour,
-                       shell::RowLabelFont);
+    return StyledLabel(x, 0, w, 35, text, kMidLeft, back, shared::DarkBlueColour,
+                       shared::RowLabelFont);
   };
-  ClaimsPanel(10, 370, 35, shell::CalculatedColour);
-  Record(1, 0, caption(110, 140, "Existing Situation", shell::CalculatedColour));
-  ClaimsPanel(380, 670, 35, shell::MidGreyColour);
-  Record(1, 2, caption(520, 140, "Potential Scenario", shell::MidGreyColour));
-  Record(2, 1, caption(770, 270, "Justification for the Estimate", shell::MidGreyColour));
+  ClaimsPanel(10, 370, 35, shared::CalculatedColour);
+  Record(1, 0, caption(110, 140, "Existing Situation", shared::CalculatedColour));
+  ClaimsPanel(380, 670, 35, shared::MidGreyColour);
+  Record(1, 2, caption(520, 140, "Potential Scenario", shared::MidGreyColour));
+  Record(2, 1, caption(770, 270, "Justification for the Estimate", shared::MidGreyColour));
 }
 
 void ClaimsHeadings() {
@@ -237,12 +237,12 @@ void ClaimsHeadings() {
   auto heading = [](double x, const char* text, int back) {
     return StyledLabel(x, 0, 120, 40, text, 0, back, kBlack, kFontValue);
   };
-  ClaimsPanel(10, 370, 35, shell::CalculatedColour);
-  Record(1, 0, heading(30, kOver500, shell::CalculatedColour));
-  Record(1, 2, heading(230, kOver5000, shell::CalculatedColour));
-  ClaimsPanel(380, 670, 35, shell::MidGreyColour);
-  Record(2, 1, heading(430, kOver500, shell::MidGreyColour));
-  Record(2, 2, heading(630, kOver5000, shell::MidGreyColour));
+  ClaimsPanel(10, 370, 35, shared::CalculatedColour);
+  Record(1, 0, heading(30, kOver500, shared::CalculatedColour));
+  Record(1, 2, heading(230, kOver5000, shared::CalculatedColour));
+  ClaimsPanel(380, 670, 35, shared::MidGreyColour);
+  Record(2, 1, heading(430, kOver500, shared::MidGreyColour));
+  Record(2, 2, heading(630, kOver5000, shared::MidGreyColour));
 }
 
 void ClaimsValues() {
@@ -260,12 +260,12 @@ void ClaimsValues() {
     return;
   }
   OpenRow(45, false, Row.colour);
-  ClaimsPanel(10, 370, 45, shell::CalculatedColour);
-  int existing500 = BackLabel(30, 10, 70, 20, "", kSunkenBoxFlags, shell::CalculatedColour);
+  ClaimsPanel(10, 370, 45, shared::CalculatedColour);
+  int existing500 = BackLabel(30, 10, 70, 20, "", kSunkenBoxFlags, shared::CalculatedColour);
   Record(1, 1, name(existing500, kOver500, 1));
-  int existing5000 = BackLabel(230, 10, 70, 20, "", kSunkenBoxFlags, shell::CalculatedColour);
+  int existing5000 = BackLabel(230, 10, 70, 20, "", kSunkenBoxFlags, shared::CalculatedColour);
   Record(1, 2, name(existing5000, kOver5000, 1));
-  ClaimsPanel(380, 670, 45, shell::MidGreyColour);
+  ClaimsPanel(380, 670, 45, shared::MidGreyColour);
   Record(2, 1, name(Field(430, 10, 70, 20, "", ui::kEditRight), kOver500, 2));
   Record(2, 2, name(Field(630, 10, 70, 20, "", ui::kEditRight), kOver5000, 2));
   Record(2, 3, NamedAs(Field(770, 10, 210, 20, "", 0), std::string("Claims, ") + kJustification));
@@ -282,11 +282,12 @@ void ExistingInsurance() {
 
 void InsuranceCaptions() {
   OpenRow(35, false, Row.colour);
-  Record(1, 0, Caption(360, 140, Row.label, shell::DarkBlueColour, shell::RowLabelFont));
-  Record(1, 2, Caption(520, 140, "Potential Scenario", shell::DarkBlueColour, shell::RowLabelFont));
+  Record(1, 0, Caption(360, 140, Row.label, shared::DarkBlueColour, shared::RowLabelFont));
+  Record(1, 2,
+         Caption(520, 140, "Potential Scenario", shared::DarkBlueColour, shared::RowLabelFont));
   Record(2, 1,
-         Caption(700, 300, "Justification for the Estimate", shell::DarkBlueColour,
-                 shell::RowLabelFont));
+         Caption(700, 300, "Justification for the Estimate", shared::DarkBlueColour,
+                 shared::RowLabelFont));
 }
 
 void PercentageEstimate() {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "analysis/pages/analysis_rows.h"
-#include "shell/globals.h"
+#include "shared/globals.h"
 
 namespace analysis::rows {
 
@@ -24,8 +24,8 @@ struct RowBuild {
 extern RowBuild Row;
 
 constexpr int kBlack = 0;
-constexpr int kWhite = shell::Rgb(255, 255, 255);
-constexpr int kRed = shell::Rgb(255, 0, 0);
+constexpr int kWhite = shared::Rgb(255, 255, 255);
+constexpr int kRed = shared::Rgb(255, 0, 0);
 constexpr int kFontMark = 1;            // "Arial" 24 pt, the required mark
 constexpr int kFontCaption = 4;         // "Arial" 14 pt
 constexpr int kFontValue = 14;          // "Arial" 10 pt bold

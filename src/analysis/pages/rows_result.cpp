@@ -3,15 +3,15 @@
 #include <cmath>
 
 #include "analysis/pages/rows_internal.h"
-#include "shell/gadget_routines.h"
+#include "shared/gadget_routines.h"
 #include "ui/ui.h"
 
 namespace analysis::rows {
 
 namespace {
 
-using shell::ScaleX;
-using shell::ScaleY;
+using shared::ScaleX;
+using shared::ScaleY;
 
 // How a value row lays out its label and values (design units).
 struct ValueRow {
@@ -72,10 +72,10 @@ void ValueRowKind() {
 
 void Heading() {
   int extra = Row.tool == kToolBeforeAfter ? 3000 : 0;
-  OpenRow(35, Row.tool != kToolPotentialIntervention, shell::HeadingColour, extra);
+  OpenRow(35, Row.tool != kToolPotentialIntervention, shared::HeadingColour, extra);
   Record(1, 0,
-         StyledLabel(10, 0, 1000, 35, Row.label, kMidLeft, shell::HeadingColour,
-                     shell::AccentOrangeColour, shell::RowLabelFont));
+         StyledLabel(10, 0, 1000, 35, Row.label, kMidLeft, shared::HeadingColour,
+                     shared::AccentOrangeColour, shared::RowLabelFont));
 }
 
 void NumberAndName() {
@@ -86,7 +86,7 @@ void NumberAndName() {
   if (!Row.prefix.empty()) BackLabel(785, 18, 9, 20, Row.prefix, 0, Row.colour);
   if (Row.page != 8 || Row.row != 1) return;
   int marker = StyledLabel(PerTool(650, 650, 600), 15, 200, 25, "* Successfully loaded *", 0,
-                           Row.colour, shell::DarkBlueColour, shell::RowLabelFont);
+                           Row.colour, shared::DarkBlueColour, shared::RowLabelFont);
   ui::ui_set_gadget_hidden(marker, 1);
   Record(2, 1, marker);
 }
@@ -98,12 +98,12 @@ const char* const kResultColumns[3] = {"Calculated benefits less 10%", "Calculat
 // The x in pixels of result column k (0 to 2), counted from the row container's right edge.
 int ResultColumnX(int k) {
   int width = ui::ui_gadget_width(Row.container);
-  return static_cast<int>(std::nearbyint(width - (360 - 120 * k) * shell::LayoutScaleX - 22 - k));
+  return static_cast<int>(std::nearbyint(width - (360 - 120 * k) * shared::LayoutScaleX - 22 - k));
 }
 
 void ResultCaptions() {
-  OpenRow(35, true, shell::ResultColour);
-  const std::string& br = shell::LineBreakText;
+  OpenRow(35, true, shared::ResultColour);
+  const std::string& br = shared::LineBreakText;
   bool ba = Row.tool == kToolBeforeAfter;
   const std::string captions[3] = {
       ba ? "Calculated" + br + "benefits less 10%" : kResultColumns[0], "Calculated" + br + "value",
@@ -111,18 +111,18 @@ void ResultCaptions() {
   for (int k = 0; k < 3; ++k) {
     int label = ui::ui_create_label(-1, ResultColumnX(k), -1, ScaleX(120), ScaleY(36), captions[k],
                                     ui::kLabelCentre | ui::kLabelBorder);
-    shell::StyleGadget(label, shell::ResultColour, kBlack, kFontResultCaption);
+    shared::StyleGadget(label, shared::ResultColour, kBlack, kFontResultCaption);
   }
 }
 
 void Result() {
-  OpenRow(55, true, shell::ResultColour);
+  OpenRow(55, true, shared::ResultColour);
   RowLabel(10, 0, 500, 55, kMidLeft);
   const int cells[3][2] = {{1, 2}, {2, 1}, {2, 2}};
   for (int k = 0; k < 3; ++k) {
     int value = ui::ui_create_label(-1, ResultColumnX(k), -1, ScaleX(120), ScaleY(56), "0 ",
                                     ui::kLabelCentre | ui::kLabelCentreImage | ui::kLabelBorder);
-    shell::StyleGadget(value, shell::ResultColour, kBlack, kFontValue);
+    shared::StyleGadget(value, shared::ResultColour, kBlack, kFontValue);
     Record(cells[k][0], cells[k][1], NamedAs(value, kResultColumns[k]));
   }
 }

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "analysis/reports/report_frame.h"
-#include "shell/paragraph_printer.h"
-#include "shell/report_document.h"
+#include "shared/paragraph_printer.h"
+#include "shared/report_document.h"
 #include "ui/text.h"
 
 namespace analysis {
@@ -28,10 +28,10 @@ constexpr int kTotalRow = 20;
 
 // An amount wider than its column starts further left, and the details wrap before it.
 void PrintCostRow(const ReportTool& tool, int row) {
-  int amountX = PrintValue(shell::ReportAmount(CellText(tool, kCostPage, row, 2, 2)), At(0.6),
+  int amountX = PrintValue(shared::ReportAmount(CellText(tool, kCostPage, row, 2, 2)), At(0.6),
                            At(0.95), 0, At(0.95));
   Print(CellText(tool, kCostPage, row, 1, 0), 0, 10, At(0.39));
-  int detailsLimit = std::min(At(0.85), amountX - shell::ColumnGap());
+  int detailsLimit = std::min(At(0.85), amountX - shared::ColumnGap());
   Print(CellText(tool, kCostPage, row, 1, 2), 1.5, At(0.42), detailsLimit);
   if (row == kLastCostRow)
     Bar(2, 0.75);
@@ -41,8 +41,8 @@ void PrintCostRow(const ReportTool& tool, int row) {
 
 void PrintTotalRow(const ReportTool& tool) {
   Print(ui::text_to_upper(CellText(tool, kCostPage, kTotalRow, 1, 0)), 0, 10, At(0.39));
-  PrintValue(shell::ReportAmount(CellText(tool, kCostPage, kTotalRow, 2, 2)), At(0.39), At(0.95), 0,
-             At(0.95));
+  PrintValue(shared::ReportAmount(CellText(tool, kCostPage, kTotalRow, 2, 2)), At(0.39), At(0.95),
+             0, At(0.95));
   Down(1.5, 10, ReportWidth);
   Bar(2, 0.75);
 }
@@ -84,14 +84,14 @@ void PrintCaptionLine(const char* first, int firstX, bool firstRightAligned, con
 // column captions.
 void PrintInterventionCostSection(const ReportTool& tool) {
   BreakPageIfPast(HalfPage());
-  shell::ContinuedHeadScope scope;
+  shared::ContinuedHeadScope scope;
   for (const CostGroup& group : kCostGroups) {
     std::function<void()> lead;
     if (group.heading == kCostGroups[0].heading)
       lead = [] {
         PrintSectionHeading("INTERVENTION COSTS", 2);
         PrintCaptionLine("Details", At(0.42), false, "Amount");
-        shell::SetContinuedHead([] {
+        shared::SetContinuedHead([] {
           PrintContinuedHeading("INTERVENTION COSTS");
           PrintCaptionLine("Details", At(0.42), false, "Amount");
         });
@@ -104,18 +104,18 @@ void PrintInterventionCostSection(const ReportTool& tool) {
 // The section is short and stays on one page.
 void PrintProductivitySection(const ReportTool& tool) {
   BreakPageIfPast(HalfPage());
-  shell::ContinuedHeadScope scope;
+  shared::ContinuedHeadScope scope;
   KeepTogether([&] {
     PrintSectionHeading("AT-WORK PRODUCTIVITY", 2);
     PrintCaptionLine("Percentage change", At(0.77), true, "Value");
-    shell::SetContinuedHead([] {
+    shared::SetContinuedHead([] {
       PrintContinuedHeading("AT-WORK PRODUCTIVITY");
       PrintCaptionLine("Percentage change", At(0.77), true, "Value");
     });
     Print(CellText(tool, kProductivityPage, 3, 1, 0), 0, 10, At(0.65));
     std::string percent = CellText(tool, kProductivityPage, 2, 1, 2);
-    PrintValue(percent + shell::ReportUnit(percent, "%"), At(0.65), At(0.77), 0, ReportWidth);
-    PrintValue(shell::ReportAmount(CellText(tool, kProductivityPage, 3, 2, 2)), At(0.77), At(0.95),
+    PrintValue(percent + shared::ReportUnit(percent, "%"), At(0.65), At(0.77), 0, ReportWidth);
+    PrintValue(shared::ReportAmount(CellText(tool, kProductivityPage, 3, 2, 2)), At(0.77), At(0.95),
                1.5, ReportWidth);
     ThinLine(2.75);
   });

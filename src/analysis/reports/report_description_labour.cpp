@@ -4,9 +4,9 @@
 #include <string>
 
 #include "analysis/reports/report_frame.h"
-#include "shell/paragraph_printer.h"
-#include "shell/report_document.h"
-#include "shell/text_routines.h"
+#include "shared/paragraph_printer.h"
+#include "shared/report_document.h"
+#include "shared/text_routines.h"
 #include "ui/draw.h"
 #include "ui/text.h"
 
@@ -54,11 +54,11 @@ const GroupRow kGroupRows[] = {
 std::string GroupValue(const std::string& cell, Unit unit) {
   switch (unit) {
     case Unit::Hours:
-      return cell + shell::ReportUnit(cell, " hrs");
+      return cell + shared::ReportUnit(cell, " hrs");
     case Unit::Wage:
-      return shell::ReportAmount(cell) + shell::ReportUnit(cell, " /hr");
+      return shared::ReportAmount(cell) + shared::ReportUnit(cell, " /hr");
     case Unit::Dollars:
-      return shell::ReportAmount(cell);
+      return shared::ReportAmount(cell);
     default:
       return cell;
   }
@@ -115,9 +115,9 @@ void PrintDescriptionSection(const ReportTool& tool) {
   bool potential = IsPotentialIntervention(tool);
   int captionEdge = At(potential ? 0.42 : 0.40);
   int valueEdge = At(potential ? 0.45 : 0.43);
-  shell::ContinuedHeadScope scope;
+  shared::ContinuedHeadScope scope;
   PrintSectionHeading(tool.firstHeading, 2);
-  shell::SetContinuedHead([tool] { PrintContinuedHeading(tool.firstHeading); });
+  shared::SetContinuedHead([tool] { PrintContinuedHeading(tool.firstHeading); });
   for (int row = 2; row <= 7; ++row) PrintDescriptionRow(tool, row, captionEdge, valueEdge);
   Down(0.5);
   // The underlined heading of the expected changes stays with the first of them.
@@ -137,10 +137,10 @@ void PrintLabourSection(const ReportTool& tool) {
   int c1 = At(beforeAfter ? 0.65 : 0.72);
   int c2 = At(beforeAfter ? 0.85 : 0.98);
   BreakPageIfPast(HalfPage());
-  shell::ContinuedHeadScope scope;
+  shared::ContinuedHeadScope scope;
   KeepTogether([&] {
     PrintSectionHeading("WORK TIME & LABOUR COSTS", 2);
-    shell::SetContinuedHead([] { PrintContinuedHeading("WORK TIME & LABOUR COSTS"); });
+    shared::SetContinuedHead([] { PrintContinuedHeading("WORK TIME & LABOUR COSTS"); });
     if (beforeAfter) PrintColumnCaptions(tool, At(0.65), At(0.85));
     for (int row = 2; row <= 3; ++row) {
       int x = PrintValue(CellText(tool, kStepTwoPage, row, 1, 2), CaptionFloor(), At(0.65));

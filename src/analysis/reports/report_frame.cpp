@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "analysis/reports/analysis_reports.h"
-#include "shell/globals.h"
-#include "shell/paragraph_printer.h"
-#include "shell/report_document.h"
-#include "shell/text_routines.h"
+#include "shared/globals.h"
+#include "shared/paragraph_printer.h"
+#include "shared/report_document.h"
+#include "shared/text_routines.h"
 #include "ui/draw.h"
 #include "ui/ui.h"
 
@@ -21,38 +21,41 @@ GridTops ReportGridTops = {0, 0};
 
 namespace {
 
-constexpr int kBlack = shell::Rgb(0, 0, 0);
-constexpr int kWhite = shell::Rgb(255, 255, 255);
-constexpr int kBandGrey = shell::Rgb(220, 220, 220);
+constexpr int kBlack = shared::Rgb(0, 0, 0);
+constexpr int kWhite = shared::Rgb(255, 255, 255);
+constexpr int kBandGrey = shared::Rgb(220, 220, 220);
 
 int RoundHalfEven(double value) {
   return static_cast<int>(std::nearbyint(value));
 }
 
-const ReportTool kBeforeAfter = {
-    shell::RecordKindBeforeAfter, shell::BeforeAfterGadgets, shell::BeforeAfterGroupTable,
-    "INTERVENTION DESCRIPTION",   "Before Period",           "After Period"};
+const ReportTool kBeforeAfter = {shared::RecordKindBeforeAfter,
+                                 shared::BeforeAfterGadgets,
+                                 shared::BeforeAfterGroupTable,
+                                 "INTERVENTION DESCRIPTION",
+                                 "Before Period",
+                                 "After Period"};
 const ReportTool kConcurrentGroups = {
-    shell::RecordKindConcurrentGroups, shell::ConcurrentGroupsGadgets,
-    shell::ConcurrentGroupsGroupTable, "INTERVENTION DESCRIPTION",
-    "Non-Intervention Department",     "Intervention Department"};
-const ReportTool kPotentialIntervention = {shell::RecordKindPotentialIntervention,
-                                           shell::PotentialInterventionGadgets,
-                                           shell::PotentialInterventionGroupTable,
+    shared::RecordKindConcurrentGroups, shared::ConcurrentGroupsGadgets,
+    shared::ConcurrentGroupsGroupTable, "INTERVENTION DESCRIPTION",
+    "Non-Intervention Department",      "Intervention Department"};
+const ReportTool kPotentialIntervention = {shared::RecordKindPotentialIntervention,
+                                           shared::PotentialInterventionGadgets,
+                                           shared::PotentialInterventionGroupTable,
                                            "POTENTIAL INTERVENTION DESCRIPTION",
                                            "Existing Situation",
                                            "Potential Scenario"};
 
 void PrintHeader() {
-  Print(shell::ReportWorkplaceName(), 1, 0, ReportWidth - 100, 20);
-  Print(ui::ui_gadget_text(shell::PageTitleLabel), 2);
+  Print(shared::ReportWorkplaceName(), 1, 0, ReportWidth - 100, 20);
+  Print(ui::ui_gadget_text(shared::PageTitleLabel), 2);
 }
 
 void PrintReport(const ReportTool& tool) {
-  if (!shell::StartReportDocument()) return;
+  if (!shared::StartReportDocument()) return;
   PrintScale = ui::print_dpi_y() / 96.0;
-  shell::CreateReportFont(ReportBodyFont, 12, PrintScale, 0);
-  shell::CreateReportFont(ReportUnderlinedFont, 12, PrintScale, ui::kFontUnderline);
+  shared::CreateReportFont(ReportBodyFont, 12, PrintScale, 0);
+  shared::CreateReportFont(ReportUnderlinedFont, 12, PrintScale, ui::kFontUnderline);
   ui::draw_set_front_color(kBlack);
   SelectReportFont(ReportBodyFont);
   ReportWidth = ui::print_page_width();
@@ -86,15 +89,15 @@ void PrintPotentialInterventionReport() {
 }
 
 bool IsBeforeAfter(const ReportTool& tool) {
-  return tool.kind == shell::RecordKindBeforeAfter;
+  return tool.kind == shared::RecordKindBeforeAfter;
 }
 
 bool IsConcurrentGroups(const ReportTool& tool) {
-  return tool.kind == shell::RecordKindConcurrentGroups;
+  return tool.kind == shared::RecordKindConcurrentGroups;
 }
 
 bool IsPotentialIntervention(const ReportTool& tool) {
-  return tool.kind == shell::RecordKindPotentialIntervention;
+  return tool.kind == shared::RecordKindPotentialIntervention;
 }
 
 int CellGadget(const ReportTool& tool, int page, int row, int column, int part) {
@@ -106,7 +109,7 @@ std::string CellText(const ReportTool& tool, int page, int row, int column, int 
   // print as blanks.
   int gadget = CellGadget(tool, page, row, column, part);
   std::string text = ui::ui_gadget_text(gadget);
-  if (ui::ui_gadget_type_code(gadget) == ui::kTypeLabel) text = shell::SingleAmpersands(text);
+  if (ui::ui_gadget_type_code(gadget) == ui::kTypeLabel) text = shared::SingleAmpersands(text);
   for (char& c : text)
     if (c == '\n') c = '\r';
   return text;
@@ -133,7 +136,7 @@ void SelectReportFont(int font) {
 }
 
 int Print(const std::string& text, double lines, int x, int limit, int y, int indentChars) {
-  return shell::PrintWrappedParagraph(text, lines, x, limit, y, indentChars, shell::kMarkNone, 0);
+  return shared::PrintWrappedParagraph(text, lines, x, limit, y, indentChars, shared::kMarkNone, 0);
 }
 
 int Down(double lines, int x, int limit) {
@@ -149,13 +152,13 @@ void SetCursorY(int y) {
 }
 
 int ThinLine(double lines, bool keepMargin) {
-  return shell::PrintWrappedParagraph("", lines, keepMargin ? -1 : 0, -1, -1, 0,
-                                      shell::kMarkHairline, 0);
+  return shared::PrintWrappedParagraph("", lines, keepMargin ? -1 : 0, -1, -1, 0,
+                                       shared::kMarkHairline, 0);
 }
 
 int Bar(double k, double lines, bool keepMargin) {
-  return shell::PrintWrappedParagraph("", lines, keepMargin ? -1 : 0, -1, -1, 0, shell::kMarkBar,
-                                      Scaled(k));
+  return shared::PrintWrappedParagraph("", lines, keepMargin ? -1 : 0, -1, -1, 0, shared::kMarkBar,
+                                       Scaled(k));
 }
 
 void PrintSectionHeading(const std::string& heading, double gap) {
@@ -174,7 +177,7 @@ int PrintRightAligned(const std::string& text, int rightEdge, double lines, int 
 
 int PrintValue(const std::string& value, int left, int right, double lines, int limit,
                const std::string& suffix) {
-  return shell::PrintValueInColumn(value, left, right, lines, limit, suffix);
+  return shared::PrintValueInColumn(value, left, right, lines, limit, suffix);
 }
 
 int CaptionFloor() {
@@ -182,7 +185,7 @@ int CaptionFloor() {
 }
 
 int CaptionLimit(int limit, int firstValueX) {
-  return std::min(limit, firstValueX - shell::ColumnGap());
+  return std::min(limit, firstValueX - shared::ColumnGap());
 }
 
 void BeginShadedBand(double heightInI) {
@@ -201,7 +204,7 @@ namespace {
 
 // A page that opens without a continued head starts its text at y 10.
 void StartPageText() {
-  Print("", 0, 0, ReportWidth, shell::PrintCursorY == 0 ? 10 : -1);
+  Print("", 0, 0, ReportWidth, shared::PrintCursorY == 0 ? 10 : -1);
 }
 
 }  // namespace
@@ -209,8 +212,8 @@ void StartPageText() {
 void BreakPageIfPast(int limit) {
   // Read past the paragraph printer's page test, so that a cursor beyond it also gives the new
   // page its top margin.
-  if (shell::PrintCursorY <= limit) return;
-  shell::StartNewPrintedPage();
+  if (shared::PrintCursorY <= limit) return;
+  shared::StartNewPrintedPage();
   StartPageText();
 }
 
@@ -220,14 +223,14 @@ void PrintContinuedHeading(const std::string& heading) {
 }
 
 void SectionGap(double lines) {
-  if (shell::PrintCursorY > PageFraction(0.98)) return;
+  if (shared::PrintCursorY > PageFraction(0.98)) return;
   Down(lines);
 }
 
 void KeepTogether(const std::function<void()>& block, const std::function<void()>& continuedHead,
                   const std::function<void()>& whenTooTall) {
   GridTops tops = ReportGridTops;
-  shell::PrintOnOnePage(
+  shared::PrintOnOnePage(
       block,
       [&] {
         StartPageText();

@@ -65,7 +65,7 @@ void PrintSectionHeading(const std::string& heading, double gap);
 int PrintRightAligned(const std::string& text, int rightEdge, double lines = 0, int limit = -1,
                       const std::string& suffix = "");
 // A value ending at `right` that keeps to its column, whose left edge is `left`; see
-// shell::PrintValueInColumn. Returns the x where it starts.
+// shared::PrintValueInColumn. Returns the x where it starts.
 int PrintValue(const std::string& value, int left, int right, double lines = 0, int limit = -1,
                const std::string& suffix = "");
 // In a table-style row the caption gives way to a first value too wide for its column: the value

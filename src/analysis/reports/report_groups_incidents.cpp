@@ -6,9 +6,9 @@
 #include <string>
 
 #include "analysis/reports/report_frame.h"
-#include "shell/globals.h"
-#include "shell/paragraph_printer.h"
-#include "shell/report_document.h"
+#include "shared/globals.h"
+#include "shared/paragraph_printer.h"
+#include "shared/report_document.h"
 #include "ui/draw.h"
 #include "ui/ui.h"
 
@@ -28,7 +28,7 @@ std::string StepThree(const ReportTool& tool, int row, int column, int part) {
 // rule top down to y; a page started since then restarts them under its continued head.
 void DrawColumnRules(int y) {
   int& top = ReportGridTops.incidentTable;
-  if (y < top) top = shell::PrintPageTop;
+  if (y < top) top = shared::PrintPageTop;
   ui::draw_rect(At(0.6), top, Scaled(2), y - top);
   ui::draw_rect(At(0.25), top, Scaled(2), y - top);
   top = y;
@@ -71,10 +71,10 @@ int PrintSelectionPairs(const ReportTool& tool, int row) {
   while (next1 < count1 || next2 < count2) {
     if (next1 < count1) {
       lineTop = CursorY();
-      int pages = shell::PrintPagesStarted;
+      int pages = shared::PrintPagesStarted;
       PrintNextSelected(first, next1, At(0.3), At(0.6), -1);
       // A first item that wrapped onto a new page has its partner at the top of that page.
-      if (shell::PrintPagesStarted != pages) lineTop = shell::PrintPageTop;
+      if (shared::PrintPagesStarted != pages) lineTop = shared::PrintPageTop;
       SetCursorY(lineTop);
     }
     if (next2 < count2) PrintNextSelected(second, next2, At(0.65), At(0.95), lineTop);
@@ -94,7 +94,7 @@ void PrintSelectionList(const ReportTool& tool, int row) {
   int rowStart = CursorY();
   int captionEnd = PrintCaption(tool, row, ":");
   // A caption that the automatic break moved onto a new page starts the row at its top.
-  if (captionEnd < rowStart) rowStart = shell::PrintPageTop;
+  if (captionEnd < rowStart) rowStart = shared::PrintPageTop;
   SetCursorY(rowStart);
   int low = -1, lastY = rowStart;
   for (int item = 0; item < ui::ui_item_count(list); ++item) {
@@ -146,7 +146,7 @@ void PrintIncidentTotals(const ReportTool& tool) {
       int rule = At(column == 1 ? 0.25 : 0.6) + Scaled(2);
       double edge = At(column == 1 ? 0.6 : 0.95) - 0.1 * ReportWidth;
       std::string value = StepThree(tool, row, column, 2);
-      PrintValue(row == 11 ? value : shell::ReportAmount(value), rule,
+      PrintValue(row == 11 ? value : shared::ReportAmount(value), rule,
                  static_cast<int>(std::nearbyint(edge)));
     }
     PrintCaption(tool, row, "");
@@ -178,9 +178,9 @@ void PrintHeadingAndDates(const ReportTool& tool) {
     PrintSectionHeading("INCIDENTS", 1);
     if (IsBeforeAfter(tool)) {
       PrintTwoColumnCaptions(tool);
-      shell::SetContinuedHead([tool] { PrintContinuedTwoColumnTable(tool); });
+      shared::SetContinuedHead([tool] { PrintContinuedTwoColumnTable(tool); });
     } else {
-      shell::SetContinuedHead(PrintContinuedIncidents);
+      shared::SetContinuedHead(PrintContinuedIncidents);
     }
     PrintDateRows(tool);
   });
@@ -199,9 +199,9 @@ void PrintConcurrentGroupsBody(const ReportTool& tool) {
   KeepTogether([&] {
     Down(1);
     PrintTwoColumnCaptions(tool);
-    shell::SetContinuedHead([tool] { PrintContinuedTwoColumnTable(tool); });
+    shared::SetContinuedHead([tool] { PrintContinuedTwoColumnTable(tool); });
     int line = PrintSelectionPairs(tool, 6);
-    shell::PrintWrappedParagraph("", 0.75, 0, -1, line, 0, shell::kMarkBar, Scaled(1));
+    shared::PrintWrappedParagraph("", 0.75, 0, -1, line, 0, shared::kMarkBar, Scaled(1));
   });
   KeepTogether([&] { PrintIncidentTotals(tool); });
   SectionGap(3);
@@ -211,7 +211,7 @@ void PrintConcurrentGroupsBody(const ReportTool& tool) {
 void PrintBreakdownLine(const ReportTool& tool, const char* label, int row, bool money) {
   auto value = [&](int column, int part) {
     std::string text = StepThree(tool, row, column, part);
-    return money ? shell::ReportAmount(text) : text;
+    return money ? shared::ReportAmount(text) : text;
   };
   PrintRightAligned(label, At(0.35));
   PrintValue(value(1, 2), At(0.35), At(0.5));
@@ -257,7 +257,7 @@ void PrintPotentialInterventionBody(const ReportTool& tool) {
   PrintBreakdownCategory(tool, 11, [] {
     Down(1);
     PrintBreakdownBand("INCIDENTS BREAKDOWN");
-    shell::SetContinuedHead(PrintContinuedBreakdown);
+    shared::SetContinuedHead(PrintContinuedBreakdown);
   });
   for (int row : {13, 15, 17, 19}) PrintBreakdownCategory(tool, row);
   KeepTogether([&] {
@@ -268,7 +268,7 @@ void PrintPotentialInterventionBody(const ReportTool& tool) {
       // The total and average costs are money; the count is not.
       auto value = [&](int column) {
         std::string text = StepThree(tool, row, column, 2);
-        return row == 21 ? text : shell::ReportAmount(text);
+        return row == 21 ? text : shared::ReportAmount(text);
       };
       PrintValue(value(1), At(0.35), At(0.5), 0, ReportWidth);
       PrintValue(value(2), At(0.5), At(0.65), 1.5);
@@ -286,15 +286,15 @@ void PrintGroupTotalsHere(const ReportTool& tool) {
   EndShadedBand();
   auto hours = [&](int column) {
     std::string cell = CellText(tool, kStepTwoPage, 18, column, 2);
-    return cell + shell::ReportUnit(cell, " hrs");
+    return cell + shared::ReportUnit(cell, " hrs");
   };
   int x = PrintValue(hours(1), CaptionFloor(), c1);
   PrintValue(hours(2), c1, c2);
   Print(CellText(tool, kStepTwoPage, 18, 1, 0), 0, 10, CaptionLimit(At(0.5), x));
   Down(1.5, 10, ReportWidth);
   Bar(1, 0.75);
-  x = PrintValue(shell::ReportAmount(CellText(tool, kStepTwoPage, 16, 1, 2)), CaptionFloor(), c1);
-  PrintValue(shell::ReportAmount(CellText(tool, kStepTwoPage, 16, 2, 2)), c1, c2);
+  x = PrintValue(shared::ReportAmount(CellText(tool, kStepTwoPage, 16, 1, 2)), CaptionFloor(), c1);
+  PrintValue(shared::ReportAmount(CellText(tool, kStepTwoPage, 16, 2, 2)), c1, c2);
   Print(CellText(tool, kStepTwoPage, 16, 1, 0), 0, 10, CaptionLimit(At(0.5), x));
   Down(1.5, 10, ReportWidth);
   Bar(1, 0.2, true);
@@ -306,8 +306,8 @@ void PrintGroupTotalsHere(const ReportTool& tool) {
 // The band and its two rows stay on one page; on a new page they go on under the labour
 // section's continued heading and the group columns' captions.
 void PrintGroupTotals(const ReportTool& tool) {
-  shell::ContinuedHeadScope scope;
-  shell::SetContinuedHead([tool] {
+  shared::ContinuedHeadScope scope;
+  shared::SetContinuedHead([tool] {
     bool beforeAfter = IsBeforeAfter(tool);
     PrintContinuedHeading("WORK TIME & LABOUR COSTS");
     SelectReportFont(ReportUnderlinedFont);
@@ -321,7 +321,7 @@ void PrintGroupTotals(const ReportTool& tool) {
 
 void PrintIncidentsSection(const ReportTool& tool) {
   BreakPageIfPast(HalfPage());
-  shell::ContinuedHeadScope scope;
+  shared::ContinuedHeadScope scope;
   if (IsBeforeAfter(tool))
     PrintBeforeAfterBody(tool);
   else if (IsConcurrentGroups(tool))

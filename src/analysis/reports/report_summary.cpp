@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "analysis/reports/report_frame.h"
-#include "shell/paragraph_printer.h"
-#include "shell/report_document.h"
+#include "shared/paragraph_printer.h"
+#include "shared/report_document.h"
 #include "ui/draw.h"
 #include "ui/text.h"
 #include "ui/ui.h"
@@ -72,7 +72,7 @@ void PrintScaledHeading(const ReportTool& tool) {
 
 // Money in the reports' one form; other values as the form shows them.
 std::string ComparisonValue(const Units& units, const std::string& value) {
-  if (units.prefix[0] == '$') return shell::ReportAmount(value);
+  if (units.prefix[0] == '$') return shared::ReportAmount(value);
   return value;
 }
 
@@ -83,10 +83,10 @@ void PrintComparisonRow(const ReportTool& tool, int row) {
   int x = 0;
   if (first)
     x = PrintValue(ComparisonValue(units, Summary(tool, row, 1, 2)), CaptionFloor(), At(0.65), 0,
-                   -1, shell::ReportUnit(Summary(tool, row, 1, 2), units.suffix));
+                   -1, shared::ReportUnit(Summary(tool, row, 1, 2), units.suffix));
   int x2 = PrintValue(ComparisonValue(units, Summary(tool, row, 2, 2)),
                       first ? At(0.65) : CaptionFloor(), At(0.92), 0, -1,
-                      shell::ReportUnit(Summary(tool, row, 2, 2), units.suffix));
+                      shared::ReportUnit(Summary(tool, row, 2, 2), units.suffix));
   int limit = CaptionLimit(At(IsBeforeAfter(tool) ? 0.4 : 0.5), first ? x : x2);
   Print(Summary(tool, row, 1, 0), 0, 10, limit);
   Down(1.5, 10, ReportWidth);
@@ -136,7 +136,7 @@ void PrintResultRow(const ReportTool& tool, int row) {
 // with the column captions while the comparison goes on.
 void PrintSummarySection(const ReportTool& tool) {
   BreakPageIfPast(IsPotentialIntervention(tool) ? 0 : HalfPage());
-  shell::ContinuedHeadScope scope;
+  shared::ContinuedHeadScope scope;
   std::vector<int> rows = ComparisonRows(tool);
   for (size_t i = 0; i < rows.size(); ++i) {
     if (rows[i] == kScaledHeadingRow) continue;
@@ -146,7 +146,7 @@ void PrintSummarySection(const ReportTool& tool) {
         PrintSectionHeading("SUMMARY", IsBeforeAfter(tool) ? 2 : 1.5);
         PrintComparisonCaptions(tool);
         TableTop = CursorY();
-        shell::SetContinuedHead([tool] {
+        shared::SetContinuedHead([tool] {
           PrintContinuedHeading("SUMMARY");
           PrintComparisonCaptions(tool);
         });
@@ -155,10 +155,10 @@ void PrintSummarySection(const ReportTool& tool) {
       PrintComparisonRow(tool, rows[i]);
     });
   }
-  if (shell::PrintCursorY < TableTop) TableTop = shell::PrintCursorY;
+  if (shared::PrintCursorY < TableTop) TableTop = shared::PrintCursorY;
   // The result table carries its own column heading; on a new page it stands under the section's
   // continued heading, its separators starting below that heading's bar.
-  shell::SetContinuedHead([] {
+  shared::SetContinuedHead([] {
     PrintContinuedHeading("SUMMARY");
     TableTop = CursorY();
   });

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "analysis/reports/report_frame.h"
-#include "shell/paragraph_printer.h"
-#include "shell/report_document.h"
-#include "shell/text_routines.h"
+#include "shared/paragraph_printer.h"
+#include "shared/report_document.h"
+#include "shared/text_routines.h"
 #include "ui/draw.h"
 #include "ui/ui.h"
 
@@ -37,7 +37,7 @@ void CloseTableRow(const std::string& caption, double captionLimit, int firstVal
 
 // A percentage with its sign, none after an empty value.
 std::string Percent(const std::string& value, const std::string& sign) {
-  return value + shell::ReportUnit(value, sign);
+  return value + shared::ReportUnit(value, sign);
 }
 
 void Underlined(bool on) {
@@ -68,9 +68,9 @@ void PrintTurnoverCaptions(const ReportTool& tool) {
 // wrap within half the page; the other tools have two, ending at 77% and 95%, and wrap within 60%.
 void PrintTurnoverRow(const ReportTool& tool, int row) {
   bool potential = IsPotentialIntervention(tool);
-  int x = PrintValue(shell::ReportAmount(Turnover(tool, row, 1, 2)), CaptionFloor(),
+  int x = PrintValue(shared::ReportAmount(Turnover(tool, row, 1, 2)), CaptionFloor(),
                      At(potential ? 0.63 : 0.77));
-  if (!potential) PrintValue(shell::ReportAmount(Turnover(tool, row, 2, 2)), At(0.77), At(0.95));
+  if (!potential) PrintValue(shared::ReportAmount(Turnover(tool, row, 2, 2)), At(0.77), At(0.95));
   CloseTableRow(Turnover(tool, row, 1, 0), potential ? 0.5 : 0.6, x);
   ThinLine(0.75);
 }
@@ -80,7 +80,7 @@ void PrintTurnoverRow(const ReportTool& tool, int row) {
 void PrintSavingsEstimate(const ReportTool& tool) {
   int rowTop = CursorY();
   std::string percent = Turnover(tool, 4, 1, 2);
-  int x = PrintValue(percent, CaptionFloor(), At(0.63), 0, -1, shell::ReportUnit(percent, "%"));
+  int x = PrintValue(percent, CaptionFloor(), At(0.63), 0, -1, shared::ReportUnit(percent, "%"));
   int justificationEnd = Print(Turnover(tool, 4, 2, 2), 0, At(0.7), At(0.98));
   int captionEnd = Print(Turnover(tool, 4, 1, 0), 0, 10, CaptionLimit(At(0.5), x), rowTop);
   Print("", 1.5, 10, ReportWidth, std::max(justificationEnd, captionEnd));
@@ -90,7 +90,7 @@ void PrintSavingsEstimate(const ReportTool& tool) {
 // The change in turnover costs, in the last value column, closes the section.
 void PrintTurnoverChange(const ReportTool& tool) {
   bool potential = IsPotentialIntervention(tool);
-  int x = PrintValue(shell::ReportAmount(Turnover(tool, 5, 2, 2)), CaptionFloor(),
+  int x = PrintValue(shared::ReportAmount(Turnover(tool, 5, 2, 2)), CaptionFloor(),
                      At(potential ? 0.63 : 0.95));
   CloseTableRow(Turnover(tool, 5, 1, 0), potential ? 0.5 : 0.6, x);
   if (potential)
@@ -109,8 +109,8 @@ int ChosenProgramme(const ReportTool& tool) {
 
 // A rate-group row is printed when either of its first two cells reads as an amount.
 bool RateGroupRowFilled(const ReportTool& tool, int row) {
-  return shell::ReadMoneyField(CellGadget(tool, kInsurancePage, row, 1, 1), 2) != 0 ||
-         shell::ReadMoneyField(CellGadget(tool, kInsurancePage, row, 1, 2), 2) != 0;
+  return shared::ReadMoneyField(CellGadget(tool, kInsurancePage, row, 1, 1), 2) != 0 ||
+         shared::ReadMoneyField(CellGadget(tool, kInsurancePage, row, 1, 2), 2) != 0;
 }
 
 const char* UpperColumnCaption(const ReportTool& tool, int column) {
@@ -138,8 +138,8 @@ void PrintTwoColumnCerHere(const ReportTool& tool) {
   Underlined(false);
   for (int row = 8; row <= 13; ++row) {
     if (!RateGroupRowFilled(tool, row)) continue;
-    PrintValue(shell::ReportAmount(Insurance(tool, row, 1, 1)), 0, c1);
-    PrintValue(shell::ReportAmount(Insurance(tool, row, 1, 2)), c1, c2);
+    PrintValue(shared::ReportAmount(Insurance(tool, row, 1, 1)), 0, c1);
+    PrintValue(shared::ReportAmount(Insurance(tool, row, 1, 2)), c1, c2);
     PrintValue(Insurance(tool, row, 2, 1), c2, At(0.68));
     PrintValue(Percent(Insurance(tool, row, 2, 2), " %"), At(0.68), At(0.92), 1.5);
   }
@@ -170,7 +170,7 @@ void PrintPotentialCer(const ReportTool& tool, const Lead& lead) {
     Underlined(false);
     for (int row = 8; row <= 13; ++row) {
       if (!RateGroupRowFilled(tool, row)) continue;
-      PrintValue(shell::ReportAmount(Insurance(tool, row, 1, 1)), 0, At(0.27));
+      PrintValue(shared::ReportAmount(Insurance(tool, row, 1, 1)), 0, At(0.27));
       PrintValue(Insurance(tool, row, 1, 2), At(0.27), At(0.51));
       PrintValue(Percent(Insurance(tool, row, 2, 2), " %"), At(0.51), At(0.68), 1.5);
     }
@@ -179,7 +179,7 @@ void PrintPotentialCer(const ReportTool& tool, const Lead& lead) {
   });
   KeepTogether([&] {
     PrintCaptionFirst(Insurance(tool, 15, 1, 0), 0.51);
-    PrintValue(shell::ReportAmount(Insurance(tool, 15, 2, 2)), At(0.51), At(0.68), 2.5,
+    PrintValue(shared::ReportAmount(Insurance(tool, 15, 2, 2)), At(0.51), At(0.68), 2.5,
                ReportWidth);
     ThinLine(0.75);
   });
@@ -197,7 +197,7 @@ void PrintPotentialCer(const ReportTool& tool, const Lead& lead) {
 
 void PrintPremiumLine(const ReportTool& tool, int row) {
   Print("Your organization's average annual premium in the year you began the intervention: " +
-            shell::ReportAmount(Insurance(tool, row, 1, 2)),
+            shared::ReportAmount(Insurance(tool, row, 1, 2)),
         3, 10, ReportWidth);
 }
 
@@ -247,7 +247,7 @@ void PrintPotentialMrpHere(const ReportTool& tool) {
   Print(Insurance(tool, 21, 2, 3), 2, x);
   int bottom = ThinLine(0.75);
   // A block that crossed onto a new page gets its bar from the top of that page.
-  if (bottom < top) top = shell::PrintPageTop;
+  if (bottom < top) top = shared::PrintPageTop;
   ui::draw_rect(At(0.48), top, Scaled(3), bottom - top);
 }
 
@@ -263,7 +263,8 @@ void PrintTwoColumnClosingRows(const ReportTool& tool, const Lead& lead) {
   KeepTogether([&] {
     PrintLead(lead);
     for (int row = 20; row <= 22; ++row) {
-      int x = PrintValue(shell::ReportAmount(Insurance(tool, row, 2, 2)), CaptionFloor(), At(0.95));
+      int x =
+          PrintValue(shared::ReportAmount(Insurance(tool, row, 2, 2)), CaptionFloor(), At(0.95));
       CloseTableRow(Insurance(tool, row, 1, 0), 0.6, x);
       ThinLine(0.75);
     }
@@ -277,7 +278,7 @@ void PrintPotentialClosingRows(const ReportTool& tool, const Lead& lead) {
   KeepTogether([&] {
     PrintLead(lead);
     PrintCaptionFirst(Insurance(tool, 25, 1, 0), 0.44);
-    PrintValue(shell::ReportAmount(Insurance(tool, 25, 2, 2)), At(0.44), At(0.68), 0, ReportWidth);
+    PrintValue(shared::ReportAmount(Insurance(tool, 25, 2, 2)), At(0.44), At(0.68), 0, ReportWidth);
     Down(1.5, 10, ReportWidth);
     ThinLine(0.75);
   });
@@ -300,18 +301,18 @@ void PrintPotentialClosingRows(const ReportTool& tool, const Lead& lead) {
     // justification wraps at the page's width.
     for (int row = 23; row <= 24; ++row) {
       PrintCaptionFirst(Insurance(tool, row, 1, 0), 0.4);
-      shell::PrintValueFrom(shell::ReportAmount(Insurance(tool, row, 1, 2)), At(0.42), At(0.6), 0,
-                            ReportWidth);
-      shell::PrintValueFrom(Percent(Insurance(tool, row, 2, 1), "%"), At(0.6), At(0.7), 0,
-                            ReportWidth);
+      shared::PrintValueFrom(shared::ReportAmount(Insurance(tool, row, 1, 2)), At(0.42), At(0.6), 0,
+                             ReportWidth);
+      shared::PrintValueFrom(Percent(Insurance(tool, row, 2, 1), "%"), At(0.6), At(0.7), 0,
+                             ReportWidth);
       Print(Insurance(tool, row, 2, 2), 1.5, At(0.7), ReportWidth);
     }
     Down(1, 0);
     for (int row = 26; row <= 27; ++row) {
       ThinLine(0.75);
       PrintCaptionFirst(Insurance(tool, row, 1, 0), 0.4);
-      shell::PrintValueFrom(shell::ReportAmount(Insurance(tool, row, 2, 2)), At(0.6), ReportWidth,
-                            1.5, ReportWidth);
+      shared::PrintValueFrom(shared::ReportAmount(Insurance(tool, row, 2, 2)), At(0.6), ReportWidth,
+                             1.5, ReportWidth);
     }
     ThinLine(0.75);
   });
@@ -325,12 +326,12 @@ void PrintPotentialClosingRows(const ReportTool& tool, const Lead& lead) {
 void PrintTurnoverSection(const ReportTool& tool) {
   bool potential = IsPotentialIntervention(tool);
   BreakPageIfPast(potential ? PageFraction(0.75) : HalfPage());
-  shell::ContinuedHeadScope scope;
+  shared::ContinuedHeadScope scope;
   KeepTogether([&] {
     KeepTogether([&] {
       PrintSectionHeading("TURNOVER COSTS", IsConcurrentGroups(tool) ? 1 : 2);
       PrintTurnoverCaptions(tool);
-      shell::SetContinuedHead([tool] {
+      shared::SetContinuedHead([tool] {
         PrintContinuedHeading("TURNOVER COSTS");
         PrintTurnoverCaptions(tool);
       });
@@ -356,10 +357,10 @@ void PrintTurnoverSection(const ReportTool& tool) {
 void PrintInsuranceSection(const ReportTool& tool) {
   bool potential = IsPotentialIntervention(tool);
   BreakPageIfPast(potential ? 0 : HalfPage());
-  shell::ContinuedHeadScope scope;
+  shared::ContinuedHeadScope scope;
   auto opening = [&] {
     PrintSectionHeading("INSURANCE COSTS", 0.25);
-    shell::SetContinuedHead([] { PrintContinuedHeading("INSURANCE COSTS"); });
+    shared::SetContinuedHead([] { PrintContinuedHeading("INSURANCE COSTS"); });
     Print("Workers' compensation costs", 0, 10, ReportWidth);
     SelectReportFont(ReportBodyFont);
     Down(1.5, 0, ReportWidth);

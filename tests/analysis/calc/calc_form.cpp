@@ -1,8 +1,8 @@
 #include "calc_form.h"
 
 #include "records/record_store.h"
-#include "shell/gadget_routines.h"
-#include "shell/globals.h"
+#include "shared/gadget_routines.h"
+#include "shared/globals.h"
 #include "support/record_forms.h"
 #include "ui/ui.h"
 
@@ -13,9 +13,9 @@ namespace {
 using Table = int[11][41][3][11];
 
 Table& TableOf(int kind) {
-  if (kind == shell::RecordKindConcurrentGroups) return shell::ConcurrentGroupsGadgets;
-  if (kind == shell::RecordKindPotentialIntervention) return shell::PotentialInterventionGadgets;
-  return shell::BeforeAfterGadgets;
+  if (kind == shared::RecordKindConcurrentGroups) return shared::ConcurrentGroupsGadgets;
+  if (kind == shared::RecordKindPotentialIntervention) return shared::PotentialInterventionGadgets;
+  return shared::BeforeAfterGadgets;
 }
 
 bool IsDateCell(int page, int row, int part) {
@@ -24,20 +24,20 @@ bool IsDateCell(int page, int row, int part) {
 
 bool IsListCell(int kind, int page, int row, int part) {
   if (page != 6 || part != 2) return false;
-  if (row == 27) return kind == shell::RecordKindPotentialIntervention;
-  if (row == 14) return kind != shell::RecordKindPotentialIntervention;
+  if (row == 27) return kind == shared::RecordKindPotentialIntervention;
+  if (row == 14) return kind != shared::RecordKindPotentialIntervention;
   return row == 4 || row == 5 || row == 6 || row == 7 || row == 9 || row == 10;
 }
 
 void AddListRows(int list, int row) {
   if (row == 6 || row == 7) {
-    shell::AddListItemWithData(list, -1, row == 6 ? "ALL DEPARTMENTS" : "ALL GROUPS", 0);
+    shared::AddListItemWithData(list, -1, row == 6 ? "ALL DEPARTMENTS" : "ALL GROUPS", 0);
     for (const char* text : {"Fitters' Shop", "Plant", "Zo\u00eb \u2019s \u5de5\u5834", "Fitter"})
       ui::ui_add_item(list, -1, text);
   } else {
-    shell::AddListItemWithData(list, -1, "ALL", 0);
+    shared::AddListItemWithData(list, -1, "ALL", 0);
     int codes[] = {0, 1, 2, 3, 99};
-    for (int code : codes) shell::AddListItemWithData(list, -1, std::to_string(code), code);
+    for (int code : codes) shared::AddListItemWithData(list, -1, std::to_string(code), code);
   }
   ui::ui_set_item_state(list, 0, 1);
 }
@@ -52,9 +52,9 @@ int MakeCell(int kind, int page, int row, int part, int x, int y) {
   }
   if (page == 2 && row == 3 && part == 2) {
     int combo = ui::ui_create_combo_box(-1, x, y, 120, 20, 0);
-    shell::AddListItemWithData(combo, -1, "CER", 0);
-    shell::AddListItemWithData(combo, -1, "MRP", 1);
-    shell::AddListItemWithData(combo, -1, "None", 99);
+    shared::AddListItemWithData(combo, -1, "CER", 0);
+    shared::AddListItemWithData(combo, -1, "MRP", 1);
+    shared::AddListItemWithData(combo, -1, "None", 99);
     return combo;
   }
   return ui::ui_create_label(-1, x, y, 120, 20, "", 0);
@@ -64,7 +64,7 @@ int MakeCell(int kind, int page, int row, int part, int x, int y) {
 
 int BuildCalcForm(int kind) {
   Table& table = TableOf(kind);
-  ui::ui_use_window(shell::MainWindow);
+  ui::ui_use_window(shared::MainWindow);
   int area = ui::ui_create_scroll_area(-1, 0, 0, 600, 400, 580, 8000, 20, 0);
   table[0][0][0][0] = ui::ui_create_label(-1, 0, 0, 0, 0, "", 0);
   int y = 0;

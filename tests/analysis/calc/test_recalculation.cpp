@@ -8,7 +8,7 @@
 
 #include "analysis/calc/analysis_calc.h"
 #include "calc_form.h"
-#include "shell/globals.h"
+#include "shared/globals.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -35,15 +35,15 @@ class Recalculation : public testing::Test {
     ui::ui_set_date_picker_date(CellOf(kind, 7, 3, column, 2), y2, m2, d2);
   }
   std::string (&Groups())[11][3][11] {
-    if (kind == shell::RecordKindConcurrentGroups) return shell::ConcurrentGroupsGroupTable;
-    if (kind == shell::RecordKindPotentialIntervention)
-      return shell::PotentialInterventionGroupTable;
-    return shell::BeforeAfterGroupTable;
+    if (kind == shared::RecordKindConcurrentGroups) return shared::ConcurrentGroupsGroupTable;
+    if (kind == shared::RecordKindPotentialIntervention)
+      return shared::PotentialInterventionGroupTable;
+    return shared::BeforeAfterGroupTable;
   }
   void Recalculate() {
-    if (kind == shell::RecordKindBeforeAfter) analysis::RecalculateBeforeAfterRecord();
-    if (kind == shell::RecordKindConcurrentGroups) analysis::RecalculateConcurrentGroupsRecord();
-    if (kind == shell::RecordKindPotentialIntervention)
+    if (kind == shared::RecordKindBeforeAfter) analysis::RecalculateBeforeAfterRecord();
+    if (kind == shared::RecordKindConcurrentGroups) analysis::RecalculateConcurrentGroupsRecord();
+    if (kind == shared::RecordKindPotentialIntervention)
       analysis::RecalculatePotentialInterventionRecord();
   }
   // The three cells of a summary result row: less 10%, calculated, plus 10%.
@@ -55,8 +55,8 @@ class Recalculation : public testing::Test {
 };
 
 TEST_F(Recalculation, AnEmptyRecordShowsZerosAndNoDivisionResults) {
-  for (int k : {shell::RecordKindBeforeAfter, shell::RecordKindConcurrentGroups,
-                shell::RecordKindPotentialIntervention}) {
+  for (int k : {shared::RecordKindBeforeAfter, shared::RecordKindConcurrentGroups,
+                shared::RecordKindPotentialIntervention}) {
     SCOPED_TRACE(k);
     Use(k);
     Recalculate();
@@ -72,15 +72,15 @@ TEST_F(Recalculation, AnEmptyRecordShowsZerosAndNoDivisionResults) {
     EXPECT_EQ(Three(18), "$0 | $0 | $0");
     EXPECT_EQ(Three(19), "0.00 months | 0.00 months | 0.00 months");
     EXPECT_EQ(Three(20), "0.00 | 0.00 | 0.00");
-    EXPECT_EQ(ui::ui_gadget_text(shell::PageTitleLabel), "Intervention: ");
-    int averages = k == shell::RecordKindPotentialIntervention ? 23 : 13;
+    EXPECT_EQ(ui::ui_gadget_text(shared::PageTitleLabel), "Intervention: ");
+    int averages = k == shared::RecordKindPotentialIntervention ? 23 : 13;
     EXPECT_EQ(Get(6, averages, 1, 2), "0.00");
     EXPECT_EQ(Get(6, averages, 2, 2), "0.00");
   }
 }
 
 TEST_F(Recalculation, LabourOfTheShownGroupReachesTheGroupTableAndTheTotals) {
-  Use(shell::RecordKindBeforeAfter);
+  Use(shared::RecordKindBeforeAfter);
   Groups()[3][0][10] = "1000.50";  // another group, entered earlier
   Groups()[3][0][9] = "40";
   Set(7, 4, 2, 2, "Fitters");
@@ -103,7 +103,7 @@ TEST_F(Recalculation, LabourOfTheShownGroupReachesTheGroupTableAndTheTotals) {
 }
 
 TEST_F(Recalculation, GroupNumbersOutsideTheTableLeaveItAlone) {
-  Use(shell::RecordKindBeforeAfter);
+  Use(shared::RecordKindBeforeAfter);
   Set(7, 4, 1, 2, "12");
   ui::ui_set_gadget_user_value(CellOf(kind, 7, 4, 1, 2), -3);
   Set(7, 6, 1, 2, "10");
@@ -115,7 +115,7 @@ TEST_F(Recalculation, GroupNumbersOutsideTheTableLeaveItAlone) {
 }
 
 TEST_F(Recalculation, BeforePeriodFiguresAreScaledToTheAfterPeriodHours) {
-  Use(shell::RecordKindBeforeAfter);
+  Use(shared::RecordKindBeforeAfter);
   Set(7, 6, 1, 2, "1,000");
   Set(7, 7, 1, 2, "10");
   Set(7, 6, 2, 2, "1200");
@@ -150,7 +150,7 @@ TEST_F(Recalculation, BeforePeriodFiguresAreScaledToTheAfterPeriodHours) {
 }
 
 TEST_F(Recalculation, NetReturnPaybackAndRatioAcrossTheThreeColumns) {
-  Use(shell::RecordKindBeforeAfter);
+  Use(shared::RecordKindBeforeAfter);
   Set(5, 3, 2, 2, "600");
   Set(5, 19, 2, 2, "400");
   Set(6, 12, 1, 2, "2,234.40");
@@ -185,7 +185,7 @@ TEST_F(Recalculation, NetReturnPaybackAndRatioAcrossTheThreeColumns) {
 }
 
 TEST_F(Recalculation, ExperienceRatingChoicesOfTheBeforeAndAfterTool) {
-  Use(shell::RecordKindBeforeAfter);
+  Use(shared::RecordKindBeforeAfter);
   SetPeriod(1, 2009, 1, 1, 2009, 12, 26);  // 360 days, 12 months of 30 days
   SetPeriod(2, 2010, 1, 1, 2010, 12, 26);
   ui::ui_set_gadget_state(CellOf(kind, 2, 3, 1, 2), 1);
@@ -208,7 +208,7 @@ TEST_F(Recalculation, ExperienceRatingChoicesOfTheBeforeAndAfterTool) {
 }
 
 TEST_F(Recalculation, ConcurrentGroupsShareOnePeriodAndShowLabourInRow24) {
-  Use(shell::RecordKindConcurrentGroups);
+  Use(shared::RecordKindConcurrentGroups);
   SetPeriod(1, 2010, 5, 5, 2010, 5, 5);
   SetPeriod(2, 2001, 1, 1, 2009, 1, 1);  // the hidden pickers count for nothing
   Set(7, 6, 2, 2, "1000");
@@ -225,7 +225,7 @@ TEST_F(Recalculation, ConcurrentGroupsShareOnePeriodAndShowLabourInRow24) {
 }
 
 TEST_F(Recalculation, ConcurrentGroupsMeritCountsUseTheHoursRatio) {
-  Use(shell::RecordKindConcurrentGroups);
+  Use(shared::RecordKindConcurrentGroups);
   SetPeriod(1, 2008, 1, 1, 2010, 12, 15);  // 1,080 days: 36 months
   Set(7, 6, 1, 2, "1000");
   Set(7, 6, 2, 2, "1500");
@@ -255,7 +255,7 @@ TEST_F(Recalculation, MeritCountsOfBothColumnsAreBroughtToTheSecondColumnsHours)
     int firstEnd[3], secondEnd[3];  // periods from 1 January 2009 and 2010
     const char *k1, *k2, *k3, *k4, *change;
   };
-  const int ba = shell::RecordKindBeforeAfter, cg = shell::RecordKindConcurrentGroups;
+  const int ba = shared::RecordKindBeforeAfter, cg = shared::RecordKindConcurrentGroups;
   const Case cases[] = {
       // 360 and 720 days: 12 and 24 months, so q = 2, w = 0.625, s = 1.5. 3 x 1.875 = 5.625
       // claims before (rate 0.22) against 3 x 1.5 = 4.5 after (0.11).
@@ -286,7 +286,7 @@ TEST_F(Recalculation, MeritCountsOfBothColumnsAreBroughtToTheSecondColumnsHours)
 }
 
 TEST_F(Recalculation, PotentialStudyPeriodLabourAndIncidentEstimates) {
-  Use(shell::RecordKindPotentialIntervention);
+  Use(shared::RecordKindPotentialIntervention);
   SetPeriod(1, 2010, 3, 5, 2010, 3, 4);  // end before start: 0 days, still no division by 0
   Set(7, 6, 1, 2, "1000");
   Set(7, 7, 1, 2, "20");
@@ -327,7 +327,7 @@ TEST_F(Recalculation, PotentialStudyPeriodLabourAndIncidentEstimates) {
 }
 
 TEST_F(Recalculation, PotentialTurnoverInsuranceAndDisability) {
-  Use(shell::RecordKindPotentialIntervention);
+  Use(shared::RecordKindPotentialIntervention);
   Set(3, 2, 1, 2, "1000");
   Set(3, 3, 1, 2, "500");
   Set(3, 4, 1, 2, "20");
@@ -362,7 +362,7 @@ TEST_F(Recalculation, PotentialTurnoverInsuranceAndDisability) {
 // A zero saving from a negative percentage, and hour totals that round to zero from below, are
 // written without a minus sign.
 TEST_F(Recalculation, ZerosFromNegativeInputsCarryNoMinusSign) {
-  for (int k : {shell::RecordKindBeforeAfter, shell::RecordKindPotentialIntervention}) {
+  for (int k : {shared::RecordKindBeforeAfter, shared::RecordKindPotentialIntervention}) {
     SCOPED_TRACE(k);
     Use(k);
     Set(7, 6, 1, 2, "-0.3");
@@ -370,7 +370,7 @@ TEST_F(Recalculation, ZerosFromNegativeInputsCarryNoMinusSign) {
     Recalculate();
     EXPECT_EQ(Get(1, 3, 1, 2), "0");
     EXPECT_EQ(Get(1, 3, 2, 2), "0");
-    if (k == shell::RecordKindBeforeAfter) {
+    if (k == shared::RecordKindBeforeAfter) {
       EXPECT_EQ(Get(1, 10, 1, 2), "0");
     }
   }
@@ -386,7 +386,7 @@ TEST_F(Recalculation, ZerosFromNegativeInputsCarryNoMinusSign) {
 }
 
 TEST_F(Recalculation, PotentialSummaryReturns) {
-  Use(shell::RecordKindPotentialIntervention);
+  Use(shared::RecordKindPotentialIntervention);
   Set(5, 3, 2, 2, "10,000");
   Set(6, 22, 1, 2, "15,000.00");
   Set(6, 21, 1, 2, "3");
@@ -405,23 +405,23 @@ TEST_F(Recalculation, PotentialSummaryReturns) {
 }
 
 TEST_F(Recalculation, TitleAndStatusLines) {
-  Use(shell::RecordKindPotentialIntervention);
+  Use(shared::RecordKindPotentialIntervention);
   ui::ui_set_gadget_text(CellOf(kind, 0, 0, 0, 0), "\n");
   Set(8, 2, 1, 2, "Lift Study");
   ui::ui_set_gadget_hidden(CellOf(kind, 8, 1, 2, 1), 0);
   ui::ui_set_gadget_hidden(CellOf(kind, 6, 8, 1, 1), 0);
   Recalculate();
-  EXPECT_EQ(ui::ui_gadget_text(shell::PageTitleLabel), "Example Intervention: Lift Study");
+  EXPECT_EQ(ui::ui_gadget_text(shared::PageTitleLabel), "Example Intervention: Lift Study");
   EXPECT_EQ(ui::ui_gadget_hidden(CellOf(kind, 8, 1, 2, 1)), 1);
   EXPECT_EQ(ui::ui_gadget_hidden(CellOf(kind, 6, 8, 1, 1)), 1);
   ui::ui_set_gadget_text(CellOf(kind, 0, 0, 0, 0), "17");
   Recalculate();
-  EXPECT_EQ(ui::ui_gadget_text(shell::PageTitleLabel), "Intervention: Lift Study");
+  EXPECT_EQ(ui::ui_gadget_text(shared::PageTitleLabel), "Intervention: Lift Study");
 }
 
 TEST_F(Recalculation, TheFocusedFieldIsScrolledIntoView) {
-  Use(shell::RecordKindBeforeAfter);
-  ui::ui_use_window(shell::MainWindow);
+  Use(shared::RecordKindBeforeAfter);
+  ui::ui_use_window(shared::MainWindow);
   int area = ui::ui_create_scroll_area(-1, 620, 0, 300, 100, 280, 600, 10, 0);
   int inner = ui::ui_create_container(-1, 0, 0, 280, 600, 0);
   int field = ui::ui_create_edit_field(-1, 10, 120, 100, 20, "", 0);
@@ -453,8 +453,8 @@ TEST(RecalculationBeforeThePages, LeavesTheEmptyLabelEmpty) {
   analysis::RetrieveBeforeAfterIncidents(analysis::kRetrieveButton);
   analysis::RetrieveConcurrentGroupsIncidents(analysis::kRetrieveButton);
   analysis::RetrievePotentialInterventionIncidents(analysis::kRetrieveButton);
-  EXPECT_EQ(ui::ui_gadget_text(shell::GadgetZero), "");
-  EXPECT_EQ(shell::BeforeAfterGroupTable[1][0][10], "");
+  EXPECT_EQ(ui::ui_gadget_text(shared::GadgetZero), "");
+  EXPECT_EQ(shared::BeforeAfterGroupTable[1][0][10], "");
 }
 
 }  // namespace

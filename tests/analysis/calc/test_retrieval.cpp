@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "analysis/calc/analysis_calc.h"
+#include "app/tool_actions.h"
 #include "calc_form.h"
 #include "records/datafile.h"
-#include "shell/globals.h"
-#include "shell/tool_actions.h"
+#include "shared/globals.h"
 #include "support/program_driver.h"
 #include "support/record_forms.h"
 #include "ui/ui.h"
@@ -66,10 +66,10 @@ class Retrieval : public testing::Test {
   }
   int List(int row, int column = 1) { return CellOf(kind, 6, row, column, 2); }
   void Retrieve(analysis::RetrievalForm form = analysis::kRetrieveButton) {
-    if (kind == shell::RecordKindBeforeAfter) analysis::RetrieveBeforeAfterIncidents(form);
-    if (kind == shell::RecordKindConcurrentGroups)
+    if (kind == shared::RecordKindBeforeAfter) analysis::RetrieveBeforeAfterIncidents(form);
+    if (kind == shared::RecordKindConcurrentGroups)
       analysis::RetrieveConcurrentGroupsIncidents(form);
-    if (kind == shell::RecordKindPotentialIntervention)
+    if (kind == shared::RecordKindPotentialIntervention)
       analysis::RetrievePotentialInterventionIncidents(form);
   }
   static StoredIncident Incident(const std::string& date, const std::string& cost,
@@ -85,7 +85,7 @@ class Retrieval : public testing::Test {
 };
 
 TEST_F(Retrieval, TheStatementFollowsTheDatesAndCriteriaLists) {
-  Use(shell::RecordKindBeforeAfter);
+  Use(shared::RecordKindBeforeAfter);
   std::string dates = Dates("2009-01-01", "2009-12-31");
   EXPECT_EQ(Filled(analysis::BuildRetrievalQuery(kind, 1)), kHead + dates);
 
@@ -105,7 +105,7 @@ TEST_F(Retrieval, TheStatementFollowsTheDatesAndCriteriaLists) {
 }
 
 TEST_F(Retrieval, ConcurrentAndPotentialStatementsReadColumnOneExceptTheDepartment) {
-  Use(shell::RecordKindConcurrentGroups);
+  Use(shared::RecordKindConcurrentGroups);
   calcform::SelectRows(List(5), {5});
   calcform::SelectRows(List(6, 2), {2});
   calcform::SelectRows(List(5, 2), {1});  // hidden in the tool; never read
@@ -116,7 +116,7 @@ TEST_F(Retrieval, ConcurrentAndPotentialStatementsReadColumnOneExceptTheDepartme
       Filled(analysis::BuildRetrievalQuery(kind, 2)),
       kHead + common + " and (departmentfield='fdgdfggretredf' or departmentfield = 'Plant')");
 
-  Use(shell::RecordKindPotentialIntervention);
+  Use(shared::RecordKindPotentialIntervention);
   calcform::SelectRows(List(27), {3});
   calcform::SelectRows(List(14), {1});  // not a list of this tool
   EXPECT_EQ(Filled(analysis::BuildRetrievalQuery(kind, 1)),
@@ -126,7 +126,7 @@ TEST_F(Retrieval, ConcurrentAndPotentialStatementsReadColumnOneExceptTheDepartme
 }
 
 TEST_F(Retrieval, BeforeAndAfterSumsIncidentsOfEachPeriod) {
-  Use(shell::RecordKindBeforeAfter);
+  Use(shared::RecordKindBeforeAfter);
   StoredIncident a = Incident("2009-03-05", "1000.50", "0");
   a.rateGroup = "4410";
   a.claimCost = "300";
@@ -202,7 +202,7 @@ TEST_F(Retrieval, BeforeAndAfterSumsIncidentsOfEachPeriod) {
 }
 
 TEST_F(Retrieval, NothingFoundResetsEveryFigure) {
-  Use(shell::RecordKindBeforeAfter);
+  Use(shared::RecordKindBeforeAfter);
   // No incident saved yet: the table has none of the columns and the statement is refused.
   Retrieve();
   EXPECT_EQ(Get(6, 8, 1, 1), "- No incidents found matching criteria -");
@@ -229,7 +229,7 @@ TEST_F(Retrieval, NothingFoundResetsEveryFigure) {
 // picker can store them: dates date() moves to another day (a time zone offset, a day past the
 // month's end, a Julian day number).
 TEST_F(Retrieval, ARangeOfDatesSelectsTheSameIncidentsWhateverTheStoredForm) {
-  Use(shell::RecordKindBeforeAfter);
+  Use(shared::RecordKindBeforeAfter);
   const char* const stored[] = {"2010-03-05",
                                 "2010-3-5",
                                 "2010-03-5",
@@ -291,7 +291,7 @@ TEST_F(Retrieval, ARangeOfDatesSelectsTheSameIncidentsWhateverTheStoredForm) {
 }
 
 TEST_F(Retrieval, ASeventhRateGroupFindsNoRowButStillCounts) {
-  Use(shell::RecordKindBeforeAfter);
+  Use(shared::RecordKindBeforeAfter);
   for (int g = 1; g <= 7; ++g) {
     StoredIncident incident = Incident("2010-02-0" + std::to_string(g), "10", "0");
     incident.rateGroup = " " + std::to_string(100 + g);  // stored untrimmed
@@ -311,7 +311,7 @@ TEST_F(Retrieval, ASeventhRateGroupFindsNoRowButStillCounts) {
 // cents at every step: three claims of 0.004 stay $0.00, three hours of 0.125 make 0.39 and three
 // of 1.005 (a little under it as stored) make 3.00.
 TEST_F(Retrieval, SumsRoundToCentsAtEveryIncidentAsTheirCellsDo) {
-  Use(shell::RecordKindBeforeAfter);
+  Use(shared::RecordKindBeforeAfter);
   for (int i = 1; i <= 3; ++i) {
     StoredIncident incident = Incident("2009-03-0" + std::to_string(i), "1", "0");
     incident.rateGroup = "12";
@@ -332,8 +332,8 @@ TEST_F(Retrieval, RateGroupsTakeTheirRowsInRecordOrderWhateverTheDates) {
   struct Tool {
     int kind, nameColumn, namePart;
   };
-  for (Tool tool : {Tool{shell::RecordKindBeforeAfter, 2, 1},
-                    Tool{shell::RecordKindPotentialIntervention, 1, 2}}) {
+  for (Tool tool : {Tool{shared::RecordKindBeforeAfter, 2, 1},
+                    Tool{shared::RecordKindPotentialIntervention, 1, 2}}) {
     SCOPED_TRACE(tool.kind);
     ASSERT_TRUE(forms::Execute("delete from Incidents"));
     Use(tool.kind);
@@ -356,7 +356,7 @@ TEST_F(Retrieval, RateGroupsTakeTheirRowsInRecordOrderWhateverTheDates) {
 // Names are compared as stored, whatever they hold: a quote, other scripts, and a NUL byte that
 // another program put into a name.
 TEST_F(Retrieval, ConcurrentDepartmentsWithQuotesOtherScriptsAndANulByte) {
-  Use(shell::RecordKindConcurrentGroups);
+  Use(shared::RecordKindConcurrentGroups);
   StoredIncident a = Incident("2009-02-02", "100", "0");
   a.department = "Fitters' Shop";
   StoredIncident b = Incident("2009-02-03", "250", "2");
@@ -382,7 +382,7 @@ TEST_F(Retrieval, ConcurrentDepartmentsWithQuotesOtherScriptsAndANulByte) {
 }
 
 TEST_F(Retrieval, PotentialInterventionExistingSituation) {
-  Use(shell::RecordKindPotentialIntervention);
+  Use(shared::RecordKindPotentialIntervention);
   StoredIncident a = Incident("2009-01-10", "400", "0");
   a.rateGroup = "12";
   a.claimCost = "1000";
@@ -449,9 +449,9 @@ TEST_F(Retrieval, PotentialInterventionExistingSituation) {
 }
 
 TEST_F(Retrieval, UpdateUnlocksStepThreeAndMarksTheRecordChanged) {
-  Use(shell::RecordKindBeforeAfter);
-  int* widgets = shell::RetrievalWidgets[kind - 1];
-  ui::ui_use_window(shell::MainWindow);
+  Use(shared::RecordKindBeforeAfter);
+  int* widgets = shared::RetrievalWidgets[kind - 1];
+  ui::ui_use_window(shared::MainWindow);
   widgets[0] = ui::ui_create_container(-1, 0, 0, 10, 10, 0);
   ui::ui_pop_parent();
   widgets[1] = ui::ui_create_container(-1, 0, 0, 10, 10, 0);
@@ -471,9 +471,9 @@ TEST_F(Retrieval, UpdateUnlocksStepThreeAndMarksTheRecordChanged) {
   after.absenceLongTerm = "100";
   calcform::InsertIncident(before);
   calcform::InsertIncident(after);
-  shell::ModifiedFlags[kind] = 0;
+  shared::ModifiedFlags[kind] = 0;
   Retrieve(analysis::kRetrieveButton);
-  EXPECT_EQ(shell::ModifiedFlags[kind], 0);
+  EXPECT_EQ(shared::ModifiedFlags[kind], 0);
   Retrieve(analysis::kRetrieveUpdate);
   EXPECT_EQ(Get(2, 21, 1, 2), "115.00");
   EXPECT_EQ(Get(2, 21, 2, 1), "0.00");
@@ -483,11 +483,11 @@ TEST_F(Retrieval, UpdateUnlocksStepThreeAndMarksTheRecordChanged) {
   EXPECT_EQ(Get(2, 22, 2, 2), "92.00");
   EXPECT_EQ(Get(6, 8, 1, 1), "* INCIDENT DATA UPDATED *");
   EXPECT_EQ(ui::ui_gadget_hidden(CellOf(kind, 6, 8, 1, 1)), 0);
-  EXPECT_EQ(ui::ui_gadget_color(CellOf(kind, 6, 8, 1, 1), ui::kColourBack), shell::RowColourA);
+  EXPECT_EQ(ui::ui_gadget_color(CellOf(kind, 6, 8, 1, 1), ui::kColourBack), shared::RowColourA);
   EXPECT_EQ(ui::ui_gadget_hidden(widgets[1]), 1);
   EXPECT_EQ(ui::ui_gadget_disabled(widgets[0]), 0);
   EXPECT_GT(ui::ui_gadget_attribute(widgets[4], ui::kAttrScrollY), 0);
-  EXPECT_EQ(shell::ModifiedFlags[kind], 1);
+  EXPECT_EQ(shared::ModifiedFlags[kind], 1);
 }
 
 }  // namespace
@@ -509,12 +509,12 @@ TEST(RetrievalOnStepThree, TheRetrieveButtonSumsTheChosenDepartment) {
   b.department = "\u5de5\u5834 \u2019B\u2019";
   calcform::InsertIncident(a);
   calcform::InsertIncident(b);
-  const int kind = shell::RecordKindBeforeAfter;
-  driver::Click(shell::HomeSectionTiles[3]);
-  driver::Click(shell::AnalysisOptionTiles[kind - 1]);
-  driver::Click(shell::HomeTiles[kind][shell::TileNew]);
-  driver::Click(shell::StepTabs.gadgets[6]);  // Step 3
-  auto& cells = shell::BeforeAfterGadgets;
+  const int kind = shared::RecordKindBeforeAfter;
+  driver::Click(shared::HomeSectionTiles[3]);
+  driver::Click(shared::AnalysisOptionTiles[kind - 1]);
+  driver::Click(app::HomeTiles[kind][app::TileNew]);
+  driver::Click(shared::StepTabs.gadgets[6]);  // Step 3
+  auto& cells = shared::BeforeAfterGadgets;
   for (int c = 1; c <= 2; ++c) {
     ui::ui_set_date_picker_date(cells[6][2][c][2], 2009, 1, 1);
     ui::ui_set_date_picker_date(cells[6][3][c][2], 2009, 12, 31);

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "app/tool_actions.h"
 #include "calc_form.h"
-#include "shell/globals.h"
-#include "shell/tool_actions.h"
+#include "shared/globals.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -17,11 +17,11 @@ struct Tool {
   int kind;
   const char* found;
 };
-const Tool kTools[] = {{"before_after", shell::RecordKindBeforeAfter,
+const Tool kTools[] = {{"before_after", shared::RecordKindBeforeAfter,
                         "* Incidents successfully retrieved (see below) *"},
-                       {"concurrent_groups", shell::RecordKindConcurrentGroups,
+                       {"concurrent_groups", shared::RecordKindConcurrentGroups,
                         "* Incidents successfully retrieved (see below) *"},
-                       {"potential_intervention", shell::RecordKindPotentialIntervention,
+                       {"potential_intervention", shared::RecordKindPotentialIntervention,
                         "* Incidents successfully retrieved *"}};
 
 class RetrievalOutcome : public testing::TestWithParam<Tool> {};
@@ -40,11 +40,11 @@ TEST_P(RetrievalOutcome, TheOutcomeLineShowsWhatTheRetrievalFound) {
   incident.totalCost = "1200.40";
   calcform::InsertIncident(incident);
   int kind = GetParam().kind;
-  driver::Click(shell::HomeSectionTiles[3]);
-  driver::Click(shell::AnalysisOptionTiles[kind - 1]);
-  driver::Click(shell::HomeTiles[kind][shell::TileNew]);
-  driver::Click(shell::StepTabs.gadgets[6]);  // Step 3
-  auto& cells = shell::AnalysisGadgetsOf(kind)[6];
+  driver::Click(shared::HomeSectionTiles[3]);
+  driver::Click(shared::AnalysisOptionTiles[kind - 1]);
+  driver::Click(app::HomeTiles[kind][app::TileNew]);
+  driver::Click(shared::StepTabs.gadgets[6]);  // Step 3
+  auto& cells = shared::AnalysisGadgetsOf(kind)[6];
   int outcome = cells[8][1][1];
   struct Range {
     int fromMonth;

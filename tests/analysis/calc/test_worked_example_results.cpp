@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "shell/globals.h"
-#include "shell/tool_actions.h"
+#include "app/tool_actions.h"
+#include "shared/globals.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -19,17 +19,17 @@ class WorkedExampleResults : public testing::Test {
     kind = k;
     ASSERT_TRUE(session.started);
     ui::ui_script_message_answers({});
-    Click(shell::HomeSectionTiles[3]);
-    Click(shell::AnalysisOptionTiles[kind - 1]);
-    Click(shell::HomeTiles[kind][shell::TileExample]);
-    driver::ClickListRow(shell::ExampleList[kind], 0);
-    Click(shell::StepTabs.gadgets[1]);  // Step 8
+    Click(shared::HomeSectionTiles[3]);
+    Click(shared::AnalysisOptionTiles[kind - 1]);
+    Click(app::HomeTiles[kind][app::TileExample]);
+    driver::ClickListRow(app::ExampleList[kind], 0);
+    Click(shared::StepTabs.gadgets[1]);  // Step 8
   }
   std::string Get(int page, int row, int column, int part) {
-    auto& table = kind == shell::RecordKindConcurrentGroups ? shell::ConcurrentGroupsGadgets
-                  : kind == shell::RecordKindPotentialIntervention
-                      ? shell::PotentialInterventionGadgets
-                      : shell::BeforeAfterGadgets;
+    auto& table = kind == shared::RecordKindConcurrentGroups ? shared::ConcurrentGroupsGadgets
+                  : kind == shared::RecordKindPotentialIntervention
+                      ? shared::PotentialInterventionGadgets
+                      : shared::BeforeAfterGadgets;
     return driver::Text(table[page][row][column][part]);
   }
   std::string Three(int row) {
@@ -68,8 +68,8 @@ class WorkedExampleResults : public testing::Test {
 // 10,000 x 1.5 against 6,000; intervention 26,253; turnover 1,200 - 4,500 x 1.5; CER
 // (1,000 - 6,000) x 45% + (0 - 3,000) x 60% + 500 x 40%; disability -450 and -550.
 TEST_F(WorkedExampleResults, BeforeAndAfter) {
-  Open(shell::RecordKindBeforeAfter);
-  EXPECT_EQ(ui::ui_gadget_text(shell::PageTitleLabel),
+  Open(shared::RecordKindBeforeAfter);
+  EXPECT_EQ(ui::ui_gadget_text(shared::PageTitleLabel),
             "Example Intervention: Lift Study at Car Plant");
   EXPECT_EQ(Get(1, 2, 1, 2), "365");
   EXPECT_EQ(Get(1, 2, 2, 2), "547");
@@ -94,7 +94,7 @@ TEST_F(WorkedExampleResults, BeforeAndAfter) {
 // The same departments' figures over one period of 366 days (1 January 2009 to 1 January 2010);
 // labour shows unscaled in row 24.
 TEST_F(WorkedExampleResults, ConcurrentGroups) {
-  Open(shell::RecordKindConcurrentGroups);
+  Open(shared::RecordKindConcurrentGroups);
   EXPECT_EQ(Get(1, 2, 1, 2), "366");
   EXPECT_EQ(Get(1, 2, 2, 2), "366");
   ExpectComparisonSteps();
@@ -111,7 +111,7 @@ TEST_F(WorkedExampleResults, ConcurrentGroups) {
 // 7,097.50 existing against 1 x 3,548.50 + 2 x 0; turnover -5% of 4,500; CER 3,000 with a 5%
 // change; disability -5% of 1,927.52 and of 1,437.82.
 TEST_F(WorkedExampleResults, PotentialIntervention) {
-  Open(shell::RecordKindPotentialIntervention);
+  Open(shared::RecordKindPotentialIntervention);
   EXPECT_EQ(Get(1, 2, 1, 2), "366");
   EXPECT_EQ(Get(1, 2, 2, 2), "366");
   EXPECT_EQ(Get(7, 15, 1, 2), "694,600.00");

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "analysis/pages/analysis_tables.h"
+#include "app/tool_actions.h"
 #include "records/record_format.h"
 #include "records/record_store.h"
-#include "shell/globals.h"
-#include "shell/tool_actions.h"
+#include "shared/globals.h"
 #include "support/program_driver.h"
 #include "support/record_forms.h"
 #include "ui/ui.h"
@@ -42,9 +42,9 @@ struct Tool {
   int descriptionLength;
 };
 const Tool kTools[] = {
-    {shell::RecordKindBeforeAfter, "BAAnalyses", "Before & After Analysis", 55},
-    {shell::RecordKindConcurrentGroups, "cganalyses", "Concurrent Groups Analysis", 45},
-    {shell::RecordKindPotentialIntervention, "PIanalyses", "Potential Intervention Analysis", 30},
+    {shared::RecordKindBeforeAfter, "BAAnalyses", "Before & After Analysis", 55},
+    {shared::RecordKindConcurrentGroups, "cganalyses", "Concurrent Groups Analysis", 45},
+    {shared::RecordKindPotentialIntervention, "PIanalyses", "Potential Intervention Analysis", 30},
 };
 
 // Every stored cell of the form as the record store encodes it, and the group table.
@@ -90,22 +90,22 @@ class AnalysisRecordsTest : public testing::TestWithParam<Tool> {
                        forms::Quoted(kDepartment) + ",'drillers');"));
     ui::ui_script_message_answers({});
     ui::ui_clear_shown_messages();
-    Click(shell::HomeSectionTiles[3]);
-    Click(shell::AnalysisOptionTiles[kind - 1]);
+    Click(shared::HomeSectionTiles[3]);
+    Click(shared::AnalysisOptionTiles[kind - 1]);
   }
 
   const records::RecordTool& Store() const { return records::RecordToolOf(kind); }
   int Cell(int page, int row, int column, int part) const {
     return records::CellGadget(Store(), records::Cell{page, row, column, part});
   }
-  int Bar(int button) const { return shell::StepBarButtons[kind][button]; }
-  int List() const { return shell::SavedRecordList[kind]; }
+  int Bar(int button) const { return shared::StepBarButtons[kind][button]; }
+  int List() const { return app::SavedRecordList[kind]; }
   int Notice() const {
-    if (kind == shell::RecordKindBeforeAfter) return analysis::BeforeAfterNoticeLabel;
-    if (kind == shell::RecordKindConcurrentGroups) return analysis::ConcurrentGroupsNoticeLabel;
+    if (kind == shared::RecordKindBeforeAfter) return analysis::BeforeAfterNoticeLabel;
+    if (kind == shared::RecordKindConcurrentGroups) return analysis::ConcurrentGroupsNoticeLabel;
     return analysis::PotentialInterventionNoticeLabel;
   }
-  const int* Retrieval() const { return shell::RetrievalWidgets[kind - 1]; }
+  const int* Retrieval() const { return shared::RetrievalWidgets[kind - 1]; }
 
   Snapshot Take() const {
     Snapshot shot;
@@ -131,23 +131,23 @@ class AnalysisRecordsTest : public testing::TestWithParam<Tool> {
   }
 
   // The start page, then a tile.
-  void StartPage() { Click(shell::StepTabs.gadgets[9]); }
+  void StartPage() { Click(shared::StepTabs.gadgets[9]); }
   void NewRecord() {
     StartPage();
-    Click(shell::HomeTiles[kind][shell::TileNew]);
+    Click(app::HomeTiles[kind][app::TileNew]);
   }
   void OpenExample() {
     StartPage();
-    Click(shell::HomeTiles[kind][shell::TileExample]);
-    driver::ClickListRow(shell::ExampleList[kind], 0);
+    Click(app::HomeTiles[kind][app::TileExample]);
+    driver::ClickListRow(app::ExampleList[kind], 0);
   }
   void OpenFromList(int row) {
     StartPage();
-    Click(shell::HomeTiles[kind][shell::TilePast]);
+    Click(app::HomeTiles[kind][app::TilePast]);
     ASSERT_TRUE(Visible(List()));
     driver::ClickListRow(List(), row);
   }
-  void GoToStep(int step) { Click(shell::StepTabs.gadgets[9 - step]); }
+  void GoToStep(int step) { Click(shared::StepTabs.gadgets[9 - step]); }
 
   static void TypeInto(int field, const std::string& text) {
     driver::Type(field, text);
@@ -221,12 +221,12 @@ INSTANTIATE_TEST_SUITE_P(Tools, AnalysisRecordsTest, testing::ValuesIn(kTools),
 TEST_P(AnalysisRecordsTest, WorkedExampleSavedAsANewRowListedAndOpenedAgain) {
   OpenExample();
   ASSERT_EQ(Text(Cell(8, 1, 1, 2)), "EXAMPLE ANALYSIS");
-  Click(Bar(shell::StepButtonSaveCurrent));
+  Click(Bar(shared::StepButtonSaveCurrent));
   EXPECT_EQ(Text(Notice()), "New Analysis Saved");
   EXPECT_EQ(Text(Cell(0, 0, 0, 0)), "1");
   EXPECT_EQ(Text(Cell(8, 1, 1, 2)), "1");
-  EXPECT_EQ(shell::ModifiedFlags[kind], 0);
-  EXPECT_NE(Text(shell::PageTitleLabel).rfind("Example", 0), 0u) << Text(shell::PageTitleLabel);
+  EXPECT_EQ(shared::ModifiedFlags[kind], 0);
+  EXPECT_NE(Text(shared::PageTitleLabel).rfind("Example", 0), 0u) << Text(shared::PageTitleLabel);
   Snapshot saved = Take();
 
   // The row in the data file: every stored cell as the form showed it, the named columns.
@@ -242,7 +242,8 @@ TEST_P(AnalysisRecordsTest, WorkedExampleSavedAsANewRowListedAndOpenedAgain) {
     if (name == "field_8x1x1x2") continue;
     EXPECT_EQ(row[name], records::ToStoredText(value)) << name;
   }
-  EXPECT_EQ(row["field_6x3x1x2"], kind == shell::RecordKindBeforeAfter ? "2006/12/31" : "2010/1/1");
+  EXPECT_EQ(row["field_6x3x1x2"],
+            kind == shared::RecordKindBeforeAfter ? "2006/12/31" : "2010/1/1");
 
   // The saved list: its three headings and the new row.
   auto* view = qobject_cast<QTreeView*>(static_cast<QWidget*>(ui::ui_gadget_handle(List())));
@@ -263,7 +264,7 @@ TEST_P(AnalysisRecordsTest, WorkedExampleSavedAsANewRowListedAndOpenedAgain) {
           "\u2026");
 
   // "SAVE AS NEW" on the stored record makes a copy under number 2, the last row of the list.
-  Click(Bar(shell::StepButtonSaveAsNew));
+  Click(Bar(shared::StepButtonSaveAsNew));
   EXPECT_EQ(Text(Cell(8, 1, 1, 2)), "2");
   ASSERT_EQ(ui::ui_item_count(List()), 2);
   EXPECT_EQ(ui::ui_item_text(List(), 1, 0), "2");
@@ -276,7 +277,7 @@ TEST_P(AnalysisRecordsTest, WorkedExampleSavedAsANewRowListedAndOpenedAgain) {
   ExpectSame(saved, Take());
   EXPECT_EQ(Text(Cell(0, 0, 0, 0)), "1");
   EXPECT_EQ(Text(Cell(8, 1, 2, 1)), "* Successfully loaded *");
-  EXPECT_EQ(shell::ModifiedFlags[kind], 0);
+  EXPECT_EQ(shared::ModifiedFlags[kind], 0);
   GoToStep(3);
   EXPECT_TRUE(Visible(Retrieval()[1]));
   EXPECT_TRUE(ui::ui_gadget_disabled(Retrieval()[0]));
@@ -285,8 +286,8 @@ TEST_P(AnalysisRecordsTest, WorkedExampleSavedAsANewRowListedAndOpenedAgain) {
 TEST_P(AnalysisRecordsTest, TypedAnalysisComesBackFromTheListAndByItsNumber) {
   std::vector<int> typed = FillTypedAnalysis();
   EXPECT_GE(typed.size(), 4u);
-  EXPECT_EQ(shell::ModifiedFlags[kind], 1);
-  Click(Bar(shell::StepButtonSaveCurrent));
+  EXPECT_EQ(shared::ModifiedFlags[kind], 1);
+  Click(Bar(shared::StepButtonSaveCurrent));
   EXPECT_EQ(Text(Notice()), "New Analysis Saved");
   ASSERT_EQ(Text(Cell(8, 1, 1, 2)), "1");
   Snapshot saved = Take();
@@ -319,7 +320,7 @@ TEST_P(AnalysisRecordsTest, TypedAnalysisComesBackFromTheListAndByItsNumber) {
 
   // A new record blanks what was typed; the saved one comes back from the list.
   NewRecord();
-  EXPECT_EQ(shell::ModifiedFlags[kind], 0);
+  EXPECT_EQ(shared::ModifiedFlags[kind], 0);
   EXPECT_TRUE(ui::ui_shown_messages().empty());
   EXPECT_EQ(Text(Cell(8, 2, 1, 2)), "");
   EXPECT_EQ(Text(Cell(7, 4, 2, 2)), "");
@@ -336,7 +337,7 @@ TEST_P(AnalysisRecordsTest, TypedAnalysisComesBackFromTheListAndByItsNumber) {
   int year = 0, month = 0, day = 0;
   ui::ui_date_picker_date(Cell(7, 2, 1, 2), &year, &month, &day);
   EXPECT_EQ(year * 10000 + month * 100 + day, 20310507);
-  if (kind != shell::RecordKindBeforeAfter) {
+  if (kind != shared::RecordKindBeforeAfter) {
     EXPECT_EQ(Text(Cell(7, 2, 1, 2)).rfind("Wednesday, May ", 0), 0u) << Text(Cell(7, 2, 1, 2));
   }
   EXPECT_EQ(Text(Cell(7, 4, 1, 2)), "1");
@@ -361,7 +362,7 @@ TEST_P(AnalysisRecordsTest, TypedAnalysisComesBackFromTheListAndByItsNumber) {
   ExpectSame(saved, Take());
   EXPECT_EQ(Text(Cell(0, 0, 0, 0)), "1");
   EXPECT_TRUE(Visible(Cell(8, 1, 2, 1)));  // "* Successfully loaded *"
-  EXPECT_EQ(shell::ModifiedFlags[kind], 0);
+  EXPECT_EQ(shared::ModifiedFlags[kind], 0);
   // A number that no row has shows "NOT FOUND" for a second and goes back.
   TypeInto(Cell(8, 1, 1, 2), "7");
   EXPECT_EQ(Text(Cell(8, 1, 1, 2)), "1");
@@ -369,7 +370,7 @@ TEST_P(AnalysisRecordsTest, TypedAnalysisComesBackFromTheListAndByItsNumber) {
 
   // Changed and saved in place: the same row, no new one.
   TypeInto(Cell(8, 2, 1, 2), "Renamed \u2019trial\u2019");
-  Click(Bar(shell::StepButtonSaveCurrent));
+  Click(Bar(shared::StepButtonSaveCurrent));
   EXPECT_EQ(Text(Notice()), "Analysis Saved");
   EXPECT_EQ(forms::Value(std::string("select count(*) from ") + tool.table), "1");
   EXPECT_EQ(StoredRow(tool.table, 1)["interventionnamefield"],
@@ -381,40 +382,40 @@ TEST_P(AnalysisRecordsTest, TypedAnalysisComesBackFromTheListAndByItsNumber) {
 // marker that announces the load stays until the person leaves a field they typed into.
 TEST_P(AnalysisRecordsTest, LoadMarkerShownAfterOpeningFromTheListUntilAFieldIsLeft) {
   OpenExample();
-  Click(Bar(shell::StepButtonSaveCurrent));
+  Click(Bar(shared::StepButtonSaveCurrent));
   ASSERT_EQ(Text(Cell(8, 1, 1, 2)), "1");
   NewRecord();
   EXPECT_FALSE(Visible(Cell(8, 1, 2, 1)));
   OpenFromList(0);
   ASSERT_EQ(Text(Cell(0, 0, 0, 0)), "1");
-  EXPECT_EQ(shell::CurrentStep, 8);
+  EXPECT_EQ(shared::CurrentStep, 8);
   EXPECT_TRUE(Visible(Cell(8, 1, 2, 1)));
   EXPECT_GE(ui::ui_focused_gadget(), 0);
-  EXPECT_NE(ui::ui_focused_gadget(), shell::FocusSinkField);
+  EXPECT_NE(ui::ui_focused_gadget(), shared::FocusSinkField);
   // A real edit and leaving the field recalculate, which hides the marker.
   TypeInto(Cell(8, 2, 1, 2), "Renamed");
   EXPECT_FALSE(Visible(Cell(8, 1, 2, 1)));
-  EXPECT_EQ(shell::ModifiedFlags[kind], 1);
+  EXPECT_EQ(shared::ModifiedFlags[kind], 1);
 }
 
 TEST_P(AnalysisRecordsTest, DeletingAStoredAnalysisAndRefusingTheExample) {
   OpenExample();
   ui::ui_script_message_answers({ui::kAnswerOk});
-  Click(Bar(shell::StepButtonDelete));
+  Click(Bar(shared::StepButtonDelete));
   auto shown = ui::ui_shown_messages();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].title, "");
   EXPECT_EQ(shown[0].text, "Example analysis cannot be deleted.");
   EXPECT_EQ(Text(Cell(8, 1, 1, 2)), "EXAMPLE ANALYSIS");
 
-  Click(Bar(shell::StepButtonSaveAsNew));
-  Click(Bar(shell::StepButtonSaveAsNew));
+  Click(Bar(shared::StepButtonSaveAsNew));
+  Click(Bar(shared::StepButtonSaveAsNew));
   ASSERT_EQ(Text(Cell(8, 1, 1, 2)), "2");
   ASSERT_EQ(ui::ui_item_count(List()), 2);
   // No keeps it.
   ui::ui_clear_shown_messages();
   ui::ui_script_message_answers({ui::kAnswerNo});
-  Click(Bar(shell::StepButtonDelete));
+  Click(Bar(shared::StepButtonDelete));
   ASSERT_EQ(ui::ui_shown_messages().size(), 1u);
   EXPECT_EQ(ui::ui_shown_messages()[0].title, "Delete Analysis");
   EXPECT_EQ(ui::ui_shown_messages()[0].text,
@@ -424,14 +425,14 @@ TEST_P(AnalysisRecordsTest, DeletingAStoredAnalysisAndRefusingTheExample) {
   TypeInto(Cell(8, 2, 1, 2), "changed");  // unsaved changes of a deleted record are not asked
   ui::ui_clear_shown_messages();
   ui::ui_script_message_answers({ui::kAnswerYes});
-  Click(Bar(shell::StepButtonDelete));
+  Click(Bar(shared::StepButtonDelete));
   EXPECT_EQ(ui::ui_shown_messages().size(), 1u);
   EXPECT_EQ(Text(Notice()), "Analysis 2 deleted.");
   EXPECT_EQ(forms::Value(std::string("select group_concat(uid) from ") + tool.table), "1");
   EXPECT_EQ(Text(Cell(8, 1, 1, 2)), "NEW ANALYSIS");
   EXPECT_EQ(Text(Cell(8, 2, 1, 2)), "");
-  EXPECT_EQ(shell::ModifiedFlags[kind], 0);
-  EXPECT_TRUE(Visible(shell::HomeTiles[kind][shell::TileNew]));
+  EXPECT_EQ(shared::ModifiedFlags[kind], 0);
+  EXPECT_TRUE(Visible(app::HomeTiles[kind][app::TileNew]));
   ASSERT_EQ(ui::ui_item_count(List()), 1);
   EXPECT_EQ(ui::ui_item_text(List(), 0, 0), "1");
 
@@ -440,7 +441,7 @@ TEST_P(AnalysisRecordsTest, DeletingAStoredAnalysisAndRefusingTheExample) {
   TypeInto(Cell(8, 2, 1, 2), "never stored");
   ui::ui_clear_shown_messages();
   ui::ui_script_message_answers({ui::kAnswerYes});
-  Click(Bar(shell::StepButtonDelete));
+  Click(Bar(shared::StepButtonDelete));
   EXPECT_EQ(ui::ui_shown_messages().size(), 1u);
   EXPECT_EQ(Text(Notice()), "New analysis deleted");
   EXPECT_EQ(Text(Cell(8, 2, 1, 2)), "");
@@ -449,13 +450,13 @@ TEST_P(AnalysisRecordsTest, DeletingAStoredAnalysisAndRefusingTheExample) {
 
 TEST_P(AnalysisRecordsTest, CloseBoxAsksAboutAChangedAnalysis) {
   OpenExample();
-  Click(Bar(shell::StepButtonSaveCurrent));
+  Click(Bar(shared::StepButtonSaveCurrent));
   NewRecord();
   OpenFromList(0);
   TypeInto(Cell(8, 2, 1, 2), kName);
   GoToStep(7);
   Choose(Cell(2, 3, 1, 2), 2);  // None
-  ASSERT_EQ(shell::ModifiedFlags[kind], 1);
+  ASSERT_EQ(shared::ModifiedFlags[kind], 1);
   Snapshot changed = Take();
 
   ui::ui_clear_shown_messages();
@@ -466,7 +467,7 @@ TEST_P(AnalysisRecordsTest, CloseBoxAsksAboutAChangedAnalysis) {
   EXPECT_EQ(shown[0].title, std::string(tool.promptName) + " modified");
   EXPECT_EQ(shown[0].text, std::string(tool.promptName) + " 1" + kSentence);
   ExpectSame(changed, Take());
-  EXPECT_EQ(shell::ModifiedFlags[kind], 1);
+  EXPECT_EQ(shared::ModifiedFlags[kind], 1);
   EXPECT_EQ(StoredRow(tool.table, 1)["interventionnamefield"], "Lift Study at Car Plant");
 
   ui::ui_clear_shown_messages();
@@ -488,7 +489,7 @@ TEST_P(AnalysisRecordsTest, NewRecordPromptYesSavesAndCancelKeepsTheChangedAnaly
   EXPECT_EQ(ui::ui_shown_messages()[0].text,
             std::string(tool.promptName) + " NEW ANALYSIS" + kSentence);
   EXPECT_EQ(Text(Cell(8, 2, 1, 2)), kName);
-  EXPECT_EQ(shell::ModifiedFlags[kind], 1);
+  EXPECT_EQ(shared::ModifiedFlags[kind], 1);
   ui::ui_script_message_answers({ui::kAnswerYes});
   NewRecord();
   EXPECT_EQ(Text(Cell(8, 2, 1, 2)), "");

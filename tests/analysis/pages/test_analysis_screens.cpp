@@ -9,8 +9,8 @@
 #include "analysis/pages/analysis_rows.h"
 #include "analysis/pages/analysis_tables.h"
 #include "analysis/pages/split_scroll.h"
-#include "shell/globals.h"
-#include "shell/tool_actions.h"
+#include "app/tool_actions.h"
+#include "shared/globals.h"
 #include "support/program_driver.h"
 #include "support/record_forms.h"
 #include "ui/ui.h"
@@ -28,9 +28,9 @@ const AnalysisTool kTools[3] = {analysis::kToolBeforeAfter, analysis::kToolConcu
                                 analysis::kToolPotentialIntervention};
 
 int* StepPages(AnalysisTool tool) {
-  if (tool == analysis::kToolBeforeAfter) return shell::BeforeAfterStepPages;
-  if (tool == analysis::kToolConcurrentGroups) return shell::ConcurrentGroupsStepPages;
-  return shell::PotentialInterventionStepPages;
+  if (tool == analysis::kToolBeforeAfter) return shared::BeforeAfterStepPages;
+  if (tool == analysis::kToolConcurrentGroups) return shared::ConcurrentGroupsStepPages;
+  return shared::PotentialInterventionStepPages;
 }
 
 int Cell(AnalysisTool tool, int page, int row, int column, int part) {
@@ -43,11 +43,11 @@ class AnalysisScreenTest : public testing::Test {
   void SetUp() override { ASSERT_TRUE(session.started); }
   // Home, the own-analysis tile, the tool's option tile.
   static void OpenTool(AnalysisTool tool) {
-    Click(shell::HomeSectionTiles[3]);
-    Click(shell::MiddleTabs.gadgets[4]);
-    Click(shell::AnalysisOptionTiles[tool - 1]);
+    Click(shared::HomeSectionTiles[3]);
+    Click(shared::MiddleTabs.gadgets[4]);
+    Click(shared::AnalysisOptionTiles[tool - 1]);
   }
-  static void StartNew(AnalysisTool tool) { Click(shell::HomeTiles[tool][shell::TileNew]); }
+  static void StartNew(AnalysisTool tool) { Click(app::HomeTiles[tool][app::TileNew]); }
 };
 
 TEST_F(AnalysisScreenTest, StartPageThenEveryStepThroughTheBar) {
@@ -56,24 +56,24 @@ TEST_F(AnalysisScreenTest, StartPageThenEveryStepThroughTheBar) {
     OpenTool(tool);
     int* pages = StepPages(tool);
     EXPECT_TRUE(Visible(pages[9]));
-    EXPECT_FALSE(Visible(shell::StepBar[tool]));
-    EXPECT_FALSE(Visible(shell::RecordPopups[tool][shell::PopupPast]));
-    EXPECT_TRUE(Visible(shell::StartPageInfoPanel[tool]));
+    EXPECT_FALSE(Visible(shared::StepBar[tool]));
+    EXPECT_FALSE(Visible(app::RecordPopups[tool][app::PopupPast]));
+    EXPECT_TRUE(Visible(app::StartPageInfoPanel[tool]));
     StartNew(tool);
     for (int step = 1; step <= 8; ++step) {
       SCOPED_TRACE(step);
       for (int entry = 1; entry <= 9; ++entry)
         EXPECT_EQ(Visible(pages[entry]), entry == 9 - step) << "entry " << entry;
-      EXPECT_TRUE(Visible(shell::StepBar[tool]));
-      EXPECT_EQ(Text(shell::StepCountLabel[tool]), "Step " + std::to_string(step) + " of 8");
-      EXPECT_EQ(Visible(shell::FinishButtons[tool][1]), step == 8);
-      EXPECT_EQ(Visible(shell::StepBarButtons[tool][shell::StepButtonNext]), step != 8);
-      if (step < 8) Click(shell::StepBarButtons[tool][shell::StepButtonNext]);
+      EXPECT_TRUE(Visible(shared::StepBar[tool]));
+      EXPECT_EQ(Text(shared::StepCountLabel[tool]), "Step " + std::to_string(step) + " of 8");
+      EXPECT_EQ(Visible(shared::FinishButtons[tool][1]), step == 8);
+      EXPECT_EQ(Visible(shared::StepBarButtons[tool][shared::StepButtonNext]), step != 8);
+      if (step < 8) Click(shared::StepBarButtons[tool][shared::StepButtonNext]);
     }
     for (int step = 8; step >= 1; --step)
-      Click(shell::StepBarButtons[tool][shell::StepButtonPrevious]);
+      Click(shared::StepBarButtons[tool][shared::StepButtonPrevious]);
     EXPECT_TRUE(Visible(pages[9]));
-    EXPECT_FALSE(Visible(shell::StepBar[tool]));
+    EXPECT_FALSE(Visible(shared::StepBar[tool]));
   }
 }
 
@@ -81,19 +81,19 @@ TEST_F(AnalysisScreenTest, ReviewTilesShowTheirPopupsAndTheExampleItem) {
   for (AnalysisTool tool : kTools) {
     SCOPED_TRACE(tool);
     OpenTool(tool);
-    Click(shell::HomeTiles[tool][shell::TileExample]);
-    EXPECT_TRUE(Visible(shell::RecordPopups[tool][shell::PopupExample]));
-    EXPECT_FALSE(Visible(shell::StartPageInfoPanel[tool]));
-    ASSERT_EQ(ui::ui_item_count(shell::ExampleList[tool]), 1);
-    EXPECT_EQ(ui::ui_item_text(shell::ExampleList[tool], 0), tool == analysis::kToolBeforeAfter
-                                                                 ? "Lift Study at Car Plant"
-                                                                 : "Lift study at car plant");
-    Click(shell::RecordPopups[tool][shell::PopupExampleClose]);
-    EXPECT_FALSE(Visible(shell::RecordPopups[tool][shell::PopupExample]));
-    EXPECT_TRUE(Visible(shell::StartPageInfoPanel[tool]));
-    Click(shell::HomeTiles[tool][shell::TilePast]);
-    EXPECT_TRUE(Visible(shell::RecordPopups[tool][shell::PopupPast]));
-    EXPECT_EQ(ui::ui_item_count(shell::SavedRecordList[tool]), 0);
+    Click(app::HomeTiles[tool][app::TileExample]);
+    EXPECT_TRUE(Visible(app::RecordPopups[tool][app::PopupExample]));
+    EXPECT_FALSE(Visible(app::StartPageInfoPanel[tool]));
+    ASSERT_EQ(ui::ui_item_count(app::ExampleList[tool]), 1);
+    EXPECT_EQ(ui::ui_item_text(app::ExampleList[tool], 0), tool == analysis::kToolBeforeAfter
+                                                               ? "Lift Study at Car Plant"
+                                                               : "Lift study at car plant");
+    Click(app::RecordPopups[tool][app::PopupExampleClose]);
+    EXPECT_FALSE(Visible(app::RecordPopups[tool][app::PopupExample]));
+    EXPECT_TRUE(Visible(app::StartPageInfoPanel[tool]));
+    Click(app::HomeTiles[tool][app::TilePast]);
+    EXPECT_TRUE(Visible(app::RecordPopups[tool][app::PopupPast]));
+    EXPECT_EQ(ui::ui_item_count(app::SavedRecordList[tool]), 0);
   }
 }
 
@@ -116,7 +116,7 @@ TEST_F(AnalysisScreenTest, CellsThatOtherPartsAddressHoldTheirGadgetTypes) {
       EXPECT_EQ(ui::ui_gadget_type_code(gadget), e.type)
           << e.page << "," << e.row << "," << e.column << "," << e.part;
     }
-    const int* widgets = shell::RetrievalWidgets[tool - 1];
+    const int* widgets = shared::RetrievalWidgets[tool - 1];
     for (int c = 0; c < 5; ++c) EXPECT_NE(widgets[c], 0) << "retrieval widget " << c;
     EXPECT_TRUE(ui::ui_gadget_hidden(widgets[1]));
     EXPECT_EQ(Text(widgets[2]), "Update");
@@ -146,7 +146,7 @@ TEST_F(AnalysisScreenTest, NewRecordFillsNumericFieldsWithZeroAndTheListsStartAt
             int g = Cell(tool, page, row, column, part);
             if (g == 0 || ui::ui_gadget_type_code(g) != kEdit) continue;
             int back = ui::ui_gadget_color(g, ui::kColourBack);
-            if (back == shell::NumericFieldColour || back == shell::RequiredFieldColour) {
+            if (back == shared::NumericFieldColour || back == shared::RequiredFieldColour) {
               EXPECT_EQ(Text(g), "0") << page << "," << row << "," << column << "," << part;
             }
           }
@@ -162,7 +162,7 @@ TEST_F(AnalysisScreenTest, TabPassesOverTheMirroredFieldsExceptInBeforeAndAfter)
     SCOPED_TRACE(tool);
     OpenTool(tool);
     StartNew(tool);
-    Click(shell::StepBarButtons[tool][shell::StepButtonNext]);
+    Click(shared::StepBarButtons[tool][shared::StepButtonNext]);
     int wage = Cell(tool, 7, 7, 1, 2);
     driver::Focus(wage);
     ui::ui_tab_focus(0);
@@ -176,13 +176,13 @@ TEST_F(AnalysisScreenTest, PotentialInterventionStep3ScrollsAsOnePage) {
   const AnalysisTool tool = analysis::kToolPotentialIntervention;
   OpenTool(tool);
   StartNew(tool);
-  Click(shell::StepBarButtons[tool][shell::StepButtonNext]);
-  Click(shell::StepBarButtons[tool][shell::StepButtonNext]);
+  Click(shared::StepBarButtons[tool][shared::StepButtonNext]);
+  Click(shared::StepBarButtons[tool][shared::StepButtonNext]);
   int bar = analysis::PotentialInterventionSplitScroll;
   int upper = analysis::PotentialInterventionUpperArea;
   int lower = analysis::PotentialInterventionLowerArea;
   int limit = analysis::PotentialInterventionSplitLimit;
-  ASSERT_EQ(shell::RetrievalWidgets[3][4], bar);
+  ASSERT_EQ(shared::RetrievalWidgets[3][4], bar);
   ASSERT_GT(limit, 0);
   auto scrollY = [](int g) { return ui::ui_gadget_attribute(g, ui::kAttrScrollY); };
   ui::Message down;
@@ -250,10 +250,10 @@ TEST_F(AnalysisScreenTest, SavedListShowsWholeRowsAndPanelsStackOnStep7) {
   for (AnalysisTool tool : kTools) {
     SCOPED_TRACE(tool);
     OpenTool(tool);
-    int rowHeight = shell::ListRowHeight;
+    int rowHeight = app::ListRowHeight;
     ASSERT_GT(rowHeight, 0);
-    int n = shell::ScaleY(400) / rowHeight;
-    EXPECT_NEAR(ui::ui_gadget_height(shell::SavedRecordList[tool]), (n - 0.3) * rowHeight, 0.51);
+    int n = shared::ScaleY(400) / rowHeight;
+    EXPECT_NEAR(ui::ui_gadget_height(app::SavedRecordList[tool]), (n - 0.3) * rowHeight, 0.51);
     const int* panels = analysis::ExperienceRatingPanels[tool];
     EXPECT_EQ(ui::ui_gadget_y(panels[0]), ui::ui_gadget_y(panels[1]));
   }
@@ -266,12 +266,12 @@ TEST_F(AnalysisScreenTest, SecondVisitKeepsWhatWasTyped) {
   const AnalysisTool tool = analysis::kToolConcurrentGroups;
   OpenTool(tool);
   StartNew(tool);
-  int screen = shell::ConcurrentGroupsScreen;
+  int screen = shared::ConcurrentGroupsScreen;
   int name = Cell(tool, 8, 2, 1, 2);
   ui::ui_set_gadget_text(name, "Lifting aids");
-  Click(shell::MainTabs.gadgets[1]);
+  Click(shared::MainTabs.gadgets[1]);
   OpenTool(tool);
-  EXPECT_EQ(shell::ConcurrentGroupsScreen, screen);
+  EXPECT_EQ(shared::ConcurrentGroupsScreen, screen);
   EXPECT_EQ(Text(name), "Lifting aids");
 }
 
@@ -284,7 +284,7 @@ TEST_F(AnalysisScreenTest, HeadingBarsShowSentencesOnGreyAndColumnCaptionsOnBlue
     const char* text;
     int back;
   };
-  const int grey = shell::HeadingColour, blue = shell::DarkBlueColour;
+  const int grey = shared::HeadingColour, blue = shared::DarkBlueColour;
   const Caption captions[] = {
       {analysis::kToolBeforeAfter, 2,
        "  Calculate the at-work time and labour cost of the department by occupational group",
@@ -322,7 +322,7 @@ TEST_F(AnalysisScreenTest, HeadingBarsShowSentencesOnGreyAndColumnCaptionsOnBlue
     }
     ASSERT_NE(label, 0);
     EXPECT_EQ(ui::ui_gadget_color(label, ui::kColourBack), c.back);
-    EXPECT_EQ(ui::ui_gadget_color(label, ui::kColourText), shell::AccentOrangeColour);
+    EXPECT_EQ(ui::ui_gadget_color(label, ui::kColourText), shared::AccentOrangeColour);
   }
 }
 

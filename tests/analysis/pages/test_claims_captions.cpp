@@ -8,8 +8,8 @@
 #include <map>
 #include <string>
 
-#include "shell/globals.h"
-#include "shell/tool_actions.h"
+#include "app/tool_actions.h"
+#include "shared/globals.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -20,9 +20,9 @@ struct Tool {
   const char* table;
   int captionRow;  // the claims table's caption row on Step 7
 };
-const Tool kTools[] = {{shell::RecordKindBeforeAfter, "BAAnalyses", 17},
-                       {shell::RecordKindConcurrentGroups, "cganalyses", 17},
-                       {shell::RecordKindPotentialIntervention, "PIanalyses", 20}};
+const Tool kTools[] = {{shared::RecordKindBeforeAfter, "BAAnalyses", 17},
+                       {shared::RecordKindConcurrentGroups, "cganalyses", 17},
+                       {shared::RecordKindPotentialIntervention, "PIanalyses", 20}};
 
 // The captions by their cell (column, part), over the first column's counts and the second's.
 struct Caption {
@@ -56,11 +56,11 @@ class ClaimsCaptions : public testing::TestWithParam<Tool> {
   driver::ProgramSession session;
   int kind = GetParam().kind;
   int Cell(int column, int part) {
-    return shell::AnalysisGadgetsOf(kind)[2][GetParam().captionRow][column][part];
+    return shared::AnalysisGadgetsOf(kind)[2][GetParam().captionRow][column][part];
   }
   void OpenTool() {
-    driver::Click(shell::HomeSectionTiles[3]);
-    driver::Click(shell::AnalysisOptionTiles[kind - 1]);
+    driver::Click(shared::HomeSectionTiles[3]);
+    driver::Click(shared::AnalysisOptionTiles[kind - 1]);
   }
   // Each caption in its cell, the "$500" caption of a column left of its "$5000" caption.
   void ExpectCaptionsInTheirCells() {
@@ -82,12 +82,12 @@ TEST_P(ClaimsCaptions, AreStoredUnderTheirOwnColumnsAndReopenInTheirCells) {
   ASSERT_TRUE(session.started);
   ui::ui_script_message_answers({});
   OpenTool();
-  driver::Click(shell::HomeTiles[kind][shell::TileExample]);
-  driver::ClickListRow(shell::ExampleList[kind], 0);
-  driver::Click(shell::StepTabs.gadgets[9 - 7]);
-  driver::ChooseComboItem(shell::AnalysisGadgetsOf(kind)[2][3][1][2], 1);
+  driver::Click(app::HomeTiles[kind][app::TileExample]);
+  driver::ClickListRow(app::ExampleList[kind], 0);
+  driver::Click(shared::StepTabs.gadgets[9 - 7]);
+  driver::ChooseComboItem(shared::AnalysisGadgetsOf(kind)[2][3][1][2], 1);
   ExpectCaptionsInTheirCells();
-  driver::Click(shell::StepBarButtons[kind][shell::StepButtonSaveCurrent]);
+  driver::Click(shared::StepBarButtons[kind][shared::StepButtonSaveCurrent]);
 
   std::map<std::string, std::string> row = StoredRow(GetParam().table);
   ASSERT_FALSE(row.empty());
@@ -102,9 +102,9 @@ TEST_P(ClaimsCaptions, AreStoredUnderTheirOwnColumnsAndReopenInTheirCells) {
 
   ASSERT_TRUE(driver::RestartProgram());
   OpenTool();
-  driver::Click(shell::HomeTiles[kind][shell::TilePast]);
-  driver::ClickListRow(shell::SavedRecordList[kind], 0);
-  driver::Click(shell::StepTabs.gadgets[9 - 7]);
+  driver::Click(app::HomeTiles[kind][app::TilePast]);
+  driver::ClickListRow(app::SavedRecordList[kind], 0);
+  driver::Click(shared::StepTabs.gadgets[9 - 7]);
   ExpectCaptionsInTheirCells();
 }
 

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/tool_actions.h"
 #include "records/record_format.h"
 #include "records/record_store.h"
-#include "shell/globals.h"
-#include "shell/tool_actions.h"
+#include "shared/globals.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -34,12 +34,12 @@ int HelpIconBeside(int label) {
 TEST_P(CriteriaHelpIconsTest, EachListsHelpIconIsCentredOnItsLabel) {
   const int kind = GetParam();
   ASSERT_TRUE(session.started);
-  Click(shell::HomeSectionTiles[3]);
-  Click(shell::AnalysisOptionTiles[kind - 1]);
-  Click(shell::HomeTiles[kind][shell::TileNew]);
-  Click(shell::StepTabs.gadgets[9 - 3]);
+  Click(shared::HomeSectionTiles[3]);
+  Click(shared::AnalysisOptionTiles[kind - 1]);
+  Click(app::HomeTiles[kind][app::TileNew]);
+  Click(shared::StepTabs.gadgets[9 - 3]);
   const records::RecordTool& tool = records::RecordToolOf(kind);
-  const bool pi = kind == shell::RecordKindPotentialIntervention;
+  const bool pi = kind == shared::RecordKindPotentialIntervention;
   for (int row : {4, 5, 9, 10, pi ? 27 : 14}) {
     const int label = records::CellGadget(tool, records::Cell{6, row, 1, 0});
     const std::string text = ui::ui_gadget_text(label);
@@ -52,8 +52,8 @@ TEST_P(CriteriaHelpIconsTest, EachListsHelpIconIsCentredOnItsLabel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachTool, CriteriaHelpIconsTest,
-                         testing::Values(shell::RecordKindBeforeAfter,
-                                         shell::RecordKindConcurrentGroups,
-                                         shell::RecordKindPotentialIntervention));
+                         testing::Values(shared::RecordKindBeforeAfter,
+                                         shared::RecordKindConcurrentGroups,
+                                         shared::RecordKindPotentialIntervention));
 
 }  // namespace

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "analysis/pages/analysis_tables.h"
+#include "app/tool_actions.h"
 #include "records/record_format.h"
 #include "records/record_store.h"
-#include "shell/globals.h"
-#include "shell/tool_actions.h"
+#include "shared/globals.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -19,7 +19,7 @@ namespace {
 using driver::Click;
 using driver::Visible;
 
-constexpr int kind = shell::RecordKindPotentialIntervention;
+constexpr int kind = shared::RecordKindPotentialIntervention;
 constexpr int kCer = 0, kMrp = 1;
 
 class InsurancePanelsTest : public testing::Test {
@@ -29,19 +29,19 @@ class InsurancePanelsTest : public testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(session.started);
-    Click(shell::HomeSectionTiles[3]);
-    Click(shell::AnalysisOptionTiles[kind - 1]);
+    Click(shared::HomeSectionTiles[3]);
+    Click(shared::AnalysisOptionTiles[kind - 1]);
   }
   static int Cell(int page, int row, int column, int part) {
     const records::RecordTool& tool = records::RecordToolOf(kind);
     return records::CellGadget(tool, records::Cell{page, row, column, part});
   }
   static int Combo() { return Cell(2, 3, 1, 2); }
-  static void StartPage() { Click(shell::StepTabs.gadgets[9]); }
-  static void GoToStep(int step) { Click(shell::StepTabs.gadgets[9 - step]); }
+  static void StartPage() { Click(shared::StepTabs.gadgets[9]); }
+  static void GoToStep(int step) { Click(shared::StepTabs.gadgets[9 - step]); }
   static void NewRecord() {
     StartPage();
-    Click(shell::HomeTiles[kind][shell::TileNew]);
+    Click(app::HomeTiles[kind][app::TileNew]);
   }
   static void ChoosePanel(int panel) {
     GoToStep(7);
@@ -52,7 +52,7 @@ class InsurancePanelsTest : public testing::Test {
     NewRecord();
     driver::Type(Cell(8, 2, 1, 2), panel == kCer ? "Rated by CER" : "Rated by MRP");
     ChoosePanel(panel);
-    Click(shell::StepBarButtons[kind][shell::StepButtonSaveCurrent]);
+    Click(shared::StepBarButtons[kind][shared::StepButtonSaveCurrent]);
   }
   // What a person would leave on screen before the load: a new analysis showing `panel`.
   static void ShowBefore(int panel) {
@@ -84,10 +84,10 @@ TEST_F(InsurancePanelsTest, ResultsFollowTheShownPanelAfterEveryLoad) {
         SCOPED_TRACE("from the list");
         ShowBefore(before);
         StartPage();
-        Click(shell::HomeTiles[kind][shell::TilePast]);
-        for (int row = 0; row < ui::ui_item_count(shell::SavedRecordList[kind]); ++row)
-          if (ui::ui_item_user_value(shell::SavedRecordList[kind], row) == uid)
-            driver::ClickListRow(shell::SavedRecordList[kind], row);
+        Click(app::HomeTiles[kind][app::TilePast]);
+        for (int row = 0; row < ui::ui_item_count(app::SavedRecordList[kind]); ++row)
+          if (ui::ui_item_user_value(app::SavedRecordList[kind], row) == uid)
+            driver::ClickListRow(app::SavedRecordList[kind], row);
         ASSERT_EQ(driver::Text(Cell(0, 0, 0, 0)), std::to_string(uid));
         ExpectResultsUnder(stored);
       }
@@ -104,8 +104,8 @@ TEST_F(InsurancePanelsTest, ResultsFollowTheShownPanelAfterEveryLoad) {
     SCOPED_TRACE("the worked example, shown before " + std::to_string(before));
     ShowBefore(before);
     StartPage();
-    Click(shell::HomeTiles[kind][shell::TileExample]);
-    driver::ClickListRow(shell::ExampleList[kind], 0);
+    Click(app::HomeTiles[kind][app::TileExample]);
+    driver::ClickListRow(app::ExampleList[kind], 0);
     ASSERT_EQ(driver::Text(Cell(0, 0, 0, 0)), "\n");
     ExpectResultsUnder(kCer);  // the example keeps the choice of the new record under it
   }

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "shell/globals.h"
-#include "shell/tool_actions.h"
+#include "app/tool_actions.h"
+#include "shared/globals.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -34,12 +34,12 @@ TEST(MultiLineWrap, OrdinaryWordsAreNeverPartedAcrossLines) {
   driver::ProgramSession session;
   ASSERT_TRUE(session.started);
   ui::ui_script_message_answers({});
-  for (int kind : {shell::RecordKindBeforeAfter, shell::RecordKindConcurrentGroups,
-                   shell::RecordKindPotentialIntervention}) {
+  for (int kind : {shared::RecordKindBeforeAfter, shared::RecordKindConcurrentGroups,
+                   shared::RecordKindPotentialIntervention}) {
     SCOPED_TRACE(kind);
     driver::OpenAnalysisExample(kind);
-    driver::Click(shell::StepTabs.gadgets[9 - 1]);
-    auto& rows = shell::AnalysisGadgetsOf(kind)[8];
+    driver::Click(shared::StepTabs.gadgets[9 - 1]);
+    auto& rows = shared::AnalysisGadgetsOf(kind)[8];
     int wrapped = 0;
     for (int row = 3; row <= 11; ++row)
       if (ui::ui_gadget_type_code(rows[row][1][2]) == ui::kTypeRichEdit &&

@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/tool_actions.h"
 #include "records/record_format.h"
 #include "records/record_store.h"
-#include "shell/globals.h"
-#include "shell/tool_actions.h"
+#include "shared/globals.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -19,7 +19,7 @@ namespace {
 
 using driver::Click;
 
-constexpr int kind = shell::RecordKindPotentialIntervention;
+constexpr int kind = shared::RecordKindPotentialIntervention;
 
 class ReadOnlyBoxesTest : public testing::Test {
  protected:
@@ -27,15 +27,15 @@ class ReadOnlyBoxesTest : public testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(session.started);
-    Click(shell::HomeSectionTiles[3]);
-    Click(shell::AnalysisOptionTiles[kind - 1]);
-    Click(shell::HomeTiles[kind][shell::TileExample]);
-    driver::ClickListRow(shell::ExampleList[kind], 0);
+    Click(shared::HomeSectionTiles[3]);
+    Click(shared::AnalysisOptionTiles[kind - 1]);
+    Click(app::HomeTiles[kind][app::TileExample]);
+    driver::ClickListRow(app::ExampleList[kind], 0);
   }
   static int Cell(int page, int row, int column, int part) {
     return records::CellGadget(records::RecordToolOf(kind), records::Cell{page, row, column, part});
   }
-  static void GoToStep(int step) { Click(shell::StepTabs.gadgets[9 - step]); }
+  static void GoToStep(int step) { Click(shared::StepTabs.gadgets[9 - step]); }
   static int Back(int gadget) { return ui::ui_gadget_color(gadget, ui::kColourBack); }
   static QImage Picture(int gadget) {
     return static_cast<QWidget*>(ui::ui_gadget_handle(gadget))->grab().toImage();
@@ -54,8 +54,8 @@ QRect DarkPixels(const QImage& image, int edge) {
 TEST_F(ReadOnlyBoxesTest, PotentialScenarioLabourFiguresLookComputed) {
   GoToStep(2);
   for (int row = 5; row <= 9; ++row) {
-    EXPECT_EQ(Back(Cell(7, row, 2, 2)), shell::CalculatedColour) << row;
-    EXPECT_NE(Back(Cell(7, row, 1, 2)), shell::CalculatedColour) << row;
+    EXPECT_EQ(Back(Cell(7, row, 2, 2)), shared::CalculatedColour) << row;
+    EXPECT_NE(Back(Cell(7, row, 1, 2)), shared::CalculatedColour) << row;
   }
   // A figure that cannot be typed is not marked as one that must be.
   const int row = ui::ui_gadget_parent(Cell(7, 6, 2, 2));

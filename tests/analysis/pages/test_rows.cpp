@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "analysis/pages/analysis_rows.h"
-#include "shell/field_behaviours.h"
-#include "shell/gadget_routines.h"
-#include "shell/globals.h"
-#include "shell/hover.h"
-#include "shell/text_routines.h"
+#include "app/hover.h"
+#include "shared/field_behaviours.h"
+#include "shared/gadget_routines.h"
+#include "shared/globals.h"
+#include "shared/text_routines.h"
 #include "support/program_driver.h"
 #include "ui/draw.h"
 #include "ui/ui.h"
@@ -23,8 +23,8 @@ using analysis::AnalysisTool;
 using analysis::kToolBeforeAfter;
 using analysis::kToolConcurrentGroups;
 using analysis::kToolPotentialIntervention;
-using shell::ScaleX;
-using shell::ScaleY;
+using shared::ScaleX;
+using shared::ScaleY;
 
 constexpr AnalysisTool kAllTools[] = {kToolBeforeAfter, kToolConcurrentGroups,
                                       kToolPotentialIntervention};
@@ -37,11 +37,11 @@ class RowsTest : public testing::Test {
   void SetUp() override {
     ASSERT_TRUE(session.started);
     analysis::ResetAnalysisRowState();
-    ui::ui_use_window(shell::MainWindow);
+    ui::ui_use_window(shared::MainWindow);
     // Stands for the three tools' screens: the rows take their width from it.
     screen = ui::ui_create_container(-1, 0, 0, 1000, 700, 0);
-    shell::BeforeAfterScreen = shell::ConcurrentGroupsScreen = shell::PotentialInterventionScreen =
-        screen;
+    shared::BeforeAfterScreen = shared::ConcurrentGroupsScreen =
+        shared::PotentialInterventionScreen = screen;
     area = ui::ui_create_scroll_area(-1, 0, 0, 1000, 700, 1100, 6000, 10, 0);
   }
   void TearDown() override {
@@ -91,24 +91,24 @@ TEST_F(RowsTest, AlternatingColoursFollowTheLastRowOfEveryColour) {
   Add(t, analysis::kRowNumericEntry, 7, 5, "a", -1, 0);
   Add(t, analysis::kRowNumericEntry, 7, 6, "b");
   Add(t, analysis::kRowNumericEntry, 7, 7, "c");
-  EXPECT_EQ(Back(RowOf(Cell(t, 7, 5, 1, 2))), shell::RowColourA);
-  EXPECT_EQ(Back(RowOf(Cell(t, 7, 6, 1, 2))), shell::RowColourB);
-  EXPECT_EQ(Back(RowOf(Cell(t, 7, 7, 1, 2))), shell::RowColourA);
+  EXPECT_EQ(Back(RowOf(Cell(t, 7, 5, 1, 2))), shared::RowColourA);
+  EXPECT_EQ(Back(RowOf(Cell(t, 7, 6, 1, 2))), shared::RowColourB);
+  EXPECT_EQ(Back(RowOf(Cell(t, 7, 7, 1, 2))), shared::RowColourA);
   // After a calculated row, and after the selector whose remembered colour is the heading's.
-  Add(t, analysis::kRowTotal, 7, 10, "total", shell::CalculatedColour);
+  Add(t, analysis::kRowTotal, 7, 10, "total", shared::CalculatedColour);
   Add(t, analysis::kRowNumericEntry, 7, 11, "d");
-  EXPECT_EQ(Back(RowOf(Cell(t, 7, 11, 1, 2))), shell::RowColourA);
-  Add(t, analysis::kRowGroupSelector, 7, 4, "Occupational group number", shell::HeadingColour);
-  EXPECT_EQ(Back(RowOf(Cell(t, 7, 4, 1, 2))), shell::DarkBlueColour);
+  EXPECT_EQ(Back(RowOf(Cell(t, 7, 11, 1, 2))), shared::RowColourA);
+  Add(t, analysis::kRowGroupSelector, 7, 4, "Occupational group number", shared::HeadingColour);
+  EXPECT_EQ(Back(RowOf(Cell(t, 7, 4, 1, 2))), shared::DarkBlueColour);
   Add(t, analysis::kRowNumericEntry, 7, 12, "e");
-  EXPECT_EQ(Back(RowOf(Cell(t, 7, 12, 1, 2))), shell::RowColourA);
+  EXPECT_EQ(Back(RowOf(Cell(t, 7, 12, 1, 2))), shared::RowColourA);
   // Given explicitly as A, the next alternating row is B; each tool alternates on its own.
-  Add(t, analysis::kRowNumericEntry, 7, 13, "f", shell::RowColourA);
+  Add(t, analysis::kRowNumericEntry, 7, 13, "f", shared::RowColourA);
   Add(t, analysis::kRowNumericEntry, 7, 14, "g");
-  EXPECT_EQ(Back(RowOf(Cell(t, 7, 14, 1, 2))), shell::RowColourB);
-  EXPECT_EQ(analysis::BeforeAfterLastRowColour, shell::RowColourB);
+  EXPECT_EQ(Back(RowOf(Cell(t, 7, 14, 1, 2))), shared::RowColourB);
+  EXPECT_EQ(analysis::BeforeAfterLastRowColour, shared::RowColourB);
   Add(kToolConcurrentGroups, analysis::kRowNumericEntry, 7, 5, "h", -1, 0);
-  EXPECT_EQ(analysis::ConcurrentGroupsLastRowColour, shell::RowColourA);
+  EXPECT_EQ(analysis::ConcurrentGroupsLastRowColour, shared::RowColourA);
 }
 
 TEST_F(RowsTest, RowsOverlapByTheirBorderAndReturnTheNextCursor) {
@@ -128,10 +128,10 @@ TEST_F(RowsTest, RowsOverlapByTheirBorderAndReturnTheNextCursor) {
 }
 
 TEST_F(RowsTest, EachRowLeavesAHiddenHelpIconCentredOnItsHeight) {
-  int iconHeight = ui::img_height(shell::ImageHelpIconFirst);
+  int iconHeight = ui::img_height(shared::ImageHelpIconFirst);
   for (AnalysisTool t : kAllTools) {
     Add(t, analysis::kRowDescription, 8, 3, "Describe", -1, 0);
-    int icon = shell::LastRowHelpIcon;
+    int icon = app::LastRowHelpIcon;
     ASSERT_NE(icon, 0);
     EXPECT_EQ(Type(icon), ui::kTypePicture);
     EXPECT_TRUE(ui::ui_gadget_hidden(icon));
@@ -143,12 +143,12 @@ TEST_F(RowsTest, EachRowLeavesAHiddenHelpIconCentredOnItsHeight) {
                        : static_cast<int>(std::nearbyint(free / 2.0 - 1));
     EXPECT_EQ(ui::ui_gadget_y(icon), expected) << t;
     // Registering a help text shows it.
-    shell::RegisterHelpText("Help", -1, -1);
+    app::RegisterHelpText("Help", -1, -1);
     EXPECT_FALSE(ui::ui_gadget_hidden(icon));
   }
   // A colour without an icon of its own gets none.
-  Add(kToolBeforeAfter, analysis::kRowNumericEntry, 7, 5, "x", shell::Rgb(1, 2, 3));
-  EXPECT_EQ(shell::LastRowHelpIcon, 0);
+  Add(kToolBeforeAfter, analysis::kRowNumericEntry, 7, 5, "x", shared::Rgb(1, 2, 3));
+  EXPECT_EQ(app::LastRowHelpIcon, 0);
 }
 
 // ---- Entry rows --------------------------------------------------------------------------------
@@ -161,7 +161,7 @@ TEST_F(RowsTest, NumericEntryCellsWithUnitsAndTheRequiredMark) {
   for (int c : {1, 2}) {
     int field = Cell(t, 7, 6, c, 2);
     EXPECT_EQ(Type(field), ui::kTypeEditField);
-    EXPECT_EQ(Back(field), shell::RequiredFieldColour);
+    EXPECT_EQ(Back(field), shared::RequiredFieldColour);
     EXPECT_EQ(ui::ui_gadget_x(field), ScaleX(c == 1 ? 600 : 820));
   }
   std::vector<int> suffixes, marks;
@@ -171,11 +171,11 @@ TEST_F(RowsTest, NumericEntryCellsWithUnitsAndTheRequiredMark) {
   }
   EXPECT_EQ(suffixes, (std::vector<int>{ScaleX(675), ScaleX(895)}));
   EXPECT_EQ(marks, (std::vector<int>{ScaleX(715), ScaleX(935)}));
-  EXPECT_EQ(ui::ui_gadget_color(ChildWithText(row, "*"), ui::kColourText), shell::Rgb(255, 0, 0));
+  EXPECT_EQ(ui::ui_gadget_color(ChildWithText(row, "*"), ui::kColourText), shared::Rgb(255, 0, 0));
 
   Add(t, analysis::kRowNumericEntry, 7, 7, "Wage", -1, -1, "$", "/hour");
   row = RowOf(Cell(t, 7, 7, 1, 2));
-  EXPECT_EQ(Back(Cell(t, 7, 7, 1, 2)), shell::NumericFieldColour);
+  EXPECT_EQ(Back(Cell(t, 7, 7, 1, 2)), shared::NumericFieldColour);
   EXPECT_EQ(ChildWithText(row, "*"), 0);
   std::vector<int> prefixes;
   for (int n : Children(row))
@@ -219,7 +219,7 @@ TEST_F(RowsTest, DateRowsHaveTwoPickersOrOneWithAHiddenSecond) {
       int picker = Cell(kToolBeforeAfter, page, 2, c, 2);
       EXPECT_EQ(Type(picker), ui::kTypeDatePicker);
       EXPECT_TRUE(ui::ui_gadget_visible(picker));
-      EXPECT_EQ(shell::GetGadgetProperty(picker, "datestyle"), 0);
+      EXPECT_EQ(shared::GetGadgetProperty(picker, "datestyle"), 0);
     }
   EXPECT_EQ(ui::ui_gadget_width(Cell(kToolBeforeAfter, 6, 2, 1, 2)), ScaleX(375));
   EXPECT_EQ(ui::ui_gadget_x(Cell(kToolBeforeAfter, 7, 2, 2, 2)), ScaleX(820));
@@ -238,9 +238,9 @@ TEST_F(RowsTest, DateRowsHaveTwoPickersOrOneWithAHiddenSecond) {
     int hidden = Cell(c.tool, c.page, 2, 2, 2);
     EXPECT_EQ(ui::ui_gadget_x(shown), ScaleX(c.x));
     EXPECT_EQ(ui::ui_gadget_width(shown), ScaleX(c.width));
-    EXPECT_EQ(shell::GetGadgetProperty(shown, "datestyle"), 1);
+    EXPECT_EQ(shared::GetGadgetProperty(shown, "datestyle"), 1);
     // The display names today's weekday and month.
-    EXPECT_EQ(ui::ui_gadget_text(shown).rfind(shell::FormatWeekdayMonthPrefix(shown), 0), 0u)
+    EXPECT_EQ(ui::ui_gadget_text(shown).rfind(shared::FormatWeekdayMonthPrefix(shown), 0), 0u)
         << ui::ui_gadget_text(shown);
     EXPECT_EQ(Type(hidden), ui::kTypeDatePicker);
     EXPECT_TRUE(ui::ui_gadget_hidden(hidden));
@@ -253,7 +253,7 @@ TEST_F(RowsTest, GroupSelectorRecordsItsFieldsAndCaptions) {
   const std::string labels[] = {"Occupational group number",
                                 "Occupational group number:", "Occupational group number"};
   for (AnalysisTool t : kAllTools) {
-    Add(t, analysis::kRowGroupSelector, 7, 4, labels[t - 2], shell::HeadingColour, 0);
+    Add(t, analysis::kRowGroupSelector, 7, 4, labels[t - 2], shared::HeadingColour, 0);
     int number = Cell(t, 7, 4, 1, 2);
     EXPECT_EQ(Type(number), ui::kTypeEditField);
     EXPECT_EQ(ui::ui_gadget_text(number), "1");
@@ -261,12 +261,13 @@ TEST_F(RowsTest, GroupSelectorRecordsItsFieldsAndCaptions) {
     EXPECT_EQ(ui::ui_gadget_text(Cell(t, 7, 4, 1, 3)), "1");
     EXPECT_EQ(ui::ui_gadget_text(Cell(t, 7, 4, 2, 1)), "Occupation of workers:");
     EXPECT_EQ(Type(Cell(t, 7, 4, 2, 2)), ui::kTypeEditField);
-    EXPECT_EQ(ui::ui_gadget_color(Cell(t, 7, 4, 1, 0), ui::kColourText), shell::AccentOrangeColour);
+    EXPECT_EQ(ui::ui_gadget_color(Cell(t, 7, 4, 1, 0), ui::kColourText),
+              shared::AccentOrangeColour);
     EXPECT_NE(ChildOfType(RowOf(number), ui::kTypeUpDown), 0);
-    EXPECT_EQ(shell::LastRowHelpIcon != 0, true);
+    EXPECT_EQ(app::LastRowHelpIcon != 0, true);
   }
   // A label without the words is used unchanged.
-  Add(kToolBeforeAfter, analysis::kRowGroupSelector, 5, 4, "Group", shell::HeadingColour);
+  Add(kToolBeforeAfter, analysis::kRowGroupSelector, 5, 4, "Group", shared::HeadingColour);
   EXPECT_EQ(ui::ui_gadget_text(Cell(kToolBeforeAfter, 5, 4, 2, 1)), "Group");
 }
 
@@ -276,13 +277,13 @@ TEST_F(RowsTest, DescriptionAndCostRows) {
     int text = Cell(t, 8, 3, 1, 2);
     EXPECT_EQ(Type(text), ui::kTypeRichEdit);
     EXPECT_EQ(ui::ui_gadget_x(text), ScaleX(t == kToolConcurrentGroups ? 430 : 400));
-    EXPECT_EQ(ui::ui_gadget_hook(text), shell::EntryFieldProc);
+    EXPECT_EQ(ui::ui_gadget_hook(text), shared::EntryFieldProc);
   }
   Add(kToolBeforeAfter, analysis::kRowInterventionCost, 5, 4, "Equipment", -1, -1, "$", "", -1);
   int description = Cell(kToolBeforeAfter, 5, 4, 1, 2);
   int amount = Cell(kToolBeforeAfter, 5, 4, 2, 2);
   EXPECT_EQ(Back(description), -1);  // free text, not a numeric field
-  EXPECT_EQ(Back(amount), shell::NumericFieldColour);
+  EXPECT_EQ(Back(amount), shared::NumericFieldColour);
   EXPECT_EQ(ui::ui_gadget_x(Cell(kToolBeforeAfter, 5, 4, 1, 0)), ScaleX(30));
   EXPECT_NE(ChildWithText(RowOf(amount), "$"), 0);
 }
@@ -300,7 +301,7 @@ TEST_F(RowsTest, CriteriaListsStartWithTheAllItemAlone) {
     EXPECT_EQ(ui::ui_item_text(list, 4), "near miss");
     EXPECT_EQ(ui::ui_item_user_value(list, 5), 99);
     EXPECT_EQ(ui::ui_gadget_state(list), 0);
-    EXPECT_EQ(ui::ui_gadget_hook(list), shell::ExclusiveAllListProc);
+    EXPECT_EQ(ui::ui_gadget_hook(list), shared::ExclusiveAllListProc);
   }
   EXPECT_EQ(Cell(kToolBeforeAfter, 6, 4, 2, 2) != Cell(kToolBeforeAfter, 6, 4, 1, 2), true);
   // One list in the other tools, with a blank hidden field in the second column.
@@ -333,7 +334,7 @@ TEST_F(RowsTest, DepartmentListsAreEmptyAndKeptAsTexts) {
     int list = Cell(kToolConcurrentGroups, 6, 6, c, 2);
     EXPECT_EQ(Type(list), ui::kTypeListBox);
     EXPECT_EQ(ui::ui_item_count(list), 0);
-    EXPECT_EQ(shell::GetGadgetProperty(list, "savetype"), 1);
+    EXPECT_EQ(shared::GetGadgetProperty(list, "savetype"), 1);
   }
   EXPECT_EQ(ui::ui_gadget_x(Cell(kToolConcurrentGroups, 6, 6, 2, 2)), ScaleX(767));
   EXPECT_EQ(Type(Cell(kToolConcurrentGroups, 6, 7, 1, 2)), ui::kTypeListBox);
@@ -347,9 +348,9 @@ TEST_F(RowsTest, DepartmentCaptionRowShowsBothDepartmentsAndRecordsNothing) {
   for (int page = 0; page <= 10; ++page)
     for (int part = 0; part <= 10; ++part)
       for (int c = 0; c <= 2; ++c) EXPECT_EQ(Cell(kToolConcurrentGroups, page, 6, c, part), 0);
-  EXPECT_NE(shell::LastRowHelpIcon, 0);
-  int band = ChildOfType(RowOf(shell::LastRowHelpIcon), ui::kTypeContainer);
-  EXPECT_EQ(Back(band), shell::DarkBlueColour);
+  EXPECT_NE(app::LastRowHelpIcon, 0);
+  int band = ChildOfType(RowOf(app::LastRowHelpIcon), ui::kTypeContainer);
+  EXPECT_EQ(Back(band), shared::DarkBlueColour);
   EXPECT_NE(ChildWithText(band, "Non-intervention Department"), 0);
   EXPECT_NE(ChildWithText(band, "Intervention Department"), 0);
 }
@@ -364,7 +365,7 @@ TEST_F(RowsTest, RetrieveRowAndIncidentTotals) {
     EXPECT_EQ(ui::ui_gadget_text(status), t == kToolBeforeAfter
                                               ? "* Incidents successfully retrieved (see below) *"
                                               : "* Incidents successfully retrieved *");
-    EXPECT_EQ(Back(status), shell::RowColourA);
+    EXPECT_EQ(Back(status), shared::RowColourA);
     EXPECT_EQ(Cell(t, 6, 8, 1, 0), 0);  // no row label
     Add(t, analysis::kRowIncidentTotal, 6, 12, "Total cost", -1, -1, "$");
     for (int c : {1, 2}) {
@@ -381,24 +382,24 @@ TEST_F(RowsTest, RetrieveRowAndIncidentTotals) {
 }
 
 TEST_F(RowsTest, EstimateRowFillsTwoTableRowsAndRegistersItsHelp) {
-  int helpBefore = shell::HelpTextCount;
+  int helpBefore = app::HelpTextCount;
   const AnalysisTool t = kToolPotentialIntervention;
-  Add(t, analysis::kRowIncidentEstimate, 6, 17, "Near misses", shell::RowColourA, 0);
+  Add(t, analysis::kRowIncidentEstimate, 6, 17, "Near misses", shared::RowColourA, 0);
   EXPECT_EQ(ui::ui_gadget_text(Cell(t, 6, 17, 1, 0)), "NEAR MISSES");
   EXPECT_EQ(ui::ui_gadget_text(Cell(t, 6, 18, 1, 0)), "Average cost per incident");
   for (int r : {17, 18}) {
     EXPECT_EQ(Type(Cell(t, 6, r, 1, 2)), ui::kTypeLabel);
     EXPECT_EQ(ui::ui_gadget_text(Cell(t, 6, r, 1, 2)), "0");
-    EXPECT_EQ(Back(Cell(t, 6, r, 2, 1)), shell::NumericFieldColour);
+    EXPECT_EQ(Back(Cell(t, 6, r, 2, 1)), shared::NumericFieldColour);
     EXPECT_EQ(ui::ui_gadget_text(Cell(t, 6, r, 2, 1)), "0");
     EXPECT_EQ(Type(Cell(t, 6, r, 2, 2)), ui::kTypeEditField);
   }
   EXPECT_EQ(ui::ui_gadget_height(RowOf(Cell(t, 6, 17, 1, 2))), ScaleY(150));
-  ASSERT_EQ(shell::HelpTextCount, helpBefore + 1);
-  EXPECT_NE(shell::HelpTextTable[helpBefore].text.find("workers\u2019 compensation"),
+  ASSERT_EQ(app::HelpTextCount, helpBefore + 1);
+  EXPECT_NE(app::HelpTextTable[helpBefore].text.find("workers\u2019 compensation"),
             std::string::npos);
   // The row's own help icon stays hidden.
-  EXPECT_TRUE(ui::ui_gadget_hidden(shell::LastRowHelpIcon));
+  EXPECT_TRUE(ui::ui_gadget_hidden(app::LastRowHelpIcon));
 }
 
 // ---- Turnover and insurance rows ----------------------------------------------------------------
@@ -441,14 +442,14 @@ TEST_F(RowsTest, ExperienceRatingComboOffersThreeProgrammes) {
 
 TEST_F(RowsTest, RateGroupAndClaimsTablesRecordTheirBoxes) {
   for (AnalysisTool t : kAllTools) {
-    Add(t, analysis::kRowRateGroupPeriods, 2, 6, "", shell::RowColourA, 0);
-    Add(t, analysis::kRowRateGroupHeadings, 2, 7, "", shell::RowColourA);
-    Add(t, analysis::kRowRateGroup, 2, 8, "", shell::RowColourA);
-    Add(t, analysis::kRowClaimsValues, 2, 18, "", shell::RowColourA);
+    Add(t, analysis::kRowRateGroupPeriods, 2, 6, "", shared::RowColourA, 0);
+    Add(t, analysis::kRowRateGroupHeadings, 2, 7, "", shared::RowColourA);
+    Add(t, analysis::kRowRateGroup, 2, 8, "", shared::RowColourA);
+    Add(t, analysis::kRowClaimsValues, 2, 18, "", shared::RowColourA);
     int factor = Cell(t, 2, 8, 2, 2);
     EXPECT_EQ(Type(factor), ui::kTypeEditField);
-    EXPECT_EQ(Back(factor), shell::NumericFieldColour);
-    EXPECT_EQ(Back(Cell(t, 2, 8, 1, 1)), shell::CalculatedColour);
+    EXPECT_EQ(Back(factor), shared::NumericFieldColour);
+    EXPECT_EQ(Back(Cell(t, 2, 8, 1, 1)), shared::CalculatedColour);
     EXPECT_EQ(Type(Cell(t, 2, 8, 1, 2)), ui::kTypeLabel);
     bool pi = t == kToolPotentialIntervention;
     EXPECT_EQ(Cell(t, 2, 8, 2, 1) == 0, pi);
@@ -465,16 +466,16 @@ TEST_F(RowsTest, RateGroupAndClaimsTablesRecordTheirBoxes) {
 }
 
 TEST_F(RowsTest, RateGroupHeadingsShowThreeHelpPictures) {
-  int before = shell::HelpTextCount;
-  Add(kToolPotentialIntervention, analysis::kRowRateGroupHeadings, 2, 7, "", shell::RowColourA, 0);
-  ASSERT_EQ(shell::HelpTextCount, before + 3);
+  int before = app::HelpTextCount;
+  Add(kToolPotentialIntervention, analysis::kRowRateGroupHeadings, 2, 7, "", shared::RowColourA, 0);
+  ASSERT_EQ(app::HelpTextCount, before + 3);
   std::vector<int> xs;
   for (int i = before; i < before + 3; ++i) {
-    int picture = std::stoi(shell::HelpTextTable[i].icon);
+    int picture = std::stoi(app::HelpTextTable[i].icon);
     EXPECT_FALSE(ui::ui_gadget_hidden(picture));
     xs.push_back(ui::ui_gadget_x(picture));
   }
-  EXPECT_EQ(xs, (std::vector<int>{ScaleX(170), shell::ScaleX(335), shell::ScaleX(540)}));
+  EXPECT_EQ(xs, (std::vector<int>{ScaleX(170), shared::ScaleX(335), shared::ScaleX(540)}));
 }
 
 // The help texts are the program's own words, blanks included: each tool's three pictures, in
@@ -492,17 +493,16 @@ TEST_F(RowsTest, HelpPicturesCarryTheirExactTexts) {
   const std::vector<std::string> expected[] = {{a, b, c + " "}, {a, b, c}, {a, b + " ", c}};
   for (AnalysisTool t : kAllTools) {
     SCOPED_TRACE(t);
-    int before = shell::HelpTextCount;
-    Add(t, analysis::kRowRateGroupHeadings, 2, 7, "", shell::RowColourA, 0);
+    int before = app::HelpTextCount;
+    Add(t, analysis::kRowRateGroupHeadings, 2, 7, "", shared::RowColourA, 0);
     std::vector<std::string> texts;
-    for (int i = before; i < shell::HelpTextCount; ++i)
-      texts.push_back(shell::HelpTextTable[i].text);
+    for (int i = before; i < app::HelpTextCount; ++i) texts.push_back(app::HelpTextTable[i].text);
     EXPECT_EQ(texts, expected[t - kToolBeforeAfter]);
   }
-  int before = shell::HelpTextCount;
+  int before = app::HelpTextCount;
   Add(kToolPotentialIntervention, analysis::kRowIncidentEstimate, 6, 11, "Other", -1, 0);
-  ASSERT_EQ(shell::HelpTextCount, before + 1);
-  EXPECT_EQ(shell::HelpTextTable[before].text,
+  ASSERT_EQ(app::HelpTextCount, before + 1);
+  EXPECT_EQ(app::HelpTextTable[before].text,
             "This is calculated by dividing the total incident costs in this category by the "
             "number of incidents in this category. The total incident cost includes the total "
             "indirect incident costs, any absence costs and any lost productivity costs during "
@@ -512,10 +512,10 @@ TEST_F(RowsTest, HelpPicturesCarryTheirExactTexts) {
 
 TEST_F(RowsTest, PotentialInterventionInsuranceEstimates) {
   const AnalysisTool t = kToolPotentialIntervention;
-  Add(t, analysis::kRowExistingInsurance, 2, 15, "Existing cost", shell::RowColourA, 0);
-  Add(t, analysis::kRowInsuranceCaptions, 2, 16, "", shell::RowColourA);
-  Add(t, analysis::kRowPercentageEstimate, 2, 17, "Change", shell::RowColourA);
-  Add(t, analysis::kRowDisabilityInsurance, 2, 23, "Short-term", shell::RowColourA);
+  Add(t, analysis::kRowExistingInsurance, 2, 15, "Existing cost", shared::RowColourA, 0);
+  Add(t, analysis::kRowInsuranceCaptions, 2, 16, "", shared::RowColourA);
+  Add(t, analysis::kRowPercentageEstimate, 2, 17, "Change", shared::RowColourA);
+  Add(t, analysis::kRowDisabilityInsurance, 2, 23, "Short-term", shared::RowColourA);
   EXPECT_EQ(ui::ui_gadget_text(Cell(t, 2, 15, 2, 2)), "0");
   EXPECT_EQ(ui::ui_gadget_text(Cell(t, 2, 16, 1, 0)), "");
   EXPECT_EQ(ui::ui_gadget_text(Cell(t, 2, 16, 1, 2)), "Potential Scenario");
@@ -531,13 +531,13 @@ TEST_F(RowsTest, PotentialInterventionInsuranceEstimates) {
 TEST_F(RowsTest, SpacersAndSeparatorsMoveTheCursorOnly) {
   const AnalysisTool t = kToolBeforeAfter;
   Add(t, analysis::kRowNumericEntry, 7, 5, "a", -1, 0);
-  int icon = shell::LastRowHelpIcon;
+  int icon = app::LastRowHelpIcon;
   int cursor = analysis::BeforeAfterRowCursor;
   int next = Add(t, analysis::kRowSpacer, 0, 0, "", -1, -1, "", "", -1);
-  EXPECT_EQ(next, static_cast<int>(std::nearbyint(cursor + 54 * shell::LayoutScaleY)));
+  EXPECT_EQ(next, static_cast<int>(std::nearbyint(cursor + 54 * shared::LayoutScaleY)));
   next = Add(t, analysis::kRowSpacer, 0, 0, "", -1, 100, "", "", 35);
-  EXPECT_EQ(next, static_cast<int>(std::nearbyint(100 + 35 * shell::LayoutScaleY)));
-  EXPECT_EQ(shell::LastRowHelpIcon, icon);
+  EXPECT_EQ(next, static_cast<int>(std::nearbyint(100 + 35 * shared::LayoutScaleY)));
+  EXPECT_EQ(app::LastRowHelpIcon, icon);
   int line = analysis::AddBeforeAfterRow(analysis::kRowSeparator, 0, 0, "", -1, 200, 0, "", "", -1);
   EXPECT_EQ(line, 200 + ScaleY(5));
   Add(t, analysis::kRowNumericEntry, 7, 6, "b");
@@ -545,14 +545,15 @@ TEST_F(RowsTest, SpacersAndSeparatorsMoveTheCursorOnly) {
 }
 
 TEST_F(RowsTest, HeadingsAreDrawnInTheHeadingColourWhateverTheyArePassed) {
-  for (int colour : {shell::HeadingColour, shell::LightGreyColour, shell::CalculatedColour, -1}) {
+  for (int colour :
+       {shared::HeadingColour, shared::LightGreyColour, shared::CalculatedColour, -1}) {
     Add(kToolConcurrentGroups, analysis::kRowHeading, 8, 9, "Heading", colour, 0);
     int label = Cell(kToolConcurrentGroups, 8, 9, 1, 0);
-    EXPECT_EQ(Back(RowOf(label)), shell::HeadingColour);
-    EXPECT_EQ(ui::ui_gadget_color(label, ui::kColourText), shell::AccentOrangeColour);
+    EXPECT_EQ(Back(RowOf(label)), shared::HeadingColour);
+    EXPECT_EQ(ui::ui_gadget_color(label, ui::kColourText), shared::AccentOrangeColour);
   }
   // The colour passed still takes part in the alternation.
-  EXPECT_EQ(analysis::ConcurrentGroupsLastRowColour, shell::RowColourA);
+  EXPECT_EQ(analysis::ConcurrentGroupsLastRowColour, shared::RowColourA);
   Add(kToolBeforeAfter, analysis::kRowHeading, 8, 9, "Heading", -1, 0);
   EXPECT_EQ(ui::ui_gadget_width(RowOf(Cell(kToolBeforeAfter, 8, 9, 1, 0))), 4000);
 }
@@ -571,7 +572,7 @@ TEST_F(RowsTest, NumberRowHasTheLoadMarkerOnlyOnTheFirstRowOfStepOne) {
 
 TEST_F(RowsTest, ChangeAndSummaryRowsWithTheirHiddenHolders) {
   for (AnalysisTool t : kAllTools) {
-    Add(t, analysis::kRowChange, 2, 21, "Short-term disability", shell::CalculatedColour, 0, "$",
+    Add(t, analysis::kRowChange, 2, 21, "Short-term disability", shared::CalculatedColour, 0, "$",
         "", 1);
     int value = Cell(t, 2, 21, 2, 2);
     EXPECT_EQ(ui::ui_gadget_text(value), "0");
@@ -580,10 +581,10 @@ TEST_F(RowsTest, ChangeAndSummaryRowsWithTheirHiddenHolders) {
     EXPECT_EQ(Type(holder), ui::kTypeLabel);
     EXPECT_EQ(ui::ui_gadget_width(holder), 0);
     EXPECT_EQ(Cell(t, 2, 21, 1, 2) == 0, t == kToolPotentialIntervention);
-    Add(t, analysis::kRowSummaryResult, 1, 10, "Net", shell::SummaryBlueColour);
+    Add(t, analysis::kRowSummaryResult, 1, 10, "Net", shared::SummaryBlueColour);
     EXPECT_EQ(Cell(t, 1, 10, 1, 2) == 0, t != kToolBeforeAfter);
     EXPECT_EQ(ui::ui_gadget_text(Cell(t, 1, 10, 2, 2)), "0");
-    Add(t, analysis::kRowSummary, 1, 4, "Injuries", shell::CalculatedColour2);
+    Add(t, analysis::kRowSummary, 1, 4, "Injuries", shared::CalculatedColour2);
     EXPECT_EQ(ui::ui_gadget_width(Cell(t, 1, 4, 1, 0)), ScaleX(t == kToolBeforeAfter ? 560 : 550));
     EXPECT_EQ(Type(Cell(t, 1, 4, 1, 2)), ui::kTypeLabel);
   }
@@ -593,9 +594,9 @@ TEST_F(RowsTest, ChangeAndSummaryRowsWithTheirHiddenHolders) {
 
 TEST_F(RowsTest, ResultValuesStandUnderTheirCaptions) {
   for (AnalysisTool t : kAllTools) {
-    Add(t, analysis::kRowResultCaptions, 1, 30, "ignored", shell::ResultColour, 0);
-    int captions = RowOf(shell::LastRowHelpIcon);
-    Add(t, analysis::kRowResult, 1, 31, "Net return", shell::ResultColour, -1, "$", "months");
+    Add(t, analysis::kRowResultCaptions, 1, 30, "ignored", shared::ResultColour, 0);
+    int captions = RowOf(app::LastRowHelpIcon);
+    Add(t, analysis::kRowResult, 1, 31, "Net return", shared::ResultColour, -1, "$", "months");
     const int cells[3][2] = {{1, 2}, {2, 1}, {2, 2}};
     std::vector<int> captionXs;
     for (int n : Children(captions))
@@ -610,7 +611,7 @@ TEST_F(RowsTest, ResultValuesStandUnderTheirCaptions) {
     EXPECT_EQ(ChildWithText(row, "$"), 0);
     EXPECT_EQ(ChildWithText(row, "months"), 0);
   }
-  EXPECT_NE(ChildWithText(RowOf(shell::LastRowHelpIcon), "Net return"), 0);
+  EXPECT_NE(ChildWithText(RowOf(app::LastRowHelpIcon), "Net return"), 0);
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <string>
 
-#include "shell/globals.h"
-#include "shell/tool_actions.h"
+#include "app/tool_actions.h"
+#include "shared/globals.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -29,16 +29,16 @@ std::string Spoken(std::string text) {
 TEST(SingleDateNames, AreTheirQuestionsWithoutAColumn) {
   driver::ProgramSession session;
   ASSERT_TRUE(session.started);
-  for (int kind : {shell::RecordKindConcurrentGroups, shell::RecordKindPotentialIntervention}) {
+  for (int kind : {shared::RecordKindConcurrentGroups, shared::RecordKindPotentialIntervention}) {
     SCOPED_TRACE(kind);
-    driver::Click(shell::HomeSectionTiles[3]);
-    driver::Click(shell::AnalysisOptionTiles[kind - 1]);
-    driver::Click(shell::HomeTiles[kind][shell::TileNew]);
+    driver::Click(shared::HomeSectionTiles[3]);
+    driver::Click(shared::AnalysisOptionTiles[kind - 1]);
+    driver::Click(app::HomeTiles[kind][app::TileNew]);
     int singles = 0;
     for (int step = 1; step <= 8; ++step) {
       int page = 9 - step;
-      driver::Click(shell::StepTabs.gadgets[page]);
-      auto& rows = shell::AnalysisGadgetsOf(kind)[page];
+      driver::Click(shared::StepTabs.gadgets[page]);
+      auto& rows = shared::AnalysisGadgetsOf(kind)[page];
       for (int row = 1; row <= 40; ++row) {
         int picker = rows[row][1][2], twin = rows[row][2][2];
         if (ui::ui_gadget_type_code(picker) != ui::kTypeDatePicker || !driver::Visible(picker))

@@ -22,8 +22,8 @@
 
 #include "analysis/pages/analysis_rows.h"
 #include "analysis/pages/analysis_screens.h"
-#include "shell/globals.h"
-#include "shell/tool_actions.h"
+#include "app/tool_actions.h"
+#include "shared/globals.h"
 #include "support/printed_lines.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
@@ -142,15 +142,15 @@ TEST_P(StepPageRows, EveryRowShowsItsCaptionsSignsAndBoxesAsTheRowTablesSay) {
   ASSERT_TRUE(session.started);
   AnalysisTool tool = GetParam().tool;
   ui::ui_script_message_answers({});
-  driver::Click(shell::HomeSectionTiles[3]);
-  driver::Click(shell::AnalysisOptionTiles[tool - 1]);
-  driver::Click(shell::HomeTiles[tool][shell::TileExample]);
-  driver::ClickListRow(shell::ExampleList[tool], 0);
+  driver::Click(shared::HomeSectionTiles[3]);
+  driver::Click(shared::AnalysisOptionTiles[tool - 1]);
+  driver::Click(app::HomeTiles[tool][app::TileExample]);
+  driver::ClickListRow(app::ExampleList[tool], 0);
   std::map<int, std::vector<int>> children = ChildrenByParent();
   std::vector<std::string> lines;
   for (int step = 1; step <= 8; ++step) {
     int page = 9 - step;
-    driver::Click(shell::StepTabs.gadgets[page]);
+    driver::Click(shared::StepTabs.gadgets[page]);
     std::map<int, std::string> cells;
     auto& table = analysis::GadgetTableOf(tool)[page];
     for (int row = 1; row <= 40; ++row)
@@ -176,13 +176,13 @@ namespace {
 TEST_P(StepPageRows, ThePopUpsCloseMarksStandInsideTheirFrames) {
   ASSERT_TRUE(session.started);
   AnalysisTool tool = GetParam().tool;
-  driver::Click(shell::HomeSectionTiles[3]);
-  driver::Click(shell::AnalysisOptionTiles[tool - 1]);
-  const std::pair<int, int> popups[] = {{shell::PopupPast, shell::PopupPastClose},
-                                        {shell::PopupExample, shell::PopupExampleClose}};
-  driver::Click(shell::HomeTiles[tool][shell::TileExample]);
+  driver::Click(shared::HomeSectionTiles[3]);
+  driver::Click(shared::AnalysisOptionTiles[tool - 1]);
+  const std::pair<int, int> popups[] = {{app::PopupPast, app::PopupPastClose},
+                                        {app::PopupExample, app::PopupExampleClose}};
+  driver::Click(app::HomeTiles[tool][app::TileExample]);
   for (auto [popup, close] : popups) {
-    int frame = shell::RecordPopups[tool][popup], mark = shell::RecordPopups[tool][close];
+    int frame = app::RecordPopups[tool][popup], mark = app::RecordPopups[tool][close];
     SCOPED_TRACE(popup);
     auto* widget = qobject_cast<QFrame*>(static_cast<QWidget*>(ui::ui_gadget_handle(frame)));
     ASSERT_NE(widget, nullptr);

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/globals.h"
-#include "shell/tool_actions.h"
+#include "app/tool_actions.h"
+#include "shared/globals.h"
 #include "support/program_driver.h"
 #include "ui/draw.h"
 #include "ui/ui.h"
@@ -19,10 +19,10 @@ namespace {
 using driver::Click;
 using driver::Text;
 
-using Table = shell::AnalysisGadgetTable;
-using Groups = shell::AnalysisGroupTable;
-using shell::AnalysisGadgetsOf;
-using shell::AnalysisGroupsOf;
+using Table = shared::AnalysisGadgetTable;
+using Groups = shared::AnalysisGroupTable;
+using shared::AnalysisGadgetsOf;
+using shared::AnalysisGroupsOf;
 
 std::string PdfText(const std::string& path) {
   FILE* pipe = popen(("pdftotext -layout '" + path + "' -").c_str(), "r");
@@ -55,49 +55,49 @@ class WorkedExample : public testing::TestWithParam<int> {
   void SetUp() override {
     ASSERT_TRUE(session.started);
     ui::ui_script_message_answers({});
-    Click(shell::HomeSectionTiles[3]);
-    Click(shell::AnalysisOptionTiles[kind - 1]);
+    Click(shared::HomeSectionTiles[3]);
+    Click(shared::AnalysisOptionTiles[kind - 1]);
   }
   void TearDown() override { ui::print_use_system(); }
   int Cell(int page, int row, int column, int part) {
     return AnalysisGadgetsOf(kind)[page][row][column][part];
   }
   void OpenExample() {
-    Click(shell::HomeTiles[kind][shell::TileExample]);
-    ASSERT_TRUE(driver::Visible(shell::ExampleList[kind]));
-    driver::ClickListRow(shell::ExampleList[kind], 0);
+    Click(app::HomeTiles[kind][app::TileExample]);
+    ASSERT_TRUE(driver::Visible(app::ExampleList[kind]));
+    driver::ClickListRow(app::ExampleList[kind], 0);
   }
 };
 
 INSTANTIATE_TEST_SUITE_P(Tools, WorkedExample,
-                         testing::Values(shell::RecordKindBeforeAfter,
-                                         shell::RecordKindConcurrentGroups,
-                                         shell::RecordKindPotentialIntervention));
+                         testing::Values(shared::RecordKindBeforeAfter,
+                                         shared::RecordKindConcurrentGroups,
+                                         shared::RecordKindPotentialIntervention));
 
 TEST_P(WorkedExample, FillsTheFormAsAnUnchangedExampleRecord) {
   OpenExample();
   EXPECT_EQ(Text(Cell(0, 0, 0, 0)), "\n");
   EXPECT_EQ(Text(Cell(8, 1, 1, 2)), "EXAMPLE ANALYSIS");
   EXPECT_EQ(Text(Cell(8, 2, 1, 2)), "Lift Study at Car Plant");
-  EXPECT_EQ(Text(shell::PageTitleLabel), "Example Intervention: Lift Study at Car Plant");
-  EXPECT_EQ(shell::ModifiedFlags[kind], 0);
+  EXPECT_EQ(Text(shared::PageTitleLabel), "Example Intervention: Lift Study at Car Plant");
+  EXPECT_EQ(shared::ModifiedFlags[kind], 0);
   EXPECT_EQ(Text(Cell(7, 4, 2, 2)), "assemblers");
   EXPECT_EQ(Text(Cell(5, 3, 2, 2)), "10200");
   EXPECT_EQ(Text(Cell(4, 2, 1, 2)), "5");
-  EXPECT_FALSE(driver::Visible(shell::RetrievalWidgets[kind - 1][1]));
+  EXPECT_FALSE(driver::Visible(shared::RetrievalWidgets[kind - 1][1]));
   // The group table, with the totals worked out from its figures.
   Groups& groups = AnalysisGroupsOf(kind);
   EXPECT_EQ(groups[3][0][0], "drillers");
   EXPECT_EQ(groups[1][0][10], "694600.00");  // 20000 x 30.20 + 2000 x 45.30
   EXPECT_EQ(groups[1][0][9], "22000");
   // Group 1 is the one the form shows, whose totals the recalculation writes again.
-  EXPECT_EQ(groups[2][0][9], kind == shell::RecordKindConcurrentGroups ? "19200.00" : "19200");
+  EXPECT_EQ(groups[2][0][9], kind == shared::RecordKindConcurrentGroups ? "19200.00" : "19200");
   EXPECT_EQ(groups[3][0][10], "550750.00");  // 16000 x 31.50 + 1000 x 46.75
-  EXPECT_EQ(groups[2][1][2], kind == shell::RecordKindPotentialIntervention ? "18000" : "27000");
+  EXPECT_EQ(groups[2][1][2], kind == shared::RecordKindPotentialIntervention ? "18000" : "27000");
   EXPECT_TRUE(groups[4][0][0].empty());
   int year = 0, month = 0, day = 0;
   ui::ui_date_picker_date(Cell(6, 3, 1, 2), &year, &month, &day);
-  if (kind == shell::RecordKindBeforeAfter) {
+  if (kind == shared::RecordKindBeforeAfter) {
     EXPECT_EQ(year * 10000 + month * 100 + day, 20061231);
     ui::ui_date_picker_date(Cell(7, 3, 2, 2), &year, &month, &day);
     EXPECT_EQ(year * 10000 + month * 100 + day, 20080630);
@@ -106,10 +106,10 @@ TEST_P(WorkedExample, FillsTheFormAsAnUnchangedExampleRecord) {
     // The display mask names the weekday and month of the new date, one blank before the day.
     EXPECT_EQ(Text(Cell(7, 2, 1, 2)), "Thursday, January 01, 2009");
   }
-  if (kind == shell::RecordKindConcurrentGroups) {
+  if (kind == shared::RecordKindConcurrentGroups) {
     EXPECT_EQ(Text(Cell(8, 11, 1, 2)), "sister plant");
   }
-  if (kind == shell::RecordKindPotentialIntervention) {
+  if (kind == shared::RecordKindPotentialIntervention) {
     EXPECT_EQ(Text(Cell(2, 24, 1, 2)), "$1,437.82");
   } else {
     EXPECT_EQ(Text(Cell(2, 18, 1, 1)), "4 ");
@@ -117,23 +117,23 @@ TEST_P(WorkedExample, FillsTheFormAsAnUnchangedExampleRecord) {
 }
 
 TEST_P(WorkedExample, CancelInTheFillersOwnQuestionKeepsTheChangedRecord) {
-  Click(shell::HomeTiles[kind][shell::TileNew]);
+  Click(app::HomeTiles[kind][app::TileNew]);
   driver::Type(Cell(8, 2, 1, 2), "Conveyor trial");
   driver::PressKeyOnFocus(Qt::Key_Tab);
-  ASSERT_EQ(shell::ModifiedFlags[kind], 1);
+  ASSERT_EQ(shared::ModifiedFlags[kind], 1);
   // Cancel when the new record is asked for, then Cancel again in the filler.
   ui::ui_script_message_answers({ui::kAnswerCancel, ui::kAnswerCancel});
-  Click(shell::StepTabs.gadgets[9]);
+  Click(shared::StepTabs.gadgets[9]);
   OpenExample();
   EXPECT_EQ(Text(Cell(8, 2, 1, 2)), "Conveyor trial");
   EXPECT_NE(Text(Cell(8, 1, 1, 2)), "EXAMPLE ANALYSIS");
-  EXPECT_EQ(shell::ModifiedFlags[kind], 1);
+  EXPECT_EQ(shared::ModifiedFlags[kind], 1);
 }
 
 TEST_P(WorkedExample, ItsReportPrintsTheExampleOnTheRecorderAndInAPdf) {
   OpenExample();
   ui::print_use_recorder(2400, 3150, 300);
-  Click(shell::StepBarButtons[kind][shell::StepButtonPrint]);
+  Click(shared::StepBarButtons[kind][shared::StepButtonPrint]);
   EXPECT_EQ(ui::print_document_name(), "Report");
   std::vector<std::string> texts = RecordedTexts();
   for (const char* expected : {"Example Intervention: Lift Study at Car Plant",
@@ -148,7 +148,7 @@ TEST_P(WorkedExample, ItsReportPrintsTheExampleOnTheRecorderAndInAPdf) {
 
   std::string pdf = session.folder + "/example report.pdf";
   ui::print_use_pdf(pdf, 300);
-  Click(shell::StepBarButtons[kind][shell::StepButtonPrint]);
+  Click(shared::StepBarButtons[kind][shared::StepButtonPrint]);
   std::string text = PdfText(pdf);
   for (const char* expected : {"Lift Study at Car Plant", "WORK TIME & LABOUR COSTS", "DRILLERS",
                                "$694,600.00", "INSURANCE COSTS", "SUMMARY"})

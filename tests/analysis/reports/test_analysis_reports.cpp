@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "analysis/reports/analysis_reports.h"
-#include "shell/globals.h"
+#include "shared/globals.h"
 #include "support/report_pages.h"
 #include "ui/draw.h"
 #include "ui/ui.h"
@@ -51,15 +51,15 @@ int At(double fraction) {
   return static_cast<int>(std::nearbyint(fraction * kWidth));
 }
 
-using Table = shell::AnalysisGadgetTable;
-using Groups = shell::AnalysisGroupTable;
-using shell::AnalysisGadgetsOf;
-using shell::AnalysisGroupsOf;
+using Table = shared::AnalysisGadgetTable;
+using Groups = shared::AnalysisGroupTable;
+using shared::AnalysisGadgetsOf;
+using shared::AnalysisGroupsOf;
 
 void PrintReport(int kind) {
-  if (kind == shell::RecordKindBeforeAfter) analysis::PrintBeforeAfterReport();
-  if (kind == shell::RecordKindConcurrentGroups) analysis::PrintConcurrentGroupsReport();
-  if (kind == shell::RecordKindPotentialIntervention) analysis::PrintPotentialInterventionReport();
+  if (kind == shared::RecordKindBeforeAfter) analysis::PrintBeforeAfterReport();
+  if (kind == shared::RecordKindConcurrentGroups) analysis::PrintConcurrentGroupsReport();
+  if (kind == shared::RecordKindPotentialIntervention) analysis::PrintPotentialInterventionReport();
 }
 
 // The stand-in form of one tool. Cell (p, r, c, part) shows "p.r.c.part"; captions (part 0)
@@ -69,15 +69,15 @@ class ReportForm : public testing::TestWithParam<int> {
   void SetUp() override { Build(GetParam()); }
   void Build(int kind) {
     kind_ = kind;
-    savedCompany_ = shell::CompanyNameField;
-    savedTitle_ = shell::PageTitleLabel;
+    savedCompany_ = shared::CompanyNameField;
+    savedTitle_ = shared::PageTitleLabel;
     std::memcpy(savedGadgets_, AnalysisGadgetsOf(kind), sizeof savedGadgets_);
     for (int g = 0; g < 11; ++g)
       for (int c = 0; c < 3; ++c)
         for (int f = 0; f < 11; ++f) savedGroups_[g][c][f] = AnalysisGroupsOf(kind)[g][c][f];
     window_ = ui::ui_open_window(-1, 0, 0, 400, 300, "Form", 0);
-    shell::CompanyNameField = Label("Tarnwick Mills");
-    shell::PageTitleLabel = Label("Intervention: Lifts");
+    shared::CompanyNameField = Label("Tarnwick Mills");
+    shared::PageTitleLabel = Label("Intervention: Lifts");
     for (int page = 1; page <= 8; ++page)
       for (int row = 1; row <= 27; ++row)
         for (int column = 1; column <= 2; ++column)
@@ -107,8 +107,8 @@ class ReportForm : public testing::TestWithParam<int> {
   void TearDown() override {
     ui::print_use_system();
     ui::ui_close_window(window_);
-    shell::CompanyNameField = savedCompany_;
-    shell::PageTitleLabel = savedTitle_;
+    shared::CompanyNameField = savedCompany_;
+    shared::PageTitleLabel = savedTitle_;
     std::memcpy(AnalysisGadgetsOf(kind_), savedGadgets_, sizeof savedGadgets_);
     for (int g = 0; g < 11; ++g)
       for (int c = 0; c < 3; ++c)
@@ -170,9 +170,9 @@ class ReportForm : public testing::TestWithParam<int> {
 };
 
 INSTANTIATE_TEST_SUITE_P(Tools, ReportForm,
-                         testing::Values(shell::RecordKindBeforeAfter,
-                                         shell::RecordKindConcurrentGroups,
-                                         shell::RecordKindPotentialIntervention));
+                         testing::Values(shared::RecordKindBeforeAfter,
+                                         shared::RecordKindConcurrentGroups,
+                                         shared::RecordKindPotentialIntervention));
 
 TEST_P(ReportForm, CancelInThePrintDialogPrintsNothing) {
   ui::print_script_dialog_answer(0);
@@ -203,7 +203,7 @@ TEST_P(ReportForm, HeaderThenTheNineSectionsInOrder) {
   EXPECT_EQ(texts[0].x, 0);
   EXPECT_EQ(texts[0].y, 20);
   EXPECT_EQ(texts[1].text, "Intervention: Lifts");
-  std::string first = kind_ == shell::RecordKindPotentialIntervention
+  std::string first = kind_ == shared::RecordKindPotentialIntervention
                           ? "POTENTIAL INTERVENTION DESCRIPTION"
                           : "INTERVENTION DESCRIPTION";
   EXPECT_EQ(texts[2].text, first);
@@ -227,7 +227,7 @@ TEST_P(ReportForm, PageRulesInFrontOfInsuranceAndSummary) {
   for (const char* heading : {"INSURANCE COSTS", "SUMMARY"}) {
     int i = Find(texts, heading);
     ASSERT_GE(i, 1) << heading;
-    if (kind_ == shell::RecordKindPotentialIntervention) {
+    if (kind_ == shared::RecordKindPotentialIntervention) {
       // Always at the top of a new page.
       EXPECT_EQ(texts[i].y, 10) << heading;
       EXPECT_GT(texts[i].page, texts[i - 1].page) << heading;
@@ -253,14 +253,14 @@ TEST_P(ReportForm, GroupsWithoutFirstColumnHoursAreLeftOut) {
                               "Occupational group number: 5", "WELDERS", "PAINTERS"})
     EXPECT_EQ(Find(texts, missing), -1) << missing;
   // The name is upper-cased and centred between the first caption's left end and c2.
-  bool beforeAfter = kind_ == shell::RecordKindBeforeAfter;
+  bool beforeAfter = kind_ == shared::RecordKindBeforeAfter;
   int c1 = At(beforeAfter ? 0.65 : 0.72), c2 = At(beforeAfter ? 0.85 : 0.98);
   int name = Find(texts, "DRILLERS");
   ASSERT_GE(name, 0);
   int caption =
-      Find(texts, beforeAfter                                  ? "Before Period"
-                  : kind_ == shell::RecordKindConcurrentGroups ? "Non-Intervention Department"
-                                                               : "Existing Situation");
+      Find(texts, beforeAfter                                   ? "Before Period"
+                  : kind_ == shared::RecordKindConcurrentGroups ? "Non-Intervention Department"
+                                                                : "Existing Situation");
   ASSERT_GE(caption, 0);
   int left = c1 - texts[caption].width;
   EXPECT_EQ(texts[name].x, left + (c2 - left - texts[name].width) / 2);
@@ -288,8 +288,8 @@ TEST_P(ReportForm, CriteriaListsPrintTheirSelectedItems) {
   ASSERT_GE(three, 0);
   EXPECT_EQ(texts[one].y, texts[caption].y);  // the first item beside its caption
   EXPECT_GT(texts[three].y, texts[one].y);
-  EXPECT_EQ(texts[one].x, At(kind_ == shell::RecordKindBeforeAfter ? 0.3 : 0.35));
-  if (kind_ == shell::RecordKindBeforeAfter) {
+  EXPECT_EQ(texts[one].x, At(kind_ == shared::RecordKindBeforeAfter ? 0.3 : 0.35));
+  if (kind_ == shared::RecordKindBeforeAfter) {
     // The second column's "ALL" shares the line of the first column's first item.
     int all = Find(texts, "\u2022 ALL", caption);
     ASSERT_GE(all, 0);
@@ -302,7 +302,7 @@ TEST_P(ReportForm, CriteriaListsPrintTheirSelectedItems) {
 TEST_P(ReportForm, ExperienceRatingBlockFollowsTheChosenProgramme) {
   // The potential intervention tests its claims cost and its rate group (2, r, 1, 2).
   const char* cerCaption =
-      kind_ == shell::RecordKindPotentialIntervention ? "Rating factor" : "WIB Rating factor";
+      kind_ == shared::RecordKindPotentialIntervention ? "Rating factor" : "WIB Rating factor";
   struct Case {
     int index;
     bool cer, mrp;
@@ -346,8 +346,8 @@ TEST_P(ReportForm, SummaryUnitsAndResultColumns) {
       {7, {"", " hrs"}},  {10, {"", " hrs"}}, {11, {"$", ""}}, {12, {"$", ""}}, {13, {"$", ""}},
       {14, {"$", ""}},    {15, {"$", ""}},    {16, {"$", ""}}, {17, {"$", ""}}};
   std::vector<int> rows = {2, 3, 8, 5, 4, 21, 22, 23, 6, 7, 10, 11, 12, 13, 14, 15, 16, 17};
-  if (kind_ == shell::RecordKindConcurrentGroups) rows[2] = 24;
-  if (kind_ == shell::RecordKindPotentialIntervention)
+  if (kind_ == shared::RecordKindConcurrentGroups) rows[2] = 24;
+  if (kind_ == shared::RecordKindPotentialIntervention)
     rows = {2, 3, 8, 5, 4, 21, 22, 23, 12, 13, 14, 15, 16, 17};
   for (int row : rows) {
     const auto& [prefix, suffix] = units.at(row);
@@ -357,7 +357,7 @@ TEST_P(ReportForm, SummaryUnitsAndResultColumns) {
       EXPECT_EQ(Find(texts, value, summary) >= 0, printed) << value;
     }
   }
-  if (kind_ != shell::RecordKindPotentialIntervention) {
+  if (kind_ != shared::RecordKindPotentialIntervention) {
     EXPECT_GE(Find(texts, "CAPTION 1.9", summary), 0);
   } else {
     EXPECT_EQ(Find(texts, "CAPTION 1.9", summary), -1);
@@ -436,7 +436,7 @@ TEST_P(ReportForm, UnmeasuredSuffixesAndTextsWiderThanTheirSpace) {
 }
 
 TEST_P(ReportForm, ACriteriaRowEndsUnderItsLowestItemWhateverItsCaption) {
-  if (kind_ == shell::RecordKindBeforeAfter) GTEST_SKIP() << "pairs, not a one-column list";
+  if (kind_ == shared::RecordKindBeforeAfter) GTEST_SKIP() << "pairs, not a one-column list";
   // A caption of two lines beside three items, then one of three lines beside one item.
   SetText(6, 4, 1, 0, "Incident types with a caption long enough to wrap");
   int list = Cell(6, 5, 1, 2);
@@ -491,7 +491,7 @@ std::vector<std::vector<std::string>> KeptTogether(int kind) {
       {"SUMMARY", "Caption 1.2"},
       {"Calculated", "Caption 1.18", "Caption 1.19", "Caption 1.20"},
   };
-  if (kind == shell::RecordKindPotentialIntervention) {
+  if (kind == shared::RecordKindPotentialIntervention) {
     runs.push_back({"INCIDENTS BREAKDOWN", "Caption 6.11"});
     for (int row : {11, 13, 15, 17, 19})
       runs.push_back(
@@ -530,7 +530,7 @@ TEST_P(ReportForm, PagesBreakBetweenBlocksNeverInsideThem) {
     int gridLines = 0;
     for (const ui::DrawOp& op : table.ink) gridLines += op.kind == "line" && op.y2 > op.y;
     EXPECT_EQ(gridLines, 4 * 3);  // three per closing rule: the heading's and each row's
-    if (kind_ != shell::RecordKindPotentialIntervention) continue;
+    if (kind_ != shared::RecordKindPotentialIntervention) continue;
     int bandPage = FindText(pages, "INCIDENTS BREAKDOWN").page;
     // A page the breakdown opens on is headed by its own band only.
     EXPECT_NE(FindText(pages, "INCIDENTS BREAKDOWN (continued)").page, bandPage);
@@ -547,7 +547,7 @@ TEST_P(ReportForm, PagesBreakBetweenBlocksNeverInsideThem) {
 // A category too tall for any page is parted between its two lines; its second line goes to the
 // next page under the breakdown's band and its caption marked as continued.
 TEST_P(ReportForm, ABreakdownCategoryTooTallForAPageIsMarkedContinued) {
-  if (kind_ != shell::RecordKindPotentialIntervention) GTEST_SKIP() << "no breakdown";
+  if (kind_ != shared::RecordKindPotentialIntervention) GTEST_SKIP() << "no breakdown";
   std::string words;
   for (int i = 0; i < 80; ++i) words += "reason" + std::to_string(i) + " ";
   SetText(6, 15, 2, 2, words);
@@ -611,7 +611,7 @@ namespace {
 // form of money the report uses throughout, "$", the minus, separators and two decimals; an empty
 // amount prints no bare "$".
 TEST_P(ReportForm, EveryAmountPrintsInOneForm) {
-  int insuranceChange = kind_ == shell::RecordKindPotentialIntervention ? 25 : 20;
+  int insuranceChange = kind_ == shared::RecordKindPotentialIntervention ? 25 : 20;
   const struct {
     int page, row, column, part;
     const char* shown;
@@ -627,14 +627,14 @@ TEST_P(ReportForm, EveryAmountPrintsInOneForm) {
   };
   for (const auto& a : amounts) SetText(a.page, a.row, a.column, a.part, a.shown);
   SetText(5, 5, 2, 2, "");
-  if (kind_ != shell::RecordKindPotentialIntervention) SetText(6, 12, 1, 2, "$10,000");
+  if (kind_ != shared::RecordKindPotentialIntervention) SetText(6, 12, 1, 2, "$10,000");
   PrintReport(kind_);
   std::vector<PrintedText> texts = PrintedTexts();
   for (const auto& a : amounts) {
-    if (a.page == 1 && a.row == 11 && kind_ == shell::RecordKindPotentialIntervention) continue;
+    if (a.page == 1 && a.row == 11 && kind_ == shared::RecordKindPotentialIntervention) continue;
     EXPECT_GE(Find(texts, a.printed), 0) << a.shown;
   }
-  if (kind_ != shell::RecordKindPotentialIntervention) {
+  if (kind_ != shared::RecordKindPotentialIntervention) {
     EXPECT_GE(Find(texts, "$10,000.00"), 0);
   }
   for (const PrintedText& text : texts) {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/globals.h"
-#include "shell/tool_actions.h"
+#include "app/tool_actions.h"
+#include "shared/globals.h"
 #include "support/printed_lines.h"
 #include "support/program_driver.h"
 #include "ui/draw.h"
@@ -26,12 +26,12 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"before_after_worked_example", shell::RecordKindBeforeAfter, false},
-    {"before_after_merit_rating", shell::RecordKindBeforeAfter, true},
-    {"concurrent_groups_worked_example", shell::RecordKindConcurrentGroups, false},
-    {"concurrent_groups_merit_rating", shell::RecordKindConcurrentGroups, true},
-    {"potential_intervention_worked_example", shell::RecordKindPotentialIntervention, false},
-    {"potential_intervention_merit_rating", shell::RecordKindPotentialIntervention, true},
+    {"before_after_worked_example", shared::RecordKindBeforeAfter, false},
+    {"before_after_merit_rating", shared::RecordKindBeforeAfter, true},
+    {"concurrent_groups_worked_example", shared::RecordKindConcurrentGroups, false},
+    {"concurrent_groups_merit_rating", shared::RecordKindConcurrentGroups, true},
+    {"potential_intervention_worked_example", shared::RecordKindPotentialIntervention, false},
+    {"potential_intervention_merit_rating", shared::RecordKindPotentialIntervention, true},
 };
 
 class ReportLines : public testing::TestWithParam<Case> {
@@ -47,7 +47,7 @@ class ReportLines : public testing::TestWithParam<Case> {
   void TearDown() override { ui::print_use_system(); }
 
   int Cell(int page, int row, int column, int part) {
-    return shell::AnalysisGadgetsOf(kind)[page][row][column][part];
+    return shared::AnalysisGadgetsOf(kind)[page][row][column][part];
   }
   void TypeInto(int field, const std::string& text) {
     driver::Type(field, text);
@@ -56,9 +56,9 @@ class ReportLines : public testing::TestWithParam<Case> {
   // Step 7 on the merit rating programme: its premium and the claims over $500 and over $5000 of
   // both columns (and the potential intervention's justification).
   void ChooseMeritRating() {
-    driver::Click(shell::StepTabs.gadgets[9 - 7]);
+    driver::Click(shared::StepTabs.gadgets[9 - 7]);
     driver::ChooseComboItem(Cell(2, 3, 1, 2), 1);
-    bool potential = kind == shell::RecordKindPotentialIntervention;
+    bool potential = kind == shared::RecordKindPotentialIntervention;
     int premiumRow = potential ? 18 : 15, countRow = potential ? 21 : 18;
     TypeInto(Cell(2, premiumRow, 1, 2), "48000");
     TypeInto(Cell(2, countRow, 1, 1), "6");
@@ -66,7 +66,7 @@ class ReportLines : public testing::TestWithParam<Case> {
     TypeInto(Cell(2, countRow, 2, 1), "3");
     TypeInto(Cell(2, countRow, 2, 2), "1");
     if (potential) TypeInto(Cell(2, countRow, 2, 3), "Fewer lifting strains");
-    driver::Click(shell::StepTabs.gadgets[9 - 8]);
+    driver::Click(shared::StepTabs.gadgets[9 - 8]);
   }
 };
 
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Records, ReportLines, testing::ValuesIn(kCases),
 TEST_P(ReportLines, PrintsEveryLineAsTheReportSays) {
   if (GetParam().merit) ChooseMeritRating();
   ui::print_use_recorder(kWidth, kHeight, kDpi);
-  driver::Click(shell::StepBarButtons[kind][shell::StepButtonPrint]);
+  driver::Click(shared::StepBarButtons[kind][shared::StepButtonPrint]);
   ASSERT_EQ(ui::print_document_name(), "Report");
   printed_lines::ExpectLinesAsGolden(printed_lines::Lines(kWidth), "analysis/reports",
                                      GetParam().name);

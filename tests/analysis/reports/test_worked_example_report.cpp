@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/globals.h"
-#include "shell/tool_actions.h"
+#include "app/tool_actions.h"
+#include "shared/globals.h"
 #include "support/program_driver.h"
 #include "support/report_pages.h"
 #include "ui/draw.h"
@@ -55,14 +55,14 @@ class WorkedExampleReport : public testing::TestWithParam<int> {
   void TearDown() override { ui::print_use_system(); }
   void Print() {
     ui::print_use_recorder(kWidth, kHeight, kDpi);
-    driver::Click(shell::StepBarButtons[kind][shell::StepButtonPrint]);
+    driver::Click(shared::StepBarButtons[kind][shared::StepButtonPrint]);
   }
 };
 
 INSTANTIATE_TEST_SUITE_P(Tools, WorkedExampleReport,
-                         testing::Values(shell::RecordKindBeforeAfter,
-                                         shell::RecordKindConcurrentGroups,
-                                         shell::RecordKindPotentialIntervention));
+                         testing::Values(shared::RecordKindBeforeAfter,
+                                         shared::RecordKindConcurrentGroups,
+                                         shared::RecordKindPotentialIntervention));
 
 TEST_P(WorkedExampleReport, TextsStayOnTheirPageAndApart) {
   Print();
@@ -91,10 +91,10 @@ TEST_P(WorkedExampleReport, TheHeaderPrintsTheWorkplaceNameButNeverItsPlaceholde
   std::vector<Box> boxes = PrintedBoxes();
   ASSERT_FALSE(boxes.empty());
   for (const Box& box : boxes) EXPECT_EQ(box.text.find("Click here"), std::string::npos);
-  EXPECT_EQ(boxes[0].text, driver::Text(shell::PageTitleLabel));
+  EXPECT_EQ(boxes[0].text, driver::Text(shared::PageTitleLabel));
   int titleY = boxes[0].y;
   EXPECT_GT(titleY, 20);  // the name's line stays, empty
-  driver::Type(shell::CompanyNameField, "Tarnwick Mills");
+  driver::Type(shared::CompanyNameField, "Tarnwick Mills");
   Print();
   boxes = PrintedBoxes();
   ASSERT_GE(boxes.size(), 2u);
@@ -110,19 +110,19 @@ TEST_P(WorkedExampleReport, TheHeaderPrintsTheWorkplaceNameButNeverItsPlaceholde
 // the grid lines of every row.
 TEST_P(WorkedExampleReport, PagesBreakBetweenBlocksOnEveryPaper) {
   auto caption = [&](int page, int row) {
-    return driver::Text(shell::AnalysisGadgetsOf(kind)[page][row][1][0]);
+    return driver::Text(shared::AnalysisGadgetsOf(kind)[page][row][1][0]);
   };
   // The calculated value of a result row, as the grid prints it.
   auto value = [&](int row) {
-    return driver::Text(shell::AnalysisGadgetsOf(kind)[1][row][2][1]) + " ";
+    return driver::Text(shared::AnalysisGadgetsOf(kind)[1][row][2][1]) + " ";
   };
-  std::string total = driver::Text(shell::AnalysisGadgetsOf(kind)[5][20][1][0]);
+  std::string total = driver::Text(shared::AnalysisGadgetsOf(kind)[5][20][1][0]);
   for (char& c : total) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   const int papers[][2] = {{2395, 3424}, {2466, 3216}, {2400, 3150}, {2300, 2950}, {2450, 2700}};
   for (const auto& paper : papers) {
     SCOPED_TRACE(std::to_string(paper[0]) + " x " + std::to_string(paper[1]));
     ui::print_use_recorder(paper[0], paper[1], kDpi);
-    driver::Click(shell::StepBarButtons[kind][shell::StepButtonPrint]);
+    driver::Click(shared::StepBarButtons[kind][shared::StepButtonPrint]);
     std::vector<report_pages::Page> pages = report_pages::RecordedPages();
     report_pages::ExpectEveryPageHoldsTextAndOpensWithIt(pages, {});
     report_pages::ExpectEveryPageSaysWhatItContinues(pages,

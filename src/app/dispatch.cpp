@@ -1,0 +1,138 @@
+#include "app/dispatch.h"
+
+#include "app/guide_pages.h"
+#include "app/hover.h"
+#include "app/navigation.h"
+#include "app/tab_rows.h"
+#include "app/tool_actions.h"
+#include "shared/globals.h"
+#include "ui/ui.h"
+
+namespace app {
+
+namespace {
+
+// Enough Tab presses to pass every control of the largest page and come round again.
+constexpr int kMaxFocusSinkTabs = 2000;
+
+int IndexIn(const int* table, int first, int last, int gadget) {
+  for (int i = first; i <= last; ++i)
+    if (table[i] == gadget && gadget != 0) return i;
+  return 0;
+}
+
+void ShowFrame(bool frame) {
+  ui::ui_set_gadget_hidden(shared::AppFrame, frame ? 0 : 1);
+  ui::ui_set_gadget_hidden(shared::FrontPage, frame ? 1 : 0);
+}
+
+// The frame's own controls, the same on every page: the tabs and the workplace name.
+bool IsFrameControl(int gadget) {
+  return gadget == shared::CompanyNameField || IndexIn(shared::MainTabs.gadgets, 1, 4, gadget) ||
+         IndexIn(shared::MiddleTabs.gadgets, 1, 9, gadget) ||
+         IndexIn(shared::StepTabs.gadgets, 1, 9, gadget);
+}
+
+enum PassResult { kPassFound, kPassCameRound, kPassLeft };
+
+// Tab by Tab to the page's first control, until the focus comes round to the sink or to where the
+// pass began, or leaves the main window.
+PassResult TabToFirstPageControl() {
+  int first = -2;
+  for (int i = 0; i < kMaxFocusSinkTabs; ++i) {
+    ui::ui_tab_focus(0);
+    int focused = ui::ui_focused_gadget();
+    if (focused < 0 || ui::ui_gadget_window(focused) != shared::MainWindow) return kPassLeft;
+    if (focused == shared::FocusSinkField || focused == first) return kPassCameRound;
+    if (first == -2) first = focused;
+    if (ui::ui_gadget_type_code(focused) != ui::kTypeScrollArea && !IsFrameControl(focused))
+      return kPassFound;
+  }
+  return kPassCameRound;
+}
+
+// The zero-size sink passes the focus on to the page's first field; a page without fields gives
+// it to its first tile or link, so that the focus always rests on something the person sees.
+void PassFocusOn() {
+  ui::ui_begin_focus_pass();
+  PassResult field = TabToFirstPageControl();
+  ui::ui_end_focus_pass();
+  if (field == kPassCameRound) TabToFirstPageControl();
+}
+
+// A page shown while the front page hid the frame: the focus may have gone with the tile that
+// opened it.
+void KeepFocusOnPage() {
+  int focused = ui::ui_focused_gadget();
+  if (focused <= 0 || focused == shared::FocusSinkField || !ui::ui_gadget_visible(focused))
+    PassFocusOn();
+}
+
+bool DispatchTabs(int gadget) {
+  if (int i = IndexIn(shared::MainTabs.gadgets, 1, 4, gadget)) {
+    if (i == 4) {
+      ShowFrame(false);
+      SelectMainTab(4);
+    } else {
+      SelectMainTab(i);
+      ShowPage(-1, -1, -1);
+    }
+    return true;
+  }
+  if (int i = IndexIn(shared::MiddleTabs.gadgets, 1, 9, gadget)) {
+    SelectMiddleTab(i);
+    ShowPage(-1, -1, -1);
+    return true;
+  }
+  if (int i = IndexIn(shared::StepTabs.gadgets, 1, 9, gadget)) {
+    SelectStepTab(i);
+    ShowPage(-1, -1, -1);
+    return true;
+  }
+  return false;
+}
+
+bool DispatchMenuTiles(int gadget) {
+  if (int i = IndexIn(shared::HomeSectionTiles, 1, 3, gadget)) {
+    if (i == 1) {
+      ShowFrame(true);
+      SelectMainTab(3);
+      ShowPage(-1, -1, -1);
+    } else {
+      // The first visit's page build runs while the front page is still in view.
+      SelectMainTab(i == 2 ? 2 : 1);
+      ShowPage(-1, -1, -1);
+      ShowFrame(true);
+      KeepFocusOnPage();
+    }
+    return true;
+  }
+  if (int i = IndexIn(shared::AnalysisOptionTiles, 1, 3, gadget)) {
+    SelectMainTab(1);
+    SelectMiddleTab(4 - i);
+    ShowPage(-1, -1, -1);
+    return true;
+  }
+  if (int i = IndexIn(shared::AboutMenuTiles, 1, 3, gadget)) {
+    SelectMainTab(3);
+    SelectMiddleTab(4 - i);
+    ShowPage(-1, -1, -1);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void DispatchGadgetEvent(int gadget, int subtype) {
+  if (gadget == shared::FocusSinkField && gadget != 0) {
+    if (subtype == ui::kSubFocus) PassFocusOn();
+    return;
+  }
+  if (DispatchTabs(gadget) || DispatchMenuTiles(gadget)) return;
+  if (subtype == ui::kSubClick && ShowHelpOfIcon(gadget)) return;
+  if (DispatchGuideEvent(gadget, subtype)) return;
+  DispatchToolEvent(gadget, subtype);
+}
+
+}  // namespace app

@@ -1,0 +1,226 @@
+#include "app/home_page.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "shared/globals.h"
+#include "ui/draw.h"
+#include "ui/ui.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kBannerColour = shared::Rgb(33, 64, 146);
+constexpr int kBlack = 0;
+constexpr int kTileFont = 29;
+constexpr int kDescriptionFont = 4;
+constexpr int kOptionHoverFill = shared::Rgb(200, 150, 0);
+const std::string CR = shared::LineBreakText;
+
+void Style(int gadget, int text, int back, int font) {
+  ui::ui_set_gadget_color(gadget, ui::kColourText, text);
+  ui::ui_set_gadget_color(gadget, ui::kColourBack, back);
+  if (font > 0) ui::ui_set_gadget_font(gadget, font);
+}
+
+int Label(int x, int y, int width, int height, const std::string& text, int flags, int textColour,
+          int back, int font) {
+  int label = ui::ui_create_label(-1, x, y, width, height, text, flags);
+  Style(label, textColour, back, font);
+  return label;
+}
+
+// A bordered box holding one clickable label of its size; returns the label.
+int Tile(int x, int y, int width, int height, const std::string& caption) {
+  ui::ui_create_container(-1, x, y, width, height, ui::kContainerBorder);
+  int label = Label(0, 0, width, height, caption, ui::kLabelCentre | ui::kLabelNotify, kBlack,
+                    shared::CalculatedColour, kTileFont);
+  ui::ui_set_gadget_activation(label, ui::kRoleButton);
+  ui::ui_pop_parent();
+  return label;
+}
+
+// A bordered box showing one picture of its size, as a tile shows its label; returns the picture.
+int PictureTile(int x, int y, int width, int height, int image) {
+  ui::ui_create_container(-1, x, y, width, height, ui::kContainerBorder);
+  int picture = ui::ui_create_picture(-1, 0, 0, width, height, image, 0);
+  ui::ui_pop_parent();
+  return picture;
+}
+
+int Bottom(int gadget) {
+  return ui::ui_gadget_y(gadget) + ui::ui_gadget_height(gadget);
+}
+
+int BuildBanner() {
+  int strip = ui::ui_create_container(-1, 0, 0, shared::ScaleX(1024), shared::ScaleY(105), 0);
+  ui::ui_set_gadget_color(strip, ui::kColourBack, kBannerColour);
+  if (ui::img_valid(shared::ImageBanner)) {
+    int width =
+        static_cast<int>(std::nearbyint(ui::img_width(shared::ImageBanner) * shared::BannerScale));
+    int height =
+        static_cast<int>(std::nearbyint(ui::img_height(shared::ImageBanner) * shared::BannerScale));
+    if (width > 0 && height > 0) ui::img_resize(shared::ImageBanner, width, height);
+    ui::ui_create_picture(-1, 0, (shared::ScaleY(105) - ui::img_height(shared::ImageBanner)) / 2,
+                          ui::img_width(shared::ImageBanner), ui::img_height(shared::ImageBanner),
+                          shared::ImageBanner, 0);
+  }
+  Label(shared::ScaleX(260), shared::ScaleY(30), shared::ScaleX(600), shared::ScaleY(100),
+        "Tarnwick:", 0, shared::TabOrangeColour, shared::NavyColour, 36);
+  Label(shared::ScaleX(795), shared::ScaleY(30), shared::ScaleX(300), shared::ScaleY(100),
+        "A cost-benefit tool" + CR + "for Norvale workplaces", 0, shared::TabOrangeColour,
+        shared::NavyColour, 37);
+  ui::ui_pop_parent();
+  return strip;
+}
+
+// The home picture fills the height between banner and footer; returns its width.
+int PlaceHomePicture(int top, int gap) {
+  int width = ui::img_width(shared::ImageHomePicture),
+      height = ui::img_height(shared::ImageHomePicture);
+  if (width <= 0 || height <= 0 || gap <= 0) return 0;
+  int scaled = static_cast<int>(std::nearbyint(static_cast<double>(width) * gap / height));
+  if (scaled < 1) return 0;
+  ui::img_resize(shared::ImageHomePicture, scaled, gap);
+  ui::ui_create_picture(-1, 0, top, scaled, gap, shared::ImageHomePicture, 0);
+  return scaled;
+}
+
+struct HomeTileText {
+  int tile;
+  std::string caption, description;
+};
+
+const HomeTileText kHomeTiles[] = {
+    {3, CR + "DO YOUR OWN" + CR + "ANALYSIS",
+     "Measure the costs and benefits of your health && safety interventions."},
+    {2, CR + "INCIDENT COST" + CR + "CALCULATOR",
+     "Calculate the costs of your health && safety incidents. Retrieve past incidents from your "
+     "database."},
+    {1, CR + "ABOUT Tarnwick",
+     "Learn how to use this tool, search the glossary of terms, review examples and get contact "
+     "information."},
+};
+
+}  // namespace
+
+void BuildHomePage() {
+  shared::HomeScreen =
+      ui::ui_create_container(-1, 0, 0, shared::StartClientWidth, shared::StartClientHeight, 0);
+  ui::ui_set_gadget_color(shared::HomeScreen, ui::kColourBack, shared::RowColourA);
+  int banner = BuildBanner();
+  int screenHeight = ui::ui_gadget_height(shared::HomeScreen);
+  int footerTop = screenHeight - shared::ScaleY(105);
+  int footer =
+      ui::ui_create_container(-1, 0, footerTop, shared::ScaleX(1024), shared::ScaleY(105), 0);
+  ui::ui_set_gadget_color(footer, ui::kColourBack, kBannerColour);
+  ui::ui_pop_parent();
+
+  int top = Bottom(banner), gap = footerTop - top;
+  int pictureWidth = PlaceHomePicture(top, gap);
+  int tileWidth = shared::ScaleX(220), tileHeight = shared::ScaleY(100);
+  int textWidth = shared::ScaleX(360), textHeight = shared::ScaleY(100);
+  int free = gap - 3 * tileHeight, q = free / 4, s = (free - 2 * q) / 2;
+  int g = (ui::ui_gadget_width(shared::HomeScreen) - pictureWidth - tileWidth - textWidth) / 3;
+  std::vector<int> descriptions;
+  for (int i = 0; i < 3; ++i) {
+    const HomeTileText& text = kHomeTiles[i];
+    int y = top + q + i * (s + tileHeight);
+    shared::HomeSectionTiles[text.tile] =
+        Tile(pictureWidth + g, y, tileWidth, tileHeight, text.caption);
+    ui::ui_set_gadget_accessible(shared::HomeSectionTiles[text.tile], "",
+                                 ui::ui_caption_text(text.description), 0);
+    descriptions.push_back(Label(
+        pictureWidth + 2 * g + tileWidth, y + static_cast<int>(std::nearbyint(0.1 * textHeight)),
+        textWidth, textHeight, text.description, 0, kBlack, shared::RowColourA, kDescriptionFont));
+  }
+  // The three descriptions read as one kind of text, so they keep one size.
+  ui::ui_tie_label_sizes(descriptions);
+  ui::ui_pop_parent();
+}
+
+namespace {
+
+// One of the third option tile's two looks: four centred lines on a filled box.
+int DrawOptionImage(int fill, int textColour) {
+  int image = ui::img_create_blank(-1, shared::ScaleX(260), shared::ScaleY(125));
+  if (!ui::draw_begin(ui::img_drawing_target(image))) return image;
+  int width = ui::img_width(image), height = ui::img_height(image);
+  ui::draw_rect_colored(0, 0, width, height, fill);
+  ui::draw_select_font(ui::font_handle(kTileFont));
+  ui::draw_set_front_color(textColour);
+  ui::draw_set_back_color(fill);
+  // The lines stand as far apart as those of the label tiles beside it.
+  int lineHeight = ui::draw_measure_line_step();
+  int y = (height - 4 * lineHeight) / 2;
+  for (const char* line : {"OPTION 3:", "POTENTIAL", "INTERVENTION", "ANALYSIS"}) {
+    ui::draw_text((width - ui::draw_measure_text_width(line)) / 2, y, line);
+    y += lineHeight;
+  }
+  ui::draw_end();
+  return image;
+}
+
+struct OptionRow {
+  int topOffset, linkOffset;
+  std::string caption, description;
+  double guidePosition;
+};
+
+// What the third tile's picture says, for the screen reader.
+const char* const kOptionThreeName = "OPTION 3: POTENTIAL INTERVENTION ANALYSIS";
+
+const OptionRow kOptionRows[] = {
+    {50, 125, CR + "OPTION 1:" + CR + "BEFORE && AFTER" + CR + "ANALYSIS",
+     "Measure the costs and consequences of an intervention by comparing before and after.", 4.1},
+    {204, 279, CR + "OPTION 2:" + CR + "CONCURRENT GROUPS" + CR + "ANALYSIS",
+     "Measure the costs and consequences of an intervention by comparing two groups.", 5.1},
+    {358, 413, "", "Measure the costs and consequences of a potential intervention.", 6.1},
+};
+
+}  // namespace
+
+void BuildOwnAnalysisOptionsPage() {
+  int width = ui::ui_gadget_width(shared::ContentContainer);
+  shared::OwnAnalysisOptionsScreen =
+      ui::ui_create_container(-1, 0, 0, width, ui::ui_gadget_height(shared::ContentContainer), 0);
+  ui::ui_set_gadget_color(shared::OwnAnalysisOptionsScreen, ui::kColourBack, shared::RowColourA);
+  int title = Label(0, 0, width, shared::ScaleY(35), "DO YOUR OWN ANALYSIS",
+                    ui::kLabelCentre | ui::kLabelCentreImage, shared::AccentOrangeColour,
+                    shared::DarkBlueColour, shared::TitleFont);
+  int top = Bottom(title);
+  std::vector<int> descriptions;
+  for (int k = 1; k <= 3; ++k) {
+    const OptionRow& row = kOptionRows[k - 1];
+    int y = top + shared::ScaleY(row.topOffset);
+    if (k < 3) {
+      shared::AnalysisOptionTiles[k] =
+          Tile(shared::ScaleX(100), y, shared::ScaleX(260), shared::ScaleY(125), row.caption);
+    } else {
+      shared::AnalysisOptionImages[0] = DrawOptionImage(shared::CalculatedColour, kBlack);
+      shared::AnalysisOptionImages[1] = DrawOptionImage(kOptionHoverFill, shared::Rgb(0, 0, 255));
+      shared::AnalysisOptionTiles[3] =
+          PictureTile(shared::ScaleX(100), y, shared::ScaleX(260), shared::ScaleY(125),
+                      shared::AnalysisOptionImages[0]);
+      ui::ui_set_gadget_activation(shared::AnalysisOptionTiles[3], ui::kRoleButton);
+      ui::ui_set_gadget_accessible(shared::AnalysisOptionTiles[3], kOptionThreeName, "", 0);
+    }
+    std::string name = k < 3 ? ui::ui_caption_text(row.caption) : kOptionThreeName;
+    ui::ui_set_gadget_accessible(shared::AnalysisOptionTiles[k], "", row.description, 0);
+    descriptions.push_back(Label(shared::ScaleX(400), y + shared::ScaleY(30), shared::ScaleX(600),
+                                 shared::ScaleY(100), row.description, 0, kBlack,
+                                 shared::RowColourA, kDescriptionFont));
+    int link = Label(shared::ScaleX(400), top + shared::ScaleY(row.linkOffset), shared::ScaleX(600),
+                     shared::ScaleY(30), "Learn more", ui::kLabelNotify, shared::LinkBlueColour,
+                     shared::RowColourA, kDescriptionFont);
+    ui::ui_set_gadget_activation(link, ui::kRoleLink);
+    ui::ui_set_gadget_accessible(link, "Learn more about " + name, "", 0);
+    shared::AddGuideLink(link, row.guidePosition, 1);
+  }
+  ui::ui_tie_label_sizes(descriptions);
+  ui::ui_pop_parent();
+}
+
+}  // namespace app

@@ -1,0 +1,437 @@
+// Everything that reacts to the mouse merely passing over it: hovered looks, the help pop-up of
+// the help icons, and the record lists that follow the cursor.
+#include "app/hover.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "app/tab_rows.h"
+#include "app/tool_actions.h"
+#include "shared/gadget_colouring.h"
+#include "shared/gadget_routines.h"
+#include "shared/globals.h"
+#include "ui/rtf.h"
+#include "ui/ui.h"
+
+namespace app {
+
+HoverRow HoverTable[HoverCapacity + 1];
+int HoverCount = 0;
+HelpTextEntry HelpTextTable[HelpTextCapacity];
+int HelpTextCount = 0;
+int HelpIconImages[7] = {};
+int LastRowHelpIcon = 0;
+int HoveredGadget = 0, PreviousHoveredGadget = 0, HelpPopupShown = 0;
+
+namespace {
+
+constexpr int kBlack = 0;
+constexpr int kWhite = shared::Rgb(255, 255, 255);
+constexpr int kTileHoverBack = shared::Rgb(200, 150, 0);
+constexpr int kTileHoverText = shared::Rgb(0, 0, 255);
+constexpr int kCloseHoverBack = shared::Rgb(220, 20, 20);
+constexpr int kHelpWaitPasses = 500;
+
+int Round(double value) {
+  return static_cast<int>(std::nearbyint(value));
+}
+
+bool Exists(int gadget) {
+  return gadget > 0 && ui::ui_gadget_exists(gadget);
+}
+
+int IndexIn(const int* table, int first, int last, int gadget) {
+  for (int i = first; i <= last; ++i)
+    if (table[i] == gadget) return i;
+  return 0;
+}
+
+// A help icon is a picture whose help text has been registered; only registered icons are ever
+// shown, so no other picture can be under the cursor as one.
+const HelpTextEntry* HelpEntryOf(int gadget) {
+  std::string number = std::to_string(gadget);
+  for (int i = 0; i < HelpTextCount; ++i)
+    if (HelpTextTable[i].icon == number) return &HelpTextTable[i];
+  return nullptr;
+}
+
+bool IsHelpIcon(int gadget) {
+  return Exists(gadget) && ui::ui_gadget_type_code(gadget) == ui::kTypePicture &&
+         HelpEntryOf(gadget) != nullptr;
+}
+
+bool IsRtf(const std::string& text) {
+  return text.rfind("{\\rtf", 0) == 0;
+}
+
+// The help icon that explains a field: one shown in the field's own row, the nearest one left of
+// the field where the row has several (a row's columns may each have their own), else the first.
+// The field may stand in a box of its own inside the row.
+int HelpIconOfRow(int field) {
+  constexpr int kRowLevels = 3;
+  int child = field;
+  for (int level = 0; level < kRowLevels; ++level) {
+    int row = ui::ui_gadget_parent(child);
+    if (row <= 0) return 0;
+    int childX = ui::ui_gadget_x(child);
+    int best = 0, bestX = 0, first = 0;
+    for (int i = 0; i < HelpTextCount; ++i) {
+      int icon = std::atoi(HelpTextTable[i].icon.c_str());
+      if (ui::ui_gadget_parent(icon) != row || !ui::ui_gadget_visible(icon)) continue;
+      if (!first) first = icon;
+      int x = ui::ui_gadget_x(icon);
+      if (x <= childX && (!best || x > bestX)) {
+        best = icon;
+        bestX = x;
+      }
+    }
+    if (first) return best ? best : first;
+    child = row;
+  }
+  return 0;
+}
+
+// ---- Looks by role ----------------------------------------------------------------------------
+
+bool TabLook(int gadget, bool hovered) {
+  if (int i = IndexIn(shared::MainTabs.gadgets, 1, 4, gadget)) {
+    hovered ? HighlightMainTab(i) : RestoreMainTab(i);
+  } else if (int i = IndexIn(shared::MiddleTabs.gadgets, 1, 9, gadget)) {
+    hovered ? HighlightMiddleTab(i) : RestoreMiddleTab(i);
+  } else if (int i = IndexIn(shared::StepTabs.gadgets, 1, 9, gadget)) {
+    hovered ? HighlightStepTab(i) : RestoreStepTab(i);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void TileColours(int gadget, bool hovered) {
+  if (hovered) {
+    ui::ui_set_gadget_color(gadget, ui::kColourText, kTileHoverText);
+    ui::ui_set_gadget_color(gadget, ui::kColourBack, kTileHoverBack);
+  } else {
+    ui::ui_set_gadget_color(gadget, ui::kColourText, kBlack);
+    ui::ui_set_gadget_color(gadget, ui::kColourBack, shared::CalculatedColour);
+  }
+}
+
+// The image buttons of the step bars of the incident and before-and-after tools.
+bool StepBarLook(int gadget, bool hovered) {
+  struct Images {
+    int button, hover, normal;
+  };
+  const Images images[] = {
+      {shared::StepButtonNext, shared::ImageNextStepHover, shared::ImageNextStep},
+      {shared::StepButtonPrevious, shared::ImagePreviousStepHover, shared::ImagePreviousStep},
+      {shared::StepButtonDelete, shared::ImageDeleteHover, shared::ImageDelete},
+      {shared::StepButtonSaveCurrent, shared::ImageSaveCurrentHover, shared::ImageSaveCurrent},
+      {shared::StepButtonSaveAsNew, shared::ImageSaveAsNewHover, shared::ImageSaveAsNew},
+      {shared::StepButtonPrint, shared::ImagePrintHover, shared::ImagePrint},
+  };
+  for (const Images& entry : images) {
+    for (int kind : {shared::RecordKindIncident, shared::RecordKindBeforeAfter}) {
+      if (gadget == shared::StepBarButtons[kind][entry.button]) {
+        ui::ui_set_gadget_image(gadget, hovered ? entry.hover : entry.normal);
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool IsTile(int gadget) {
+  for (int kind = 1; kind <= 4; ++kind)
+    if (IndexIn(HomeTiles[kind], 1, 3, gadget)) return true;
+  return IndexIn(shared::AboutMenuTiles, 1, 3, gadget) ||
+         IndexIn(shared::AnalysisOptionTiles, 1, 2, gadget);
+}
+
+bool IsCloseLabel(int gadget) {
+  for (int kind : {shared::RecordKindIncident, shared::RecordKindBeforeAfter})
+    if (gadget == RecordPopups[kind][PopupPastClose] ||
+        gadget == RecordPopups[kind][PopupExampleClose])
+      return true;
+  return false;
+}
+
+bool IsGuideLink(int gadget) {
+  for (const shared::GuideLink& link : shared::GuideLinks)
+    if (link.gadget == gadget) return true;
+  return false;
+}
+
+bool IsFinishButton(int gadget) {
+  for (int kind : {shared::RecordKindIncident, shared::RecordKindBeforeAfter})
+    if (IndexIn(shared::FinishButtons[kind], 1, 3, gadget)) return true;
+  return false;
+}
+
+void ApplyLook(int gadget, bool hovered) {
+  if (gadget <= 0 || TabLook(gadget, hovered)) return;
+  if (IndexIn(shared::HomeSectionTiles, 1, 3, gadget)) {
+    TileColours(gadget, hovered);
+  } else if (StepBarLook(gadget, hovered)) {
+  } else if (IsTile(gadget)) {
+    // A review tile whose pop-up is open keeps its chosen look under the mouse.
+    if (ui::ui_gadget_color(gadget, ui::kColourBack) != shared::DarkBlueColour)
+      TileColours(gadget, hovered);
+  } else if (gadget == shared::AnalysisOptionTiles[3]) {
+    ui::ui_set_gadget_image(gadget, shared::AnalysisOptionImages[hovered ? 1 : 0]);
+  } else if (IsCloseLabel(gadget)) {
+    if (hovered)
+      shared::StyleGadget(gadget, kCloseHoverBack, kWhite, 5);
+    else
+      shared::StyleGadget(gadget, shared::CalculatedColour, kBlack, 5);
+  } else if (IsGuideLink(gadget)) {
+    if (hovered)
+      shared::StyleGadget(gadget, shared::RowColourA, kBlack, 41);
+    else
+      shared::StyleGadget(gadget, shared::RowColourA, shared::LinkBlueColour, 4);
+  } else if (IsFinishButton(gadget)) {
+    shared::ColourGadget(gadget, kBlack,
+                         hovered ? shared::AccentOrangeColour : shared::ResultColour);
+  } else if (gadget == shared::UnderstandingReturnButton) {
+    ui::ui_set_gadget_image(gadget, hovered ? shared::ImageReturnHover : shared::ImageReturn);
+  } else {
+    ApplyHoverState(gadget, hovered ? 1 : 0);
+  }
+}
+
+// ---- The help pop-up --------------------------------------------------------------------------
+
+// Polls the cursor for about half a second; false when it left the icon meanwhile.
+bool WaitOnIcon(int icon) {
+  int64_t start = ui::ui_elapsed_ms();
+  for (int pass = 1; pass <= kHelpWaitPasses; ++pass) {
+    if (HelpPopupShown == 1) return true;
+    if (GetGadgetUnderCursor() != icon) return false;
+    if (ui::ui_elapsed_ms() - start < pass) ui::ui_pause(1);
+  }
+  return true;
+}
+
+int PopupBackground(int row) {
+  int colour = ui::ui_gadget_color(row, ui::kColourBack);
+  for (int plain : {shared::HeadingColour, shared::ResultColour, shared::SummaryBlueColour,
+                    shared::DarkBlueColour, shared::NavyColour, kWhite})
+    if (colour == plain) return shared::RowColourA;
+  return colour == -1 ? shared::RowColourA : colour;
+}
+
+// Where a pop-up may lie: the part of the program window that the screen shows. A window that
+// is smaller than at start-up shows only part of the page, and the page's left edge may be
+// scrolled out of it.
+ui::Rect VisibleArea() {
+  ui::Rect area = ui::ui_window_visible_rect(shared::MainWindow);
+  if (area.width > 0 && area.height > 0) return area;
+  return ui::ui_gadget_screen_rect(shared::ContentContainer);
+}
+
+// The designed width unless the visible window is narrower, when the text wraps to less;
+// returns the pop-up's width.
+int FitPopupWidth(const ui::Rect& area) {
+  int designed = Round(599 * shared::LayoutScaleX);
+  int narrower = designed > area.width ? designed - area.width : 0;
+  ui::ui_set_gadget_bounds(shared::HelpPopupText, ui::kKeep, ui::kKeep,
+                           std::max(1, shared::ScaleX(570) - narrower), ui::kKeep);
+  ui::ui_set_gadget_bounds(shared::HelpPopupPanel, ui::kKeep, ui::kKeep,
+                           Round(599 * shared::LayoutScaleX + 1) - narrower, ui::kKeep);
+  return designed - narrower;
+}
+
+struct PopupPlace {
+  int top = 0;
+  bool above = false;
+};
+
+// Below the row, or above it where the text does not fit below; a text that fits on neither
+// side goes where there is more room, kept inside the visible window.
+PopupPlace PlaceVertically(const ui::Rect& row, const ui::Rect& page, const ui::Rect& area,
+                           double h) {
+  int areaBottom = area.y + area.height;
+  int bottom = std::min(page.y + page.height, areaBottom);
+  int below = row.y + row.height - 1;
+  if (below + h + 30 <= bottom) return {below, false};
+  int above = Round(row.y - h - 29);
+  if (above >= area.y) return {above, true};
+  bool roomierAbove = row.y - area.y > bottom - (row.y + row.height);
+  int top = std::min(roomierAbove ? above : below, areaBottom - Round(h + 30));
+  return {std::max(area.y, top), roomierAbove};
+}
+
+void ShowHelpPopup(int icon, const std::string& text) {
+  ui::Rect area = VisibleArea();
+  int width = FitPopupWidth(area);
+  if (IsRtf(text))
+    ui::ui_editor_load_rtf(shared::HelpPopupText, text);
+  else
+    ui::ui_set_gadget_text(shared::HelpPopupText, text);
+  // The designed line height is a Windows line; a help text set in a fixed point size (the RTF
+  // ones) takes more at small scales, and its last lines must not fall outside the pop-up.
+  double h = std::max(ui::ui_editor_line_count(shared::HelpPopupText) * 22 * shared::LayoutScaleY,
+                      double(ui::ui_editor_content_height(shared::HelpPopupText)));
+  int row = ui::ui_gadget_parent(icon);
+  int back = PopupBackground(row);
+  ui::ui_set_gadget_color(shared::HelpPopupPanel, ui::kColourBack, back);
+  ui::ui_set_gadget_color(shared::HelpPopupText, ui::kColourBack, back);
+  ui::Rect page = ui::ui_gadget_screen_rect(shared::ContentContainer);
+  PopupPlace place = PlaceVertically(ui::ui_gadget_screen_rect(row), page, area, h);
+  int x = std::max(area.x, std::min(page.x, area.x + area.width - width));
+  ui::ui_set_window_bounds(shared::HelpPopupWindow, x, place.top, width, Round(h + 30));
+  ui::ui_set_gadget_bounds(shared::HelpPopupPanel, -1, place.above ? 0 : -1, ui::kKeep,
+                           Round(h + 31));
+  ui::ui_set_window_hidden(shared::HelpPopupWindow, 0);
+  ui::ui_set_gadget_font(shared::HelpPopupText, 47);
+  HelpPopupShown = 1;
+}
+
+void HideHelpPopup() {
+  ui::ui_set_window_hidden(shared::HelpPopupWindow, 1);
+  HelpPopupShown = 0;
+}
+
+// ---- Record lists follow the cursor -----------------------------------------------------------
+
+bool IsRecordList(int gadget) {
+  return IndexIn(SavedRecordList, 1, 4, gadget) || IndexIn(ExampleList, 1, 4, gadget);
+}
+
+void FollowCursor(int list) {
+  if (ListRowHeight <= 0) return;
+  int x = 0, y = 0;
+  ui::ui_cursor_position(&x, &y);
+  ui::Rect rect = ui::ui_gadget_screen_rect(list);
+  int offset = y - rect.y - 2;
+  if (offset < 0) return;
+  int row = offset / ListRowHeight + ui::ui_report_top_row(list);
+  if (row >= ui::ui_item_count(list)) return;
+  if (ui::ui_focused_gadget() != list) ui::ui_set_focus(list);
+  if (ui::ui_item_state(list, row) != 1) ui::ui_set_gadget_state(list, row);
+}
+
+}  // namespace
+
+void RegisterHoverGadget(int gadget, int kind, int a, int b, int c, int d) {
+  if (HoverCount >= HoverCapacity) return;
+  ++HoverCount;
+  HoverTable[HoverCount] = {gadget, kind, a, b, c, d};
+}
+
+void ApplyHoverState(int gadget, int state) {
+  for (int i = 1; i <= HoverCapacity; ++i) {
+    const HoverRow& row = HoverTable[i];
+    if (row.gadget == 0) return;
+    if (row.gadget != gadget) continue;
+    bool hovered = state == 1;
+    switch (row.kind) {
+      case kHoverColours:
+        ui::ui_set_gadget_color(gadget, ui::kColourBack, hovered ? row.a : row.c);
+        ui::ui_set_gadget_color(gadget, ui::kColourText, hovered ? row.b : row.d);
+        break;
+      case kHoverImage:
+        ui::ui_set_gadget_image(gadget, hovered ? row.a : row.b);
+        break;
+      case kHoverFinishButton:
+        shared::ColourGadget(gadget, kBlack,
+                             hovered ? shared::AccentOrangeColour : shared::ResultColour);
+        break;
+      case kHoverColouredButton:
+        if (hovered)
+          shared::ColourGadget(gadget, row.b, row.a);
+        else
+          shared::ColourGadget(gadget, row.d, row.c);
+        break;
+      default:
+        break;
+    }
+    return;
+  }
+}
+
+void RegisterHelpText(const std::string& text, int iconX, int iconGadget) {
+  int icon = iconGadget == -1 ? LastRowHelpIcon : iconGadget;
+  ui::ui_set_gadget_hidden(icon, 0);
+  if (iconX > -1)
+    ui::ui_set_gadget_bounds(icon, Round(iconX * shared::LayoutScaleX), ui::kKeep, ui::kKeep,
+                             ui::kKeep);
+  if (HelpTextCount >= HelpTextCapacity) return;
+  std::string shown = text;
+  for (char& c : shown)
+    if (c == '~') c = '\r';
+  // A screen reader hears the text as it shows, never the markup of a formatted one.
+  std::string spoken = IsRtf(text) ? ui::rtf_plain_text(text) : text;
+  for (char& c : spoken)
+    if (c == '~' || c == '\n' || c == '\r') c = ' ';
+  ui::ui_set_gadget_accessible(icon, "", spoken, 0);
+  // The icon is a button of the keyboard too: Return or Space opens its text, as the mouse does.
+  ui::ui_set_gadget_activation(icon, ui::kRoleButton);
+  HelpTextTable[HelpTextCount++] = {std::to_string(icon), shown};
+}
+
+void NameHelpIcon(int icon, const std::string& subject) {
+  ui::ui_set_gadget_accessible(icon, "Help: " + subject, "", 0);
+}
+
+int HelpIconImageFor(int colour) {
+  const int colours[6] = {shared::RowColourA,    shared::RowColourB,
+                          shared::HeadingColour, shared::CalculatedColour,
+                          shared::ResultColour,  shared::SummaryBlueColour};
+  for (int i = 0; i < 6; ++i)
+    if (colour == colours[i]) return HelpIconImages[i];
+  return 0;
+}
+
+int GetGadgetUnderCursor() {
+  int gadget = ui::ui_gadget_under_cursor();
+  return gadget < 0 ? 0 : gadget;
+}
+
+void TrackHover() {
+  HoveredGadget = GetGadgetUnderCursor();
+  if (HoveredGadget == 0) return;
+  if (HoveredGadget != PreviousHoveredGadget) {
+    ApplyLook(HoveredGadget, true);
+    if (!ui::ui_gadget_exists(PreviousHoveredGadget)) {
+      PreviousHoveredGadget = HoveredGadget;
+      return;
+    }
+    ApplyLook(PreviousHoveredGadget, false);
+    if (IsHelpIcon(HoveredGadget) && WaitOnIcon(HoveredGadget))
+      ShowHelpPopup(HoveredGadget, HelpEntryOf(HoveredGadget)->text);
+    PreviousHoveredGadget = HoveredGadget;
+  }
+  if (HelpPopupShown == 1 && Exists(HoveredGadget) && !IsHelpIcon(HoveredGadget)) HideHelpPopup();
+  if (IsRecordList(HoveredGadget)) FollowCursor(HoveredGadget);
+}
+
+void CloseHelpPopupOnKey(int virtualKey) {
+  bool closes = virtualKey == ui::kVkEscape || virtualKey == ui::kVkTab;
+  if (closes && HelpPopupShown == 1) HideHelpPopup();
+}
+
+bool ShowHelpOfIcon(int icon) {
+  if (!IsHelpIcon(icon) || !ui::ui_gadget_visible(icon)) return false;
+  ShowHelpPopup(icon, HelpEntryOf(icon)->text);
+  return true;
+}
+
+void ShowHelpOfFocus() {
+  int focused = ui::ui_focused_gadget();
+  if (focused <= 0 || ShowHelpOfIcon(focused)) return;
+  int icon = HelpIconOfRow(focused);
+  if (icon) ShowHelpPopup(icon, HelpEntryOf(icon)->text);
+}
+
+void ResetHoverTables() {
+  for (HoverRow& row : HoverTable) row = HoverRow{};
+  HoverCount = 0;
+  for (HelpTextEntry& entry : HelpTextTable) entry = HelpTextEntry{};
+  HelpTextCount = 0;
+  for (int& image : HelpIconImages) image = 0;
+  LastRowHelpIcon = 0;
+  HoveredGadget = PreviousHoveredGadget = HelpPopupShown = 0;
+}
+
+}  // namespace app

@@ -1,0 +1,298 @@
+#include "app/main_window.h"
+
+#include <cmath>
+
+#include "app/home_page.h"
+#include "app/tab_rows.h"
+#include "records/datafile.h"
+#include "shared/globals.h"
+#include "ui/draw.h"
+#include "ui/ui.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kCanvasColour = shared::Rgb(236, 233, 216);
+constexpr int kWhite = shared::Rgb(255, 255, 255);
+constexpr int kBlack = 0;
+
+struct FontSpec {
+  int number;
+  const char* face;
+  int points;
+  int flags;
+};
+
+constexpr int B = ui::kFontBold, I = ui::kFontItalic, U = ui::kFontUnderline;
+
+const FontSpec kFontTable[] = {
+    {1, "Arial", 24, 0},
+    {2, "Arial", 16, 0},
+    {4, "Arial", 14, 0},
+    {6, "Arial", 22, 0},
+    {30, "Arial", 36, 0},
+    {31, "Arial", 12, 0},
+    {33, "Arial", 28, 0},
+    {38, "Arial", 15, 0},
+    {43, "Arial", 13, 0},
+    {47, "Arial", 11, 0},
+    {50, "Arial", 75, 0},
+    {53, "Arial", 9, 0},
+    {5, "Arial", 9, B},
+    {14, "Arial", 10, B},
+    {17, "Arial", 12, B},
+    {21, "Arial", 11, B},
+    {27, "Arial", 16, B},
+    {28, "Arial", 14, B},
+    {29, "Arial", 15, B},
+    {32, "Arial", 8, B},
+    {39, "Arial", 13, B},
+    {42, "Arial", 11, B},
+    {52, "Arial", 75, B},
+    {3, "Arial", 20, U},
+    {7, "Arial", 16, U},
+    {8, "Arial", 10, U},
+    {41, "Arial", 14, U},
+    {51, "Arial", 75, U},
+    {22, "Arial", 12, B | U},
+    {23, "Arial", 10, B | U},
+    {24, "Arial", 11, B | U},
+    {25, "Arial", 14, B | U},
+    {26, "Arial", 16, B | U},
+    {40, "Arial", 12, B | I},
+    {44, "Arial", 12, B | I},
+    {45, "Arial", 14, B | I},
+    {18, "arial", 10, 0},
+    {9, "gothic", 10, 0},
+    {10, "times new roman", 12, B},
+    {16, "times new roman", 13, B},
+    {11, "times new roman", 12, B | U},
+    {12, "quicktype", 11, B},
+    {13, "quicktype", 11, B | U},
+    {15, "calibri", 12, 0},
+    {19, "calibri", 10, B},
+    {20, "calibri", 12, B},
+    {34, "rockwell", 13, 0},
+    {35, "rockwell", 11, 0},
+    {36, "rockwell", 28, 0},
+    {37, "rockwell", 15, 0},
+    {46, "Verdana", 12, 0},
+};
+
+// The interface pictures that shrink with the window, in the order they are resized.
+const int kScaledImages[] = {40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 14,
+                             15, 16, 17, 25, 26, 27, 28, 29, 30, 31, 32, 33};
+
+int Round(double value) {
+  return static_cast<int>(std::nearbyint(value));
+}
+
+void Colour(int gadget, int text, int back) {
+  if (text >= 0) ui::ui_set_gadget_color(gadget, ui::kColourText, text);
+  if (back >= 0) ui::ui_set_gadget_color(gadget, ui::kColourBack, back);
+}
+
+bool OpenMainWindow() {
+  ui::Rect area = ui::ui_desktop_work_area();
+  int width = Round(area.width * 0.75), height = Round(area.height * 0.75);
+  int x = area.x + (area.width - width) / 2, y = area.y + (area.height - height) / 2;
+  return ui::ui_open_window(shared::MainWindow, x, y, width, height, WindowTitle,
+                            ui::kWindowMaximised) != 0;
+}
+
+// The window manager maximises the window on its own time; the scales need its final size.
+void WaitForMaximisedSize() {
+  int width = -1, height = -1;
+  for (int pass = 0, still = 0; pass < 50 && still < 3; ++pass) {
+    ui::ui_wait_event(0);
+    int w = ui::ui_window_client_width(shared::MainWindow),
+        h = ui::ui_window_client_height(shared::MainWindow);
+    still = (w == width && h == height) ? still + 1 : 0;
+    width = w;
+    height = h;
+  }
+}
+
+void MeasureScales() {
+  WaitForMaximisedSize();
+  shared::StartClientWidth = ui::ui_window_client_width(shared::MainWindow);
+  shared::StartClientHeight = ui::ui_window_client_height(shared::MainWindow);
+  LayoutScales scales = ComputeLayoutScales(shared::StartClientWidth, shared::StartClientHeight,
+                                            ui::ui_screen_dpi_y());
+  shared::LayoutScaleX = scales.x;
+  shared::LayoutScaleY = scales.y;
+  shared::FontScale = scales.font;
+  shared::BannerScale = scales.banner;
+  shared::ImageScale = scales.image;
+}
+
+void BuildHeader() {
+  shared::HeaderPanel =
+      ui::ui_create_container(-1, 0, 0, shared::ScaleX(1024), shared::ScaleY(50), 0);
+  Colour(shared::HeaderPanel, -1, kWhite);
+  BuildMainTabs();
+  shared::CompanyNameField = ui::ui_create_edit_field(
+      -1, shared::ScaleX(10), shared::ScaleY(7), shared::ScaleX(320), shared::ScaleY(20),
+      shared::WorkplacePlaceholderText, ui::kEditNoFrame);
+  ui::ui_set_gadget_accessible(shared::CompanyNameField, "Workplace name", "", 0);
+  ui::ui_set_edit_limit(shared::CompanyNameField, 44);
+  ui::ui_set_gadget_font(shared::CompanyNameField, 14);
+  Colour(shared::CompanyNameField, shared::WorkplacePlaceholderColour, kWhite);
+  shared::PageTitleLabel = ui::ui_create_label(-1, shared::ScaleX(14), shared::ScaleY(30),
+                                               shared::ScaleX(400), shared::ScaleY(17), "", 0);
+  ui::ui_set_gadget_font(shared::PageTitleLabel, 14);
+  Colour(shared::PageTitleLabel, shared::Rgb(0, 0, 255), kWhite);
+  ui::ui_pop_parent();
+}
+
+void BuildTabBarAndContent() {
+  shared::TabBar = ui::ui_create_container(-1, 0, shared::ScaleY(50), shared::ScaleX(1024),
+                                           shared::ScaleY(60), 0);
+  Colour(shared::TabBar, -1, shared::TabOrangeColour);
+  CreateTabBarTabs();
+  ui::ui_pop_parent();
+  int top = ui::ui_gadget_y(shared::TabBar) + ui::ui_gadget_height(shared::TabBar);
+  shared::ContentContainer = ui::ui_create_container(-1, 0, top, shared::StartClientWidth + 3,
+                                                     shared::StartClientHeight - top, 0);
+  Colour(shared::ContentContainer, -1, shared::RowColourA);
+  shared::CurrentScreen = ui::ui_create_container(-1, 0, 0, 1, 1, 0);
+  ui::ui_pop_parent();
+  ui::ui_pop_parent();
+}
+
+void BuildFrameAndFrontPage() {
+  shared::MainScrollArea =
+      ui::ui_create_scroll_area(-1, 0, 0, shared::StartClientWidth, shared::StartClientHeight,
+                                shared::StartClientWidth, shared::StartClientHeight, 30, 0);
+  Colour(shared::MainScrollArea, -1, kBlack);
+  ui::ui_set_gadget_accessible(shared::MainScrollArea, "Tarnwick", "", 0);
+  shared::CanvasContainer =
+      ui::ui_create_container(-1, 0, 0, shared::StartClientWidth, shared::StartClientHeight, 0);
+  Colour(shared::CanvasContainer, -1, kCanvasColour);
+  ui::ui_set_gadget_hidden(shared::CanvasContainer, 1);
+  shared::AppFrame =
+      ui::ui_create_container(-1, 0, 0, shared::StartClientWidth, shared::StartClientHeight, 0);
+  BuildHeader();
+  BuildTabBarAndContent();
+  ui::ui_pop_parent();  // AppFrame
+  ui::ui_set_gadget_hidden(shared::AppFrame, 1);
+  shared::FrontPage =
+      ui::ui_create_container(-1, 0, 0, shared::StartClientWidth, shared::StartClientHeight, 0);
+  BuildHomePage();
+  ui::ui_pop_parent();  // FrontPage
+  ui::ui_pop_parent();  // CanvasContainer
+  ui::ui_pop_parent();  // MainScrollArea
+  ui::ui_set_gadget_hidden(shared::CanvasContainer, 0);
+}
+
+void BuildHelpPopup() {
+  shared::HelpPopupWindow =
+      ui::ui_open_window(-1, 300, 300, 599, 100, "", ui::kWindowPopup | ui::kWindowInvisible);
+  ui::ui_set_window_color(shared::HelpPopupWindow, shared::RowColourA);
+  ui::ui_use_window(shared::HelpPopupWindow);
+  shared::HelpPopupPanel = ui::ui_create_container(-1, 0, -1, Round(599 * shared::LayoutScaleX + 1),
+                                                   shared::ScaleY(100), ui::kContainerBorder);
+  Colour(shared::HelpPopupPanel, -1, shared::RowColourA);
+  shared::HelpPopupText = ui::ui_create_rich_edit(
+      -1, 10, 5, shared::ScaleX(570), shared::ScaleY(700),
+      ui::kRichReadOnly | ui::kRichWordWrap | ui::kRichNoFrame | ui::kRichHideCaret);
+  Colour(shared::HelpPopupText, kBlack, shared::RowColourA);
+  ui::ui_set_gadget_font(shared::HelpPopupText, 47);
+  ui::ui_pop_parent();
+  ui::ui_use_window(shared::MainWindow);
+}
+
+}  // namespace
+
+LayoutScales ComputeLayoutScales(int clientWidth, int clientHeight, int dpi) {
+  LayoutScales scales;
+  scales.x = clientWidth / 1024.0;
+  scales.y = clientHeight / 708.0;
+  double m = scales.y <= scales.x ? scales.y : scales.x;
+  scales.font = 96.0 / (dpi > 0 ? dpi : 96) * m;
+  if (m <= 0.625) scales.font -= 0.01;
+  scales.banner = m / 1.55;
+  scales.image = m < 1.0 ? m : 1.0;
+  return scales;
+}
+
+int ScaledPointSize(int designPoints, double fontScale) {
+  double points = designPoints * fontScale;
+  return fontScale < 1.0 ? static_cast<int>(points) : Round(points);
+}
+
+int DefaultFontPointSize(double fontScale) {
+  return fontScale <= 1.0 ? static_cast<int>(fontScale * 8)
+                          : static_cast<int>(fontScale * 8 + 0.99);
+}
+
+void LoadScaledFont(int font, const std::string& face, int designPoints, int flags) {
+  ui::font_create(font, face, ScaledPointSize(designPoints, shared::FontScale), flags);
+}
+
+void LoadFontTable() {
+  for (const FontSpec& font : kFontTable)
+    LoadScaledFont(font.number, font.face, font.points, font.flags);
+  ui::font_create(99, "MS Shell Dlg", DefaultFontPointSize(shared::FontScale), 0);
+}
+
+void ScaleInterfaceImages() {
+  for (int image : kScaledImages) {
+    if (!ui::img_valid(image)) continue;
+    int width = Round(ui::img_width(image) * shared::ImageScale);
+    int height = Round(ui::img_height(image) * shared::ImageScale);
+    if (width < 1 || height < 1) continue;
+    if (width != ui::img_width(image) || height != ui::img_height(image))
+      ui::img_resize(image, width, height);
+  }
+}
+
+bool BuildMainWindow() {
+  if (!OpenMainWindow()) return false;
+  ui::ui_set_window_color(shared::MainWindow, kBlack);
+  MeasureScales();
+  LoadFontTable();
+  ui::ui_set_default_font(99);
+  ScaleInterfaceImages();
+  ui::ui_set_gadget_hidden(shared::GadgetZero, 1);
+  // Only the program gives the sink the focus; the Tab key goes round the page without it.
+  shared::FocusSinkField = ui::ui_create_edit_field(-1, 0, 0, 0, 0, "", ui::kEditNoTabStop);
+  ui::ui_set_gadget_accessible(shared::FocusSinkField, "Start of page", "", 0);
+  BuildFrameAndFrontPage();
+  if (!records::OpenRecordDatabase()) return false;
+  BuildHelpPopup();
+  return true;
+}
+
+// The scroll area is first made 100 pixels larger than the window, so that the inner size set in
+// one direction is measured against the visible size in the other with exactly the scroll bar
+// that direction needs; a scroll bar then shows exactly where the canvas does not fit, and the
+// canvas stands in the middle of what is visible when it does.
+void LayoutMainWindow() {
+  int width = ui::ui_window_client_width(shared::MainWindow);
+  int height = ui::ui_window_client_height(shared::MainWindow);
+  auto client = [](int attribute) {
+    return ui::ui_gadget_attribute(shared::MainScrollArea, attribute);
+  };
+  auto inner = [](int attribute, int visible, int start) {
+    ui::ui_set_gadget_attribute(shared::MainScrollArea, attribute,
+                                visible > start ? visible : start);
+  };
+  ui::ui_set_gadget_bounds(shared::MainScrollArea, 0, 0, width + 100, height + 100);
+  inner(ui::kAttrInnerHeight, client(ui::kAttrClientHeight) - 100, shared::StartClientHeight);
+  ui::ui_set_gadget_bounds(shared::MainScrollArea, ui::kKeep, ui::kKeep, ui::kKeep, height);
+  int visibleWidth = client(ui::kAttrClientWidth) - 100;
+  inner(ui::kAttrInnerWidth, visibleWidth, shared::StartClientWidth);
+  ui::ui_set_gadget_bounds(shared::MainScrollArea, ui::kKeep, ui::kKeep, width, ui::kKeep);
+  int visibleHeight = client(ui::kAttrClientHeight);
+  inner(ui::kAttrInnerHeight, visibleHeight, shared::StartClientHeight);
+  int x =
+      visibleWidth > shared::StartClientWidth ? (visibleWidth - shared::StartClientWidth) / 2 : 0;
+  int y = visibleHeight > shared::StartClientHeight
+              ? (visibleHeight - shared::StartClientHeight) / 2
+              : 0;
+  ui::ui_set_gadget_bounds(shared::CanvasContainer, x, y, ui::kKeep, ui::kKeep);
+}
+
+}  // namespace app

@@ -1,0 +1,11 @@
+// Changing the page shown in the frame's page area.
+#pragma once
+
+namespace app {
+
+// Selects the given tabs (-1 keeps a row's selection), then shows the page that the three tab
+// rows select, building its screen on the first visit. Showing the page already shown does
+// nothing.
+void ShowPage(int section, int subPage, int step);
+
+}  // namespace app

@@ -1,0 +1,206 @@
+// The record buttons shared by every tool's steps: opening a record by its number, the two save
+// buttons, delete, the finish buttons and print. Saving, loading, starting and listing belong to
+// the record store; deleting is done here and nowhere else.
+#include "app/record_actions.h"
+
+#include <string>
+
+#include "analysis/reports/analysis_reports.h"
+#include "app/navigation.h"
+#include "app/notices.h"
+#include "app/tab_rows.h"
+#include "incident/incident_report.h"
+#include "records/datafile.h"
+#include "records/record_format.h"
+#include "records/record_store.h"
+#include "shared/gadget_routines.h"
+#include "shared/globals.h"
+#include "ui/db.h"
+#include "ui/ui.h"
+
+namespace app {
+
+namespace {
+
+const std::string kExampleMarker = "\n";
+
+std::string HolderText(const records::RecordTool& tool) {
+  return ui::ui_gadget_text(records::CellGadget(tool, tool.uidHolder));
+}
+
+// What differs between the tools beyond the record store's descriptor, by record kind.
+struct ToolActions {
+  const int* stepOnePage;  // repainted while "NOT FOUND" shows
+  int (*startNew)();
+  void (*print)();
+};
+
+const ToolActions& ActionsOf(int kind) {
+  static const ToolActions actions[5] = {
+      {},
+      {&shared::IncidentStepPages[0], records::StartNewIncidentRecord,
+       incident::PrintIncidentReport},
+      {&shared::BeforeAfterStepPages[8], records::StartNewBeforeAfterRecord,
+       analysis::PrintBeforeAfterReport},
+      {&shared::ConcurrentGroupsStepPages[8], records::StartNewConcurrentGroupsRecord,
+       analysis::PrintConcurrentGroupsReport},
+      {&shared::PotentialInterventionStepPages[8], records::StartNewPotentialInterventionRecord,
+       analysis::PrintPotentialInterventionReport},
+  };
+  return actions[kind >= 1 && kind <= 4 ? kind : 1];
+}
+
+// Tab 9 is the tool's start page, tab 8 its step 1.
+void SelectToolTab(int kind, int tab) {
+  if (kind == shared::RecordKindIncident)
+    SelectMiddleTab(tab);
+  else
+    SelectStepTab(tab);
+  ShowPage(-1, -1, -1);
+}
+
+// What the record number field shows for the record on screen.
+std::string NumberFieldText(const records::RecordTool& tool, const std::string& holder) {
+  if (holder.empty()) return tool.newText;
+  if (holder == kExampleMarker) return tool.exampleText;
+  return holder;
+}
+
+bool NumberChanged(const records::RecordTool& tool, const std::string& holder,
+                   const std::string& field) {
+  if (records::IntegerValue(holder) > 0)
+    return records::TrimSpaces(holder) != records::TrimSpaces(field);
+  if (holder.empty()) return field != tool.newText;
+  if (holder == kExampleMarker) return field != tool.exampleText;
+  return false;
+}
+
+enum class Lookup { Found, NotFound, Failed };
+
+// A number is only "NOT FOUND" when the table could be read and has no such row.
+Lookup LookUpRecord(const records::RecordTool& tool, const std::string& number) {
+  bool found = records::PrepareQuery(std::string("select * from ") + tool.table + " where UID=?",
+                                     {records::TrimSpaces(number)}) &&
+               ui::db_next_row(records::RecordDatabase);
+  bool failed = !found && records::DataFileFailed();
+  ui::db_finish_query(records::RecordDatabase);
+  return found ? Lookup::Found : failed ? Lookup::Failed : Lookup::NotFound;
+}
+
+void OpenByNumber(int kind) {
+  const records::RecordTool& tool = records::RecordToolOf(kind);
+  int field = records::CellGadget(tool, tool.numberField);
+  std::string holder = HolderText(tool);
+  std::string typed = ui::ui_gadget_text(field);
+  if (!NumberChanged(tool, holder, typed)) return;
+  Lookup lookup = LookUpRecord(tool, typed);
+  if (lookup == Lookup::Failed) {
+    // The field goes back to the record on screen, which is still the one a save would write.
+    records::TellDataFileFailure(std::string(tool.nounCapital) + " " + records::TrimSpaces(typed) +
+                                 " could not be opened");
+    ui::ui_set_gadget_text(field, NumberFieldText(tool, holder));
+    return;
+  }
+  if (lookup == Lookup::Found) {
+    if (records::LoadRecord(kind, records::IntegerValue(typed)))
+      ui::ui_set_gadget_hidden(records::CellGadget(tool, tool.loadedCaption), 0);
+    else  // cancelled at the save prompt: the field goes back to the record still on screen
+      ui::ui_set_gadget_text(field, NumberFieldText(tool, holder));
+    return;
+  }
+  ui::ui_set_gadget_text(field, "NOT FOUND");
+  ui::ui_set_focus(field);
+  ui::ui_redraw_gadget(*ActionsOf(kind).stepOnePage);
+  ui::ui_pause(1000);
+  ui::ui_set_gadget_text(field, NumberFieldText(tool, holder));
+}
+
+void SaveCurrent(int kind) {
+  if (kind != shared::RecordKindIncident) {
+    records::SaveRecord(kind, 0);
+    return;
+  }
+  std::string holder = HolderText(records::RecordToolOf(kind));
+  records::SaveRecord(kind, holder.empty() || holder == kExampleMarker ? 1 : 0);
+  ui::ui_set_focus(shared::LastFocusedField);
+}
+
+void DeleteRecord(int kind) {
+  const records::RecordTool& tool = records::RecordToolOf(kind);
+  std::string noun = tool.noun;
+  std::string holder = HolderText(tool);
+  if (holder == kExampleMarker) {
+    shared::ShowUntitledMessage("Example " + noun + " cannot be deleted.");
+    return;
+  }
+  if (ui::ui_message_box(std::string("Delete ") + tool.nounCapital,
+                         "Are you sure you want to permanently delete this " + noun + "?",
+                         ui::kMsgYesNo | ui::kMsgDefaultSecond) != ui::kAnswerYes)
+    return;
+  bool stored = !holder.empty();
+  if (stored &&
+      !records::RunStatement(std::string("delete from ") + tool.table + " where UID=?", {holder})) {
+    // The record is still stored and still on screen; saying it was deleted would be untrue.
+    shared::ShowUntitledMessage(ui::db_last_error(records::RecordDatabase));
+    return;
+  }
+  // The record is gone: asking to save it now would only bring it back under a number its row
+  // no longer has.
+  shared::ModifiedFlags[kind] = 0;
+  ShowNotice(kind, stored ? std::string(tool.nounCapital) + " " + holder + " deleted."
+                          : "New " + noun + " deleted");
+  ui::ui_pause(1000);
+  ActionsOf(kind).startNew();
+  if (stored) records::RefreshRecordList(kind);
+  SelectToolTab(kind, 9);
+  if (stored) ui::ui_redraw_gadget(shared::CanvasContainer);
+}
+
+// A finish button whose save failed leaves the form on screen, unsaved, for the user to act on.
+void Finish(int kind, int tab) {
+  if (!records::SaveRecord(kind, 0)) return;
+  ui::ui_pause(1000);
+  ActionsOf(kind).startNew();
+  records::RefreshRecordList(kind);
+  SelectToolTab(kind, tab);
+  if (kind == shared::RecordKindIncident && tab == 9)
+    ui::ui_redraw_gadget(shared::IncidentStartPanel);
+}
+
+bool DispatchToolRecordAction(int kind, int gadget, int subtype) {
+  const records::RecordTool& tool = records::RecordToolOf(kind);
+  if (gadget == records::CellGadget(tool, tool.numberField)) {
+    if (subtype == ui::kSubLostFocus) OpenByNumber(kind);
+    return true;
+  }
+  const int* bar = shared::StepBarButtons[kind];
+  const int* finish = shared::FinishButtons[kind];
+  if (gadget == bar[shared::StepButtonSaveAsNew]) {
+    records::SaveRecord(kind, 1);
+  } else if (gadget == bar[shared::StepButtonSaveCurrent]) {
+    SaveCurrent(kind);
+  } else if (gadget == bar[shared::StepButtonDelete]) {
+    DeleteRecord(kind);
+  } else if (gadget == finish[1]) {
+    Finish(kind, 8);
+  } else if (gadget == finish[2]) {
+    Finish(kind, 9);
+  } else if (gadget == bar[shared::StepButtonPrint] || gadget == finish[3]) {
+    ActionsOf(kind).print();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool DispatchRecordAction(int gadget, int subtype) {
+  if (gadget == 0) return false;
+  for (int kind = shared::RecordKindIncident; kind <= shared::RecordKindPotentialIntervention;
+       ++kind)
+    if (DispatchToolRecordAction(kind, gadget, subtype)) return true;
+  return false;
+}
+
+}  // namespace app

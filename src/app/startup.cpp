@@ -1,0 +1,116 @@
+#include "app/startup.h"
+
+#include "analysis/pages/analysis_tables.h"
+#include "app/event_loop.h"
+#include "app/guide_pages.h"
+#include "app/hover.h"
+#include "app/main_window.h"
+#include "app/tab_rows.h"
+#include "app/tool_actions.h"
+#include "incident/incident.h"
+#include "incident/incident_tables.h"
+#include "records/datafile.h"
+#include "records/record_store.h"
+#include "shared/field_behaviours.h"
+#include "shared/gadget_colouring.h"
+#include "shared/gadget_routines.h"
+#include "shared/globals.h"
+#include "shared/paragraph_printer.h"
+#include "ui/draw.h"
+#include "ui/ui.h"
+
+namespace app {
+
+namespace {
+
+struct Picture {
+  int image;
+  const char* file;
+};
+
+// Every picture the program carries, in ascending image number.
+const Picture kPictures[] = {
+    {13, "13-home.png"},
+    {14, "14-next-step.jpg"},
+    {15, "15-next-step-hover.jpg"},
+    {16, "16-previous-step.jpg"},
+    {17, "17-previous-step-hover.jpg"},
+    {25, "25-save-current.png"},
+    {26, "26-save-current-hover.png"},
+    {27, "27-save-as-new.png"},
+    {28, "28-save-as-new-hover.png"},
+    {29, "29-print.png"},
+    {30, "30-print-hover.png"},
+    {32, "32-delete.png"},
+    {33, "33-delete-hover.png"},
+    {36, "36-return.png"},
+    {37, "37-return-hover.png"},
+    {40, "40-help-row-a.png"},
+    {41, "41-help-row-b.png"},
+    {42, "42-help-heading.png"},
+    {43, "43-help-calculated.png"},
+    {44, "44-help-result.png"},
+    {45, "45-help-summary.png"},
+    {47, "47-help-calculated2.png"},
+    {48, "48-retrieve-incidents.png"},
+    {49, "49-retrieve-incidents-hover.png"},
+    {50, "50-next-step-focus.png"},
+    {51, "51-help-highlight.png"},
+    {52, "52-banner.png"},
+};
+
+}  // namespace
+
+void LoadPictures() {
+  ui::img_create_blank(shared::ImageBlank, 1, 1);
+  for (const Picture& picture : kPictures)
+    ui::img_load_resource(picture.image, std::string(":/assets/pictures/") + picture.file);
+}
+
+bool StartApplication() {
+  shared::ResetShellGlobals();
+  ResetToolTables();
+  ResetHoverTables();
+  incident::ResetIncidentTables();
+  analysis::ResetAnalysisTables();
+  ResetGuidePages();
+  shared::ResetFieldBehaviours();
+  shared::ResetPrintedParagraph();
+  records::ResetRecordStore();
+  incident::RegisterIncidentRecordTool();
+  analysis::RegisterAnalysisRecordTools();
+  shared::GadgetPropertyList.clear();
+  shared::InitGadgetColouring();
+  LoadPictures();
+  shared::BuildCategoryCodeLists();
+  ui::ui_set_key_filter(FilterKey);
+  ui::ui_set_insert_filter(FilterInsertedText);
+  if (!BuildMainWindow()) {
+    EndApplication();
+    return false;
+  }
+  shared::CurrentSection = 1;
+  SelectMainTab(4);
+  // The focus starts on the home page's first tile, where a keyboard user begins.
+  ui::ui_tab_focus(0);
+  return true;
+}
+
+void EndApplication() {
+  shared::ShutDownGadgetColouring();
+  ui::ui_set_key_filter(nullptr);
+  ui::ui_set_insert_filter(nullptr);
+  records::CloseRecordDatabase();
+  ui::ui_free_all();
+}
+
+int RunTarnwick(int argc, char** argv) {
+  ui::ui_init(argc, argv);
+  // Without a window there is nothing to end but the process; say so with a non-zero code.
+  if (!StartApplication()) return 1;
+  RunEventLoop();
+  EndApplication();
+  return 0;
+}
+
+}  // namespace app

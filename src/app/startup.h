@@ -1,0 +1,22 @@
+// Start-up and shut-down of the program.
+#pragma once
+
+namespace app {
+
+// Runs the whole program: start-up, the event loop until the close box, the end sequence.
+// Returns the process exit code.
+int RunTarnwick(int argc, char** argv);
+
+// Builds every piece of process-wide state from zero and shows the main window with the home
+// page. False when the program cannot go on (the user has been told why); the end sequence has
+// then already run. May be called again after EndApplication.
+bool StartApplication();
+
+// Releases everything the program holds: windows, gadgets, images, fonts, the data file.
+void EndApplication();
+
+// Decodes the pictures the program carries into their image numbers; a picture that cannot be
+// decoded stays absent.
+void LoadPictures();
+
+}  // namespace app

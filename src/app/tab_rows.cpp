@@ -1,0 +1,266 @@
+#include "app/tab_rows.h"
+
+#include <string>
+
+#include "shared/globals.h"
+#include "ui/draw.h"
+#include "ui/ui.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kWhite = shared::Rgb(255, 255, 255);
+constexpr int kBlack = 0;
+constexpr int kMainNormal = shared::Rgb(230, 230, 230);
+constexpr int kTabOrange = shared::Rgb(248, 154, 49);
+constexpr int kMainHoverText = shared::Rgb(0, 0, 255);
+constexpr int kRowHoverText = shared::Rgb(0, 0, 240);
+
+enum Look { kNormal, kSelected, kHovered };
+
+const char* const kMainCaptions[5] = {"", "DO ANALYSIS", "INCIDENT CALCULATOR", "ABOUT", "HOME"};
+
+// Middle-row captions by section; index 0 unused, 1 is the rightmost tab.
+const char* const kMiddleCaptions[4][10] = {
+    {},
+    {"", "Evaluate Potential", "Concurrent Groups", "Before & After", "Intro"},
+    {"", "8 Summary", "7 Global", "6 Disability", "5 Replacement", "4 Damage", "3 Investigation",
+     "2 Immediate Costs", "1 Incident Description", "Start"},
+    {"", "Glossary", "Examples", "Understanding", "Intro"},
+};
+
+const char* const kStepCaptions[10] = {"",
+                                       "8 Summary",
+                                       "7 Insurance",
+                                       "6 Turnover",
+                                       "5 Productivity",
+                                       "4 Intervention",
+                                       "3 Incidents",
+                                       "2 Labour",
+                                       "1 Intervention Description",
+                                       "Start"};
+
+// Draws a caption centred in a tab image, its text cell filled with the background colour.
+void DrawCaption(int image, int font, const std::string& caption, int text, int back, int yOffset) {
+  if (caption.empty() || !ui::draw_begin(ui::img_drawing_target(image))) return;
+  ui::draw_select_font(ui::font_handle(font));
+  ui::draw_set_transparent(0);
+  ui::draw_set_front_color(text);
+  ui::draw_set_back_color(back);
+  int width = ui::draw_measure_text_width(caption), height = ui::draw_measure_text_height(caption);
+  ui::draw_text((ui::img_width(image) - width) / 2, (ui::img_height(image) - height) / 2 + yOffset,
+                caption);
+  ui::draw_end();
+}
+
+int MeasureCaption(int image, int font, const std::string& caption) {
+  if (caption.empty() || !ui::draw_begin(ui::img_drawing_target(image))) return 0;
+  ui::draw_select_font(ui::font_handle(font));
+  int width = ui::draw_measure_text_width(caption);
+  ui::draw_end();
+  return width;
+}
+
+// A tab's picture takes the size of its image, so the clickable area is the tab itself.
+void ShowImage(const shared::TabRow& row, int index) {
+  int image = row.images[index];
+  ui::ui_set_gadget_bounds(row.gadgets[index], ui::kKeep, ui::kKeep, ui::img_width(image),
+                           ui::img_height(image));
+  ui::ui_set_gadget_image(row.gadgets[index], image);
+  ui::img_refresh_gadgets(row.images[index]);
+}
+
+// The main tab's rounded shape and caption; the white background is filled only when built.
+void DrawMainTab(int index, Look look, bool fillWhite) {
+  int image = shared::MainTabs.images[index];
+  int shape = look == kSelected ? kTabOrange : kMainNormal;
+  if (ui::draw_begin(ui::img_drawing_target(image))) {
+    int width = ui::img_width(image), height = ui::img_height(image);
+    if (fillWhite) ui::draw_rect_colored(0, 0, width, height, kWhite);
+    ui::draw_rect_colored(2, 20, width - 4, height - 20, shape);
+    ui::draw_set_front_color(shape);
+    ui::draw_disc(7, 20, 5, 1);
+    ui::draw_disc(width - 7, 20, 5, 1);
+    ui::draw_rect_colored(7, 15, width - 14, 15, shape);
+    ui::draw_end();
+  }
+  DrawCaption(image, shared::TitleFont, shared::MainTabs.captions[index], kBlack, shape, 10);
+  ShowImage(shared::MainTabs, index);
+}
+
+void DrawMainCaption(int index, Look look) {
+  int back = look == kSelected ? kTabOrange : kMainNormal;
+  int text = look == kHovered ? kMainHoverText : kBlack;
+  DrawCaption(shared::MainTabs.images[index], shared::TitleFont, shared::MainTabs.captions[index],
+              text, back, 10);
+  ShowImage(shared::MainTabs, index);
+}
+
+void DrawRowCaption(shared::TabRow& row, int index, Look look) {
+  if (index < 1 || index > 9) return;
+  int text = look == kSelected ? kWhite : look == kHovered ? kRowHoverText : kBlack;
+  DrawCaption(row.images[index], shared::TabFont, row.captions[index], text, kTabOrange, 0);
+  ShowImage(row, index);
+}
+
+// Lays out a middle or step row from the right edge of the canvas and draws it unselected.
+void LayoutRow(shared::TabRow& row, int y) {
+  int right = ui::ui_gadget_width(shared::CanvasContainer);
+  int x = right;
+  for (int i = 1; i <= 9; ++i) {
+    int image = row.images[i];
+    const std::string& caption = row.captions[i];
+    int width = MeasureCaption(image, shared::TabFont, caption) + shared::ScaleX(20);
+    x -= width;
+    ui::img_resize(image, width, shared::ScaleY(30));
+    if (ui::draw_begin(ui::img_drawing_target(image))) {
+      ui::draw_rect_colored(0, 0, ui::img_width(image), ui::img_height(image), kTabOrange);
+      ui::draw_set_front_color(kBlack);
+      ui::draw_rect_colored(0, shared::ScaleY(7), 1, shared::ScaleY(16), kBlack);
+      ui::draw_end();
+    }
+    DrawCaption(image, shared::TabFont, caption, kBlack, kTabOrange, 0);
+    if (!caption.empty()) ui::ui_set_gadget_accessible(row.gadgets[i], caption, "", 0);
+    ui::ui_set_gadget_bounds(row.gadgets[i], x, y, ui::kKeep, ui::kKeep);
+    ShowImage(row, i);
+    ui::ui_set_gadget_hidden(row.gadgets[i], caption.empty() ? 1 : 0);
+  }
+}
+
+// The tab to select: the remembered one, else the leftmost tab with a caption.
+int ChooseTab(const shared::TabRow& row, int remembered) {
+  if (remembered > 0) return remembered;
+  for (int j = 9; j >= 1; --j)
+    if (!row.captions[j].empty()) return j;
+  return 0;
+}
+
+// The screen reader hears which tab of the row is selected.
+void MarkSelected(const shared::TabRow& row, int first, int last, int selected) {
+  for (int i = first; i <= last; ++i) ui::ui_set_gadget_selected(row.gadgets[i], i == selected);
+}
+
+// A tab is a picture that the keyboard reaches as a page tab. Entry 1 stands rightmost, so the
+// tabs are made from the left end for Tab to go along the row as it reads.
+int CreateTab(int image, int x, int y, int width, int height) {
+  int tab = ui::ui_create_picture(-1, x, y, width, height, image, 0);
+  ui::ui_set_gadget_activation(tab, ui::kRolePageTab);
+  return tab;
+}
+
+void CreateRow(shared::TabRow& row, int y) {
+  for (int i = 9; i >= 1; --i) {
+    row.images[i] = ui::img_create_blank(-1, shared::ScaleX(131), shared::ScaleY(30));
+    row.gadgets[i] = CreateTab(row.images[i], 0, y, shared::ScaleX(131), shared::ScaleY(30));
+    ui::ui_set_gadget_hidden(row.gadgets[i], 1);
+  }
+}
+
+}  // namespace
+
+void BuildMainTabs() {
+  int x = ui::ui_gadget_width(shared::CanvasContainer) - shared::ScaleX(24);
+  for (int i = 4; i >= 1; --i) {
+    shared::MainTabs.captions[i] = kMainCaptions[i];
+    shared::MainTabs.images[i] = ui::img_create_blank(-1, shared::ScaleX(131), shared::ScaleY(50));
+    shared::MainTabs.gadgets[i] = CreateTab(shared::MainTabs.images[i], shared::ScaleX(10), 0,
+                                            shared::ScaleX(50), shared::ScaleY(50));
+    ui::ui_set_gadget_accessible(shared::MainTabs.gadgets[i], shared::MainTabs.captions[i], "", 0);
+  }
+  for (int i = 1; i <= 4; ++i) {
+    int extra = i >= 3 ? shared::ScaleX(40) : 0;
+    int width = MeasureCaption(shared::MainTabs.images[i], shared::TitleFont,
+                               shared::MainTabs.captions[i]) +
+                shared::ScaleX(20) + extra;
+    x -= width;
+    ui::img_resize(shared::MainTabs.images[i], width, shared::ScaleY(50));
+    ui::ui_set_gadget_bounds(shared::MainTabs.gadgets[i], x, 0, ui::kKeep, ui::kKeep);
+    DrawMainTab(i, kNormal, true);
+  }
+}
+
+void CreateTabBarTabs() {
+  CreateRow(shared::MiddleTabs, 0);
+  shared::StepTabSeparator =
+      ui::ui_create_label(-1, 0, shared::ScaleY(30), ui::ui_gadget_width(shared::TabBar), 1, "", 0);
+  ui::ui_set_gadget_color(shared::StepTabSeparator, ui::kColourBack, shared::Rgb(100, 100, 100));
+  ui::ui_set_gadget_hidden(shared::StepTabSeparator, 1);
+  CreateRow(shared::StepTabs, shared::ScaleY(31));
+}
+
+void SelectMainTab(int index) {
+  if (index == shared::CurrentSection || index < 1 || index > 4) return;
+  if (shared::CurrentSection >= 1 && shared::CurrentSection <= 4)
+    DrawMainTab(shared::CurrentSection, kNormal, false);
+  DrawMainTab(index, kSelected, false);
+  shared::CurrentSection = index;
+  MarkSelected(shared::MainTabs, 1, 4, index);
+  BuildMiddleTabs(index);
+}
+
+void SelectMiddleTab(int index) {
+  if (index == shared::CurrentSubPage) return;
+  if (shared::CurrentSubPage > 0)
+    DrawRowCaption(shared::MiddleTabs, shared::CurrentSubPage, kNormal);
+  if (index > 0) DrawRowCaption(shared::MiddleTabs, index, kSelected);
+  shared::CurrentSubPage = index;
+  MarkSelected(shared::MiddleTabs, 1, 9, index);
+  BuildStepTabs(index);
+}
+
+void SelectStepTab(int index) {
+  if (index == shared::CurrentStep) return;
+  if (shared::CurrentStep > 0) DrawRowCaption(shared::StepTabs, shared::CurrentStep, kNormal);
+  if (index > 0) DrawRowCaption(shared::StepTabs, index, kSelected);
+  shared::CurrentStep = index;
+  MarkSelected(shared::StepTabs, 1, 9, index);
+}
+
+void BuildMiddleTabs(int section) {
+  shared::CurrentSubPage = -1;
+  for (int i = 1; i <= 9; ++i) {
+    const char* caption = section >= 1 && section <= 3 ? kMiddleCaptions[section][i] : nullptr;
+    shared::MiddleTabs.captions[i] = caption ? caption : "";
+  }
+  LayoutRow(shared::MiddleTabs, 0);
+  int j = ChooseTab(shared::MiddleTabs, shared::LastVisitedTable[section][0][0]);
+  shared::CurrentSubPage = j - 1;
+  SelectMiddleTab(j);
+}
+
+void BuildStepTabs(int subPage) {
+  shared::CurrentStep = -1;
+  bool analysis = shared::CurrentSection == 1 && subPage >= 1 && subPage <= 3;
+  for (int i = 1; i <= 9; ++i) shared::StepTabs.captions[i] = analysis ? kStepCaptions[i] : "";
+  ui::ui_set_gadget_hidden(shared::StepTabSeparator, analysis ? 0 : 1);
+  LayoutRow(shared::StepTabs, shared::ScaleY(31));
+  int remembered =
+      shared::CurrentSection >= 0 && shared::CurrentSection <= 10 && subPage >= 0 && subPage <= 10
+          ? shared::LastVisitedTable[shared::CurrentSection][subPage][0]
+          : 0;
+  int j = ChooseTab(shared::StepTabs, remembered);
+  shared::CurrentStep = j - 1;
+  SelectStepTab(j);
+}
+
+void HighlightMainTab(int index) {
+  if (index >= 1 && index <= 4 && index != shared::CurrentSection) DrawMainCaption(index, kHovered);
+}
+void RestoreMainTab(int index) {
+  if (index >= 1 && index <= 4 && index != shared::CurrentSection) DrawMainCaption(index, kNormal);
+}
+void HighlightMiddleTab(int index) {
+  if (index != shared::CurrentSubPage) DrawRowCaption(shared::MiddleTabs, index, kHovered);
+}
+void RestoreMiddleTab(int index) {
+  if (index != shared::CurrentSubPage) DrawRowCaption(shared::MiddleTabs, index, kNormal);
+}
+void HighlightStepTab(int index) {
+  if (index != shared::CurrentStep) DrawRowCaption(shared::StepTabs, index, kHovered);
+}
+void RestoreStepTab(int index) {
+  if (index != shared::CurrentStep) DrawRowCaption(shared::StepTabs, index, kNormal);
+}
+
+}  // namespace app

@@ -1,0 +1,197 @@
+// The start pages and step buttons of the four tools, and the incident's category lists, which
+// recalculate the incident when their choice changes. Every other tool control goes on to the
+// record actions.
+#include "app/tool_actions.h"
+
+#include <cstring>
+
+#include "analysis/pages/analysis_pages.h"
+#include "app/navigation.h"
+#include "app/record_actions.h"
+#include "app/step_controls.h"
+#include "app/tab_rows.h"
+#include "incident/incident.h"
+#include "records/record_store.h"
+#include "shared/gadget_routines.h"
+#include "shared/globals.h"
+#include "ui/ui.h"
+
+namespace app {
+
+int HomeTiles[5][4] = {};
+int RecordPopups[5][5] = {};
+int SavedRecordList[5] = {}, ExampleList[5] = {}, StartPageInfoPanel[5] = {};
+int ListRowHeight = 0;
+
+namespace {
+
+constexpr int kBlack = 0;
+constexpr int kTileFont = 29;
+constexpr int kStepOneTab = 8;
+
+// What tells the four tools apart on their start pages.
+struct ToolStart {
+  int kind;
+  void (*selectTab)(int);
+  int* currentIndex;  // the tab index of the step on screen
+  int (*startNew)();
+  bool (*load)(int);
+};
+
+void FillIncidentExampleFromList() {
+  incident::FillIncidentExample(ui::ui_gadget_state(ExampleList[shared::RecordKindIncident]));
+}
+
+void FillExample(int kind) {
+  if (kind == shared::RecordKindIncident) FillIncidentExampleFromList();
+  if (kind == shared::RecordKindBeforeAfter) analysis::FillBeforeAfterExample();
+  if (kind == shared::RecordKindConcurrentGroups) analysis::FillConcurrentGroupsExample();
+  if (kind == shared::RecordKindPotentialIntervention) analysis::FillPotentialInterventionExample();
+}
+
+const ToolStart kTools[5] = {
+    {},
+    {shared::RecordKindIncident, SelectMiddleTab, &shared::CurrentSubPage,
+     records::StartNewIncidentRecord, records::LoadIncidentRecord},
+    {shared::RecordKindBeforeAfter, SelectStepTab, &shared::CurrentStep,
+     records::StartNewBeforeAfterRecord, records::LoadBeforeAfterRecord},
+    {shared::RecordKindConcurrentGroups, SelectStepTab, &shared::CurrentStep,
+     records::StartNewConcurrentGroupsRecord, records::LoadConcurrentGroupsRecord},
+    {shared::RecordKindPotentialIntervention, SelectStepTab, &shared::CurrentStep,
+     records::StartNewPotentialInterventionRecord, records::LoadPotentialInterventionRecord},
+};
+
+void SelectTab(const ToolStart& tool, int index) {
+  tool.selectTab(index);
+  ShowPage(-1, -1, -1);
+}
+
+void NormalLook(int tile) {
+  shared::StyleGadget(tile, shared::CalculatedColour, kBlack, kTileFont);
+}
+void ChosenLook(int tile) {
+  shared::StyleGadget(tile, shared::DarkBlueColour, shared::AccentOrangeColour, kTileFont);
+}
+void ClosedLook(int tile) {
+  shared::StyleGadget(tile, shared::CalculatedColour, kBlack, -1);
+}
+
+// The info panel holds the tool's guide links, which show and hide with it.
+void ShowInfoPanel(int kind, bool show) {
+  ui::ui_set_gadget_hidden(StartPageInfoPanel[kind], show ? 0 : 1);
+}
+
+void OpenPopup(int kind, int chosenTile, int otherTile, int list, int popup, int otherPopup) {
+  NormalLook(HomeTiles[kind][otherTile]);
+  ChosenLook(HomeTiles[kind][chosenTile]);
+  ui::ui_set_focus(list);
+  ui::ui_set_gadget_hidden(popup, 0);
+  ui::ui_set_gadget_hidden(otherPopup, 1);
+  ShowInfoPanel(kind, false);
+}
+
+void ClosePopup(int kind, int popup, int tile) {
+  ui::ui_set_gadget_hidden(popup, 1);
+  ClosedLook(HomeTiles[kind][tile]);
+  ShowInfoPanel(kind, true);
+}
+
+void StartNewFromTile(const ToolStart& tool) {
+  int kind = tool.kind;
+  NormalLook(HomeTiles[kind][TilePast]);
+  NormalLook(HomeTiles[kind][TileExample]);
+  ui::ui_set_gadget_hidden(RecordPopups[kind][PopupPast], 1);
+  ui::ui_set_gadget_hidden(RecordPopups[kind][PopupExample], 1);
+  ShowInfoPanel(kind, true);
+  SelectTab(tool, kStepOneTab);
+  tool.startNew();
+}
+
+// A row chosen in a record list opens on step 1 over a fresh record. When the person cancels the
+// save question of the fresh record, the fresh record is started once more, which asks the same
+// question again so that "No" is still possible; a second Cancel leaves the changed record on
+// step 1. A record given up with "No" is replaced whole: the fresh record is started before the
+// chosen one is opened over it.
+void OpenChosenRecord(const ToolStart& tool, bool example) {
+  SelectTab(tool, kStepOneTab);
+  if (tool.startNew() == 1 && tool.startNew() == 1) return;
+  if (example)
+    FillExample(tool.kind);
+  else
+    tool.load(-1);
+}
+
+bool DispatchStartPage(const ToolStart& tool, int gadget, int subtype) {
+  int kind = tool.kind;
+  const int* tiles = HomeTiles[kind];
+  const int* popups = RecordPopups[kind];
+  if (gadget == tiles[TileNew]) {
+    StartNewFromTile(tool);
+  } else if (gadget == tiles[TilePast]) {
+    records::RereadFailedRecordList(kind);
+    OpenPopup(kind, TilePast, TileExample, SavedRecordList[kind], popups[PopupPast],
+              popups[PopupExample]);
+  } else if (gadget == tiles[TileExample]) {
+    OpenPopup(kind, TileExample, TilePast, ExampleList[kind], popups[PopupExample],
+              popups[PopupPast]);
+  } else if (gadget == popups[PopupPastClose]) {
+    ClosePopup(kind, popups[PopupPast], TilePast);
+  } else if (gadget == popups[PopupExampleClose]) {
+    ClosePopup(kind, popups[PopupExample], TileExample);
+  } else if (gadget == SavedRecordList[kind]) {
+    if (subtype == ui::kSubClick) OpenChosenRecord(tool, false);
+  } else if (gadget == ExampleList[kind]) {
+    if (subtype == ui::kSubClick) OpenChosenRecord(tool, true);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool DispatchStepButtons(const ToolStart& tool, int gadget) {
+  const int* buttons = shared::StepBarButtons[tool.kind];
+  if (gadget == buttons[shared::StepButtonPrevious]) {
+    SelectTab(tool, *tool.currentIndex + 1);
+  } else if (gadget == buttons[shared::StepButtonNext]) {
+    SelectTab(tool, *tool.currentIndex - 1);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// The incident's category lists recalculate at once, so that a "Describe:" field appears as
+// soon as a catch-all entry is chosen.
+bool DispatchIncidentCategory(int gadget, int subtype) {
+  for (int row : {8, 9, 5, 10, 13}) {
+    if (gadget == shared::IncidentGadgets[0][row][2]) {
+      if (subtype == ui::kSubComboChange) incident::RecalculateIncidentRecord();
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void ResetToolTables() {
+  std::memset(HomeTiles, 0, sizeof HomeTiles);
+  std::memset(RecordPopups, 0, sizeof RecordPopups);
+  std::memset(SavedRecordList, 0, sizeof SavedRecordList);
+  std::memset(ExampleList, 0, sizeof ExampleList);
+  std::memset(StartPageInfoPanel, 0, sizeof StartPageInfoPanel);
+  ListRowHeight = 0;
+}
+
+bool DispatchToolEvent(int gadget, int subtype) {
+  if (gadget <= 0) return false;
+  for (int kind = 1; kind <= 4; ++kind) {
+    if (DispatchStartPage(kTools[kind], gadget, subtype)) return true;
+    if (DispatchStepButtons(kTools[kind], gadget)) return true;
+  }
+  if (DispatchIncidentCategory(gadget, subtype)) return true;
+  if (DispatchStepControl(gadget, subtype)) return true;
+  return DispatchRecordAction(gadget, subtype);
+}
+
+}  // namespace app

@@ -1,0 +1,35 @@
+// Extra behaviour of a few controls, installed as message hooks in place of their own handling:
+// the multi-line entry fields of the question rows, type-ahead in the name combo boxes, the focus
+// picture and Return key of the next-step buttons, and the all-values row of the criteria lists.
+#pragma once
+
+#include "ui/ui.h"
+
+namespace shared {
+
+// The hooks each replaced (nullptr: the control's own handling).
+extern ui::MessageHook OriginalEditorProc, OriginalComboEditProc, OriginalImageButtonProc,
+    OriginalAllListProc;
+// 7 while the left button is down on an entry field, 5 after release there, 0 after a focus gain.
+extern int EntryFocusState;
+// 1 between a Return key-down that became a button press and its key-up.
+extern int ImageButtonEnterDown;
+// Forgets the replaced hooks and the key and mouse states (start-up).
+void ResetFieldBehaviours();
+
+int EntryFieldProc(int gadget, ui::Message& message);
+int ComboAutoCompleteProc(int gadget, ui::Message& message);
+int FocusImageButtonProc(int gadget, ui::Message& message);
+int ExclusiveAllListProc(int gadget, ui::Message& message);
+
+// Installers: each keeps the gadget's current hook as the one to pass messages on to.
+void AttachEntryField(int gadget);
+void AttachFocusImageButton(int gadget);
+void AttachComboAutoComplete(int gadget);
+void AttachExclusiveAllList(int gadget);
+
+// Scrolls the scroll area (up to five parents up) that hides the gadget's bottom edge so that
+// the edge ends 15 pixels above the area's bottom.
+void ScrollGadgetIntoView(int gadget);
+
+}  // namespace shared

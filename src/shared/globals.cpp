@@ -1,0 +1,132 @@
+#include "shared/globals.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace shared {
+
+std::array<int, 5> ModifiedFlags{};
+int StartClientWidth = 0, StartClientHeight = 0;
+double LayoutScaleX = 1.0, LayoutScaleY = 1.0, FontScale = 1.0, BannerScale = 1.0, ImageScale = 1.0;
+int HelpPopupWindow = 0;
+int FocusSinkField = 0, MainScrollArea = 0, CanvasContainer = 0, AppFrame = 0, HeaderPanel = 0;
+int CompanyNameField = 0, PageTitleLabel = 0, TabBar = 0, StepTabSeparator = 0,
+    ContentContainer = 0;
+int CurrentScreen = 0, FrontPage = 0, HelpPopupPanel = 0, HelpPopupText = 0;
+int CurrentSection = 0, CurrentSubPage = 0, CurrentStep = 0;
+std::string PreviousPage;
+int LastVisitedTable[11][11][11] = {};
+
+int IncidentGadgets[11][31][11] = {};
+int BeforeAfterGadgets[11][41][3][11] = {};
+int ConcurrentGroupsGadgets[11][41][3][11] = {};
+int PotentialInterventionGadgets[11][41][3][11] = {};
+std::string BeforeAfterGroupTable[11][3][11];
+std::string ConcurrentGroupsGroupTable[11][3][11];
+std::string PotentialInterventionGroupTable[11][3][11];
+int RetrievalWidgets[4][5] = {};
+int IncidentScreen = 0, IncidentStartPanel = 0, BeforeAfterScreen = 0, ConcurrentGroupsScreen = 0,
+    PotentialInterventionScreen = 0;
+int IncidentStepPages[11] = {}, BeforeAfterStepPages[11] = {}, ConcurrentGroupsStepPages[11] = {},
+    PotentialInterventionStepPages[11] = {};
+int StepBar[5] = {}, StepCountLabel[5] = {};
+int StepBarButtons[5][7] = {};
+int FinishButtons[5][4] = {};
+int HomeScreen = 0, OwnAnalysisOptionsScreen = 0, AboutMenuScreen = 0, UnderstandingScreen = 0,
+    ExamplesScreen = 0, GlossaryScreen = 0;
+int HomeSectionTiles[31] = {};
+int AnalysisOptionTiles[11] = {};
+int AnalysisOptionImages[2] = {};
+int AboutMenuTiles[11] = {};
+int UnderstandingTopicLists[11] = {};
+int UnderstandingReturnButton = 0, GlossaryTermList = 0, ExamplesNavList = 0;
+double UnderstandingTopicPosition = 0;
+int UnderstandingReturnSection = 0, GlossaryTermSelection = 0, ClickFlag = 0;
+std::vector<GuideLink> GuideLinks;
+TabRow MainTabs, MiddleTabs, StepTabs;
+int LastEventCode = 0, LastEventGadget = 0, LastFocusedField = 0;
+int RememberedFocusGadget = 0, RememberedSelectionStart = 0, RememberedSelectionEnd = 0;
+int FocusRestorePending = 0, SelectionJustRestored = 0, LayoutPending = 0, CompanyNameHadFocus = 0;
+std::string PageCode;
+int TypedDatePicker = 0;
+int FieldAwaitingClick = 0;
+
+void AddGuideLink(int gadget, double position, int returnSection) {
+  GuideLinks.push_back({gadget, position, returnSection});
+}
+
+// std::nearbyint rounds halves to even in the default rounding mode.
+int ScaleX(double designX) {
+  return static_cast<int>(std::nearbyint(designX * LayoutScaleX));
+}
+int ScaleY(double designY) {
+  return static_cast<int>(std::nearbyint(designY * LayoutScaleY));
+}
+
+int RoundPixels(double value) {
+  return static_cast<int>(std::nearbyint(value));
+}
+
+AnalysisGadgetTable& AnalysisGadgetsOf(int kind) {
+  if (kind == RecordKindConcurrentGroups) return ConcurrentGroupsGadgets;
+  if (kind == RecordKindPotentialIntervention) return PotentialInterventionGadgets;
+  return BeforeAfterGadgets;
+}
+
+AnalysisGroupTable& AnalysisGroupsOf(int kind) {
+  if (kind == RecordKindConcurrentGroups) return ConcurrentGroupsGroupTable;
+  if (kind == RecordKindPotentialIntervention) return PotentialInterventionGroupTable;
+  return BeforeAfterGroupTable;
+}
+
+void ResetShellGlobals() {
+  ModifiedFlags.fill(0);
+  StartClientWidth = StartClientHeight = 0;
+  LayoutScaleX = LayoutScaleY = FontScale = BannerScale = ImageScale = 1.0;
+  HelpPopupWindow = 0;
+  FocusSinkField = MainScrollArea = CanvasContainer = AppFrame = HeaderPanel = 0;
+  CompanyNameField = PageTitleLabel = TabBar = StepTabSeparator = ContentContainer = 0;
+  CurrentScreen = FrontPage = HelpPopupPanel = HelpPopupText = 0;
+  CurrentSection = CurrentSubPage = CurrentStep = 0;
+  PreviousPage.clear();
+  std::memset(LastVisitedTable, 0, sizeof LastVisitedTable);
+  std::memset(IncidentGadgets, 0, sizeof IncidentGadgets);
+  std::memset(BeforeAfterGadgets, 0, sizeof BeforeAfterGadgets);
+  std::memset(ConcurrentGroupsGadgets, 0, sizeof ConcurrentGroupsGadgets);
+  std::memset(PotentialInterventionGadgets, 0, sizeof PotentialInterventionGadgets);
+  for (auto* table :
+       {&BeforeAfterGroupTable, &ConcurrentGroupsGroupTable, &PotentialInterventionGroupTable})
+    for (auto& group : *table)
+      for (auto& column : group)
+        for (auto& field : column) field.clear();
+  std::memset(RetrievalWidgets, 0, sizeof RetrievalWidgets);
+  IncidentScreen = IncidentStartPanel = BeforeAfterScreen = ConcurrentGroupsScreen = 0;
+  PotentialInterventionScreen = 0;
+  for (int* pages : {IncidentStepPages, BeforeAfterStepPages, ConcurrentGroupsStepPages,
+                     PotentialInterventionStepPages})
+    std::memset(pages, 0, sizeof IncidentStepPages);
+  std::memset(StepBar, 0, sizeof StepBar);
+  std::memset(StepCountLabel, 0, sizeof StepCountLabel);
+  std::memset(StepBarButtons, 0, sizeof StepBarButtons);
+  std::memset(FinishButtons, 0, sizeof FinishButtons);
+  HomeScreen = OwnAnalysisOptionsScreen = AboutMenuScreen = UnderstandingScreen = 0;
+  ExamplesScreen = GlossaryScreen = 0;
+  std::memset(HomeSectionTiles, 0, sizeof HomeSectionTiles);
+  std::memset(AnalysisOptionTiles, 0, sizeof AnalysisOptionTiles);
+  std::memset(AnalysisOptionImages, 0, sizeof AnalysisOptionImages);
+  std::memset(AboutMenuTiles, 0, sizeof AboutMenuTiles);
+  std::memset(UnderstandingTopicLists, 0, sizeof UnderstandingTopicLists);
+  UnderstandingReturnButton = GlossaryTermList = ExamplesNavList = 0;
+  UnderstandingTopicPosition = 0;
+  UnderstandingReturnSection = GlossaryTermSelection = ClickFlag = 0;
+  GuideLinks.clear();
+  MainTabs = MiddleTabs = StepTabs = TabRow{};
+  LastEventCode = LastEventGadget = LastFocusedField = 0;
+  RememberedFocusGadget = RememberedSelectionStart = RememberedSelectionEnd = 0;
+  FocusRestorePending = SelectionJustRestored = LayoutPending = CompanyNameHadFocus = 0;
+  PageCode.clear();
+  TypedDatePicker = 0;
+  FieldAwaitingClick = 0;
+}
+
+}  // namespace shared

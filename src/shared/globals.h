@@ -1,0 +1,163 @@
+// The shell's process-wide state in one place: the colour palette, layout scales, font roles,
+// the gadgets of the frame that every page is built in, navigation state and the modified
+// flags. Everything starts zeroed; start-up fills it.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace shared {
+
+// ---- Colour palette (red + green * 256 + blue * 65536) ----------------------------------------
+constexpr int Rgb(int r, int g, int b) {
+  return r + g * 256 + b * 65536;
+}
+constexpr int RowColourA = Rgb(239, 237, 224);
+constexpr int RowColourB = Rgb(235, 236, 237);
+constexpr int LightGreyColour = Rgb(200, 200, 200);
+constexpr int MidGreyColour = Rgb(150, 150, 150);
+constexpr int CalculatedColour = Rgb(194, 211, 220);
+constexpr int ResultColour = Rgb(102, 154, 204);
+constexpr int SummaryBlueColour = Rgb(50, 100, 155);
+constexpr int CalculatedColour2 = Rgb(210, 230, 210);
+constexpr int AccentOrangeColour = Rgb(247, 153, 57);
+constexpr int TabOrangeColour = Rgb(248, 154, 49);
+constexpr int DarkBlueColour = Rgb(0, 52, 171);
+constexpr int NavyColour = Rgb(33, 64, 146);
+constexpr int RequiredFieldColour = Rgb(255, 255, 200);
+constexpr int CompanyNameColour = Rgb(46, 51, 52);
+// The workplace field's text while it shows its placeholder, before a name is entered.
+constexpr int WorkplacePlaceholderColour = Rgb(210, 210, 210);
+constexpr const char* WorkplacePlaceholderText = "Click here to enter your workplace information";
+constexpr int HeadingColour = Rgb(85, 85, 85);
+constexpr int NumericFieldColour = Rgb(254, 254, 254);
+constexpr int LinkBlueColour = Rgb(0, 0, 255);
+
+// ---- Record kinds ----------------------------------------------------------------------------
+constexpr int RecordKindIncident = 1;
+constexpr int RecordKindBeforeAfter = 2;
+constexpr int RecordKindConcurrentGroups = 3;
+constexpr int RecordKindPotentialIntervention = 4;
+extern std::array<int, 5> ModifiedFlags;  // indexed by record kind, 1-4 used
+
+// ---- Font roles and texts --------------------------------------------------------------------
+constexpr int TitleFont = 34;
+constexpr int TabFont = 35;
+constexpr int RowLabelFont = 17;
+inline const std::string LineBreakText = "\r";
+
+// ---- Layout scales, fixed at start-up ---------------------------------------------------------
+extern int StartClientWidth, StartClientHeight;
+extern double LayoutScaleX, LayoutScaleY, FontScale, BannerScale, ImageScale;
+int ScaleX(double designX);  // design units to pixels, nearest, halves to even
+int ScaleY(double designY);
+int RoundPixels(double value);  // a computed pixel position: nearest, halves to even
+
+// ---- Windows and the frame's gadgets ---------------------------------------------------------
+constexpr int MainWindow = 1;
+extern int HelpPopupWindow;
+constexpr int GadgetZero = 0;
+extern int FocusSinkField, MainScrollArea, CanvasContainer, AppFrame, HeaderPanel;
+extern int CompanyNameField, PageTitleLabel, TabBar, StepTabSeparator, ContentContainer;
+extern int CurrentScreen, FrontPage, HelpPopupPanel, HelpPopupText;
+
+// ---- Navigation state ------------------------------------------------------------------------
+extern int CurrentSection, CurrentSubPage, CurrentStep;
+extern std::string PreviousPage;
+extern int LastVisitedTable[11][11][11];
+
+// ---- Pictures the program carries, by image number ---------------------------------------------
+constexpr int ImageBlank = 0;
+constexpr int ImageHomePicture = 13;
+constexpr int ImageNextStep = 14, ImageNextStepHover = 15, ImageNextStepFocus = 50;
+constexpr int ImagePreviousStep = 16, ImagePreviousStepHover = 17;
+constexpr int ImageSaveCurrent = 25, ImageSaveCurrentHover = 26;
+constexpr int ImageSaveAsNew = 27, ImageSaveAsNewHover = 28;
+constexpr int ImagePrint = 29, ImagePrintHover = 30;
+constexpr int ImageDelete = 32, ImageDeleteHover = 33;
+constexpr int ImageReturn = 36, ImageReturnHover = 37;
+constexpr int ImageHelpIconFirst = 40;  // 40-45 and 47, one per row colour
+constexpr int ImageHelpIconHover = 51;
+constexpr int ImageRetrieve = 48, ImageRetrieveHover = 49;
+constexpr int ImageBanner = 52;
+
+// ---- Gadget tables of the tools (gadget numbers; 0 addresses GadgetZero) ----------------------
+extern int IncidentGadgets[11][31][11];        // page, row, part
+extern int BeforeAfterGadgets[11][41][3][11];  // page, row, column, part
+extern int ConcurrentGroupsGadgets[11][41][3][11];
+extern int PotentialInterventionGadgets[11][41][3][11];
+// Occupational groups of each analysis: group, column (0 first, 1 second), field.
+extern std::string BeforeAfterGroupTable[11][3][11];
+extern std::string ConcurrentGroupsGroupTable[11][3][11];
+extern std::string PotentialInterventionGroupTable[11][3][11];
+using AnalysisGadgetTable = int[11][41][3][11];
+using AnalysisGroupTable = std::string[11][3][11];
+// The tables of analysis `kind`; any other kind gives the before and after tool's.
+AnalysisGadgetTable& AnalysisGadgetsOf(int kind);
+AnalysisGroupTable& AnalysisGroupsOf(int kind);
+// Row = record kind - 1; columns: 0 retrieval panel, 1 note panel, 2 "Update", 3 "Dismiss",
+// 4 the scroll area of Step 3.
+extern int RetrievalWidgets[4][5];
+
+// ---- The screens of the tools, built on their first visit -------------------------------------
+extern int IncidentScreen, IncidentStartPanel, BeforeAfterScreen, ConcurrentGroupsScreen,
+    PotentialInterventionScreen;
+// Incident: entries 0-7 are Steps 1-8. Analyses: entry = step-tab index (9 start, 8-1 Steps 1-8).
+extern int IncidentStepPages[11], BeforeAfterStepPages[11], ConcurrentGroupsStepPages[11],
+    PotentialInterventionStepPages[11];
+// The bottom bar of each tool's step pages, indexed by record kind.
+constexpr int StepButtonNext = 1, StepButtonPrevious = 2, StepButtonSaveAsNew = 3,
+              StepButtonSaveCurrent = 4, StepButtonPrint = 5, StepButtonDelete = 6;
+extern int StepBar[5], StepCountLabel[5];
+extern int StepBarButtons[5][7];  // [kind][StepButton...]
+extern int FinishButtons[5][4];   // [kind][1-3]
+
+// ---- Menu and guide pages ----------------------------------------------------------------------
+extern int HomeScreen, OwnAnalysisOptionsScreen, AboutMenuScreen, UnderstandingScreen,
+    ExamplesScreen, GlossaryScreen;
+extern int HomeSectionTiles[31];     // 1 about, 2 incident calculator, 3 own analysis
+extern int AnalysisOptionTiles[11];  // 1 before and after, 2 concurrent groups, 3 potential
+extern int AnalysisOptionImages[2];  // the third option tile's drawn images: normal, hovered
+extern int AboutMenuTiles[11];       // 1 understanding, 2 examples, 3 glossary
+extern int UnderstandingTopicLists[11];
+extern int UnderstandingReturnButton, GlossaryTermList, ExamplesNavList;
+extern double UnderstandingTopicPosition;
+extern int UnderstandingReturnSection, GlossaryTermSelection, ClickFlag;
+// Link labels that open the Understanding guide at a topic and offer a way back.
+struct GuideLink {
+  int gadget = 0;
+  double position = 0;  // contents list + row / 10
+  int returnSection = 0;
+};
+extern std::vector<GuideLink> GuideLinks;
+void AddGuideLink(int gadget, double position, int returnSection);
+
+// ---- Tab rows ----------------------------------------------------------------------------------
+// Entry 1 is the rightmost tab; each tab is a picture showing an image drawn with its caption.
+struct TabRow {
+  int gadgets[11] = {};
+  int images[11] = {};
+  std::string captions[11];
+};
+extern TabRow MainTabs, MiddleTabs, StepTabs;
+
+// ---- Event loop state --------------------------------------------------------------------------
+extern int LastEventCode, LastEventGadget, LastFocusedField;
+extern int RememberedFocusGadget, RememberedSelectionStart, RememberedSelectionEnd;
+extern int FocusRestorePending, SelectionJustRestored, LayoutPending, CompanyNameHadFocus;
+extern std::string PageCode;
+// A one-line field that the focus came to without a click (by Tab, or passed on by the program
+// as a step opens) and that the person has not yet clicked or typed into; 0 when none. Its whole
+// text is selected, and its first click selects it again: a field then behaves alike to its
+// first click whether it had the focus already or not, and typing replaces its "0" either way.
+extern int FieldAwaitingClick;
+// The analysis date picker a person has changed, whose dates wait to be put in order until its
+// date is finished; 0 when none.
+extern int TypedDatePicker;
+
+// Zeroes every piece of state above (start-up begins from zero; a second start-up in the same
+// process begins from zero again).
+void ResetShellGlobals();
+
+}  // namespace shared

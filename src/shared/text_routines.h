@@ -1,0 +1,77 @@
+// The routines through which every tool reads numbers out of its fields, rounds them and writes
+// them back as text, and the date helpers of the date pickers. None of them keeps state and none
+// reports an error: a text that is not a number reads as 0.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace shared {
+
+// A calendar date and time as the date pickers give it; packed to its 7 bytes.
+#pragma pack(push, 1)
+struct DateParts {
+  int16_t year = 0;
+  int8_t month = 0;  // 1 to 12
+  int8_t day = 0;    // 1 to 31
+  int8_t hour = 0;   // callers leave the time at 00:00:00
+  int8_t minute = 0;
+  int8_t second = 0;
+};
+#pragma pack(pop)
+
+// The number at the start of a text: leading white space, an optional sign, digits with at most
+// one ".", an optional exponent. No separators are understood ("1,234" is 1, "$12" is 0), and
+// no "inf", "nan" or hexadecimal. Never depends on the C locale.
+double ParseNumberText(std::string_view text);
+
+// The value in plain decimal notation with exactly `decimals` digits after "." (no point for 0).
+// Rounding works on the value's 17-significant-digit expansion, ties away from zero, so 0.125
+// gives "0.13" while 2.675 (held as 2.67499999...) gives "2.67". A negative value that rounds to
+// zero keeps its sign ("-0.00"). Negative decimals count as 0; a value that is not finite prints
+// as 0.
+std::string FixedText(double value, int decimals);
+
+// Truncates toward zero into the 32-bit range, saturating at its ends instead of overflowing;
+// NaN gives 0.
+int32_t TruncateToInt32(double value);
+
+// "," before every group of three characters of the integer part that has a digit to its left;
+// the scan stops at the first non-digit, and nothing from the first "." on is touched.
+std::string InsertThousandsSeparators(std::string_view text);
+// "$" + InsertThousandsSeparators(text); a text of nothing but blanks gives "".
+std::string FormatDollarAmount(std::string_view text);
+// The number rounded to 2 decimals, shown whole when it is whole and with its trailing zero
+// dropped otherwise: "5", "5.5", "5.25".
+std::string FormatCompactNumber(std::string_view text);
+
+// The gadget's text with "," removed, read as a number and rounded to `decimals`.
+double ReadNumberField(int gadget, int decimals);
+// As ReadNumberField, with "$" removed as well.
+double ReadMoneyField(int gadget, int decimals);
+// The value formatted with `decimals` decimals and read back.
+double RoundToDecimals(double value, int decimals);
+// The gadget's text with every "," removed, nothing else changed.
+std::string ReadFieldWithoutCommas(int gadget);
+
+// A caption as the person sees it: captions double "&" ("Before && After"), the screen shows one.
+std::string SingleAmpersands(std::string text);
+
+// Seconds since 1 January of year 1 (day 1) in the proleptic Gregorian calendar; only ever
+// compared or subtracted, differences divided by 86400 count days.
+int64_t ConvertDateToSerialSeconds(const DateParts& date);
+// The date a date picker shows, at 0:00:00.
+DateParts DatePickerParts(int picker);
+// "January" to "December" for 1 to 12, "" otherwise.
+std::string LookUpMonthName(int month);
+// The weekday, ", ", the month name and a blank of the date a date picker holds, such as
+// "Monday, November ".
+std::string FormatWeekdayMonthPrefix(int gadget);
+// The display mask of a picker that names the weekday and month of its date: the prefix above,
+// then the day and year fields ("Monday, November 02, 2009"), one blank before the day.
+std::string NamedDateMask(int gadget);
+// |a - b x q| with q = a / b truncated to a 32-bit integer.
+double ComputeAbsoluteRemainder(double a, double b);
+
+}  // namespace shared

@@ -1,9 +1,0 @@
-// The record buttons of the tools: open by number, save, save as new, delete, finish, print.
-#pragma once
-
-namespace shell {
-
-// Runs the record action of a tool control; returns true when the gadget was one of them.
-bool DispatchRecordAction(int gadget, int subtype);
-
-}  // namespace shell

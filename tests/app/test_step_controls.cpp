@@ -1,0 +1,395 @@
+// The analysis step controls as a person uses them: the date pickers kept in order and copied
+// into Step 3, the occupational-group selector, the mirrored Step 2 inputs, the experience-rating
+// choice, the retrieve button and the note panel's "Update" and "Dismiss".
+#include <gtest/gtest.h>
+
+#include <QDateEdit>
+#include <QTest>
+#include <QToolButton>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "analysis/pages/analysis_rows.h"
+#include "analysis/pages/analysis_tables.h"
+#include "analysis/pages/split_scroll.h"
+#include "app/step_controls.h"
+#include "app/tool_actions.h"
+#include "shared/gadget_routines.h"
+#include "shared/globals.h"
+#include "shared/text_routines.h"
+#include "support/program_driver.h"
+#include "ui/ui.h"
+
+namespace {
+
+using analysis::AnalysisTool;
+using analysis::kToolBeforeAfter;
+using analysis::kToolConcurrentGroups;
+using analysis::kToolPotentialIntervention;
+using driver::Click;
+using driver::Text;
+using driver::Visible;
+
+int Cell(AnalysisTool tool, int page, int row, int column, int part) {
+  return analysis::GadgetTableOf(tool)[page][row][column][part];
+}
+
+class StepControlsTest : public testing::Test {
+ protected:
+  driver::ProgramSession session;
+  // The test main runs every test on the fast clock already. Dates moved into order are told
+  // in a message, which is answered here so that the tests run on a screen too.
+  void SetUp() override {
+    ASSERT_TRUE(session.started);
+    ui::ui_script_message_answers(std::vector<int>(50, ui::kAnswerOk));
+  }
+  void TearDown() override { ui::ui_script_message_answers({}); }
+
+  // Opens the tool, starts a new analysis and walks to the step with the step bar.
+  static void OpenStep(AnalysisTool tool, int step) {
+    Click(shared::HomeSectionTiles[3]);
+    Click(shared::MiddleTabs.gadgets[4]);
+    Click(shared::AnalysisOptionTiles[tool - 1]);
+    Click(app::HomeTiles[tool][app::TileNew]);
+    for (int s = 1; s < step; ++s) Click(shared::StepBarButtons[tool][shared::StepButtonNext]);
+  }
+  // The user picks a date in the picker's calendar.
+  static void PickDate(int picker, int year, int month, int day) {
+    driver::PickFromCalendar(picker, year, month, day);
+  }
+  static QDate DateOf(int picker) {
+    int y = 0, m = 0, d = 0;
+    ui::ui_date_picker_date(picker, &y, &m, &d);
+    return QDate(y, m, d);
+  }
+  // Chooses a row of a drop-down list with the arrow keys.
+  static void Choose(int combo, int index) { driver::ChooseComboItem(combo, index); }
+  static void StepGroup(AnalysisTool tool, bool up) {
+    driver::ClickUpDownArrow(Cell(tool, 7, 4, 1, 2), up);
+  }
+  static void TypeInto(int field, const std::string& text) {
+    driver::Type(field, text);
+    driver::PressKey(field, Qt::Key_Tab);
+  }
+};
+
+// ---- Date pickers ------------------------------------------------------------------------------
+
+TEST_F(StepControlsTest, BeforeAfterStartDateDragsTheLaterDatesAndStepThreeAlong) {
+  const AnalysisTool t = kToolBeforeAfter;
+  OpenStep(t, 2);
+  PickDate(Cell(t, 7, 3, 2, 2), 2030, 1, 1);  // after-period end
+  PickDate(Cell(t, 7, 2, 1, 2), 2031, 5, 17);
+  QDate moved(2031, 5, 17);
+  for (int page : {7, 6})
+    for (int row : {2, 3})
+      for (int c : {1, 2}) EXPECT_EQ(DateOf(Cell(t, page, row, c, 2)), moved) << page << row << c;
+  EXPECT_EQ(ui::ui_focused_gadget(), Cell(t, 7, 3, 1, 2));
+  // An end date on the start date stays; an earlier one is raised back to it.
+  PickDate(Cell(t, 7, 3, 1, 2), 2031, 5, 17);
+  EXPECT_EQ(DateOf(Cell(t, 7, 3, 1, 2)), moved);
+  PickDate(Cell(t, 7, 3, 1, 2), 2031, 5, 10);
+  EXPECT_EQ(DateOf(Cell(t, 7, 3, 1, 2)), moved);
+  EXPECT_EQ(DateOf(Cell(t, 6, 3, 1, 2)), moved);
+}
+
+TEST_F(StepControlsTest, StepThreeEndBeforeItsStartIsRaisedWithoutTouchingStepTwo) {
+  const AnalysisTool t = kToolBeforeAfter;
+  OpenStep(t, 2);
+  PickDate(Cell(t, 7, 2, 1, 2), 2030, 3, 1);
+  PickDate(Cell(t, 7, 3, 1, 2), 2030, 6, 30);
+  Click(shared::StepBarButtons[t][shared::StepButtonNext]);
+  PickDate(Cell(t, 6, 3, 1, 2), 2029, 1, 1);
+  EXPECT_EQ(DateOf(Cell(t, 6, 3, 1, 2)), QDate(2030, 3, 1));
+  EXPECT_EQ(DateOf(Cell(t, 7, 3, 1, 2)), QDate(2030, 6, 30));
+  EXPECT_EQ(DateOf(Cell(t, 7, 2, 1, 2)), QDate(2030, 3, 1));
+}
+
+TEST_F(StepControlsTest, SinglePeriodPickersShowTheirNewWeekdayAndMonth) {
+  for (AnalysisTool t : {kToolConcurrentGroups, kToolPotentialIntervention}) {
+    SCOPED_TRACE(t);
+    OpenStep(t, 2);
+    int start = Cell(t, 7, 2, 1, 2), end = Cell(t, 7, 3, 1, 2);
+    PickDate(end, 2031, 12, 31);  // a Wednesday
+    for (int picker : {end, Cell(t, 6, 3, 1, 2)}) {
+      EXPECT_EQ(DateOf(picker), QDate(2031, 12, 31));
+      EXPECT_EQ(ui::ui_gadget_text(picker).rfind("Wednesday, December ", 0), 0u)
+          << ui::ui_gadget_text(picker);
+    }
+    // A start after the end moves both end pickers with their names.
+    PickDate(start, 2032, 2, 2);  // a Monday
+    for (int picker : {end, Cell(t, 6, 2, 1, 2), Cell(t, 6, 3, 1, 2)}) {
+      EXPECT_EQ(DateOf(picker), QDate(2032, 2, 2));
+      EXPECT_EQ(ui::ui_gadget_text(picker).rfind("Monday, February ", 0), 0u)
+          << ui::ui_gadget_text(picker);
+    }
+    EXPECT_EQ(ui::ui_focused_gadget() == end, t == kToolPotentialIntervention);
+    Click(shared::MainTabs.gadgets[4]);  // home again before the next tool
+  }
+}
+
+// Digit keys where the keyboard focus is, as a person types them.
+void TypeOnFocus(const std::string& digits) {
+  for (char c : digits) driver::PressKeyOnFocus(Qt::Key_0 + (c - '0'));
+}
+
+// A day typed into a start picker arrives a digit at a time; the focus stays in the picker until
+// the date is complete, and the end picker gets nothing of it.
+TEST_F(StepControlsTest, TwoDigitDayTypedIntoAStartPickerStaysThere) {
+  for (AnalysisTool t : {kToolBeforeAfter, kToolPotentialIntervention}) {
+    SCOPED_TRACE(t);
+    OpenStep(t, 2);
+    int start = Cell(t, 7, 2, 1, 2), end = Cell(t, 7, 3, 1, 2);
+    PickDate(end, 2031, 12, 20);
+    PickDate(start, 2031, 3, 2);
+    ASSERT_EQ(ui::ui_focused_gadget(), end);  // a calendar pick moves on to the end date
+    driver::ClickOnDatePart(start, QDateTimeEdit::DaySection);
+    TypeOnFocus("15");
+    EXPECT_EQ(ui::ui_focused_gadget(), start);
+    EXPECT_EQ(DateOf(start), QDate(2031, 3, 15));
+    EXPECT_EQ(DateOf(Cell(t, 6, 2, 1, 2)), QDate(2031, 3, 15));  // copied into Step 3
+    EXPECT_EQ(DateOf(end), QDate(2031, 12, 20));
+    // Typing still keeps the order: a start typed past the end drags the end along.
+    driver::ClickOnDatePart(start, QDateTimeEdit::YearSection);
+    TypeOnFocus("2032");
+    EXPECT_EQ(DateOf(start), QDate(2032, 3, 15));
+    EXPECT_EQ(DateOf(end), QDate(2032, 3, 15));
+    EXPECT_EQ(ui::ui_focused_gadget(), start);
+    Click(shared::MainTabs.gadgets[4]);  // home again before the next tool
+  }
+}
+
+// The person clicks on a picker's day and types it.
+void TypeDay(int picker, const std::string& digits) {
+  driver::ClickOnDatePart(picker, QDateTimeEdit::DaySection);
+  TypeOnFocus(digits);
+}
+
+// An end day typed after a start on the 10th is the 1st after its first digit; the end must not
+// be raised to the start before the second digit arrives.
+TEST_F(StepControlsTest, TwoDigitDayTypedIntoAnEndPickerIsKept) {
+  for (AnalysisTool t : {kToolBeforeAfter, kToolConcurrentGroups, kToolPotentialIntervention}) {
+    SCOPED_TRACE(t);
+    OpenStep(t, 2);
+    int start = Cell(t, 7, 2, 1, 2), end = Cell(t, 7, 3, 1, 2);
+    PickDate(end, 2031, 3, 31);
+    PickDate(start, 2031, 3, 10);
+    TypeDay(end, "15");
+    EXPECT_EQ(DateOf(end), QDate(2031, 3, 15));
+    EXPECT_EQ(DateOf(Cell(t, 6, 3, 1, 2)), QDate(2031, 3, 15));
+    if (t != kToolBeforeAfter) {
+      EXPECT_EQ(ui::ui_gadget_text(end).rfind("Saturday, March ", 0), 0u) << Text(end);
+    }
+    // Leaving a date in order changes nothing.
+    Click(Cell(t, 7, 4, 2, 2));
+    ASSERT_NE(ui::ui_focused_gadget(), end);
+    EXPECT_EQ(DateOf(end), QDate(2031, 3, 15));
+    EXPECT_EQ(DateOf(start), QDate(2031, 3, 10));
+    Click(shared::MainTabs.gadgets[4]);  // home again before the next tool
+  }
+}
+
+// A date typed before its start stays while the person types and is put in order on leaving.
+TEST_F(StepControlsTest, EndDayTypedBeforeTheStartIsRaisedOnLeavingThePicker) {
+  for (AnalysisTool t : {kToolBeforeAfter, kToolPotentialIntervention}) {
+    SCOPED_TRACE(t);
+    OpenStep(t, 2);
+    int start = Cell(t, 7, 2, 1, 2), end = Cell(t, 7, 3, 1, 2);
+    int step3End = Cell(t, 6, 3, 1, 2);
+    PickDate(end, 2031, 3, 31);
+    PickDate(start, 2031, 3, 10);
+    TypeDay(end, "04");
+    EXPECT_EQ(DateOf(end), QDate(2031, 3, 4));
+    EXPECT_EQ(ui::ui_focused_gadget(), end);
+    Click(Cell(t, 7, 4, 2, 2));
+    ASSERT_NE(ui::ui_focused_gadget(), end);
+    for (int picker : {end, step3End}) EXPECT_EQ(DateOf(picker), QDate(2031, 3, 10));
+    if (t != kToolBeforeAfter) {
+      EXPECT_EQ(ui::ui_gadget_text(step3End).rfind("Monday, March ", 0), 0u) << Text(step3End);
+    }
+    // On Step 3 only the Step 3 pickers are ordered, and Step 2 keeps its own dates.
+    PickDate(end, 2031, 3, 20);
+    Click(shared::StepBarButtons[t][shared::StepButtonNext]);
+    PickDate(Cell(t, 6, 2, 1, 2), 2031, 3, 12);
+    TypeDay(step3End, "11");
+    EXPECT_EQ(DateOf(step3End), QDate(2031, 3, 11));
+    Click(Cell(t, 6, 8, 1, 2));  // the retrieve button takes the focus
+    EXPECT_EQ(DateOf(step3End), QDate(2031, 3, 12));
+    EXPECT_EQ(DateOf(end), QDate(2031, 3, 20));
+    EXPECT_EQ(DateOf(start), QDate(2031, 3, 10));
+    Click(shared::MainTabs.gadgets[4]);
+  }
+}
+
+// In the before and after chain a typed after-period start is held too, then raised to the
+// before period's end on leaving, dragging nothing it need not.
+TEST_F(StepControlsTest, AfterPeriodStartTypedBeforeTheBeforeEndIsRaisedOnLeaving) {
+  const AnalysisTool t = kToolBeforeAfter;
+  OpenStep(t, 2);
+  int beforeEnd = Cell(t, 7, 3, 1, 2), afterStart = Cell(t, 7, 2, 2, 2);
+  int afterEnd = Cell(t, 7, 3, 2, 2);
+  PickDate(afterEnd, 2031, 12, 31);
+  PickDate(afterStart, 2031, 6, 30);
+  PickDate(beforeEnd, 2031, 6, 20);
+  TypeDay(afterStart, "18");
+  EXPECT_EQ(DateOf(afterStart), QDate(2031, 6, 18));
+  EXPECT_EQ(DateOf(Cell(t, 6, 2, 2, 2)), QDate(2031, 6, 18));
+  Click(Cell(t, 7, 4, 2, 2));
+  for (int picker : {afterStart, Cell(t, 6, 2, 2, 2)})
+    EXPECT_EQ(DateOf(picker), QDate(2031, 6, 20));
+  EXPECT_EQ(DateOf(afterEnd), QDate(2031, 12, 31));
+  EXPECT_EQ(DateOf(beforeEnd), QDate(2031, 6, 20));
+}
+
+// ---- Occupational groups
+// -------------------------------------------------------------------------
+
+TEST_F(StepControlsTest, GroupSelectorKeepsEachGroupsFigures) {
+  const AnalysisTool t = kToolBeforeAfter;
+  OpenStep(t, 2);
+  int name = Cell(t, 7, 4, 2, 2);
+  TypeInto(name, "Welders");
+  TypeInto(Cell(t, 7, 5, 1, 2), "12");
+  TypeInto(Cell(t, 7, 5, 2, 2), "14");
+  TypeInto(Cell(t, 7, 8, 1, 2), "300");
+  StepGroup(t, true);
+  EXPECT_EQ(Text(Cell(t, 7, 4, 1, 3)), "2");
+  EXPECT_EQ(ui::ui_gadget_user_value(Cell(t, 7, 4, 1, 2)), 2);
+  EXPECT_EQ(ui::ui_focused_gadget(), name);
+  EXPECT_EQ(Text(name), "");
+  EXPECT_EQ(shared::BeforeAfterGroupTable[1][0][0], "Welders");
+  EXPECT_EQ(shared::BeforeAfterGroupTable[1][1][1], "14");
+  TypeInto(name, "Painters");
+  StepGroup(t, false);
+  EXPECT_EQ(Text(name), "Welders");
+  EXPECT_EQ(Text(Cell(t, 7, 5, 1, 2)), "12");
+  EXPECT_EQ(Text(Cell(t, 7, 5, 2, 2)), "14");
+  EXPECT_EQ(Text(Cell(t, 7, 8, 1, 2)), "300");
+  EXPECT_EQ(shared::BeforeAfterGroupTable[2][0][0], "Painters");
+  // The selector stops at 1.
+  StepGroup(t, false);
+  EXPECT_EQ(Text(Cell(t, 7, 4, 1, 3)), "1");
+  EXPECT_EQ(Text(name), "Welders");
+}
+
+TEST_F(StepControlsTest, GroupSelectorStopsAtTen) {
+  const AnalysisTool t = kToolConcurrentGroups;
+  OpenStep(t, 2);
+  for (int i = 0; i < 12; ++i) StepGroup(t, true);
+  EXPECT_EQ(Text(Cell(t, 7, 4, 1, 3)), "10");
+  EXPECT_EQ(ui::ui_gadget_user_value(Cell(t, 7, 4, 1, 2)), 10);
+}
+
+// ---- Mirrored inputs
+// -----------------------------------------------------------------------------
+
+TEST_F(StepControlsTest, WageRatesFollowIntoTheSecondColumn) {
+  struct Case {
+    AnalysisTool tool;
+    int row;
+    bool mirrored;
+  } cases[] = {{kToolBeforeAfter, 7, true},           {kToolBeforeAfter, 5, false},
+               {kToolConcurrentGroups, 9, true},      {kToolConcurrentGroups, 8, false},
+               {kToolPotentialIntervention, 5, true}, {kToolPotentialIntervention, 8, true}};
+  AnalysisTool open = analysis::AnalysisTool(0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.tool) + " row " + std::to_string(c.row));
+    if (c.tool != open) {
+      Click(shared::MainTabs.gadgets[4]);
+      OpenStep(c.tool, 2);
+      open = c.tool;
+    }
+    int second = Cell(c.tool, 7, c.row, 2, 2);
+    std::string before = Text(second);
+    driver::Type(Cell(c.tool, 7, c.row, 1, 2), "27.5");
+    EXPECT_EQ(Text(second), c.mirrored ? "27.5" : before);
+    driver::PressKey(Cell(c.tool, 7, c.row, 1, 2), Qt::Key_Tab);
+  }
+}
+
+// ---- Experience rating
+// ----------------------------------------------------------------------------
+
+TEST_F(StepControlsTest, ExperienceRatingShowsTheChosenProgrammesPanel) {
+  for (AnalysisTool t : {kToolBeforeAfter, kToolPotentialIntervention}) {
+    SCOPED_TRACE(t);
+    OpenStep(t, 7);
+    const int* panels = analysis::ExperienceRatingPanels[t];
+    int combo = Cell(t, 2, 3, 1, 2);
+    EXPECT_TRUE(Visible(panels[0]));
+    EXPECT_FALSE(Visible(panels[1]));
+    Choose(combo, 1);
+    EXPECT_FALSE(Visible(panels[0]));
+    EXPECT_TRUE(Visible(panels[1]));
+    if (t == kToolPotentialIntervention) {
+      EXPECT_EQ(ui::ui_gadget_y(panels[2]), shared::GetGadgetBottomEdge(panels[1]));
+    }
+    Choose(combo, 2);  // "None" leaves the panel shown
+    EXPECT_TRUE(Visible(panels[1]));
+    Choose(combo, 0);
+    EXPECT_TRUE(Visible(panels[0]));
+    EXPECT_FALSE(Visible(panels[1]));
+    if (t == kToolPotentialIntervention) {
+      EXPECT_EQ(ui::ui_gadget_y(panels[2]), shared::GetGadgetBottomEdge(panels[0]));
+    }
+    Click(shared::MainTabs.gadgets[4]);
+  }
+}
+
+// ---- Retrieval and the note panel
+// -------------------------------------------------------------------
+
+TEST_F(StepControlsTest, RetrieveButtonShowsTheStatusWithoutMarkingTheRecord) {
+  const AnalysisTool t = kToolConcurrentGroups;
+  OpenStep(t, 3);
+  int status = Cell(t, 6, 8, 1, 1);
+  EXPECT_FALSE(Visible(status));
+  Click(Cell(t, 6, 8, 1, 2));
+  EXPECT_TRUE(Visible(status));
+  EXPECT_EQ(Text(status), "- No incidents found matching criteria -");
+  EXPECT_EQ(shared::ModifiedFlags[t], 0);
+}
+
+TEST_F(StepControlsTest, DismissUnlocksStepThreeAndUpdateRetrievesAndMarks) {
+  const AnalysisTool t = kToolBeforeAfter;
+  OpenStep(t, 3);
+  const int* widgets = shared::RetrievalWidgets[t - 1];
+  // As a loaded analysis shows it.
+  auto showNote = [&] {
+    ui::ui_set_gadget_hidden(widgets[1], 0);
+    ui::ui_set_gadget_disabled(widgets[0], 1);
+    shared::ModifiedFlags[t] = 0;
+  };
+  showNote();
+  Click(widgets[3]);
+  EXPECT_FALSE(Visible(widgets[1]));
+  EXPECT_FALSE(ui::ui_gadget_disabled(widgets[0]));
+  EXPECT_EQ(shared::ModifiedFlags[t], 0);
+  EXPECT_FALSE(Visible(Cell(t, 6, 8, 1, 1)));
+
+  showNote();
+  Click(widgets[2]);
+  EXPECT_FALSE(Visible(widgets[1]));
+  EXPECT_FALSE(ui::ui_gadget_disabled(widgets[0]));
+  EXPECT_EQ(Text(Cell(t, 6, 8, 1, 1)), "* INCIDENT DATA UPDATED *");
+  EXPECT_EQ(shared::ModifiedFlags[t], 1);
+}
+
+TEST_F(StepControlsTest, UpdateScrollsBothAreasOfThePotentialInterventionStepThree) {
+  const AnalysisTool t = kToolPotentialIntervention;
+  OpenStep(t, 3);
+  const int* widgets = shared::RetrievalWidgets[t - 1];
+  ui::ui_set_gadget_hidden(widgets[1], 0);
+  ui::ui_set_gadget_disabled(widgets[0], 1);
+  Click(widgets[2]);
+  auto scrollY = [](int g) { return ui::ui_gadget_attribute(g, ui::kAttrScrollY); };
+  int bar = analysis::PotentialInterventionSplitScroll;
+  int limit = analysis::PotentialInterventionSplitLimit;
+  int p = scrollY(bar);
+  EXPECT_EQ(p, shared::ScaleY(1180));
+  EXPECT_EQ(scrollY(analysis::PotentialInterventionUpperArea), std::min(p, limit));
+  EXPECT_EQ(scrollY(analysis::PotentialInterventionLowerArea), std::max(0, p - limit));
+}
+
+}  // namespace
