@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "app/modified_prompt.h"
 #include "incident/incident.h"
+#include "incident/incident_cells.h"
 #include "records/datafile.h"
 #include "records/record_store.h"
 #include "shared/globals.h"
@@ -155,7 +156,7 @@ void GadgetPreRules(int source, int subtype) {
   if (source == shared::FieldAwaitingClick && subtype == ui::kSubLostFocus)
     shared::FieldAwaitingClick = 0;
   int kind = ToolStepOnScreen();
-  bool incidentNumber = source == shared::IncidentGadgets[0][2][2] && source != 0;
+  bool incidentNumber = source == incident::Gadget(incident::kRecordNumber) && source != 0;
   // A field the program's own focus walk passes over (the sink, or a field on the way to a
   // page's first control) was not left by the person: recalculating there would hide the notes
   // a load or a retrieval has just shown.

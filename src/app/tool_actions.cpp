@@ -11,6 +11,7 @@
 #include "app/step_controls.h"
 #include "app/tab_rows.h"
 #include "incident/incident.h"
+#include "incident/incident_cells.h"
 #include "records/record_store.h"
 #include "shared/gadget_routines.h"
 #include "shared/globals.h"
@@ -163,8 +164,8 @@ bool DispatchStepButtons(const ToolStart& tool, int gadget) {
 // The incident's category lists recalculate at once, so that a "Describe:" field appears as
 // soon as a catch-all entry is chosen.
 bool DispatchIncidentCategory(int gadget, int subtype) {
-  for (int row : {8, 9, 5, 10, 13}) {
-    if (gadget == shared::IncidentGadgets[0][row][2]) {
+  for (const incident::CategoryRow& category : incident::kCategoryRows) {
+    if (gadget == incident::Gadget(category.list)) {
       if (subtype == ui::kSubComboChange) incident::RecalculateIncidentRecord();
       return true;
     }

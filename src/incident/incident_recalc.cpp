@@ -3,8 +3,10 @@
 // of times brings the whole form into the same consistent state.
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "incident/incident.h"
+#include "incident/incident_cells.h"
 #include "incident/incident_tables.h"
 #include "shared/field_behaviours.h"
 #include "shared/globals.h"
@@ -15,22 +17,18 @@ namespace incident {
 
 namespace {
 
-int Cell(int page, int row, int part) {
-  return IncidentGadgets[page][row][part];
-}
-
-std::string Text(int page, int row, int part) {
-  return ui::ui_gadget_text(Cell(page, row, part));
+std::string Text(IncidentCell cell) {
+  return ui::ui_gadget_text(Gadget(cell));
 }
 
 // The number at the start of the text, no separators understood.
-double Plain(int page, int row, int part) {
-  return shared::ParseNumberText(Text(page, row, part));
+double Plain(IncidentCell cell) {
+  return shared::ParseNumberText(Text(cell));
 }
 
 // The text without "," rounded to cents.
-double Field(int page, int row, int part) {
-  return shared::ReadNumberField(Cell(page, row, part), 2);
+double Field(IncidentCell cell) {
+  return shared::ReadNumberField(Gadget(cell), 2);
 }
 
 std::string A2(double value) {
@@ -45,77 +43,90 @@ std::string D0(double value) {
 void Write(int gadget, const std::string& text) {
   if (ui::ui_gadget_text(gadget) != text) ui::ui_set_gadget_text(gadget, text);
 }
-void Write(int page, int row, int part, const std::string& text) {
-  Write(Cell(page, row, part), text);
+void Write(IncidentCell cell, const std::string& text) {
+  Write(Gadget(cell), text);
+}
+
+double TotalPercentage(const WagePortions& portions) {
+  double total = 0;
+  for (IncidentCell portion : EachPortion(portions)) total += Plain(portion);
+  return total;
 }
 
 void Step6Figures() {
-  Write(5, 14, 4, A2(Plain(5, 14, 2) * Plain(5, 14, 3)));
-  Write(5, 21, 4, A2(Plain(5, 21, 2) * Plain(5, 21, 3)));
-  double absence = 0, modified = 0;
-  for (int row = 15; row <= 19; ++row) absence += Plain(5, row, 3);
-  for (int row = 22; row <= 26; ++row) modified += Plain(5, row, 3);
-  Write(5, 20, 3, A2(absence));
-  Write(5, 27, 3, A2(modified));
-  double lost = Field(5, 21, 4) * (Field(5, 22, 3) - Field(5, 28, 3)) * 0.01;
-  Write(5, 6, 3, A2(lost));
-  Write(7, 21, 4, A2(lost));
+  for (const TimeRateRow& wage : {kAbsenceTimeAndWage, kModifiedWorkTimeAndWage})
+    Write(wage.cost, A2(Plain(wage.hours) * Plain(wage.rate)));
+  Write(kAbsencePortions.total, A2(TotalPercentage(kAbsencePortions)));
+  Write(kModifiedWorkPortions.total, A2(TotalPercentage(kModifiedWorkPortions)));
+  double lost = Field(kModifiedWorkTimeAndWage.cost) *
+                (Field(kModifiedWorkPortions.byWorkplace) - Field(kModifiedWorkOutputValue)) * 0.01;
+  Write(kModifiedWorkLostProductivity, A2(lost));
+  Write(kDirectLostProductivity, A2(lost));
 }
 
 // Sub-totals of Steps 2 to 6 and the running grand total they all show.
 void StepTotals() {
   double total = 0;
-  for (int page = 1; page <= 5; ++page) {
+  for (const CostStep& step : kCostSteps) {
     double sum = 0;
-    for (int row = 2; row <= 11; ++row) {
-      bool hasCost = Cell(page, row, 4) != 0;
-      if (hasCost && Cell(page, row, 3) != 0)
-        Write(page, row, 4, A2(Plain(page, row, 2) * Plain(page, row, 3)));
-      if (hasCost) sum += Field(page, row, 4);
+    for (int row = kFirstCostRow; row <= kLastCostRow; ++row) {
+      TimeRateRow cells = TimeRate(step.page, row);
+      bool hasCost = Gadget(cells.cost) != 0;
+      if (hasCost && Gadget(cells.rate) != 0)
+        Write(cells.cost, A2(Plain(cells.hours) * Plain(cells.rate)));
+      if (hasCost) sum += Field(cells.cost);
     }
-    Write(page, 12, 4, A2(sum));
-    Write(7, page + 1, 4, A2(sum));
+    Write(step.subTotal, A2(sum));
+    Write(step.summary, A2(sum));
     total += sum;
   }
   total = shared::RoundToDecimals(total, 2);
-  Write(7, 7, 4, A2(total));
-  for (int page = 1; page <= 5; ++page) Write(page, 13, 4, A2(total));
+  Write(kTotalIndirectCost, A2(total));
+  for (const CostStep& step : kCostSteps) Write(step.runningTotal, A2(total));
 }
 
 void MarginCaptions() {
-  double margin = Plain(6, 2, 4);
-  Write(7, 13, 3, shared::FormatCompactNumber(Text(6, 2, 4)) + "%");
-  Write(7, 13, 4, shared::FormatCompactNumber(shared::FixedText(margin + 1, 10)) + "%");
-  Write(7, 13, 2, shared::FormatCompactNumber(shared::FixedText(margin - 1, 10)) + "%");
+  double margin = Plain(kProfitMargin);
+  Write(kRecoveryMargins.own, shared::FormatCompactNumber(Text(kProfitMargin)) + "%");
+  Write(kRecoveryMargins.higher,
+        shared::FormatCompactNumber(shared::FixedText(margin + 1, 10)) + "%");
+  Write(kRecoveryMargins.lower,
+        shared::FormatCompactNumber(shared::FixedText(margin - 1, 10)) + "%");
 }
 
 // Gross sales at margin - 1, margin and margin + 1. A margin of exactly 1 leaves the first
 // column without a divisor; it shows the same "$0" as a margin that is not positive.
 void GrossSales(double margin) {
-  double total = Field(7, 11, 4);
+  double total = Field(kTotalDirectAndIndirectCost);
+  const MarginColumns& sales = kGrossSalesRequired;
   if (margin > 0) {
-    Write(7, 14, 3, D0(total / (margin * 0.01)));
-    Write(7, 14, 4, D0(total / ((margin + 1) * 0.01)));
+    Write(sales.own, D0(total / (margin * 0.01)));
+    Write(sales.higher, D0(total / ((margin + 1) * 0.01)));
     double lower = (margin - 1) * 0.01;
-    Write(7, 14, 2, lower != 0 ? D0(total / lower) : "$0");
+    Write(sales.lower, lower != 0 ? D0(total / lower) : "$0");
   } else {
-    for (int part : {2, 3, 4}) ui::ui_set_gadget_text(Cell(7, 14, part), "$0");
+    for (IncidentCell cell : {sales.lower, sales.own, sales.higher})
+      ui::ui_set_gadget_text(Gadget(cell), "$0");
   }
 }
 
 // Days of sales that the gross sales shown (in whole dollars) stand for.
 void WorkingDays(double salesPerDay) {
-  for (int part : {3, 2, 4}) {
+  const MarginColumns& sales = kGrossSalesRequired;
+  const MarginColumns& days = kWorkingDaysRequired;
+  const std::pair<IncidentCell, IncidentCell> columns[] = {
+      {sales.own, days.own}, {sales.lower, days.lower}, {sales.higher, days.higher}};
+  for (const auto& [salesCell, daysCell] : columns) {
     if (salesPerDay <= 0) {
-      Write(7, 15, part, "0 Days");
+      Write(daysCell, "0 Days");
       continue;
     }
-    std::string shown = Text(7, 14, part);
+    std::string shown = Text(salesCell);
     std::string digits;
     for (size_t i = 1; i < shown.size(); ++i)
       if (shown[i] != ',') digits += shown[i];
     double dollars = shared::RoundToDecimals(shared::ParseNumberText(digits), 0);
-    Write(7, 15, part,
+    Write(daysCell,
           shared::InsertThousandsSeparators(shared::FixedText(dollars / salesPerDay, 2) + " Days"));
   }
 }
@@ -123,32 +134,32 @@ void WorkingDays(double salesPerDay) {
 // The indirect cost in hours of the worker's time, in full-time equivalents and against the
 // absence wages; each divisor is tested before it is used.
 void WageMeasures(double hoursPerYear) {
-  double rate = Field(5, 14, 3);
-  double indirect = Field(7, 7, 4);
+  double rate = Field(kAbsenceTimeAndWage.rate);
+  double indirect = Field(kTotalIndirectCost);
   double hours = 0;
   if (rate > 0) {
     hours = shared::RoundToDecimals(indirect / rate, 2);
-    Write(7, 18, 4, A2(hours));
+    Write(kProductiveHours, A2(hours));
   } else {
-    Write(7, 18, 4, "0.00");
+    Write(kProductiveHours, "0.00");
   }
   if (hoursPerYear > 0)
-    Write(7, 19, 4, A2(shared::RoundToDecimals(hours / hoursPerYear * 100, 2)));
+    Write(kFullTimeEquivalents, A2(shared::RoundToDecimals(hours / hoursPerYear * 100, 2)));
   else
-    Write(7, 19, 4, "0.00");
-  double wages = Field(5, 14, 4);
+    Write(kFullTimeEquivalents, "0.00");
+  double wages = Field(kAbsenceTimeAndWage.cost);
   if (wages > 0)
-    Write(7, 20, 4, A2(shared::RoundToDecimals(indirect / wages, 2)));
+    Write(kProportionOfWages, A2(shared::RoundToDecimals(indirect / wages, 2)));
   else
-    Write(7, 20, 4, "0.00");
+    Write(kProportionOfWages, "0.00");
 }
 
 void Title() {
   int year = 0, month = 0, day = 0;
-  ui::ui_date_picker_date(Cell(0, 4, 2), &year, &month, &day);
+  ui::ui_date_picker_date(Gadget(kIncidentDate), &year, &month, &day);
   std::string date =
       shared::LookUpMonthName(month) + " " + std::to_string(day) + ", " + std::to_string(year);
-  std::string uid = Text(0, 0, 0);
+  std::string uid = Text(kUidHolder);
   std::string title = uid == WorkedIncidentMarker ? "Example Incident: " + ExampleIncidentTitle
                                                   : "Incident " + uid + ": " + date;
   Write(shared::PageTitleLabel, title);
@@ -159,10 +170,10 @@ bool IsCatchAll(const std::string& text) {
 }
 
 void DescribeFields() {
-  for (int row : {5, 8, 9, 10, 13}) {
-    int hide = IsCatchAll(Text(0, row, 2)) ? 0 : 1;
-    ui::ui_set_gadget_hidden(Cell(0, row, 3), hide);
-    ui::ui_set_gadget_hidden(Cell(0, row, 4), hide);
+  for (const CategoryRow& category : kCategoryRows) {
+    int hide = IsCatchAll(Text(category.list)) ? 0 : 1;
+    ui::ui_set_gadget_hidden(Gadget(category.describeCaption), hide);
+    ui::ui_set_gadget_hidden(Gadget(category.describe), hide);
   }
 }
 
@@ -171,18 +182,22 @@ void DescribeFields() {
 void RecalculateIncidentRecord() {
   Step6Figures();
   StepTotals();
-  double margin = Field(6, 2, 4), salesPerDay = Field(6, 3, 4), hoursPerYear = Field(6, 4, 4);
+  double margin = Field(kProfitMargin), salesPerDay = Field(kSalesPerDay),
+         hoursPerYear = Field(kHoursPerYear);
   MarginCaptions();
-  double wages = Field(5, 14, 4) * Field(5, 15, 3) * 0.01;
-  Write(7, 9, 4, A2(wages));
-  Write(5, 3, 3, A2(wages));
-  Write(5, 4, 3, A2(Field(5, 21, 4) * Field(5, 22, 3) * 0.01));
-  Write(7, 11, 4, A2(Field(7, 7, 4) + Field(7, 9, 4) + Field(7, 21, 4)));
+  double wages = Field(kAbsenceTimeAndWage.cost) * Field(kAbsencePortions.byWorkplace) * 0.01;
+  Write(kDirectAbsentWorkerWages, A2(wages));
+  Write(kAbsentWorkerWagesPaid, A2(wages));
+  Write(kModifiedWorkPaid,
+        A2(Field(kModifiedWorkTimeAndWage.cost) * Field(kModifiedWorkPortions.byWorkplace) * 0.01));
+  Write(kTotalDirectAndIndirectCost,
+        A2(Field(kTotalIndirectCost) + Field(kDirectAbsentWorkerWages) +
+           Field(kDirectLostProductivity)));
   GrossSales(margin);
   WorkingDays(salesPerDay);
   WageMeasures(hoursPerYear);
   Title();
-  ui::ui_set_gadget_hidden(Cell(0, 2, 3), 1);
+  ui::ui_set_gadget_hidden(Gadget(kLoadedCaption), 1);
   DescribeFields();
   int focused = ui::ui_focused_gadget();
   if (focused > 0) shared::ScrollGadgetIntoView(focused);

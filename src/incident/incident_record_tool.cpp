@@ -1,6 +1,7 @@
 // The incident's descriptor for the record store: how an incident lies in its table.
 #include "app/notices.h"
 #include "incident/incident.h"
+#include "incident/incident_cells.h"
 #include "records/record_format.h"
 #include "shared/globals.h"
 
@@ -13,33 +14,33 @@ using records::NamedColumn;
 using records::NamedSource;
 using records::RecordTool;
 
-constexpr Cell At(int page, int row, int part) {
-  return Cell{page, row, 0, part};
+constexpr Cell At(IncidentCell cell) {
+  return Cell{cell.page, cell.row, 0, cell.part};
 }
 
 // Written beside the field columns for the readers that do not know the incident form: the
 // incident retrieval of the analyses, the incident list and the department and occupation lists.
 const NamedColumn kIncidentColumns[] = {
-    {"altrefnumberfield", At(0, 3, 2), NamedSource::Text},
-    {"totalcostfield", At(7, 11, 4), NamedSource::TextWithoutCommas},
-    {"departmentfield", At(0, 14, 2), NamedSource::Text},
-    {"occupationfield", At(0, 12, 2), NamedSource::Text},
-    {"incidenttypefield", At(0, 5, 2), NamedSource::ComboCode},
-    {"injurynaturefield", At(0, 8, 2), NamedSource::ComboCode},
-    {"bodypartfield", At(0, 10, 2), NamedSource::ComboCode},
-    {"incidentcausefield", At(0, 9, 2), NamedSource::ComboCode},
-    {"claimcostfield", At(5, 29, 3), NamedSource::TextWithoutCommas},
-    {"rategroupfield", At(5, 30, 3), NamedSource::TextWithoutCommas},
-    {"absencetimefield", At(5, 14, 2), NamedSource::Text},
-    {"absenceratefield", At(5, 14, 3), NamedSource::Text},
-    {"absenceshorttermfield", At(5, 17, 3), NamedSource::Text},
-    {"absencelongtermfield", At(5, 18, 3), NamedSource::Text},
-    {"modifiedtimefield", At(5, 21, 2), NamedSource::Text},
-    {"modifiedratefield", At(5, 21, 3), NamedSource::Text},
-    {"modifiedshorttermfield", At(5, 24, 3), NamedSource::Text},
-    {"modifiedlongtermfield", At(5, 25, 3), NamedSource::Text},
-    {"categoryofworkerfield", At(0, 13, 2), NamedSource::ComboCode},
-    {"datefield", At(0, 4, 2), NamedSource::IncidentDate},
+    {"altrefnumberfield", At(kAlternateReference), NamedSource::Text},
+    {"totalcostfield", At(kTotalDirectAndIndirectCost), NamedSource::TextWithoutCommas},
+    {"departmentfield", At(kDepartment), NamedSource::Text},
+    {"occupationfield", At(kOccupation), NamedSource::Text},
+    {"incidenttypefield", At(kIncidentType.list), NamedSource::ComboCode},
+    {"injurynaturefield", At(kInjuryNature.list), NamedSource::ComboCode},
+    {"bodypartfield", At(kBodyPart.list), NamedSource::ComboCode},
+    {"incidentcausefield", At(kIncidentCause.list), NamedSource::ComboCode},
+    {"claimcostfield", At(kClaimCost), NamedSource::TextWithoutCommas},
+    {"rategroupfield", At(kRateGroup), NamedSource::TextWithoutCommas},
+    {"absencetimefield", At(kAbsenceTimeAndWage.hours), NamedSource::Text},
+    {"absenceratefield", At(kAbsenceTimeAndWage.rate), NamedSource::Text},
+    {"absenceshorttermfield", At(kAbsencePortions.byShortTermInsurance), NamedSource::Text},
+    {"absencelongtermfield", At(kAbsencePortions.byLongTermInsurance), NamedSource::Text},
+    {"modifiedtimefield", At(kModifiedWorkTimeAndWage.hours), NamedSource::Text},
+    {"modifiedratefield", At(kModifiedWorkTimeAndWage.rate), NamedSource::Text},
+    {"modifiedshorttermfield", At(kModifiedWorkPortions.byShortTermInsurance), NamedSource::Text},
+    {"modifiedlongtermfield", At(kModifiedWorkPortions.byLongTermInsurance), NamedSource::Text},
+    {"categoryofworkerfield", At(kWorkerCategory.list), NamedSource::ComboCode},
+    {"datefield", At(kIncidentDate), NamedSource::IncidentDate},
 };
 
 RecordTool MakeIncidentTool() {
@@ -50,9 +51,11 @@ RecordTool MakeIncidentTool() {
   tool.lastRow = 30;
   tool.lastColumn = 0;
   tool.firstPart = 0;
-  tool.uidHolder = At(0, 0, 0);
-  tool.numberField = At(0, 2, 2);
-  tool.loadedCaption = At(0, 2, 3);
+  tool.uidHolder = At(kUidHolder);
+  tool.numberField = At(kRecordNumber);
+  tool.loadedCaption = At(kLoadedCaption);
+  tool.incidentFields = {At(kProfitMargin), At(kSalesPerDay), At(kHoursPerYear),
+                         At(kDepartment),   At(kOccupation),  At(kModifiedWorkOutputValue)};
   tool.newText = "NEW INCIDENT";
   tool.exampleText = "EXAMPLE INCIDENT";
   tool.noun = "incident";

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "incident/incident_cells.h"
 #include "shared/gadget_routines.h"
 #include "shared/globals.h"
 #include "shared/paragraph_printer.h"
@@ -24,7 +25,6 @@ namespace incident {
 
 namespace {
 
-using shared::IncidentGadgets;
 using shared::PrintWrappedParagraph;
 
 // ---- Looks ------------------------------------------------------------------------------------
@@ -55,8 +55,8 @@ int Scaled(double size) {
 
 // The text the form shows in a cell. The gadget layer breaks lines with line feeds where the
 // report's paragraphs expect carriage returns, which print as blanks.
-std::string Cell(int page, int row, int part) {
-  std::string text = ui::ui_gadget_text(IncidentGadgets[page][row][part]);
+std::string Cell(IncidentCell cell) {
+  std::string text = ui::ui_gadget_text(Gadget(cell));
   for (char& c : text)
     if (c == '\n') c = '\r';
   return text;
@@ -166,15 +166,16 @@ int BlockBarOver(const Rule& line, double lines) {
 }
 
 // A grey band under a sub-total line, with its caption and amount.
-int SubTotalBand(int page, int bandTop, int amountAnchor, const std::string& amountSuffix) {
+int SubTotalBand(const CostStep& step, int bandTop, int amountAnchor,
+                 const std::string& amountSuffix) {
   // A sub-total line that falls past the page test goes to the next page with its band.
   int lineY = shared::PrintCursorY;
   Down(0);
   if (shared::PrintCursorY != lineY) bandTop = shared::PrintCursorY;
   ui::draw_rect_colored(0, bandTop, PageWidth, Scaled(30), kTotalBand);
   ui::draw_set_back_color(kTotalBand);
-  int endLine = Print(Cell(page, 12, 3) + ":", 0, Anchor(55), PageWidth);
-  shared::PrintValueInColumn(shared::ReportAmount(Cell(page, 12, 4)), Anchor(55), amountAnchor, 4,
+  int endLine = Print(Cell(step.subTotalCaption) + ":", 0, Anchor(55), PageWidth);
+  shared::PrintValueInColumn(shared::ReportAmount(Cell(step.subTotal)), Anchor(55), amountAnchor, 4,
                              PageWidth, amountSuffix);
   ui::draw_set_back_color(kWhite);
   return endLine;
@@ -197,10 +198,12 @@ void PrintHeader() {
   Print(ui::ui_gadget_text(shared::PageTitleLabel), 2);
 }
 
-// Rows of Step 1 in the order of the form: incident number, alternate number, date, type,
-// nature, body part, cause, description, employee number, department, category, occupation,
-// bargaining unit.
-const int kDescriptionRows[] = {2, 3, 4, 5, 8, 10, 9, 6, 7, 14, 13, 12, 15};
+// The fields of Step 1 in the order of the form.
+const IncidentCell kDescriptionFields[] = {
+    kRecordNumber,      kAlternateReference, kIncidentDate,        kIncidentType.list,
+    kInjuryNature.list, kBodyPart.list,      kIncidentCause.list,  kIncidentDescription,
+    kEmployeeNumber,    kDepartment,         kWorkerCategory.list, kOccupation,
+    kBargainingUnit};
 
 void PrintContinuedDescription() {
   ContinuedHeading("INCIDENT DESCRIPTION", 2);
@@ -212,11 +215,11 @@ void PrintDescriptionSection() {
   shared::ContinuedHeadScope scope;
   Heading("INCIDENT DESCRIPTION", 2);
   shared::SetContinuedHead(PrintContinuedDescription);
-  for (int row : kDescriptionRows) {
-    std::string label = Cell(0, row, 1);
+  for (IncidentCell field : kDescriptionFields) {
+    std::string label = Cell(LabelOf(field));
     auto printRow = [&] {
       EndAt(label + ":", label + ":", Anchor(35));
-      Print(Cell(0, row, 2), row == 15 ? 4 : 1, Anchor(40));
+      Print(Cell(field), field == kBargainingUnit ? 4 : 1, Anchor(40));
     };
     KeepTogether(printRow, {}, [&] {
       shared::SetContinuedHead([&] {
@@ -233,93 +236,94 @@ void PrintDescriptionSection() {
 // ---- The four time-and-rate sections ----------------------------------------------------------
 enum class CostForm { Time, SubRow, PairEnd, Caption, Amount, OtherCosts };
 
+// A line of a cost section; `label` is the label of its question row (a pair's end has none).
 struct CostLine {
   CostForm form;
-  int row;
+  IncidentCell label;
 };
 
 struct CostSection {
   const char* heading;
-  int page;
+  CostStep step;
   std::vector<CostLine> lines;
 };
 
 const CostSection kCostSections[] = {
     {"IMMEDIATE COSTS",
-     1,
-     {{CostForm::Time, 2},
-      {CostForm::Time, 3},
-      {CostForm::Time, 4},
-      {CostForm::Caption, 5},
-      {CostForm::SubRow, 6},
-      {CostForm::SubRow, 7},
-      {CostForm::PairEnd, 0},
-      {CostForm::Amount, 8},
-      {CostForm::Amount, 9},
-      {CostForm::OtherCosts, 10}}},
+     kImmediateCosts,
+     {{CostForm::Time, kFirstAidTime.label},
+      {CostForm::Time, kTransportationTime.label},
+      {CostForm::Time, kMakeAreaSafeTime.label},
+      {CostForm::Caption, kNonProductiveTimeCaption},
+      {CostForm::SubRow, kNonProductiveWorkers.label},
+      {CostForm::SubRow, kNonProductiveSupervisors.label},
+      {CostForm::PairEnd, {}},
+      {CostForm::Amount, LabelOf(kFirstAidSupplies)},
+      {CostForm::Amount, LabelOf(kAmbulanceOrTaxi)},
+      {CostForm::OtherCosts, kOtherImmediateCosts.label}}},
     {"INVESTIGATION COSTS",
-     2,
-     {{CostForm::Time, 2},
-      {CostForm::Time, 4},
-      {CostForm::Time, 5},
-      {CostForm::Caption, 7},
-      {CostForm::SubRow, 8},
-      {CostForm::SubRow, 9},
-      {CostForm::PairEnd, 0},
-      {CostForm::OtherCosts, 10}}},
+     kInvestigationCosts,
+     {{CostForm::Time, kInvestigationTime.label},
+      {CostForm::Time, kWorkplacePaperworkTime.label},
+      {CostForm::Time, kOtherOrganizationsPaperworkTime.label},
+      {CostForm::Caption, kMeetingsCaption},
+      {CostForm::SubRow, kMeetingWorkers.label},
+      {CostForm::SubRow, kMeetingSupervisors.label},
+      {CostForm::PairEnd, {}},
+      {CostForm::OtherCosts, kOtherInvestigationCosts.label}}},
     {"DAMAGE COSTS",
-     3,
-     {{CostForm::Time, 2},
-      {CostForm::Time, 3},
-      {CostForm::Time, 4},
-      {CostForm::Time, 5},
-      {CostForm::Amount, 6},
-      {CostForm::Amount, 7},
-      {CostForm::Amount, 8},
-      {CostForm::Time, 9},
-      {CostForm::OtherCosts, 10}}},
+     kDamageCosts,
+     {{CostForm::Time, kAssessDamageTime.label},
+      {CostForm::Time, kRepairTime.label},
+      {CostForm::Time, kCoordinateRepairTime.label},
+      {CostForm::Time, kCleanUpTime.label},
+      {CostForm::Amount, LabelOf(kOutsideContractors)},
+      {CostForm::Amount, LabelOf(kDisposalCosts)},
+      {CostForm::Amount, LabelOf(kReplacementMaterials)},
+      {CostForm::Time, kRepairNonProductiveTime.label},
+      {CostForm::OtherCosts, kOtherDamageCosts.label}}},
     {"OVERTIME & WORKER REPLACEMENT COSTS",
-     4,
-     {{CostForm::Time, 2},
-      {CostForm::Time, 3},
-      {CostForm::Time, 4},
-      {CostForm::Time, 5},
-      {CostForm::Time, 6},
-      {CostForm::Amount, 7},
-      {CostForm::OtherCosts, 10}}},
+     kReplacementCosts,
+     {{CostForm::Time, kOvertimeHours.label},
+      {CostForm::Time, kHireReplacementTime.label},
+      {CostForm::Time, kTrainerTime.label},
+      {CostForm::Time, kTraineeTime.label},
+      {CostForm::Time, kWagePremium.label},
+      {CostForm::Amount, LabelOf(kReplacementSearchCosts)},
+      {CostForm::OtherCosts, kOtherReplacementCosts.label}}},
 };
 
 // Both return the x where the row's first value starts.
-int PrintTimeValues(int page, int row) {
-  std::string hours = Cell(page, row, 2), rate = Cell(page, row, 3);
+int PrintTimeValues(IncidentCell label) {
+  std::string hours = Cell(PartOf(label, kHoursPart)), rate = Cell(PartOf(label, kRatePart));
   int x = ValueAt(hours, kLabelFloor, 55, shared::ReportUnit(hours, " hrs"));
   ValueAt(shared::ReportAmount(rate), 55, 72, shared::ReportUnit(rate, " /hr"));
-  ValueAt(shared::ReportAmount(Cell(page, row, 4)), 72, 95);
+  ValueAt(shared::ReportAmount(Cell(PartOf(label, kCostPart))), 72, 95);
   return x;
 }
 
-int PrintAmount(int page, int row) {
-  return ValueAt(shared::ReportAmount(Cell(page, row, 4)), kLabelFloor, 95);
+int PrintAmount(IncidentCell cost) {
+  return ValueAt(shared::ReportAmount(Cell(cost)), kLabelFloor, 95);
 }
 
 // The label of an other-costs row, with its description in brackets when there is one.
-std::string OtherCostsLabel(int page, int row) {
-  std::string description = Cell(page, row, 2);
-  if (description.find_first_not_of(' ') == std::string::npos) return Cell(page, row, 1);
-  return Cell(page, row, 1) + " (" + description + ")";
+std::string OtherCostsLabel(const OtherCostRow& row) {
+  std::string description = Cell(row.description);
+  if (description.find_first_not_of(' ') == std::string::npos) return Cell(row.label);
+  return Cell(row.label) + " (" + description + ")";
 }
 
 // Prints one line of a cost section; returns the y of its hairline for the other-costs row.
-int PrintCostLine(int page, const CostLine& line) {
-  std::string label = Cell(page, line.row, 1);
+int PrintCostLine(const CostLine& line) {
+  std::string label = Cell(line.label);
   switch (line.form) {
     case CostForm::Time:
-      Print(label, 0, 10, LabelLimit(PrintTimeValues(page, line.row)));
+      Print(label, 0, 10, LabelLimit(PrintTimeValues(line.label)));
       Down(1.5, 10, PageWidth);
       Hairline(0.75, 0);
       break;
     case CostForm::SubRow: {
-      int right = LabelLimit(PrintTimeValues(page, line.row));
+      int right = LabelLimit(PrintTimeValues(line.label));
       // A label wider than its space starts at the page's edge and wraps there.
       Print(label, 0, std::max(0, right - ui::draw_measure_text_width(label)), right);
       Down(1.5, 10, PageWidth);
@@ -332,13 +336,14 @@ int PrintCostLine(int page, const CostLine& line) {
       Print(label + ":", 1.5, 10, Anchor(40));
       break;
     case CostForm::Amount:
-      Print(label, 0, 0, LabelLimit(PrintAmount(page, line.row)));
+      Print(label, 0, 0, LabelLimit(PrintAmount(PartOf(line.label, kCostPart))));
       Down(1.5, 10, PageWidth);
       Hairline(0.75, 0);
       break;
     case CostForm::OtherCosts: {
-      int x = PrintAmount(page, line.row);
-      Print(OtherCostsLabel(page, line.row), 0, 0, LabelLimit(x));
+      const IncidentCell& at = line.label;
+      int x = PrintAmount(PartOf(at, kCostPart));
+      Print(OtherCostsLabel(OtherCost(at.page, at.row)), 0, 0, LabelLimit(x));
       Down(1.5, 10, PageWidth);
       return Hairline(0.35, 0);
     }
@@ -378,9 +383,9 @@ int PrintCostSection(const CostSection& section) {
     KeepTogether([&] {
       if (lead) lead();
       for (size_t i = first; i < end; ++i) {
-        int hairline = PrintCostLine(section.page, lines[i]);
+        int hairline = PrintCostLine(lines[i]);
         if (lines[i].form == CostForm::OtherCosts)
-          endLine = SubTotalBand(section.page, hairline, Anchor(95), "");
+          endLine = SubTotalBand(section.step, hairline, Anchor(95), "");
       }
     });
     lead = nullptr;
@@ -390,8 +395,6 @@ int PrintCostSection(const CostSection& section) {
 }
 
 // ---- The absence, modified work and disability management grid --------------------------------
-constexpr int kAbsencePage = 5;
-
 struct GridValue {
   const char* prefix;
   int part;
@@ -402,55 +405,67 @@ struct GridValue {
 
 enum class GridLabel { Plain, Portion, Total, OtherCosts };
 
+// A row of the grid; `question` is the label of its question row.
 struct GridRow {
-  int row;
+  IncidentCell question;
   std::vector<GridValue> values;
   GridLabel label;
   std::vector<int> gridAnchors;
 };
 
-const std::vector<GridValue> kTimeRateValues = {
-    {"", 2, " hrs ", 54, true}, {"$", 3, " /hr ", 67, true}, {"$", 4, " ", 80, true}};
-const std::vector<GridValue> kPercentValue = {{"", 3, "% ", 80, true}};
-const std::vector<GridValue> kWageValue = {{"$", 3, " ", 80, true}};
+const std::vector<GridValue> kTimeRateValues = {{"", kHoursPart, " hrs ", 54, true},
+                                                {"$", kRatePart, " /hr ", 67, true},
+                                                {"$", kCostPart, " ", 80, true}};
+// Portions, wages and the other one-value rows hold their value in the third part.
+constexpr int kValuePart = 3;
+const std::vector<GridValue> kPercentValue = {{"", kValuePart, "% ", 80, true}};
+const std::vector<GridValue> kWageValue = {{"$", kValuePart, " ", 80, true}};
 const std::vector<int> kFourLines = {40, 54, 67, 80};
 const std::vector<int> kTwoLines = {67, 80};
 
-GridRow Portion(int row) {
-  return {row, kPercentValue, GridLabel::Portion, kTwoLines};
+GridRow Portion(IncidentCell portion) {
+  return {LabelOf(portion), kPercentValue, GridLabel::Portion, kTwoLines};
 }
 
 // Blocks of the grid: the claim, the absence, the modified work, the disability management.
 const std::vector<std::vector<GridRow>> kAbsenceBlocks = {
-    {{29, {{"$", 3, " ", 80, true}}, GridLabel::Plain, kTwoLines},
-     {30, {{"", 3, " ", 80, true}}, GridLabel::Plain, kTwoLines}},
-    {{14, kTimeRateValues, GridLabel::Plain, kFourLines},
-     Portion(15),
-     Portion(16),
-     Portion(17),
-     Portion(18),
-     Portion(19),
-     {20, kPercentValue, GridLabel::Total, kTwoLines},
-     {3, kWageValue, GridLabel::Plain, kTwoLines}},
-    {{21, kTimeRateValues, GridLabel::Plain, kFourLines},
-     Portion(22),
-     Portion(23),
-     Portion(24),
-     Portion(25),
-     Portion(26),
-     {27, kPercentValue, GridLabel::Total, kTwoLines},
-     {4, kWageValue, GridLabel::Plain, kTwoLines},
-     {28, kPercentValue, GridLabel::Plain, kTwoLines},
-     {6, {{"$", 3, " ", 97, true}}, GridLabel::Plain, kTwoLines}},
-    {{2,
-      {{"", 2, " hrs ", 54, true}, {"$", 3, " /hr ", 67, true}, {"$", 4, " ", 97, true}},
+    {{LabelOf(kClaimCost), {{"$", kValuePart, " ", 80, true}}, GridLabel::Plain, kTwoLines},
+     {LabelOf(kRateGroup), {{"", kValuePart, " ", 80, true}}, GridLabel::Plain, kTwoLines}},
+    {{kAbsenceTimeAndWage.label, kTimeRateValues, GridLabel::Plain, kFourLines},
+     Portion(kAbsencePortions.byWorkplace),
+     Portion(kAbsencePortions.byCompensation),
+     Portion(kAbsencePortions.byShortTermInsurance),
+     Portion(kAbsencePortions.byLongTermInsurance),
+     Portion(kAbsencePortions.unpaid),
+     {LabelOf(kAbsencePortions.total), kPercentValue, GridLabel::Total, kTwoLines},
+     {LabelOf(kAbsentWorkerWagesPaid), kWageValue, GridLabel::Plain, kTwoLines}},
+    {{kModifiedWorkTimeAndWage.label, kTimeRateValues, GridLabel::Plain, kFourLines},
+     Portion(kModifiedWorkPortions.byWorkplace),
+     Portion(kModifiedWorkPortions.byCompensation),
+     Portion(kModifiedWorkPortions.byShortTermInsurance),
+     Portion(kModifiedWorkPortions.byLongTermInsurance),
+     Portion(kModifiedWorkPortions.unpaid),
+     {LabelOf(kModifiedWorkPortions.total), kPercentValue, GridLabel::Total, kTwoLines},
+     {LabelOf(kModifiedWorkPaid), kWageValue, GridLabel::Plain, kTwoLines},
+     {LabelOf(kModifiedWorkOutputValue), kPercentValue, GridLabel::Plain, kTwoLines},
+     {LabelOf(kModifiedWorkLostProductivity),
+      {{"$", kValuePart, " ", 97, true}},
+      GridLabel::Plain,
+      kTwoLines}},
+    {{kDisabilityManagementTime.label,
+      {{"", kHoursPart, " hrs ", 54, true},
+       {"$", kRatePart, " /hr ", 67, true},
+       {"$", kCostPart, " ", 97, true}},
       GridLabel::Plain,
       kFourLines},
-     {5, {{"$", 4, " ", 97, false}}, GridLabel::OtherCosts, {80}}},
+     {kOtherDisabilityManagementCosts.label,
+      {{"$", kCostPart, " ", 97, false}},
+      GridLabel::OtherCosts,
+      {80}}},
 };
 
 void PrintGridLabel(const GridRow& row) {
-  std::string label = Cell(kAbsencePage, row.row, 1);
+  std::string label = Cell(row.question);
   switch (row.label) {
     case GridLabel::Plain:
       Print(label, 0, 0, Anchor(40));
@@ -462,7 +477,7 @@ void PrintGridLabel(const GridRow& row) {
       Print(label, 0, 0, Anchor(40), -1, 3);
       break;
     case GridLabel::OtherCosts:
-      Print(OtherCostsLabel(kAbsencePage, row.row), 0, 0, Anchor(40));
+      Print(OtherCostsLabel(OtherCost(row.question.page, row.question.row)), 0, 0, Anchor(40));
       break;
   }
 }
@@ -471,7 +486,7 @@ void PrintGridLabel(const GridRow& row) {
 Rule PrintGridRow(const GridRow& row, const Rule& above, bool last) {
   // Each value keeps between the grid's vertical line before its anchor and the anchor.
   for (const GridValue& value : row.values) {
-    std::string cell = Cell(kAbsencePage, row.row, value.part);
+    std::string cell = Cell(PartOf(row.question, value.part));
     std::string number = value.prefix[0] == '$' ? shared::ReportAmount(cell) : cell;
     // A unit stands only after a value; the blank that ends every value stays.
     std::string suffix = shared::ReportUnit(cell, value.suffix);
@@ -537,7 +552,8 @@ int PrintAbsenceSection() {
             above = RuleAt(BlockBar(above.y, 0.75));
             // The band covers the last bar; its texts stand on the line the bar left.
             if (lastBlock)
-              endLine = SubTotalBand(kAbsencePage, above.y - Scaled(2), Anchor(97), " ");
+              endLine =
+                  SubTotalBand(kDisabilityManagementCosts, above.y - Scaled(2), Anchor(97), " ");
           },
           [&] { above = from; });
       lead = nullptr;
@@ -547,8 +563,6 @@ int PrintAbsenceSection() {
 }
 
 // ---- Business performance and human resources measures ----------------------------------------
-constexpr int kMeasuresPage = 6;
-
 // The form asks "Enter your average ..."; the report names the measure itself.
 std::string MeasureName(const std::string& label) {
   std::vector<size_t> starts;
@@ -577,19 +591,17 @@ void PrintMeasuresSection() {
     Down(1.5, 0, PageWidth);
     Hairline(0);
     Down(0.75, 0);
-    std::string margin = Cell(kMeasuresPage, 2, 4), sales = Cell(kMeasuresPage, 3, 4);
-    std::string hours = Cell(kMeasuresPage, 4, 4);
+    std::string margin = Cell(kProfitMargin), sales = Cell(kSalesPerDay);
+    std::string hours = Cell(kHoursPerYear);
     PrintMeasureRow(margin + shared::ReportUnit(margin, "%"),
-                    MeasureName(Cell(kMeasuresPage, 2, 1)));
+                    MeasureName(Cell(LabelOf(kProfitMargin))));
     PrintMeasureRow(shared::ReportAmount(sales) + shared::ReportUnit(sales, " /day"),
-                    MeasureName(Cell(kMeasuresPage, 3, 1)));
-    PrintMeasureRow(hours + shared::ReportUnit(hours, " hours"), Cell(kMeasuresPage, 4, 1));
+                    MeasureName(Cell(LabelOf(kSalesPerDay))));
+    PrintMeasureRow(hours + shared::ReportUnit(hours, " hours"), Cell(LabelOf(kHoursPerYear)));
   });
 }
 
 // ---- Summary ----------------------------------------------------------------------------------
-constexpr int kSummaryPage = 7;
-
 // A shaded row is laid out once on white to learn its height, the band is filled over it, and
 // the row is drawn again on the band.
 void ShadedRow(int colour, int bandTop, const std::function<void()>& firstPass,
@@ -608,21 +620,21 @@ void ShadedRow(int colour, int bandTop, const std::function<void()>& firstPass,
 }
 
 // Returns the row's hairline.
-Rule PrintSummaryAmountRow(int row, const std::string& label) {
-  Print(label, 0, 10, LabelLimit(PrintAmount(kSummaryPage, row)));
+Rule PrintSummaryAmountRow(IncidentCell amount, const std::string& label) {
+  Print(label, 0, 10, LabelLimit(PrintAmount(amount)));
   Down(1.5, 10, PageWidth);
   Rule line = RuleAt(Hairline(0));
   Down(0.75);
   return line;
 }
 
-Rule PrintSummaryAmountRow(int row) {
-  return PrintSummaryAmountRow(row, shared::SingleAmpersands(Cell(kSummaryPage, row, 1)));
+Rule PrintSummaryAmountRow(IncidentCell amount) {
+  return PrintSummaryAmountRow(amount, shared::SingleAmpersands(Cell(LabelOf(amount))));
 }
 
-void PrintTotalRow(int row, const std::string& label, int bandTop) {
+void PrintTotalRow(IncidentCell amount, const std::string& label, int bandTop) {
   auto pass = [&](double lines) {
-    Print(label, 0, 10, LabelLimit(PrintAmount(kSummaryPage, row)));
+    Print(label, 0, 10, LabelLimit(PrintAmount(amount)));
     Down(lines, 0);
   };
   ShadedRow(
@@ -631,8 +643,8 @@ void PrintTotalRow(int row, const std::string& label, int bandTop) {
 
 // A caption band of the cost-recovery tables; returns the y the second pass reached before
 // its last move down.
-int PrintCaptionBand(int row, int bandTop, double secondPassDown) {
-  std::string caption = Cell(kSummaryPage, row, 1);
+int PrintCaptionBand(IncidentCell heading, int bandTop, double secondPassDown) {
+  std::string caption = Cell(heading);
   int reached = 0;
   ShadedRow(
       kCaptionBand, bandTop,
@@ -648,12 +660,12 @@ int PrintCaptionBand(int row, int bandTop, double secondPassDown) {
   return reached;
 }
 
-Rule PrintRecoveryRow(int row, const Rule& above) {
+Rule PrintRecoveryRow(const MarginColumns& row, const Rule& above) {
   // Each value keeps between the grid's vertical lines, the first after the labels' column.
-  const int edges[] = {40, 65, 80, 95};
-  for (int part = 2; part <= 4; ++part)
-    ValueAt(Cell(kSummaryPage, row, part) + " ", edges[part - 2], edges[part - 1]);
-  Print(Cell(kSummaryPage, row, 1), 0, 0, Anchor(40));
+  ValueAt(Cell(row.lower) + " ", 40, 65);
+  ValueAt(Cell(row.own) + " ", 65, 80);
+  ValueAt(Cell(row.higher) + " ", 80, 95);
+  Print(Cell(row.label), 0, 0, Anchor(40));
   Down(1.5, 10, PageWidth);
   int line = Hairline(0);
   GridLines({65, 80}, above, line);
@@ -672,7 +684,7 @@ void PrintSummarySection() {
     Down(0.5, 0, PageWidth);
     int top = Hairline(0);
     Down(0.75, 0);
-    std::string caption = Cell(kSummaryPage, 1, 1);
+    std::string caption = Cell(kSummaryHeading);
     ShadedRow(
         kCaptionBand, top,
         [&] {
@@ -683,19 +695,24 @@ void PrintSummarySection() {
           Print(caption, 0, 10, Anchor(40));
           Down(2.25, 0);
         });
-    line = PrintSummaryAmountRow(2);
+    line = PrintSummaryAmountRow(kSummaryImmediateCosts);
   });
-  for (int row = 3; row <= 5; ++row) KeepTogether([&] { line = PrintSummaryAmountRow(row); });
+  for (IncidentCell amount :
+       {kSummaryInvestigationCosts, kSummaryDamageCosts, kSummaryReplacementCosts})
+    KeepTogether([&] { line = PrintSummaryAmountRow(amount); });
   KeepTogether([&] {
-    line = PrintSummaryAmountRow(6);
-    PrintTotalRow(7, "Total Indirect Costs", BlockBar(line.y, 0.75));
+    line = PrintSummaryAmountRow(kSummaryDisabilityManagementCosts);
+    PrintTotalRow(kTotalIndirectCost, "Total Indirect Costs", BlockBar(line.y, 0.75));
   });
-  KeepTogether([&] { line = PrintSummaryAmountRow(9, Cell(kSummaryPage, 9, 1)); });
   KeepTogether([&] {
-    line = PrintSummaryAmountRow(21, Cell(kSummaryPage, 21, 1));
+    line = PrintSummaryAmountRow(kDirectAbsentWorkerWages, Cell(LabelOf(kDirectAbsentWorkerWages)));
+  });
+  KeepTogether([&] {
+    line = PrintSummaryAmountRow(kDirectLostProductivity, Cell(LabelOf(kDirectLostProductivity)));
     int bandTop = BlockBar(line.y, 0.75);
     auto grandTotal = [&](bool second) {
-      Print("Total Direct + Indirect Costs", 0, 10, LabelLimit(PrintAmount(kSummaryPage, 11)));
+      Print("Total Direct + Indirect Costs", 0, 10,
+            LabelLimit(PrintAmount(kTotalDirectAndIndirectCost)));
       Down(1.5, 10, PageWidth);
       line = RuleAt(Hairline(0));
       if (second) Down(0.75, 0);
@@ -705,19 +722,21 @@ void PrintSummarySection() {
   });
   Rule above = line;
   KeepTogether([&] {
-    Rule rule = RuleAt(PrintCaptionBand(12, BlockBarOver(above, 0.75), 1.5));
+    Rule rule = RuleAt(PrintCaptionBand(kRecoveryHeading, BlockBarOver(above, 0.75), 1.5));
     Down(0.75);
-    for (int row = 13; row <= 15; ++row) rule = PrintRecoveryRow(row, rule);
+    for (const MarginColumns& row : {kRecoveryMargins, kGrossSalesRequired, kWorkingDaysRequired})
+      rule = PrintRecoveryRow(row, rule);
     line = rule;
   });
   above = line;
   KeepTogether([&] {
-    PrintCaptionBand(16, BlockBarOver(above, 0.75), 2);
-    const char* suffixes[] = {" hrs ", " % ", " "};
-    for (int row = 18; row <= 20; ++row) {
-      std::string value = Cell(kSummaryPage, row, 4);
-      int x = ValueAt(value, kLabelFloor, 95, shared::ReportUnit(value, suffixes[row - 18]));
-      Print(Cell(kSummaryPage, row, 1), 0, 10, LabelLimit(x));
+    PrintCaptionBand(kWageCostsHeading, BlockBarOver(above, 0.75), 2);
+    const std::pair<IncidentCell, const char*> measures[] = {
+        {kProductiveHours, " hrs "}, {kFullTimeEquivalents, " % "}, {kProportionOfWages, " "}};
+    for (const auto& [measure, suffix] : measures) {
+      std::string value = Cell(measure);
+      int x = ValueAt(value, kLabelFloor, 95, shared::ReportUnit(value, suffix));
+      Print(Cell(LabelOf(measure)), 0, 10, LabelLimit(x));
       Down(1.5, 10, PageWidth);
       Hairline(0.75, 0);
     }

@@ -163,7 +163,7 @@ int StartNewAnalysisRecord(const NewAnalysis& tool) {
 // ---- Incident ---------------------------------------------------------------------------------
 
 // The profit margin, sales revenue and hours per year saved with the last incident.
-void CopyWorkplaceFigures() {
+void CopyWorkplaceFigures(const RecordTool& tool) {
   int db = RecordDatabase;
   std::string margin, sales, hours;
   bool prepared = ui::db_prepare_query(db, "select * from staticinfo;");
@@ -180,9 +180,10 @@ void CopyWorkplaceFigures() {
   else if (!prepared)
     shared::ShowUntitledMessage(ui::db_last_error(db));
   ui::db_finish_query(db);
-  ui::ui_set_gadget_text(shared::IncidentGadgets[6][2][4], margin);
-  ui::ui_set_gadget_text(shared::IncidentGadgets[6][3][4], sales);
-  ui::ui_set_gadget_text(shared::IncidentGadgets[6][4][4], hours);
+  const IncidentFields& figures = tool.incidentFields;
+  ui::ui_set_gadget_text(CellGadget(tool, figures.profitMargin), margin);
+  ui::ui_set_gadget_text(CellGadget(tool, figures.salesPerDay), sales);
+  ui::ui_set_gadget_text(CellGadget(tool, figures.hoursPerYear), hours);
 }
 
 void ClearNameCombo(int combo) {
@@ -199,13 +200,14 @@ int StartNewIncidentRecord() {
     for (int row = 2; row <= 30; ++row)
       for (int part = 2; part <= 4; ++part)
         ResetControl(cells[page][row][part], kNumericOnly, kIncidentDateMask);
-  ui::ui_set_gadget_text(cells[0][0][0], "");
-  ui::ui_set_gadget_text(cells[0][2][2], "NEW INCIDENT");
-  ClearNameCombo(cells[0][14][2]);
-  ClearNameCombo(cells[0][12][2]);
-  ui::ui_set_gadget_text(cells[5][28][3], "");
-  CopyWorkplaceFigures();
-  RecordToolOf(shared::RecordKindIncident).recalculate();
+  const RecordTool& tool = RecordToolOf(shared::RecordKindIncident);
+  ui::ui_set_gadget_text(CellGadget(tool, tool.uidHolder), "");
+  ui::ui_set_gadget_text(CellGadget(tool, tool.numberField), tool.newText);
+  ClearNameCombo(CellGadget(tool, tool.incidentFields.department));
+  ClearNameCombo(CellGadget(tool, tool.incidentFields.occupation));
+  ui::ui_set_gadget_text(CellGadget(tool, tool.incidentFields.blankOnNew), "");
+  CopyWorkplaceFigures(tool);
+  tool.recalculate();
   shared::ModifiedFlags[shared::RecordKindIncident] = 0;
   return 0;
 }

@@ -32,6 +32,15 @@ struct NamedColumn {
 
 using GroupTable = std::string[11][3][11];
 
+// The incident's own cells that the store handles beyond the walk: the workplace figures that
+// every save keeps and a new incident starts from, the name combo boxes whose new names join
+// their lists, and the one field a new incident leaves blank rather than "0".
+struct IncidentFields {
+  Cell profitMargin, salesPerDay, hoursPerYear;
+  Cell department, occupation;
+  Cell blankOnNew;
+};
+
 struct RecordTool {
   int kind = 0;
   const char* table = "";  // as written in the statements
@@ -50,6 +59,7 @@ struct RecordTool {
   const int* ratingPanels = nullptr;  // analyses: Step 7's panels (first, second, third below)
   int listNameLength = 0;             // analyses: characters of name and description listed
   int listDescriptionLength = 0;
+  IncidentFields incidentFields;  // the incident only
   void (*recalculate)() = nullptr;
   void (*notice)(const std::string& text, int width) = nullptr;
 };

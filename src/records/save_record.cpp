@@ -143,11 +143,10 @@ bool Commit(const RecordTool& tool, bool tell) {
 
 // Every incident save keeps the workplace figures that a new incident starts from.
 void StoreWorkplaceFigures(const RecordTool& tool) {
-  auto text = [&](int page, int row, int part) {
-    return ui::ui_gadget_text(CellGadget(tool, Cell{page, row, 0, part}));
-  };
+  auto text = [&](const Cell& cell) { return ui::ui_gadget_text(CellGadget(tool, cell)); };
+  const IncidentFields& figures = tool.incidentFields;
   RunStatement("update staticinfo set hoursperyear=?,salesrevenue=?,profitmargin=?;",
-               {text(6, 4, 4), text(6, 3, 4), text(6, 2, 4)});
+               {text(figures.hoursPerYear), text(figures.salesPerDay), text(figures.profitMargin)});
 }
 
 // The number the data file gave the inserted row (the row its tag marks) goes to the form. A
@@ -213,8 +212,8 @@ bool SaveRecord(int kind, int asNew) {
   if (insert) uid = ShowNewRecordNumber(tool, saved);
   if (saved) RefreshListedRecord(kind, uid);
   if (saved && tool.incident) {
-    AddNewName(CellGadget(tool, Cell{0, 12, 0, 2}), 7);
-    AddNewName(CellGadget(tool, Cell{0, 14, 0, 2}), 6);
+    AddNewName(CellGadget(tool, tool.incidentFields.occupation), 7);
+    AddNewName(CellGadget(tool, tool.incidentFields.department), 6);
   }
   tool.recalculate();
   // A record whose save failed is still unsaved: the next action that would replace it asks.
