@@ -26,6 +26,7 @@
 #include "app/tool_actions.h"
 #include "bench/bench.h"
 #include "incident/incident.h"
+#include "incident/incident_cells.h"
 #include "incident/incident_report.h"
 #include "records/record_format.h"
 #include "records/record_store.h"
@@ -174,12 +175,12 @@ double SaveNewFloor(Session& session) {
 
 double SaveCurrentNow(Session&) {
   EnsureIncidentTool();
-  int holder = shared::IncidentGadgets[0][0][0];
+  int holder = incident::Gadget(incident::kUidHolder);
   if (records::IntegerValue(ui::ui_gadget_text(holder)) <= 0) {
     PutWorkedIncidentOnScreen();
     records::SaveRecord(kIncident, 1);
   }
-  int description = shared::IncidentGadgets[0][6][2];
+  int description = incident::Gadget(incident::kIncidentDescription);
   ui::ui_set_gadget_text(description, ui::ui_gadget_text(description) + " Changed.");
   auto start = Clock::now();
   records::SaveRecord(kIncident, 0);
@@ -305,7 +306,7 @@ Measure RetrievalMeasure(const char* name, int kind, void (*periods)(int), int r
 constexpr int kMegabyte = 1000000;
 
 int DescriptionEditor() {
-  return shared::IncidentGadgets[0][6][2];
+  return incident::Gadget(incident::kIncidentDescription);
 }
 
 // The first stored incident's description is made `bytes` letters without a space; the time is
@@ -400,7 +401,7 @@ void PrepareIncidentStep(Session& session, bool allTools) {
 
 // The focus in the incident reference field of Step 1, from where a Tab is timed.
 QWidget* FocusReferenceField() {
-  ui::ui_set_focus(shared::IncidentGadgets[0][3][2]);
+  ui::ui_set_focus(incident::Gadget(incident::kAlternateReference));
   Settle();
   return QApplication::focusWidget();
 }

@@ -10,6 +10,7 @@
 #include "app/hover.h"
 #include "app/tool_actions.h"
 #include "incident/incident.h"
+#include "incident/incident_cells.h"
 #include "incident/incident_tables.h"
 #include "records/record_store.h"
 #include "shared/gadget_routines.h"
@@ -22,12 +23,12 @@ namespace {
 using driver::Click;
 using driver::Text;
 using driver::Visible;
-using shared::IncidentGadgets;
+using namespace incident;
 
 constexpr int kIncident = shared::RecordKindIncident;
 
-int Cell(int page, int row, int part) {
-  return IncidentGadgets[page][row][part];
+int Cell(IncidentCell cell) {
+  return Gadget(cell);
 }
 
 class IncidentFormTest : public testing::Test {
@@ -41,8 +42,8 @@ class IncidentFormTest : public testing::Test {
   // Step n through the middle tabs (Step 1 is tab 8).
   static void GoToStep(int step) { Click(shared::MiddleTabs.gadgets[9 - step]); }
   // Types into a field on the step shown and leaves it with Tab.
-  static void Enter(int page, int row, int part, const std::string& text) {
-    int field = Cell(page, row, part);
+  static void Enter(IncidentCell cell, const std::string& text) {
+    int field = Cell(cell);
     driver::Focus(field);
     ui::ui_set_edit_selection(field, 0, -1);
     for (char c : text) {
@@ -52,24 +53,24 @@ class IncidentFormTest : public testing::Test {
     driver::PressKey(field, Qt::Key_Tab);
   }
   // Writes inputs the way a loaded record would, then recalculates.
-  static void Put(int page, int row, int part, const std::string& text) {
-    ui::ui_set_gadget_text(Cell(page, row, part), text);
+  static void Put(IncidentCell cell, const std::string& text) {
+    ui::ui_set_gadget_text(Cell(cell), text);
   }
 };
 
 TEST_F(IncidentFormTest, TypingAFigureAndLeavingTheFieldRecalculatesAndMarksTheRecord) {
   GoToStep(2);
   EXPECT_EQ(shared::ModifiedFlags[kIncident], 0);
-  Enter(1, 2, 2, "2.5");
-  Enter(1, 2, 3, "12");
-  EXPECT_EQ(Text(Cell(1, 2, 4)), "30.00");
-  EXPECT_EQ(Text(Cell(1, 12, 4)), "30.00");
-  EXPECT_EQ(Text(Cell(1, 13, 4)), "30.00");
-  EXPECT_EQ(Text(Cell(7, 2, 4)), "30.00");
+  Enter(kFirstAidTime.hours, "2.5");
+  Enter(kFirstAidTime.rate, "12");
+  EXPECT_EQ(Text(Cell(kFirstAidTime.cost)), "30.00");
+  EXPECT_EQ(Text(Cell(kImmediateCosts.subTotal)), "30.00");
+  EXPECT_EQ(Text(Cell(kImmediateCosts.runningTotal)), "30.00");
+  EXPECT_EQ(Text(Cell(kSummaryImmediateCosts)), "30.00");
   EXPECT_EQ(shared::ModifiedFlags[kIncident], 1);
-  Enter(1, 8, 4, "1250");
-  EXPECT_EQ(Text(Cell(1, 12, 4)), "1,280.00");
-  EXPECT_EQ(Text(Cell(7, 11, 4)), "1,280.00");
+  Enter(kFirstAidSupplies, "1250");
+  EXPECT_EQ(Text(Cell(kImmediateCosts.subTotal)), "1,280.00");
+  EXPECT_EQ(Text(Cell(kTotalDirectAndIndirectCost)), "1,280.00");
 }
 
 TEST_F(IncidentFormTest, ProgramWritesLeaveTheRecordUnmarked) {
@@ -80,44 +81,50 @@ TEST_F(IncidentFormTest, ProgramWritesLeaveTheRecordUnmarked) {
   EXPECT_EQ(shared::ModifiedFlags[kIncident], 0);
   Click(app::HomeTiles[kIncident][app::TileNew]);
   EXPECT_EQ(shared::ModifiedFlags[kIncident], 0);
-  EXPECT_EQ(Text(Cell(0, 2, 2)), "NEW INCIDENT");
-  EXPECT_EQ(Text(Cell(0, 0, 0)), "");
+  EXPECT_EQ(Text(Cell(kRecordNumber)), "NEW INCIDENT");
+  EXPECT_EQ(Text(Cell(kUidHolder)), "");
 }
 
 TEST_F(IncidentFormTest, AFormOfZerosShowsZerosAndEveryFallback) {
   GoToStep(7);
-  for (int row : {2, 3, 4}) Enter(6, row, 4, "0");
-  for (int row : {2, 3, 4, 5, 6, 7, 9, 11, 21, 18, 19, 20})
-    EXPECT_EQ(Text(Cell(7, row, 4)), "0.00") << row;
-  for (int page = 1; page <= 5; ++page) {
-    EXPECT_EQ(Text(Cell(page, 12, 4)), "0.00") << page;
-    EXPECT_EQ(Text(Cell(page, 13, 4)), "0.00") << page;
+  for (IncidentCell figure : {kProfitMargin, kSalesPerDay, kHoursPerYear}) Enter(figure, "0");
+  for (IncidentCell summary :
+       {kSummaryImmediateCosts, kSummaryInvestigationCosts, kSummaryDamageCosts,
+        kSummaryReplacementCosts, kSummaryDisabilityManagementCosts, kTotalIndirectCost,
+        kDirectAbsentWorkerWages, kTotalDirectAndIndirectCost, kDirectLostProductivity,
+        kProductiveHours, kFullTimeEquivalents, kProportionOfWages})
+    EXPECT_EQ(Text(Cell(summary)), "0.00") << summary.row;
+  for (const CostStep& step : kCostSteps) {
+    EXPECT_EQ(Text(Cell(step.subTotal)), "0.00") << step.page;
+    EXPECT_EQ(Text(Cell(step.runningTotal)), "0.00") << step.page;
   }
-  EXPECT_EQ(Text(Cell(5, 20, 3)), "0.00");
-  EXPECT_EQ(Text(Cell(5, 27, 3)), "0.00");
-  EXPECT_EQ(Text(Cell(7, 13, 2)), "-1%");
-  EXPECT_EQ(Text(Cell(7, 13, 3)), "0%");
-  EXPECT_EQ(Text(Cell(7, 13, 4)), "1%");
-  for (int part : {2, 3, 4}) {
-    EXPECT_EQ(Text(Cell(7, 14, part)), "$0");
-    EXPECT_EQ(Text(Cell(7, 15, part)), "0 Days");
-  }
+  EXPECT_EQ(Text(Cell(kAbsencePortions.total)), "0.00");
+  EXPECT_EQ(Text(Cell(kModifiedWorkPortions.total)), "0.00");
+  EXPECT_EQ(Text(Cell(kRecoveryMargins.lower)), "-1%");
+  EXPECT_EQ(Text(Cell(kRecoveryMargins.own)), "0%");
+  EXPECT_EQ(Text(Cell(kRecoveryMargins.higher)), "1%");
+  for (IncidentCell sales :
+       {kGrossSalesRequired.lower, kGrossSalesRequired.own, kGrossSalesRequired.higher})
+    EXPECT_EQ(Text(Cell(sales)), "$0");
+  for (IncidentCell days :
+       {kWorkingDaysRequired.lower, kWorkingDaysRequired.own, kWorkingDaysRequired.higher})
+    EXPECT_EQ(Text(Cell(days)), "0 Days");
 }
 
 TEST_F(IncidentFormTest, AHalfPerCentMarginGivesANegativeLowerColumn) {
   GoToStep(2);
-  Enter(1, 8, 4, "120");
+  Enter(kFirstAidSupplies, "120");
   GoToStep(7);
-  Enter(6, 2, 4, "0.5");
-  Enter(6, 3, 4, "1000");
-  EXPECT_EQ(Text(Cell(7, 11, 4)), "120.00");
-  EXPECT_EQ(Text(Cell(7, 14, 3)), "$24,000");
-  EXPECT_EQ(Text(Cell(7, 14, 4)), "$8,000");
-  EXPECT_EQ(Text(Cell(7, 14, 2)), "$-24,000");
-  EXPECT_EQ(Text(Cell(7, 15, 3)), "24.00 Days");
-  EXPECT_EQ(Text(Cell(7, 15, 4)), "8.00 Days");
-  EXPECT_EQ(Text(Cell(7, 15, 2)), "-24.00 Days");
-  EXPECT_EQ(Text(Cell(7, 13, 2)), "-0.5%");
+  Enter(kProfitMargin, "0.5");
+  Enter(kSalesPerDay, "1000");
+  EXPECT_EQ(Text(Cell(kTotalDirectAndIndirectCost)), "120.00");
+  EXPECT_EQ(Text(Cell(kGrossSalesRequired.own)), "$24,000");
+  EXPECT_EQ(Text(Cell(kGrossSalesRequired.higher)), "$8,000");
+  EXPECT_EQ(Text(Cell(kGrossSalesRequired.lower)), "$-24,000");
+  EXPECT_EQ(Text(Cell(kWorkingDaysRequired.own)), "24.00 Days");
+  EXPECT_EQ(Text(Cell(kWorkingDaysRequired.higher)), "8.00 Days");
+  EXPECT_EQ(Text(Cell(kWorkingDaysRequired.lower)), "-24.00 Days");
+  EXPECT_EQ(Text(Cell(kRecoveryMargins.lower)), "-0.5%");
 }
 
 // A margin of exactly 1 per cent leaves the lower column without a divisor, and a zero wage rate,
@@ -125,22 +132,24 @@ TEST_F(IncidentFormTest, AHalfPerCentMarginGivesANegativeLowerColumn) {
 // its fallback, and nothing on the summary reads "inf" or "nan".
 TEST_F(IncidentFormTest, DivisorsOfZeroShowFallbacksNeverInfinity) {
   GoToStep(2);
-  Enter(1, 8, 4, "120");
+  Enter(kFirstAidSupplies, "120");
   GoToStep(6);
-  Enter(5, 14, 2, "10");  // hours absent, at a wage of 0
+  Enter(kAbsenceTimeAndWage.hours, "10");  // hours absent, at a wage of 0
   GoToStep(7);
-  Enter(6, 2, 4, "1");
-  Enter(6, 3, 4, "400");
-  Enter(6, 4, 4, "0");
-  EXPECT_EQ(Text(Cell(7, 14, 2)), "$0");
-  EXPECT_EQ(Text(Cell(7, 14, 3)), "$12,000");
-  EXPECT_EQ(Text(Cell(7, 14, 4)), "$6,000");
-  EXPECT_EQ(Text(Cell(7, 15, 2)), "0.00 Days");
-  EXPECT_EQ(Text(Cell(7, 15, 3)), "30.00 Days");
-  for (int row : {18, 19, 20}) EXPECT_EQ(Text(Cell(7, row, 4)), "0.00") << row;
+  Enter(kProfitMargin, "1");
+  Enter(kSalesPerDay, "400");
+  Enter(kHoursPerYear, "0");
+  EXPECT_EQ(Text(Cell(kGrossSalesRequired.lower)), "$0");
+  EXPECT_EQ(Text(Cell(kGrossSalesRequired.own)), "$12,000");
+  EXPECT_EQ(Text(Cell(kGrossSalesRequired.higher)), "$6,000");
+  EXPECT_EQ(Text(Cell(kWorkingDaysRequired.lower)), "0.00 Days");
+  EXPECT_EQ(Text(Cell(kWorkingDaysRequired.own)), "30.00 Days");
+  for (IncidentCell measure : {kProductiveHours, kFullTimeEquivalents, kProportionOfWages})
+    EXPECT_EQ(Text(Cell(measure)), "0.00") << measure.row;
+  // Nothing on the summary page shows an infinity or a not-a-number.
   for (int row = 1; row <= 30; ++row)
     for (int part = 1; part <= 4; ++part) {
-      std::string text = Text(Cell(7, row, part));
+      std::string text = Text(Cell({kSummaryHeading.page, row, part}));
       EXPECT_EQ(text.find("inf"), std::string::npos) << row << "," << part << ": " << text;
       EXPECT_EQ(text.find("nan"), std::string::npos) << row << "," << part << ": " << text;
     }
@@ -153,10 +162,10 @@ TEST_F(IncidentFormTest, CaptionsFollowTheMarginAsTyped) {
   };
   for (Case c : {Case{"8.1", "7.1%", "8.1%", "9.1%"}, Case{"5", "4%", "5%", "6%"},
                  Case{"2.25", "1.25%", "2.25%", "3.25%"}}) {
-    Enter(6, 2, 4, c.margin);
-    EXPECT_EQ(Text(Cell(7, 13, 2)), c.lower) << c.margin;
-    EXPECT_EQ(Text(Cell(7, 13, 3)), c.middle) << c.margin;
-    EXPECT_EQ(Text(Cell(7, 13, 4)), c.upper) << c.margin;
+    Enter(kProfitMargin, c.margin);
+    EXPECT_EQ(Text(Cell(kRecoveryMargins.lower)), c.lower) << c.margin;
+    EXPECT_EQ(Text(Cell(kRecoveryMargins.own)), c.middle) << c.margin;
+    EXPECT_EQ(Text(Cell(kRecoveryMargins.higher)), c.upper) << c.margin;
   }
 }
 
@@ -164,51 +173,51 @@ TEST_F(IncidentFormTest, Step6EdgeCases) {
   GoToStep(6);
   // No modified-work hours, an output share above the workplace's share: a zero cost times a
   // negative share.
-  Enter(5, 22, 3, "50");
-  Enter(5, 28, 3, "75");
-  EXPECT_EQ(Text(Cell(5, 6, 3)), "-0.00");
-  EXPECT_EQ(Text(Cell(7, 21, 4)), "-0.00");
+  Enter(kModifiedWorkPortions.byWorkplace, "50");
+  Enter(kModifiedWorkOutputValue, "75");
+  EXPECT_EQ(Text(Cell(kModifiedWorkLostProductivity)), "-0.00");
+  EXPECT_EQ(Text(Cell(kDirectLostProductivity)), "-0.00");
   // Payer shares that do not add up to 100 are shown as they are.
-  Enter(5, 15, 3, "60");
-  Enter(5, 16, 3, "30");
-  EXPECT_EQ(Text(Cell(5, 20, 3)), "90.00");
-  Enter(5, 17, 3, "30");
-  EXPECT_EQ(Text(Cell(5, 20, 3)), "120.00");
+  Enter(kAbsencePortions.byWorkplace, "60");
+  Enter(kAbsencePortions.byCompensation, "30");
+  EXPECT_EQ(Text(Cell(kAbsencePortions.total)), "90.00");
+  Enter(kAbsencePortions.byShortTermInsurance, "30");
+  EXPECT_EQ(Text(Cell(kAbsencePortions.total)), "120.00");
   // Every payer counts, the unpaid share included: each share is larger than all the smaller ones
   // together, so a payer left out or counted twice always changes the total.
   const char* const absence[] = {"1", "2", "4", "8", "16.5"};
   const char* const modified[] = {"32", "16", "8", "4", "2.25"};
   for (int i = 0; i < 5; ++i) {
-    Enter(5, 15 + i, 3, absence[i]);
-    Enter(5, 22 + i, 3, modified[i]);
+    Enter(EachPortion(kAbsencePortions)[i], absence[i]);
+    Enter(EachPortion(kModifiedWorkPortions)[i], modified[i]);
   }
-  EXPECT_EQ(Text(Cell(5, 20, 3)), "31.50");
-  EXPECT_EQ(Text(Cell(5, 27, 3)), "62.25");
+  EXPECT_EQ(Text(Cell(kAbsencePortions.total)), "31.50");
+  EXPECT_EQ(Text(Cell(kModifiedWorkPortions.total)), "62.25");
 }
 
 TEST_F(IncidentFormTest, TimesReadTheLeadingNumberWhileAmountsDropTheirCommas) {
   GoToStep(2);
-  Put(1, 2, 2, "1,250");
-  Put(1, 2, 3, "2");
-  Put(1, 9, 4, "1,250.00");
+  Put(kFirstAidTime.hours, "1,250");
+  Put(kFirstAidTime.rate, "2");
+  Put(kAmbulanceOrTaxi, "1,250.00");
   incident::RecalculateIncidentRecord();
-  EXPECT_EQ(Text(Cell(1, 2, 4)), "2.00");
-  EXPECT_EQ(Text(Cell(1, 12, 4)), "1,252.00");
+  EXPECT_EQ(Text(Cell(kFirstAidTime.cost)), "2.00");
+  EXPECT_EQ(Text(Cell(kImmediateCosts.subTotal)), "1,252.00");
 }
 
 TEST_F(IncidentFormTest, TheTitleNamesTheRecordAndItsDate) {
   GoToStep(1);
-  shared::SetDatePickerValue(Cell(0, 4, 2), 2009, 12, 12, 0, 0, 0);
+  shared::SetDatePickerValue(Cell(kIncidentDate), 2009, 12, 12, 0, 0, 0);
   incident::RecalculateIncidentRecord();
   EXPECT_EQ(Text(shared::PageTitleLabel), "Incident : December 12, 2009");
-  Put(0, 0, 0, "12");
+  Put(kUidHolder, "12");
   incident::RecalculateIncidentRecord();
   EXPECT_EQ(Text(shared::PageTitleLabel), "Incident 12: December 12, 2009");
 }
 
 TEST_F(IncidentFormTest, ChoosingOtherShowsTheDescribeFieldAndKeepsItsText) {
   GoToStep(1);
-  int list = Cell(0, 5, 2), describe = Cell(0, 5, 4);
+  int list = Cell(kIncidentType.list), describe = Cell(kIncidentType.describe);
   EXPECT_FALSE(Visible(describe));
   int other = -1;
   for (int i = 0; i < ui::ui_item_count(list); ++i)
@@ -218,7 +227,7 @@ TEST_F(IncidentFormTest, ChoosingOtherShowsTheDescribeFieldAndKeepsItsText) {
   for (int i = 0; i < other; ++i) driver::PressKey(list, Qt::Key_Down);
   ASSERT_EQ(Text(list), "other");
   EXPECT_TRUE(Visible(describe));
-  EXPECT_TRUE(Visible(Cell(0, 5, 3)));
+  EXPECT_TRUE(Visible(Cell(kIncidentType.describeCaption)));
   EXPECT_EQ(shared::ModifiedFlags[kIncident], 1);
   driver::Type(describe, "slip");
   driver::Focus(list);
@@ -280,27 +289,32 @@ TEST_F(IncidentFormTest, ThePopupsOfTheStartPageAndTheirTiles) {
 TEST_F(IncidentFormTest, RowsSitOnTheirNeighboursAndRecordOnlyTheirParts) {
   // The first Step 1 row starts one pixel above its scroll area; each row overlaps the one above
   // by a pixel.
-  int first = ui::ui_gadget_parent(Cell(0, 2, 1));
-  int second = ui::ui_gadget_parent(Cell(0, 3, 1));
+  int first = ui::ui_gadget_parent(Cell(LabelOf(kRecordNumber)));
+  int second = ui::ui_gadget_parent(Cell(LabelOf(kAlternateReference)));
   EXPECT_EQ(ui::ui_gadget_y(first), -1);
   EXPECT_EQ(ui::ui_gadget_y(second), ui::ui_gadget_y(first) + ui::ui_gadget_height(first) - 1);
   // Only the incident number row has the "* Successfully loaded *" mark.
-  EXPECT_EQ(Text(Cell(0, 2, 3)), "* Successfully loaded *");
-  EXPECT_EQ(Cell(0, 3, 3), 0);
-  EXPECT_EQ(Cell(0, 7, 3), 0);
+  EXPECT_EQ(Text(Cell(kLoadedCaption)), "* Successfully loaded *");
+  EXPECT_EQ(Cell(PartOf(kAlternateReference, 3)), 0);
+  EXPECT_EQ(Cell(PartOf(kEmployeeNumber, 3)), 0);
   // Rows that are never made address GadgetZero.
-  EXPECT_EQ(Cell(7, 17, 4), 0);
-  EXPECT_EQ(Cell(2, 3, 2), 0);
-  EXPECT_EQ(Cell(0, 1, 1), 0);
+  auto rowBelow = [](IncidentCell cell, int part) {
+    return IncidentCell{cell.page, cell.row + 1, part};
+  };
+  EXPECT_EQ(Cell(rowBelow(kWageCostsHeading, kCostPart)), 0);
+  EXPECT_EQ(Cell(rowBelow(kInvestigationTime.hours, kHoursPart)), 0);
+  EXPECT_EQ(Cell({0, kRecordNumber.row - 1, kLabelPart}), 0);
   // Step 8 starts with its captions before anything is entered elsewhere.
-  EXPECT_EQ(Text(Cell(7, 13, 1)), "Profit margin");
+  EXPECT_EQ(Text(Cell(kRecoveryMargins.label)), "Profit margin");
   // Numeric fields and plain fields.
-  EXPECT_EQ(ui::ui_gadget_color(Cell(1, 2, 2), ui::kColourBack), shared::NumericFieldColour);
-  EXPECT_NE(ui::ui_gadget_color(Cell(1, 10, 2), ui::kColourBack), shared::NumericFieldColour);
+  EXPECT_EQ(ui::ui_gadget_color(Cell(kFirstAidTime.hours), ui::kColourBack),
+            shared::NumericFieldColour);
+  EXPECT_NE(ui::ui_gadget_color(Cell(kOtherImmediateCosts.description), ui::kColourBack),
+            shared::NumericFieldColour);
   // A separator bar takes five units and no cell: the row after the first Step 6 bar starts at
   // its bottom edge.
-  int claim = ui::ui_gadget_parent(Cell(5, 30, 1));
-  int absence = ui::ui_gadget_parent(Cell(5, 14, 1));
+  int claim = ui::ui_gadget_parent(Cell(LabelOf(kRateGroup)));
+  int absence = ui::ui_gadget_parent(Cell(kAbsenceTimeAndWage.label));
   EXPECT_EQ(ui::ui_gadget_y(absence),
             ui::ui_gadget_y(claim) + ui::ui_gadget_height(claim) - 1 + shared::ScaleY(5) - 1);
   // Help icons follow the row's colour; a registered one is shown, an unregistered one hidden.
@@ -327,7 +341,7 @@ TEST_F(NewIncidentTest, ANewIncidentIsBlankAndTheNameListsHoldEarlierNames) {
   Run("insert into incidents (departmentfield, occupationfield) values ('stores', ''), "
       "('Assembly', 'welder'), ('assembly', 'welder'), ('Stores', 'Driver')");
   Click(shared::HomeSectionTiles[2]);
-  int departments = Cell(0, 14, 2), occupations = Cell(0, 12, 2);
+  int departments = Cell(kDepartment), occupations = Cell(kOccupation);
   ASSERT_EQ(ui::ui_item_count(departments), 4);
   EXPECT_EQ(ui::ui_item_text(departments, 0).substr(1), "ssembly");
   EXPECT_EQ(ui::ui_item_text(departments, 2).substr(1), "tores");
@@ -338,24 +352,25 @@ TEST_F(NewIncidentTest, ANewIncidentIsBlankAndTheNameListsHoldEarlierNames) {
   EXPECT_EQ(ui::ui_gadget_state(departments), -1);
   EXPECT_EQ(Text(departments), "");
   EXPECT_EQ(Text(occupations), "");
-  for (int row : {2, 3, 4}) EXPECT_EQ(Text(Cell(6, row, 4)), "") << row;
-  EXPECT_EQ(Text(Cell(5, 28, 3)), "");
-  EXPECT_EQ(Text(Cell(5, 15, 3)), "0");
-  EXPECT_EQ(Text(Cell(0, 3, 2)), "");
-  EXPECT_EQ(ui::ui_gadget_state(Cell(0, 5, 2)), 0);
-  EXPECT_EQ(Text(Cell(0, 2, 2)), "NEW INCIDENT");
+  for (IncidentCell figure : {kProfitMargin, kSalesPerDay, kHoursPerYear})
+    EXPECT_EQ(Text(Cell(figure)), "") << figure.row;
+  EXPECT_EQ(Text(Cell(kModifiedWorkOutputValue)), "");
+  EXPECT_EQ(Text(Cell(kAbsencePortions.byWorkplace)), "0");
+  EXPECT_EQ(Text(Cell(kAlternateReference)), "");
+  EXPECT_EQ(ui::ui_gadget_state(Cell(kIncidentType.list)), 0);
+  EXPECT_EQ(Text(Cell(kRecordNumber)), "NEW INCIDENT");
   int64_t today = ui::ui_now_seconds() / 86400 * 86400;
-  EXPECT_EQ(ui::ui_date_picker_seconds(Cell(0, 4, 2)), today);
+  EXPECT_EQ(ui::ui_date_picker_seconds(Cell(kIncidentDate)), today);
   EXPECT_EQ(shared::ModifiedFlags[kIncident], 0);
 }
 
 TEST_F(NewIncidentTest, TheWorkplaceFiguresOfTheLastSaveStartEveryNewIncident) {
   Run("update staticinfo set profitmargin = '4.5', salesrevenue = '9000', HoursPerYear = '1800'");
   Click(shared::HomeSectionTiles[2]);
-  EXPECT_EQ(Text(Cell(6, 2, 4)), "4.5");
-  EXPECT_EQ(Text(Cell(6, 3, 4)), "9000");
-  EXPECT_EQ(Text(Cell(6, 4, 4)), "1800");
-  EXPECT_EQ(Text(Cell(7, 13, 3)), "4.5%");
+  EXPECT_EQ(Text(Cell(kProfitMargin)), "4.5");
+  EXPECT_EQ(Text(Cell(kSalesPerDay)), "9000");
+  EXPECT_EQ(Text(Cell(kHoursPerYear)), "1800");
+  EXPECT_EQ(Text(Cell(kRecoveryMargins.own)), "4.5%");
 }
 
 }  // namespace

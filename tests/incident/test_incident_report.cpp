@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/tool_actions.h"
+#include "incident/incident_cells.h"
 #include "incident/incident_report.h"
 #include "shared/globals.h"
 #include "support/program_driver.h"
@@ -60,6 +61,18 @@ int Anchor(int width, int percent) {
   return static_cast<int>(std::nearbyint(width * percent / 100.0));
 }
 
+using namespace incident;
+
+// The texts of the stand-in form below: each value names its cell ("1.2.4") and each label its
+// row ("Label 1.2").
+std::string Shown(IncidentCell cell) {
+  return std::to_string(cell.page) + "." + std::to_string(cell.row) + "." +
+         std::to_string(cell.part);
+}
+std::string LabelShown(IncidentCell cell) {
+  return "Label " + std::to_string(cell.page) + "." + std::to_string(cell.row);
+}
+
 // A stand-in for the incident form: one label per cell the report reads, with texts that name
 // the cell, and the header's workplace name and title. The shell's globals are restored after.
 class SyntheticForm : public testing::Test {
@@ -73,10 +86,9 @@ class SyntheticForm : public testing::Test {
     shared::PageTitleLabel = Label("Example Incident: Test");
     for (int page = 0; page < 8; ++page)
       for (int row = 1; row <= 30; ++row) {
-        shared::IncidentGadgets[page][row][1] =
-            Label("Label " + std::to_string(page) + "." + std::to_string(row));
+        shared::IncidentGadgets[page][row][kLabelPart] = Label(LabelShown({page, row, kLabelPart}));
         for (int part = 2; part <= 4; ++part)
-          shared::IncidentGadgets[page][row][part] = Label(CellText(page, row, part));
+          shared::IncidentGadgets[page][row][part] = Label(Shown({page, row, part}));
       }
     ui::ui_script_message_answers({});
     ui::ui_clear_shown_messages();
@@ -88,14 +100,11 @@ class SyntheticForm : public testing::Test {
     shared::PageTitleLabel = savedTitle_;
     std::memcpy(shared::IncidentGadgets, savedGadgets_, sizeof savedGadgets_);
   }
-  static std::string CellText(int page, int row, int part) {
-    return std::to_string(page) + "." + std::to_string(row) + "." + std::to_string(part);
-  }
   static int Label(const std::string& text) {
     return ui::ui_create_label(-1, 0, 0, 10, 10, text, 0);
   }
-  static void SetText(int page, int row, int part, const std::string& text) {
-    ui::ui_set_gadget_text(shared::IncidentGadgets[page][row][part], text);
+  static void SetText(IncidentCell cell, const std::string& text) {
+    ui::ui_set_gadget_text(Gadget(cell), text);
   }
 
   int window_ = 0;
@@ -153,7 +162,7 @@ TEST_F(SyntheticForm, SizesGrowWithThePrinterResolution) {
     incident::PrintIncidentReport();
     std::vector<PrintedText> texts = PrintedTexts();
     int heading = Find(texts, "INCIDENT DESCRIPTION");
-    int grid = Find(texts, "5.14.2 hrs ");
+    int grid = Find(texts, Shown(kAbsenceTimeAndWage.hours) + " hrs ");
     ASSERT_GE(heading, 0);
     ASSERT_GE(grid, 0);
     EXPECT_EQ(texts[heading].fontPixels, c.textPixels);
@@ -175,21 +184,21 @@ TEST_F(SyntheticForm, SizesGrowWithThePrinterResolution) {
 
 TEST_F(SyntheticForm, ValuesEndAtTheirAnchorsAndLabelsWrapWithinFortyPercent) {
   const int width = 2400;
-  SetText(1, 2, 1,
+  SetText(kFirstAidTime.label,
           "Time to provide first aid, a label long enough to need several lines before it "
           "reaches the columns of values");
   ui::print_use_recorder(width, 3150, 300);
   incident::PrintIncidentReport();
   std::vector<PrintedText> texts = PrintedTexts();
-  int cost = Find(texts, "$1.2.4");
+  int cost = Find(texts, "$" + Shown(kFirstAidTime.cost));
   ASSERT_GE(cost, 0);
   EXPECT_EQ(texts[cost].x + texts[cost].width, Anchor(width, 95));
-  int hours = Find(texts, "1.2.2 hrs");
+  int hours = Find(texts, Shown(kFirstAidTime.hours) + " hrs");
   ASSERT_GE(hours, 0);
   EXPECT_GT(texts[hours].x + texts[hours].width, Anchor(width, 55));  // " hrs" runs past
   // The long label wraps below, within 40%; the values stay on its first line, and the next
   // row starts below the label's last line.
-  int label = cost + 1, nextRow = Find(texts, "1.3.2 hrs");
+  int label = cost + 1, nextRow = Find(texts, Shown(kTransportationTime.hours) + " hrs");
   ASSERT_GT(nextRow, label + 1);
   EXPECT_EQ(texts[label].y, texts[cost].y);
   for (int i = label; i < nextRow; ++i) {
@@ -201,7 +210,7 @@ TEST_F(SyntheticForm, ValuesEndAtTheirAnchorsAndLabelsWrapWithinFortyPercent) {
   }
   EXPECT_GT(texts[nextRow].y, texts[nextRow - 1].y);
   // Summary labels print single ampersands.
-  SetText(7, 5, 1, "Overtime && worker replacement costs");
+  SetText(LabelOf(kSummaryReplacementCosts), "Overtime && worker replacement costs");
   ui::print_use_recorder(width, 3150, 300);
   incident::PrintIncidentReport();
   EXPECT_GE(Find(PrintedTexts(), "Overtime & worker replacement costs"), 0);
@@ -222,7 +231,7 @@ TEST_F(SyntheticForm, SectionsBreakPagesWhereTheirSubTotalsFall) {
   EXPECT_EQ(texts[measures].page, 1);  // follows the absence sub-total four lines below
   EXPECT_EQ(texts[summary].page, 2);
   EXPECT_EQ(texts[summary].y, 10);
-  int subTotal = Find(texts, "$1.12.4");
+  int subTotal = Find(texts, "$" + Shown(kImmediateCosts.subTotal));
   int next = Find(texts, "INVESTIGATION COSTS");
   EXPECT_EQ(texts[next].page, 0);
   EXPECT_GT(texts[next].y, texts[subTotal].y + 3 * texts[subTotal].fontPixels);
@@ -244,8 +253,8 @@ TEST_F(SyntheticForm, GridLinesNeverCrossAPageBreak) {
   }
   EXPECT_GT(verticals, 40);
   std::vector<PrintedText> texts = PrintedTexts();
-  int first = Find(texts, "$5.29.3 ");
-  int last = Find(texts, "$5.5.4 ");
+  int first = Find(texts, "$" + Shown(kClaimCost) + " ");
+  int last = Find(texts, "$" + Shown(kOtherDisabilityManagementCosts.cost) + " ");
   ASSERT_GE(first, 0);
   ASSERT_GE(last, 0);
   EXPECT_GT(texts[last].page, texts[first].page);
@@ -256,8 +265,8 @@ TEST_F(SyntheticForm, GridLinesStayBetweenTheirRulesWhenALongLabelCrossesAPage) 
   // across pages wherever they start.
   std::string words;
   for (int i = 0; i < 400; ++i) words += "d" + std::to_string(i) + " ";
-  SetText(5, 5, 2, words);
-  SetText(7, 14, 1, words);
+  SetText(kOtherDisabilityManagementCosts.description, words);
+  SetText(kGrossSalesRequired.label, words);
   for (int height = 1100; height <= 1900; height += 160) {
     SCOPED_TRACE(height);
     ui::print_use_recorder(2400, height, 300);
@@ -333,7 +342,7 @@ TEST_F(SyntheticForm, TextOnAShadeAlwaysStandsOnItsBandWhereverThePagesBreak) {
 std::vector<report_pages::Section> IncidentSections() {
   const std::vector<std::string> columns = {"TIME", "RATE", "INDIRECT COST"};
   std::vector<report_pages::Section> sections = {
-      {"INCIDENT DESCRIPTION", {{}, {"Label 0.6 (continued):"}}}};
+      {"INCIDENT DESCRIPTION", {{}, {LabelShown(kIncidentDescription) + " (continued):"}}}};
   for (const char* heading : {"IMMEDIATE COSTS", "INVESTIGATION COSTS", "DAMAGE COSTS",
                               "OVERTIME & WORKER REPLACEMENT COSTS",
                               "ABSENCE, MODIFIED WORK AND DISABILITY MANAGEMENT COSTS"})
@@ -349,25 +358,36 @@ std::vector<report_pages::Section> IncidentSections() {
 // its sub-total, each total of the summary with the row above it and each cost-recovery table whole
 // under its band.
 TEST_F(SyntheticForm, PagesBreakBetweenBlocksNeverInsideThem) {
+  // An other-costs row prints its label with its description in brackets.
+  auto otherCosts = [](const OtherCostRow& row) {
+    return LabelShown(row.label) + " (" + Shown(row.description) + ")";
+  };
+  auto subTotal = [](const CostStep& step) { return Shown(step.subTotalCaption) + ":"; };
   const std::vector<std::vector<std::string>> kept = {
-      {"IMMEDIATE COSTS", "Label 1.2"},
-      {"Label 1.5:", "Label 1.6", "Label 1.7"},
-      {"Label 1.10 (1.10.2)", "1.12.3:", "$1.12.4"},
-      {"INVESTIGATION COSTS", "Label 2.2"},
-      {"Label 2.7:", "Label 2.8", "Label 2.9"},
-      {"Label 2.10 (2.10.2)", "2.12.3:"},
-      {"DAMAGE COSTS", "Label 3.2"},
-      {"Label 3.10 (3.10.2)", "3.12.3:"},
-      {"OVERTIME & WORKER REPLACEMENT COSTS", "Label 4.2"},
-      {"Label 4.10 (4.10.2)", "4.12.3:"},
-      {"ABSENCE, MODIFIED WORK AND DISABILITY MANAGEMENT COSTS", "Label 5.29"},
-      {"Label 5.5 (5.5.2)", "5.12.3:"},
-      {"BUSINESS PERFORMANCE AND HUMAN RESOURCES MEASURES", "6.4.4 hours", "Label 6.4"},
-      {"SUMMARY", "Label 7.1", "Label 7.2"},
-      {"Label 7.6", "Total Indirect Costs"},
-      {"Label 7.21", "Total Direct + Indirect Costs"},
-      {"Label 7.12", "Label 7.13", "Label 7.14", "Label 7.15"},
-      {"Label 7.16", "Label 7.18", "Label 7.19", "Label 7.20"},
+      {"IMMEDIATE COSTS", LabelShown(kFirstAidTime.label)},
+      {LabelShown(kNonProductiveTimeCaption) + ":", LabelShown(kNonProductiveWorkers.label),
+       LabelShown(kNonProductiveSupervisors.label)},
+      {otherCosts(kOtherImmediateCosts), subTotal(kImmediateCosts),
+       "$" + Shown(kImmediateCosts.subTotal)},
+      {"INVESTIGATION COSTS", LabelShown(kInvestigationTime.label)},
+      {LabelShown(kMeetingsCaption) + ":", LabelShown(kMeetingWorkers.label),
+       LabelShown(kMeetingSupervisors.label)},
+      {otherCosts(kOtherInvestigationCosts), subTotal(kInvestigationCosts)},
+      {"DAMAGE COSTS", LabelShown(kAssessDamageTime.label)},
+      {otherCosts(kOtherDamageCosts), subTotal(kDamageCosts)},
+      {"OVERTIME & WORKER REPLACEMENT COSTS", LabelShown(kOvertimeHours.label)},
+      {otherCosts(kOtherReplacementCosts), subTotal(kReplacementCosts)},
+      {"ABSENCE, MODIFIED WORK AND DISABILITY MANAGEMENT COSTS", LabelShown(kClaimCost)},
+      {otherCosts(kOtherDisabilityManagementCosts), subTotal(kDisabilityManagementCosts)},
+      {"BUSINESS PERFORMANCE AND HUMAN RESOURCES MEASURES", Shown(kHoursPerYear) + " hours",
+       LabelShown(kHoursPerYear)},
+      {"SUMMARY", LabelShown(kSummaryHeading), LabelShown(kSummaryImmediateCosts)},
+      {LabelShown(kSummaryDisabilityManagementCosts), "Total Indirect Costs"},
+      {LabelShown(kDirectLostProductivity), "Total Direct + Indirect Costs"},
+      {LabelShown(kRecoveryHeading), LabelShown(kRecoveryMargins.label),
+       LabelShown(kGrossSalesRequired.label), LabelShown(kWorkingDaysRequired.label)},
+      {LabelShown(kWageCostsHeading), LabelShown(kProductiveHours),
+       LabelShown(kFullTimeEquivalents), LabelShown(kProportionOfWages)},
   };
   int pagesMin = 99, pagesMax = 0;
   for (int height = 1100; height <= 3200; height += 43) {
@@ -391,7 +411,7 @@ TEST_F(SyntheticForm, PagesBreakBetweenBlocksNeverInsideThem) {
 TEST_F(SyntheticForm, ALongDescriptionAndTheSectionsAfterItSayWhatTheyContinue) {
   std::string words;
   while (words.size() < 10000) words += "The worker slipped on the wet floor by the dock. ";
-  SetText(0, 6, 2, words);
+  SetText(kIncidentDescription, words);
   for (int height : {3424, 3216, 2900, 2500, 2100}) {
     SCOPED_TRACE("page height " + std::to_string(height));
     ui::print_use_recorder(2400, height, 300);
@@ -401,7 +421,7 @@ TEST_F(SyntheticForm, ALongDescriptionAndTheSectionsAfterItSayWhatTheyContinue) 
     report_pages::ExpectEveryPageSaysWhatItContinues(pages, IncidentSections());
     ASSERT_GE(pages.size(), 3u);
     EXPECT_EQ(pages[1].texts[0], "INCIDENT DESCRIPTION (continued)");
-    EXPECT_EQ(pages[1].texts[1], "Label 0.6 (continued):");
+    EXPECT_EQ(pages[1].texts[1], LabelShown(kIncidentDescription) + " (continued):");
   }
 }
 
@@ -411,10 +431,9 @@ TEST_F(SyntheticForm, ALongDescriptionAndTheSectionsAfterItSayWhatTheyContinue) 
 TEST_F(SyntheticForm, VeryLargeValuesKeepToTheirColumns) {
   for (int page = 1; page < 8; ++page)
     for (int row = 1; row <= 30; ++row) {
-      SetText(page, row, 1,
-              "Label " + std::to_string(page) + "." + std::to_string(row) +
-                  " of a length to fill its column and wrap");
-      for (int part = 2; part <= 4; ++part) SetText(page, row, part, "999,999,999,999.99");
+      SetText({page, row, kLabelPart}, "Label " + std::to_string(page) + "." + std::to_string(row) +
+                                           " of a length to fill its column and wrap");
+      for (int part = 2; part <= 4; ++part) SetText({page, row, part}, "999,999,999,999.99");
     }
   ui::print_use_recorder(2400, 3150, 300);
   incident::PrintIncidentReport();
@@ -429,10 +448,9 @@ TEST_F(SyntheticForm, VeryLargeValuesKeepToTheirColumns) {
 TEST_F(SyntheticForm, ValuesTooWideForTheirRowPrintWholeAtFourFifthsBelowIt) {
   for (int page = 1; page < 8; ++page)
     for (int row = 1; row <= 30; ++row) {
-      SetText(page, row, 1,
-              "Label " + std::to_string(page) + "." + std::to_string(row) +
-                  " of a length to fill its column and wrap");
-      for (int part = 2; part <= 4; ++part) SetText(page, row, part, "1234567890123456789012");
+      SetText({page, row, kLabelPart}, "Label " + std::to_string(page) + "." + std::to_string(row) +
+                                           " of a length to fill its column and wrap");
+      for (int part = 2; part <= 4; ++part) SetText({page, row, part}, "1234567890123456789012");
     }
   for (int height : {3150, 3300}) {
     SCOPED_TRACE("page height " + std::to_string(height));
@@ -450,7 +468,7 @@ TEST_F(SyntheticForm, ValuesTooWideForTheirRowPrintWholeAtFourFifthsBelowIt) {
 }
 
 TEST_F(SyntheticForm, DescriptionParagraphsPrintAsOneParagraph) {
-  SetText(0, 6, 2, "Two\nparagraphs");
+  SetText(kIncidentDescription, "Two\nparagraphs");
   ui::print_use_recorder(2400, 3150, 300);
   incident::PrintIncidentReport();
   EXPECT_GE(Find(PrintedTexts(), "Two paragraphs"), 0);
@@ -466,19 +484,19 @@ TEST_F(SyntheticForm, ALongDescriptionContinuesOnTheNextPagesWithNothingLost) {
   words.pop_back();
   for (const std::string& description : {std::string(6000, 'w'), words}) {
     SCOPED_TRACE(description.substr(0, 10));
-    SetText(0, 6, 2, description);
+    SetText(kIncidentDescription, description);
     ui::print_use_recorder(2400, 3150, 300);
     incident::PrintIncidentReport();
     std::vector<PrintedText> texts = PrintedTexts();
     for (const PrintedText& text : texts) EXPECT_LE(text.y + text.height, 3150) << text.text;
-    int start = Find(texts, "Label 0.6:");
+    int start = Find(texts, LabelShown(kIncidentDescription) + ":");
     ASSERT_GE(start, 0);
     std::string printed;
     int i = start + 1;
     // Each next page repeats the section's heading and the label, marked "(continued)".
     auto continuedHead = [&](int at) {
       return texts[at].text == "INCIDENT DESCRIPTION (continued)" ||
-             texts[at].text == "Label 0.6 (continued):";
+             texts[at].text == LabelShown(kIncidentDescription) + " (continued):";
     };
     for (; i < static_cast<int>(texts.size()) && (texts[i].text[0] == 'w' || continuedHead(i));
          ++i) {
@@ -489,7 +507,7 @@ TEST_F(SyntheticForm, ALongDescriptionContinuesOnTheNextPagesWithNothingLost) {
     }
     EXPECT_EQ(printed, description + " ");
     EXPECT_GE(texts[i - 1].page, 2);  // more than two pages of it
-    EXPECT_EQ(texts[i].text, "Label 0.7:");
+    EXPECT_EQ(texts[i].text, LabelShown(kEmployeeNumber) + ":");
     EXPECT_EQ(texts[i].page, texts[i - 1].page);
     EXPECT_GT(texts[i].y, texts[i - 1].y);
   }
@@ -556,10 +574,10 @@ TEST_F(SyntheticForm, WritesAReadablePdfWhoseTextSizeDoesNotDependOnTheResolutio
     EXPECT_NE(text.find("Tarnwick Mills"), std::string::npos) << text;
     for (const char* title : kSectionTitles)
       EXPECT_NE(text.find(title), std::string::npos) << title;
-    EXPECT_NE(text.find("$7.11.4"), std::string::npos);
+    EXPECT_NE(text.find("$" + Shown(kTotalDirectAndIndirectCost)), std::string::npos);
     std::string bbox = PdfText(PdfPath(), true);
     textHeight[i] = WordHeight(bbox, "INCIDENT");
-    gridHeight[i] = WordHeight(bbox, "5.14.2");
+    gridHeight[i] = WordHeight(bbox, Shown(kAbsenceTimeAndWage.hours));
   }
   if (!getenv("KEEP_PDF")) std::filesystem::remove(PdfPath());
   // 12 and 10 points on paper at either resolution.
@@ -843,7 +861,7 @@ TEST_F(CashierReport, BreaksPagesWhereTheSubTotalsSendTheSections) {
 }
 
 TEST_F(CashierReport, ChangesNothingOnScreenAndCancelPrintsNothing) {
-  std::string total = driver::Text(shared::IncidentGadgets[7][11][4]);
+  std::string total = driver::Text(Gadget(kTotalDirectAndIndirectCost));
   EXPECT_EQ(total, "1,938.75");
   ui::print_use_recorder(kWidth, kHeight, kDpi);
   ui::print_script_dialog_answer(0);
@@ -853,7 +871,7 @@ TEST_F(CashierReport, ChangesNothingOnScreenAndCancelPrintsNothing) {
   ui::print_script_dialog_answer(1);
   ClickPrint();
   EXPECT_EQ(ui::print_document_name(), "Report");
-  EXPECT_EQ(driver::Text(shared::IncidentGadgets[7][11][4]), total);
+  EXPECT_EQ(driver::Text(Gadget(kTotalDirectAndIndirectCost)), total);
   EXPECT_EQ(shared::ModifiedFlags[shared::RecordKindIncident], 0);
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/tool_actions.h"
+#include "incident/incident_cells.h"
 #include "shared/globals.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
@@ -36,15 +37,16 @@ TEST_F(Step8UnitsTest, FiguresAndUnitsShareTheMiddleLineOfTheirBoxes) {
   driver::Click(app::HomeTiles[shared::RecordKindIncident][app::TileExample]);
   driver::ClickListRow(app::ExampleList[shared::RecordKindIncident], 0);
   driver::Click(shared::MiddleTabs.gadgets[9 - 8]);
-  for (int row : {18, 19}) {
-    const int value = shared::IncidentGadgets[7][row][4];
+  for (incident::IncidentCell measure :
+       {incident::kProductiveHours, incident::kFullTimeEquivalents}) {
+    const int value = incident::Gadget(measure);
     ASSERT_TRUE(driver::Visible(value));
     const int box = ui::ui_gadget_parent(value);
     const QImage image = static_cast<QWidget*>(ui::ui_gadget_handle(box))->grab().toImage();
     const int valueRight = ui::ui_gadget_x(value) + ui::ui_gadget_width(value);
     const QRect figure = Ink(image, ui::ui_gadget_x(value), valueRight);
     const QRect unit = Ink(image, valueRight, image.width() - 2);
-    ASSERT_TRUE(figure.isValid() && unit.isValid()) << row;
+    ASSERT_TRUE(figure.isValid() && unit.isValid()) << measure.row;
     const std::string text = driver::Text(value);
     // Digits and "hrs" or "%" have no descenders: on one baseline their ink ends on one line.
     EXPECT_LE(std::abs(figure.bottom() - unit.bottom()), 1) << text;
