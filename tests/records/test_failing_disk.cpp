@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/tool_actions.h"
+#include "incident/incident_cells.h"
 #include "shared/globals.h"
 #include "support/faulty_disk.h"
 #include "support/program_driver.h"
@@ -23,7 +24,7 @@ namespace {
 constexpr int kIncident = shared::RecordKindIncident;
 
 std::string ShownIncidentNumber() {
-  return driver::Text(shared::IncidentGadgets[0][0][0]);
+  return driver::Text(incident::Gadget(incident::kUidHolder));
 }
 
 class FailingDisk : public testing::Test {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/tool_actions.h"
+#include "incident/incident_cells.h"
 #include "incident/incident_tables.h"
 #include "records/record_format.h"
 #include "records/record_store.h"
@@ -23,13 +24,19 @@
 namespace {
 
 using forms::Value;
-using shared::IncidentGadgets;
+using namespace incident;
 
 const std::string kText = "Zo\u00eb's \u5de5\u5834 \u2019\"q\"";
 constexpr int kIncident = shared::RecordKindIncident;
 
-int Cell(int page, int row, int part) {
-  return IncidentGadgets[page][row][part];
+int Cell(IncidentCell cell) {
+  return Gadget(cell);
+}
+
+// The data file's column of a cell.
+std::string Column(IncidentCell cell) {
+  return records::FieldColumnName(records::RecordToolOf(kIncident),
+                                  {cell.page, cell.row, 0, cell.part});
 }
 
 QAbstractItemView* View(int list) {
@@ -59,7 +66,7 @@ std::map<std::string, std::string> FormCells() {
       for (int part = 0; part <= 10; ++part) {
         std::string value;
         records::Cell cell{page, row, 0, part};
-        if (records::EncodeGadgetValue(tool, Cell(page, row, part), &value))
+        if (records::EncodeGadgetValue(tool, Cell({page, row, part}), &value))
           cells[records::FieldColumnName(tool, cell)] = value;
       }
   return cells;
@@ -105,10 +112,10 @@ TEST_F(IncidentRecords, AWorkedIncidentSavedAndLoadedIntoAFreshProgram) {
   ASSERT_EQ(driver::Text(shared::PageTitleLabel),
             "Example Incident: Cashier traumatized by armed robber");
   std::map<std::string, std::string> before = FormCells();
-  std::string total = driver::Text(Cell(7, 11, 4));
+  std::string total = driver::Text(Cell(kTotalDirectAndIndirectCost));
   ClickSaveCurrent();  // a worked incident is inserted as a new row
-  EXPECT_EQ(driver::Text(Cell(0, 0, 0)), "1");
-  EXPECT_EQ(driver::Text(Cell(0, 2, 2)), "1");
+  EXPECT_EQ(driver::Text(Cell(kUidHolder)), "1");
+  EXPECT_EQ(driver::Text(Cell(kRecordNumber)), "1");
   EXPECT_EQ(driver::Text(incident::IncidentNoticeLabel), "New Incident Saved");
   EXPECT_TRUE(ui::ui_shown_messages().empty());
 
@@ -131,8 +138,9 @@ TEST_F(IncidentRecords, AWorkedIncidentSavedAndLoadedIntoAFreshProgram) {
   EXPECT_NE(total.find("1,938.75"), std::string::npos) << total;
   EXPECT_EQ(Value("select hoursperyear || '|' || salesrevenue || '|' || profitmargin from "
                   "staticinfo"),
-            records::ToStoredText(driver::Text(Cell(6, 4, 4)) + "|" + driver::Text(Cell(6, 3, 4)) +
-                                  "|" + driver::Text(Cell(6, 2, 4))));
+            records::ToStoredText(driver::Text(Cell(kHoursPerYear)) + "|" +
+                                  driver::Text(Cell(kSalesPerDay)) + "|" +
+                                  driver::Text(Cell(kProfitMargin))));
   ExpectFormMatchesRow(1);
 
   // A fresh program: the list shows it, and choosing it brings every stored cell back.
@@ -146,13 +154,13 @@ TEST_F(IncidentRecords, AWorkedIncidentSavedAndLoadedIntoAFreshProgram) {
   EXPECT_EQ(ui::ui_item_text(list, 0, 3), Stored("field_0x6x2", 1));
   driver::Click(app::HomeTiles[kIncident][app::TilePast]);
   driver::ClickListRow(list, 0);
-  EXPECT_EQ(driver::Text(Cell(0, 0, 0)), "1");
-  EXPECT_EQ(driver::Text(Cell(0, 2, 2)), "1");
+  EXPECT_EQ(driver::Text(Cell(kUidHolder)), "1");
+  EXPECT_EQ(driver::Text(Cell(kRecordNumber)), "1");
   std::map<std::string, std::string> after = FormCells();
   before.erase("field_0x2x2");
   after.erase("field_0x2x2");
   EXPECT_EQ(after, before);
-  EXPECT_EQ(driver::Text(Cell(7, 11, 4)), total);
+  EXPECT_EQ(driver::Text(Cell(kTotalDirectAndIndirectCost)), total);
   EXPECT_EQ(shared::ModifiedFlags[kIncident], 0);
 }
 
@@ -208,8 +216,8 @@ TEST_F(IncidentRecords, ALongListHoldsEveryRecordAtOnceAndEndShowsTheLast) {
     EXPECT_EQ(ui::ui_item_text(list, 1, 3), "Incident 2");
 
     driver::ClickListRow(list, kStored - 2);
-    ASSERT_EQ(driver::Text(Cell(0, 0, 0)), std::to_string(highest - 1));
-    driver::Type(Cell(0, 3, 2), "Typed reference");
+    ASSERT_EQ(driver::Text(Cell(kUidHolder)), std::to_string(highest - 1));
+    driver::Type(Cell(kAlternateReference), "Typed reference");
     ClickSaveCurrent();
     EXPECT_EQ(ui::ui_item_count(list), kStored);
     EXPECT_EQ(ui::ui_item_text(list, kStored - 2, 1), "Typed reference");
@@ -238,24 +246,25 @@ TEST_F(IncidentRecords, AListRowShowsTheFirstCharactersOfALongDescription) {
   EXPECT_LT(shown.size(), 1000u);
   ui::ui_set_gadget_state(list, 0);
   ASSERT_TRUE(records::LoadRecord(kIncident, -1));
-  EXPECT_EQ(driver::Text(Cell(0, 6, 2)), longText);
+  EXPECT_EQ(driver::Text(Cell(kIncidentDescription)), longText);
 }
 
 // Every named column holds its own cell: each source cell, and each cell beside one, is given a
 // value no other holds, so a column filled from a neighbouring cell shows at once.
 TEST_F(IncidentRecords, EveryNamedColumnHoldsTheValueOfItsOwnCell) {
   driver::Click(app::HomeTiles[kIncident][app::TileNew]);
-  driver::Type(Cell(0, 3, 2), kText + " ref");
-  driver::Type(Cell(0, 4, 2), "03072011");
-  driver::Type(Cell(0, 14, 2), " " + kText + " dept");
-  driver::Type(Cell(0, 12, 2), "Soud\u00e9ur");
+  driver::Type(Cell(kAlternateReference), kText + " ref");
+  driver::Type(Cell(kIncidentDate), "03072011");
+  driver::Type(Cell(kDepartment), " " + kText + " dept");
+  driver::Type(Cell(kOccupation), "Soud\u00e9ur");
   struct Choice {
-    int row;
+    CategoryRow category;
     const char* text;
   };
-  for (Choice choice : {Choice{5, "near miss"}, Choice{8, "burns/scalds"}, Choice{10, "eyes/ears"},
-                        Choice{9, "unknown"}, Choice{13, "other/multiple"}}) {
-    int combo = Cell(0, choice.row, 2), index = -1;
+  for (Choice choice : {Choice{kIncidentType, "near miss"}, Choice{kInjuryNature, "burns/scalds"},
+                        Choice{kBodyPart, "eyes/ears"}, Choice{kIncidentCause, "unknown"},
+                        Choice{kWorkerCategory, "other/multiple"}}) {
+    int combo = Cell(choice.category.list), index = -1;
     for (int item = 0; item < ui::ui_item_count(combo); ++item)
       if (ui::ui_item_text(combo, item) == choice.text) index = item;
     ASSERT_GE(index, 0) << choice.text;
@@ -264,24 +273,38 @@ TEST_F(IncidentRecords, EveryNamedColumnHoldsTheValueOfItsOwnCell) {
     ASSERT_EQ(driver::Text(combo), choice.text);
   }
   ShowStep(2);
-  driver::Type(Cell(1, 8, 4), "1250");
+  driver::Type(Cell(kFirstAidSupplies), "1250");
   ShowStep(6);
   struct Typed {
-    int row, part;
+    IncidentCell cell;
     const char* text;
   };
-  const Typed typed[] = {{14, 2, "140"},   {14, 3, "14.25"}, {15, 3, "15"}, {16, 3, "16"},
-                         {17, 3, "17"},    {18, 3, "18"},    {19, 3, "19"}, {21, 2, "210"},
-                         {21, 3, "21.75"}, {22, 3, "22"},    {23, 3, "23"}, {24, 3, "24"},
-                         {25, 3, "25"},    {26, 3, "26"},    {28, 3, "28"}, {29, 3, "29,290.5"},
-                         {30, 3, "3,030"}};
+  const WagePortions& absence = kAbsencePortions;
+  const WagePortions& modified = kModifiedWorkPortions;
+  const Typed typed[] = {{kAbsenceTimeAndWage.hours, "140"},
+                         {kAbsenceTimeAndWage.rate, "14.25"},
+                         {absence.byWorkplace, "15"},
+                         {absence.byCompensation, "16"},
+                         {absence.byShortTermInsurance, "17"},
+                         {absence.byLongTermInsurance, "18"},
+                         {absence.unpaid, "19"},
+                         {kModifiedWorkTimeAndWage.hours, "210"},
+                         {kModifiedWorkTimeAndWage.rate, "21.75"},
+                         {modified.byWorkplace, "22"},
+                         {modified.byCompensation, "23"},
+                         {modified.byShortTermInsurance, "24"},
+                         {modified.byLongTermInsurance, "25"},
+                         {modified.unpaid, "26"},
+                         {kModifiedWorkOutputValue, "28"},
+                         {kClaimCost, "29,290.5"},
+                         {kRateGroup, "3,030"}};
   // The claim cost and the rate group are plain fields: their commas stay on the form and are
   // dropped from the named columns.
-  for (const Typed& t : typed) driver::Type(Cell(5, t.row, t.part), t.text);
+  for (const Typed& t : typed) driver::Type(Cell(t.cell), t.text);
   driver::PressKeyOnFocus(Qt::Key_Tab);
   // 1,250.00 of Step 2, the workplace's 15% of the absence wages (140 x 14.25) and the lost
   // productivity of modified work, 210 x 21.75 x (22% - 28%).
-  ASSERT_EQ(driver::Text(Cell(7, 11, 4)), "1,275.20");
+  ASSERT_EQ(driver::Text(Cell(kTotalDirectAndIndirectCost)), "1,275.20");
 
   ClickSaveCurrent();
   ASSERT_TRUE(ui::ui_shown_messages().empty());
@@ -324,65 +347,65 @@ TEST_F(IncidentRecords, EveryNamedColumnHoldsTheValueOfItsOwnCell) {
 // open as the list's catch-all entry; a code listed after the catch-all still finds its own.
 TEST_F(IncidentRecords, ACodeMissingFromItsListOpensAsTheCatchAllEntry) {
   struct Case {
-    int row;
+    CategoryRow category;
     const char *stored, *shown;
   };
   const Case cases[] = {
-      {5, "42", "other"},
-      {5, "-1", "other"},
-      {8, "5", "other injury/illness"},
-      {8, "-1", "other injury/illness"},
-      {8, "9", "multiple"},
-      {9, "12", "other"},
-      {9, "-1", "other"},
-      {9, "11", "not applicable"},
-      {10, "2", "other"},
-      {10, "-1", "other"},
-      {13, "5", "other/multiple"},
-      {13, "-1", "other/multiple"},
+      {kIncidentType, "42", "other"},
+      {kIncidentType, "-1", "other"},
+      {kInjuryNature, "5", "other injury/illness"},
+      {kInjuryNature, "-1", "other injury/illness"},
+      {kInjuryNature, "9", "multiple"},
+      {kIncidentCause, "12", "other"},
+      {kIncidentCause, "-1", "other"},
+      {kIncidentCause, "11", "not applicable"},
+      {kBodyPart, "2", "other"},
+      {kBodyPart, "-1", "other"},
+      {kWorkerCategory, "5", "other/multiple"},
+      {kWorkerCategory, "-1", "other/multiple"},
   };
-  for (int row : {5, 8, 9, 10, 13})
-    ASSERT_TRUE(forms::Execute("alter table Incidents add column field_0x" + std::to_string(row) +
-                               "x2 text"));
+  for (const CategoryRow& category : kCategoryRows)
+    ASSERT_TRUE(
+        forms::Execute("alter table Incidents add column " + Column(category.list) + " text"));
   driver::Click(app::HomeTiles[kIncident][app::TileNew]);
   int uid = 0;
   for (const Case& c : cases) {
-    std::string column = "field_0x" + std::to_string(c.row) + "x2";
+    std::string column = Column(c.category.list);
     ASSERT_TRUE(
         forms::Execute("insert into Incidents (" + column + ") values ('" + c.stored + "')"));
     std::string number = std::to_string(++uid);
-    driver::Type(Cell(0, 2, 2), number);
+    driver::Type(Cell(kRecordNumber), number);
     driver::PressKeyOnFocus(Qt::Key_Tab);
-    ASSERT_EQ(driver::Text(Cell(0, 0, 0)), number);
-    EXPECT_EQ(driver::Text(Cell(0, c.row, 2)), c.shown) << column << " = " << c.stored;
+    ASSERT_EQ(driver::Text(Cell(kUidHolder)), number);
+    EXPECT_EQ(driver::Text(Cell(c.category.list)), c.shown) << column << " = " << c.stored;
   }
 }
 
 TEST_F(IncidentRecords, ATypedIncidentWithTextOfEveryKindSurvivesSaveAndLoad) {
   driver::Click(app::HomeTiles[kIncident][app::TileNew]);
-  ASSERT_EQ(driver::Text(Cell(0, 2, 2)), "NEW INCIDENT");
-  driver::Type(Cell(0, 3, 2), kText + " ref");
-  driver::Type(Cell(0, 4, 2), "12052009");
-  driver::PressKey(Cell(0, 5, 2), Qt::Key_Down);
-  driver::Type(Cell(0, 5, 4), kText + " type");
-  driver::Type(Cell(0, 6, 2), kText + " description");
-  driver::Type(Cell(0, 7, 2), "E-17 O'Neil");
-  driver::Type(Cell(0, 14, 2), " " + kText + " dept");
-  driver::Type(Cell(0, 12, 2), "Soudéur");
-  driver::Type(Cell(0, 15, 2), kText + " union");
+  ASSERT_EQ(driver::Text(Cell(kRecordNumber)), "NEW INCIDENT");
+  driver::Type(Cell(kAlternateReference), kText + " ref");
+  driver::Type(Cell(kIncidentDate), "12052009");
+  driver::PressKey(Cell(kIncidentType.list), Qt::Key_Down);
+  driver::Type(Cell(kIncidentType.describe), kText + " type");
+  driver::Type(Cell(kIncidentDescription), kText + " description");
+  driver::Type(Cell(kEmployeeNumber), "E-17 O'Neil");
+  driver::Type(Cell(kDepartment), " " + kText + " dept");
+  driver::Type(Cell(kOccupation), "Soudéur");
+  driver::Type(Cell(kBargainingUnit), kText + " union");
   ShowStep(2);
-  driver::Type(Cell(1, 2, 2), "2");
-  driver::Type(Cell(1, 2, 3), "25.5");
+  driver::Type(Cell(kFirstAidTime.hours), "2");
+  driver::Type(Cell(kFirstAidTime.rate), "25.5");
   driver::PressKeyOnFocus(Qt::Key_Tab);
   ShowStep(6);
-  driver::Type(Cell(5, 29, 3), "1234");
+  driver::Type(Cell(kClaimCost), "1234");
   driver::PressKeyOnFocus(Qt::Key_Tab);
   EXPECT_EQ(shared::ModifiedFlags[kIncident], 1);
-  int departments = ui::ui_item_count(Cell(0, 14, 2));
+  int departments = ui::ui_item_count(Cell(kDepartment));
 
   ClickSaveCurrent();
   ASSERT_TRUE(ui::ui_shown_messages().empty());
-  EXPECT_EQ(driver::Text(Cell(0, 0, 0)), "1");
+  EXPECT_EQ(driver::Text(Cell(kUidHolder)), "1");
   EXPECT_EQ(shared::ModifiedFlags[kIncident], 0);
   EXPECT_EQ(Stored("field_0x6x2", 1), kText + " description");
   EXPECT_EQ(Value("select field_0x7x2 from Incidents"), "E-17 O'Neil");
@@ -391,14 +414,14 @@ TEST_F(IncidentRecords, ATypedIncidentWithTextOfEveryKindSurvivesSaveAndLoad) {
   EXPECT_NE(raw.find("\xc2\x92"), std::string::npos);
   EXPECT_NE(raw.find("\u5de5\u5834"), std::string::npos);
   // A department typed for the first time joins its list, leading blank and all.
-  EXPECT_EQ(ui::ui_item_count(Cell(0, 14, 2)), departments + 1);
-  EXPECT_EQ(ui::ui_item_text(Cell(0, 14, 2), departments), " " + kText + " dept");
+  EXPECT_EQ(ui::ui_item_count(Cell(kDepartment)), departments + 1);
+  EXPECT_EQ(ui::ui_item_text(Cell(kDepartment), departments), " " + kText + " dept");
   ExpectFormMatchesRow(1);
   std::map<std::string, std::string> before = FormCells();
 
   // Saved again as new: the list shows both in record-number order.
   driver::Click(shared::StepBarButtons[kIncident][shared::StepButtonSaveAsNew]);
-  EXPECT_EQ(driver::Text(Cell(0, 0, 0)), "2");
+  EXPECT_EQ(driver::Text(Cell(kUidHolder)), "2");
   int list = app::SavedRecordList[kIncident];
   ASSERT_EQ(ui::ui_item_count(list), 2);
   for (int row = 0; row < 2; ++row) {
@@ -414,13 +437,13 @@ TEST_F(IncidentRecords, ATypedIncidentWithTextOfEveryKindSurvivesSaveAndLoad) {
   driver::Click(app::HomeTiles[kIncident][app::TileNew]);
   // The names typed before are offered again, read back as they were typed.
   std::vector<std::string> names;
-  for (int item = 0; item < ui::ui_item_count(Cell(0, 14, 2)); ++item)
-    names.push_back(ui::ui_item_text(Cell(0, 14, 2), item));
+  for (int item = 0; item < ui::ui_item_count(Cell(kDepartment)); ++item)
+    names.push_back(ui::ui_item_text(Cell(kDepartment), item));
   EXPECT_NE(std::find(names.begin(), names.end(), " " + kText + " dept"), names.end());
-  driver::Type(Cell(0, 2, 2), "1");
+  driver::Type(Cell(kRecordNumber), "1");
   driver::PressKeyOnFocus(Qt::Key_Tab);
-  EXPECT_EQ(driver::Text(Cell(0, 0, 0)), "1");
-  EXPECT_TRUE(driver::Visible(Cell(0, 2, 3)));
+  EXPECT_EQ(driver::Text(Cell(kUidHolder)), "1");
+  EXPECT_TRUE(driver::Visible(Cell(kLoadedCaption)));
   std::map<std::string, std::string> after = FormCells();
   before.erase("field_0x2x2");
   after.erase("field_0x2x2");

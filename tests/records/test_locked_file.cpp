@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/tool_actions.h"
+#include "incident/incident_cells.h"
 #include "shared/globals.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
@@ -26,8 +27,8 @@ const std::string kInUse = "because another program is using the data file";
 using driver::Click;
 using driver::Text;
 
-int Incident(int page, int row, int part) {
-  return shared::IncidentGadgets[page][row][part];
+int Incident(incident::IncidentCell cell) {
+  return incident::Gadget(cell);
 }
 int BeforeAfter(int page, int row, int column, int part) {
   return shared::BeforeAfterGadgets[page][row][column][part];
@@ -124,12 +125,13 @@ class LockedFile : public testing::Test {
 // screen stays, and once the lock is gone the same number opens the record.
 TEST_F(LockedFile, ARecordNumberTypedWhileLockedIsNotCalledNotFound) {
   OpenNewRecord(kIncident);
-  int number = Incident(0, 2, 2), reference = Incident(0, 3, 2);
+  int number = Incident(incident::kRecordNumber),
+      reference = Incident(incident::kAlternateReference);
   driver::Type(reference, "first");
   Click(shared::StepBarButtons[kIncident][shared::StepButtonSaveCurrent]);
   driver::Type(reference, "second");
   Click(shared::StepBarButtons[kIncident][shared::StepButtonSaveAsNew]);
-  ASSERT_EQ(Text(Incident(0, 0, 0)), "2");
+  ASSERT_EQ(Text(Incident(incident::kUidHolder)), "2");
   {
     OtherProgramsLock lock;
     Watch watch(number);
@@ -138,7 +140,7 @@ TEST_F(LockedFile, ARecordNumberTypedWhileLockedIsNotCalledNotFound) {
     ExpectOneTrueMessage(watch, "Incident 1 could not be opened");
     EXPECT_EQ(watch.fieldTexts.count("NOT FOUND"), 0u);
   }
-  EXPECT_EQ(Text(Incident(0, 0, 0)), "2");
+  EXPECT_EQ(Text(Incident(incident::kUidHolder)), "2");
   EXPECT_EQ(Text(number), "2");
   EXPECT_EQ(Text(reference), "second");
   // The wait's notice has given the keyboard back to the window the person works in.
@@ -172,7 +174,7 @@ TEST_F(LockedFile, ARecordChosenFromTheListWhileLockedSaysWhyItDidNotOpen) {
 // instead of showing nothing; the list of saved incidents is read again when it is opened.
 TEST_F(LockedFile, ListsReadWhileLockedSaySoAndAreReadAgainWhenOpened) {
   OpenNewRecord(kIncident);
-  driver::Type(Incident(0, 3, 2), "kept");
+  driver::Type(Incident(incident::kAlternateReference), "kept");
   Click(shared::StepBarButtons[kIncident][shared::StepButtonSaveCurrent]);
   ASSERT_TRUE(driver::RestartProgram());
   {
@@ -248,8 +250,9 @@ TEST_F(LockedFile, ASaveWhileLockedWaitsOnceAndSaysTheRecordWasNotSaved) {
     std::string noun = kind == kIncident ? "incident" : "analysis";
     SCOPED_TRACE(noun);
     OpenNewRecord(kind);
-    int field = kind == kIncident ? Incident(0, 3, 2) : BeforeAfter(8, 2, 1, 2);
-    int holder = kind == kIncident ? Incident(0, 0, 0) : BeforeAfter(0, 0, 0, 0);
+    int field =
+        kind == kIncident ? Incident(incident::kAlternateReference) : BeforeAfter(8, 2, 1, 2);
+    int holder = kind == kIncident ? Incident(incident::kUidHolder) : BeforeAfter(0, 0, 0, 0);
     int save = shared::StepBarButtons[kind][shared::StepButtonSaveCurrent];
     driver::Type(field, "typed while locked");
     ASSERT_EQ(shared::ModifiedFlags[kind], 1);
