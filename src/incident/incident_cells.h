@@ -160,6 +160,7 @@ constexpr TimeRateRow kDisabilityManagementTime = TimeRate(5, 2);
 constexpr OtherCostRow kOtherDisabilityManagementCosts = OtherCost(5, 5);
 
 // ---- Step 7: business performance and human resources measures --------------------------------
+constexpr IncidentCell kMeasuresHeading{6, 1, kLabelPart};
 constexpr IncidentCell kProfitMargin{6, 2, 4};  // per cent
 constexpr IncidentCell kSalesPerDay{6, 3, 4};
 constexpr IncidentCell kHoursPerYear{6, 4, 4};  // of a full-time equivalent worker
@@ -185,16 +186,18 @@ constexpr IncidentCell kFullTimeEquivalents{7, 19, kCostPart};
 constexpr IncidentCell kProportionOfWages{7, 20, kCostPart};
 
 // ---- The cost steps (Steps 2 to 6) ------------------------------------------------------------
-// Each step's cost rows lie on rows kFirstCostRow to kLastCostRow of its page; below them its
-// sub-total (caption and value) and the running grand total of all five steps, and Step 8
-// shows the sub-total again.
+// Each step's page opens with its heading; its cost rows lie on rows kFirstCostRow to
+// kLastCostRow; below them its sub-total (caption and value) and the running grand total of all
+// five steps, and Step 8 shows the sub-total again.
 constexpr int kFirstCostRow = 2, kLastCostRow = 11;
 struct CostStep {
   int page;
-  IncidentCell subTotalCaption, subTotal, runningTotal, summary;
+  IncidentCell heading, subTotalCaption, subTotal, runningTotal, summary;
 };
 constexpr CostStep CostStepOn(int page, IncidentCell summary) {
-  return {page, {page, 12, 3}, {page, 12, kCostPart}, {page, 13, kCostPart}, summary};
+  return {
+      page,   {page, 1, kLabelPart}, {page, 12, 3}, {page, 12, kCostPart}, {page, 13, kCostPart},
+      summary};
 }
 constexpr CostStep kImmediateCosts = CostStepOn(1, kSummaryImmediateCosts);
 constexpr CostStep kInvestigationCosts = CostStepOn(2, kSummaryInvestigationCosts);

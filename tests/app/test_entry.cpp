@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/tool_actions.h"
+#include "incident/incident_cells.h"
 #include "shared/globals.h"
 #include "support/program_driver.h"
 #include "support/record_forms.h"
@@ -45,8 +46,8 @@ QWidget* PartAtCentre(int gadget) {
   return child ? child : widget;
 }
 
-int Incident(int page, int row, int part) {
-  return shared::IncidentGadgets[page][row][part];
+int Incident(incident::IncidentCell cell) {
+  return incident::Gadget(cell);
 }
 
 int AnalysisCell(int kind, int page, int row, int column, int part) {
@@ -68,7 +69,7 @@ int OpenNewRecord(int kind) {
     Click(shared::HomeSectionTiles[2]);
     Click(shared::MiddleTabs.gadgets[9]);
     Click(app::HomeTiles[kind][app::TileNew]);
-    return Incident(0, 4, 2);
+    return Incident(incident::kIncidentDate);
   }
   Click(shared::HomeSectionTiles[3]);
   Click(shared::AnalysisOptionTiles[kind - 1]);
@@ -80,7 +81,8 @@ int OpenNewRecord(int kind) {
 
 // A control of the same page to leave the picker for.
 int Elsewhere(int kind) {
-  return kind == kIncident ? Incident(0, 3, 2) : AnalysisCell(kind, 7, 4, 2, 2);
+  return kind == kIncident ? Incident(incident::kAlternateReference)
+                           : AnalysisCell(kind, 7, 4, 2, 2);
 }
 
 QDate DateOf(int picker) {
@@ -193,7 +195,7 @@ void Insert(int gadget, const Clip& clip, Route route) {
 
 struct TextControl {
   const char* name;
-  int page, row, part;
+  incident::IncidentCell cell;
   bool numeric, multiLine;
 };
 
@@ -223,20 +225,20 @@ class EntryTest : public testing::Test {
 
 TEST_F(EntryTest, PasteAndDropTakeWhatTypingWouldTakeAndNeverCrash) {
   const TextControl controls[] = {
-      {"one-line field", 0, 3, 2, false, false},
-      {"editable combo", 0, 14, 2, false, false},
-      {"rich edit", 0, 6, 2, false, true},
-      {"numeric field", 1, 8, 4, true, false},
+      {"one-line field", incident::kAlternateReference, false, false},
+      {"editable combo", incident::kDepartment, false, false},
+      {"rich edit", incident::kIncidentDescription, false, true},
+      {"numeric field", incident::kFirstAidSupplies, true, false},
   };
   OpenNewRecord(kIncident);
   for (const TextControl& control : controls) {
-    int gadget = Incident(control.page, control.row, control.part);
-    Click(shared::MiddleTabs.gadgets[8 - control.page]);
+    int gadget = Incident(control.cell);
+    Click(shared::MiddleTabs.gadgets[8 - control.cell.page]);
     ASSERT_TRUE(driver::Visible(gadget)) << control.name;
     int type = ui::ui_gadget_type_code(gadget);
-    ASSERT_EQ(type, control.multiLine   ? ui::kTypeRichEdit
-                    : control.row == 14 ? ui::kTypeComboBox
-                                        : ui::kTypeEditField);
+    ASSERT_EQ(type, control.multiLine                       ? ui::kTypeRichEdit
+                    : control.cell == incident::kDepartment ? ui::kTypeComboBox
+                                                            : ui::kTypeEditField);
     if (control.numeric) {
       ASSERT_EQ(ui::ui_gadget_color(gadget, ui::kColourBack), shared::NumericFieldColour);
     }
@@ -262,7 +264,7 @@ TEST_F(EntryTest, PasteAndDropTakeWhatTypingWouldTakeAndNeverCrash) {
 TEST_F(EntryTest, NumericFieldsJudgePastedTextAtTheCaretAndRefuseCtrlLetters) {
   OpenNewRecord(kIncident);
   Click(shared::MiddleTabs.gadgets[7]);
-  int numeric = Incident(1, 8, 4);
+  int numeric = Incident(incident::kFirstAidSupplies);
   struct Case {
     const char* field;
     int caret;
@@ -306,7 +308,7 @@ TEST_F(EntryTest, NumericFieldsJudgePastedTextAtTheCaretAndRefuseCtrlLetters) {
     EXPECT_EQ(Text(numeric), "-3");
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "kept");
   }
-  int ordinary = Incident(0, 3, 2);
+  int ordinary = Incident(incident::kAlternateReference);
   Click(shared::MiddleTabs.gadgets[8]);
   ui::ui_set_gadget_text(ordinary, "cut me");
   driver::Focus(ordinary);
@@ -328,8 +330,9 @@ TEST_F(EntryTest, PastingFromAFieldsOwnMenuKeepsWhatItHolds) {
     OpenNewRecord(kind);
     if (kind == kIncident) {
       Click(shared::MiddleTabs.gadgets[8]);
-      fields.push_back({kind, Incident(0, 6, 2)});  // the incident description
-      fields.push_back({kind, Incident(0, 3, 2)});
+      fields.push_back(
+          {kind, Incident(incident::kIncidentDescription)});  // the incident description
+      fields.push_back({kind, Incident(incident::kAlternateReference)});
     } else {
       Click(shared::StepTabs.gadgets[8]);
       fields.push_back({kind, AnalysisCell(kind, 8, 3, 1, 2)});  // the brief summary
@@ -364,7 +367,8 @@ TEST_F(EntryTest, AOneLineFieldKeepsTheFirstLineOfWhatIsPasted) {
   };
   // Every kind of one-line field: text, editable combo, the workplace name, an analysis's own.
   OpenNewRecord(kIncident);
-  const int incidentFields[] = {Incident(0, 3, 2), Incident(0, 14, 2), shared::CompanyNameField};
+  const int incidentFields[] = {Incident(incident::kAlternateReference),
+                                Incident(incident::kDepartment), shared::CompanyNameField};
   for (int field : incidentFields) {
     for (const Clip& clip : breaks) {
       for (Route route : {kCtrlV, kShiftInsert, kContextMenu, kMiddleClick, kDrop}) {
@@ -378,21 +382,21 @@ TEST_F(EntryTest, AOneLineFieldKeepsTheFirstLineOfWhatIsPasted) {
   }
   // A number's first line is a number the numeric field takes.
   Click(shared::MiddleTabs.gadgets[7]);
-  ui::ui_set_gadget_text(Incident(1, 8, 4), "");
-  Insert(Incident(1, 8, 4), Clip{"number", "12.5\r\n7", "", false}, kCtrlV);
-  EXPECT_EQ(Text(Incident(1, 8, 4)), "12.5");
+  ui::ui_set_gadget_text(Incident(incident::kFirstAidSupplies), "");
+  Insert(Incident(incident::kFirstAidSupplies), Clip{"number", "12.5\r\n7", "", false}, kCtrlV);
+  EXPECT_EQ(Text(Incident(incident::kFirstAidSupplies)), "12.5");
 
   // Saved and opened again, an incident keeps the one line.
   Click(shared::MiddleTabs.gadgets[8]);
-  Insert(Incident(0, 3, 2), breaks[0], kCtrlV);
+  Insert(Incident(incident::kAlternateReference), breaks[0], kCtrlV);
   Click(shared::StepBarButtons[kIncident][shared::StepButtonSaveCurrent]);
   OpenNewRecord(kIncident);
-  EXPECT_EQ(Text(Incident(0, 3, 2)), "");
+  EXPECT_EQ(Text(Incident(incident::kAlternateReference)), "");
   Click(shared::MiddleTabs.gadgets[9]);
   Click(app::HomeTiles[kIncident][app::TilePast]);
   driver::ClickListRow(app::SavedRecordList[kIncident], 0);
-  EXPECT_EQ(Text(Incident(0, 0, 0)), "1");
-  EXPECT_EQ(Text(Incident(0, 3, 2)), "Fitters");
+  EXPECT_EQ(Text(Incident(incident::kUidHolder)), "1");
+  EXPECT_EQ(Text(Incident(incident::kAlternateReference)), "Fitters");
 
   // An analysis's occupational group named by a paste, filled, saved and opened again keeps its
   // figures and no second group appears.
@@ -452,7 +456,7 @@ TEST_F(EntryTest, AMiddleClickPastesANumberWhereShiftInsertWould) {
   if (!QApplication::clipboard()->supportsSelection()) GTEST_SKIP() << "no selection clipboard";
   OpenNewRecord(kIncident);
   Click(shared::MiddleTabs.gadgets[7]);
-  int opening = ui::ui_focused_gadget(), other = Incident(1, 8, 4);
+  int opening = ui::ui_focused_gadget(), other = Incident(incident::kFirstAidSupplies);
   ASSERT_NE(opening, other);
   auto middleClick = [](int field, int x) {
     QApplication::clipboard()->setText("123.45", QClipboard::Selection);
@@ -746,9 +750,9 @@ TEST_F(EntryTest, AClickIntoTheFieldThatOpensAStepActsAsOnAnyOtherField) {
 TEST_F(EntryTest, TheCloseBoxAsksAboutAChangedDateInEveryTool) {
   OpenNewRecord(kIncident);
   Click(shared::StepBarButtons[kIncident][shared::StepButtonSaveCurrent]);
-  ASSERT_EQ(Text(Incident(0, 0, 0)), "1");
+  ASSERT_EQ(Text(Incident(incident::kUidHolder)), "1");
   for (int kind : {kIncident, kBeforeAfter, kConcurrent, kPotential}) {
-    int picker = kind == kIncident ? Incident(0, 4, 2) : OpenNewRecord(kind);
+    int picker = kind == kIncident ? Incident(incident::kIncidentDate) : OpenNewRecord(kind);
     if (kind == kIncident) Click(shared::MiddleTabs.gadgets[8]);
     EXPECT_EQ(shared::ModifiedFlags[kind], 0) << kind;
     driver::PickFromCalendar(picker, 2010, 3, 5);
@@ -787,7 +791,8 @@ TEST_F(EntryTest, ASaveAsNewThatFailsCannotLeadSaveCurrentOverTheOriginal) {
   };
   OpenNewRecord(kIncident);
   const Tool tools[] = {
-      {kIncident, "Incidents", Incident(0, 0, 0), Incident(0, 2, 2), Incident(0, 3, 2)},
+      {kIncident, "Incidents", Incident(incident::kUidHolder), Incident(incident::kRecordNumber),
+       Incident(incident::kAlternateReference)},
       analysis(kBeforeAfter, "BAAnalyses"),
       analysis(kConcurrent, "CGAnalyses"),
       analysis(kPotential, "PIAnalyses"),
@@ -834,7 +839,7 @@ TEST_F(EntryTest, ASaveAsNewThatFailsCannotLeadSaveCurrentOverTheOriginal) {
 // the chosen record opens, whole, over the changed one.
 TEST_F(EntryTest, CancelThenNoOpensTheChosenRecordAfterAll) {
   OpenNewRecord(kIncident);
-  driver::Type(Incident(0, 3, 2), "stored");
+  driver::Type(Incident(incident::kAlternateReference), "stored");
   Click(shared::StepBarButtons[kIncident][shared::StepButtonSaveCurrent]);
   OpenNewRecord(kPotential);
   struct Case {
@@ -844,7 +849,8 @@ TEST_F(EntryTest, CancelThenNoOpensTheChosenRecordAfterAll) {
     const char* opened;  // the holder's text once the record is open
   };
   const Case cases[] = {
-      {kIncident, false, Incident(0, 0, 0), Incident(0, 3, 2), "1"},
+      {kIncident, false, Incident(incident::kUidHolder), Incident(incident::kAlternateReference),
+       "1"},
       {kPotential, true, AnalysisCell(kPotential, 0, 0, 0, 0), AnalysisCell(kPotential, 8, 2, 1, 2),
        "\n"},
   };

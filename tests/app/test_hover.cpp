@@ -25,6 +25,7 @@
 
 #include "app/hover.h"
 #include "app/tool_actions.h"
+#include "incident/incident_cells.h"
 #include "shared/field_behaviours.h"
 #include "shared/gadget_colouring.h"
 #include "shared/globals.h"
@@ -35,7 +36,7 @@ namespace {
 
 using driver::Click;
 using driver::MoveMouseTo;
-using shared::IncidentGadgets;
+using namespace incident;
 
 constexpr int kIncident = shared::RecordKindIncident;
 
@@ -53,8 +54,8 @@ class HoverTest : public testing::Test {
     Click(shared::MiddleTabs.gadgets[9 - step]);
   }
   // The help icon of a question row: the registered icon inside the row's container.
-  static int IconOfRow(int page, int row) {
-    int container = ui::ui_gadget_parent(IncidentGadgets[page][row][1]);
+  static int IconOfRow(IncidentCell cell) {
+    int container = ui::ui_gadget_parent(Gadget(LabelOf(cell)));
     for (int i = 0; i < app::HelpTextCount; ++i) {
       int icon = std::stoi(app::HelpTextTable[i].icon);
       if (ui::ui_gadget_parent(icon) == container) return icon;
@@ -80,9 +81,9 @@ class HoverTest : public testing::Test {
 
 TEST_F(HoverTest, TheHelpPopupOpensAfterAboutHalfASecondBelowItsRow) {
   OpenIncidentStep(2);
-  MoveMouseTo(IncidentGadgets[1][2][1]);
+  MoveMouseTo(Gadget(kFirstAidTime.label));
   ASSERT_FALSE(PopupShown());
-  int icon = IconOfRow(1, 2);
+  int icon = IconOfRow(kFirstAidTime.label);
   ASSERT_NE(icon, 0);
   ASSERT_TRUE(driver::Visible(icon));
   Wait waited = RestOn(icon);
@@ -97,7 +98,7 @@ TEST_F(HoverTest, TheHelpPopupOpensAfterAboutHalfASecondBelowItsRow) {
   EXPECT_EQ(popup.y, row.y + row.height - 2);
   EXPECT_EQ(ui::ui_gadget_color(shared::HelpPopupPanel, ui::kColourBack), shared::RowColourA);
   // Another gadget closes it; the pop-up's own panel is no help icon either.
-  MoveMouseTo(IncidentGadgets[1][3][1]);
+  MoveMouseTo(Gadget(kTransportationTime.label));
   EXPECT_FALSE(PopupShown());
 }
 
@@ -106,16 +107,16 @@ TEST_F(HoverTest, TheHelpPopupOpensAfterAboutHalfASecondBelowItsRow) {
 // runs the pop-up is never shown early.
 TEST_F(HoverTest, LeavingTheIconBeforeHalfASecondShowsNothing) {
   OpenIncidentStep(2);
-  int icon = IconOfRow(1, 2);
+  int icon = IconOfRow(kFirstAidTime.label);
   ASSERT_NE(icon, 0);
-  ui::Rect label = ui::ui_gadget_screen_rect(IncidentGadgets[1][3][1]);
+  ui::Rect label = ui::ui_gadget_screen_rect(Gadget(kTransportationTime.label));
   const QPoint away(label.x + label.width / 2, label.y + label.height / 2);
   struct ObserverReset {
     ~ObserverReset() { ui::ui_set_pause_observer(nullptr); }
   } reset;
   for (int64_t leaveAfter : {1, 250, 490}) {
     SCOPED_TRACE(leaveAfter);
-    MoveMouseTo(IncidentGadgets[1][2][1]);
+    MoveMouseTo(Gadget(kFirstAidTime.label));
     ASSERT_FALSE(PopupShown());
     int64_t start = 0;
     bool shownEarly = false;
@@ -135,7 +136,7 @@ TEST_F(HoverTest, LeavingTheIconBeforeHalfASecondShowsNothing) {
     EXPECT_LT(paused, leaveAfter + 20);
   }
   // Resting the whole half second, with the pop-up still hidden at every pass of the wait.
-  MoveMouseTo(IncidentGadgets[1][2][1]);
+  MoveMouseTo(Gadget(kFirstAidTime.label));
   bool shownEarly = false;
   ui::ui_set_pause_observer([&](int64_t) {
     if (app::HelpPopupShown != 0) shownEarly = true;
@@ -150,12 +151,12 @@ TEST_F(HoverTest, LeavingTheIconBeforeHalfASecondShowsNothing) {
 TEST_F(HoverTest, MovingFromIconToIconRefillsThePopupWithoutWaiting) {
   OpenIncidentStep(2);
   // The pop-up opens below its row, so the move goes to the icon of the row above.
-  MoveMouseTo(IncidentGadgets[1][3][1]);
-  RestOn(IconOfRow(1, 3));
+  MoveMouseTo(Gadget(kTransportationTime.label));
+  RestOn(IconOfRow(kTransportationTime.label));
   ASSERT_TRUE(PopupShown());
   // Row 3 is a RowColourB row: the pop-up takes its colour.
   EXPECT_EQ(ui::ui_gadget_color(shared::HelpPopupText, ui::kColourBack), shared::RowColourB);
-  EXPECT_LT(RestOn(IconOfRow(1, 2)).paused, 50);
+  EXPECT_LT(RestOn(IconOfRow(kFirstAidTime.label)).paused, 50);
   EXPECT_TRUE(PopupShown());
   EXPECT_EQ(ui::ui_gadget_color(shared::HelpPopupText, ui::kColourBack), shared::RowColourA);
   MoveMouseTo(shared::HelpPopupPanel);
@@ -164,15 +165,15 @@ TEST_F(HoverTest, MovingFromIconToIconRefillsThePopupWithoutWaiting) {
 
 TEST_F(HoverTest, HeadingRowsShowTheirHelpOnTheFirstRowColour) {
   OpenIncidentStep(3);
-  MoveMouseTo(IncidentGadgets[2][2][1]);
-  RestOn(IconOfRow(2, 1));
+  MoveMouseTo(Gadget(kInvestigationTime.label));
+  RestOn(IconOfRow(kInvestigationCosts.heading));
   ASSERT_TRUE(PopupShown());
   EXPECT_EQ(ui::ui_gadget_color(shared::HelpPopupPanel, ui::kColourBack), shared::RowColourA);
 }
 
 TEST_F(HoverTest, ATildeBreaksTheLineAndEveryLineMakesThePopupTaller) {
   OpenIncidentStep(2);
-  int container = ui::ui_gadget_parent(IncidentGadgets[1][4][1]);
+  int container = ui::ui_gadget_parent(Gadget(kMakeAreaSafeTime.label));
   ui::ui_push_parent(container);
   int icon = ui::ui_create_picture(-1, 5, 5, 30, 25, 40, 0);
   ui::ui_pop_parent();
@@ -181,7 +182,7 @@ TEST_F(HoverTest, ATildeBreaksTheLineAndEveryLineMakesThePopupTaller) {
   EXPECT_TRUE(driver::Visible(icon));
   EXPECT_EQ(ui::ui_gadget_x(icon), Round(20 * shared::LayoutScaleX));
   EXPECT_EQ(app::HelpTextTable[app::HelpTextCount - 1].text, "first line\rsecond line");
-  MoveMouseTo(IncidentGadgets[1][4][1]);
+  MoveMouseTo(Gadget(kMakeAreaSafeTime.label));
   RestOn(icon);
   ASSERT_TRUE(PopupShown());
   ASSERT_EQ(ui::ui_editor_line_count(shared::HelpPopupText), 2);
@@ -193,8 +194,8 @@ TEST_F(HoverTest, ATildeBreaksTheLineAndEveryLineMakesThePopupTaller) {
 
 TEST_F(HoverTest, RtfHelpTextsAreShownThroughTheRtfReader) {
   OpenIncidentStep(2);
-  MoveMouseTo(IncidentGadgets[1][3][1]);
-  RestOn(IconOfRow(1, 2));
+  MoveMouseTo(Gadget(kTransportationTime.label));
+  RestOn(IconOfRow(kFirstAidTime.label));
   ASSERT_TRUE(PopupShown());
   ASSERT_GE(ui::ui_editor_line_count(shared::HelpPopupText), 4);
   EXPECT_EQ(ui::ui_editor_line_text(shared::HelpPopupText, 0), "Costs to consider");
@@ -206,9 +207,9 @@ TEST_F(HoverTest, RtfHelpTextsAreShownThroughTheRtfReader) {
 // rests on the icon.
 TEST_F(HoverTest, TheDescriptionHelpDrawsItsBulletsAndEscapeClosesIt) {
   OpenIncidentStep(1);
-  int icon = IconOfRow(0, 6);
+  int icon = IconOfRow(kIncidentDescription);
   ASSERT_NE(icon, 0);
-  MoveMouseTo(IncidentGadgets[0][6][1]);
+  MoveMouseTo(Gadget(LabelOf(kIncidentDescription)));
   RestOn(icon);
   ASSERT_TRUE(PopupShown());
   auto* editor = static_cast<QTextEdit*>(ui::ui_gadget_handle(shared::HelpPopupText));
@@ -242,8 +243,8 @@ TEST_F(HoverTest, TheDescriptionHelpDrawsItsBulletsAndEscapeClosesIt) {
 // is scaled down; the pop-up grows to hold its last line.
 TEST_F(HoverTest, ThePopupHoldsEveryLineOfItsText) {
   OpenIncidentStep(1);
-  int icon = IconOfRow(0, 6);
-  MoveMouseTo(IncidentGadgets[0][6][1]);
+  int icon = IconOfRow(kIncidentDescription);
+  MoveMouseTo(Gadget(LabelOf(kIncidentDescription)));
   RestOn(icon);
   ASSERT_TRUE(PopupShown());
   auto* editor = static_cast<QTextEdit*>(ui::ui_gadget_handle(shared::HelpPopupText));
@@ -259,9 +260,9 @@ TEST_F(HoverTest, ThePopupHoldsEveryLineOfItsText) {
 TEST_F(HoverTest, AHelpIconNearTheBottomOpensItsPopupAboveTheRow) {
   OpenIncidentStep(8);
   // The summary rows at the foot of the page: the last help icon is the lowest one.
-  int icon = IconOfRow(7, 20);
+  int icon = IconOfRow(kProportionOfWages);
   shared::ScrollGadgetIntoView(icon);
-  MoveMouseTo(IncidentGadgets[7][19][1]);
+  MoveMouseTo(Gadget(LabelOf(kFullTimeEquivalents)));
   RestOn(icon);
   ASSERT_TRUE(PopupShown());
   ui::Rect row = ui::ui_gadget_screen_rect(ui::ui_gadget_parent(icon));
@@ -321,7 +322,8 @@ TEST_F(HoverTest, HelpPopupsStayInsideAShrunkenScrolledWindow) {
   // edge, then on until they stand near its left edge, the page's left edge out of sight.
   for (int iconsUpTo : {view.right() - 60, view.left() + 40}) {
     SCOPED_TRACE(iconsUpTo);
-    while (bar->value() < bar->maximum() && ScreenRect(IconOfRow(1, 2)).right() > iconsUpTo) {
+    while (bar->value() < bar->maximum() &&
+           ScreenRect(IconOfRow(kFirstAidTime.label)).right() > iconsUpTo) {
       QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 4, bar->height() / 2));
       driver::Pump();
     }
@@ -392,7 +394,8 @@ TEST_F(HoverTest, TheWorkedIncidentListFollowsTheCursor) {
   MoveMouseTo(list, 40, y);
   EXPECT_EQ(ui::ui_gadget_state(list), 3);
   EXPECT_EQ(ui::ui_focused_gadget(), list);
-  EXPECT_EQ(driver::Text(IncidentGadgets[0][2][2]), "NEW INCIDENT");  // nothing opened
+  EXPECT_EQ(driver::Text(Gadget(kRecordNumber)),
+            "NEW INCIDENT");  // nothing opened
 }
 
 TEST_F(HoverTest, TheHoverTableUsesTheFirstRowOfAGadgetAndStopsAtAnEmptyRow) {

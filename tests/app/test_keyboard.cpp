@@ -14,6 +14,7 @@
 #include "app/guide_pages.h"
 #include "app/hover.h"
 #include "app/tool_actions.h"
+#include "incident/incident_cells.h"
 #include "shared/globals.h"
 #include "support/program_driver.h"
 #include "support/record_forms.h"
@@ -95,16 +96,18 @@ TEST_F(KeyboardTest, AnIncidentIsTypedSavedAndOpenedAgainWithoutTheMouse) {
   Use(app::HomeTiles[kind][app::TileNew], Qt::Key_Space);
   ASSERT_EQ(shared::PageCode, "2.8.0");
 
-  const auto& cells = shared::IncidentGadgets;
-  TypeInto(cells[0][3][2], "KB-7");
-  TypeInto(cells[0][7][2], "E-42");
+  using incident::Gadget;
+  using incident::kFirstAidTime, incident::kAlternateReference, incident::kEmployeeNumber,
+      incident::kRecordNumber;
+  TypeInto(Gadget(kAlternateReference), "KB-7");
+  TypeInto(Gadget(kEmployeeNumber), "E-42");
   Use(shared::StepBarButtons[kind][shared::StepButtonNext], Qt::Key_Return, true);
   ASSERT_EQ(shared::PageCode, "2.7.0");
-  TypeInto(cells[1][2][2], "2");
-  TypeInto(cells[1][2][3], "20");
-  EXPECT_EQ(driver::Text(cells[1][2][4]), "40.00");
+  TypeInto(Gadget(kFirstAidTime.hours), "2");
+  TypeInto(Gadget(kFirstAidTime.rate), "20");
+  EXPECT_EQ(driver::Text(Gadget(kFirstAidTime.cost)), "40.00");
   // The field's help opens with F1 beside its question, and Escape closes it.
-  ASSERT_TRUE(TabTo(cells[1][2][3], true));
+  ASSERT_TRUE(TabTo(Gadget(kFirstAidTime.rate), true));
   Key(Qt::Key_F1);
   EXPECT_EQ(app::HelpPopupShown, 1);
   EXPECT_TRUE(driver::Visible(shared::HelpPopupPanel));
@@ -116,14 +119,15 @@ TEST_F(KeyboardTest, AnIncidentIsTypedSavedAndOpenedAgainWithoutTheMouse) {
   QWidget* main = static_cast<QWidget*>(ui::ui_window_handle(shared::MainWindow));
   QApplication::setActiveWindow(main);
   driver::Pump();
-  if (ui::ui_focused_gadget() != cells[1][2][3]) driver::Focus(cells[1][2][3]);
+  if (ui::ui_focused_gadget() != Gadget(kFirstAidTime.rate))
+    driver::Focus(Gadget(kFirstAidTime.rate));
   Use(shared::StepBarButtons[kind][shared::StepButtonSaveCurrent], Qt::Key_Return, true);
   ASSERT_EQ(forms::Value("select count(*) from Incidents"), "1");
   EXPECT_EQ(forms::Value("select field_0x3x2 || '|' || field_0x7x2 || '|' || field_1x2x2 || '|' "
                          "|| field_1x2x3 from Incidents"),
             "KB-7|E-42|2|20");
   // A second incident from the first: another rate, saved as new.
-  TypeInto(cells[1][2][3], "30");
+  TypeInto(Gadget(kFirstAidTime.rate), "30");
   Use(shared::StepBarButtons[kind][shared::StepButtonSaveAsNew], Qt::Key_Space, true);
   ASSERT_EQ(forms::Value("select count(*) from Incidents"), "2");
 
@@ -132,7 +136,7 @@ TEST_F(KeyboardTest, AnIncidentIsTypedSavedAndOpenedAgainWithoutTheMouse) {
   Use(shared::MiddleTabs.gadgets[9], Qt::Key_Return, true);
   ASSERT_EQ(shared::PageCode, "2.9.0");
   Use(app::HomeTiles[kind][app::TileNew], Qt::Key_Return);
-  EXPECT_EQ(driver::Text(cells[0][3][2]), "");
+  EXPECT_EQ(driver::Text(Gadget(kAlternateReference)), "");
   Use(shared::MiddleTabs.gadgets[9], Qt::Key_Space, true);
   Use(app::HomeTiles[kind][app::TilePast], Qt::Key_Return);
   int list = app::SavedRecordList[kind];
@@ -147,10 +151,10 @@ TEST_F(KeyboardTest, AnIncidentIsTypedSavedAndOpenedAgainWithoutTheMouse) {
   std::string number = ui::ui_item_text(list, row, 0);
   Key(Qt::Key_Return);
   EXPECT_EQ(shared::PageCode, "2.8.0");
-  EXPECT_EQ(driver::Text(cells[0][2][2]), number);
-  EXPECT_EQ(driver::Text(cells[0][3][2]), "KB-7");
+  EXPECT_EQ(driver::Text(Gadget(kRecordNumber)), number);
+  EXPECT_EQ(driver::Text(Gadget(kAlternateReference)), "KB-7");
   std::string cost = number == forms::Value("select min(UID) from Incidents") ? "40.00" : "60.00";
-  EXPECT_EQ(driver::Text(cells[1][2][4]), cost);
+  EXPECT_EQ(driver::Text(Gadget(kFirstAidTime.cost)), cost);
 }
 
 QScrollBar* ScrollBarOf(int viewer) {

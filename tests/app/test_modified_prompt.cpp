@@ -10,6 +10,7 @@
 #include "app/modified_prompt.h"
 #include "app/navigation.h"
 #include "app/tool_actions.h"
+#include "incident/incident_cells.h"
 #include "shared/globals.h"
 #include "support/program_driver.h"
 #include "support/record_forms.h"
@@ -31,7 +32,7 @@ class ModifiedPrompt : public testing::Test {
     driver::Click(shared::HomeSectionTiles[2]);
     driver::Click(app::HomeTiles[kIncident][app::TileExample]);
     driver::ClickListRow(app::ExampleList[kIncident], 1);
-    driver::Type(shared::IncidentGadgets[0][7][2], "9");
+    driver::Type(incident::Gadget(incident::kEmployeeNumber), "9");
     ASSERT_EQ(shared::ModifiedFlags[kIncident], 1);
     shared::ModifiedFlags[kPotential] = 1;
     ui::ui_clear_shown_messages();
@@ -74,7 +75,7 @@ TEST_F(ModifiedPrompt, YesSavesTheChangedIncidentBeforeTheNextToolIsAsked) {
   EXPECT_EQ(Shown()[1].title, "Potential Intervention Analysis modified");
   EXPECT_EQ(forms::Value("select count(*) from Incidents"), "1");
   EXPECT_EQ(forms::Value("select field_0x7x2 from Incidents"),
-            driver::Text(shared::IncidentGadgets[0][7][2]));
+            driver::Text(incident::Gadget(incident::kEmployeeNumber)));
   EXPECT_EQ(shared::ModifiedFlags[kIncident], 0);
   EXPECT_EQ(shared::ModifiedFlags[kPotential], 1);  // Cancel: asked, kept, not saved
   EXPECT_EQ(forms::Value("select count(*) from PIanalyses"), "0");
@@ -88,7 +89,7 @@ TEST_F(ModifiedPrompt, AYesWhoseSaveFailsKeepsTheProgramOpenAndTheRecordChanged)
   EXPECT_EQ(Shown()[1].title, "");
   EXPECT_NE(Shown()[2].text.find("Incidents"), std::string::npos) << Shown()[2].text;
   EXPECT_EQ(shared::ModifiedFlags[kIncident], 1);
-  EXPECT_EQ(driver::Text(shared::IncidentGadgets[0][7][2]), "9");
+  EXPECT_EQ(driver::Text(incident::Gadget(incident::kEmployeeNumber)), "9");
 }
 
 TEST_F(ModifiedPrompt, OnlyTheToolAskedAboutIsAsked) {
@@ -117,7 +118,7 @@ TEST(ModifiedPromptWords, ANewIncidentIsNamedWithoutADoubleBlank) {
   ASSERT_TRUE(session.started);
   driver::Click(shared::HomeSectionTiles[2]);
   driver::Click(app::HomeTiles[shared::RecordKindIncident][app::TileNew]);
-  driver::Type(shared::IncidentGadgets[0][7][2], "9");
+  driver::Type(incident::Gadget(incident::kEmployeeNumber), "9");
   ASSERT_EQ(shared::ModifiedFlags[shared::RecordKindIncident], 1);
   ui::ui_clear_shown_messages();
   ui::ui_script_message_answers({ui::kAnswerCancel});

@@ -9,6 +9,7 @@
 
 #include "app/navigation.h"
 #include "app/tool_actions.h"
+#include "incident/incident_cells.h"
 #include "incident/incident_tables.h"
 #include "shared/globals.h"
 #include "support/program_driver.h"
@@ -19,14 +20,14 @@ namespace {
 
 constexpr int kIncident = shared::RecordKindIncident;
 
-int Cell(int page, int row, int part) {
-  return shared::IncidentGadgets[page][row][part];
+int Cell(incident::IncidentCell cell) {
+  return incident::Gadget(cell);
 }
 int Holder() {
-  return Cell(0, 0, 0);
+  return Cell(incident::kUidHolder);
 }
 int NumberField() {
-  return Cell(0, 2, 2);
+  return Cell(incident::kRecordNumber);
 }
 int Button(int which) {
   return shared::StepBarButtons[kIncident][which];
@@ -54,9 +55,9 @@ class IncidentActions : public testing::Test {
   }
   // Two stored incidents, the second on screen.
   void SaveTwo() {
-    driver::Type(Cell(0, 3, 2), "first");
+    driver::Type(Cell(incident::kAlternateReference), "first");
     driver::Click(Button(shared::StepButtonSaveCurrent));
-    driver::Type(Cell(0, 3, 2), "second");
+    driver::Type(Cell(incident::kAlternateReference), "second");
     driver::Click(Button(shared::StepButtonSaveAsNew));
     ASSERT_EQ(driver::Text(Holder()), "2");
     ui::ui_clear_shown_messages();
@@ -84,7 +85,7 @@ TEST_F(IncidentActions, AWorkedIncidentCannotBeDeletedAndSaveCurrentStoresItAsNe
 
 TEST_F(IncidentActions, DeletingAStoredIncidentAsksOnceAndReturnsToTheStartPage) {
   SaveTwo();
-  driver::Type(Cell(0, 3, 2), " changed");
+  driver::Type(Cell(incident::kAlternateReference), " changed");
   ASSERT_EQ(shared::ModifiedFlags[kIncident], 1);
   ui::ui_script_message_answers({ui::kAnswerNo});
   driver::Click(Button(shared::StepButtonDelete));
@@ -112,14 +113,14 @@ TEST_F(IncidentActions, DeletingANewIncidentOnlyDiscardsIt) {
   SaveTwo();
   driver::Click(app::HomeTiles[kIncident][app::TileNew]);
   ui::ui_script_message_answers({ui::kAnswerNo});  // the prompt for the changed incident 2
-  driver::Type(Cell(0, 3, 2), "never stored");
+  driver::Type(Cell(incident::kAlternateReference), "never stored");
   ui::ui_clear_shown_messages();
   ui::ui_script_message_answers({ui::kAnswerYes});
   driver::Click(Button(shared::StepButtonDelete));
   EXPECT_EQ(Shown().size(), 1u);
   EXPECT_EQ(driver::Text(incident::IncidentNoticeLabel), "New incident deleted");
   EXPECT_EQ(Count(), "2");
-  EXPECT_EQ(driver::Text(Cell(0, 3, 2)), "");
+  EXPECT_EQ(driver::Text(Cell(incident::kAlternateReference)), "");
   EXPECT_EQ(shared::PageCode, startPage);
 }
 
@@ -135,7 +136,7 @@ TEST_F(IncidentActions, AFailedDeleteSaysSoAndKeepsTheRecord) {
   EXPECT_NE(driver::Text(incident::IncidentNoticeLabel), "Incident 2 deleted.");
   EXPECT_EQ(Count(), "2");
   EXPECT_EQ(driver::Text(Holder()), "2");
-  EXPECT_EQ(driver::Text(Cell(0, 3, 2)), "second");
+  EXPECT_EQ(driver::Text(Cell(incident::kAlternateReference)), "second");
 }
 
 TEST_F(IncidentActions, OpeningByNumber) {
@@ -143,8 +144,8 @@ TEST_F(IncidentActions, OpeningByNumber) {
   TypeNumber(" 1 ");
   EXPECT_EQ(driver::Text(Holder()), "1");
   EXPECT_EQ(driver::Text(NumberField()), "1");
-  EXPECT_EQ(driver::Text(Cell(0, 3, 2)), "first");
-  EXPECT_TRUE(driver::Visible(Cell(0, 2, 3)));
+  EXPECT_EQ(driver::Text(Cell(incident::kAlternateReference)), "first");
+  EXPECT_TRUE(driver::Visible(Cell(incident::kLoadedCaption)));
 
   // Numbers that match no row show "NOT FOUND" for a second and give the field back.
   for (const char* typed : {"7", "abc", "1' or '1'='1"}) {
@@ -153,19 +154,19 @@ TEST_F(IncidentActions, OpeningByNumber) {
     EXPECT_GE(ui::ui_elapsed_ms() - start, 1000) << typed;
     EXPECT_EQ(driver::Text(NumberField()), "1") << typed;
     EXPECT_EQ(driver::Text(Holder()), "1") << typed;
-    EXPECT_EQ(driver::Text(Cell(0, 3, 2)), "first") << typed;
+    EXPECT_EQ(driver::Text(Cell(incident::kAlternateReference)), "first") << typed;
   }
   EXPECT_TRUE(Shown().empty());
 
   // Cancel at the save prompt: nothing is loaded and nothing claims it was.
-  driver::Type(Cell(0, 3, 2), " changed");
-  ui::ui_set_gadget_hidden(Cell(0, 2, 3), 1);
+  driver::Type(Cell(incident::kAlternateReference), " changed");
+  ui::ui_set_gadget_hidden(Cell(incident::kLoadedCaption), 1);
   ui::ui_script_message_answers({ui::kAnswerCancel});
   TypeNumber("2");
   EXPECT_EQ(Shown().size(), 1u);
   EXPECT_EQ(driver::Text(Holder()), "1");
   EXPECT_EQ(driver::Text(NumberField()), "1");
-  EXPECT_FALSE(driver::Visible(Cell(0, 2, 3)));
+  EXPECT_FALSE(driver::Visible(Cell(incident::kLoadedCaption)));
 }
 
 TEST_F(IncidentActions, ANewIncidentsNumberFieldLooksNothingUpUnlessChanged) {
@@ -182,7 +183,7 @@ TEST_F(IncidentActions, FinishButtonsSaveThenStartAFreshIncident) {
   int another = shared::FinishButtons[kIncident][1];
   int menu = shared::FinishButtons[kIncident][2];
   driver::Click(shared::MiddleTabs.gadgets[1]);  // Step 8
-  ui::ui_set_gadget_text(Cell(0, 3, 2), "to keep");
+  ui::ui_set_gadget_text(Cell(incident::kAlternateReference), "to keep");
   int64_t start = ui::ui_elapsed_ms();
   driver::Click(another);
   EXPECT_GE(ui::ui_elapsed_ms() - start, 2000);  // the notice's second, then the pause
@@ -199,7 +200,7 @@ TEST_F(IncidentActions, FinishButtonsSaveThenStartAFreshIncident) {
 
   // A save that fails leaves the form on screen, unsaved.
   driver::Click(app::HomeTiles[kIncident][app::TileNew]);
-  driver::Type(Cell(0, 3, 2), "unsaved");
+  driver::Type(Cell(incident::kAlternateReference), "unsaved");
   driver::Click(shared::MiddleTabs.gadgets[1]);
   std::string page = shared::PageCode;
   ASSERT_TRUE(forms::Execute("drop table Incidents"));
@@ -207,7 +208,7 @@ TEST_F(IncidentActions, FinishButtonsSaveThenStartAFreshIncident) {
   ui::ui_script_message_answers(std::vector<int>(5, ui::kAnswerOk));
   driver::Click(menu);
   EXPECT_FALSE(Shown().empty());
-  EXPECT_EQ(driver::Text(Cell(0, 3, 2)), "unsaved");
+  EXPECT_EQ(driver::Text(Cell(incident::kAlternateReference)), "unsaved");
   EXPECT_EQ(shared::ModifiedFlags[kIncident], 1);
   EXPECT_EQ(shared::PageCode, page);
 }
@@ -215,7 +216,7 @@ TEST_F(IncidentActions, FinishButtonsSaveThenStartAFreshIncident) {
 TEST_F(IncidentActions, SaveCurrentOfAnIncidentDeletedMeanwhileIsNotASave) {
   SaveTwo();
   ASSERT_TRUE(forms::Execute("delete from Incidents where UID=2"));
-  driver::Type(Cell(0, 3, 2), " more");
+  driver::Type(Cell(incident::kAlternateReference), " more");
   ui::ui_script_message_answers({ui::kAnswerOk});
   driver::Click(Button(shared::StepButtonSaveCurrent));
   ASSERT_EQ(Shown().size(), 1u);

@@ -7,6 +7,7 @@
 #include "analysis/pages/analysis_tables.h"
 #include "app/guide_pages.h"
 #include "app/hover.h"
+#include "incident/incident_cells.h"
 #include "shared/gadget_routines.h"
 #include "shared/globals.h"
 #include "shared/paragraph_printer.h"
@@ -75,7 +76,7 @@ TEST(Restart, SecondStartUpFillsEveryTableOnceAndRemembersNothing) {
   VisitEveryPage();
   EXPECT_EQ(Measure(), first);
   // The tables name the new run's gadgets.
-  for (int gadget : {shared::IncidentGadgets[0][2][2], app::UnderstandingViewer,
+  for (int gadget : {incident::Gadget(incident::kRecordNumber), app::UnderstandingViewer,
                      app::GlossaryViewer, analysis::ExperienceRatingPanels[2][0]})
     EXPECT_TRUE(ui::ui_gadget_exists(gadget)) << gadget;
 }

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <string>
 
+#include "incident/incident_cells.h"
 #include "shared/field_behaviours.h"
 #include "shared/globals.h"
 #include "support/program_driver.h"
@@ -16,7 +17,6 @@ namespace {
 
 using driver::Click;
 using driver::Text;
-using shared::IncidentGadgets;
 
 constexpr int kIncident = shared::RecordKindIncident;
 
@@ -48,7 +48,7 @@ class FieldBehavioursTest : public testing::Test {
 };
 
 TEST_F(FieldBehavioursTest, TypeAheadCompletesANameOnceOnlyOneItemFits) {
-  int combo = IncidentGadgets[0][12][2];  // occupation
+  int combo = incident::Gadget(incident::kOccupation);  // occupation
   for (const char* name : {"Packing", "Painting", "Shipping"}) ui::ui_add_item(combo, -1, name);
   struct Case {
     const char* typed;
@@ -74,11 +74,11 @@ TEST_F(FieldBehavioursTest, TypeAheadCompletesANameOnceOnlyOneItemFits) {
 }
 
 TEST_F(FieldBehavioursTest, TheDescriptionSelectsAllOnTabButNotOnAClickAndReturnMovesOn) {
-  int editor = IncidentGadgets[0][6][2];
+  int editor = incident::Gadget(incident::kIncidentDescription);
   ui::ui_set_gadget_text(editor, "a slip on the stairs");
   // Into the field by the keyboard from the list above it (past its help icon): everything is
   // selected.
-  ui::ui_set_focus(IncidentGadgets[0][9][2]);
+  ui::ui_set_focus(incident::Gadget(incident::kIncidentCause.list));
   driver::Pump();
   for (int presses = 0; presses < 3 && ui::ui_focused_gadget() != editor; ++presses) {
     ui::ui_tab_focus(0);
@@ -106,10 +106,11 @@ TEST_F(FieldBehavioursTest, TheDescriptionSelectsAllOnTabButNotOnAClickAndReturn
 }
 
 TEST_F(FieldBehavioursTest, AFieldBelowTheVisiblePartOfItsScrollAreaIsBroughtIntoView) {
-  int area = ui::ui_gadget_parent(ui::ui_gadget_parent(IncidentGadgets[0][15][2]));
+  int area =
+      ui::ui_gadget_parent(ui::ui_gadget_parent(incident::Gadget(incident::kBargainingUnit)));
   ASSERT_EQ(ui::ui_gadget_type_code(area), ui::kTypeScrollArea);
   ui::ui_set_gadget_attribute(area, ui::kAttrScrollY, 0);
-  int field = IncidentGadgets[0][15][2];
+  int field = incident::Gadget(incident::kBargainingUnit);
   ui::Rect areaRect = ui::ui_gadget_screen_rect(area);
   ui::Rect fieldRect = ui::ui_gadget_screen_rect(field);
   int below = fieldRect.y + fieldRect.height - (areaRect.y + areaRect.height);
@@ -120,7 +121,7 @@ TEST_F(FieldBehavioursTest, AFieldBelowTheVisiblePartOfItsScrollAreaIsBroughtInt
     EXPECT_EQ(ui::ui_gadget_attribute(area, ui::kAttrScrollY), 0);  // already in view
   }
   int shown = ui::ui_gadget_attribute(area, ui::kAttrScrollY);
-  shared::ScrollGadgetIntoView(IncidentGadgets[0][3][2]);
+  shared::ScrollGadgetIntoView(incident::Gadget(incident::kAlternateReference));
   EXPECT_EQ(ui::ui_gadget_attribute(area, ui::kAttrScrollY), shown);
 }
 
