@@ -30,6 +30,11 @@ struct CellPair {
   constexpr CellName operator[](int column) const { return {page, row, column, part}; }
 };
 
+// The row of a cell, in both columns at the cell's part.
+constexpr CellPair PairOf(CellName cell) {
+  return {cell.page, cell.row, cell.part};
+}
+
 // The gadget at a named cell of a table, and of the table of analysis `kind`.
 inline int& At(shared::AnalysisGadgetTable& table, CellName c) {
   return table[c.page][c.row][c.column][c.part];
@@ -40,9 +45,13 @@ inline int GadgetOf(int kind, CellName c) {
 
 namespace cells {
 
-// Part 0 of a row holds its label; its value fields stand at part 2, unless named otherwise.
-constexpr int kLabelPart = 0;
-constexpr int kValuePart = 2;
+// The label of a row, its question or caption: part 0 of its first column.
+constexpr CellName LabelOf(CellPair row) {
+  return {row.page, row.row, 1, 0};
+}
+constexpr CellName LabelOf(CellName cell) {
+  return {cell.page, cell.row, 1, 0};
+}
 
 // The hidden label whose text tells a worked example ("\n") from a record; it also holds the
 // record's number in the data file.
@@ -60,6 +69,7 @@ constexpr CellName kAffectedWorkers{8, 7, 1, 2};
 constexpr CellName kIncidentChanges{8, 9, 1, 2};
 constexpr CellName kOtherChanges{8, 10, 1, 2};
 constexpr CellName kComparisonDepartment{8, 11, 1, 2};  // concurrent groups only
+constexpr CellName kChangesHeading{8, 8, 1, 0};         // "Types of changes expected"
 
 // ---- Step 2: Work time and labour costs ------------------------------------------------------
 // The period's start and end: the before and after periods in their columns; the concurrent
@@ -85,7 +95,8 @@ constexpr CellPair kTotalHours{7, 18, 2};
 // Fields of an occupational group in the group tables, by column: 0 the name (column 0 only),
 // 1-5 the inputs above, 9 the group's hours and 10 its labour cost.
 constexpr int kGroupNameField = 0, kGroupHoursField = 9, kGroupLabourCostField = 10;
-constexpr int kRegularHoursField = 2, kOvertimeHoursField = 4;
+constexpr int kWorkersField = 1, kRegularHoursField = 2, kRegularWageField = 3;
+constexpr int kOvertimeHoursField = 4, kOvertimeWageField = 5;
 // The input row of group table field 1-5 (kWorkers ... kOvertimeWage).
 constexpr CellPair GroupInput(int field) {
   return {7, 4 + field, 2};
@@ -108,6 +119,10 @@ constexpr CellName kRetrievalStatus{6, 8, 1, 1};  // "* Incidents successfully r
 // ---- Step 4: Intervention costs ---------------------------------------------------------------
 // Each cost row has its details in the first column and its amount in the second.
 constexpr int kCostDetails = 1, kCostAmount = 2;
+constexpr CellName kEquipmentHeading{5, 2, 1, 0};  // "Equipment, material costs and ..."
+constexpr CellName kTrainingHeading{5, 10, 1, 0};
+constexpr CellName kDevelopmentHeading{5, 13, 1, 0};
+constexpr CellName kExternalHeading{5, 17, 1, 0};
 constexpr CellPair kEquipmentCosts{5, 3, 2};
 constexpr CellPair kInstallationCosts{5, 4, 2};
 constexpr CellPair kMaterialCosts{5, 5, 2};
@@ -204,7 +219,8 @@ constexpr CellName kLongTermCostSecond{2, 22, 2, 1};
 
 constexpr CellPair kIncidentAbsenceTime{1, 6, 2};
 constexpr CellPair kIncidentModifiedTime{1, 7, 2};
-// The comparison scaled to the second column's work hours.
+// The comparison scaled to the second column's work hours, under its heading.
+constexpr CellName kScaledHeading{1, 9, 1, 0};
 constexpr CellPair kScaledWorkHours{1, 10, 2};
 constexpr CellPair kScaledLabourCosts{1, 11, 2};
 
