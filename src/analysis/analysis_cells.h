@@ -19,11 +19,6 @@ struct CellName {
   constexpr bool operator==(const CellName&) const = default;
 };
 
-// The two columns of a step page: the before period, the non-intervention department or the
-// existing situation first; the after period, the intervention department or the potential
-// scenario second.
-constexpr int kFirstColumn = 1, kSecondColumn = 2;
-
 // A quantity with a value in each column of its row, both at the same part.
 struct CellPair {
   int page = 0, row = 0, part = 0;
@@ -44,6 +39,11 @@ inline int GadgetOf(int kind, CellName c) {
 }
 
 namespace cells {
+
+// The two columns of a step page: the before period, the non-intervention department or the
+// existing situation first; the after period, the intervention department or the potential
+// scenario second.
+constexpr int kFirstColumn = 1, kSecondColumn = 2;
 
 // The label of a row, its question or caption: part 0 of its first column.
 constexpr CellName LabelOf(CellPair row) {
