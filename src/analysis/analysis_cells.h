@@ -190,6 +190,14 @@ constexpr CellName kPaybackPeriodPlus10{1, 19, 2, 2};
 constexpr CellName kBenefitCostRatio{1, 20, 2, 1};
 constexpr CellName kBenefitCostRatioLess10{1, 20, 1, 2};
 constexpr CellName kBenefitCostRatioPlus10{1, 20, 2, 2};
+// Each result as its row shows it: less 10%, calculated, plus 10%.
+struct ResultCells {
+  CellName less10, calculated, plus10;
+};
+constexpr ResultCells kNetReturnResults{kNetReturnLess10, kNetReturn, kNetReturnPlus10};
+constexpr ResultCells kPaybackResults{kPaybackPeriodLess10, kPaybackPeriod, kPaybackPeriodPlus10};
+constexpr ResultCells kBenefitCostResults{kBenefitCostRatioLess10, kBenefitCostRatio,
+                                          kBenefitCostRatioPlus10};
 
 // ---- Before and after, concurrent groups -----------------------------------------------------
 namespace comparison {
