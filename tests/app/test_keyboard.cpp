@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "analysis/analysis_cells.h"
 #include "app/guide_pages.h"
 #include "app/hover.h"
 #include "app/tool_actions.h"
@@ -221,7 +222,8 @@ TEST_F(KeyboardTest, EachWorkedExampleIsSteppedThroughAndItsReportPrintedWithout
     ASSERT_EQ(ui::ui_focused_gadget(), app::ExampleList[kind]);
     Key(Qt::Key_Space);
     ASSERT_EQ(shared::PageCode, tool + "8");
-    EXPECT_EQ(driver::Text(shared::AnalysisGadgetsOf(kind)[8][1][1][2]), "EXAMPLE ANALYSIS");
+    EXPECT_EQ(driver::Text(analysis::GadgetOf(kind, analysis::cells::kAnalysisNumber)),
+              "EXAMPLE ANALYSIS");
     for (int step = 2; step <= 8; ++step) {
       Use(shared::StepBarButtons[kind][shared::StepButtonNext], Qt::Key_Return, true);
       ASSERT_EQ(shared::PageCode, tool + std::to_string(9 - step));
