@@ -65,8 +65,10 @@ void TypeInto(int field, const std::string& text) {
 
 // The occupational-group selector of Step 2: its arrows step from group 1 to group 2.
 void ShowsTheNextGroupByItsArrowKeys(int kind) {
-  const auto& cells = shared::AnalysisGadgetsOf(kind);
-  int number = cells[7][4][1][2], display = cells[7][4][1][3], name = cells[7][4][2][2];
+  using namespace analysis::cells;
+  int number = analysis::GadgetOf(kind, kGroupNumber);
+  int display = analysis::GadgetOf(kind, kGroupNumberShown);
+  int name = analysis::GadgetOf(kind, kGroupName);
   int updown = 0;
   for (int n = number + 1; n < number + 10 && !updown; ++n)
     if (ui::ui_gadget_type_code(n) == ui::kTypeUpDown) updown = n;

@@ -518,29 +518,32 @@ TEST(RetrievalOnStepThree, TheRetrieveButtonSumsTheChosenDepartment) {
   driver::Click(shared::AnalysisOptionTiles[kind - 1]);
   driver::Click(app::HomeTiles[kind][app::TileNew]);
   driver::Click(shared::StepTabs.gadgets[6]);  // Step 3
-  auto& cells = shared::BeforeAfterGadgets;
-  for (int c = 1; c <= 2; ++c) {
-    ui::ui_set_date_picker_date(cells[6][2][c][2], 2009, 1, 1);
-    ui::ui_set_date_picker_date(cells[6][3][c][2], 2009, 12, 31);
+  auto cell = [](CellName name) { return analysis::At(shared::BeforeAfterGadgets, name); };
+  using comparison::kIncidentCount, comparison::kIncidentCost, comparison::kAverageIncidentCost;
+  for (int c = kFirstColumn; c <= kSecondColumn; ++c) {
+    ui::ui_set_date_picker_date(cell(kRetrievalStart[c]), 2009, 1, 1);
+    ui::ui_set_date_picker_date(cell(kRetrievalEnd[c]), 2009, 12, 31);
   }
-  int departments = cells[6][6][2][2];
+  int departments = cell(kDepartments[kSecondColumn]);
   ASSERT_EQ(ui::ui_item_count(departments), 3);
   int row = ui::ui_item_text(departments, 1) == b.department ? 1 : 2;
   driver::ClickListRow(departments, row);
   ASSERT_EQ(ui::ui_gadget_state(departments), row);
-  driver::Click(cells[6][8][1][2]);
-  EXPECT_EQ(driver::Text(cells[6][8][1][1]), "* Incidents successfully retrieved (see below) *");
-  EXPECT_TRUE(driver::Visible(cells[6][8][1][1]));
-  EXPECT_EQ(driver::Text(cells[6][11][1][2]), "2");
-  EXPECT_EQ(driver::Text(cells[6][12][1][2]), "1,300.00");
-  EXPECT_EQ(driver::Text(cells[6][13][1][2]), "650.00");
-  EXPECT_EQ(driver::Text(cells[6][11][2][2]), "1");
-  EXPECT_EQ(driver::Text(cells[6][12][2][2]), "99.60");
+  driver::Click(cell(kRetrieveButton));
+  EXPECT_EQ(driver::Text(cell(kRetrievalStatus)),
+            "* Incidents successfully retrieved (see below) *");
+  EXPECT_TRUE(driver::Visible(cell(kRetrievalStatus)));
+  EXPECT_EQ(driver::Text(cell(kIncidentCount[kFirstColumn])), "2");
+  EXPECT_EQ(driver::Text(cell(kIncidentCost[kFirstColumn])), "1,300.00");
+  EXPECT_EQ(driver::Text(cell(kAverageIncidentCost[kFirstColumn])), "650.00");
+  EXPECT_EQ(driver::Text(cell(kIncidentCount[kSecondColumn])), "1");
+  EXPECT_EQ(driver::Text(cell(kIncidentCost[kSecondColumn])), "99.60");
 
-  for (int c = 1; c <= 2; ++c) ui::ui_set_date_picker_date(cells[6][2][c][2], 2009, 7, 1);
-  driver::Click(cells[6][8][1][2]);
-  EXPECT_EQ(driver::Text(cells[6][8][1][1]), "- No incidents found matching criteria -");
-  EXPECT_EQ(driver::Text(cells[6][12][1][2]), "0.00");
+  for (int c = kFirstColumn; c <= kSecondColumn; ++c)
+    ui::ui_set_date_picker_date(cell(kRetrievalStart[c]), 2009, 7, 1);
+  driver::Click(cell(kRetrieveButton));
+  EXPECT_EQ(driver::Text(cell(kRetrievalStatus)), "- No incidents found matching criteria -");
+  EXPECT_EQ(driver::Text(cell(kIncidentCost[kFirstColumn])), "0.00");
 }
 
 }  // namespace
