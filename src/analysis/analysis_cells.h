@@ -53,13 +53,13 @@ constexpr CellName LabelOf(CellName cell) {
   return {cell.page, cell.row, 1, 0};
 }
 
-// The hidden label whose text tells a worked example ("\n") from a record; it also holds the
-// record's number in the data file.
+// The hidden label that holds the record's number in the data file, or "\n" while a worked
+// example is shown.
 constexpr CellName kRecordHolder{0, 0, 0, 0};
 
 // ---- Step 1: Intervention description --------------------------------------------------------
 constexpr CellName kAnalysisNumber{8, 1, 1, 2};
-constexpr CellName kLoadedCaption{8, 1, 2, 1};  // "NEW ANALYSIS", "EXAMPLE ANALYSIS" or blank
+constexpr CellName kLoadedCaption{8, 1, 2, 1};  // "* Successfully loaded *" after a load
 constexpr CellName kInterventionName{8, 2, 1, 2};
 constexpr CellName kInterventionSummary{8, 3, 1, 2};  // "Brief summary of the intervention"
 constexpr CellName kKeyExpenditures{8, 4, 1, 2};
@@ -103,8 +103,9 @@ constexpr CellPair GroupInput(int field) {
 }
 
 // ---- Step 3: Incidents -----------------------------------------------------------------------
-// Criteria of the retrieval, each column its own (the concurrent groups and potential
-// intervention tools fill the first column).
+// Criteria of the retrieval, each column its own; the concurrent groups and potential
+// intervention tools fill the first column only, but for the concurrent groups' two department
+// lists.
 constexpr CellPair kRetrievalStart{6, 2, 2};
 constexpr CellPair kRetrievalEnd{6, 3, 2};
 constexpr CellPair kIncidentTypes{6, 4, 2};
@@ -234,7 +235,8 @@ constexpr CellPair kScaledLabourCosts{1, 11, 2};
 
 }  // namespace comparison
 
-// The Step 8 labour costs: after productivity in the before and after tool's row...
+// The Step 8 labour costs after productivity changes: the row of the before and after and
+// potential intervention tools...
 constexpr CellPair kSummaryLabourCosts{1, 8, 2};
 
 namespace concurrent {

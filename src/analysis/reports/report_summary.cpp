@@ -131,11 +131,11 @@ void PrintResultHeading() {
 }
 
 // A result at the benefits less 10%, the calculated value and the benefits plus 10%.
-void PrintResultRow(const ReportTool& tool, const CellName (&result)[3]) {
-  PrintValue(CellText(tool, result[0]) + " ", At(0.5), At(0.65), 0, ReportWidth);
-  PrintValue(CellText(tool, result[1]) + " ", At(0.65), At(0.8), 0, ReportWidth);
-  PrintValue(CellText(tool, result[2]) + " ", At(0.8), At(0.95), 0, ReportWidth);
-  Print(CellText(tool, LabelOf(result[1])), 0, 0, At(0.5));
+void PrintResultRow(const ReportTool& tool, const ResultCells& result) {
+  PrintValue(CellText(tool, result.less10) + " ", At(0.5), At(0.65), 0, ReportWidth);
+  PrintValue(CellText(tool, result.calculated) + " ", At(0.65), At(0.8), 0, ReportWidth);
+  PrintValue(CellText(tool, result.plus10) + " ", At(0.8), At(0.95), 0, ReportWidth);
+  Print(CellText(tool, LabelOf(result.calculated)), 0, 0, At(0.5));
   Down(1.5, 10, ReportWidth);
   CloseResultRow();
 }
@@ -175,9 +175,8 @@ void PrintSummarySection(const ReportTool& tool) {
   });
   KeepTogether([&] {
     PrintResultHeading();
-    PrintResultRow(tool, {kNetReturnLess10, kNetReturn, kNetReturnPlus10});
-    PrintResultRow(tool, {kPaybackPeriodLess10, kPaybackPeriod, kPaybackPeriodPlus10});
-    PrintResultRow(tool, {kBenefitCostRatioLess10, kBenefitCostRatio, kBenefitCostRatioPlus10});
+    for (const ResultCells& result : {kNetReturnResults, kPaybackResults, kBenefitCostResults})
+      PrintResultRow(tool, result);
   });
 }
 
