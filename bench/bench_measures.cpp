@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <map>
 
+#include "analysis/analysis_cells.h"
 #include "analysis/calc/analysis_calc.h"
 #include "app/tool_actions.h"
 #include "bench/bench.h"
@@ -50,10 +51,6 @@ void EnsureIncidentTool() {
 
 void EnsureAnalysisTool(int kind) {
   if (!app::SavedRecordList[kind]) OpenAnalysisTool(kind);
-}
-
-int Cell(int kind, int page, int row, int column, int part) {
-  return shared::AnalysisGadgetsOf(kind)[page][row][column][part];
 }
 
 // ---- Opening the incident tool ------------------------------------------------------------------
@@ -228,8 +225,10 @@ struct Period {
 };
 
 void SetPeriod(int kind, int column, const Period& p) {
-  ui::ui_set_date_picker_date(Cell(kind, 6, 2, column, 2), p.fromYear, p.fromMonth, p.fromDay);
-  ui::ui_set_date_picker_date(Cell(kind, 6, 3, column, 2), p.toYear, p.toMonth, p.toDay);
+  ui::ui_set_date_picker_date(analysis::GadgetOf(kind, analysis::cells::kRetrievalStart[column]),
+                              p.fromYear, p.fromMonth, p.fromDay);
+  ui::ui_set_date_picker_date(analysis::GadgetOf(kind, analysis::cells::kRetrievalEnd[column]),
+                              p.toYear, p.toMonth, p.toDay);
 }
 
 // Two five-year periods, each about a fifth of the incidents.
@@ -247,7 +246,7 @@ void OneMonthPeriods(int kind) {
 void ChooseDepartments() {
   constexpr int kind = shared::RecordKindConcurrentGroups;
   for (int column = 1; column <= 2; ++column) {
-    int list = Cell(kind, 6, 6, column, 2);
+    int list = analysis::GadgetOf(kind, analysis::cells::kDepartments[column]);
     ui::ui_set_item_state(list, 0, 0);
     ui::ui_set_item_state(list, column, 1);
   }

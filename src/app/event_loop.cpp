@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analysis/analysis_cells.h"
 #include "analysis/calc/analysis_calc.h"
 #include "app/dispatch.h"
 #include "app/hover.h"
@@ -117,9 +118,11 @@ void RecalculateAnalysis(int kind) {
 }
 
 bool IsAnalysisNumberField(int gadget) {
-  return gadget != 0 && (gadget == shared::BeforeAfterGadgets[8][1][1][2] ||
-                         gadget == shared::ConcurrentGroupsGadgets[8][1][1][2] ||
-                         gadget == shared::PotentialInterventionGadgets[8][1][1][2]);
+  using analysis::cells::kAnalysisNumber;
+  return gadget != 0 &&
+         (gadget == analysis::At(shared::BeforeAfterGadgets, kAnalysisNumber) ||
+          gadget == analysis::At(shared::ConcurrentGroupsGadgets, kAnalysisNumber) ||
+          gadget == analysis::At(shared::PotentialInterventionGadgets, kAnalysisNumber));
 }
 
 // A middle click that entered the field has pasted over its whole text already: selecting the

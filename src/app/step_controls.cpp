@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analysis_cells.h"
 #include "analysis/calc/analysis_calc.h"
 #include "analysis/pages/analysis_tables.h"
 #include "shared/gadget_routines.h"
@@ -17,6 +18,9 @@ namespace app {
 
 namespace {
 
+using namespace analysis::cells;
+using analysis::At;
+using analysis::CellPair;
 using GadgetTable = int[11][41][3][11];
 using GroupTable = std::string[11][3][11];
 using MovedPickers = std::vector<int>;
@@ -29,7 +33,7 @@ struct AnalysisTool {
   void (*retrieve)(analysis::RetrievalForm);
   void (*clamp)(MovedPickers& moved);  // orders the pickers, noting each one it moves
   bool weekdayMasks;                   // the pickers show weekday and month names
-  int mirroredRows[5];  // Step 2 rows whose first column is copied into the second; 0 ends
+  CellPair mirroredRows[5];            // Step 2 rows whose first column is copied into the second
 };
 
 void ClampBeforeAfter(MovedPickers& moved);
@@ -44,7 +48,7 @@ const AnalysisTool kTools[] = {
      analysis::RetrieveBeforeAfterIncidents,
      ClampBeforeAfter,
      false,
-     {7, 9}},
+     {kRegularWage, kOvertimeWage}},
     {shared::RecordKindConcurrentGroups,
      shared::ConcurrentGroupsGadgets,
      shared::ConcurrentGroupsGroupTable,
@@ -52,7 +56,7 @@ const AnalysisTool kTools[] = {
      analysis::RetrieveConcurrentGroupsIncidents,
      ClampConcurrentGroups,
      true,
-     {7, 9}},
+     {kRegularWage, kOvertimeWage}},
     {shared::RecordKindPotentialIntervention,
      shared::PotentialInterventionGadgets,
      shared::PotentialInterventionGroupTable,
@@ -60,10 +64,20 @@ const AnalysisTool kTools[] = {
      analysis::RetrievePotentialInterventionIncidents,
      ClampPotentialIntervention,
      true,
-     {5, 6, 7, 8, 9}},
+     {kWorkers, kRegularHours, kRegularWage, kOvertimeHours, kOvertimeWage}},
 };
 
-constexpr int kStep2 = 7, kStep3 = 6, kStep7 = 2;
+// The date rows of Step 2 and then of Step 3, each row's start before its end.
+struct DateRow {
+  CellPair pickers;
+  int step;
+  bool start;
+};
+const DateRow kDateRows[4] = {{kPeriodStart, 2, true},
+                              {kPeriodEnd, 2, false},
+                              {kRetrievalStart, 3, true},
+                              {kRetrievalEnd, 3, false}};
+constexpr int kStepThreeTwin = 2;  // the Step 3 row of a Step 2 row lies this far on
 
 // ---- Dates -----------------------------------------------------------------------------------
 
@@ -95,15 +109,16 @@ bool Raise(int from, int to, MovedPickers& moved) {
 
 void ClampBeforeAfter(MovedPickers& moved) {
   auto& cells = shared::BeforeAfterGadgets;
+  const int first = kFirstColumn, second = kSecondColumn;
   const int p[9] = {0,
-                    cells[kStep2][2][1][2],
-                    cells[kStep2][3][1][2],
-                    cells[kStep2][2][2][2],
-                    cells[kStep2][3][2][2],
-                    cells[kStep3][2][1][2],
-                    cells[kStep3][3][1][2],
-                    cells[kStep3][2][2][2],
-                    cells[kStep3][3][2][2]};
+                    At(cells, kPeriodStart[first]),
+                    At(cells, kPeriodEnd[first]),
+                    At(cells, kPeriodStart[second]),
+                    At(cells, kPeriodEnd[second]),
+                    At(cells, kRetrievalStart[first]),
+                    At(cells, kRetrievalEnd[first]),
+                    At(cells, kRetrievalStart[second]),
+                    At(cells, kRetrievalEnd[second])};
   for (int k = 2; k <= 4; ++k) {
     if (!Raise(p[k - 1], p[k], moved)) continue;
     CopyDate(p[k - 1], p[k + 4]);
@@ -114,8 +129,8 @@ void ClampBeforeAfter(MovedPickers& moved) {
 
 // The single-period tools: start and end of Step 2, then of Step 3.
 void ClampSinglePeriod(GadgetTable& cells, MovedPickers& moved) {
-  int p1 = cells[kStep2][2][1][2], p2 = cells[kStep2][3][1][2];
-  int p3 = cells[kStep3][2][1][2], p4 = cells[kStep3][3][1][2];
+  int p1 = At(cells, kPeriodStart[kFirstColumn]), p2 = At(cells, kPeriodEnd[kFirstColumn]);
+  int p3 = At(cells, kRetrievalStart[kFirstColumn]), p4 = At(cells, kRetrievalEnd[kFirstColumn]);
   if (Raise(p1, p2, moved)) {
     RefreshMask(p2);
     CopyDate(p1, p4);
@@ -135,15 +150,14 @@ void ClampPotentialIntervention(MovedPickers& moved) {
 
 // "Step 2, end of the after period" or "Step 3, start date".
 std::string PickerCaption(const AnalysisTool& tool, int picker) {
-  for (int page : {kStep2, kStep3})
-    for (int row : {2, 3})
-      for (int c : {1, 2}) {
-        if (tool.cells[page][row][c][2] != picker) continue;
-        std::string caption = "Step " + std::to_string(9 - page) + ", ";
-        caption += row == 2 ? "start" : "end";
-        if (tool.kind != shared::RecordKindBeforeAfter) return caption + " date";
-        return caption + (c == 1 ? " of the before period" : " of the after period");
-      }
+  for (const DateRow& row : kDateRows)
+    for (int c : {kFirstColumn, kSecondColumn}) {
+      if (At(tool.cells, row.pickers[c]) != picker) continue;
+      std::string caption = "Step " + std::to_string(row.step) + ", ";
+      caption += row.start ? "start" : "end";
+      if (tool.kind != shared::RecordKindBeforeAfter) return caption + " date";
+      return caption + (c == kFirstColumn ? " of the before period" : " of the after period");
+    }
   return "";
 }
 
@@ -184,32 +198,31 @@ void OrderDates(const AnalysisTool& tool) {
 // "15/..." is the 1st after the first digit), and ordering on those would move other dates.
 bool DatePickerAction(const AnalysisTool& tool, int gadget, int subtype) {
   int columns = tool.kind == shared::RecordKindBeforeAfter ? 2 : 1;
-  for (int page : {kStep2, kStep3}) {
-    for (int row : {2, 3}) {
-      for (int c = 1; c <= columns; ++c) {
-        if (tool.cells[page][row][c][2] != gadget) continue;
-        bool finished = subtype == ui::kSubCalendarClosed || subtype == ui::kSubDateEntered ||
-                        (subtype == ui::kSubLostFocus && shared::TypedDatePicker == gadget);
-        if (subtype == ui::kSubTextChange) shared::TypedDatePicker = gadget;
-        if (finished) OrderDates(tool);
-        if (subtype != ui::kSubTextChange && !finished) return true;
-        if (page == kStep3) {
-          if (tool.weekdayMasks) RefreshMask(gadget);
-          return true;
-        }
-        int copy = tool.cells[kStep3][row][c][2];
-        CopyDate(gadget, copy);
-        if (tool.weekdayMasks) {
-          RefreshMask(gadget);
-          RefreshMask(copy);
-        }
-        // A start date picked from the calendar leads on to its end date, except in the
-        // concurrent groups tool. A date being typed stays put.
-        if (row == 2 && tool.kind != shared::RecordKindConcurrentGroups &&
-            subtype == ui::kSubCalendarClosed)
-          ui::ui_set_focus(tool.cells[kStep2][3][c][2]);
+  for (int i = 0; i < 4; ++i) {
+    const DateRow& row = kDateRows[i];
+    for (int c = kFirstColumn; c <= columns; ++c) {
+      if (At(tool.cells, row.pickers[c]) != gadget) continue;
+      bool finished = subtype == ui::kSubCalendarClosed || subtype == ui::kSubDateEntered ||
+                      (subtype == ui::kSubLostFocus && shared::TypedDatePicker == gadget);
+      if (subtype == ui::kSubTextChange) shared::TypedDatePicker = gadget;
+      if (finished) OrderDates(tool);
+      if (subtype != ui::kSubTextChange && !finished) return true;
+      if (row.step == 3) {
+        if (tool.weekdayMasks) RefreshMask(gadget);
         return true;
       }
+      int copy = At(tool.cells, kDateRows[i + kStepThreeTwin].pickers[c]);
+      CopyDate(gadget, copy);
+      if (tool.weekdayMasks) {
+        RefreshMask(gadget);
+        RefreshMask(copy);
+      }
+      // A start date picked from the calendar leads on to its end date, except in the
+      // concurrent groups tool. A date being typed stays put.
+      if (row.start && tool.kind != shared::RecordKindConcurrentGroups &&
+          subtype == ui::kSubCalendarClosed)
+        ui::ui_set_focus(At(tool.cells, kDateRows[i + 1].pickers[c]));
+      return true;
     }
   }
   return false;
@@ -219,17 +232,17 @@ bool DatePickerAction(const AnalysisTool& tool, int gadget, int subtype) {
 
 void StoreGroup(const AnalysisTool& tool, int group) {
   if (group < 0 || group > 10) return;
-  tool.groups[group][0][0] = ui::ui_gadget_text(tool.cells[kStep2][4][2][2]);
+  tool.groups[group][0][kGroupNameField] = ui::ui_gadget_text(At(tool.cells, kGroupName));
   for (int f = 1; f <= 5; ++f)
     for (int c = 0; c <= 1; ++c)
-      tool.groups[group][c][f] = ui::ui_gadget_text(tool.cells[kStep2][4 + f][c + 1][2]);
+      tool.groups[group][c][f] = ui::ui_gadget_text(At(tool.cells, GroupInput(f)[c + 1]));
 }
 
 void ShowGroup(const AnalysisTool& tool, int group) {
-  ui::ui_set_gadget_text(tool.cells[kStep2][4][2][2], tool.groups[group][0][0]);
+  ui::ui_set_gadget_text(At(tool.cells, kGroupName), tool.groups[group][0][kGroupNameField]);
   for (int f = 1; f <= 5; ++f)
     for (int c = 0; c <= 1; ++c)
-      ui::ui_set_gadget_text(tool.cells[kStep2][4 + f][c + 1][2], tool.groups[group][c][f]);
+      ui::ui_set_gadget_text(At(tool.cells, GroupInput(f)[c + 1]), tool.groups[group][c][f]);
 }
 
 void GroupSelectorAction(const AnalysisTool& tool, int field) {
@@ -240,11 +253,11 @@ void GroupSelectorAction(const AnalysisTool& tool, int field) {
   StoreGroup(tool, shown);
   ShowGroup(tool, chosen);
   ui::ui_set_gadget_user_value(field, chosen);
-  ui::ui_set_gadget_text(tool.cells[kStep2][4][1][3], ui::ui_gadget_text(field));
+  ui::ui_set_gadget_text(At(tool.cells, kGroupNumberShown), ui::ui_gadget_text(field));
   // A click on an arrow leads on to the group's name; the arrow keys keep stepping the selector.
   int focused = ui::ui_focused_gadget();
   if (focused < 0 || ui::ui_gadget_type_code(focused) != ui::kTypeUpDown)
-    ui::ui_set_focus(tool.cells[kStep2][4][2][2]);
+    ui::ui_set_focus(At(tool.cells, kGroupName));
   tool.recalculate();
 }
 
@@ -269,21 +282,21 @@ bool ToolAction(const AnalysisTool& tool, int gadget, int subtype) {
   if (ui::ui_gadget_type_code(gadget) == ui::kTypeDatePicker &&
       DatePickerAction(tool, gadget, subtype))
     return true;
-  if (gadget == cells[kStep2][4][1][2]) {
+  if (gadget == At(cells, kGroupNumber)) {
     if (subtype == ui::kSubTextChange) GroupSelectorAction(tool, gadget);
     return true;
   }
-  for (int row : tool.mirroredRows) {
-    if (row != 0 && gadget == cells[kStep2][row][1][2] && subtype == ui::kSubTextChange) {
-      ui::ui_set_gadget_text(cells[kStep2][row][2][2], ui::ui_gadget_text(gadget));
+  for (CellPair row : tool.mirroredRows) {
+    if (row.page != 0 && gadget == At(cells, row[kFirstColumn]) && subtype == ui::kSubTextChange) {
+      ui::ui_set_gadget_text(At(cells, row[kSecondColumn]), ui::ui_gadget_text(gadget));
       return true;
     }
   }
-  if (gadget == cells[kStep7][3][1][2]) {
+  if (gadget == At(cells, kExperienceRatingProgram)) {
     if (subtype == ui::kSubComboChange) ExperienceRatingAction(tool, gadget);
     return true;
   }
-  if (gadget == cells[kStep3][8][1][2]) {
+  if (gadget == At(cells, analysis::cells::kRetrieveButton)) {
     if (subtype == ui::kSubClick) tool.retrieve(analysis::kRetrieveButton);
     return true;
   }

@@ -39,11 +39,11 @@ void LoadFieldColumns(const RecordTool& tool) {
 // The analysis's own parts of a load: the group that Step 2 shows, the occupational groups and
 // the experience-rating panel that the stored choice selects.
 void LoadAnalysisExtras(const RecordTool& tool) {
-  int groupField = CellGadget(tool, Cell{7, 4, 1, 2});
+  int groupField = CellGadget(tool, tool.groupNumber);
   ui::ui_set_gadget_user_value(groupField, IntegerValue(ui::ui_gadget_text(groupField)));
   if (tool.groupTable)
     ReadGroupTableText(ColumnText(FindColumnIndex("labourgroupfield", -1)), *tool.groupTable);
-  int choice = ui::ui_gadget_state(CellGadget(tool, Cell{2, 3, 1, 2}));
+  int choice = ui::ui_gadget_state(CellGadget(tool, tool.ratingProgramme));
   if (choice == 0 || choice == 1) {
     ui::ui_set_gadget_hidden(tool.ratingPanels[0], choice == 0 ? 0 : 1);
     ui::ui_set_gadget_hidden(tool.ratingPanels[1], choice == 1 ? 0 : 1);

@@ -57,7 +57,11 @@ struct RecordTool {
   int namedCount = 0;
   GroupTable* groupTable = nullptr;   // analyses only
   const int* ratingPanels = nullptr;  // analyses: Step 7's panels (first, second, third below)
-  int listNameLength = 0;             // analyses: characters of name and description listed
+  Cell groupNumber;                   // analyses: the group Step 2 shows
+  Cell ratingProgramme;               // analyses: the experience-rating combo of Step 7
+  Cell departmentLists[2];            // analyses: Step 3's criteria lists, both columns
+  Cell occupationLists[2];
+  int listNameLength = 0;  // analyses: characters of name and description listed
   int listDescriptionLength = 0;
   IncidentFields incidentFields;  // the incident only
   void (*recalculate)() = nullptr;

@@ -169,7 +169,7 @@ bool HasItemIgnoringCase(int combo, const std::string& text) {
 
 // A department or occupation typed for the first time joins its combo box and the matching
 // criteria lists of the analyses' Step 3 (cells of tools not built yet address GadgetZero).
-void AddNewName(int combo, int criteriaRow) {
+void AddNewName(int combo, bool department) {
   std::string text = ui::ui_gadget_text(combo);
   if (text.find_first_not_of(" \t") == std::string::npos || HasItemIgnoringCase(combo, text))
     return;
@@ -177,8 +177,8 @@ void AddNewName(int combo, int criteriaRow) {
   for (int kind = shared::RecordKindBeforeAfter; kind <= shared::RecordKindPotentialIntervention;
        ++kind) {
     const RecordTool& analysis = RecordToolOf(kind);
-    for (int column = 1; column <= 2; ++column)
-      ui::ui_add_item(CellGadget(analysis, Cell{6, criteriaRow, column, 2}), -1, text);
+    for (const Cell& list : department ? analysis.departmentLists : analysis.occupationLists)
+      ui::ui_add_item(CellGadget(analysis, list), -1, text);
   }
 }
 
@@ -212,8 +212,8 @@ bool SaveRecord(int kind, int asNew) {
   if (insert) uid = ShowNewRecordNumber(tool, saved);
   if (saved) RefreshListedRecord(kind, uid);
   if (saved && tool.incident) {
-    AddNewName(CellGadget(tool, tool.incidentFields.occupation), 7);
-    AddNewName(CellGadget(tool, tool.incidentFields.department), 6);
+    AddNewName(CellGadget(tool, tool.incidentFields.occupation), false);
+    AddNewName(CellGadget(tool, tool.incidentFields.department), true);
   }
   tool.recalculate();
   // A record whose save failed is still unsaved: the next action that would replace it asks.

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analysis_cells.h"
 #include "app/tool_actions.h"
 #include "incident/incident_cells.h"
 #include "shared/globals.h"
@@ -26,6 +27,8 @@
 #include "ui/ui.h"
 
 namespace {
+
+using namespace analysis::cells;
 
 constexpr int kIncident = shared::RecordKindIncident;
 constexpr int kBeforeAfter = shared::RecordKindBeforeAfter;
@@ -61,6 +64,10 @@ int AnalysisCell(int kind, int page, int row, int column, int part) {
   }
 }
 
+int AnalysisCell(int kind, analysis::CellName cell) {
+  return AnalysisCell(kind, cell.page, cell.row, cell.column, cell.part);
+}
+
 // A new record of the tool, on the step that holds its first date picker (the incident's Step 1,
 // an analysis's Step 2). Returns that picker.
 int OpenNewRecord(int kind) {
@@ -76,13 +83,13 @@ int OpenNewRecord(int kind) {
   Click(shared::StepTabs.gadgets[9]);
   Click(app::HomeTiles[kind][app::TileNew]);
   Click(shared::StepBarButtons[kind][shared::StepButtonNext]);
-  return AnalysisCell(kind, 7, 2, 1, 2);
+  return AnalysisCell(kind, kPeriodStart[kFirstColumn]);
 }
 
 // A control of the same page to leave the picker for.
 int Elsewhere(int kind) {
   return kind == kIncident ? Incident(incident::kAlternateReference)
-                           : AnalysisCell(kind, 7, 4, 2, 2);
+                           : AnalysisCell(kind, kGroupName);
 }
 
 QDate DateOf(int picker) {
@@ -335,7 +342,7 @@ TEST_F(EntryTest, PastingFromAFieldsOwnMenuKeepsWhatItHolds) {
       fields.push_back({kind, Incident(incident::kAlternateReference)});
     } else {
       Click(shared::StepTabs.gadgets[8]);
-      fields.push_back({kind, AnalysisCell(kind, 8, 3, 1, 2)});  // the brief summary
+      fields.push_back({kind, AnalysisCell(kind, kInterventionSummary)});  // the brief summary
     }
     for (const Field& field : fields) {
       if (field.kind != kind) continue;
@@ -406,7 +413,7 @@ TEST_F(EntryTest, AOneLineFieldKeepsTheFirstLineOfWhatIsPasted) {
       OpenNewRecord(kind);
       auto cell = [kind](int row, int column) { return AnalysisCell(kind, 7, row, column, 2); };
       Click(shared::StepTabs.gadgets[8]);
-      Insert(AnalysisCell(kind, 8, 2, 1, 2), clip, kCtrlV);  // the intervention name
+      Insert(AnalysisCell(kind, kInterventionName), clip, kCtrlV);  // the intervention name
       Click(shared::StepTabs.gadgets[7]);
       Insert(cell(4, 2), clip, kCtrlV);
       EXPECT_EQ(Text(cell(4, 2)), "Fitters");
@@ -423,7 +430,7 @@ TEST_F(EntryTest, AOneLineFieldKeepsTheFirstLineOfWhatIsPasted) {
       EXPECT_EQ(hours[0], "1,000");
       EXPECT_EQ(cost[0], "20,000.00");
       Click(shared::StepBarButtons[kind][shared::StepButtonSaveCurrent]);
-      std::string number = Text(AnalysisCell(kind, 0, 0, 0, 0));
+      std::string number = Text(AnalysisCell(kind, kRecordHolder));
       OpenNewRecord(kind);
       Click(shared::StepTabs.gadgets[9]);
       Click(app::HomeTiles[kind][app::TilePast]);
@@ -433,10 +440,10 @@ TEST_F(EntryTest, AOneLineFieldKeepsTheFirstLineOfWhatIsPasted) {
              std::to_string(ui::ui_item_user_value(list, row)) != number)
         ++row;
       driver::ClickListRow(list, row);
-      ASSERT_EQ(Text(AnalysisCell(kind, 0, 0, 0, 0)), number);
+      ASSERT_EQ(Text(AnalysisCell(kind, kRecordHolder)), number);
       Click(shared::StepTabs.gadgets[7]);
       EXPECT_EQ(Text(cell(4, 2)), "Fitters");
-      EXPECT_EQ(Text(AnalysisCell(kind, 8, 2, 1, 2)), "Fitters");
+      EXPECT_EQ(Text(AnalysisCell(kind, kInterventionName)), "Fitters");
       EXPECT_EQ(Text(cell(18, 1)), hours[0]);
       EXPECT_EQ(Text(cell(18, 2)), hours[1]);
       EXPECT_EQ(Text(cell(16, 1)), cost[0]);
@@ -703,7 +710,7 @@ TEST_F(EntryTest, DatesAreOrderedOnlyOnceAWholeDateIsTypedAndEveryMoveIsTold) {
   // A concurrent groups start retyped a year earlier passes a date after its end on the way.
   for (int kind : {kConcurrent, kPotential}) {
     SCOPED_TRACE(kind);
-    int start = OpenNewRecord(kind), end = AnalysisCell(kind, 7, 3, 1, 2);
+    int start = OpenNewRecord(kind), end = AnalysisCell(kind, kPeriodEnd[kFirstColumn]);
     driver::Focus(Elsewhere(kind));
     set(start, QDate(2010, 1, 1));
     set(end, QDate(2010, 1, 20));
@@ -786,8 +793,8 @@ TEST_F(EntryTest, ASaveAsNewThatFailsCannotLeadSaveCurrentOverTheOriginal) {
   };
   auto analysis = [](int kind, const char* table) {
     OpenNewRecord(kind);
-    return Tool{kind, table, AnalysisCell(kind, 0, 0, 0, 0), AnalysisCell(kind, 8, 1, 1, 2),
-                AnalysisCell(kind, 8, 2, 1, 2)};
+    return Tool{kind, table, AnalysisCell(kind, kRecordHolder), AnalysisCell(kind, kAnalysisNumber),
+                AnalysisCell(kind, kInterventionName)};
   };
   OpenNewRecord(kIncident);
   const Tool tools[] = {
@@ -851,8 +858,8 @@ TEST_F(EntryTest, CancelThenNoOpensTheChosenRecordAfterAll) {
   const Case cases[] = {
       {kIncident, false, Incident(incident::kUidHolder), Incident(incident::kAlternateReference),
        "1"},
-      {kPotential, true, AnalysisCell(kPotential, 0, 0, 0, 0), AnalysisCell(kPotential, 8, 2, 1, 2),
-       "\n"},
+      {kPotential, true, AnalysisCell(kPotential, kRecordHolder),
+       AnalysisCell(kPotential, kInterventionName), "\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "analysis/analysis_cells.h"
 #include "app/guide_pages.h"
 #include "app/hover.h"
 #include "app/tool_actions.h"
@@ -65,8 +66,10 @@ void TypeInto(int field, const std::string& text) {
 
 // The occupational-group selector of Step 2: its arrows step from group 1 to group 2.
 void ShowsTheNextGroupByItsArrowKeys(int kind) {
-  const auto& cells = shared::AnalysisGadgetsOf(kind);
-  int number = cells[7][4][1][2], display = cells[7][4][1][3], name = cells[7][4][2][2];
+  using namespace analysis::cells;
+  int number = analysis::GadgetOf(kind, kGroupNumber);
+  int display = analysis::GadgetOf(kind, kGroupNumberShown);
+  int name = analysis::GadgetOf(kind, kGroupName);
   int updown = 0;
   for (int n = number + 1; n < number + 10 && !updown; ++n)
     if (ui::ui_gadget_type_code(n) == ui::kTypeUpDown) updown = n;
@@ -225,7 +228,8 @@ TEST_F(KeyboardTest, EachWorkedExampleIsSteppedThroughAndItsReportPrintedWithout
     ASSERT_EQ(ui::ui_focused_gadget(), app::ExampleList[kind]);
     Key(Qt::Key_Space);
     ASSERT_EQ(shared::PageCode, tool + "8");
-    EXPECT_EQ(driver::Text(shared::AnalysisGadgetsOf(kind)[8][1][1][2]), "EXAMPLE ANALYSIS");
+    EXPECT_EQ(driver::Text(analysis::GadgetOf(kind, analysis::cells::kAnalysisNumber)),
+              "EXAMPLE ANALYSIS");
     for (int step = 2; step <= 8; ++step) {
       Use(shared::StepBarButtons[kind][shared::StepButtonNext], Qt::Key_Return, true);
       ASSERT_EQ(shared::PageCode, tool + std::to_string(9 - step));

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analysis_cells.h"
 #include "analysis/pages/analysis_rows.h"
 #include "analysis/pages/analysis_tables.h"
 #include "analysis/pages/split_scroll.h"
@@ -23,6 +24,8 @@
 
 namespace {
 
+using namespace analysis::cells;
+
 using analysis::AnalysisTool;
 using analysis::kToolBeforeAfter;
 using analysis::kToolConcurrentGroups;
@@ -31,8 +34,8 @@ using driver::Click;
 using driver::Text;
 using driver::Visible;
 
-int Cell(AnalysisTool tool, int page, int row, int column, int part) {
-  return analysis::GadgetTableOf(tool)[page][row][column][part];
+int Cell(AnalysisTool tool, analysis::CellName cell) {
+  return analysis::GadgetOf(tool, cell);
 }
 
 class StepControlsTest : public testing::Test {
@@ -66,7 +69,7 @@ class StepControlsTest : public testing::Test {
   // Chooses a row of a drop-down list with the arrow keys.
   static void Choose(int combo, int index) { driver::ChooseComboItem(combo, index); }
   static void StepGroup(AnalysisTool tool, bool up) {
-    driver::ClickUpDownArrow(Cell(tool, 7, 4, 1, 2), up);
+    driver::ClickUpDownArrow(Cell(tool, kGroupNumber), up);
   }
   static void TypeInto(int field, const std::string& text) {
     driver::Type(field, text);
@@ -79,47 +82,48 @@ class StepControlsTest : public testing::Test {
 TEST_F(StepControlsTest, BeforeAfterStartDateDragsTheLaterDatesAndStepThreeAlong) {
   const AnalysisTool t = kToolBeforeAfter;
   OpenStep(t, 2);
-  PickDate(Cell(t, 7, 3, 2, 2), 2030, 1, 1);  // after-period end
-  PickDate(Cell(t, 7, 2, 1, 2), 2031, 5, 17);
+  PickDate(Cell(t, kPeriodEnd[kSecondColumn]), 2030, 1, 1);  // after-period end
+  PickDate(Cell(t, kPeriodStart[kFirstColumn]), 2031, 5, 17);
   QDate moved(2031, 5, 17);
-  for (int page : {7, 6})
-    for (int row : {2, 3})
-      for (int c : {1, 2}) EXPECT_EQ(DateOf(Cell(t, page, row, c, 2)), moved) << page << row << c;
-  EXPECT_EQ(ui::ui_focused_gadget(), Cell(t, 7, 3, 1, 2));
+  for (analysis::CellPair dates : {kPeriodStart, kPeriodEnd, kRetrievalStart, kRetrievalEnd})
+    for (int c : {kFirstColumn, kSecondColumn})
+      EXPECT_EQ(DateOf(Cell(t, dates[c])), moved) << dates.page << dates.row << c;
+  EXPECT_EQ(ui::ui_focused_gadget(), Cell(t, kPeriodEnd[kFirstColumn]));
   // An end date on the start date stays; an earlier one is raised back to it.
-  PickDate(Cell(t, 7, 3, 1, 2), 2031, 5, 17);
-  EXPECT_EQ(DateOf(Cell(t, 7, 3, 1, 2)), moved);
-  PickDate(Cell(t, 7, 3, 1, 2), 2031, 5, 10);
-  EXPECT_EQ(DateOf(Cell(t, 7, 3, 1, 2)), moved);
-  EXPECT_EQ(DateOf(Cell(t, 6, 3, 1, 2)), moved);
+  PickDate(Cell(t, kPeriodEnd[kFirstColumn]), 2031, 5, 17);
+  EXPECT_EQ(DateOf(Cell(t, kPeriodEnd[kFirstColumn])), moved);
+  PickDate(Cell(t, kPeriodEnd[kFirstColumn]), 2031, 5, 10);
+  EXPECT_EQ(DateOf(Cell(t, kPeriodEnd[kFirstColumn])), moved);
+  EXPECT_EQ(DateOf(Cell(t, kRetrievalEnd[kFirstColumn])), moved);
 }
 
 TEST_F(StepControlsTest, StepThreeEndBeforeItsStartIsRaisedWithoutTouchingStepTwo) {
   const AnalysisTool t = kToolBeforeAfter;
   OpenStep(t, 2);
-  PickDate(Cell(t, 7, 2, 1, 2), 2030, 3, 1);
-  PickDate(Cell(t, 7, 3, 1, 2), 2030, 6, 30);
+  PickDate(Cell(t, kPeriodStart[kFirstColumn]), 2030, 3, 1);
+  PickDate(Cell(t, kPeriodEnd[kFirstColumn]), 2030, 6, 30);
   Click(shared::StepBarButtons[t][shared::StepButtonNext]);
-  PickDate(Cell(t, 6, 3, 1, 2), 2029, 1, 1);
-  EXPECT_EQ(DateOf(Cell(t, 6, 3, 1, 2)), QDate(2030, 3, 1));
-  EXPECT_EQ(DateOf(Cell(t, 7, 3, 1, 2)), QDate(2030, 6, 30));
-  EXPECT_EQ(DateOf(Cell(t, 7, 2, 1, 2)), QDate(2030, 3, 1));
+  PickDate(Cell(t, kRetrievalEnd[kFirstColumn]), 2029, 1, 1);
+  EXPECT_EQ(DateOf(Cell(t, kRetrievalEnd[kFirstColumn])), QDate(2030, 3, 1));
+  EXPECT_EQ(DateOf(Cell(t, kPeriodEnd[kFirstColumn])), QDate(2030, 6, 30));
+  EXPECT_EQ(DateOf(Cell(t, kPeriodStart[kFirstColumn])), QDate(2030, 3, 1));
 }
 
 TEST_F(StepControlsTest, SinglePeriodPickersShowTheirNewWeekdayAndMonth) {
   for (AnalysisTool t : {kToolConcurrentGroups, kToolPotentialIntervention}) {
     SCOPED_TRACE(t);
     OpenStep(t, 2);
-    int start = Cell(t, 7, 2, 1, 2), end = Cell(t, 7, 3, 1, 2);
+    int start = Cell(t, kPeriodStart[kFirstColumn]), end = Cell(t, kPeriodEnd[kFirstColumn]);
     PickDate(end, 2031, 12, 31);  // a Wednesday
-    for (int picker : {end, Cell(t, 6, 3, 1, 2)}) {
+    for (int picker : {end, Cell(t, kRetrievalEnd[kFirstColumn])}) {
       EXPECT_EQ(DateOf(picker), QDate(2031, 12, 31));
       EXPECT_EQ(ui::ui_gadget_text(picker).rfind("Wednesday, December ", 0), 0u)
           << ui::ui_gadget_text(picker);
     }
     // A start after the end moves both end pickers with their names.
     PickDate(start, 2032, 2, 2);  // a Monday
-    for (int picker : {end, Cell(t, 6, 2, 1, 2), Cell(t, 6, 3, 1, 2)}) {
+    for (int picker :
+         {end, Cell(t, kRetrievalStart[kFirstColumn]), Cell(t, kRetrievalEnd[kFirstColumn])}) {
       EXPECT_EQ(DateOf(picker), QDate(2032, 2, 2));
       EXPECT_EQ(ui::ui_gadget_text(picker).rfind("Monday, February ", 0), 0u)
           << ui::ui_gadget_text(picker);
@@ -140,7 +144,7 @@ TEST_F(StepControlsTest, TwoDigitDayTypedIntoAStartPickerStaysThere) {
   for (AnalysisTool t : {kToolBeforeAfter, kToolPotentialIntervention}) {
     SCOPED_TRACE(t);
     OpenStep(t, 2);
-    int start = Cell(t, 7, 2, 1, 2), end = Cell(t, 7, 3, 1, 2);
+    int start = Cell(t, kPeriodStart[kFirstColumn]), end = Cell(t, kPeriodEnd[kFirstColumn]);
     PickDate(end, 2031, 12, 20);
     PickDate(start, 2031, 3, 2);
     ASSERT_EQ(ui::ui_focused_gadget(), end);  // a calendar pick moves on to the end date
@@ -148,7 +152,8 @@ TEST_F(StepControlsTest, TwoDigitDayTypedIntoAStartPickerStaysThere) {
     TypeOnFocus("15");
     EXPECT_EQ(ui::ui_focused_gadget(), start);
     EXPECT_EQ(DateOf(start), QDate(2031, 3, 15));
-    EXPECT_EQ(DateOf(Cell(t, 6, 2, 1, 2)), QDate(2031, 3, 15));  // copied into Step 3
+    EXPECT_EQ(DateOf(Cell(t, kRetrievalStart[kFirstColumn])),
+              QDate(2031, 3, 15));  // copied into Step 3
     EXPECT_EQ(DateOf(end), QDate(2031, 12, 20));
     // Typing still keeps the order: a start typed past the end drags the end along.
     driver::ClickOnDatePart(start, QDateTimeEdit::YearSection);
@@ -172,17 +177,17 @@ TEST_F(StepControlsTest, TwoDigitDayTypedIntoAnEndPickerIsKept) {
   for (AnalysisTool t : {kToolBeforeAfter, kToolConcurrentGroups, kToolPotentialIntervention}) {
     SCOPED_TRACE(t);
     OpenStep(t, 2);
-    int start = Cell(t, 7, 2, 1, 2), end = Cell(t, 7, 3, 1, 2);
+    int start = Cell(t, kPeriodStart[kFirstColumn]), end = Cell(t, kPeriodEnd[kFirstColumn]);
     PickDate(end, 2031, 3, 31);
     PickDate(start, 2031, 3, 10);
     TypeDay(end, "15");
     EXPECT_EQ(DateOf(end), QDate(2031, 3, 15));
-    EXPECT_EQ(DateOf(Cell(t, 6, 3, 1, 2)), QDate(2031, 3, 15));
+    EXPECT_EQ(DateOf(Cell(t, kRetrievalEnd[kFirstColumn])), QDate(2031, 3, 15));
     if (t != kToolBeforeAfter) {
       EXPECT_EQ(ui::ui_gadget_text(end).rfind("Saturday, March ", 0), 0u) << Text(end);
     }
     // Leaving a date in order changes nothing.
-    Click(Cell(t, 7, 4, 2, 2));
+    Click(Cell(t, kGroupName));
     ASSERT_NE(ui::ui_focused_gadget(), end);
     EXPECT_EQ(DateOf(end), QDate(2031, 3, 15));
     EXPECT_EQ(DateOf(start), QDate(2031, 3, 10));
@@ -195,14 +200,14 @@ TEST_F(StepControlsTest, EndDayTypedBeforeTheStartIsRaisedOnLeavingThePicker) {
   for (AnalysisTool t : {kToolBeforeAfter, kToolPotentialIntervention}) {
     SCOPED_TRACE(t);
     OpenStep(t, 2);
-    int start = Cell(t, 7, 2, 1, 2), end = Cell(t, 7, 3, 1, 2);
-    int step3End = Cell(t, 6, 3, 1, 2);
+    int start = Cell(t, kPeriodStart[kFirstColumn]), end = Cell(t, kPeriodEnd[kFirstColumn]);
+    int step3End = Cell(t, kRetrievalEnd[kFirstColumn]);
     PickDate(end, 2031, 3, 31);
     PickDate(start, 2031, 3, 10);
     TypeDay(end, "04");
     EXPECT_EQ(DateOf(end), QDate(2031, 3, 4));
     EXPECT_EQ(ui::ui_focused_gadget(), end);
-    Click(Cell(t, 7, 4, 2, 2));
+    Click(Cell(t, kGroupName));
     ASSERT_NE(ui::ui_focused_gadget(), end);
     for (int picker : {end, step3End}) EXPECT_EQ(DateOf(picker), QDate(2031, 3, 10));
     if (t != kToolBeforeAfter) {
@@ -211,10 +216,10 @@ TEST_F(StepControlsTest, EndDayTypedBeforeTheStartIsRaisedOnLeavingThePicker) {
     // On Step 3 only the Step 3 pickers are ordered, and Step 2 keeps its own dates.
     PickDate(end, 2031, 3, 20);
     Click(shared::StepBarButtons[t][shared::StepButtonNext]);
-    PickDate(Cell(t, 6, 2, 1, 2), 2031, 3, 12);
+    PickDate(Cell(t, kRetrievalStart[kFirstColumn]), 2031, 3, 12);
     TypeDay(step3End, "11");
     EXPECT_EQ(DateOf(step3End), QDate(2031, 3, 11));
-    Click(Cell(t, 6, 8, 1, 2));  // the retrieve button takes the focus
+    Click(Cell(t, kRetrieveButton));  // the retrieve button takes the focus
     EXPECT_EQ(DateOf(step3End), QDate(2031, 3, 12));
     EXPECT_EQ(DateOf(end), QDate(2031, 3, 20));
     EXPECT_EQ(DateOf(start), QDate(2031, 3, 10));
@@ -227,16 +232,17 @@ TEST_F(StepControlsTest, EndDayTypedBeforeTheStartIsRaisedOnLeavingThePicker) {
 TEST_F(StepControlsTest, AfterPeriodStartTypedBeforeTheBeforeEndIsRaisedOnLeaving) {
   const AnalysisTool t = kToolBeforeAfter;
   OpenStep(t, 2);
-  int beforeEnd = Cell(t, 7, 3, 1, 2), afterStart = Cell(t, 7, 2, 2, 2);
-  int afterEnd = Cell(t, 7, 3, 2, 2);
+  int beforeEnd = Cell(t, kPeriodEnd[kFirstColumn]),
+      afterStart = Cell(t, kPeriodStart[kSecondColumn]);
+  int afterEnd = Cell(t, kPeriodEnd[kSecondColumn]);
   PickDate(afterEnd, 2031, 12, 31);
   PickDate(afterStart, 2031, 6, 30);
   PickDate(beforeEnd, 2031, 6, 20);
   TypeDay(afterStart, "18");
   EXPECT_EQ(DateOf(afterStart), QDate(2031, 6, 18));
-  EXPECT_EQ(DateOf(Cell(t, 6, 2, 2, 2)), QDate(2031, 6, 18));
-  Click(Cell(t, 7, 4, 2, 2));
-  for (int picker : {afterStart, Cell(t, 6, 2, 2, 2)})
+  EXPECT_EQ(DateOf(Cell(t, kRetrievalStart[kSecondColumn])), QDate(2031, 6, 18));
+  Click(Cell(t, kGroupName));
+  for (int picker : {afterStart, Cell(t, kRetrievalStart[kSecondColumn])})
     EXPECT_EQ(DateOf(picker), QDate(2031, 6, 20));
   EXPECT_EQ(DateOf(afterEnd), QDate(2031, 12, 31));
   EXPECT_EQ(DateOf(beforeEnd), QDate(2031, 6, 20));
@@ -248,14 +254,14 @@ TEST_F(StepControlsTest, AfterPeriodStartTypedBeforeTheBeforeEndIsRaisedOnLeavin
 TEST_F(StepControlsTest, GroupSelectorKeepsEachGroupsFigures) {
   const AnalysisTool t = kToolBeforeAfter;
   OpenStep(t, 2);
-  int name = Cell(t, 7, 4, 2, 2);
+  int name = Cell(t, kGroupName);
   TypeInto(name, "Welders");
-  TypeInto(Cell(t, 7, 5, 1, 2), "12");
-  TypeInto(Cell(t, 7, 5, 2, 2), "14");
-  TypeInto(Cell(t, 7, 8, 1, 2), "300");
+  TypeInto(Cell(t, kWorkers[kFirstColumn]), "12");
+  TypeInto(Cell(t, kWorkers[kSecondColumn]), "14");
+  TypeInto(Cell(t, kOvertimeHours[kFirstColumn]), "300");
   StepGroup(t, true);
-  EXPECT_EQ(Text(Cell(t, 7, 4, 1, 3)), "2");
-  EXPECT_EQ(ui::ui_gadget_user_value(Cell(t, 7, 4, 1, 2)), 2);
+  EXPECT_EQ(Text(Cell(t, kGroupNumberShown)), "2");
+  EXPECT_EQ(ui::ui_gadget_user_value(Cell(t, kGroupNumber)), 2);
   EXPECT_EQ(ui::ui_focused_gadget(), name);
   EXPECT_EQ(Text(name), "");
   EXPECT_EQ(shared::BeforeAfterGroupTable[1][0][0], "Welders");
@@ -263,13 +269,13 @@ TEST_F(StepControlsTest, GroupSelectorKeepsEachGroupsFigures) {
   TypeInto(name, "Painters");
   StepGroup(t, false);
   EXPECT_EQ(Text(name), "Welders");
-  EXPECT_EQ(Text(Cell(t, 7, 5, 1, 2)), "12");
-  EXPECT_EQ(Text(Cell(t, 7, 5, 2, 2)), "14");
-  EXPECT_EQ(Text(Cell(t, 7, 8, 1, 2)), "300");
+  EXPECT_EQ(Text(Cell(t, kWorkers[kFirstColumn])), "12");
+  EXPECT_EQ(Text(Cell(t, kWorkers[kSecondColumn])), "14");
+  EXPECT_EQ(Text(Cell(t, kOvertimeHours[kFirstColumn])), "300");
   EXPECT_EQ(shared::BeforeAfterGroupTable[2][0][0], "Painters");
   // The selector stops at 1.
   StepGroup(t, false);
-  EXPECT_EQ(Text(Cell(t, 7, 4, 1, 3)), "1");
+  EXPECT_EQ(Text(Cell(t, kGroupNumberShown)), "1");
   EXPECT_EQ(Text(name), "Welders");
 }
 
@@ -277,8 +283,8 @@ TEST_F(StepControlsTest, GroupSelectorStopsAtTen) {
   const AnalysisTool t = kToolConcurrentGroups;
   OpenStep(t, 2);
   for (int i = 0; i < 12; ++i) StepGroup(t, true);
-  EXPECT_EQ(Text(Cell(t, 7, 4, 1, 3)), "10");
-  EXPECT_EQ(ui::ui_gadget_user_value(Cell(t, 7, 4, 1, 2)), 10);
+  EXPECT_EQ(Text(Cell(t, kGroupNumberShown)), "10");
+  EXPECT_EQ(ui::ui_gadget_user_value(Cell(t, kGroupNumber)), 10);
 }
 
 // ---- Mirrored inputs
@@ -287,24 +293,27 @@ TEST_F(StepControlsTest, GroupSelectorStopsAtTen) {
 TEST_F(StepControlsTest, WageRatesFollowIntoTheSecondColumn) {
   struct Case {
     AnalysisTool tool;
-    int row;
+    analysis::CellPair row;
     bool mirrored;
-  } cases[] = {{kToolBeforeAfter, 7, true},           {kToolBeforeAfter, 5, false},
-               {kToolConcurrentGroups, 9, true},      {kToolConcurrentGroups, 8, false},
-               {kToolPotentialIntervention, 5, true}, {kToolPotentialIntervention, 8, true}};
+  } cases[] = {{kToolBeforeAfter, kRegularWage, true},
+               {kToolBeforeAfter, kWorkers, false},
+               {kToolConcurrentGroups, kOvertimeWage, true},
+               {kToolConcurrentGroups, kOvertimeHours, false},
+               {kToolPotentialIntervention, kWorkers, true},
+               {kToolPotentialIntervention, kOvertimeHours, true}};
   AnalysisTool open = analysis::AnalysisTool(0);
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.tool) + " row " + std::to_string(c.row));
+    SCOPED_TRACE(std::to_string(c.tool) + " row " + std::to_string(c.row.row));
     if (c.tool != open) {
       Click(shared::MainTabs.gadgets[4]);
       OpenStep(c.tool, 2);
       open = c.tool;
     }
-    int second = Cell(c.tool, 7, c.row, 2, 2);
+    int second = Cell(c.tool, c.row[kSecondColumn]);
     std::string before = Text(second);
-    driver::Type(Cell(c.tool, 7, c.row, 1, 2), "27.5");
+    driver::Type(Cell(c.tool, c.row[kFirstColumn]), "27.5");
     EXPECT_EQ(Text(second), c.mirrored ? "27.5" : before);
-    driver::PressKey(Cell(c.tool, 7, c.row, 1, 2), Qt::Key_Tab);
+    driver::PressKey(Cell(c.tool, c.row[kFirstColumn]), Qt::Key_Tab);
   }
 }
 
@@ -316,7 +325,7 @@ TEST_F(StepControlsTest, ExperienceRatingShowsTheChosenProgrammesPanel) {
     SCOPED_TRACE(t);
     OpenStep(t, 7);
     const int* panels = analysis::ExperienceRatingPanels[t];
-    int combo = Cell(t, 2, 3, 1, 2);
+    int combo = Cell(t, kExperienceRatingProgram);
     EXPECT_TRUE(Visible(panels[0]));
     EXPECT_FALSE(Visible(panels[1]));
     Choose(combo, 1);
@@ -343,9 +352,9 @@ TEST_F(StepControlsTest, ExperienceRatingShowsTheChosenProgrammesPanel) {
 TEST_F(StepControlsTest, RetrieveButtonShowsTheStatusWithoutMarkingTheRecord) {
   const AnalysisTool t = kToolConcurrentGroups;
   OpenStep(t, 3);
-  int status = Cell(t, 6, 8, 1, 1);
+  int status = Cell(t, kRetrievalStatus);
   EXPECT_FALSE(Visible(status));
-  Click(Cell(t, 6, 8, 1, 2));
+  Click(Cell(t, kRetrieveButton));
   EXPECT_TRUE(Visible(status));
   EXPECT_EQ(Text(status), "- No incidents found matching criteria -");
   EXPECT_EQ(shared::ModifiedFlags[t], 0);
@@ -366,13 +375,13 @@ TEST_F(StepControlsTest, DismissUnlocksStepThreeAndUpdateRetrievesAndMarks) {
   EXPECT_FALSE(Visible(widgets[1]));
   EXPECT_FALSE(ui::ui_gadget_disabled(widgets[0]));
   EXPECT_EQ(shared::ModifiedFlags[t], 0);
-  EXPECT_FALSE(Visible(Cell(t, 6, 8, 1, 1)));
+  EXPECT_FALSE(Visible(Cell(t, kRetrievalStatus)));
 
   showNote();
   Click(widgets[2]);
   EXPECT_FALSE(Visible(widgets[1]));
   EXPECT_FALSE(ui::ui_gadget_disabled(widgets[0]));
-  EXPECT_EQ(Text(Cell(t, 6, 8, 1, 1)), "* INCIDENT DATA UPDATED *");
+  EXPECT_EQ(Text(Cell(t, kRetrievalStatus)), "* INCIDENT DATA UPDATED *");
   EXPECT_EQ(shared::ModifiedFlags[t], 1);
 }
 

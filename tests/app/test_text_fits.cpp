@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analysis_cells.h"
 #include "app/tool_actions.h"
 #include "shared/globals.h"
 #include "support/program_driver.h"
@@ -118,7 +119,7 @@ TEST_F(TextFits, EveryPageOfEveryToolWithItsExamplesAndTheLargestValues) {
     Click(app::HomeTiles[kind][app::TileExample]);
     Walk(tool + "example list");
     driver::ClickListRow(app::ExampleList[kind], 0);
-    int combo = shared::AnalysisGadgetsOf(kind)[2][3][1][2];
+    int combo = analysis::GadgetOf(kind, analysis::cells::kExperienceRatingProgram);
     const char* const records[] = {"worked example", "largest values", "nine-digit values"};
     for (int record = 0; record < 3; ++record) {
       const std::string name = tool + records[record];

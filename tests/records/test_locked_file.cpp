@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analysis_cells.h"
 #include "app/tool_actions.h"
 #include "incident/incident_cells.h"
 #include "shared/globals.h"
@@ -19,6 +20,8 @@
 #include "ui/ui.h"
 
 namespace {
+
+using namespace analysis::cells;
 
 constexpr int kIncident = shared::RecordKindIncident;
 constexpr int kBeforeAfter = shared::RecordKindBeforeAfter;
@@ -30,8 +33,8 @@ using driver::Text;
 int Incident(incident::IncidentCell cell) {
   return incident::Gadget(cell);
 }
-int BeforeAfter(int page, int row, int column, int part) {
-  return shared::BeforeAfterGadgets[page][row][column][part];
+int BeforeAfter(analysis::CellName cell) {
+  return analysis::At(shared::BeforeAfterGadgets, cell);
 }
 
 // A new record of the tool on its Step 1.
@@ -154,9 +157,9 @@ TEST_F(LockedFile, ARecordNumberTypedWhileLockedIsNotCalledNotFound) {
 // nothing claims it was or that it does not exist.
 TEST_F(LockedFile, ARecordChosenFromTheListWhileLockedSaysWhyItDidNotOpen) {
   OpenNewRecord(kBeforeAfter);
-  driver::Type(BeforeAfter(8, 2, 1, 2), "Guard rails");
+  driver::Type(BeforeAfter(kInterventionName), "Guard rails");
   Click(shared::StepBarButtons[kBeforeAfter][shared::StepButtonSaveCurrent]);
-  ASSERT_EQ(Text(BeforeAfter(0, 0, 0, 0)), "1");
+  ASSERT_EQ(Text(BeforeAfter(kRecordHolder)), "1");
   Click(shared::StepTabs.gadgets[9]);
   Click(app::HomeTiles[kBeforeAfter][app::TilePast]);
   {
@@ -165,8 +168,8 @@ TEST_F(LockedFile, ARecordChosenFromTheListWhileLockedSaysWhyItDidNotOpen) {
     driver::ClickListRow(app::SavedRecordList[kBeforeAfter], 0);
     ExpectOneTrueMessage(watch, "Analysis 1 could not be opened");
   }
-  EXPECT_FALSE(driver::Visible(BeforeAfter(8, 1, 2, 1)));  // "* Successfully loaded *"
-  EXPECT_EQ(Text(BeforeAfter(8, 2, 1, 2)), "");
+  EXPECT_FALSE(driver::Visible(BeforeAfter(kLoadedCaption)));  // "* Successfully loaded *"
+  EXPECT_EQ(Text(BeforeAfter(kInterventionName)), "");
 }
 
 // The lists read while the file is locked (the saved incidents, the names of earlier departments
@@ -206,8 +209,8 @@ TEST_F(LockedFile, ARetrievalWhileLockedKeepsTheFiguresAndSaysWhy) {
   Click(shared::StepBarButtons[kIncident][shared::StepButtonSaveCurrent]);
   OpenNewRecord(kBeforeAfter);
   Click(shared::StepTabs.gadgets[6]);
-  int retrieve = BeforeAfter(6, 8, 1, 2), status = BeforeAfter(6, 8, 1, 1);
-  int count = BeforeAfter(6, 11, 1, 2);
+  int retrieve = BeforeAfter(kRetrieveButton), status = BeforeAfter(kRetrievalStatus);
+  int count = BeforeAfter(comparison::kIncidentCount[kFirstColumn]);
   Click(retrieve);
   ASSERT_EQ(Text(status), "* Incidents successfully retrieved (see below) *");
   ASSERT_EQ(Text(count), "1");
@@ -250,9 +253,9 @@ TEST_F(LockedFile, ASaveWhileLockedWaitsOnceAndSaysTheRecordWasNotSaved) {
     std::string noun = kind == kIncident ? "incident" : "analysis";
     SCOPED_TRACE(noun);
     OpenNewRecord(kind);
-    int field =
-        kind == kIncident ? Incident(incident::kAlternateReference) : BeforeAfter(8, 2, 1, 2);
-    int holder = kind == kIncident ? Incident(incident::kUidHolder) : BeforeAfter(0, 0, 0, 0);
+    int field = kind == kIncident ? Incident(incident::kAlternateReference)
+                                  : BeforeAfter(kInterventionName);
+    int holder = kind == kIncident ? Incident(incident::kUidHolder) : BeforeAfter(kRecordHolder);
     int save = shared::StepBarButtons[kind][shared::StepButtonSaveCurrent];
     driver::Type(field, "typed while locked");
     ASSERT_EQ(shared::ModifiedFlags[kind], 1);

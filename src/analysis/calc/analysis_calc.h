@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "analysis/analysis_cells.h"
 #include "records/record_store.h"
 
 namespace analysis {
@@ -70,12 +71,12 @@ double GroupHours(const GroupTable& groups, int column);
 // Step 4 total and Step 5 productivity value.
 void RecalculateInterventionCosts(GadgetTable& cells);
 void RecalculateProductivity(GadgetTable& cells);
-// Step 8 rows 13 to 17: the intervention costs, the turnover change and the three insurance
-// changes of Step 7, which stand in its rows firstInsuranceRow to firstInsuranceRow + 2.
-void CopyCostsAndChanges(GadgetTable& cells, int firstInsuranceRow);
-// Step 8 net return, payback and benefit-to-cost ratio; labourRow is the summary row whose two
+// Step 8's intervention costs, turnover change and the three insurance changes of Step 7
+// (workers' compensation, short-term and long-term disability, in the tool's own cells).
+void CopyCostsAndChanges(GadgetTable& cells, const CellName (&insuranceChanges)[3]);
+// Step 8 net return, payback and benefit-to-cost ratio; labourCosts is the summary row whose two
 // columns hold the labour costs set against each other.
-void RecalculateSummaryReturns(GadgetTable& cells, int labourRow);
+void RecalculateSummaryReturns(GadgetTable& cells, CellPair labourCosts);
 // The before and after recalculation on a tool's tables; onePeriod makes it the concurrent
 // groups one (one period for both columns, the labour line in summary row 24).
 void RecalculateComparison(GadgetTable& cells, GroupTable& groups, bool onePeriod);

@@ -9,6 +9,8 @@
 
 namespace analysis {
 
+using namespace cells;
+
 namespace {
 
 // Second-column hours over first-column hours; equal hours (none included) give 1, and no
@@ -20,47 +22,54 @@ double HoursRatio(double firstHours, double secondHours) {
 }
 
 void WritePeriodLengths(GadgetTable& cells, bool onePeriod) {
-  for (int c = 1; c <= 2; ++c) {
-    int source = onePeriod ? 1 : c;
-    int64_t days = PeriodDays(cells[7][2][source][2], cells[7][3][source][2]);
-    WriteIfChanged(cells[1][2][c][2], IntegerText(days));
+  for (int c = kFirstColumn; c <= kSecondColumn; ++c) {
+    int source = onePeriod ? kFirstColumn : c;
+    int64_t days = PeriodDays(At(cells, kPeriodStart[source]), At(cells, kPeriodEnd[source]));
+    WriteIfChanged(At(cells, kPeriodLength[c]), IntegerText(days));
   }
 }
 
 void WriteAverageIncidentCosts(GadgetTable& cells) {
-  for (int c = 1; c <= 2; ++c) {
-    int32_t count = RoundToCount(NumberOf(cells[6][11][c][2]));
-    double total = NumberOf(cells[6][12][c][2]);
+  for (int c = kFirstColumn; c <= kSecondColumn; ++c) {
+    int32_t count = RoundToCount(NumberOf(At(cells, comparison::kIncidentCount[c])));
+    double total = NumberOf(At(cells, comparison::kIncidentCost[c]));
     // A total without incidents cannot come from the retrieval; it shows no average either.
     std::string average = "0.00";
     if (total != 0 && count != 0) average = TwoDecimalText(total / count);
-    WriteIfChanged(cells[6][13][c][2], average);
+    WriteIfChanged(At(cells, comparison::kAverageIncidentCost[c]), average);
   }
 }
 
+double BothTurnoverCosts(GadgetTable& cells, int column) {
+  return NumberOf(At(cells, kRecruitmentTrainingCosts[column])) +
+         NumberOf(At(cells, kOtherTurnoverCosts[column]));
+}
+
 void WriteTurnoverChange(GadgetTable& cells, double ratio) {
-  auto page = cells[3];
-  double after = NumberOf(page[2][2][2]) + NumberOf(page[3][2][2]);
-  double before = NumberOf(page[2][1][2]) + NumberOf(page[3][1][2]);
-  WriteIfChanged(page[5][2][2], TwoDecimalText(after - before * ratio));
+  double after = BothTurnoverCosts(cells, kSecondColumn);
+  double before = BothTurnoverCosts(cells, kFirstColumn);
+  WriteIfChanged(At(cells, kTurnoverChange), TwoDecimalText(after - before * ratio));
 }
 
 double RatedClaimsChange(GadgetTable& cells, double ratio) {
   double change = 0;
-  for (int row = 8; row <= 13; ++row) {
-    auto cell = cells[2][row];
-    change += (MoneyOf(cell[1][2]) - MoneyOf(cell[1][1]) * ratio) * NumberOf(cell[2][2]) * 0.01;
+  for (int i = 0; i < kRateGroupCount; ++i) {
+    RateGroupCells group = comparison::RateGroup(i);
+    change += (MoneyOf(At(cells, group.secondClaimsCost)) -
+               MoneyOf(At(cells, group.firstClaimsCost)) * ratio) *
+              NumberOf(At(cells, group.ratingFactor)) * 0.01;
   }
   return change;
 }
 
 // Both columns' claim counts brought to the second column's hours and then to 36 months.
 double MeritPremiumChange(GadgetTable& cells, double firstHours, double secondHours) {
-  auto claims = cells[2][18];
-  int32_t k1 = RoundToCount(NumberOf(claims[1][1])), k2 = RoundToCount(NumberOf(claims[1][2]));
-  int32_t k3 = RoundToCount(NumberOf(claims[2][1])), k4 = RoundToCount(NumberOf(claims[2][2]));
-  double monthsBefore = NumberOf(cells[1][2][1][2]) / 30;
-  double monthsAfter = NumberOf(cells[1][2][2][2]) / 30;
+  auto count = [&cells](CellName claims) { return RoundToCount(NumberOf(At(cells, claims))); };
+  using comparison::kClaimsOver500, comparison::kClaimsOver5000;
+  int32_t k1 = count(kClaimsOver500[kFirstColumn]), k2 = count(kClaimsOver5000[kFirstColumn]);
+  int32_t k3 = count(kClaimsOver500[kSecondColumn]), k4 = count(kClaimsOver5000[kSecondColumn]);
+  double monthsBefore = NumberOf(At(cells, kPeriodLength[kFirstColumn])) / 30;
+  double monthsAfter = NumberOf(At(cells, kPeriodLength[kSecondColumn])) / 30;
   double q = 1,
          s = 1;  // a period without days (never made by the pickers) leaves counts as they are
   if (monthsBefore != 0 && monthsAfter != 0) {
@@ -73,45 +82,55 @@ double MeritPremiumChange(GadgetTable& cells, double firstHours, double secondHo
   k2 = shared::TruncateToInt32(k2 * q * w * s);
   k3 = shared::TruncateToInt32(k3 * s);
   k4 = shared::TruncateToInt32(k4 * s);
-  double premium = NumberOf(cells[2][15][1][2]);
+  double premium = NumberOf(At(cells, comparison::kAveragePremium));
   return ComputeAdjustedPremium(premium, k3, k4) - ComputeAdjustedPremium(premium, k1, k2);
 }
 
 void WriteInsuranceChanges(GadgetTable& cells, double ratio, double firstHours,
                            double secondHours) {
-  auto page = cells[2];
+  using namespace comparison;
   double change = 0;
-  int programme = ui::ui_gadget_state(page[3][1][2]);
+  int programme = ui::ui_gadget_state(At(cells, kExperienceRatingProgram));
   if (programme == 0) change = RatedClaimsChange(cells, ratio);
   if (programme == 1) change = MeritPremiumChange(cells, firstHours, secondHours);
-  WriteIfChanged(page[20][2][2], TwoDecimalText(change));
-  double shortTerm = NumberOf(page[21][2][1]) - NumberOf(page[21][1][2]) * ratio;
-  double longTerm = NumberOf(page[22][2][1]) - NumberOf(page[22][1][2]) * ratio;
-  WriteIfChanged(page[21][2][2], TwoDecimalText(shortTerm));
-  WriteIfChanged(page[22][2][2], TwoDecimalText(longTerm));
+  WriteIfChanged(At(cells, kCompensationChange), TwoDecimalText(change));
+  double shortTerm =
+      NumberOf(At(cells, kShortTermCostSecond)) - NumberOf(At(cells, kShortTermCostFirst)) * ratio;
+  double longTerm =
+      NumberOf(At(cells, kLongTermCostSecond)) - NumberOf(At(cells, kLongTermCostFirst)) * ratio;
+  WriteIfChanged(At(cells, kShortTermChange), TwoDecimalText(shortTerm));
+  WriteIfChanged(At(cells, kLongTermChange), TwoDecimalText(longTerm));
 }
 
 void WriteSummaryComparison(GadgetTable& cells, double ratio, double firstHours, double secondHours,
                             bool onePeriod) {
-  auto summary = cells[1];
+  using namespace comparison;
+  constexpr int first = kFirstColumn, second = kSecondColumn;
   if (!onePeriod) {
-    WriteIfChanged(summary[8][1][2], CopiedText(cells[7][16][1][2]));
-    WriteIfChanged(summary[8][2][2], CopiedText(cells[7][16][2][2]));
+    WriteIfChanged(At(cells, kSummaryLabourCosts[first]),
+                   CopiedText(At(cells, kTotalLabourCost[first])));
+    WriteIfChanged(At(cells, kSummaryLabourCosts[second]),
+                   CopiedText(At(cells, kTotalLabourCost[second])));
   }
-  WriteIfChanged(summary[3][1][2], RoundedIntegerText(firstHours));
-  WriteIfChanged(summary[3][2][2], RoundedIntegerText(secondHours));
-  WriteIfChanged(summary[10][1][2], RoundedIntegerText(secondHours));
-  WriteIfChanged(summary[10][2][2], RoundedIntegerText(secondHours));
-  double secondLabour = NumberOf(cells[7][16][2][2]), firstLabour = NumberOf(cells[7][16][1][2]);
-  WriteIfChanged(summary[11][2][2], TwoDecimalText(secondLabour - NumberOf(cells[4][3][2][2])));
-  WriteIfChanged(summary[11][1][2], TwoDecimalText(firstLabour * ratio));
+  WriteIfChanged(At(cells, kWorkHours[first]), RoundedIntegerText(firstHours));
+  WriteIfChanged(At(cells, kWorkHours[second]), RoundedIntegerText(secondHours));
+  WriteIfChanged(At(cells, kScaledWorkHours[first]), RoundedIntegerText(secondHours));
+  WriteIfChanged(At(cells, kScaledWorkHours[second]), RoundedIntegerText(secondHours));
+  double secondLabour = NumberOf(At(cells, kTotalLabourCost[second]));
+  double firstLabour = NumberOf(At(cells, kTotalLabourCost[first]));
+  WriteIfChanged(At(cells, kScaledLabourCosts[second]),
+                 TwoDecimalText(secondLabour - NumberOf(At(cells, kProductivityValue))));
+  WriteIfChanged(At(cells, kScaledLabourCosts[first]), TwoDecimalText(firstLabour * ratio));
   if (onePeriod) {
-    WriteIfChanged(summary[24][2][2], TwoDecimalText(secondLabour));
-    WriteIfChanged(summary[24][1][2], TwoDecimalText(firstLabour));
+    WriteIfChanged(At(cells, concurrent::kSummaryLabourCosts[second]),
+                   TwoDecimalText(secondLabour));
+    WriteIfChanged(At(cells, concurrent::kSummaryLabourCosts[first]), TwoDecimalText(firstLabour));
   }
-  WriteIfChanged(summary[12][1][2], TwoDecimalText(MoneyOf(cells[6][12][1][2]) * ratio));
-  WriteIfChanged(summary[12][2][2], CopiedText(cells[6][12][2][2]));
-  CopyCostsAndChanges(cells, 20);
+  WriteIfChanged(At(cells, kSummaryIncidentCosts[first]),
+                 TwoDecimalText(MoneyOf(At(cells, kIncidentCost[first])) * ratio));
+  WriteIfChanged(At(cells, kSummaryIncidentCosts[second]),
+                 CopiedText(At(cells, kIncidentCost[second])));
+  CopyCostsAndChanges(cells, {kCompensationChange, kShortTermChange, kLongTermChange});
 }
 
 }  // namespace
@@ -127,7 +146,7 @@ void RecalculateComparison(GadgetTable& cells, GroupTable& groups, bool onePerio
   WriteTurnoverChange(cells, ratio);
   WriteInsuranceChanges(cells, ratio, firstHours, secondHours);
   WriteSummaryComparison(cells, ratio, firstHours, secondHours, onePeriod);
-  RecalculateSummaryReturns(cells, 11);
+  RecalculateSummaryReturns(cells, comparison::kScaledLabourCosts);
   FinishRecalculation(cells, false);
 }
 

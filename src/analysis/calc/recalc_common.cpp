@@ -12,6 +12,8 @@
 
 namespace analysis {
 
+using namespace cells;
+
 // Gadget 0 is the hidden empty label that stands in every cell a page does not build; it must
 // stay empty, or every later read of such a cell would pick up the text written there.
 void SetCellText(int gadget, const std::string& text) {
@@ -97,102 +99,110 @@ bool IsGroupNumber(int64_t group) {
 }  // namespace
 
 void RecalculateLabour(GadgetTable& cells, GroupTable& groups) {
-  auto page = cells[7];
-  for (int c = 1; c <= 2; ++c) {
-    double regular = NumberOf(page[6][c][2]), wage = NumberOf(page[7][c][2]);
-    double overtime = NumberOf(page[8][c][2]), overtimeWage = NumberOf(page[9][c][2]);
-    WriteIfChanged(page[15][c][2], TwoDecimalText(regular * wage + overtime * overtimeWage));
-    WriteIfChanged(page[17][c][2], WholeNumberText(regular + overtime));
+  for (int c = kFirstColumn; c <= kSecondColumn; ++c) {
+    double regular = NumberOf(At(cells, kRegularHours[c]));
+    double wage = NumberOf(At(cells, kRegularWage[c]));
+    double overtime = NumberOf(At(cells, kOvertimeHours[c]));
+    double overtimeWage = NumberOf(At(cells, kOvertimeWage[c]));
+    WriteIfChanged(At(cells, kGroupLabourCost[c]),
+                   TwoDecimalText(regular * wage + overtime * overtimeWage));
+    WriteIfChanged(At(cells, kGroupHours[c]), WholeNumberText(regular + overtime));
   }
-  int64_t shown = ui::text_to_int64(ui::ui_gadget_text(page[4][1][2]));
+  int64_t shown = ui::text_to_int64(ui::ui_gadget_text(At(cells, kGroupNumber)));
   if (IsGroupNumber(shown)) {
     for (int k = 0; k <= 1; ++k) {
-      CopyIntoGroup(groups[shown][k][10], page[15][k + 1][2], true);
-      CopyIntoGroup(groups[shown][k][9], page[17][k + 1][2], true);
+      CopyIntoGroup(groups[shown][k][kGroupLabourCostField], At(cells, kGroupLabourCost[k + 1]),
+                    true);
+      CopyIntoGroup(groups[shown][k][kGroupHoursField], At(cells, kGroupHours[k + 1]), true);
     }
   }
   for (int k = 0; k <= 1; ++k) {
     double cost = 0, hours = 0;
     for (int g = 0; g <= 10; ++g) {
-      cost += GroupValue(groups[g][k][10]);
-      hours += GroupValue(groups[g][k][9]);
+      cost += GroupValue(groups[g][k][kGroupLabourCostField]);
+      hours += GroupValue(groups[g][k][kGroupHoursField]);
     }
-    WriteIfChanged(page[16][k + 1][2], TwoDecimalText(cost));
-    WriteIfChanged(page[18][k + 1][2], WholeNumberText(hours));
+    WriteIfChanged(At(cells, kTotalLabourCost[k + 1]), TwoDecimalText(cost));
+    WriteIfChanged(At(cells, kTotalHours[k + 1]), WholeNumberText(hours));
   }
-  int inputs = ui::ui_gadget_user_value(page[4][1][2]);
+  int inputs = ui::ui_gadget_user_value(At(cells, kGroupNumber));
   if (!IsGroupNumber(inputs)) return;
-  CopyIntoGroup(groups[inputs][0][0], page[4][2][2], false);
+  CopyIntoGroup(groups[inputs][0][kGroupNameField], At(cells, kGroupName), false);
   for (int field = 1; field <= 5; ++field)
     for (int k = 0; k <= 1; ++k)
-      CopyIntoGroup(groups[inputs][k][field], page[4 + field][k + 1][2], false);
+      CopyIntoGroup(groups[inputs][k][field], At(cells, GroupInput(field)[k + 1]), false);
 }
 
 double GroupHours(const GroupTable& groups, int column) {
   double hours = 0;
   for (int g = 0; g <= 10; ++g)
-    hours += GroupValue(groups[g][column][2]) + GroupValue(groups[g][column][4]);
+    hours += GroupValue(groups[g][column][kRegularHoursField]) +
+             GroupValue(groups[g][column][kOvertimeHoursField]);
   return hours;
 }
 
 void RecalculateInterventionCosts(GadgetTable& cells) {
-  static const int kCostRows[] = {3, 4, 5, 6, 7, 8, 9, 11, 12, 14, 15, 16, 18, 19};
   double total = 0;
-  for (int row : kCostRows) total += NumberOf(cells[5][row][2][2]);
-  WriteIfChanged(cells[5][20][2][2], TwoDecimalText(total));
+  for (CellPair cost : kInterventionCostRows) total += NumberOf(At(cells, cost[kCostAmount]));
+  WriteIfChanged(At(cells, kTotalInterventionCosts), TwoDecimalText(total));
 }
 
 void RecalculateProductivity(GadgetTable& cells) {
-  double value = NumberOf(cells[7][16][2][2]) * NumberOf(cells[4][2][1][2]) * 0.01;
-  WriteIfChanged(cells[4][3][2][2], TwoDecimalText(value));
+  double value = NumberOf(At(cells, kTotalLabourCost[kSecondColumn])) *
+                 NumberOf(At(cells, kProductivityChangePercent)) * 0.01;
+  WriteIfChanged(At(cells, kProductivityValue), TwoDecimalText(value));
 }
 
-void CopyCostsAndChanges(GadgetTable& cells, int firstInsuranceRow) {
-  auto summary = cells[1];
-  WriteIfChanged(summary[13][2][2], CopiedText(cells[5][20][2][2]));
-  WriteIfChanged(summary[14][2][2], CopiedText(cells[3][5][2][2]));
+void CopyCostsAndChanges(GadgetTable& cells, const CellName (&insuranceChanges)[3]) {
+  WriteIfChanged(At(cells, kSummaryInterventionCosts),
+                 CopiedText(At(cells, kTotalInterventionCosts)));
+  WriteIfChanged(At(cells, kSummaryTurnoverChange), CopiedText(At(cells, kTurnoverChange)));
+  const CellName summary[3] = {kSummaryCompensationChange, kSummaryShortTermChange,
+                               kSummaryLongTermChange};
   for (int i = 0; i < 3; ++i)
-    WriteIfChanged(summary[15 + i][2][2], CopiedText(cells[2][firstInsuranceRow + i][2][2]));
+    WriteIfChanged(At(cells, summary[i]), CopiedText(At(cells, insuranceChanges[i])));
 }
 
 namespace {
 
 // The three columns of the summary's result rows: calculated, benefits less 10%, plus 10%.
-struct ReturnColumn {
-  int column, part;
-  double benefitFactor;
-};
-const ReturnColumn kReturnColumns[3] = {{2, 1, 1.0}, {1, 2, 0.9}, {2, 2, 1.1}};
+const CellName kNetReturns[3] = {kNetReturn, kNetReturnLess10, kNetReturnPlus10};
+const CellName kPaybackPeriods[3] = {kPaybackPeriod, kPaybackPeriodLess10, kPaybackPeriodPlus10};
+const CellName kBenefitCostRatios[3] = {kBenefitCostRatio, kBenefitCostRatioLess10,
+                                        kBenefitCostRatioPlus10};
 
 }  // namespace
 
-void RecalculateSummaryReturns(GadgetTable& cells, int labourRow) {
-  auto page = cells[1];
+void RecalculateSummaryReturns(GadgetTable& cells, CellPair labourCosts) {
   double net = 0;
-  net += NumberOf(page[labourRow][1][2]);
-  net -= NumberOf(page[labourRow][2][2]);
-  net += NumberOf(page[12][1][2]);
-  net -= NumberOf(page[12][2][2]);
-  for (int row = 13; row <= 17; ++row) net -= NumberOf(page[row][2][2]);
-  double costs = NumberOf(page[13][2][2]);
-  WriteIfChanged(page[18][2][1], WholeDollarText(net));
-  WriteIfChanged(page[18][1][2], WholeDollarText((net + costs) * 0.9 - costs));
-  WriteIfChanged(page[18][2][2], WholeDollarText((net + costs) * 1.1 - costs));
+  net += NumberOf(At(cells, labourCosts[kFirstColumn]));
+  net -= NumberOf(At(cells, labourCosts[kSecondColumn]));
+  net += NumberOf(At(cells, kSummaryIncidentCosts[kFirstColumn]));
+  net -= NumberOf(At(cells, kSummaryIncidentCosts[kSecondColumn]));
+  for (CellName change :
+       {kSummaryInterventionCosts, kSummaryTurnoverChange, kSummaryCompensationChange,
+        kSummaryShortTermChange, kSummaryLongTermChange})
+    net -= NumberOf(At(cells, change));
+  double costs = NumberOf(At(cells, kSummaryInterventionCosts));
+  WriteIfChanged(At(cells, kNetReturn), WholeDollarText(net));
+  WriteIfChanged(At(cells, kNetReturnLess10), WholeDollarText((net + costs) * 0.9 - costs));
+  WriteIfChanged(At(cells, kNetReturnPlus10), WholeDollarText((net + costs) * 1.1 - costs));
 
-  double calculated = MoneyOf(page[18][2][1]);
-  double days = MoneyOf(page[2][2][2]);
-  for (const ReturnColumn& col : kReturnColumns) {
-    double benefits = MoneyOf(page[18][col.column][col.part]) + costs;
+  double calculated = MoneyOf(At(cells, kNetReturn));
+  int periodLength = At(cells, kPeriodLength[kSecondColumn]);
+  double days = MoneyOf(periodLength);
+  for (int i = 0; i < 3; ++i) {
+    double benefits = MoneyOf(At(cells, kNetReturns[i])) + costs;
     std::string months = "0.00 months";
     if (calculated != 0 && days != 0 && benefits != 0)
-      months = MonthsText(costs / (benefits / (NumberOf(page[2][2][2]) / 30)));
-    WriteIfChanged(page[19][col.column][col.part], months);
+      months = MonthsText(costs / (benefits / (NumberOf(periodLength) / 30)));
+    WriteIfChanged(At(cells, kPaybackPeriods[i]), months);
   }
-  for (const ReturnColumn& col : kReturnColumns) {
+  for (int i = 0; i < 3; ++i) {
     std::string ratio = "0.00";
     if (calculated != 0 && costs != 0)
-      ratio = TwoDecimalText((MoneyOf(page[18][col.column][col.part]) + costs) / costs);
-    WriteIfChanged(page[20][col.column][col.part], ratio);
+      ratio = TwoDecimalText((MoneyOf(At(cells, kNetReturns[i])) + costs) / costs);
+    WriteIfChanged(At(cells, kBenefitCostRatios[i]), ratio);
   }
 }
 
@@ -230,13 +240,13 @@ void KeepFocusedFieldInView(bool stepThreeScrollsByLines) {
 }  // namespace
 
 void FinishRecalculation(GadgetTable& cells, bool stepThreeScrollsByLines) {
-  bool example = ui::ui_gadget_text(cells[0][0][0][0]) == "\n";
+  bool example = ui::ui_gadget_text(At(cells, kRecordHolder)) == "\n";
   std::string title = (example ? "Example Intervention: " : "Intervention: ") +
-                      ui::ui_gadget_text(cells[8][2][1][2]);
+                      ui::ui_gadget_text(At(cells, kInterventionName));
   WriteIfChanged(shared::PageTitleLabel, title);
   KeepFocusedFieldInView(stepThreeScrollsByLines);
-  ui::ui_set_gadget_hidden(cells[8][1][2][1], 1);
-  ui::ui_set_gadget_hidden(cells[6][8][1][1], 1);
+  ui::ui_set_gadget_hidden(At(cells, kLoadedCaption), 1);
+  ui::ui_set_gadget_hidden(At(cells, kRetrievalStatus), 1);
 }
 
 }  // namespace analysis

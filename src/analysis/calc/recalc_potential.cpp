@@ -9,6 +9,8 @@
 
 namespace analysis {
 
+using namespace cells;
+
 namespace {
 
 using shared::PotentialInterventionGadgets;
@@ -19,86 +21,103 @@ double Negated(double value) {
 }
 
 void WriteStudyPeriod(GadgetTable& cells) {
-  int64_t days = PeriodDays(cells[7][2][1][2], cells[7][3][1][2]);
-  WriteIfChanged(cells[1][2][1][2], IntegerText(days));
-  WriteIfChanged(cells[1][2][2][2], IntegerText(days));
+  int64_t days =
+      PeriodDays(At(cells, kPeriodStart[kFirstColumn]), At(cells, kPeriodEnd[kFirstColumn]));
+  WriteIfChanged(At(cells, kPeriodLength[kFirstColumn]), IntegerText(days));
+  WriteIfChanged(At(cells, kPeriodLength[kSecondColumn]), IntegerText(days));
 }
 
 void WriteIncidentEstimates(GadgetTable& cells) {
-  auto page = cells[6];
+  using namespace potential;
+  constexpr int existing = kFirstColumn, estimated = kSecondColumn;
   int32_t count = 0;
   double cost = 0;
-  for (int row = 11; row <= 19; row += 2) {
-    double number = MoneyOf(page[row][2][1]);
+  for (const IncidentEstimate& type : kIncidentEstimates) {
+    double number = MoneyOf(At(cells, type.estimatedCount));
     count = RoundToCount(count + number);
-    cost += MoneyOf(page[row + 1][2][1]) * number;
+    cost += MoneyOf(At(cells, type.estimatedAverage)) * number;
   }
-  WriteIfChanged(page[21][2][2], IntegerText(count));
-  WriteIfChanged(page[22][2][2], TwoDecimalText(cost));
-  WriteIfChanged(page[23][2][2], TwoDecimalText(count != 0 ? cost / count : 0));
-  int32_t existingCount = RoundToCount(NumberOf(page[21][1][2]));
-  double existingCost = NumberOf(page[22][1][2]);
+  WriteIfChanged(At(cells, kIncidentCount[estimated]), IntegerText(count));
+  WriteIfChanged(At(cells, kIncidentCost[estimated]), TwoDecimalText(cost));
+  WriteIfChanged(At(cells, kAverageIncidentCost[estimated]),
+                 TwoDecimalText(count != 0 ? cost / count : 0));
+  int32_t existingCount = RoundToCount(NumberOf(At(cells, kIncidentCount[existing])));
+  double existingCost = NumberOf(At(cells, kIncidentCost[existing]));
   // An existing total without incidents cannot come from the retrieval; it shows no average.
   std::string average = "0.00";
   if (existingCost != 0 && existingCount != 0)
     average = TwoDecimalText(existingCost / existingCount);
-  WriteIfChanged(page[23][1][2], average);
+  WriteIfChanged(At(cells, kAverageIncidentCost[existing]), average);
 }
 
 void WriteTurnoverChange(GadgetTable& cells) {
-  auto page = cells[3];
-  double existing = NumberOf(page[2][1][2]) + NumberOf(page[3][1][2]);
-  WriteIfChanged(page[5][2][2], TwoDecimalText(Negated(existing * NumberOf(page[4][1][2]) * 0.01)));
+  double existing = NumberOf(At(cells, kRecruitmentTrainingCosts[kFirstColumn])) +
+                    NumberOf(At(cells, kOtherTurnoverCosts[kFirstColumn]));
+  double savings = NumberOf(At(cells, potential::kTurnoverSavingsPercent));
+  WriteIfChanged(At(cells, kTurnoverChange), TwoDecimalText(Negated(existing * savings * 0.01)));
 }
 
 double MeritPremiumChange(GadgetTable& cells) {
-  auto claims = cells[2][21];
-  double months = NumberOf(cells[1][2][2][2]) / 30;
+  using potential::kClaimsOver500, potential::kClaimsOver5000;
+  double months = NumberOf(At(cells, kPeriodLength[kSecondColumn])) / 30;
   // A study period without days (the pickers never make one) leaves the counts as they are.
   double scale = months != 0 ? 36 / months : 1;
-  auto scaled = [scale](int gadget) {
-    return shared::TruncateToInt32(RoundToCount(NumberOf(gadget)) * scale);
+  auto scaled = [&cells, scale](CellName claims) {
+    return shared::TruncateToInt32(RoundToCount(NumberOf(At(cells, claims))) * scale);
   };
-  int32_t a1 = scaled(claims[1][1]), b1 = scaled(claims[1][2]);
-  int32_t a2 = scaled(claims[2][1]), b2 = scaled(claims[2][2]);
-  double premium = NumberOf(cells[2][18][1][2]);
+  int32_t a1 = scaled(kClaimsOver500[kFirstColumn]), b1 = scaled(kClaimsOver5000[kFirstColumn]);
+  int32_t a2 = scaled(kClaimsOver500[kSecondColumn]), b2 = scaled(kClaimsOver5000[kSecondColumn]);
+  double premium = NumberOf(At(cells, potential::kAveragePremium));
   return ComputeAdjustedPremium(premium, a2, b2) - ComputeAdjustedPremium(premium, a1, b1);
 }
 
+// The potential reduction of one disability insurance cost.
+double DisabilityChange(GadgetTable& cells, CellName cost, CellName reductionPercent) {
+  return Negated(MoneyOf(At(cells, cost)) * NumberOf(At(cells, reductionPercent)) * 0.01);
+}
+
 void WriteInsuranceChanges(GadgetTable& cells) {
-  auto page = cells[2];
-  int programme = ui::ui_gadget_state(page[3][1][2]);
+  using namespace potential;
+  int programme = ui::ui_gadget_state(At(cells, kExperienceRatingProgram));
   if (programme == 0) {
     double existing = 0;
-    for (int row = 8; row <= 13; ++row)
-      existing += MoneyOf(page[row][1][1]) * NumberOf(page[row][2][2]) * 0.01;
-    WriteIfChanged(page[15][2][2], TwoDecimalText(existing));
-    double impact = Negated(existing * (NumberOf(page[17][1][2]) * 0.01));
-    WriteIfChanged(page[25][2][2], TwoDecimalText(impact));
+    for (int i = 0; i < kRateGroupCount; ++i) {
+      RateGroupCells group = potential::RateGroup(i);
+      existing += MoneyOf(At(cells, group.firstClaimsCost)) *
+                  NumberOf(At(cells, group.ratingFactor)) * 0.01;
+    }
+    WriteIfChanged(At(cells, kExistingCompensationCosts), TwoDecimalText(existing));
+    double impact = Negated(existing * (NumberOf(At(cells, kCompensationChangePercent)) * 0.01));
+    WriteIfChanged(At(cells, kCompensationChange), TwoDecimalText(impact));
   } else if (programme == 1) {
-    WriteIfChanged(page[25][2][2], TwoDecimalText(MeritPremiumChange(cells)));
+    WriteIfChanged(At(cells, kCompensationChange), TwoDecimalText(MeritPremiumChange(cells)));
   } else {
-    WriteIfChanged(page[25][2][2], "0.00");
+    WriteIfChanged(At(cells, kCompensationChange), "0.00");
   }
-  double shortTerm = Negated(MoneyOf(page[23][1][2]) * NumberOf(page[23][2][1]) * 0.01);
-  double longTerm = Negated(MoneyOf(page[24][1][2]) * NumberOf(page[24][2][1]) * 0.01);
-  WriteIfChanged(page[26][2][2], TwoDecimalText(shortTerm));
-  WriteIfChanged(page[27][2][2], TwoDecimalText(longTerm));
+  double shortTerm = DisabilityChange(cells, kShortTermCost, kShortTermReductionPercent);
+  double longTerm = DisabilityChange(cells, kLongTermCost, kLongTermReductionPercent);
+  WriteIfChanged(At(cells, kShortTermChange), TwoDecimalText(shortTerm));
+  WriteIfChanged(At(cells, kLongTermChange), TwoDecimalText(longTerm));
 }
 
 void WriteSummary(GadgetTable& cells, double existingHours, double potentialHours) {
-  auto summary = cells[1];
-  WriteIfChanged(summary[8][1][2], CopiedText(cells[7][16][1][2]));
-  double potentialLabour = NumberOf(cells[7][16][2][2]) - NumberOf(cells[4][3][2][2]);
-  WriteIfChanged(summary[8][2][2], TwoDecimalText(potentialLabour));
-  WriteIfChanged(summary[3][1][2], RoundedIntegerText(existingHours));
-  WriteIfChanged(summary[3][2][2], RoundedIntegerText(potentialHours));
-  static const int kTypeRows[5][2] = {{5, 11}, {4, 13}, {21, 15}, {22, 17}, {23, 19}};
-  for (const auto& type : kTypeRows)
-    WriteIfChanged(summary[type[0]][2][2], ui::ui_gadget_text(cells[6][type[1]][2][1]));
-  WriteIfChanged(summary[12][1][2], ui::ui_gadget_text(cells[6][22][1][2]));
-  WriteIfChanged(summary[12][2][2], ui::ui_gadget_text(cells[6][22][2][2]));
-  CopyCostsAndChanges(cells, 25);
+  using namespace potential;
+  constexpr int existing = kFirstColumn, estimated = kSecondColumn;
+  WriteIfChanged(At(cells, kSummaryLabourCosts[existing]),
+                 CopiedText(At(cells, kTotalLabourCost[existing])));
+  double potentialLabour =
+      NumberOf(At(cells, kTotalLabourCost[estimated])) - NumberOf(At(cells, kProductivityValue));
+  WriteIfChanged(At(cells, kSummaryLabourCosts[estimated]), TwoDecimalText(potentialLabour));
+  WriteIfChanged(At(cells, kWorkHours[existing]), RoundedIntegerText(existingHours));
+  WriteIfChanged(At(cells, kWorkHours[estimated]), RoundedIntegerText(potentialHours));
+  for (const IncidentEstimate& type : kIncidentEstimates)
+    WriteIfChanged(At(cells, type.summaryCount[estimated]),
+                   ui::ui_gadget_text(At(cells, type.estimatedCount)));
+  WriteIfChanged(At(cells, kSummaryIncidentCosts[existing]),
+                 ui::ui_gadget_text(At(cells, kIncidentCost[existing])));
+  WriteIfChanged(At(cells, kSummaryIncidentCosts[estimated]),
+                 ui::ui_gadget_text(At(cells, kIncidentCost[estimated])));
+  CopyCostsAndChanges(cells, {kCompensationChange, kShortTermChange, kLongTermChange});
 }
 
 }  // namespace
@@ -115,7 +134,7 @@ void RecalculatePotentialInterventionRecord() {
   WriteTurnoverChange(cells);
   WriteInsuranceChanges(cells);
   WriteSummary(cells, existingHours, potentialHours);
-  RecalculateSummaryReturns(cells, 8);
+  RecalculateSummaryReturns(cells, kSummaryLabourCosts);
   FinishRecalculation(cells, true);
 }
 

@@ -16,6 +16,8 @@
 
 namespace analysis {
 
+using namespace cells;
+
 namespace {
 
 // A value no stored incident holds; it opens every clause so that a clause without chosen rows
@@ -25,15 +27,18 @@ const char* const kTextPlaceholder = "fdgdfggretredf";
 const char* const kCostPlaceholder = "ofgofdgfdgo";
 
 struct CriteriaList {
-  int row, potentialRow;
+  CellPair list, potentialList;
   const char* column;
   bool byCode;
 };
 const CriteriaList kCriteriaLists[7] = {
-    {4, 4, "incidenttypefield", true}, {10, 10, "incidentcausefield", true},
-    {9, 9, "bodypartfield", true},     {14, 27, "categoryofworkerfield", true},
-    {5, 5, "injurynaturefield", true}, {6, 6, "departmentfield", false},
-    {7, 7, "occupationfield", false},
+    {kIncidentTypes, kIncidentTypes, "incidenttypefield", true},
+    {kIncidentCauses, kIncidentCauses, "incidentcausefield", true},
+    {kBodyParts, kBodyParts, "bodypartfield", true},
+    {comparison::kWorkerCategories, potential::kWorkerCategories, "categoryofworkerfield", true},
+    {kInjuryNatures, kInjuryNatures, "injurynaturefield", true},
+    {kDepartments, kDepartments, "departmentfield", false},
+    {kOccupationalGroups, kOccupationalGroups, "occupationfield", false},
 };
 const int kDepartmentList = 5;
 
@@ -76,8 +81,9 @@ records::Statement BuildRetrievalQuery(int kind, int column) {
   GadgetTable& cells = shared::AnalysisGadgetsOf(kind);
   bool potential = kind == shared::RecordKindPotentialIntervention;
   bool ownColumn = kind == shared::RecordKindBeforeAfter;
-  int c = ownColumn ? column : 1;
-  std::string from = StoredDate(cells[6][2][c][2]), to = StoredDate(cells[6][3][c][2]);
+  int c = ownColumn ? column : kFirstColumn;
+  std::string from = StoredDate(At(cells, kRetrievalStart[c]));
+  std::string to = StoredDate(At(cells, kRetrievalEnd[c]));
   records::Statement statement{
       potential ? "select * from incidents where totalcostfield <> ?" : NamedColumnsHead(),
       {kCostPlaceholder, from, to, from, to}};
@@ -91,8 +97,8 @@ records::Statement BuildRetrievalQuery(int kind, int column) {
   for (int i = 0; i < 7; ++i) {
     const CriteriaList& list = kCriteriaLists[i];
     int listColumn = (i == kDepartmentList && !potential) ? column : c;
-    int row = potential ? list.potentialRow : list.row;
-    AppendCriteriaClause(statement, cells[6][row][listColumn][2], list.column,
+    CellPair cell = potential ? list.potentialList : list.list;
+    AppendCriteriaClause(statement, At(cells, cell[listColumn]), list.column,
                          list.byCode ? kCodePlaceholder : kTextPlaceholder, list.byCode);
   }
   return statement;
@@ -185,15 +191,12 @@ void AddInsuredCosts(const InsuredTime& time, double& shortTermSum, double& long
 
 namespace {
 
-// The summary rows that count incidents by type.
-const int kTypeRows[5] = {4, 5, 21, 22, 23};
-
 // Everything a comparison retrieval finds, for tool columns 1 and 2 (index 0 unused).
 struct ComparisonSums {
   int count[3] = {};
   double total[3] = {};
   int claims500[3] = {}, claims5000[3] = {};
-  int byType[3][24] = {};  // by summary row
+  int byType[3][5] = {};  // by incident type index
   double absenceHours[3] = {}, modifiedHours[3] = {};
   double shortTerm[3] = {}, longTerm[3] = {};
   RateGroupRows rates;
@@ -215,8 +218,8 @@ void AddComparisonIncident(ComparisonSums& sums, int c, const StoredRow& row) {
                    StoredValue(kAbsenceLongTerm), modifiedTime, StoredValue(kModifiedRate),
                    StoredValue(kModifiedShortTerm), StoredValue(kModifiedLongTerm)},
                   sums.shortTerm[c], sums.longTerm[c]);
-  int typeRow = IncidentTypeSummaryRow(records::FromStoredText(row[kIncidentType]));
-  if (typeRow) ++sums.byType[c][typeRow];
+  int type = IncidentTypeIndex(records::FromStoredText(row[kIncidentType]));
+  if (type >= 0) ++sums.byType[c][type];
   sums.absenceHours[c] = AddInCents(sums.absenceHours[c], absenceTime);
   sums.modifiedHours[c] = AddInCents(sums.modifiedHours[c], modifiedTime);
 }
@@ -224,30 +227,37 @@ void AddComparisonIncident(ComparisonSums& sums, int c, const StoredRow& row) {
 // Each cell once, after the sums: a rate group found in one column only shows a zero cost in the
 // other.
 void WriteComparisonFigures(GadgetTable& cells, const ComparisonSums& sums) {
-  for (int r = 0; r < 6; ++r) {
+  using namespace comparison;
+  for (int r = 0; r < kRateGroupCount; ++r) {
     const std::string& group = sums.rates.group[r];
-    WriteIfChanged(cells[2][8 + r][2][1], group.empty() ? "" : group + " ");
-    for (int c = 1; c <= 2; ++c)
-      WriteIfChanged(cells[2][8 + r][1][c],
+    RateGroupCells row = RateGroup(r);
+    WriteIfChanged(At(cells, row.rateGroup), group.empty() ? "" : group + " ");
+    const CellName claimsCosts[3] = {{}, row.firstClaimsCost, row.secondClaimsCost};
+    for (int c = kFirstColumn; c <= kSecondColumn; ++c)
+      WriteIfChanged(At(cells, claimsCosts[c]),
                      group.empty() ? "" : ClaimCostText(sums.rates.cost[r][c]));
   }
-  for (int c = 1; c <= 2; ++c) {
-    WriteIfChanged(cells[2][18][c][1], ClaimCountText(sums.claims500[c]));
-    WriteIfChanged(cells[2][18][c][2], ClaimCountText(sums.claims5000[c]));
-    for (int row : kTypeRows) WriteIfChanged(cells[1][row][c][2], CountText(sums.byType[c][row]));
+  for (int c = kFirstColumn; c <= kSecondColumn; ++c) {
+    WriteIfChanged(At(cells, kClaimsOver500[c]), ClaimCountText(sums.claims500[c]));
+    WriteIfChanged(At(cells, kClaimsOver5000[c]), ClaimCountText(sums.claims5000[c]));
+    for (int type = 0; type < 5; ++type)
+      WriteIfChanged(At(cells, kIncidentTypeCounts[type][c]), CountText(sums.byType[c][type]));
     bool found = sums.count[c] > 0;
-    WriteIfChanged(cells[1][6][c][2], found ? TwoDecimalText(sums.absenceHours[c]) : "0");
-    WriteIfChanged(cells[1][7][c][2], found ? TwoDecimalText(sums.modifiedHours[c]) : "0");
-    SetCellText(cells[6][11][c][2], std::to_string(sums.count[c]));
-    WriteIfChanged(cells[6][12][c][2], TwoDecimalText(sums.total[c]));
+    WriteIfChanged(At(cells, kIncidentAbsenceTime[c]),
+                   found ? TwoDecimalText(sums.absenceHours[c]) : "0");
+    WriteIfChanged(At(cells, kIncidentModifiedTime[c]),
+                   found ? TwoDecimalText(sums.modifiedHours[c]) : "0");
+    SetCellText(At(cells, kIncidentCount[c]), std::to_string(sums.count[c]));
+    WriteIfChanged(At(cells, kIncidentCost[c]), TwoDecimalText(sums.total[c]));
   }
-  SetCellText(cells[6][8][1][1], sums.count[1] + sums.count[2] > 0
-                                     ? "* Incidents successfully retrieved (see below) *"
-                                     : "- No incidents found matching criteria -");
-  WriteIfChanged(cells[2][21][1][2], shared::FixedText(sums.shortTerm[1] * 1.15, 2));
-  WriteIfChanged(cells[2][21][2][1], shared::FixedText(sums.shortTerm[2] * 1.15, 2));
-  WriteIfChanged(cells[2][22][1][2], shared::FixedText(sums.longTerm[1] * 1.15, 2));
-  WriteIfChanged(cells[2][22][2][1], shared::FixedText(sums.longTerm[2] * 1.15, 2));
+  SetCellText(At(cells, kRetrievalStatus), sums.count[1] + sums.count[2] > 0
+                                               ? "* Incidents successfully retrieved (see below) *"
+                                               : "- No incidents found matching criteria -");
+  auto insured = [](double cost) { return shared::FixedText(cost * 1.15, 2); };
+  WriteIfChanged(At(cells, kShortTermCostFirst), insured(sums.shortTerm[1]));
+  WriteIfChanged(At(cells, kShortTermCostSecond), insured(sums.shortTerm[2]));
+  WriteIfChanged(At(cells, kLongTermCostFirst), insured(sums.longTerm[1]));
+  WriteIfChanged(At(cells, kLongTermCostSecond), insured(sums.longTerm[2]));
 }
 
 bool RetrieveComparisonIncidents(int kind, void (*recalculate)()) {
@@ -259,20 +269,17 @@ bool RetrieveComparisonIncidents(int kind, void (*recalculate)()) {
       return false;
   WriteComparisonFigures(cells, sums);
   recalculate();
-  ui::ui_set_gadget_hidden(cells[6][8][1][1], 0);
+  ui::ui_set_gadget_hidden(At(cells, kRetrievalStatus), 0);
   return true;
 }
 
 }  // namespace
 
-int IncidentTypeSummaryRow(const std::string& typeCode) {
-  static const struct {
-    const char* code;
-    int row;
-  } kTypeRows[5] = {{"0", 5}, {"1", 4}, {"2", 21}, {"3", 22}, {"99", 23}};
-  for (const auto& type : kTypeRows)
-    if (typeCode == type.code) return type.row;
-  return 0;
+int IncidentTypeIndex(const std::string& typeCode) {
+  static const char* const kTypeCodes[5] = {"0", "1", "2", "3", "99"};
+  for (int type = 0; type < 5; ++type)
+    if (typeCode == kTypeCodes[type]) return type;
+  return -1;
 }
 
 void RetrieveBeforeAfterIncidents(RetrievalForm form) {

@@ -16,9 +16,9 @@ std::string CountText(double value);
 std::string ClaimCountText(double value);
 // A stored incident value: the number at the start of the text, 0 for none.
 double StoredNumber(std::string_view text);
-// The summary row that counts incidents of a stored type code ("0", "1", "2", "3", "99"); 0 for
-// any other text.
-int IncidentTypeSummaryRow(const std::string& typeCode);
+// The incident type of a stored type code ("0", "1", "2", "3", "99") as its index 0 to 4 in
+// cells::kIncidentTypeCounts; -1 for any other text.
+int IncidentTypeIndex(const std::string& typeCode);
 // A running sum as a cell shows it: rounded to cents at each addition, as reading back the
 // two-decimal text the cell would show rounds it.
 double AddInCents(double sum, double value);

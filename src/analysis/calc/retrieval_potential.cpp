@@ -13,6 +13,8 @@
 
 namespace analysis {
 
+using namespace cells;
+
 namespace {
 
 using shared::PotentialInterventionGadgets;
@@ -23,17 +25,12 @@ struct PotentialSums {
   double totalCost = 0, shortTerm = 0, longTerm = 0;
   double costPerType[102] = {};  // by type code 0 to 101
   int claims500 = 0, claims5000 = 0;
-  int byType[24] = {};  // by summary row
+  int byType[5] = {};  // by incident type index
   RateGroupRows rates;
 };
 
-// The incident types: stored code, summary row, Step 3 count row (the average is the row below).
-struct IncidentTypeRows {
-  const char* code;
-  int summaryRow, stepThreeRow;
-};
-const IncidentTypeRows kTypes[5] = {
-    {"0", 5, 11}, {"1", 4, 13}, {"2", 21, 15}, {"3", 22, 17}, {"99", 23, 19}};
+// The stored type codes in the order of the incident type index.
+const char* const kTypeCodes[5] = {"0", "1", "2", "3", "99"};
 
 void AddPotentialIncident(PotentialSums& sums, const StoredRow& row) {
   auto StoredValue = [&row](StoredColumn column) { return StoredNumber(row[column]); };
@@ -54,44 +51,49 @@ void AddPotentialIncident(PotentialSums& sums, const StoredRow& row) {
   std::string type = records::FromStoredText(row[kIncidentType]);
   int64_t code = ui::text_to_int64(type);
   if (code >= 0 && code <= 101) sums.costPerType[code] += cost;
-  int summaryRow = IncidentTypeSummaryRow(type);
-  if (summaryRow) ++sums.byType[summaryRow];
+  int index = IncidentTypeIndex(type);
+  if (index >= 0) ++sums.byType[index];
 }
 
 void WriteTypeFigures(GadgetTable& cells, const PotentialSums& sums) {
-  for (const IncidentTypeRows& type : kTypes) {
-    int count = sums.byType[type.summaryRow];
+  for (int index = 0; index < 5; ++index) {
+    const potential::IncidentEstimate& type = potential::kIncidentEstimates[index];
+    int count = sums.byType[index];
     std::string shown = CountText(count);  // with its thousands separators
-    WriteIfChanged(cells[1][type.summaryRow][1][2], shown);
-    WriteIfChanged(cells[1][type.summaryRow][2][2], "0");
-    WriteIfChanged(cells[6][type.stepThreeRow][1][2], shown);
-    double cost = sums.costPerType[ui::text_to_int64(type.code)];
+    WriteIfChanged(At(cells, type.summaryCount[kFirstColumn]), shown);
+    WriteIfChanged(At(cells, type.summaryCount[kSecondColumn]), "0");
+    WriteIfChanged(At(cells, type.existingCount), shown);
+    double cost = sums.costPerType[ui::text_to_int64(kTypeCodes[index])];
     std::string average = count != 0 ? TwoDecimalText(cost / count) : "0.00";
-    WriteIfChanged(cells[6][type.stepThreeRow + 1][1][2], average);
+    WriteIfChanged(At(cells, type.existingAverage), average);
   }
 }
 
 // Each cell once, after the sums.
 void WritePotentialFigures(GadgetTable& cells, const PotentialSums& sums) {
-  for (int r = 0; r < 6; ++r) {
+  using namespace potential;
+  for (int r = 0; r < kRateGroupCount; ++r) {
     const std::string& group = sums.rates.group[r];
-    WriteIfChanged(cells[2][8 + r][1][2], group.empty() ? "" : group + " ");
-    WriteIfChanged(cells[2][8 + r][1][1],
+    RateGroupCells row = RateGroup(r);
+    WriteIfChanged(At(cells, row.rateGroup), group.empty() ? "" : group + " ");
+    WriteIfChanged(At(cells, row.firstClaimsCost),
                    group.empty() ? "" : ClaimCostText(sums.rates.cost[r][1]));
   }
-  WriteIfChanged(cells[2][21][1][1], ClaimCountText(sums.claims500));
-  WriteIfChanged(cells[2][21][1][2], ClaimCountText(sums.claims5000));
-  WriteIfChanged(cells[2][21][2][1], "0 ");
-  WriteIfChanged(cells[2][21][2][2], "0 ");
+  WriteIfChanged(At(cells, kClaimsOver500[kFirstColumn]), ClaimCountText(sums.claims500));
+  WriteIfChanged(At(cells, kClaimsOver5000[kFirstColumn]), ClaimCountText(sums.claims5000));
+  WriteIfChanged(At(cells, kClaimsOver500[kSecondColumn]), "0 ");
+  WriteIfChanged(At(cells, kClaimsOver5000[kSecondColumn]), "0 ");
   WriteTypeFigures(cells, sums);
-  SetCellText(cells[6][21][1][2], std::to_string(sums.rows));
-  WriteIfChanged(cells[6][22][1][2], TwoDecimalText(sums.totalCost));
-  SetCellText(cells[6][8][1][1], sums.rows > 0 ? "* Incidents successfully retrieved *"
+  SetCellText(At(cells, kIncidentCount[kFirstColumn]), std::to_string(sums.rows));
+  WriteIfChanged(At(cells, kIncidentCost[kFirstColumn]), TwoDecimalText(sums.totalCost));
+  SetCellText(At(cells, kRetrievalStatus), sums.rows > 0
+                                               ? "* Incidents successfully retrieved *"
                                                : "- No incidents found matching criteria -");
-  WriteIfChanged(cells[2][23][1][2],
-                 shared::FormatDollarAmount(shared::FixedText(sums.shortTerm * 1.15, 2)));
-  WriteIfChanged(cells[2][24][1][2],
-                 shared::FormatDollarAmount(shared::FixedText(sums.longTerm * 1.15, 2)));
+  auto insured = [](double cost) {
+    return shared::FormatDollarAmount(shared::FixedText(cost * 1.15, 2));
+  };
+  WriteIfChanged(At(cells, kShortTermCost), insured(sums.shortTerm));
+  WriteIfChanged(At(cells, kLongTermCost), insured(sums.longTerm));
 }
 
 bool RetrievePotential() {
@@ -102,7 +104,7 @@ bool RetrievePotential() {
     return false;
   WritePotentialFigures(cells, sums);
   RecalculatePotentialInterventionRecord();
-  ui::ui_set_gadget_hidden(cells[6][8][1][1], 0);
+  ui::ui_set_gadget_hidden(At(cells, kRetrievalStatus), 0);
   return true;
 }
 

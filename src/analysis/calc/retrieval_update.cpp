@@ -9,6 +9,8 @@
 
 namespace analysis {
 
+using namespace cells;
+
 namespace {
 
 void Repaint() {
@@ -92,7 +94,7 @@ void RunRetrieval(int kind, RetrievalForm form, const std::function<bool()>& ret
     Repaint();
     return;
   }
-  FlashUpdatedStatus(shared::AnalysisGadgetsOf(kind)[6][8][1][1]);
+  FlashUpdatedStatus(GadgetOf(kind, kRetrievalStatus));
   shared::ModifiedFlags[kind] = 1;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analysis_cells.h"
 #include "analysis/calc/analysis_calc.h"
 #include "analysis/pages/analysis_pages.h"
 #include "app/modified_prompt.h"
@@ -14,16 +15,20 @@
 
 namespace analysis {
 
+using namespace cells;
+
 namespace {
 
 // ---- The example's figures --------------------------------------------------------------------
 struct ExampleCell {
-  int page, row, column, part;
+  CellName cell;
   const char* text;
 };
 
+// A date of Step 2 and, the same, of Step 3.
 struct ExampleDate {
-  int row, column;  // on Step 2 and, the same, on Step 3
+  bool end;  // the period's end, else its start
+  int column;
   int year, month, day;
 };
 
@@ -37,28 +42,31 @@ struct ExampleGroup {
 const char* const kExampleMarker = "\n";
 
 const ExampleCell kIdentity[] = {
-    {8, 1, 1, 2, "EXAMPLE ANALYSIS"},
+    {kAnalysisNumber, "EXAMPLE ANALYSIS"},
 };
 
 const ExampleCell kDescription[] = {
-    {8, 2, 1, 2, "Lift Study at Car Plant"},
-    {8, 3, 1, 2,
+    {kInterventionName, "Lift Study at Car Plant"},
+    {kInterventionSummary,
      "ergonomics program consisting of engineering controls and workstation modification "
      "following ergonomics evaluation"},
-    {8, 4, 1, 2,
+    {kKeyExpenditures,
      "modification to workstations, adjustable chairs, conveyors, lift tables, anti-fatigue "
      "matting and catwalks"},
-    {8, 5, 1, 2, "manufacturing plant"},
-    {8, 6, 1, 2, "assembly line workers"},
-    {8, 7, 1, 2, "full-time, part-time"},
-    {8, 9, 1, 2, "reduced injuries due to lift-related strains"},
-    {8, 10, 1, 2, "increased productivity"},
+    {kInterventionDepartment, "manufacturing plant"},
+    {kAffectedGroups, "assembly line workers"},
+    {kAffectedWorkers, "full-time, part-time"},
+    {kIncidentChanges, "reduced injuries due to lift-related strains"},
+    {kOtherChanges, "increased productivity"},
 };
-const ExampleCell kComparisonDepartment = {8, 11, 1, 2, "sister plant"};
+const ExampleCell kComparisonDepartmentText = {kComparisonDepartment, "sister plant"};
 
-const ExampleDate kBeforeAfterDates[] = {
-    {2, 1, 2006, 1, 1}, {2, 2, 2007, 1, 1}, {3, 1, 2006, 12, 31}, {3, 2, 2008, 6, 30}};
-const ExampleDate kOnePeriodDates[] = {{2, 1, 2009, 1, 1}, {3, 1, 2010, 1, 1}};
+const ExampleDate kBeforeAfterDates[] = {{false, kFirstColumn, 2006, 1, 1},
+                                         {false, kSecondColumn, 2007, 1, 1},
+                                         {true, kFirstColumn, 2006, 12, 31},
+                                         {true, kSecondColumn, 2008, 6, 30}};
+const ExampleDate kOnePeriodDates[] = {{false, kFirstColumn, 2009, 1, 1},
+                                       {true, kFirstColumn, 2010, 1, 1}};
 
 // Before and after and concurrent groups: the second column works more hours.
 const ExampleGroup kTwoColumnGroups[] = {
@@ -80,99 +88,128 @@ const ExampleGroup kPotentialGroups[] = {
 };
 
 // Step 3 of the two-column tools: the totals a retrieval would have found.
-const ExampleCell kTwoColumnIncidents[] = {
-    {6, 11, 1, 2, "4"}, {6, 11, 2, 2, "3"}, {6, 12, 1, 2, "10,000"}, {6, 12, 2, 2, "6,000"}};
+const ExampleCell kTwoColumnIncidents[] = {{comparison::kIncidentCount[kFirstColumn], "4"},
+                                           {comparison::kIncidentCount[kSecondColumn], "3"},
+                                           {comparison::kIncidentCost[kFirstColumn], "10,000"},
+                                           {comparison::kIncidentCost[kSecondColumn], "6,000"}};
 
 // Step 3 of the potential intervention: the estimate table.
 const ExampleCell kPotentialIncidents[] = {
-    {6, 11, 1, 2, "2"},
-    {6, 11, 2, 1, "1"},
-    {6, 11, 2, 2, "lower exposure to strain"},
-    {6, 12, 1, 2, "3548.50"},
-    {6, 12, 2, 1, "3548.50"},
-    {6, 12, 2, 2, "expect the cost of managing lost-time claims to be the same"},
-    {6, 13, 1, 2, "2"},
-    {6, 13, 2, 1, "2"},
-    {6, 13, 2, 2, "still expect to have similar no-lost-time injuries"},
-    {6, 21, 1, 2, "4"},
-    {6, 22, 1, 2, "7,097.50"},
-    {6, 23, 1, 2, "3,548.50"},
+    {potential::kLostTime.existingCount, "2"},
+    {potential::kLostTime.estimatedCount, "1"},
+    {potential::kLostTime.countJustification, "lower exposure to strain"},
+    {potential::kLostTime.existingAverage, "3548.50"},
+    {potential::kLostTime.estimatedAverage, "3548.50"},
+    {potential::kLostTime.averageJustification,
+     "expect the cost of managing lost-time claims to be the same"},
+    {potential::kNoLostTime.existingCount, "2"},
+    {potential::kNoLostTime.estimatedCount, "2"},
+    {potential::kNoLostTime.countJustification,
+     "still expect to have similar no-lost-time injuries"},
+    {potential::kIncidentCount[kFirstColumn], "4"},
+    {potential::kIncidentCost[kFirstColumn], "7,097.50"},
+    {potential::kAverageIncidentCost[kFirstColumn], "3,548.50"},
 };
 
 // Steps 4 and 5, the same in the three tools.
 const ExampleCell kCostsAndProductivity[] = {
-    {5, 3, 1, 2, "chairs, conveyors, lift tables, anti-fatigue matting, grabbers, catwalks"},
-    {5, 3, 2, 2, "10200"},
-    {5, 4, 1, 2, "workstation modification, conveyors, lift tables, catwalks"},
-    {5, 4, 2, 2, "5250"},
-    {5, 5, 1, 2, "miscellaneous materials"},
-    {5, 5, 2, 2, "500"},
-    {5, 6, 1, 2, "power"},
-    {5, 6, 2, 2, "500"},
-    {5, 7, 1, 2, "conveyors, lift tables"},
-    {5, 7, 2, 2, "1000"},
-    {5, 8, 1, 2, "old chairs"},
-    {5, 8, 2, 2, "150"},
-    {5, 11, 1, 2, ""},
-    {5, 11, 2, 2, "2000"},
-    {5, 12, 1, 2, ""},
-    {5, 12, 2, 2, "2000"},
-    {5, 14, 1, 2, "head office, plant management, finance, consultant meetings"},
-    {5, 14, 2, 2, "653"},
-    {5, 15, 1, 2, "staff meetings"},
-    {5, 15, 2, 2, "500"},
-    {5, 18, 1, 2, "consultant services"},
-    {5, 18, 2, 2, "3500"},
-    {4, 2, 1, 2, "5"},
+    {kEquipmentCosts[kCostDetails],
+     "chairs, conveyors, lift tables, anti-fatigue matting, grabbers, catwalks"},
+    {kEquipmentCosts[kCostAmount], "10200"},
+    {kInstallationCosts[kCostDetails],
+     "workstation modification, conveyors, lift tables, catwalks"},
+    {kInstallationCosts[kCostAmount], "5250"},
+    {kMaterialCosts[kCostDetails], "miscellaneous materials"},
+    {kMaterialCosts[kCostAmount], "500"},
+    {kEnergyCosts[kCostDetails], "power"},
+    {kEnergyCosts[kCostAmount], "500"},
+    {kMaintenanceCosts[kCostDetails], "conveyors, lift tables"},
+    {kMaintenanceCosts[kCostAmount], "1000"},
+    {kDisposalCosts[kCostDetails], "old chairs"},
+    {kDisposalCosts[kCostAmount], "150"},
+    {kTrainerTime[kCostDetails], ""},
+    {kTrainerTime[kCostAmount], "2000"},
+    {kTraineeTime[kCostDetails], ""},
+    {kTraineeTime[kCostAmount], "2000"},
+    {kPlanningCosts[kCostDetails], "head office, plant management, finance, consultant meetings"},
+    {kPlanningCosts[kCostAmount], "653"},
+    {kDisseminationCosts[kCostDetails], "staff meetings"},
+    {kDisseminationCosts[kCostAmount], "500"},
+    {kConsultingCosts[kCostDetails], "consultant services"},
+    {kConsultingCosts[kCostAmount], "3500"},
+    {kProductivityChangePercent, "5"},
 };
 
 // Steps 6 to 8 of the two-column tools.
 const ExampleCell kTwoColumnLaterSteps[] = {
-    {3, 2, 1, 2, "4000"},   {3, 2, 2, 2, "1000"},     {3, 3, 1, 2, "500"},      {3, 3, 2, 2, "200"},
-    {2, 8, 1, 1, "4000"},   {2, 8, 1, 2, "1000"},     {2, 8, 2, 1, "419"},      {2, 8, 2, 2, "45"},
-    {2, 9, 1, 1, "2000"},   {2, 9, 1, 2, ""},         {2, 9, 2, 1, "421"},      {2, 9, 2, 2, "60"},
-    {2, 10, 1, 1, ""},      {2, 10, 1, 2, "500"},     {2, 10, 2, 1, "425"},     {2, 10, 2, 2, "40"},
-    {2, 15, 1, 2, "12000"}, {2, 18, 1, 1, "4 "},      {2, 18, 1, 2, "0 "},      {2, 18, 2, 1, "3 "},
-    {2, 18, 2, 2, "0 "},    {2, 21, 2, 1, "-450.00"}, {2, 22, 2, 1, "-550.00"}, {1, 4, 1, 2, "2"},
-    {1, 4, 2, 2, "2"},      {1, 5, 1, 2, "2"},        {1, 5, 2, 2, "1"},        {1, 6, 1, 2, "225"},
-    {1, 6, 2, 2, "150"},    {1, 7, 1, 2, "450"},      {1, 7, 2, 2, "100"},
+    {kRecruitmentTrainingCosts[kFirstColumn], "4000"},
+    {kRecruitmentTrainingCosts[kSecondColumn], "1000"},
+    {kOtherTurnoverCosts[kFirstColumn], "500"},
+    {kOtherTurnoverCosts[kSecondColumn], "200"},
+    {comparison::RateGroup(0).firstClaimsCost, "4000"},
+    {comparison::RateGroup(0).secondClaimsCost, "1000"},
+    {comparison::RateGroup(0).rateGroup, "419"},
+    {comparison::RateGroup(0).ratingFactor, "45"},
+    {comparison::RateGroup(1).firstClaimsCost, "2000"},
+    {comparison::RateGroup(1).secondClaimsCost, ""},
+    {comparison::RateGroup(1).rateGroup, "421"},
+    {comparison::RateGroup(1).ratingFactor, "60"},
+    {comparison::RateGroup(2).firstClaimsCost, ""},
+    {comparison::RateGroup(2).secondClaimsCost, "500"},
+    {comparison::RateGroup(2).rateGroup, "425"},
+    {comparison::RateGroup(2).ratingFactor, "40"},
+    {comparison::kAveragePremium, "12000"},
+    {comparison::kClaimsOver500[kFirstColumn], "4 "},
+    {comparison::kClaimsOver5000[kFirstColumn], "0 "},
+    {comparison::kClaimsOver500[kSecondColumn], "3 "},
+    {comparison::kClaimsOver5000[kSecondColumn], "0 "},
+    {comparison::kShortTermCostSecond, "-450.00"},
+    {comparison::kLongTermCostSecond, "-550.00"},
+    {kNoLostTimeCount[kFirstColumn], "2"},
+    {kNoLostTimeCount[kSecondColumn], "2"},
+    {kLostTimeCount[kFirstColumn], "2"},
+    {kLostTimeCount[kSecondColumn], "1"},
+    {comparison::kIncidentAbsenceTime[kFirstColumn], "225"},
+    {comparison::kIncidentAbsenceTime[kSecondColumn], "150"},
+    {comparison::kIncidentModifiedTime[kFirstColumn], "450"},
+    {comparison::kIncidentModifiedTime[kSecondColumn], "100"},
 };
 
 // Steps 6 to 8 of the potential intervention.
 const ExampleCell kPotentialLaterSteps[] = {
-    {3, 2, 1, 2, "4000"},
-    {3, 3, 1, 2, "500"},
-    {3, 4, 1, 2, "5"},
-    {3, 4, 2, 2, "less need for temporary workers"},
-    {2, 8, 1, 1, "4000"},
-    {2, 8, 1, 2, "419"},
-    {2, 8, 2, 2, "45"},
-    {2, 9, 1, 1, "2000"},
-    {2, 9, 1, 2, "421"},
-    {2, 9, 2, 2, "60"},
-    {2, 17, 1, 2, "5"},
-    {2, 17, 2, 1, "shorter absences due to less serious MSDs"},
-    {2, 18, 1, 2, "12000"},
-    {2, 21, 1, 1, "4 "},
-    {2, 21, 1, 2, "0 "},
-    {2, 21, 2, 1, "3 "},
-    {2, 21, 2, 2, "0 "},
-    {2, 23, 1, 2, "$1,927.52"},
-    {2, 23, 2, 1, "5"},
-    {2, 23, 2, 2, "shorter absences"},
-    {2, 24, 1, 2, "$1,437.82"},
-    {2, 24, 2, 1, "5"},
-    {2, 24, 2, 2, "shorter absences"},
-    {1, 4, 1, 2, "2"},
-    {1, 4, 2, 2, "2"},
-    {1, 5, 1, 2, "2"},
-    {1, 5, 2, 2, "1"},
+    {kRecruitmentTrainingCosts[kFirstColumn], "4000"},
+    {kOtherTurnoverCosts[kFirstColumn], "500"},
+    {potential::kTurnoverSavingsPercent, "5"},
+    {potential::kTurnoverSavingsJustification, "less need for temporary workers"},
+    {potential::RateGroup(0).firstClaimsCost, "4000"},
+    {potential::RateGroup(0).rateGroup, "419"},
+    {potential::RateGroup(0).ratingFactor, "45"},
+    {potential::RateGroup(1).firstClaimsCost, "2000"},
+    {potential::RateGroup(1).rateGroup, "421"},
+    {potential::RateGroup(1).ratingFactor, "60"},
+    {potential::kCompensationChangePercent, "5"},
+    {potential::kCompensationChangeJustification, "shorter absences due to less serious MSDs"},
+    {potential::kAveragePremium, "12000"},
+    {potential::kClaimsOver500[kFirstColumn], "4 "},
+    {potential::kClaimsOver5000[kFirstColumn], "0 "},
+    {potential::kClaimsOver500[kSecondColumn], "3 "},
+    {potential::kClaimsOver5000[kSecondColumn], "0 "},
+    {potential::kShortTermCost, "$1,927.52"},
+    {potential::kShortTermReductionPercent, "5"},
+    {potential::kShortTermJustification, "shorter absences"},
+    {potential::kLongTermCost, "$1,437.82"},
+    {potential::kLongTermReductionPercent, "5"},
+    {potential::kLongTermJustification, "shorter absences"},
+    {kNoLostTimeCount[kFirstColumn], "2"},
+    {kNoLostTimeCount[kSecondColumn], "2"},
+    {kLostTimeCount[kFirstColumn], "2"},
+    {kLostTimeCount[kSecondColumn], "1"},
 };
 
 // ---- What tells the three fills apart ---------------------------------------------------------
 struct ExampleTool {
   int kind;
-  int (*gadgets)[41][3][11];
+  shared::AnalysisGadgetTable* gadgets;
   std::string (*groups)[3][11];
   void (*recalculate)();
   bool pickerStateOnly;  // dates set as the picker's state, without a new display format
@@ -196,12 +233,12 @@ std::vector<ExampleCell> Cells(const ExampleCell (&table)[N]) {
 
 // ---- Writing ----------------------------------------------------------------------------------
 void WriteCell(const ExampleTool& tool, const ExampleCell& cell) {
-  ui::ui_set_gadget_text(tool.gadgets[cell.page][cell.row][cell.column][cell.part], cell.text);
+  ui::ui_set_gadget_text(At(*tool.gadgets, cell.cell), cell.text);
 }
 
-void WriteDates(const ExampleTool& tool, int page) {
+void WriteDates(const ExampleTool& tool, CellPair start, CellPair end) {
   for (const ExampleDate& date : tool.dates) {
-    int picker = tool.gadgets[page][date.row][date.column][2];
+    int picker = At(*tool.gadgets, (date.end ? end : start)[date.column]);
     if (tool.pickerStateOnly) {
       ui::ui_set_date_picker_date(picker, date.year, date.month, date.day);
       continue;
@@ -215,17 +252,18 @@ void WriteDates(const ExampleTool& tool, int page) {
 // The Step 2 rows show group 1.
 void WriteShownGroup(const ExampleTool& tool) {
   const ExampleGroup& shown = tool.groupFigures[0];
-  ui::ui_set_gadget_text(tool.gadgets[7][4][2][2], shown.name);
-  for (int row = 5; row <= 9; ++row)
-    for (int column = 1; column <= 2; ++column)
-      ui::ui_set_gadget_text(tool.gadgets[7][row][column][2], shown.figures[row - 5][column - 1]);
+  ui::ui_set_gadget_text(At(*tool.gadgets, kGroupName), shown.name);
+  for (int field = 1; field <= 5; ++field)
+    for (int column = kFirstColumn; column <= kSecondColumn; ++column)
+      ui::ui_set_gadget_text(At(*tool.gadgets, GroupInput(field)[column]),
+                             shown.figures[field - 1][column - 1]);
 }
 
 void WriteGroupTable(const ExampleTool& tool) {
   for (size_t g = 0; g < tool.groupFigures.size(); ++g) {
     const ExampleGroup& figures = tool.groupFigures[g];
     std::string(&group)[3][11] = tool.groups[g + 1];
-    group[0][0] = figures.name;
+    group[0][kGroupNameField] = figures.name;
     for (int field = 1; field <= 5; ++field)
       for (int column = 0; column <= 1; ++column)
         group[column][field] = figures.figures[field - 1][column];
@@ -237,26 +275,27 @@ void WriteGroupTotals(const ExampleTool& tool) {
   for (size_t g = 1; g <= tool.groupFigures.size(); ++g)
     for (int column = 0; column <= 1; ++column) {
       std::string* fields = tool.groups[g][column];
-      double regular = shared::ParseNumberText(fields[2]);
-      double wage = shared::ParseNumberText(fields[3]);
-      double overtime = shared::ParseNumberText(fields[4]);
-      double overtimeWage = shared::ParseNumberText(fields[5]);
-      fields[10] = shared::FixedText(regular * wage + overtime * overtimeWage, 2);
-      fields[9] = shared::FixedText(regular + overtime, tool.totalHoursDecimals);
+      double regular = shared::ParseNumberText(fields[kRegularHoursField]);
+      double wage = shared::ParseNumberText(fields[kRegularWageField]);
+      double overtime = shared::ParseNumberText(fields[kOvertimeHoursField]);
+      double overtimeWage = shared::ParseNumberText(fields[kOvertimeWageField]);
+      fields[kGroupLabourCostField] =
+          shared::FixedText(regular * wage + overtime * overtimeWage, 2);
+      fields[kGroupHoursField] = shared::FixedText(regular + overtime, tool.totalHoursDecimals);
     }
 }
 
 void FillExample(const ExampleTool& tool) {
   if (app::ConfirmSaveModifiedRecords(tool.kind) == 1) return;
-  ui::ui_set_gadget_text(tool.gadgets[0][0][0][0], kExampleMarker);
+  ui::ui_set_gadget_text(At(*tool.gadgets, kRecordHolder), kExampleMarker);
   for (const ExampleCell& cell : kIdentity) WriteCell(tool, cell);
   for (const ExampleCell& cell : kDescription) WriteCell(tool, cell);
-  if (tool.comparisonDepartment) WriteCell(tool, kComparisonDepartment);
-  WriteDates(tool, 7);
+  if (tool.comparisonDepartment) WriteCell(tool, kComparisonDepartmentText);
+  WriteDates(tool, kPeriodStart, kPeriodEnd);
   WriteShownGroup(tool);
   WriteGroupTable(tool);
   WriteGroupTotals(tool);
-  WriteDates(tool, 6);
+  WriteDates(tool, kRetrievalStart, kRetrievalEnd);
   for (const ExampleCell& cell : tool.laterCells) WriteCell(tool, cell);
   int retrieval = tool.kind - 1;
   ui::ui_set_gadget_hidden(shared::RetrievalWidgets[retrieval][1], 1);
@@ -269,7 +308,7 @@ void FillExample(const ExampleTool& tool) {
 
 void FillBeforeAfterExample() {
   static const ExampleTool tool = {shared::RecordKindBeforeAfter,
-                                   shared::BeforeAfterGadgets,
+                                   &shared::BeforeAfterGadgets,
                                    shared::BeforeAfterGroupTable,
                                    RecalculateBeforeAfterRecord,
                                    true,
@@ -284,7 +323,7 @@ void FillBeforeAfterExample() {
 
 void FillConcurrentGroupsExample() {
   static const ExampleTool tool = {shared::RecordKindConcurrentGroups,
-                                   shared::ConcurrentGroupsGadgets,
+                                   &shared::ConcurrentGroupsGadgets,
                                    shared::ConcurrentGroupsGroupTable,
                                    RecalculateConcurrentGroupsRecord,
                                    false,
@@ -299,7 +338,7 @@ void FillConcurrentGroupsExample() {
 
 void FillPotentialInterventionExample() {
   static const ExampleTool tool = {shared::RecordKindPotentialIntervention,
-                                   shared::PotentialInterventionGadgets,
+                                   &shared::PotentialInterventionGadgets,
                                    shared::PotentialInterventionGroupTable,
                                    RecalculatePotentialInterventionRecord,
                                    false,

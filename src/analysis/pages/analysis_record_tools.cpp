@@ -1,4 +1,5 @@
 // The analyses' descriptors for the record store: how each analysis lies in its table.
+#include "analysis/analysis_cells.h"
 #include "analysis/calc/analysis_calc.h"
 #include "analysis/pages/analysis_tables.h"
 #include "app/notices.h"
@@ -6,6 +7,8 @@
 #include "shared/globals.h"
 
 namespace analysis {
+
+using namespace cells;
 
 namespace {
 
@@ -16,8 +19,8 @@ using records::RecordTool;
 
 const NamedColumn kAnalysisColumns[] = {
     {"labourgroupfield", Cell{}, NamedSource::GroupTable},
-    {"interventionnamefield", Cell{8, 2, 1, 2}, NamedSource::Text},
-    {"interventiondescriptionfield", Cell{8, 3, 1, 2}, NamedSource::Text},
+    {"interventionnamefield", kInterventionName, NamedSource::Text},
+    {"interventiondescriptionfield", kInterventionSummary, NamedSource::Text},
 };
 
 RecordTool MakeAnalysisTool(int kind, const char* table, records::GroupTable* groups,
@@ -29,9 +32,9 @@ RecordTool MakeAnalysisTool(int kind, const char* table, records::GroupTable* gr
   tool.lastRow = 40;
   tool.lastColumn = 2;
   tool.firstPart = 1;  // part 0 holds row labels and the UID holder, never stored
-  tool.uidHolder = Cell{0, 0, 0, 0};
-  tool.numberField = Cell{8, 1, 1, 2};
-  tool.loadedCaption = Cell{8, 1, 2, 1};
+  tool.uidHolder = kRecordHolder;
+  tool.numberField = kAnalysisNumber;
+  tool.loadedCaption = kLoadedCaption;
   tool.newText = "NEW ANALYSIS";
   tool.exampleText = "EXAMPLE ANALYSIS";
   tool.noun = "analysis";
@@ -40,6 +43,12 @@ RecordTool MakeAnalysisTool(int kind, const char* table, records::GroupTable* gr
   tool.namedCount = static_cast<int>(std::size(kAnalysisColumns));
   tool.groupTable = groups;
   tool.ratingPanels = ExperienceRatingPanels[kind];
+  tool.groupNumber = kGroupNumber;
+  tool.ratingProgramme = kExperienceRatingProgram;
+  tool.departmentLists[0] = kDepartments[kFirstColumn];
+  tool.departmentLists[1] = kDepartments[kSecondColumn];
+  tool.occupationLists[0] = kOccupationalGroups[kFirstColumn];
+  tool.occupationLists[1] = kOccupationalGroups[kSecondColumn];
   tool.listNameLength = 30;
   tool.listDescriptionLength = descriptionLength;
   tool.recalculate = recalculate;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "analysis/reports/report_frame.h"
 #include "shared/paragraph_printer.h"
@@ -11,38 +12,46 @@
 
 namespace analysis {
 
-namespace {
+using namespace cells;
 
-constexpr int kCostPage = 5;
-constexpr int kProductivityPage = 4;
+namespace {
 
 // Step 4 in printing order: each heading row with the cost rows under it.
 struct CostGroup {
-  int heading;
-  int firstRow, lastRow;
+  CellName heading;
+  std::vector<CellPair> costs;
 };
 
-const CostGroup kCostGroups[] = {{2, 3, 9}, {10, 11, 12}, {13, 14, 16}, {17, 18, 19}};
-constexpr int kLastCostRow = 19;
-constexpr int kTotalRow = 20;
+const CostGroup kCostGroups[] = {
+    {kEquipmentHeading,
+     {kEquipmentCosts, kInstallationCosts, kMaterialCosts, kEnergyCosts, kMaintenanceCosts,
+      kDisposalCosts, kOtherCosts}},
+    {kTrainingHeading, {kTrainerTime, kTraineeTime}},
+    {kDevelopmentHeading, {kPlanningCosts, kDisseminationCosts, kOngoingActivityCosts}},
+    {kExternalHeading, {kConsultingCosts, kOtherExternalCosts}}};
+constexpr CellPair kLastCost = kOtherExternalCosts;
+
+bool IsLastCost(CellPair cost) {
+  return cost.row == kLastCost.row;
+}
 
 // An amount wider than its column starts further left, and the details wrap before it.
-void PrintCostRow(const ReportTool& tool, int row) {
-  int amountX = PrintValue(shared::ReportAmount(CellText(tool, kCostPage, row, 2, 2)), At(0.6),
+void PrintCostRow(const ReportTool& tool, CellPair cost) {
+  int amountX = PrintValue(shared::ReportAmount(CellText(tool, cost[kCostAmount])), At(0.6),
                            At(0.95), 0, At(0.95));
-  Print(CellText(tool, kCostPage, row, 1, 0), 0, 10, At(0.39));
+  Print(CellText(tool, LabelOf(cost)), 0, 10, At(0.39));
   int detailsLimit = std::min(At(0.85), amountX - shared::ColumnGap());
-  Print(CellText(tool, kCostPage, row, 1, 2), 1.5, At(0.42), detailsLimit);
-  if (row == kLastCostRow)
+  Print(CellText(tool, cost[kCostDetails]), 1.5, At(0.42), detailsLimit);
+  if (IsLastCost(cost))
     Bar(2, 0.75);
   else
     ThinLine(0.75);
 }
 
 void PrintTotalRow(const ReportTool& tool) {
-  Print(ui::text_to_upper(CellText(tool, kCostPage, kTotalRow, 1, 0)), 0, 10, At(0.39));
-  PrintValue(shared::ReportAmount(CellText(tool, kCostPage, kTotalRow, 2, 2)), At(0.39), At(0.95),
-             0, At(0.95));
+  Print(ui::text_to_upper(CellText(tool, LabelOf(kTotalInterventionCosts))), 0, 10, At(0.39));
+  PrintValue(shared::ReportAmount(CellText(tool, kTotalInterventionCosts)), At(0.39), At(0.95), 0,
+             At(0.95));
   Down(1.5, 10, ReportWidth);
   Bar(2, 0.75);
 }
@@ -53,15 +62,15 @@ void PrintCostGroup(const ReportTool& tool, const CostGroup& group,
                     const std::function<void()>& lead) {
   auto heading = [&] {
     if (lead) lead();
-    Print(ui::text_to_upper(CellText(tool, kCostPage, group.heading, 1, 0)), 1.25, 10, At(0.39));
+    Print(ui::text_to_upper(CellText(tool, group.heading)), 1.25, 10, At(0.39));
     ThinLine(0.75);
   };
   KeepTogether([&] {
-    for (int row = group.firstRow; row <= group.lastRow; ++row)
+    for (CellPair cost : group.costs)
       KeepTogether([&] {
-        if (row == group.firstRow) heading();
-        PrintCostRow(tool, row);
-        if (row == kLastCostRow) PrintTotalRow(tool);
+        if (cost.row == group.costs.front().row) heading();
+        PrintCostRow(tool, cost);
+        if (IsLastCost(cost)) PrintTotalRow(tool);
       });
   });
 }
@@ -87,7 +96,7 @@ void PrintInterventionCostSection(const ReportTool& tool) {
   shared::ContinuedHeadScope scope;
   for (const CostGroup& group : kCostGroups) {
     std::function<void()> lead;
-    if (group.heading == kCostGroups[0].heading)
+    if (group.heading == kEquipmentHeading)
       lead = [] {
         PrintSectionHeading("INTERVENTION COSTS", 2);
         PrintCaptionLine("Details", At(0.42), false, "Amount");
@@ -112,11 +121,11 @@ void PrintProductivitySection(const ReportTool& tool) {
       PrintContinuedHeading("AT-WORK PRODUCTIVITY");
       PrintCaptionLine("Percentage change", At(0.77), true, "Value");
     });
-    Print(CellText(tool, kProductivityPage, 3, 1, 0), 0, 10, At(0.65));
-    std::string percent = CellText(tool, kProductivityPage, 2, 1, 2);
+    Print(CellText(tool, LabelOf(kProductivityValue)), 0, 10, At(0.65));
+    std::string percent = CellText(tool, kProductivityChangePercent);
     PrintValue(percent + shared::ReportUnit(percent, "%"), At(0.65), At(0.77), 0, ReportWidth);
-    PrintValue(shared::ReportAmount(CellText(tool, kProductivityPage, 3, 2, 2)), At(0.77), At(0.95),
-               1.5, ReportWidth);
+    PrintValue(shared::ReportAmount(CellText(tool, kProductivityValue)), At(0.77), At(0.95), 1.5,
+               ReportWidth);
     ThinLine(2.75);
   });
 }

@@ -12,16 +12,15 @@
 
 namespace analysis {
 
+using namespace cells;
+
 namespace {
 
-constexpr int kStepOnePage = 8;
-constexpr int kStepTwoPage = 7;
-
 // A caption stays on the page of its value.
-void PrintDescriptionRow(const ReportTool& tool, int row, int captionEdge, int valueEdge) {
+void PrintDescriptionRow(const ReportTool& tool, CellName cell, int captionEdge, int valueEdge) {
   KeepTogether([&] {
-    PrintRightAligned(CellText(tool, kStepOnePage, row, 1, 0) + ":", captionEdge);
-    Print(CellText(tool, kStepOnePage, row, 1, 2), 1.2, valueEdge);
+    PrintRightAligned(CellText(tool, LabelOf(cell)) + ":", captionEdge);
+    Print(CellText(tool, cell), 1.2, valueEdge);
   });
 }
 
@@ -38,17 +37,20 @@ enum class Separator { Line, Bar, LastBar };
 enum class Unit { Plain, Hours, Wage, Dollars };
 
 struct GroupRow {
-  int step2Row;  // whose caption the row prints
-  int field;     // of the group table
+  CellPair step2Row;  // whose caption the row prints
+  int field;          // of the group table
   Unit unit;
   Separator after;
 };
 
 const GroupRow kGroupRows[] = {
-    {5, 1, Unit::Plain, Separator::Line},        {6, 2, Unit::Hours, Separator::Line},
-    {7, 3, Unit::Wage, Separator::Line},         {8, 4, Unit::Hours, Separator::Line},
-    {9, 5, Unit::Wage, Separator::Bar},          {17, 9, Unit::Hours, Separator::Bar},
-    {15, 10, Unit::Dollars, Separator::LastBar},
+    {kWorkers, kWorkersField, Unit::Plain, Separator::Line},
+    {kRegularHours, kRegularHoursField, Unit::Hours, Separator::Line},
+    {kRegularWage, kRegularWageField, Unit::Wage, Separator::Line},
+    {kOvertimeHours, kOvertimeHoursField, Unit::Hours, Separator::Line},
+    {kOvertimeWage, kOvertimeWageField, Unit::Wage, Separator::Bar},
+    {kGroupHours, kGroupHoursField, Unit::Hours, Separator::Bar},
+    {kGroupLabourCost, kGroupLabourCostField, Unit::Dollars, Separator::LastBar},
 };
 
 std::string GroupValue(const std::string& cell, Unit unit) {
@@ -75,7 +77,7 @@ void PrintSeparator(Separator separator) {
 // column caption's left end to the second column's right edge.
 void PrintGroupBand(const ReportTool& tool, int group, int c1, int c2) {
   int left = c1 - ui::draw_measure_text_width(tool.firstColumn);
-  std::string name = ui::text_to_upper(tool.groups[group][0][0]);
+  std::string name = ui::text_to_upper(tool.groups[group][0][kGroupNameField]);
   int nameX = left + (c2 - left - ui::draw_measure_text_width(name)) / 2;
   BeginShadedBand();
   Print("Occupational group number: " + std::to_string(group), 0, 0);
@@ -101,7 +103,7 @@ void PrintGroupBlock(const ReportTool& tool, int group, int c1, int c2) {
           int x = PrintValue(GroupValue(tool.groups[group][0][row.field], row.unit), CaptionFloor(),
                              c1);
           PrintValue(GroupValue(tool.groups[group][1][row.field], row.unit), c1, c2);
-          Print(CellText(tool, kStepTwoPage, row.step2Row, 1, 0), 0, 10, CaptionLimit(At(0.50), x));
+          Print(CellText(tool, LabelOf(row.step2Row)), 0, 10, CaptionLimit(At(0.50), x));
           Down(1.5, 10, ReportWidth);
           PrintSeparator(row.after);
         }
@@ -118,17 +120,20 @@ void PrintDescriptionSection(const ReportTool& tool) {
   shared::ContinuedHeadScope scope;
   PrintSectionHeading(tool.firstHeading, 2);
   shared::SetContinuedHead([tool] { PrintContinuedHeading(tool.firstHeading); });
-  for (int row = 2; row <= 7; ++row) PrintDescriptionRow(tool, row, captionEdge, valueEdge);
+  for (CellName row : {kInterventionName, kInterventionSummary, kKeyExpenditures,
+                       kInterventionDepartment, kAffectedGroups, kAffectedWorkers})
+    PrintDescriptionRow(tool, row, captionEdge, valueEdge);
   Down(0.5);
   // The underlined heading of the expected changes stays with the first of them.
   KeepTogether([&] {
     SelectReportFont(ReportUnderlinedFont);
-    PrintRightAligned(CellText(tool, kStepOnePage, 8, 1, 0), captionEdge, 1.3);
+    PrintRightAligned(CellText(tool, kChangesHeading), captionEdge, 1.3);
     SelectReportFont(ReportBodyFont);
-    PrintDescriptionRow(tool, 9, captionEdge, valueEdge);
+    PrintDescriptionRow(tool, kIncidentChanges, captionEdge, valueEdge);
   });
-  int lastRow = IsConcurrentGroups(tool) ? 11 : 10;
-  for (int row = 10; row <= lastRow; ++row) PrintDescriptionRow(tool, row, captionEdge, valueEdge);
+  PrintDescriptionRow(tool, kOtherChanges, captionEdge, valueEdge);
+  if (IsConcurrentGroups(tool))
+    PrintDescriptionRow(tool, kComparisonDepartment, captionEdge, valueEdge);
   SectionGap(potential ? 2 : 3);
 }
 
@@ -142,17 +147,18 @@ void PrintLabourSection(const ReportTool& tool) {
     PrintSectionHeading("WORK TIME & LABOUR COSTS", 2);
     shared::SetContinuedHead([] { PrintContinuedHeading("WORK TIME & LABOUR COSTS"); });
     if (beforeAfter) PrintColumnCaptions(tool, At(0.65), At(0.85));
-    for (int row = 2; row <= 3; ++row) {
-      int x = PrintValue(CellText(tool, kStepTwoPage, row, 1, 2), CaptionFloor(), At(0.65));
-      if (beforeAfter) PrintValue(CellText(tool, kStepTwoPage, row, 2, 2), At(0.65), At(0.85));
-      Print(CellText(tool, kStepTwoPage, row, 1, 0), 0, 10, CaptionLimit(At(0.60), x));
+    for (CellPair date : {kPeriodStart, kPeriodEnd}) {
+      int x = PrintValue(CellText(tool, date[kFirstColumn]), CaptionFloor(), At(0.65));
+      if (beforeAfter) PrintValue(CellText(tool, date[kSecondColumn]), At(0.65), At(0.85));
+      Print(CellText(tool, LabelOf(date)), 0, 10, CaptionLimit(At(0.60), x));
       Down(1.5, 10, ReportWidth);
       ThinLine(0.75);
     }
   });
   // A group is printed when its first column's total hours read at least 1 as a whole number.
   for (int group = 1; group <= 10; ++group)
-    if (ui::text_to_int64(tool.groups[group][0][9]) > 0) PrintGroupBlock(tool, group, c1, c2);
+    if (ui::text_to_int64(tool.groups[group][0][kGroupHoursField]) > 0)
+      PrintGroupBlock(tool, group, c1, c2);
 }
 
 }  // namespace analysis

@@ -100,14 +100,14 @@ bool IsPotentialIntervention(const ReportTool& tool) {
   return tool.kind == shared::RecordKindPotentialIntervention;
 }
 
-int CellGadget(const ReportTool& tool, int page, int row, int column, int part) {
-  return tool.gadgets[page][row][column][part];
+int CellGadget(const ReportTool& tool, CellName cell) {
+  return tool.gadgets[cell.page][cell.row][cell.column][cell.part];
 }
 
-std::string CellText(const ReportTool& tool, int page, int row, int column, int part) {
+std::string CellText(const ReportTool& tool, CellName cell) {
   // The gadget layer breaks lines with line feeds; the paragraphs expect carriage returns, which
   // print as blanks.
-  int gadget = CellGadget(tool, page, row, column, part);
+  int gadget = CellGadget(tool, cell);
   std::string text = ui::ui_gadget_text(gadget);
   if (ui::ui_gadget_type_code(gadget) == ui::kTypeLabel) text = shared::SingleAmpersands(text);
   for (char& c : text)

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "analysis/analysis_cells.h"
+
 namespace analysis {
 
 // Report fonts, made afresh by every report under these numbers.
@@ -32,8 +34,8 @@ bool IsConcurrentGroups(const ReportTool& tool);
 bool IsPotentialIntervention(const ReportTool& tool);
 
 // The gadget of a cell and the text it shows; line ends print as blanks.
-int CellGadget(const ReportTool& tool, int page, int row, int column, int part);
-std::string CellText(const ReportTool& tool, int page, int row, int column, int part);
+int CellGadget(const ReportTool& tool, CellName cell);
+std::string CellText(const ReportTool& tool, CellName cell);
 
 // round(fraction x W) and round(k x PrintScale), halves to even.
 int At(double fraction);

@@ -14,15 +14,11 @@
 
 namespace analysis {
 
+using namespace cells;
+
 namespace {
 
-constexpr int kStepTwoPage = 7;
-constexpr int kStepThreePage = 6;
 constexpr const char* kBullet = "\u2022 ";
-
-std::string StepThree(const ReportTool& tool, int row, int column, int part) {
-  return CellText(tool, kStepThreePage, row, column, part);
-}
 
 // The vertical rules beside the caption column and between the value columns, from the last
 // rule top down to y; a page started since then restarts them under its continued head.
@@ -42,8 +38,8 @@ void StartColumnRules() {
 }
 
 // Returns the y of the caption's last line.
-int PrintCaption(const ReportTool& tool, int row, const std::string& suffix) {
-  return Print(StepThree(tool, row, 1, 0) + suffix, 0, 10, At(0.25));
+int PrintCaption(const ReportTool& tool, CellPair row, const std::string& suffix) {
+  return Print(CellText(tool, LabelOf(row)) + suffix, 0, 10, At(0.25));
 }
 
 // The first selected item of the list from `next` on, printed with its bullet; advances next
@@ -61,9 +57,9 @@ bool PrintNextSelected(int list, int& next, int x, int limit, int y) {
 
 // The selected items of the row's two lists side by side, one pair per line. Returns the y of
 // the row's closing line.
-int PrintSelectionPairs(const ReportTool& tool, int row) {
-  int first = CellGadget(tool, kStepThreePage, row, 1, 2);
-  int second = CellGadget(tool, kStepThreePage, row, 2, 2);
+int PrintSelectionPairs(const ReportTool& tool, CellPair row) {
+  int first = CellGadget(tool, row[kFirstColumn]);
+  int second = CellGadget(tool, row[kSecondColumn]);
   int count1 = ui::ui_item_count(first), count2 = ui::ui_item_count(second);
   PrintCaption(tool, row, ":");
   int next1 = 0, next2 = 0;
@@ -89,8 +85,8 @@ int PrintSelectionPairs(const ReportTool& tool, int row) {
 
 // The selected items of the row's first-column list, one per line beside the caption; the row
 // ends 1.5 lines under the lowest item.
-void PrintSelectionList(const ReportTool& tool, int row) {
-  int list = CellGadget(tool, kStepThreePage, row, 1, 2);
+void PrintSelectionList(const ReportTool& tool, CellPair row) {
+  int list = CellGadget(tool, row[kFirstColumn]);
   int rowStart = CursorY();
   int captionEnd = PrintCaption(tool, row, ":");
   // A caption that the automatic break moved onto a new page starts the row at its top.
@@ -124,12 +120,12 @@ void PrintBreakdownBand(const std::string& title) {
 }
 
 void PrintDateRows(const ReportTool& tool) {
-  for (int row = 2; row <= 3; ++row) {
+  for (CellPair row : {kRetrievalStart, kRetrievalEnd}) {
     if (IsBeforeAfter(tool)) {
-      Print(StepThree(tool, row, 1, 2), 0, At(0.3), At(0.6));
-      Print(StepThree(tool, row, 2, 2), 0, At(0.65), At(0.95));
+      Print(CellText(tool, row[kFirstColumn]), 0, At(0.3), At(0.6));
+      Print(CellText(tool, row[kSecondColumn]), 0, At(0.65), At(0.95));
     } else {
-      Print(StepThree(tool, row, 1, 2), 0, At(0.35), At(0.95));
+      Print(CellText(tool, row[kFirstColumn]), 0, At(0.35), At(0.95));
     }
     PrintCaption(tool, row, "");
     Down(1.5, 10, ReportWidth);
@@ -141,12 +137,13 @@ void PrintDateRows(const ReportTool& tool) {
 // Count, total cost and average cost of the incidents found, in both columns, each value ending
 // a tenth of the width before its column's rule.
 void PrintIncidentTotals(const ReportTool& tool) {
-  for (int row = 11; row <= 13; ++row) {
-    for (int column = 1; column <= 2; ++column) {
-      int rule = At(column == 1 ? 0.25 : 0.6) + Scaled(2);
-      double edge = At(column == 1 ? 0.6 : 0.95) - 0.1 * ReportWidth;
-      std::string value = StepThree(tool, row, column, 2);
-      PrintValue(row == 11 ? value : shared::ReportAmount(value), rule,
+  using namespace comparison;
+  for (CellPair row : {kIncidentCount, kIncidentCost, kAverageIncidentCost}) {
+    for (int column = kFirstColumn; column <= kSecondColumn; ++column) {
+      int rule = At(column == kFirstColumn ? 0.25 : 0.6) + Scaled(2);
+      double edge = At(column == kFirstColumn ? 0.6 : 0.95) - 0.1 * ReportWidth;
+      std::string value = CellText(tool, row[column]);
+      PrintValue(row.row == kIncidentCount.row ? value : shared::ReportAmount(value), rule,
                  static_cast<int>(std::nearbyint(edge)));
     }
     PrintCaption(tool, row, "");
@@ -189,34 +186,40 @@ void PrintHeadingAndDates(const ReportTool& tool) {
 // Rows of the two-column table stay whole.
 void PrintBeforeAfterBody(const ReportTool& tool) {
   PrintHeadingAndDates(tool);
-  for (int row : {4, 5, 9, 10, 7, 14, 6}) KeepTogether([&] { PrintSelectionPairs(tool, row); });
+  for (CellPair row : {kIncidentTypes, kInjuryNatures, kBodyParts, kIncidentCauses,
+                       kOccupationalGroups, comparison::kWorkerCategories, kDepartments})
+    KeepTogether([&] { PrintSelectionPairs(tool, row); });
   KeepTogether([&] { PrintIncidentTotals(tool); });
 }
 
 void PrintConcurrentGroupsBody(const ReportTool& tool) {
   PrintHeadingAndDates(tool);
-  for (int row : {4, 5, 9, 10, 7, 14}) KeepTogether([&] { PrintSelectionList(tool, row); });
+  for (CellPair row : {kIncidentTypes, kInjuryNatures, kBodyParts, kIncidentCauses,
+                       kOccupationalGroups, comparison::kWorkerCategories})
+    KeepTogether([&] { PrintSelectionList(tool, row); });
   KeepTogether([&] {
     Down(1);
     PrintTwoColumnCaptions(tool);
     shared::SetContinuedHead([tool] { PrintContinuedTwoColumnTable(tool); });
-    int line = PrintSelectionPairs(tool, 6);
+    int line = PrintSelectionPairs(tool, kDepartments);
     shared::PrintWrappedParagraph("", 0.75, 0, -1, line, 0, shared::kMarkBar, Scaled(1));
   });
   KeepTogether([&] { PrintIncidentTotals(tool); });
   SectionGap(3);
 }
 
-// The average cost's line prints its amounts as money.
-void PrintBreakdownLine(const ReportTool& tool, const char* label, int row, bool money) {
-  auto value = [&](int column, int part) {
-    std::string text = StepThree(tool, row, column, part);
+// The existing and estimated values and the justification; the average cost's line prints its
+// amounts as money.
+void PrintBreakdownLine(const ReportTool& tool, const char* label, const CellName (&cells)[3],
+                        bool money) {
+  auto value = [&](CellName cell) {
+    std::string text = CellText(tool, cell);
     return money ? shared::ReportAmount(text) : text;
   };
   PrintRightAligned(label, At(0.35));
-  PrintValue(value(1, 2), At(0.35), At(0.5));
-  PrintValue(value(2, 1), At(0.5), At(0.65));
-  Print(StepThree(tool, row, 2, 2), 1.5, At(0.7), At(0.99));
+  PrintValue(value(cells[0]), At(0.35), At(0.5));
+  PrintValue(value(cells[1]), At(0.5), At(0.65));
+  Print(CellText(tool, cells[2]), 1.5, At(0.7), At(0.99));
 }
 
 // Below the section's continued heading, the breakdown's band marked "(continued)".
@@ -228,16 +231,21 @@ void PrintContinuedBreakdown() {
 // A category of the breakdown stays on one page; the first category, led by the breakdown's own
 // band, takes that band along. A category too tall for a page is parted between its two lines,
 // and its second line is headed on the new page by its caption marked "(continued)".
-void PrintBreakdownCategory(const ReportTool& tool, int row,
+void PrintBreakdownCategory(const ReportTool& tool, const potential::IncidentEstimate& type,
                             const std::function<void()>& lead = {}) {
-  std::string caption = StepThree(tool, row, 1, 0);
+  std::string caption = CellText(tool, LabelOf(type.existingCount));
   auto opening = [&] {
     if (lead) lead();
     ThinLine(0.75);
     Print(caption, 1.5, 0);
-    PrintBreakdownLine(tool, "Number of incidents", row, false);
+    PrintBreakdownLine(tool, "Number of incidents",
+                       {type.existingCount, type.estimatedCount, type.countJustification}, false);
   };
-  auto closing = [&] { PrintBreakdownLine(tool, "Average incident cost", row + 1, true); };
+  auto closing = [&] {
+    PrintBreakdownLine(tool, "Average incident cost",
+                       {type.existingAverage, type.estimatedAverage, type.averageJustification},
+                       true);
+  };
   auto whole = [&] {
     opening();
     closing();
@@ -253,25 +261,31 @@ void PrintBreakdownCategory(const ReportTool& tool, int row,
 
 void PrintPotentialInterventionBody(const ReportTool& tool) {
   PrintHeadingAndDates(tool);
-  for (int row : {4, 5, 9, 10, 7, 27, 6}) KeepTogether([&] { PrintSelectionList(tool, row); });
-  PrintBreakdownCategory(tool, 11, [] {
+  for (CellPair row : {kIncidentTypes, kInjuryNatures, kBodyParts, kIncidentCauses,
+                       kOccupationalGroups, potential::kWorkerCategories, kDepartments})
+    KeepTogether([&] { PrintSelectionList(tool, row); });
+  PrintBreakdownCategory(tool, potential::kLostTime, [] {
     Down(1);
     PrintBreakdownBand("INCIDENTS BREAKDOWN");
     shared::SetContinuedHead(PrintContinuedBreakdown);
   });
-  for (int row : {13, 15, 17, 19}) PrintBreakdownCategory(tool, row);
+  for (const potential::IncidentEstimate& type :
+       {potential::kNoLostTime, potential::kSicknessAbsences, potential::kNearMisses,
+        potential::kOtherIncidents})
+    PrintBreakdownCategory(tool, type);
   KeepTogether([&] {
-    for (int row = 21; row <= 23; ++row) {
+    using namespace potential;
+    for (CellPair row : {kIncidentCount, kIncidentCost, kAverageIncidentCost}) {
       Bar(2, 0.75);
       // The caption wraps before the values' columns, where the breakdown's labels end.
-      Print(StepThree(tool, row, 1, 0), 0, 0, At(0.35));
+      Print(CellText(tool, LabelOf(row)), 0, 0, At(0.35));
       // The total and average costs are money; the count is not.
       auto value = [&](int column) {
-        std::string text = StepThree(tool, row, column, 2);
-        return row == 21 ? text : shared::ReportAmount(text);
+        std::string text = CellText(tool, row[column]);
+        return row.row == kIncidentCount.row ? text : shared::ReportAmount(text);
       };
-      PrintValue(value(1), At(0.35), At(0.5), 0, ReportWidth);
-      PrintValue(value(2), At(0.5), At(0.65), 1.5);
+      PrintValue(value(kFirstColumn), At(0.35), At(0.5), 0, ReportWidth);
+      PrintValue(value(kSecondColumn), At(0.5), At(0.65), 1.5);
     }
     Bar(2, 3);
   });
@@ -285,17 +299,20 @@ void PrintGroupTotalsHere(const ReportTool& tool) {
   Print("OCCUPATIONAL GROUP TOTALS", 2);
   EndShadedBand();
   auto hours = [&](int column) {
-    std::string cell = CellText(tool, kStepTwoPage, 18, column, 2);
+    std::string cell = CellText(tool, kTotalHours[column]);
     return cell + shared::ReportUnit(cell, " hrs");
   };
-  int x = PrintValue(hours(1), CaptionFloor(), c1);
-  PrintValue(hours(2), c1, c2);
-  Print(CellText(tool, kStepTwoPage, 18, 1, 0), 0, 10, CaptionLimit(At(0.5), x));
+  int x = PrintValue(hours(kFirstColumn), CaptionFloor(), c1);
+  PrintValue(hours(kSecondColumn), c1, c2);
+  Print(CellText(tool, LabelOf(kTotalHours)), 0, 10, CaptionLimit(At(0.5), x));
   Down(1.5, 10, ReportWidth);
   Bar(1, 0.75);
-  x = PrintValue(shared::ReportAmount(CellText(tool, kStepTwoPage, 16, 1, 2)), CaptionFloor(), c1);
-  PrintValue(shared::ReportAmount(CellText(tool, kStepTwoPage, 16, 2, 2)), c1, c2);
-  Print(CellText(tool, kStepTwoPage, 16, 1, 0), 0, 10, CaptionLimit(At(0.5), x));
+  auto cost = [&](int column) {
+    return shared::ReportAmount(CellText(tool, kTotalLabourCost[column]));
+  };
+  x = PrintValue(cost(kFirstColumn), CaptionFloor(), c1);
+  PrintValue(cost(kSecondColumn), c1, c2);
+  Print(CellText(tool, LabelOf(kTotalLabourCost)), 0, 10, CaptionLimit(At(0.5), x));
   Down(1.5, 10, ReportWidth);
   Bar(1, 0.2, true);
   Bar(1, 2, true);

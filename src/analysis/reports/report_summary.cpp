@@ -12,44 +12,54 @@
 
 namespace analysis {
 
+using namespace cells;
+
 namespace {
-
-constexpr int kSummaryPage = 1;
-constexpr int kScaledHeadingRow = 9;
-
-std::vector<int> ComparisonRows(const ReportTool& tool) {
-  if (IsConcurrentGroups(tool))
-    return {2, 3, 24, 5, 4, 21, 22, 23, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17};
-  if (IsPotentialIntervention(tool)) return {2, 3, 8, 5, 4, 21, 22, 23, 12, 13, 14, 15, 16, 17};
-  return {2, 3, 8, 5, 4, 21, 22, 23, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17};
-}
 
 struct Units {
   const char* prefix;
   const char* suffix;
 };
 
-// Row 11, the scaled labour cost, is money like the labour cost above it.
-Units RowUnits(int row) {
-  if (row == 8 || row == 24 || (row >= 11 && row <= 17)) return {"$", ""};
-  if (row == 3 || row == 6 || row == 7 || row == 10) return {"", " hrs"};
-  if (row == 2) return {"", " days"};
-  return {"", ""};
+// A row of the comparison: its cells, its units and whether a bar closes it.
+struct ComparisonRow {
+  CellPair cells;
+  Units units;
+  bool barAfter = false;
+};
+
+constexpr Units kPlain = {"", ""}, kMoney = {"$", ""}, kHours = {"", " hrs"};
+
+// The scaled labour cost is money like the labour cost above it.
+std::vector<ComparisonRow> ComparisonRows(const ReportTool& tool) {
+  bool concurrent = IsConcurrentGroups(tool), potential = IsPotentialIntervention(tool);
+  std::vector<ComparisonRow> rows = {
+      {kPeriodLength, {"", " days"}, true},
+      {kWorkHours, kHours},
+      {concurrent ? concurrent::kSummaryLabourCosts : kSummaryLabourCosts, kMoney, true},
+      {kLostTimeCount, kPlain},
+      {kNoLostTimeCount, kPlain},
+      {kSicknessAbsenceCount, kPlain},
+      {kNearMissCount, kPlain},
+      {kOtherIncidentCount, kPlain}};
+  if (!potential) {
+    rows.push_back({comparison::kIncidentAbsenceTime, kHours});
+    rows.push_back({comparison::kIncidentModifiedTime, kHours, true});
+    rows.push_back({comparison::kScaledWorkHours, kHours});
+    rows.push_back({comparison::kScaledLabourCosts, kMoney});
+  }
+  rows.push_back({kSummaryIncidentCosts, kMoney});
+  for (CellName change : {kSummaryInterventionCosts, kSummaryTurnoverChange,
+                          kSummaryCompensationChange, kSummaryShortTermChange})
+    rows.push_back({PairOf(change), kMoney});
+  rows.push_back({PairOf(kSummaryLongTermChange), kMoney, true});
+  return rows;
 }
 
-bool BarAfter(int row) {
-  return row == 2 || row == 7 || row == 8 || row == 24 || row == 17;
-}
-
-// Rows 13 to 17 carry only the second column's value.
-bool PrintsFirstValue(const ReportTool& tool, int row) {
-  if (IsBeforeAfter(tool))
-    return ui::ui_gadget_width(CellGadget(tool, kSummaryPage, row, 1, 2)) > 0;
-  return row < 13 || row > 17;
-}
-
-std::string Summary(const ReportTool& tool, int row, int column, int part) {
-  return CellText(tool, kSummaryPage, row, column, part);
+// The rows from the intervention costs on carry only the second column's value.
+bool PrintsFirstValue(const ReportTool& tool, CellPair row) {
+  if (IsBeforeAfter(tool)) return ui::ui_gadget_width(CellGadget(tool, row[kFirstColumn])) > 0;
+  return row.row < kSummaryInterventionCosts.row || row.row > kSummaryLongTermChange.row;
 }
 
 int& TableTop = ReportGridTops.resultTable;  // where the grid's next vertical separators start
@@ -65,7 +75,7 @@ void PrintComparisonCaptions(const ReportTool& tool) {
 }
 
 void PrintScaledHeading(const ReportTool& tool) {
-  Print(ui::text_to_upper(Summary(tool, kScaledHeadingRow, 1, 0)), 0, 10, ReportWidth);
+  Print(ui::text_to_upper(CellText(tool, comparison::kScaledHeading)), 0, 10, ReportWidth);
   Down(1.5, 10, ReportWidth);
   Bar(2, 0.75);
 }
@@ -76,21 +86,22 @@ std::string ComparisonValue(const Units& units, const std::string& value) {
   return value;
 }
 
-void PrintComparisonRow(const ReportTool& tool, int row) {
-  Units units = RowUnits(row);
+void PrintComparisonRow(const ReportTool& tool, const ComparisonRow& row) {
+  const Units& units = row.units;
+  std::string firstValue = CellText(tool, row.cells[kFirstColumn]);
+  std::string secondValue = CellText(tool, row.cells[kSecondColumn]);
   // A row without a first value lets its second one reach into the first column.
-  bool first = PrintsFirstValue(tool, row);
+  bool first = PrintsFirstValue(tool, row.cells);
   int x = 0;
   if (first)
-    x = PrintValue(ComparisonValue(units, Summary(tool, row, 1, 2)), CaptionFloor(), At(0.65), 0,
-                   -1, shared::ReportUnit(Summary(tool, row, 1, 2), units.suffix));
-  int x2 = PrintValue(ComparisonValue(units, Summary(tool, row, 2, 2)),
-                      first ? At(0.65) : CaptionFloor(), At(0.92), 0, -1,
-                      shared::ReportUnit(Summary(tool, row, 2, 2), units.suffix));
+    x = PrintValue(ComparisonValue(units, firstValue), CaptionFloor(), At(0.65), 0, -1,
+                   shared::ReportUnit(firstValue, units.suffix));
+  int x2 = PrintValue(ComparisonValue(units, secondValue), first ? At(0.65) : CaptionFloor(),
+                      At(0.92), 0, -1, shared::ReportUnit(secondValue, units.suffix));
   int limit = CaptionLimit(At(IsBeforeAfter(tool) ? 0.4 : 0.5), first ? x : x2);
-  Print(Summary(tool, row, 1, 0), 0, 10, limit);
+  Print(CellText(tool, LabelOf(row.cells)), 0, 10, limit);
   Down(1.5, 10, ReportWidth);
-  if (BarAfter(row))
+  if (row.barAfter)
     TableTop = Bar(2, 0.75);
   else
     ThinLine(0.75);
@@ -119,11 +130,12 @@ void PrintResultHeading() {
   CloseResultRow();
 }
 
-void PrintResultRow(const ReportTool& tool, int row) {
-  PrintValue(Summary(tool, row, 1, 2) + " ", At(0.5), At(0.65), 0, ReportWidth);
-  PrintValue(Summary(tool, row, 2, 1) + " ", At(0.65), At(0.8), 0, ReportWidth);
-  PrintValue(Summary(tool, row, 2, 2) + " ", At(0.8), At(0.95), 0, ReportWidth);
-  Print(Summary(tool, row, 1, 0), 0, 0, At(0.5));
+// A result at the benefits less 10%, the calculated value and the benefits plus 10%.
+void PrintResultRow(const ReportTool& tool, const ResultCells& result) {
+  PrintValue(CellText(tool, result.less10) + " ", At(0.5), At(0.65), 0, ReportWidth);
+  PrintValue(CellText(tool, result.calculated) + " ", At(0.65), At(0.8), 0, ReportWidth);
+  PrintValue(CellText(tool, result.plus10) + " ", At(0.8), At(0.95), 0, ReportWidth);
+  Print(CellText(tool, LabelOf(result.calculated)), 0, 0, At(0.5));
   Down(1.5, 10, ReportWidth);
   CloseResultRow();
 }
@@ -137,10 +149,9 @@ void PrintResultRow(const ReportTool& tool, int row) {
 void PrintSummarySection(const ReportTool& tool) {
   BreakPageIfPast(IsPotentialIntervention(tool) ? 0 : HalfPage());
   shared::ContinuedHeadScope scope;
-  std::vector<int> rows = ComparisonRows(tool);
+  std::vector<ComparisonRow> rows = ComparisonRows(tool);
   for (size_t i = 0; i < rows.size(); ++i) {
-    if (rows[i] == kScaledHeadingRow) continue;
-    bool afterHeading = i > 0 && rows[i - 1] == kScaledHeadingRow;
+    bool afterHeading = rows[i].cells.row == comparison::kScaledWorkHours.row;
     KeepTogether([&] {
       if (i == 0) {
         PrintSectionHeading("SUMMARY", IsBeforeAfter(tool) ? 2 : 1.5);
@@ -164,7 +175,8 @@ void PrintSummarySection(const ReportTool& tool) {
   });
   KeepTogether([&] {
     PrintResultHeading();
-    for (int row = 18; row <= 20; ++row) PrintResultRow(tool, row);
+    for (const ResultCells& result : {kNetReturnResults, kPaybackResults, kBenefitCostResults})
+      PrintResultRow(tool, result);
   });
 }
 

@@ -13,19 +13,19 @@
 
 namespace analysis {
 
+using namespace cells;
+
 namespace {
 
-constexpr int kTurnoverPage = 3;
-constexpr int kInsurancePage = 2;
 constexpr int kProgrammeCer = 0;
 constexpr int kProgrammeMrp = 1;
 
-std::string Turnover(const ReportTool& tool, int row, int column, int part) {
-  return CellText(tool, kTurnoverPage, row, column, part);
+std::string Text(const ReportTool& tool, CellName cell) {
+  return CellText(tool, cell);
 }
 
-std::string Insurance(const ReportTool& tool, int row, int column, int part) {
-  return CellText(tool, kInsurancePage, row, column, part);
+std::string Caption(const ReportTool& tool, CellName cell) {
+  return CellText(tool, LabelOf(cell));
 }
 
 // Table style: the values are already on the line, the first of them starting at firstValueX;
@@ -66,12 +66,13 @@ void PrintTurnoverCaptions(const ReportTool& tool) {
 
 // A cost row. The potential intervention has one value column, ending at 63%, and its captions
 // wrap within half the page; the other tools have two, ending at 77% and 95%, and wrap within 60%.
-void PrintTurnoverRow(const ReportTool& tool, int row) {
+void PrintTurnoverRow(const ReportTool& tool, CellPair row) {
   bool potential = IsPotentialIntervention(tool);
-  int x = PrintValue(shared::ReportAmount(Turnover(tool, row, 1, 2)), CaptionFloor(),
+  int x = PrintValue(shared::ReportAmount(Text(tool, row[kFirstColumn])), CaptionFloor(),
                      At(potential ? 0.63 : 0.77));
-  if (!potential) PrintValue(shared::ReportAmount(Turnover(tool, row, 2, 2)), At(0.77), At(0.95));
-  CloseTableRow(Turnover(tool, row, 1, 0), potential ? 0.5 : 0.6, x);
+  if (!potential)
+    PrintValue(shared::ReportAmount(Text(tool, row[kSecondColumn])), At(0.77), At(0.95));
+  CloseTableRow(CellText(tool, LabelOf(row)), potential ? 0.5 : 0.6, x);
   ThinLine(0.75);
 }
 
@@ -79,10 +80,12 @@ void PrintTurnoverRow(const ReportTool& tool, int row) {
 // row closes under whichever ends lower.
 void PrintSavingsEstimate(const ReportTool& tool) {
   int rowTop = CursorY();
-  std::string percent = Turnover(tool, 4, 1, 2);
+  std::string percent = Text(tool, potential::kTurnoverSavingsPercent);
   int x = PrintValue(percent, CaptionFloor(), At(0.63), 0, -1, shared::ReportUnit(percent, "%"));
-  int justificationEnd = Print(Turnover(tool, 4, 2, 2), 0, At(0.7), At(0.98));
-  int captionEnd = Print(Turnover(tool, 4, 1, 0), 0, 10, CaptionLimit(At(0.5), x), rowTop);
+  int justificationEnd =
+      Print(Text(tool, potential::kTurnoverSavingsJustification), 0, At(0.7), At(0.98));
+  int captionEnd = Print(Caption(tool, potential::kTurnoverSavingsPercent), 0, 10,
+                         CaptionLimit(At(0.5), x), rowTop);
   Print("", 1.5, 10, ReportWidth, std::max(justificationEnd, captionEnd));
   Bar(2, 0.75);
 }
@@ -90,9 +93,9 @@ void PrintSavingsEstimate(const ReportTool& tool) {
 // The change in turnover costs, in the last value column, closes the section.
 void PrintTurnoverChange(const ReportTool& tool) {
   bool potential = IsPotentialIntervention(tool);
-  int x = PrintValue(shared::ReportAmount(Turnover(tool, 5, 2, 2)), CaptionFloor(),
+  int x = PrintValue(shared::ReportAmount(Text(tool, kTurnoverChange)), CaptionFloor(),
                      At(potential ? 0.63 : 0.95));
-  CloseTableRow(Turnover(tool, 5, 1, 0), potential ? 0.5 : 0.6, x);
+  CloseTableRow(Caption(tool, kTurnoverChange), potential ? 0.5 : 0.6, x);
   if (potential)
     Bar(2, 2.75);
   else
@@ -102,15 +105,17 @@ void PrintTurnoverChange(const ReportTool& tool) {
 // ---- Insurance --------------------------------------------------------------------------------
 // The user value of the chosen programme: 0 CER, 1 MRP, 99 none, -1 when nothing is chosen.
 int ChosenProgramme(const ReportTool& tool) {
-  int combo = CellGadget(tool, kInsurancePage, 3, 1, 2);
+  int combo = CellGadget(tool, kExperienceRatingProgram);
   int index = ui::ui_gadget_state(combo);
   return index < 0 ? -1 : ui::ui_item_user_value(combo, index);
 }
 
-// A rate-group row is printed when either of its first two cells reads as an amount.
-bool RateGroupRowFilled(const ReportTool& tool, int row) {
-  return shared::ReadMoneyField(CellGadget(tool, kInsurancePage, row, 1, 1), 2) != 0 ||
-         shared::ReadMoneyField(CellGadget(tool, kInsurancePage, row, 1, 2), 2) != 0;
+// A rate-group row is printed when either of its first two cells reads as an amount: the two
+// claims costs, or the existing claims cost and the rate group.
+bool RateGroupRowFilled(const ReportTool& tool, const RateGroupCells& row) {
+  CellName second = IsPotentialIntervention(tool) ? row.rateGroup : row.secondClaimsCost;
+  return shared::ReadMoneyField(CellGadget(tool, row.firstClaimsCost), 2) != 0 ||
+         shared::ReadMoneyField(CellGadget(tool, second), 2) != 0;
 }
 
 const char* UpperColumnCaption(const ReportTool& tool, int column) {
@@ -136,12 +141,13 @@ void PrintTwoColumnCerHere(const ReportTool& tool) {
   PrintRightAligned("Rate group", At(0.68));
   PrintRightAligned("WIB Rating factor", At(0.92), 1.5);
   Underlined(false);
-  for (int row = 8; row <= 13; ++row) {
+  for (int i = 0; i < kRateGroupCount; ++i) {
+    RateGroupCells row = comparison::RateGroup(i);
     if (!RateGroupRowFilled(tool, row)) continue;
-    PrintValue(shared::ReportAmount(Insurance(tool, row, 1, 1)), 0, c1);
-    PrintValue(shared::ReportAmount(Insurance(tool, row, 1, 2)), c1, c2);
-    PrintValue(Insurance(tool, row, 2, 1), c2, At(0.68));
-    PrintValue(Percent(Insurance(tool, row, 2, 2), " %"), At(0.68), At(0.92), 1.5);
+    PrintValue(shared::ReportAmount(Text(tool, row.firstClaimsCost)), 0, c1);
+    PrintValue(shared::ReportAmount(Text(tool, row.secondClaimsCost)), c1, c2);
+    PrintValue(Text(tool, row.rateGroup), c2, At(0.68));
+    PrintValue(Percent(Text(tool, row.ratingFactor), " %"), At(0.68), At(0.92), 1.5);
   }
   Down(3);
   ThinLine(0.75);
@@ -168,19 +174,20 @@ void PrintPotentialCer(const ReportTool& tool, const Lead& lead) {
     PrintRightAligned("Rate group", At(0.51));
     PrintRightAligned("Rating factor", At(0.68), 1.5);
     Underlined(false);
-    for (int row = 8; row <= 13; ++row) {
+    for (int i = 0; i < kRateGroupCount; ++i) {
+      RateGroupCells row = potential::RateGroup(i);
       if (!RateGroupRowFilled(tool, row)) continue;
-      PrintValue(shared::ReportAmount(Insurance(tool, row, 1, 1)), 0, At(0.27));
-      PrintValue(Insurance(tool, row, 1, 2), At(0.27), At(0.51));
-      PrintValue(Percent(Insurance(tool, row, 2, 2), " %"), At(0.51), At(0.68), 1.5);
+      PrintValue(shared::ReportAmount(Text(tool, row.firstClaimsCost)), 0, At(0.27));
+      PrintValue(Text(tool, row.rateGroup), At(0.27), At(0.51));
+      PrintValue(Percent(Text(tool, row.ratingFactor), " %"), At(0.51), At(0.68), 1.5);
     }
     Down(2);
     ThinLine(0.75);
   });
   KeepTogether([&] {
-    PrintCaptionFirst(Insurance(tool, 15, 1, 0), 0.51);
-    PrintValue(shared::ReportAmount(Insurance(tool, 15, 2, 2)), At(0.51), At(0.68), 2.5,
-               ReportWidth);
+    PrintCaptionFirst(Caption(tool, potential::kExistingCompensationCosts), 0.51);
+    PrintValue(shared::ReportAmount(Text(tool, potential::kExistingCompensationCosts)), At(0.51),
+               At(0.68), 2.5, ReportWidth);
     ThinLine(0.75);
   });
   KeepTogether([&] {
@@ -188,16 +195,17 @@ void PrintPotentialCer(const ReportTool& tool, const Lead& lead) {
     PrintRightAligned("Potential Scenario", At(0.68));
     Print("Justification for Estimate", 1.5, At(0.7), ReportWidth);
     Underlined(false);
-    PrintCaptionFirst(Insurance(tool, 17, 1, 0), 0.51);
-    PrintValue(Percent(Insurance(tool, 17, 1, 2), "%"), At(0.51), At(0.68), 0, ReportWidth);
-    Print(Insurance(tool, 17, 2, 1), 1.5, At(0.7), ReportWidth);
+    PrintCaptionFirst(Caption(tool, potential::kCompensationChangePercent), 0.51);
+    PrintValue(Percent(Text(tool, potential::kCompensationChangePercent), "%"), At(0.51), At(0.68),
+               0, ReportWidth);
+    Print(Text(tool, potential::kCompensationChangeJustification), 1.5, At(0.7), ReportWidth);
     ThinLine(0.75);
   });
 }
 
-void PrintPremiumLine(const ReportTool& tool, int row) {
+void PrintPremiumLine(const ReportTool& tool, CellName premium) {
   Print("Your organization's average annual premium in the year you began the intervention: " +
-            shared::ReportAmount(Insurance(tool, row, 1, 2)),
+            shared::ReportAmount(Text(tool, premium)),
         3, 10, ReportWidth);
 }
 
@@ -210,19 +218,20 @@ void PrintClaimCountCaptions() {
   Underlined(false);
 }
 
-void PrintClaimCounts(const ReportTool& tool, int row, double lines) {
-  PrintValue(Insurance(tool, row, 1, 1), 0, At(0.2));
-  PrintValue(Insurance(tool, row, 1, 2), At(0.2), At(0.44));
-  PrintValue(Insurance(tool, row, 2, 1), At(0.44), At(0.68));
-  PrintValue(Insurance(tool, row, 2, 2), At(0.68), At(0.92), lines);
+// Claims over $500 and over $5000 of the first column, then of the second.
+void PrintClaimCounts(const ReportTool& tool, CellPair over500, CellPair over5000, double lines) {
+  PrintValue(Text(tool, over500[kFirstColumn]), 0, At(0.2));
+  PrintValue(Text(tool, over5000[kFirstColumn]), At(0.2), At(0.44));
+  PrintValue(Text(tool, over500[kSecondColumn]), At(0.44), At(0.68));
+  PrintValue(Text(tool, over5000[kSecondColumn]), At(0.68), At(0.92), lines);
 }
 
 void PrintTwoColumnMrpHere(const ReportTool& tool) {
-  PrintPremiumLine(tool, 15);
+  PrintPremiumLine(tool, comparison::kAveragePremium);
   Print(UpperColumnCaption(tool, 1), 0, At(0.16));
   Print(UpperColumnCaption(tool, 2), 2, At(0.62));
   PrintClaimCountCaptions();
-  PrintClaimCounts(tool, 18, 3);
+  PrintClaimCounts(tool, comparison::kClaimsOver500, comparison::kClaimsOver5000, 3);
   ThinLine(0.75);
 }
 
@@ -234,17 +243,17 @@ void PrintTwoColumnMrp(const ReportTool& tool, const Lead& lead) {
 }
 
 void PrintPotentialMrpHere(const ReportTool& tool) {
-  PrintPremiumLine(tool, 18);
+  PrintPremiumLine(tool, potential::kAveragePremium);
   int top = CursorY();
   ThinLine(0.75);
   Underlined(true);
   Print("Existing Situation", 0, At(0.16));
   Print("Potential Scenario", 2, At(0.62));
   PrintClaimCountCaptions();
-  PrintClaimCounts(tool, 21, 2);
+  PrintClaimCounts(tool, potential::kClaimsOver500, potential::kClaimsOver5000, 2);
   int x = At(0.68) - ui::draw_measure_text_width("# of claims > $500");
   Print("Justification for Estimate:", 1, x, ReportWidth);
-  Print(Insurance(tool, 21, 2, 3), 2, x);
+  Print(Text(tool, potential::kClaimsJustification), 2, x);
   int bottom = ThinLine(0.75);
   // A block that crossed onto a new page gets its bar from the top of that page.
   if (bottom < top) top = shared::PrintPageTop;
@@ -262,10 +271,10 @@ void PrintPotentialMrp(const ReportTool& tool, const Lead& lead) {
 void PrintTwoColumnClosingRows(const ReportTool& tool, const Lead& lead) {
   KeepTogether([&] {
     PrintLead(lead);
-    for (int row = 20; row <= 22; ++row) {
-      int x =
-          PrintValue(shared::ReportAmount(Insurance(tool, row, 2, 2)), CaptionFloor(), At(0.95));
-      CloseTableRow(Insurance(tool, row, 1, 0), 0.6, x);
+    using namespace comparison;
+    for (CellName change : {kCompensationChange, kShortTermChange, kLongTermChange}) {
+      int x = PrintValue(shared::ReportAmount(Text(tool, change)), CaptionFloor(), At(0.95));
+      CloseTableRow(Caption(tool, change), 0.6, x);
       ThinLine(0.75);
     }
   });
@@ -277,8 +286,9 @@ void PrintTwoColumnClosingRows(const ReportTool& tool, const Lead& lead) {
 void PrintPotentialClosingRows(const ReportTool& tool, const Lead& lead) {
   KeepTogether([&] {
     PrintLead(lead);
-    PrintCaptionFirst(Insurance(tool, 25, 1, 0), 0.44);
-    PrintValue(shared::ReportAmount(Insurance(tool, 25, 2, 2)), At(0.44), At(0.68), 0, ReportWidth);
+    PrintCaptionFirst(Caption(tool, potential::kCompensationChange), 0.44);
+    PrintValue(shared::ReportAmount(Text(tool, potential::kCompensationChange)), At(0.44), At(0.68),
+               0, ReportWidth);
     Down(1.5, 10, ReportWidth);
     ThinLine(0.75);
   });
@@ -299,20 +309,24 @@ void PrintPotentialClosingRows(const ReportTool& tool, const Lead& lead) {
     Underlined(false);
     // The values follow their caption on its last line, each keeping to its column; the
     // justification wraps at the page's width.
-    for (int row = 23; row <= 24; ++row) {
-      PrintCaptionFirst(Insurance(tool, row, 1, 0), 0.4);
-      shared::PrintValueFrom(shared::ReportAmount(Insurance(tool, row, 1, 2)), At(0.42), At(0.6), 0,
+    using namespace potential;
+    const CellName estimates[2][3] = {
+        {kShortTermCost, kShortTermReductionPercent, kShortTermJustification},
+        {kLongTermCost, kLongTermReductionPercent, kLongTermJustification}};
+    for (const auto& estimate : estimates) {
+      PrintCaptionFirst(Caption(tool, estimate[0]), 0.4);
+      shared::PrintValueFrom(shared::ReportAmount(Text(tool, estimate[0])), At(0.42), At(0.6), 0,
                              ReportWidth);
-      shared::PrintValueFrom(Percent(Insurance(tool, row, 2, 1), "%"), At(0.6), At(0.7), 0,
+      shared::PrintValueFrom(Percent(Text(tool, estimate[1]), "%"), At(0.6), At(0.7), 0,
                              ReportWidth);
-      Print(Insurance(tool, row, 2, 2), 1.5, At(0.7), ReportWidth);
+      Print(Text(tool, estimate[2]), 1.5, At(0.7), ReportWidth);
     }
     Down(1, 0);
-    for (int row = 26; row <= 27; ++row) {
+    for (CellName change : {kShortTermChange, kLongTermChange}) {
       ThinLine(0.75);
-      PrintCaptionFirst(Insurance(tool, row, 1, 0), 0.4);
-      shared::PrintValueFrom(shared::ReportAmount(Insurance(tool, row, 2, 2)), At(0.6), ReportWidth,
-                             1.5, ReportWidth);
+      PrintCaptionFirst(Caption(tool, change), 0.4);
+      shared::PrintValueFrom(shared::ReportAmount(Text(tool, change)), At(0.6), ReportWidth, 1.5,
+                             ReportWidth);
     }
     ThinLine(0.75);
   });
@@ -335,17 +349,17 @@ void PrintTurnoverSection(const ReportTool& tool) {
         PrintContinuedHeading("TURNOVER COSTS");
         PrintTurnoverCaptions(tool);
       });
-      PrintTurnoverRow(tool, 2);
+      PrintTurnoverRow(tool, kRecruitmentTrainingCosts);
     });
     if (potential) {
-      KeepTogether([&] { PrintTurnoverRow(tool, 3); });
+      KeepTogether([&] { PrintTurnoverRow(tool, kOtherTurnoverCosts); });
       KeepTogether([&] {
         PrintSavingsEstimate(tool);
         PrintTurnoverChange(tool);
       });
     } else {
       KeepTogether([&] {
-        PrintTurnoverRow(tool, 3);
+        PrintTurnoverRow(tool, kOtherTurnoverCosts);
         PrintTurnoverChange(tool);
       });
     }
@@ -365,7 +379,7 @@ void PrintInsuranceSection(const ReportTool& tool) {
     SelectReportFont(ReportBodyFont);
     Down(1.5, 0, ReportWidth);
     Print("Your organization's experience rating program: " +
-              ui::ui_gadget_text(CellGadget(tool, kInsurancePage, 3, 1, 2)),
+              ui::ui_gadget_text(CellGadget(tool, kExperienceRatingProgram)),
           3, 10, ReportWidth);
   };
   KeepTogether([&] {

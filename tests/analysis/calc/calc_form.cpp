@@ -10,6 +10,7 @@ namespace calcform {
 
 namespace {
 
+using namespace analysis::cells;
 using Table = int[11][41][3][11];
 
 Table& TableOf(int kind) {
@@ -18,20 +19,26 @@ Table& TableOf(int kind) {
   return shared::BeforeAfterGadgets;
 }
 
-bool IsDateCell(int page, int row, int part) {
-  return (page == 7 || page == 6) && (row == 2 || row == 3) && part == 2;
+// Whether the cell lies in one of the rows, in either column.
+bool InRows(analysis::CellName cell, std::initializer_list<analysis::CellPair> rows) {
+  for (analysis::CellPair row : rows)
+    if (cell.page == row.page && cell.row == row.row && cell.part == row.part) return true;
+  return false;
 }
 
-bool IsListCell(int kind, int page, int row, int part) {
-  if (page != 6 || part != 2) return false;
-  if (row == 27) return kind == shared::RecordKindPotentialIntervention;
-  if (row == 14) return kind != shared::RecordKindPotentialIntervention;
-  return row == 4 || row == 5 || row == 6 || row == 7 || row == 9 || row == 10;
+bool IsDateCell(analysis::CellName cell) {
+  return InRows(cell, {kPeriodStart, kPeriodEnd, kRetrievalStart, kRetrievalEnd});
 }
 
-void AddListRows(int list, int row) {
-  if (row == 6 || row == 7) {
-    shared::AddListItemWithData(list, -1, row == 6 ? "ALL DEPARTMENTS" : "ALL GROUPS", 0);
+bool IsListCell(int kind, analysis::CellName cell) {
+  return InRows(cell, {kIncidentTypes, kInjuryNatures, kDepartments, kOccupationalGroups,
+                       kBodyParts, kIncidentCauses, WorkerCategoriesOf(kind)});
+}
+
+void AddListRows(int list, analysis::CellName cell) {
+  if (InRows(cell, {kDepartments, kOccupationalGroups})) {
+    shared::AddListItemWithData(list, -1,
+                                cell.row == kDepartments.row ? "ALL DEPARTMENTS" : "ALL GROUPS", 0);
     for (const char* text : {"Fitters' Shop", "Plant", "Zo\u00eb \u2019s \u5de5\u5834", "Fitter"})
       ui::ui_add_item(list, -1, text);
   } else {
@@ -42,15 +49,14 @@ void AddListRows(int list, int row) {
   ui::ui_set_item_state(list, 0, 1);
 }
 
-int MakeCell(int kind, int page, int row, int part, int x, int y) {
-  if (IsDateCell(page, row, part))
-    return ui::ui_create_date_picker(-1, x, y, 120, 20, "%yyyy-%mm-%dd", 0, 0);
-  if (IsListCell(kind, page, row, part)) {
+int MakeCell(int kind, analysis::CellName cell, int x, int y) {
+  if (IsDateCell(cell)) return ui::ui_create_date_picker(-1, x, y, 120, 20, "%yyyy-%mm-%dd", 0, 0);
+  if (IsListCell(kind, cell)) {
     int list = ui::ui_create_list_box(-1, x, y, 120, 20, ui::kListMultiSelect);
-    AddListRows(list, row);
+    AddListRows(list, cell);
     return list;
   }
-  if (page == 2 && row == 3 && part == 2) {
+  if (InRows(cell, {PairOf(kExperienceRatingProgram)})) {
     int combo = ui::ui_create_combo_box(-1, x, y, 120, 20, 0);
     shared::AddListItemWithData(combo, -1, "CER", 0);
     shared::AddListItemWithData(combo, -1, "MRP", 1);
@@ -66,18 +72,19 @@ int BuildCalcForm(int kind) {
   Table& table = TableOf(kind);
   ui::ui_use_window(shared::MainWindow);
   int area = ui::ui_create_scroll_area(-1, 0, 0, 600, 400, 580, 8000, 20, 0);
-  table[0][0][0][0] = ui::ui_create_label(-1, 0, 0, 0, 0, "", 0);
+  analysis::At(table, kRecordHolder) = ui::ui_create_label(-1, 0, 0, 0, 0, "", 0);
   int y = 0;
   for (int page = 1; page <= 8; ++page)
     for (int row = 1; row <= 30; ++row, y += 1)
       for (int column = 1; column <= 2; ++column)
         for (int part = 1; part <= 2; ++part)
           table[page][row][column][part] =
-              MakeCell(kind, page, row, part, column * 260 + part * 130 - 390, y);
+              MakeCell(kind, analysis::CellName{page, row, column, part},
+                       column * 260 + part * 130 - 390, y);
   ui::ui_pop_parent();
-  ui::ui_set_gadget_text(table[7][4][1][2], "1");
-  ui::ui_set_gadget_user_value(table[7][4][1][2], 1);
-  ui::ui_set_gadget_state(table[2][3][1][2], 0);
+  ui::ui_set_gadget_text(analysis::At(table, kGroupNumber), "1");
+  ui::ui_set_gadget_user_value(analysis::At(table, kGroupNumber), 1);
+  ui::ui_set_gadget_state(analysis::At(table, kExperienceRatingProgram), 0);
   return area;
 }
 
@@ -91,6 +98,18 @@ std::string Cell(int kind, int page, int row, int column, int part) {
 
 void SetCell(int kind, int page, int row, int column, int part, const std::string& text) {
   ui::ui_set_gadget_text(CellOf(kind, page, row, column, part), text);
+}
+
+int CellOf(int kind, analysis::CellName cell) {
+  return CellOf(kind, cell.page, cell.row, cell.column, cell.part);
+}
+
+std::string Cell(int kind, analysis::CellName cell) {
+  return ui::ui_gadget_text(CellOf(kind, cell));
+}
+
+void SetCell(int kind, analysis::CellName cell, const std::string& text) {
+  ui::ui_set_gadget_text(CellOf(kind, cell), text);
 }
 
 void SelectRows(int list, const std::vector<int>& rows) {

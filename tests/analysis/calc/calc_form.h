@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analysis_cells.h"
+
 namespace calcform {
 
 // Builds the form for record kind 2, 3 or 4 (the program must be running) and returns the
@@ -17,6 +19,10 @@ int CellOf(int kind, int page, int row, int column, int part);
 // Text of a cell, and setting it as typed.
 std::string Cell(int kind, int page, int row, int column, int part);
 void SetCell(int kind, int page, int row, int column, int part, const std::string& text);
+// The same by the cell's name.
+int CellOf(int kind, analysis::CellName cell);
+std::string Cell(int kind, analysis::CellName cell);
+void SetCell(int kind, analysis::CellName cell, const std::string& text);
 
 // Selects exactly the given rows of a criteria list.
 void SelectRows(int list, const std::vector<int>& rows);

@@ -14,6 +14,9 @@
 
 namespace {
 
+using namespace analysis::cells;
+using analysis::CellName;
+using analysis::CellPair;
 using calcform::CellOf;
 
 class Recalculation : public testing::Test {
@@ -24,15 +27,11 @@ class Recalculation : public testing::Test {
     SetPeriod(1, 2010, 1, 1, 2010, 12, 31);
     SetPeriod(2, 2010, 1, 1, 2010, 12, 31);
   }
-  std::string Get(int page, int row, int column, int part) {
-    return calcform::Cell(kind, page, row, column, part);
-  }
-  void Set(int page, int row, int column, int part, const std::string& text) {
-    calcform::SetCell(kind, page, row, column, part, text);
-  }
+  std::string Get(CellName cell) { return calcform::Cell(kind, cell); }
+  void Set(CellName cell, const std::string& text) { calcform::SetCell(kind, cell, text); }
   void SetPeriod(int column, int y1, int m1, int d1, int y2, int m2, int d2) {
-    ui::ui_set_date_picker_date(CellOf(kind, 7, 2, column, 2), y1, m1, d1);
-    ui::ui_set_date_picker_date(CellOf(kind, 7, 3, column, 2), y2, m2, d2);
+    ui::ui_set_date_picker_date(CellOf(kind, kPeriodStart[column]), y1, m1, d1);
+    ui::ui_set_date_picker_date(CellOf(kind, kPeriodEnd[column]), y2, m2, d2);
   }
   std::string (&Groups())[11][3][11] {
     if (kind == shared::RecordKindConcurrentGroups) return shared::ConcurrentGroupsGroupTable;
@@ -47,8 +46,8 @@ class Recalculation : public testing::Test {
       analysis::RecalculatePotentialInterventionRecord();
   }
   // The three cells of a summary result row: less 10%, calculated, plus 10%.
-  std::string Three(int row) {
-    return Get(1, row, 1, 2) + " | " + Get(1, row, 2, 1) + " | " + Get(1, row, 2, 2);
+  std::string Three(const ResultCells& result) {
+    return Get(result.less10) + " | " + Get(result.calculated) + " | " + Get(result.plus10);
   }
   driver::ProgramSession session;
   int kind = 0;
@@ -60,190 +59,193 @@ TEST_F(Recalculation, AnEmptyRecordShowsZerosAndNoDivisionResults) {
     SCOPED_TRACE(k);
     Use(k);
     Recalculate();
-    EXPECT_EQ(Get(1, 2, 1, 2), "365");
-    EXPECT_EQ(Get(1, 2, 2, 2), "365");
-    EXPECT_EQ(Get(7, 15, 1, 2), "0.00");
-    EXPECT_EQ(Get(7, 17, 2, 2), "0");
-    EXPECT_EQ(Get(7, 16, 2, 2), "0.00");
-    EXPECT_EQ(Get(7, 18, 1, 2), "0");
-    EXPECT_EQ(Get(5, 20, 2, 2), "0.00");
-    EXPECT_EQ(Get(4, 3, 2, 2), "0.00");
-    EXPECT_EQ(Get(3, 5, 2, 2), "0.00");
-    EXPECT_EQ(Three(18), "$0 | $0 | $0");
-    EXPECT_EQ(Three(19), "0.00 months | 0.00 months | 0.00 months");
-    EXPECT_EQ(Three(20), "0.00 | 0.00 | 0.00");
+    EXPECT_EQ(Get(kPeriodLength[kFirstColumn]), "365");
+    EXPECT_EQ(Get(kPeriodLength[kSecondColumn]), "365");
+    EXPECT_EQ(Get(kGroupLabourCost[kFirstColumn]), "0.00");
+    EXPECT_EQ(Get(kGroupHours[kSecondColumn]), "0");
+    EXPECT_EQ(Get(kTotalLabourCost[kSecondColumn]), "0.00");
+    EXPECT_EQ(Get(kTotalHours[kFirstColumn]), "0");
+    EXPECT_EQ(Get(kTotalInterventionCosts), "0.00");
+    EXPECT_EQ(Get(kProductivityValue), "0.00");
+    EXPECT_EQ(Get(kTurnoverChange), "0.00");
+    EXPECT_EQ(Three(kNetReturnResults), "$0 | $0 | $0");
+    EXPECT_EQ(Three(kPaybackResults), "0.00 months | 0.00 months | 0.00 months");
+    EXPECT_EQ(Three(kBenefitCostResults), "0.00 | 0.00 | 0.00");
     EXPECT_EQ(ui::ui_gadget_text(shared::PageTitleLabel), "Intervention: ");
-    int averages = k == shared::RecordKindPotentialIntervention ? 23 : 13;
-    EXPECT_EQ(Get(6, averages, 1, 2), "0.00");
-    EXPECT_EQ(Get(6, averages, 2, 2), "0.00");
+    CellPair averages = k == shared::RecordKindPotentialIntervention
+                            ? potential::kAverageIncidentCost
+                            : comparison::kAverageIncidentCost;
+    EXPECT_EQ(Get(averages[kFirstColumn]), "0.00");
+    EXPECT_EQ(Get(averages[kSecondColumn]), "0.00");
   }
 }
 
 TEST_F(Recalculation, LabourOfTheShownGroupReachesTheGroupTableAndTheTotals) {
   Use(shared::RecordKindBeforeAfter);
-  Groups()[3][0][10] = "1000.50";  // another group, entered earlier
-  Groups()[3][0][9] = "40";
-  Set(7, 4, 2, 2, "Fitters");
-  Set(7, 6, 1, 2, "100");
-  Set(7, 7, 1, 2, "20");
-  Set(7, 8, 1, 2, "20.25");
-  Set(7, 9, 1, 2, "30");
-  Set(7, 5, 2, 2, "7");
+  Groups()[3][0][kGroupLabourCostField] = "1000.50";  // another group, entered earlier
+  Groups()[3][0][kGroupHoursField] = "40";
+  Set(kGroupName, "Fitters");
+  Set(kRegularHours[kFirstColumn], "100");
+  Set(kRegularWage[kFirstColumn], "20");
+  Set(kOvertimeHours[kFirstColumn], "20.25");
+  Set(kOvertimeWage[kFirstColumn], "30");
+  Set(kWorkers[kSecondColumn], "7");
   Recalculate();
-  EXPECT_EQ(Get(7, 15, 1, 2), "2,607.50");
-  EXPECT_EQ(Get(7, 17, 1, 2), "120");
-  EXPECT_EQ(Groups()[1][0][10], "2607.50");
-  EXPECT_EQ(Groups()[1][0][9], "120");
-  EXPECT_EQ(Groups()[1][0][0], "Fitters");
-  EXPECT_EQ(Groups()[1][1][1], "7");
-  EXPECT_EQ(Groups()[1][0][4], "20.25");
-  EXPECT_EQ(Get(7, 16, 1, 2), "3,608.00");
-  EXPECT_EQ(Get(7, 18, 1, 2), "160");
-  EXPECT_EQ(Get(1, 8, 1, 2), "3,608.00");
+  EXPECT_EQ(Get(kGroupLabourCost[kFirstColumn]), "2,607.50");
+  EXPECT_EQ(Get(kGroupHours[kFirstColumn]), "120");
+  EXPECT_EQ(Groups()[1][0][kGroupLabourCostField], "2607.50");
+  EXPECT_EQ(Groups()[1][0][kGroupHoursField], "120");
+  EXPECT_EQ(Groups()[1][0][kGroupNameField], "Fitters");
+  EXPECT_EQ(Groups()[1][1][kWorkersField], "7");
+  EXPECT_EQ(Groups()[1][0][kOvertimeHoursField], "20.25");
+  EXPECT_EQ(Get(kTotalLabourCost[kFirstColumn]), "3,608.00");
+  EXPECT_EQ(Get(kTotalHours[kFirstColumn]), "160");
+  EXPECT_EQ(Get(kSummaryLabourCosts[kFirstColumn]), "3,608.00");
 }
 
 TEST_F(Recalculation, GroupNumbersOutsideTheTableLeaveItAlone) {
   Use(shared::RecordKindBeforeAfter);
-  Set(7, 4, 1, 2, "12");
-  ui::ui_set_gadget_user_value(CellOf(kind, 7, 4, 1, 2), -3);
-  Set(7, 6, 1, 2, "10");
-  Set(7, 7, 1, 2, "10");
+  Set(kGroupNumber, "12");
+  ui::ui_set_gadget_user_value(CellOf(kind, kGroupNumber), -3);
+  Set(kRegularHours[kFirstColumn], "10");
+  Set(kRegularWage[kFirstColumn], "10");
   Recalculate();
-  EXPECT_EQ(Get(7, 15, 1, 2), "100.00");
-  EXPECT_EQ(Get(7, 16, 1, 2), "0.00");
-  for (int g = 0; g <= 10; ++g) EXPECT_EQ(Groups()[g][0][10], "");
+  EXPECT_EQ(Get(kGroupLabourCost[kFirstColumn]), "100.00");
+  EXPECT_EQ(Get(kTotalLabourCost[kFirstColumn]), "0.00");
+  for (int g = 0; g <= 10; ++g) EXPECT_EQ(Groups()[g][0][kGroupLabourCostField], "");
 }
 
 TEST_F(Recalculation, BeforePeriodFiguresAreScaledToTheAfterPeriodHours) {
   Use(shared::RecordKindBeforeAfter);
-  Set(7, 6, 1, 2, "1,000");
-  Set(7, 7, 1, 2, "10");
-  Set(7, 6, 2, 2, "1200");
-  Set(6, 12, 1, 2, "5,000.00");
-  Set(6, 11, 1, 2, "4");
-  Set(3, 2, 1, 2, "100");
-  Set(3, 3, 2, 2, "50");
-  Set(2, 21, 1, 2, "100.00");
-  Set(2, 21, 2, 1, "40.00");
-  Set(2, 22, 2, 1, "10");
-  Set(2, 8, 1, 1, "$1,000.00 ");
-  Set(2, 8, 1, 2, "$2,000.00 ");
-  Set(2, 8, 2, 2, "50");
+  Set(kRegularHours[kFirstColumn], "1,000");
+  Set(kRegularWage[kFirstColumn], "10");
+  Set(kRegularHours[kSecondColumn], "1200");
+  Set(comparison::kIncidentCost[kFirstColumn], "5,000.00");
+  Set(comparison::kIncidentCount[kFirstColumn], "4");
+  Set(kRecruitmentTrainingCosts[kFirstColumn], "100");
+  Set(kOtherTurnoverCosts[kSecondColumn], "50");
+  Set(comparison::kShortTermCostFirst, "100.00");
+  Set(comparison::kShortTermCostSecond, "40.00");
+  Set(comparison::kLongTermCostSecond, "10");
+  Set(comparison::RateGroup(0).firstClaimsCost, "$1,000.00 ");
+  Set(comparison::RateGroup(0).secondClaimsCost, "$2,000.00 ");
+  Set(comparison::RateGroup(0).ratingFactor, "50");
   Recalculate();
-  EXPECT_EQ(Get(6, 13, 1, 2), "1,250.00");
-  EXPECT_EQ(Get(1, 3, 1, 2), "1,000");
-  EXPECT_EQ(Get(1, 3, 2, 2), "1,200");
-  EXPECT_EQ(Get(1, 10, 1, 2), "1,200");
-  EXPECT_EQ(Get(1, 11, 1, 2), "12,000.00");
-  EXPECT_EQ(Get(1, 12, 1, 2), "6,000.00");
-  EXPECT_EQ(Get(3, 5, 2, 2), "-70.00");   // 50 - 100 x 1.2
-  EXPECT_EQ(Get(2, 20, 2, 2), "400.00");  // (2000 - 1000 x 1.2) x 50%
-  EXPECT_EQ(Get(2, 21, 2, 2), "-80.00");  // 40 - 100 x 1.2
-  EXPECT_EQ(Get(2, 22, 2, 2), "10.00");
-  EXPECT_EQ(Get(1, 15, 2, 2), "400.00");
-  EXPECT_EQ(Get(1, 16, 2, 2), "-80.00");
+  EXPECT_EQ(Get(comparison::kAverageIncidentCost[kFirstColumn]), "1,250.00");
+  EXPECT_EQ(Get(kWorkHours[kFirstColumn]), "1,000");
+  EXPECT_EQ(Get(kWorkHours[kSecondColumn]), "1,200");
+  EXPECT_EQ(Get(comparison::kScaledWorkHours[kFirstColumn]), "1,200");
+  EXPECT_EQ(Get(comparison::kScaledLabourCosts[kFirstColumn]), "12,000.00");
+  EXPECT_EQ(Get(kSummaryIncidentCosts[kFirstColumn]), "6,000.00");
+  EXPECT_EQ(Get(kTurnoverChange), "-70.00");                  // 50 - 100 x 1.2
+  EXPECT_EQ(Get(comparison::kCompensationChange), "400.00");  // (2000 - 1000 x 1.2) x 50%
+  EXPECT_EQ(Get(comparison::kShortTermChange), "-80.00");     // 40 - 100 x 1.2
+  EXPECT_EQ(Get(comparison::kLongTermChange), "10.00");
+  EXPECT_EQ(Get(kSummaryCompensationChange), "400.00");
+  EXPECT_EQ(Get(kSummaryShortTermChange), "-80.00");
   // No before-period hours: every scaled before figure becomes 0, nothing is divided by zero.
-  Set(7, 6, 1, 2, "");
+  Set(kRegularHours[kFirstColumn], "");
   Recalculate();
-  EXPECT_EQ(Get(1, 12, 1, 2), "0.00");
-  EXPECT_EQ(Get(3, 5, 2, 2), "50.00");
+  EXPECT_EQ(Get(kSummaryIncidentCosts[kFirstColumn]), "0.00");
+  EXPECT_EQ(Get(kTurnoverChange), "50.00");
 }
 
 TEST_F(Recalculation, NetReturnPaybackAndRatioAcrossTheThreeColumns) {
   Use(shared::RecordKindBeforeAfter);
-  Set(5, 3, 2, 2, "600");
-  Set(5, 19, 2, 2, "400");
-  Set(6, 12, 1, 2, "2,234.40");
+  Set(kEquipmentCosts[kCostAmount], "600");
+  Set(kOtherExternalCosts[kCostAmount], "400");
+  Set(comparison::kIncidentCost[kFirstColumn], "2,234.40");
   Recalculate();
-  EXPECT_EQ(Get(5, 20, 2, 2), "1,000.00");
-  EXPECT_EQ(Get(1, 13, 2, 2), "1,000.00");
-  EXPECT_EQ(Three(18), "$1,011 | $1,234 | $1,458");
-  EXPECT_EQ(Three(19), "6.05 months | 5.45 months | 4.95 months");
-  EXPECT_EQ(Three(20), "2.01 | 2.23 | 2.46");
+  EXPECT_EQ(Get(kTotalInterventionCosts), "1,000.00");
+  EXPECT_EQ(Get(kSummaryInterventionCosts), "1,000.00");
+  EXPECT_EQ(Three(kNetReturnResults), "$1,011 | $1,234 | $1,458");
+  EXPECT_EQ(Three(kPaybackResults), "6.05 months | 5.45 months | 4.95 months");
+  EXPECT_EQ(Three(kBenefitCostResults), "2.01 | 2.23 | 2.46");
 
-  Set(6, 12, 1, 2, "2000");
+  Set(comparison::kIncidentCost[kFirstColumn], "2000");
   Recalculate();
-  EXPECT_EQ(Get(1, 19, 2, 1), "6.08 months");
+  EXPECT_EQ(Get(kPaybackPeriod), "6.08 months");
 
   // A calculated net return of 0: no payback and no ratio in any column.
-  Set(6, 12, 1, 2, "1000");
+  Set(comparison::kIncidentCost[kFirstColumn], "1000");
   Recalculate();
-  EXPECT_EQ(Three(18), "$-100 | $0 | $100");
-  EXPECT_EQ(Three(19), "0.00 months | 0.00 months | 0.00 months");
-  EXPECT_EQ(Three(20), "0.00 | 0.00 | 0.00");
+  EXPECT_EQ(Three(kNetReturnResults), "$-100 | $0 | $100");
+  EXPECT_EQ(Three(kPaybackResults), "0.00 months | 0.00 months | 0.00 months");
+  EXPECT_EQ(Three(kBenefitCostResults), "0.00 | 0.00 | 0.00");
 
-  Set(6, 12, 1, 2, "");
-  Set(5, 3, 2, 2, "1,234.40");
-  Set(5, 19, 2, 2, "");
+  Set(comparison::kIncidentCost[kFirstColumn], "");
+  Set(kEquipmentCosts[kCostAmount], "1,234.40");
+  Set(kOtherExternalCosts[kCostAmount], "");
   Recalculate();
-  EXPECT_EQ(Get(1, 18, 2, 1), "$-1,234");
-  Set(5, 3, 2, 2, "1000");
+  EXPECT_EQ(Get(kNetReturn), "$-1,234");
+  Set(kEquipmentCosts[kCostAmount], "1000");
   Recalculate();
-  EXPECT_EQ(Get(1, 18, 2, 1), "$-1,000");
-  EXPECT_EQ(Get(1, 19, 2, 1), "0.00 months");  // the benefits are 0
-  EXPECT_EQ(Get(1, 20, 2, 1), "0.00");
+  EXPECT_EQ(Get(kNetReturn), "$-1,000");
+  EXPECT_EQ(Get(kPaybackPeriod), "0.00 months");  // the benefits are 0
+  EXPECT_EQ(Get(kBenefitCostRatio), "0.00");
 }
 
 TEST_F(Recalculation, ExperienceRatingChoicesOfTheBeforeAndAfterTool) {
   Use(shared::RecordKindBeforeAfter);
   SetPeriod(1, 2009, 1, 1, 2009, 12, 26);  // 360 days, 12 months of 30 days
   SetPeriod(2, 2010, 1, 1, 2010, 12, 26);
-  ui::ui_set_gadget_state(CellOf(kind, 2, 3, 1, 2), 1);
-  Set(2, 15, 1, 2, "12,000");
-  Set(2, 18, 1, 1, "4 ");  // scaled to 12 claims: outside 0 to 6, rate 0.5
-  Set(2, 18, 2, 1, "0 ");
+  ui::ui_set_gadget_state(CellOf(kind, kExperienceRatingProgram), 1);
+  Set(comparison::kAveragePremium, "12,000");
+  Set(comparison::kClaimsOver500[kFirstColumn],
+      "4 ");  // scaled to 12 claims: outside 0 to 6, rate 0.5
+  Set(comparison::kClaimsOver500[kSecondColumn], "0 ");
   Recalculate();
-  EXPECT_EQ(Get(1, 2, 1, 2), "360");
-  EXPECT_EQ(Get(2, 20, 2, 2), "-6,840.00");  // 12000 x 0.93 - 12000 x 1.5
-  EXPECT_EQ(Get(1, 15, 2, 2), "-6,840.00");
+  EXPECT_EQ(Get(kPeriodLength[kFirstColumn]), "360");
+  EXPECT_EQ(Get(comparison::kCompensationChange), "-6,840.00");  // 12000 x 0.93 - 12000 x 1.5
+  EXPECT_EQ(Get(kSummaryCompensationChange), "-6,840.00");
 
-  ui::ui_set_gadget_state(CellOf(kind, 2, 3, 1, 2), 2);
+  ui::ui_set_gadget_state(CellOf(kind, kExperienceRatingProgram), 2);
   Recalculate();
-  EXPECT_EQ(Get(2, 20, 2, 2), "0.00");
-  EXPECT_EQ(Get(1, 15, 2, 2), "0.00");
-  ui::ui_set_gadget_state(CellOf(kind, 2, 3, 1, 2), -1);
-  Set(2, 20, 2, 2, "5.00");
+  EXPECT_EQ(Get(comparison::kCompensationChange), "0.00");
+  EXPECT_EQ(Get(kSummaryCompensationChange), "0.00");
+  ui::ui_set_gadget_state(CellOf(kind, kExperienceRatingProgram), -1);
+  Set(comparison::kCompensationChange, "5.00");
   Recalculate();
-  EXPECT_EQ(Get(2, 20, 2, 2), "0.00");
+  EXPECT_EQ(Get(comparison::kCompensationChange), "0.00");
 }
 
 TEST_F(Recalculation, ConcurrentGroupsShareOnePeriodAndShowLabourInRow24) {
   Use(shared::RecordKindConcurrentGroups);
   SetPeriod(1, 2010, 5, 5, 2010, 5, 5);
   SetPeriod(2, 2001, 1, 1, 2009, 1, 1);  // the hidden pickers count for nothing
-  Set(7, 6, 2, 2, "1000");
-  Set(7, 7, 2, 2, "10");
-  Set(4, 2, 1, 2, "5");
+  Set(kRegularHours[kSecondColumn], "1000");
+  Set(kRegularWage[kSecondColumn], "10");
+  Set(kProductivityChangePercent, "5");
   Recalculate();
-  EXPECT_EQ(Get(1, 2, 1, 2), "1");
-  EXPECT_EQ(Get(1, 2, 2, 2), "1");
-  EXPECT_EQ(Get(4, 3, 2, 2), "500.00");
-  EXPECT_EQ(Get(1, 11, 2, 2), "9,500.00");
-  EXPECT_EQ(Get(1, 24, 2, 2), "10,000.00");
-  EXPECT_EQ(Get(1, 24, 1, 2), "0.00");
-  EXPECT_EQ(Get(1, 8, 2, 2), "");
+  EXPECT_EQ(Get(kPeriodLength[kFirstColumn]), "1");
+  EXPECT_EQ(Get(kPeriodLength[kSecondColumn]), "1");
+  EXPECT_EQ(Get(kProductivityValue), "500.00");
+  EXPECT_EQ(Get(comparison::kScaledLabourCosts[kSecondColumn]), "9,500.00");
+  EXPECT_EQ(Get(concurrent::kSummaryLabourCosts[kSecondColumn]), "10,000.00");
+  EXPECT_EQ(Get(concurrent::kSummaryLabourCosts[kFirstColumn]), "0.00");
+  EXPECT_EQ(Get(kSummaryLabourCosts[kSecondColumn]), "");
 }
 
 TEST_F(Recalculation, ConcurrentGroupsMeritCountsUseTheHoursRatio) {
   Use(shared::RecordKindConcurrentGroups);
   SetPeriod(1, 2008, 1, 1, 2010, 12, 15);  // 1,080 days: 36 months
-  Set(7, 6, 1, 2, "1000");
-  Set(7, 6, 2, 2, "1500");
-  ui::ui_set_gadget_state(CellOf(kind, 2, 3, 1, 2), 1);
-  Set(2, 15, 1, 2, "12000");
-  Set(2, 18, 1, 1, "2 ");  // becomes 3 at R = 1.5: rate 0.11
-  Set(2, 18, 2, 1, "2 ");  // stays 2: rate 0.05
+  Set(kRegularHours[kFirstColumn], "1000");
+  Set(kRegularHours[kSecondColumn], "1500");
+  ui::ui_set_gadget_state(CellOf(kind, kExperienceRatingProgram), 1);
+  Set(comparison::kAveragePremium, "12000");
+  Set(comparison::kClaimsOver500[kFirstColumn], "2 ");   // becomes 3 at R = 1.5: rate 0.11
+  Set(comparison::kClaimsOver500[kSecondColumn], "2 ");  // stays 2: rate 0.05
   Recalculate();
-  EXPECT_EQ(Get(1, 2, 2, 2), "1,080");
-  EXPECT_EQ(Get(2, 20, 2, 2), "-720.00");
+  EXPECT_EQ(Get(kPeriodLength[kSecondColumn]), "1,080");
+  EXPECT_EQ(Get(comparison::kCompensationChange), "-720.00");
 
   // One claim each over 365 days scales to 2.95..., truncated to 2 in both: no change.
   SetPeriod(1, 2010, 1, 1, 2010, 12, 31);
-  Set(7, 6, 2, 2, "1000");
-  Set(2, 18, 1, 1, "1");
-  Set(2, 18, 2, 1, "1");
+  Set(kRegularHours[kSecondColumn], "1000");
+  Set(comparison::kClaimsOver500[kFirstColumn], "1");
+  Set(comparison::kClaimsOver500[kSecondColumn], "1");
   Recalculate();
-  EXPECT_EQ(Get(2, 20, 2, 2), "0.00");
+  EXPECT_EQ(Get(comparison::kCompensationChange), "0.00");
 }
 
 // Under MRP each first-column count, over $500 and over $5000 alike, is brought to the second
@@ -272,91 +274,94 @@ TEST_F(Recalculation, MeritCountsOfBothColumnsAreBroughtToTheSecondColumnsHours)
     int firstYear = c.kind == ba ? 2009 : 2010;
     SetPeriod(1, firstYear, 1, 1, c.firstEnd[0], c.firstEnd[1], c.firstEnd[2]);
     if (c.kind == ba) SetPeriod(2, 2010, 1, 1, c.secondEnd[0], c.secondEnd[1], c.secondEnd[2]);
-    Set(7, 6, 1, 2, "1000");
-    Set(7, 6, 2, 2, "1250");
-    ui::ui_set_gadget_state(CellOf(kind, 2, 3, 1, 2), 1);
-    Set(2, 15, 1, 2, "25,000");  // the last band: -0.1, -0.05, 0, 0.05, 0.11, 0.22, 0.35
-    Set(2, 18, 1, 1, c.k1);
-    Set(2, 18, 1, 2, c.k2);
-    Set(2, 18, 2, 1, c.k3);
-    Set(2, 18, 2, 2, c.k4);
+    Set(kRegularHours[kFirstColumn], "1000");
+    Set(kRegularHours[kSecondColumn], "1250");
+    ui::ui_set_gadget_state(CellOf(kind, kExperienceRatingProgram), 1);
+    Set(comparison::kAveragePremium,
+        "25,000");  // the last band: -0.1, -0.05, 0, 0.05, 0.11, 0.22, 0.35
+    Set(comparison::kClaimsOver500[kFirstColumn], c.k1);
+    Set(comparison::kClaimsOver5000[kFirstColumn], c.k2);
+    Set(comparison::kClaimsOver500[kSecondColumn], c.k3);
+    Set(comparison::kClaimsOver5000[kSecondColumn], c.k4);
     Recalculate();
-    EXPECT_EQ(Get(2, 20, 2, 2), c.change);
+    EXPECT_EQ(Get(comparison::kCompensationChange), c.change);
   }
 }
 
 TEST_F(Recalculation, PotentialStudyPeriodLabourAndIncidentEstimates) {
   Use(shared::RecordKindPotentialIntervention);
   SetPeriod(1, 2010, 3, 5, 2010, 3, 4);  // end before start: 0 days, still no division by 0
-  Set(7, 6, 1, 2, "1000");
-  Set(7, 7, 1, 2, "20");
-  Set(7, 8, 1, 2, "10");
-  Set(7, 9, 1, 2, "30");
-  ui::ui_set_gadget_state(CellOf(kind, 2, 3, 1, 2), 1);
-  Set(2, 21, 1, 1, "3 ");
-  for (int row = 11; row <= 19; row += 2) {
-    Set(6, row, 2, 1, "0.4");
-    Set(6, row + 1, 2, 1, "100");
+  Set(kRegularHours[kFirstColumn], "1000");
+  Set(kRegularWage[kFirstColumn], "20");
+  Set(kOvertimeHours[kFirstColumn], "10");
+  Set(kOvertimeWage[kFirstColumn], "30");
+  ui::ui_set_gadget_state(CellOf(kind, kExperienceRatingProgram), 1);
+  Set(potential::kClaimsOver500[kFirstColumn], "3 ");
+  for (const potential::IncidentEstimate& type : potential::kIncidentEstimates) {
+    Set(type.estimatedCount, "0.4");
+    Set(type.estimatedAverage, "100");
   }
   Recalculate();
-  EXPECT_EQ(Get(1, 2, 1, 2), "0");
-  EXPECT_EQ(Get(1, 2, 2, 2), "0");
-  EXPECT_EQ(Get(7, 15, 1, 2), "20,300.00");
-  EXPECT_EQ(Get(7, 17, 1, 2), "1,010");
-  EXPECT_EQ(Groups()[1][0][10], "20300.00");
-  EXPECT_EQ(Groups()[1][0][9], "1010");
-  EXPECT_EQ(Get(6, 21, 2, 2), "0");
-  EXPECT_EQ(Get(6, 22, 2, 2), "200.00");
-  EXPECT_EQ(Get(6, 23, 2, 2), "0.00");
-  EXPECT_EQ(Get(1, 5, 2, 2), "0.4");
-  EXPECT_EQ(Get(1, 12, 2, 2), "200.00");
-  EXPECT_NE(Get(2, 25, 2, 2).find('.'), std::string::npos);
+  EXPECT_EQ(Get(kPeriodLength[kFirstColumn]), "0");
+  EXPECT_EQ(Get(kPeriodLength[kSecondColumn]), "0");
+  EXPECT_EQ(Get(kGroupLabourCost[kFirstColumn]), "20,300.00");
+  EXPECT_EQ(Get(kGroupHours[kFirstColumn]), "1,010");
+  EXPECT_EQ(Groups()[1][0][kGroupLabourCostField], "20300.00");
+  EXPECT_EQ(Groups()[1][0][kGroupHoursField], "1010");
+  EXPECT_EQ(Get(potential::kIncidentCount[kSecondColumn]), "0");
+  EXPECT_EQ(Get(potential::kIncidentCost[kSecondColumn]), "200.00");
+  EXPECT_EQ(Get(potential::kAverageIncidentCost[kSecondColumn]), "0.00");
+  EXPECT_EQ(Get(kLostTimeCount[kSecondColumn]), "0.4");
+  EXPECT_EQ(Get(kSummaryIncidentCosts[kSecondColumn]), "200.00");
+  EXPECT_NE(Get(potential::kCompensationChange).find('.'), std::string::npos);
 
   SetPeriod(1, 2010, 3, 5, 2010, 3, 5);
-  Set(6, 11, 2, 1, "0.5");
-  Set(6, 13, 2, 1, "1.5");
-  for (int row = 15; row <= 19; row += 2) Set(6, row, 2, 1, "");
+  Set(potential::kLostTime.estimatedCount, "0.5");
+  Set(potential::kNoLostTime.estimatedCount, "1.5");
+  for (const potential::IncidentEstimate& type :
+       {potential::kSicknessAbsences, potential::kNearMisses, potential::kOtherIncidents})
+    Set(type.estimatedCount, "");
   Recalculate();
-  EXPECT_EQ(Get(1, 2, 2, 2), "1");
-  EXPECT_EQ(Get(6, 21, 2, 2), "2");
-  EXPECT_EQ(Get(6, 23, 2, 2), "100.00");
-  Set(6, 11, 2, 1, "1.5");
-  Set(6, 13, 2, 1, "1");
+  EXPECT_EQ(Get(kPeriodLength[kSecondColumn]), "1");
+  EXPECT_EQ(Get(potential::kIncidentCount[kSecondColumn]), "2");
+  EXPECT_EQ(Get(potential::kAverageIncidentCost[kSecondColumn]), "100.00");
+  Set(potential::kLostTime.estimatedCount, "1.5");
+  Set(potential::kNoLostTime.estimatedCount, "1");
   Recalculate();
-  EXPECT_EQ(Get(6, 21, 2, 2), "3");
+  EXPECT_EQ(Get(potential::kIncidentCount[kSecondColumn]), "3");
 }
 
 TEST_F(Recalculation, PotentialTurnoverInsuranceAndDisability) {
   Use(shared::RecordKindPotentialIntervention);
-  Set(3, 2, 1, 2, "1000");
-  Set(3, 3, 1, 2, "500");
-  Set(3, 4, 1, 2, "20");
-  Set(2, 8, 1, 1, "$10,000.00 ");
-  Set(2, 8, 2, 2, "50");
-  Set(2, 17, 1, 2, "10");
-  Set(2, 23, 1, 2, "$2,000.00");
-  Set(2, 23, 2, 1, "25");
+  Set(kRecruitmentTrainingCosts[kFirstColumn], "1000");
+  Set(kOtherTurnoverCosts[kFirstColumn], "500");
+  Set(potential::kTurnoverSavingsPercent, "20");
+  Set(potential::RateGroup(0).firstClaimsCost, "$10,000.00 ");
+  Set(potential::RateGroup(0).ratingFactor, "50");
+  Set(potential::kCompensationChangePercent, "10");
+  Set(potential::kShortTermCost, "$2,000.00");
+  Set(potential::kShortTermReductionPercent, "25");
   Recalculate();
-  EXPECT_EQ(Get(3, 5, 2, 2), "-300.00");
-  EXPECT_EQ(Get(2, 15, 2, 2), "5,000.00");
-  EXPECT_EQ(Get(2, 25, 2, 2), "-500.00");
-  EXPECT_EQ(Get(2, 26, 2, 2), "-500.00");
-  EXPECT_EQ(Get(2, 27, 2, 2), "0.00");
-  EXPECT_EQ(Get(1, 14, 2, 2), "-300.00");
+  EXPECT_EQ(Get(kTurnoverChange), "-300.00");
+  EXPECT_EQ(Get(potential::kExistingCompensationCosts), "5,000.00");
+  EXPECT_EQ(Get(potential::kCompensationChange), "-500.00");
+  EXPECT_EQ(Get(potential::kShortTermChange), "-500.00");
+  EXPECT_EQ(Get(potential::kLongTermChange), "0.00");
+  EXPECT_EQ(Get(kSummaryTurnoverChange), "-300.00");
 
-  Set(3, 4, 1, 2, "0");
-  ui::ui_set_gadget_state(CellOf(kind, 2, 3, 1, 2), 1);
-  Set(2, 18, 1, 2, "1234.56");
-  Set(2, 21, 1, 1, "1 ");
+  Set(potential::kTurnoverSavingsPercent, "0");
+  ui::ui_set_gadget_state(CellOf(kind, kExperienceRatingProgram), 1);
+  Set(potential::kAveragePremium, "1234.56");
+  Set(potential::kClaimsOver500[kFirstColumn], "1 ");
   Recalculate();
-  EXPECT_EQ(Get(3, 5, 2, 2), "0.00");
-  EXPECT_EQ(Get(2, 25, 2, 2), "-160.49");
-  EXPECT_EQ(Get(2, 15, 2, 2), "5,000.00");  // written under CER only
+  EXPECT_EQ(Get(kTurnoverChange), "0.00");
+  EXPECT_EQ(Get(potential::kCompensationChange), "-160.49");
+  EXPECT_EQ(Get(potential::kExistingCompensationCosts), "5,000.00");  // written under CER only
 
-  ui::ui_set_gadget_state(CellOf(kind, 2, 3, 1, 2), 2);
+  ui::ui_set_gadget_state(CellOf(kind, kExperienceRatingProgram), 2);
   Recalculate();
-  EXPECT_EQ(Get(2, 25, 2, 2), "0.00");
-  EXPECT_EQ(Get(1, 15, 2, 2), "0.00");
+  EXPECT_EQ(Get(potential::kCompensationChange), "0.00");
+  EXPECT_EQ(Get(kSummaryCompensationChange), "0.00");
 }
 
 // A zero saving from a negative percentage, and hour totals that round to zero from below, are
@@ -365,56 +370,56 @@ TEST_F(Recalculation, ZerosFromNegativeInputsCarryNoMinusSign) {
   for (int k : {shared::RecordKindBeforeAfter, shared::RecordKindPotentialIntervention}) {
     SCOPED_TRACE(k);
     Use(k);
-    Set(7, 6, 1, 2, "-0.3");
-    Set(7, 6, 2, 2, "-0.4");
+    Set(kRegularHours[kFirstColumn], "-0.3");
+    Set(kRegularHours[kSecondColumn], "-0.4");
     Recalculate();
-    EXPECT_EQ(Get(1, 3, 1, 2), "0");
-    EXPECT_EQ(Get(1, 3, 2, 2), "0");
+    EXPECT_EQ(Get(kWorkHours[kFirstColumn]), "0");
+    EXPECT_EQ(Get(kWorkHours[kSecondColumn]), "0");
     if (k == shared::RecordKindBeforeAfter) {
-      EXPECT_EQ(Get(1, 10, 1, 2), "0");
+      EXPECT_EQ(Get(comparison::kScaledWorkHours[kFirstColumn]), "0");
     }
   }
-  Set(3, 4, 1, 2, "-20");
-  Set(2, 17, 1, 2, "-10");
-  Set(2, 23, 2, 1, "-5");
-  Set(2, 24, 2, 1, "-5");
+  Set(potential::kTurnoverSavingsPercent, "-20");
+  Set(potential::kCompensationChangePercent, "-10");
+  Set(potential::kShortTermReductionPercent, "-5");
+  Set(potential::kLongTermReductionPercent, "-5");
   Recalculate();
-  EXPECT_EQ(Get(3, 5, 2, 2), "0.00");
-  EXPECT_EQ(Get(2, 25, 2, 2), "0.00");
-  EXPECT_EQ(Get(2, 26, 2, 2), "0.00");
-  EXPECT_EQ(Get(2, 27, 2, 2), "0.00");
+  EXPECT_EQ(Get(kTurnoverChange), "0.00");
+  EXPECT_EQ(Get(potential::kCompensationChange), "0.00");
+  EXPECT_EQ(Get(potential::kShortTermChange), "0.00");
+  EXPECT_EQ(Get(potential::kLongTermChange), "0.00");
 }
 
 TEST_F(Recalculation, PotentialSummaryReturns) {
   Use(shared::RecordKindPotentialIntervention);
-  Set(5, 3, 2, 2, "10,000");
-  Set(6, 22, 1, 2, "15,000.00");
-  Set(6, 21, 1, 2, "3");
-  Set(7, 6, 1, 2, "100");
-  Set(7, 7, 1, 2, "10");
-  Set(7, 6, 2, 2, "100");
-  Set(7, 7, 2, 2, "10");
-  Set(4, 2, 1, 2, "0");
+  Set(kEquipmentCosts[kCostAmount], "10,000");
+  Set(potential::kIncidentCost[kFirstColumn], "15,000.00");
+  Set(potential::kIncidentCount[kFirstColumn], "3");
+  Set(kRegularHours[kFirstColumn], "100");
+  Set(kRegularWage[kFirstColumn], "10");
+  Set(kRegularHours[kSecondColumn], "100");
+  Set(kRegularWage[kSecondColumn], "10");
+  Set(kProductivityChangePercent, "0");
   Recalculate();
-  EXPECT_EQ(Get(6, 23, 1, 2), "5,000.00");
-  EXPECT_EQ(Get(1, 8, 1, 2), "1,000.00");
-  EXPECT_EQ(Get(1, 8, 2, 2), "1,000.00");
-  EXPECT_EQ(Three(18), "$3,500 | $5,000 | $6,500");
-  EXPECT_EQ(Three(19), "9.01 months | 8.11 months | 7.37 months");
-  EXPECT_EQ(Three(20), "1.35 | 1.50 | 1.65");
+  EXPECT_EQ(Get(potential::kAverageIncidentCost[kFirstColumn]), "5,000.00");
+  EXPECT_EQ(Get(kSummaryLabourCosts[kFirstColumn]), "1,000.00");
+  EXPECT_EQ(Get(kSummaryLabourCosts[kSecondColumn]), "1,000.00");
+  EXPECT_EQ(Three(kNetReturnResults), "$3,500 | $5,000 | $6,500");
+  EXPECT_EQ(Three(kPaybackResults), "9.01 months | 8.11 months | 7.37 months");
+  EXPECT_EQ(Three(kBenefitCostResults), "1.35 | 1.50 | 1.65");
 }
 
 TEST_F(Recalculation, TitleAndStatusLines) {
   Use(shared::RecordKindPotentialIntervention);
-  ui::ui_set_gadget_text(CellOf(kind, 0, 0, 0, 0), "\n");
-  Set(8, 2, 1, 2, "Lift Study");
-  ui::ui_set_gadget_hidden(CellOf(kind, 8, 1, 2, 1), 0);
-  ui::ui_set_gadget_hidden(CellOf(kind, 6, 8, 1, 1), 0);
+  ui::ui_set_gadget_text(CellOf(kind, kRecordHolder), "\n");
+  Set(kInterventionName, "Lift Study");
+  ui::ui_set_gadget_hidden(CellOf(kind, kLoadedCaption), 0);
+  ui::ui_set_gadget_hidden(CellOf(kind, kRetrievalStatus), 0);
   Recalculate();
   EXPECT_EQ(ui::ui_gadget_text(shared::PageTitleLabel), "Example Intervention: Lift Study");
-  EXPECT_EQ(ui::ui_gadget_hidden(CellOf(kind, 8, 1, 2, 1)), 1);
-  EXPECT_EQ(ui::ui_gadget_hidden(CellOf(kind, 6, 8, 1, 1)), 1);
-  ui::ui_set_gadget_text(CellOf(kind, 0, 0, 0, 0), "17");
+  EXPECT_EQ(ui::ui_gadget_hidden(CellOf(kind, kLoadedCaption)), 1);
+  EXPECT_EQ(ui::ui_gadget_hidden(CellOf(kind, kRetrievalStatus)), 1);
+  ui::ui_set_gadget_text(CellOf(kind, kRecordHolder), "17");
   Recalculate();
   EXPECT_EQ(ui::ui_gadget_text(shared::PageTitleLabel), "Intervention: Lift Study");
 }

@@ -17,6 +17,9 @@
 
 namespace {
 
+using namespace analysis::cells;
+using analysis::CellName;
+using analysis::CellPair;
 using calcform::CellOf;
 using calcform::StoredIncident;
 
@@ -58,13 +61,11 @@ class Retrieval : public testing::Test {
     SetRange(2, 2010, 1, 1, 2010, 12, 31);
   }
   void SetRange(int column, int y1, int m1, int d1, int y2, int m2, int d2) {
-    ui::ui_set_date_picker_date(CellOf(kind, 6, 2, column, 2), y1, m1, d1);
-    ui::ui_set_date_picker_date(CellOf(kind, 6, 3, column, 2), y2, m2, d2);
+    ui::ui_set_date_picker_date(CellOf(kind, kRetrievalStart[column]), y1, m1, d1);
+    ui::ui_set_date_picker_date(CellOf(kind, kRetrievalEnd[column]), y2, m2, d2);
   }
-  std::string Get(int page, int row, int column, int part) {
-    return calcform::Cell(kind, page, row, column, part);
-  }
-  int List(int row, int column = 1) { return CellOf(kind, 6, row, column, 2); }
+  std::string Get(CellName cell) { return calcform::Cell(kind, cell); }
+  int List(CellPair list, int column = kFirstColumn) { return CellOf(kind, list[column]); }
   void Retrieve(analysis::RetrievalForm form = analysis::kRetrieveButton) {
     if (kind == shared::RecordKindBeforeAfter) analysis::RetrieveBeforeAfterIncidents(form);
     if (kind == shared::RecordKindConcurrentGroups)
@@ -89,10 +90,10 @@ TEST_F(Retrieval, TheStatementFollowsTheDatesAndCriteriaLists) {
   std::string dates = Dates("2009-01-01", "2009-12-31");
   EXPECT_EQ(Filled(analysis::BuildRetrievalQuery(kind, 1)), kHead + dates);
 
-  calcform::SelectRows(List(4), {1, 2});  // codes 0 and 1
-  calcform::SelectRows(List(10), {});     // nothing chosen: matches nothing
-  calcform::SelectRows(List(6), {1, 3});
-  calcform::SelectRows(List(7), {0, 4});  // row 0 first: no filter
+  calcform::SelectRows(List(kIncidentTypes), {1, 2});  // codes 0 and 1
+  calcform::SelectRows(List(kIncidentCauses), {});     // nothing chosen: matches nothing
+  calcform::SelectRows(List(kDepartments), {1, 3});
+  calcform::SelectRows(List(kOccupationalGroups), {0, 4});  // row 0 first: no filter
   EXPECT_EQ(Filled(analysis::BuildRetrievalQuery(kind, 1)),
             kHead + dates +
                 " and (incidenttypefield='-2' or incidenttypefield = '0' or incidenttypefield = "
@@ -106,9 +107,9 @@ TEST_F(Retrieval, TheStatementFollowsTheDatesAndCriteriaLists) {
 
 TEST_F(Retrieval, ConcurrentAndPotentialStatementsReadColumnOneExceptTheDepartment) {
   Use(shared::RecordKindConcurrentGroups);
-  calcform::SelectRows(List(5), {5});
-  calcform::SelectRows(List(6, 2), {2});
-  calcform::SelectRows(List(5, 2), {1});  // hidden in the tool; never read
+  calcform::SelectRows(List(kInjuryNatures), {5});
+  calcform::SelectRows(List(kDepartments, 2), {2});
+  calcform::SelectRows(List(kInjuryNatures, 2), {1});  // hidden in the tool; never read
   std::string common = Dates("2009-01-01", "2009-12-31") +
                        " and (injurynaturefield='-2' or injurynaturefield = '99')";
   EXPECT_EQ(Filled(analysis::BuildRetrievalQuery(kind, 1)), kHead + common);
@@ -117,8 +118,8 @@ TEST_F(Retrieval, ConcurrentAndPotentialStatementsReadColumnOneExceptTheDepartme
       kHead + common + " and (departmentfield='fdgdfggretredf' or departmentfield = 'Plant')");
 
   Use(shared::RecordKindPotentialIntervention);
-  calcform::SelectRows(List(27), {3});
-  calcform::SelectRows(List(14), {1});  // not a list of this tool
+  calcform::SelectRows(List(potential::kWorkerCategories), {3});
+  calcform::SelectRows(List(comparison::kWorkerCategories), {1});  // not a list of this tool
   EXPECT_EQ(Filled(analysis::BuildRetrievalQuery(kind, 1)),
             "select * from incidents where totalcostfield <> 'ofgofdgfdgo'" +
                 Dates("2009-01-01", "2009-12-31") +
@@ -151,34 +152,34 @@ TEST_F(Retrieval, BeforeAndAfterSumsIncidentsOfEachPeriod) {
   for (const StoredIncident& incident : {a, b, e, c, d, undated})
     calcform::InsertIncident(incident);
   Retrieve();
-  EXPECT_EQ(Get(6, 8, 1, 1), "* Incidents successfully retrieved (see below) *");
-  EXPECT_EQ(ui::ui_gadget_hidden(CellOf(kind, 6, 8, 1, 1)), 0);
-  EXPECT_EQ(Get(6, 11, 1, 2), "3");
-  EXPECT_EQ(Get(6, 12, 1, 2), "1,234.75");
-  EXPECT_EQ(Get(6, 13, 1, 2), "411.58");  // by the recalculation
-  EXPECT_EQ(Get(6, 11, 2, 2), "2");
-  EXPECT_EQ(Get(6, 12, 2, 2), "600.00");
-  EXPECT_EQ(Get(2, 8, 2, 1), "4410 ");
-  EXPECT_EQ(Get(2, 8, 1, 1), "$5,500.00 ");
-  EXPECT_EQ(Get(2, 8, 1, 2), "$0.00 ");
-  EXPECT_EQ(Get(2, 9, 2, 1), "7 ");
-  EXPECT_EQ(Get(2, 9, 1, 1), "$40.00 ");
-  EXPECT_EQ(Get(2, 9, 1, 2), "$500.00 ");
-  EXPECT_EQ(Get(2, 10, 2, 1), "");
-  EXPECT_EQ(Get(2, 18, 1, 1), "1 ");
-  EXPECT_EQ(Get(2, 18, 1, 2), "1 ");
-  EXPECT_EQ(Get(2, 18, 2, 1), "1 ");
-  EXPECT_EQ(Get(2, 18, 2, 2), "0 ");
-  EXPECT_EQ(Get(2, 21, 1, 2), "690.00");
-  EXPECT_EQ(Get(2, 21, 2, 1), "0.00");
-  EXPECT_EQ(Get(2, 21, 2, 2), "-690.00");  // by the recalculation
-  EXPECT_EQ(Get(1, 5, 1, 2), "1");
-  EXPECT_EQ(Get(1, 4, 1, 2), "1");
-  EXPECT_EQ(Get(1, 21, 1, 2), "1");
-  EXPECT_EQ(Get(1, 23, 2, 2), "1");
-  EXPECT_EQ(Get(1, 5, 2, 2), "0");
-  EXPECT_EQ(Get(1, 6, 1, 2), "44.00");
-  EXPECT_EQ(Get(1, 7, 1, 2), "10.50");
+  EXPECT_EQ(Get(kRetrievalStatus), "* Incidents successfully retrieved (see below) *");
+  EXPECT_EQ(ui::ui_gadget_hidden(CellOf(kind, kRetrievalStatus)), 0);
+  EXPECT_EQ(Get(comparison::kIncidentCount[kFirstColumn]), "3");
+  EXPECT_EQ(Get(comparison::kIncidentCost[kFirstColumn]), "1,234.75");
+  EXPECT_EQ(Get(comparison::kAverageIncidentCost[kFirstColumn]), "411.58");  // by the recalculation
+  EXPECT_EQ(Get(comparison::kIncidentCount[kSecondColumn]), "2");
+  EXPECT_EQ(Get(comparison::kIncidentCost[kSecondColumn]), "600.00");
+  EXPECT_EQ(Get(comparison::RateGroup(0).rateGroup), "4410 ");
+  EXPECT_EQ(Get(comparison::RateGroup(0).firstClaimsCost), "$5,500.00 ");
+  EXPECT_EQ(Get(comparison::RateGroup(0).secondClaimsCost), "$0.00 ");
+  EXPECT_EQ(Get(comparison::RateGroup(1).rateGroup), "7 ");
+  EXPECT_EQ(Get(comparison::RateGroup(1).firstClaimsCost), "$40.00 ");
+  EXPECT_EQ(Get(comparison::RateGroup(1).secondClaimsCost), "$500.00 ");
+  EXPECT_EQ(Get(comparison::RateGroup(2).rateGroup), "");
+  EXPECT_EQ(Get(comparison::kClaimsOver500[kFirstColumn]), "1 ");
+  EXPECT_EQ(Get(comparison::kClaimsOver5000[kFirstColumn]), "1 ");
+  EXPECT_EQ(Get(comparison::kClaimsOver500[kSecondColumn]), "1 ");
+  EXPECT_EQ(Get(comparison::kClaimsOver5000[kSecondColumn]), "0 ");
+  EXPECT_EQ(Get(comparison::kShortTermCostFirst), "690.00");
+  EXPECT_EQ(Get(comparison::kShortTermCostSecond), "0.00");
+  EXPECT_EQ(Get(comparison::kShortTermChange), "-690.00");  // by the recalculation
+  EXPECT_EQ(Get(kLostTimeCount[kFirstColumn]), "1");
+  EXPECT_EQ(Get(kNoLostTimeCount[kFirstColumn]), "1");
+  EXPECT_EQ(Get(kSicknessAbsenceCount[kFirstColumn]), "1");
+  EXPECT_EQ(Get(kOtherIncidentCount[kSecondColumn]), "1");
+  EXPECT_EQ(Get(kLostTimeCount[kSecondColumn]), "0");
+  EXPECT_EQ(Get(comparison::kIncidentAbsenceTime[kFirstColumn]), "44.00");
+  EXPECT_EQ(Get(comparison::kIncidentModifiedTime[kFirstColumn]), "10.50");
 
   // A second retrieval, through "Update", replaces every figure of both periods instead of adding
   // to it; rate group 7's after-period cost is found in a row that the before period named.
@@ -191,13 +192,13 @@ TEST_F(Retrieval, BeforeAndAfterSumsIncidentsOfEachPeriod) {
             if (page != 6 || row != 8)
               shown[std::to_string(page) + "," + std::to_string(row) + "," +
                     std::to_string(column) + "," + std::to_string(part)] =
-                  Get(page, row, column, part);
+                  Get(CellName{page, row, column, part});
     return shown;
   };
   std::map<std::string, std::string> first = figures();
   Retrieve(analysis::kRetrieveUpdate);
-  EXPECT_EQ(Get(6, 8, 1, 1), "* INCIDENT DATA UPDATED *");
-  EXPECT_EQ(Get(2, 9, 1, 2), "$500.00 ");
+  EXPECT_EQ(Get(kRetrievalStatus), "* INCIDENT DATA UPDATED *");
+  EXPECT_EQ(Get(comparison::RateGroup(1).secondClaimsCost), "$500.00 ");
   for (const auto& [cell, text] : figures()) EXPECT_EQ(text, first[cell]) << cell;
 }
 
@@ -205,20 +206,20 @@ TEST_F(Retrieval, NothingFoundResetsEveryFigure) {
   Use(shared::RecordKindBeforeAfter);
   // No incident saved yet: the table has none of the columns and the statement is refused.
   Retrieve();
-  EXPECT_EQ(Get(6, 8, 1, 1), "- No incidents found matching criteria -");
+  EXPECT_EQ(Get(kRetrievalStatus), "- No incidents found matching criteria -");
   calcform::InsertIncident(Incident("2009-05-05", "10", "0"));
   Retrieve();
-  EXPECT_EQ(Get(6, 11, 1, 2), "1");
-  calcform::SelectRows(List(9), {});
-  calcform::SelectRows(List(9, 2), {});
+  EXPECT_EQ(Get(comparison::kIncidentCount[kFirstColumn]), "1");
+  calcform::SelectRows(List(kBodyParts), {});
+  calcform::SelectRows(List(kBodyParts, 2), {});
   Retrieve();
-  EXPECT_EQ(Get(6, 8, 1, 1), "- No incidents found matching criteria -");
-  EXPECT_EQ(Get(6, 11, 1, 2), "0");
-  EXPECT_EQ(Get(6, 12, 1, 2), "0.00");
-  EXPECT_EQ(Get(6, 13, 1, 2), "0.00");
-  EXPECT_EQ(Get(2, 18, 1, 1), "0 ");
-  EXPECT_EQ(Get(1, 5, 1, 2), "0");
-  EXPECT_EQ(Get(2, 21, 1, 2), "0.00");
+  EXPECT_EQ(Get(kRetrievalStatus), "- No incidents found matching criteria -");
+  EXPECT_EQ(Get(comparison::kIncidentCount[kFirstColumn]), "0");
+  EXPECT_EQ(Get(comparison::kIncidentCost[kFirstColumn]), "0.00");
+  EXPECT_EQ(Get(comparison::kAverageIncidentCost[kFirstColumn]), "0.00");
+  EXPECT_EQ(Get(comparison::kClaimsOver500[kFirstColumn]), "0 ");
+  EXPECT_EQ(Get(kLostTimeCount[kFirstColumn]), "0");
+  EXPECT_EQ(Get(comparison::kShortTermCostFirst), "0.00");
 }
 
 // The dates are indexed as the plain text they are stored as, and a range of that text selects
@@ -285,8 +286,8 @@ TEST_F(Retrieval, ARangeOfDatesSelectsTheSameIncidentsWhateverTheStoredForm) {
         "date('" +
         std::string(from) + "') and date(datefield) <= date('" + to + "')");
     for (int at = static_cast<int>(total.size()) - 3; at > 0; at -= 3) total.insert(at, ",");
-    EXPECT_EQ(Get(6, 11, 1, 2), count);
-    EXPECT_EQ(Get(6, 12, 1, 2), total + ".00");
+    EXPECT_EQ(Get(comparison::kIncidentCount[kFirstColumn]), count);
+    EXPECT_EQ(Get(comparison::kIncidentCost[kFirstColumn]), total + ".00");
   }
 }
 
@@ -299,12 +300,12 @@ TEST_F(Retrieval, ASeventhRateGroupFindsNoRowButStillCounts) {
     calcform::InsertIncident(incident);
   }
   Retrieve();
-  EXPECT_EQ(Get(2, 8, 2, 1), "101 ");
-  EXPECT_EQ(Get(2, 13, 2, 1), "106 ");
-  EXPECT_EQ(Get(2, 13, 1, 2), "$600.00 ");
-  EXPECT_EQ(Get(2, 13, 1, 1), "$0.00 ");
-  EXPECT_EQ(Get(2, 18, 2, 1), "7 ");
-  EXPECT_EQ(Get(6, 12, 2, 2), "70.00");
+  EXPECT_EQ(Get(comparison::RateGroup(0).rateGroup), "101 ");
+  EXPECT_EQ(Get(comparison::RateGroup(5).rateGroup), "106 ");
+  EXPECT_EQ(Get(comparison::RateGroup(5).secondClaimsCost), "$600.00 ");
+  EXPECT_EQ(Get(comparison::RateGroup(5).firstClaimsCost), "$0.00 ");
+  EXPECT_EQ(Get(comparison::kClaimsOver500[kSecondColumn]), "7 ");
+  EXPECT_EQ(Get(comparison::kIncidentCost[kSecondColumn]), "70.00");
 }
 
 // Each incident's hours and claim are added to the figure as its cell would show it, rounded to
@@ -321,19 +322,20 @@ TEST_F(Retrieval, SumsRoundToCentsAtEveryIncidentAsTheirCellsDo) {
     calcform::InsertIncident(incident);
   }
   Retrieve();
-  EXPECT_EQ(Get(2, 8, 1, 1), "$0.00 ");
-  EXPECT_EQ(Get(1, 6, 1, 2), "0.39");
-  EXPECT_EQ(Get(1, 7, 1, 2), "3.00");
+  EXPECT_EQ(Get(comparison::RateGroup(0).firstClaimsCost), "$0.00 ");
+  EXPECT_EQ(Get(comparison::kIncidentAbsenceTime[kFirstColumn]), "0.39");
+  EXPECT_EQ(Get(comparison::kIncidentModifiedTime[kFirstColumn]), "3.00");
 }
 
 // The index on the dates reads incidents in date order; the rate-group rows still go to the
 // groups in record number order, as a scan of the table finds them.
 TEST_F(Retrieval, RateGroupsTakeTheirRowsInRecordOrderWhateverTheDates) {
   struct Tool {
-    int kind, nameColumn, namePart;
+    int kind;
+    RateGroupCells (*rows)(int index);
   };
-  for (Tool tool : {Tool{shared::RecordKindBeforeAfter, 2, 1},
-                    Tool{shared::RecordKindPotentialIntervention, 1, 2}}) {
+  for (Tool tool : {Tool{shared::RecordKindBeforeAfter, comparison::RateGroup},
+                    Tool{shared::RecordKindPotentialIntervention, potential::RateGroup}}) {
     SCOPED_TRACE(tool.kind);
     ASSERT_TRUE(forms::Execute("delete from Incidents"));
     Use(tool.kind);
@@ -347,9 +349,9 @@ TEST_F(Retrieval, RateGroupsTakeTheirRowsInRecordOrderWhateverTheDates) {
     records::AddIncidentIndexes();  // as a start-up on this file makes it
     ASSERT_EQ(forms::Value("select count(*) from sqlite_master where name = 'IncidentDates'"), "1");
     Retrieve();
-    EXPECT_EQ(Get(2, 8, tool.nameColumn, tool.namePart), "group of 2010-12-30 ");
-    EXPECT_EQ(Get(2, 9, tool.nameColumn, tool.namePart), "group of 2010-06-15 ");
-    EXPECT_EQ(Get(2, 10, tool.nameColumn, tool.namePart), "group of 2009-01-02 ");
+    EXPECT_EQ(Get(tool.rows(0).rateGroup), "group of 2010-12-30 ");
+    EXPECT_EQ(Get(tool.rows(1).rateGroup), "group of 2010-06-15 ");
+    EXPECT_EQ(Get(tool.rows(2).rateGroup), "group of 2009-01-02 ");
   }
 }
 
@@ -369,16 +371,16 @@ TEST_F(Retrieval, ConcurrentDepartmentsWithQuotesOtherScriptsAndANulByte) {
   ASSERT_TRUE(
       forms::Execute("update Incidents set departmentfield = cast(x'4e69676874005368696674' "
                      "as text) where departmentfield = 'to be given a NUL'"));
-  ui::ui_add_item(List(6, 1), -1, std::string("Night\0Shift", 11));
-  calcform::SelectRows(List(6, 1), {1, 5});
-  calcform::SelectRows(List(6, 2), {3});
+  ui::ui_add_item(List(kDepartments, 1), -1, std::string("Night\0Shift", 11));
+  calcform::SelectRows(List(kDepartments, 1), {1, 5});
+  calcform::SelectRows(List(kDepartments, 2), {3});
   Retrieve();
-  EXPECT_EQ(Get(6, 11, 1, 2), "2");
-  EXPECT_EQ(Get(6, 12, 1, 2), "107.00");
-  EXPECT_EQ(Get(6, 11, 2, 2), "2");
-  EXPECT_EQ(Get(6, 12, 2, 2), "290.00");
-  EXPECT_EQ(Get(1, 21, 2, 2), "1");
-  EXPECT_EQ(Get(1, 22, 2, 2), "1");
+  EXPECT_EQ(Get(comparison::kIncidentCount[kFirstColumn]), "2");
+  EXPECT_EQ(Get(comparison::kIncidentCost[kFirstColumn]), "107.00");
+  EXPECT_EQ(Get(comparison::kIncidentCount[kSecondColumn]), "2");
+  EXPECT_EQ(Get(comparison::kIncidentCost[kSecondColumn]), "290.00");
+  EXPECT_EQ(Get(kSicknessAbsenceCount[kSecondColumn]), "1");
+  EXPECT_EQ(Get(kNearMissCount[kSecondColumn]), "1");
 }
 
 TEST_F(Retrieval, PotentialInterventionExistingSituation) {
@@ -413,39 +415,40 @@ TEST_F(Retrieval, PotentialInterventionExistingSituation) {
   for (const Type& type : others)
     for (const char* cost : type.costs)
       calcform::InsertIncident(Incident("2009-02-01", cost, type.code));
-  calcform::SetCell(kind, 2, 21, 2, 1, "9");
-  calcform::SetCell(kind, 2, 21, 2, 2, "9");
+  calcform::SetCell(kind, potential::kClaimsOver500[kSecondColumn], "9");
+  calcform::SetCell(kind, potential::kClaimsOver5000[kSecondColumn], "9");
   Retrieve();
-  EXPECT_EQ(Get(6, 8, 1, 1), "* Incidents successfully retrieved *");
+  EXPECT_EQ(Get(kRetrievalStatus), "* Incidents successfully retrieved *");
   struct TypeRows {
-    int summaryRow, countRow;
+    const char* name;
+    potential::IncidentEstimate cells;
     const char *count, *average;
   };
   const TypeRows types[] = {
-      {5, 11, "3", "333.33"},  // lost-time
-      {4, 13, "1", "50.00"},   // no-lost-time
-      {21, 15, "4", "25.00"},  // general sickness absences
-      {22, 17, "2", "7.50"},   // near misses
-      {23, 19, "5", "3.00"},   // other incidents
+      {"lost-time", potential::kLostTime, "3", "333.33"},
+      {"no-lost-time", potential::kNoLostTime, "1", "50.00"},
+      {"general sickness absences", potential::kSicknessAbsences, "4", "25.00"},
+      {"near misses", potential::kNearMisses, "2", "7.50"},
+      {"other incidents", potential::kOtherIncidents, "5", "3.00"},
   };
   for (const TypeRows& type : types) {
-    EXPECT_EQ(Get(1, type.summaryRow, 1, 2), type.count) << type.summaryRow;
-    EXPECT_EQ(Get(6, type.countRow, 1, 2), type.count) << type.countRow;
-    EXPECT_EQ(Get(6, type.countRow + 1, 1, 2), type.average) << type.countRow;
+    EXPECT_EQ(Get(type.cells.summaryCount[kFirstColumn]), type.count) << type.name;
+    EXPECT_EQ(Get(type.cells.existingCount), type.count) << type.name;
+    EXPECT_EQ(Get(type.cells.existingAverage), type.average) << type.name;
   }
-  EXPECT_EQ(Get(6, 21, 1, 2), "16");
-  EXPECT_EQ(Get(6, 22, 1, 2), "2,180.00");
-  EXPECT_EQ(Get(6, 23, 1, 2), "136.25");  // by the recalculation
-  EXPECT_EQ(Get(2, 8, 1, 2), "12 ");
-  EXPECT_EQ(Get(2, 8, 1, 1), "$1,250.50 ");
-  EXPECT_EQ(Get(2, 9, 1, 2), "7 ");
-  EXPECT_EQ(Get(2, 9, 1, 1), "$5,000.00 ");
-  EXPECT_EQ(Get(2, 21, 1, 1), "2 ");
-  EXPECT_EQ(Get(2, 21, 1, 2), "1 ");
-  EXPECT_EQ(Get(2, 21, 2, 1), "0 ");
-  EXPECT_EQ(Get(2, 21, 2, 2), "0 ");
-  EXPECT_EQ(Get(2, 23, 1, 2), "$115.00");
-  EXPECT_EQ(Get(2, 24, 1, 2), "$46.00");
+  EXPECT_EQ(Get(potential::kIncidentCount[kFirstColumn]), "16");
+  EXPECT_EQ(Get(potential::kIncidentCost[kFirstColumn]), "2,180.00");
+  EXPECT_EQ(Get(potential::kAverageIncidentCost[kFirstColumn]), "136.25");  // by the recalculation
+  EXPECT_EQ(Get(potential::RateGroup(0).rateGroup), "12 ");
+  EXPECT_EQ(Get(potential::RateGroup(0).firstClaimsCost), "$1,250.50 ");
+  EXPECT_EQ(Get(potential::RateGroup(1).rateGroup), "7 ");
+  EXPECT_EQ(Get(potential::RateGroup(1).firstClaimsCost), "$5,000.00 ");
+  EXPECT_EQ(Get(potential::kClaimsOver500[kFirstColumn]), "2 ");
+  EXPECT_EQ(Get(potential::kClaimsOver5000[kFirstColumn]), "1 ");
+  EXPECT_EQ(Get(potential::kClaimsOver500[kSecondColumn]), "0 ");
+  EXPECT_EQ(Get(potential::kClaimsOver5000[kSecondColumn]), "0 ");
+  EXPECT_EQ(Get(potential::kShortTermCost), "$115.00");
+  EXPECT_EQ(Get(potential::kLongTermCost), "$46.00");
 }
 
 TEST_F(Retrieval, UpdateUnlocksStepThreeAndMarksTheRecordChanged) {
@@ -475,15 +478,16 @@ TEST_F(Retrieval, UpdateUnlocksStepThreeAndMarksTheRecordChanged) {
   Retrieve(analysis::kRetrieveButton);
   EXPECT_EQ(shared::ModifiedFlags[kind], 0);
   Retrieve(analysis::kRetrieveUpdate);
-  EXPECT_EQ(Get(2, 21, 1, 2), "115.00");
-  EXPECT_EQ(Get(2, 21, 2, 1), "0.00");
-  EXPECT_EQ(Get(2, 22, 1, 2), "0.00");
-  EXPECT_EQ(Get(2, 22, 2, 1), "92.00");
-  EXPECT_EQ(Get(2, 21, 2, 2), "-115.00");
-  EXPECT_EQ(Get(2, 22, 2, 2), "92.00");
-  EXPECT_EQ(Get(6, 8, 1, 1), "* INCIDENT DATA UPDATED *");
-  EXPECT_EQ(ui::ui_gadget_hidden(CellOf(kind, 6, 8, 1, 1)), 0);
-  EXPECT_EQ(ui::ui_gadget_color(CellOf(kind, 6, 8, 1, 1), ui::kColourBack), shared::RowColourA);
+  EXPECT_EQ(Get(comparison::kShortTermCostFirst), "115.00");
+  EXPECT_EQ(Get(comparison::kShortTermCostSecond), "0.00");
+  EXPECT_EQ(Get(comparison::kLongTermCostFirst), "0.00");
+  EXPECT_EQ(Get(comparison::kLongTermCostSecond), "92.00");
+  EXPECT_EQ(Get(comparison::kShortTermChange), "-115.00");
+  EXPECT_EQ(Get(comparison::kLongTermChange), "92.00");
+  EXPECT_EQ(Get(kRetrievalStatus), "* INCIDENT DATA UPDATED *");
+  EXPECT_EQ(ui::ui_gadget_hidden(CellOf(kind, kRetrievalStatus)), 0);
+  EXPECT_EQ(ui::ui_gadget_color(CellOf(kind, kRetrievalStatus), ui::kColourBack),
+            shared::RowColourA);
   EXPECT_EQ(ui::ui_gadget_hidden(widgets[1]), 1);
   EXPECT_EQ(ui::ui_gadget_disabled(widgets[0]), 0);
   EXPECT_GT(ui::ui_gadget_attribute(widgets[4], ui::kAttrScrollY), 0);
@@ -514,29 +518,32 @@ TEST(RetrievalOnStepThree, TheRetrieveButtonSumsTheChosenDepartment) {
   driver::Click(shared::AnalysisOptionTiles[kind - 1]);
   driver::Click(app::HomeTiles[kind][app::TileNew]);
   driver::Click(shared::StepTabs.gadgets[6]);  // Step 3
-  auto& cells = shared::BeforeAfterGadgets;
-  for (int c = 1; c <= 2; ++c) {
-    ui::ui_set_date_picker_date(cells[6][2][c][2], 2009, 1, 1);
-    ui::ui_set_date_picker_date(cells[6][3][c][2], 2009, 12, 31);
+  auto cell = [](CellName name) { return analysis::At(shared::BeforeAfterGadgets, name); };
+  using comparison::kIncidentCount, comparison::kIncidentCost, comparison::kAverageIncidentCost;
+  for (int c = kFirstColumn; c <= kSecondColumn; ++c) {
+    ui::ui_set_date_picker_date(cell(kRetrievalStart[c]), 2009, 1, 1);
+    ui::ui_set_date_picker_date(cell(kRetrievalEnd[c]), 2009, 12, 31);
   }
-  int departments = cells[6][6][2][2];
+  int departments = cell(kDepartments[kSecondColumn]);
   ASSERT_EQ(ui::ui_item_count(departments), 3);
   int row = ui::ui_item_text(departments, 1) == b.department ? 1 : 2;
   driver::ClickListRow(departments, row);
   ASSERT_EQ(ui::ui_gadget_state(departments), row);
-  driver::Click(cells[6][8][1][2]);
-  EXPECT_EQ(driver::Text(cells[6][8][1][1]), "* Incidents successfully retrieved (see below) *");
-  EXPECT_TRUE(driver::Visible(cells[6][8][1][1]));
-  EXPECT_EQ(driver::Text(cells[6][11][1][2]), "2");
-  EXPECT_EQ(driver::Text(cells[6][12][1][2]), "1,300.00");
-  EXPECT_EQ(driver::Text(cells[6][13][1][2]), "650.00");
-  EXPECT_EQ(driver::Text(cells[6][11][2][2]), "1");
-  EXPECT_EQ(driver::Text(cells[6][12][2][2]), "99.60");
+  driver::Click(cell(kRetrieveButton));
+  EXPECT_EQ(driver::Text(cell(kRetrievalStatus)),
+            "* Incidents successfully retrieved (see below) *");
+  EXPECT_TRUE(driver::Visible(cell(kRetrievalStatus)));
+  EXPECT_EQ(driver::Text(cell(kIncidentCount[kFirstColumn])), "2");
+  EXPECT_EQ(driver::Text(cell(kIncidentCost[kFirstColumn])), "1,300.00");
+  EXPECT_EQ(driver::Text(cell(kAverageIncidentCost[kFirstColumn])), "650.00");
+  EXPECT_EQ(driver::Text(cell(kIncidentCount[kSecondColumn])), "1");
+  EXPECT_EQ(driver::Text(cell(kIncidentCost[kSecondColumn])), "99.60");
 
-  for (int c = 1; c <= 2; ++c) ui::ui_set_date_picker_date(cells[6][2][c][2], 2009, 7, 1);
-  driver::Click(cells[6][8][1][2]);
-  EXPECT_EQ(driver::Text(cells[6][8][1][1]), "- No incidents found matching criteria -");
-  EXPECT_EQ(driver::Text(cells[6][12][1][2]), "0.00");
+  for (int c = kFirstColumn; c <= kSecondColumn; ++c)
+    ui::ui_set_date_picker_date(cell(kRetrievalStart[c]), 2009, 7, 1);
+  driver::Click(cell(kRetrieveButton));
+  EXPECT_EQ(driver::Text(cell(kRetrievalStatus)), "- No incidents found matching criteria -");
+  EXPECT_EQ(driver::Text(cell(kIncidentCost[kFirstColumn])), "0.00");
 }
 
 }  // namespace

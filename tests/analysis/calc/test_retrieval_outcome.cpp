@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "analysis/analysis_cells.h"
 #include "app/tool_actions.h"
 #include "calc_form.h"
 #include "shared/globals.h"
@@ -44,8 +45,9 @@ TEST_P(RetrievalOutcome, TheOutcomeLineShowsWhatTheRetrievalFound) {
   driver::Click(shared::AnalysisOptionTiles[kind - 1]);
   driver::Click(app::HomeTiles[kind][app::TileNew]);
   driver::Click(shared::StepTabs.gadgets[6]);  // Step 3
-  auto& cells = shared::AnalysisGadgetsOf(kind)[6];
-  int outcome = cells[8][1][1];
+  using namespace analysis::cells;
+  auto cell = [kind](analysis::CellName name) { return analysis::GadgetOf(kind, name); };
+  int outcome = cell(kRetrievalStatus);
   struct Range {
     int fromMonth;
     const char* says;
@@ -53,11 +55,11 @@ TEST_P(RetrievalOutcome, TheOutcomeLineShowsWhatTheRetrievalFound) {
   for (Range range :
        {Range{1, GetParam().found}, Range{7, "- No incidents found matching criteria -"}}) {
     SCOPED_TRACE(range.says);
-    for (int c = 1; c <= 2; ++c) {
-      ui::ui_set_date_picker_date(cells[2][c][2], 2009, range.fromMonth, 1);
-      ui::ui_set_date_picker_date(cells[3][c][2], 2009, 12, 31);
+    for (int c = kFirstColumn; c <= kSecondColumn; ++c) {
+      ui::ui_set_date_picker_date(cell(kRetrievalStart[c]), 2009, range.fromMonth, 1);
+      ui::ui_set_date_picker_date(cell(kRetrievalEnd[c]), 2009, 12, 31);
     }
-    driver::Click(cells[8][1][2]);
+    driver::Click(cell(kRetrieveButton));
     EXPECT_EQ(driver::Text(outcome), range.says);
     EXPECT_TRUE(driver::Visible(outcome));
     EXPECT_GT(ui::ui_gadget_width(outcome), 0);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analysis_cells.h"
 #include "analysis/pages/analysis_tables.h"
 #include "app/tool_actions.h"
 #include "records/record_format.h"
@@ -24,6 +25,9 @@
 #include "ui/ui.h"
 
 namespace {
+
+using namespace analysis::cells;
+using analysis::CellName;
 
 using driver::Click;
 using driver::Text;
@@ -98,6 +102,7 @@ class AnalysisRecordsTest : public testing::TestWithParam<Tool> {
   int Cell(int page, int row, int column, int part) const {
     return records::CellGadget(Store(), records::Cell{page, row, column, part});
   }
+  int Cell(CellName cell) const { return records::CellGadget(Store(), cell); }
   int Bar(int button) const { return shared::StepBarButtons[kind][button]; }
   int List() const { return app::SavedRecordList[kind]; }
   int Notice() const {
@@ -158,7 +163,7 @@ class AnalysisRecordsTest : public testing::TestWithParam<Tool> {
     driver::Pump();
   }
   static void Choose(int combo, int index) { driver::ChooseComboItem(combo, index); }
-  void StepGroup(bool up) { driver::ClickUpDownArrow(Cell(7, 4, 1, 2), up); }
+  void StepGroup(bool up) { driver::ClickUpDownArrow(Cell(kGroupNumber), up); }
   // The first `count` fields of a step that a person can type numbers into.
   std::vector<int> TypableFields(int page, int count) const {
     std::vector<int> fields;
@@ -177,27 +182,27 @@ class AnalysisRecordsTest : public testing::TestWithParam<Tool> {
   // A person fills a new analysis across its steps; returns the fields typed on Steps 4 to 6.
   std::vector<int> FillTypedAnalysis() {
     NewRecord();
-    TypeInto(Cell(8, 2, 1, 2), kName);
-    TypeInto(Cell(8, 3, 1, 2), kSummary);
+    TypeInto(Cell(kInterventionName), kName);
+    TypeInto(Cell(kInterventionSummary), kSummary);
     GoToStep(2);
-    PickDate(Cell(7, 2, 1, 2), 2031, 5, 7);
-    PickDate(Cell(7, 3, 1, 2), 2031, 12, 31);
-    TypeInto(Cell(7, 4, 2, 2), "fitters \u2019A\u2019");
-    TypeInto(Cell(7, 5, 1, 2), "1500");
+    PickDate(Cell(kPeriodStart[kFirstColumn]), 2031, 5, 7);
+    PickDate(Cell(kPeriodEnd[kFirstColumn]), 2031, 12, 31);
+    TypeInto(Cell(kGroupName), "fitters \u2019A\u2019");
+    TypeInto(Cell(kWorkers[kFirstColumn]), "1500");
     StepGroup(true);
-    EXPECT_EQ(Text(Cell(7, 4, 1, 2)), "2");
-    TypeInto(Cell(7, 4, 2, 2), kDepartment);
-    TypeInto(Cell(7, 5, 1, 2), "2500");
+    EXPECT_EQ(Text(Cell(kGroupNumber)), "2");
+    TypeInto(Cell(kGroupName), kDepartment);
+    TypeInto(Cell(kWorkers[kFirstColumn]), "2500");
     StepGroup(false);  // back to group 1: group 2 is kept in the group table
     GoToStep(3);
-    int types = Cell(6, 4, 1, 2);
+    int types = Cell(kIncidentTypes[kFirstColumn]);
     driver::ClickListRow(types, 2);
     driver::ClickListRow(types, 4);
-    int departments = Cell(6, 6, 1, 2);
+    int departments = Cell(kDepartments[kFirstColumn]);
     for (int item = 0; item < ui::ui_item_count(departments); ++item)
       if (ui::ui_item_text(departments, item) == kDepartment)
         driver::ClickListRow(departments, item);
-    driver::ClickListRow(Cell(6, 7, 1, 2), 1);
+    driver::ClickListRow(Cell(kOccupationalGroups[kFirstColumn]), 1);
     std::vector<int> typed;
     for (int step : {4, 5, 6}) {
       GoToStep(step);
@@ -207,7 +212,7 @@ class AnalysisRecordsTest : public testing::TestWithParam<Tool> {
       }
     }
     GoToStep(7);
-    Choose(Cell(2, 3, 1, 2), 1);  // MRP
+    Choose(Cell(kExperienceRatingProgram), 1);  // MRP
     GoToStep(1);
     return typed;
   }
@@ -220,11 +225,11 @@ INSTANTIATE_TEST_SUITE_P(Tools, AnalysisRecordsTest, testing::ValuesIn(kTools),
 
 TEST_P(AnalysisRecordsTest, WorkedExampleSavedAsANewRowListedAndOpenedAgain) {
   OpenExample();
-  ASSERT_EQ(Text(Cell(8, 1, 1, 2)), "EXAMPLE ANALYSIS");
+  ASSERT_EQ(Text(Cell(kAnalysisNumber)), "EXAMPLE ANALYSIS");
   Click(Bar(shared::StepButtonSaveCurrent));
   EXPECT_EQ(Text(Notice()), "New Analysis Saved");
-  EXPECT_EQ(Text(Cell(0, 0, 0, 0)), "1");
-  EXPECT_EQ(Text(Cell(8, 1, 1, 2)), "1");
+  EXPECT_EQ(Text(Cell(kRecordHolder)), "1");
+  EXPECT_EQ(Text(Cell(kAnalysisNumber)), "1");
   EXPECT_EQ(shared::ModifiedFlags[kind], 0);
   EXPECT_NE(Text(shared::PageTitleLabel).rfind("Example", 0), 0u) << Text(shared::PageTitleLabel);
   Snapshot saved = Take();
@@ -236,7 +241,7 @@ TEST_P(AnalysisRecordsTest, WorkedExampleSavedAsANewRowListedAndOpenedAgain) {
   EXPECT_EQ(row["field2"], "<null>");
   EXPECT_EQ(row["field1"].size(), 30u);
   EXPECT_EQ(row["interventionnamefield"], "Lift Study at Car Plant");
-  EXPECT_EQ(row["interventiondescriptionfield"], Text(Cell(8, 3, 1, 2)));
+  EXPECT_EQ(row["interventiondescriptionfield"], Text(Cell(kInterventionSummary)));
   EXPECT_EQ(row["field_7x4x2x2"], "assemblers");
   for (const auto& [name, value] : saved) {
     if (name == "field_8x1x1x2") continue;
@@ -256,7 +261,7 @@ TEST_P(AnalysisRecordsTest, WorkedExampleSavedAsANewRowListedAndOpenedAgain) {
   ASSERT_EQ(ui::ui_item_count(List()), 1);
   EXPECT_EQ(ui::ui_item_text(List(), 0, 0), "1");
   EXPECT_EQ(ui::ui_item_text(List(), 0, 1), "Lift Study at Car Plant");
-  std::string description = Text(Cell(8, 3, 1, 2));
+  std::string description = Text(Cell(kInterventionSummary));
   // The long description is cut to the column's share of characters and says that it goes on.
   EXPECT_EQ(
       ui::ui_item_text(List(), 0, 2),
@@ -265,18 +270,18 @@ TEST_P(AnalysisRecordsTest, WorkedExampleSavedAsANewRowListedAndOpenedAgain) {
 
   // "SAVE AS NEW" on the stored record makes a copy under number 2, the last row of the list.
   Click(Bar(shared::StepButtonSaveAsNew));
-  EXPECT_EQ(Text(Cell(8, 1, 1, 2)), "2");
+  EXPECT_EQ(Text(Cell(kAnalysisNumber)), "2");
   ASSERT_EQ(ui::ui_item_count(List()), 2);
   EXPECT_EQ(ui::ui_item_text(List(), 1, 0), "2");
 
   // A new record, then the first row opened from the list.
   NewRecord();
-  EXPECT_EQ(Text(Cell(8, 1, 1, 2)), "NEW ANALYSIS");
-  EXPECT_EQ(Text(Cell(8, 2, 1, 2)), "");
+  EXPECT_EQ(Text(Cell(kAnalysisNumber)), "NEW ANALYSIS");
+  EXPECT_EQ(Text(Cell(kInterventionName)), "");
   OpenFromList(0);
   ExpectSame(saved, Take());
-  EXPECT_EQ(Text(Cell(0, 0, 0, 0)), "1");
-  EXPECT_EQ(Text(Cell(8, 1, 2, 1)), "* Successfully loaded *");
+  EXPECT_EQ(Text(Cell(kRecordHolder)), "1");
+  EXPECT_EQ(Text(Cell(kLoadedCaption)), "* Successfully loaded *");
   EXPECT_EQ(shared::ModifiedFlags[kind], 0);
   GoToStep(3);
   EXPECT_TRUE(Visible(Retrieval()[1]));
@@ -289,7 +294,7 @@ TEST_P(AnalysisRecordsTest, TypedAnalysisComesBackFromTheListAndByItsNumber) {
   EXPECT_EQ(shared::ModifiedFlags[kind], 1);
   Click(Bar(shared::StepButtonSaveCurrent));
   EXPECT_EQ(Text(Notice()), "New Analysis Saved");
-  ASSERT_EQ(Text(Cell(8, 1, 1, 2)), "1");
+  ASSERT_EQ(Text(Cell(kAnalysisNumber)), "1");
   Snapshot saved = Take();
   std::vector<std::string> typedTexts;
   for (int field : typed) typedTexts.push_back(Text(field));
@@ -304,11 +309,12 @@ TEST_P(AnalysisRecordsTest, TypedAnalysisComesBackFromTheListAndByItsNumber) {
   EXPECT_EQ(row["field_6x2x1x2"], "2031/5/7");
   EXPECT_EQ(row["field_2x3x1x2"], "1");  // MRP by its code
   const std::string esc(1, '\x1b');
-  int types = Cell(6, 4, 1, 2);
+  int types = Cell(kIncidentTypes[kFirstColumn]);
   EXPECT_EQ(row["field_6x4x1x2"], std::to_string(ui::ui_item_user_value(types, 2)) + esc +
                                       std::to_string(ui::ui_item_user_value(types, 4)) + esc);
   EXPECT_EQ(row["field_6x6x1x2"], records::ToStoredText(kDepartment) + esc);
-  EXPECT_EQ(row["field_6x7x1x2"], ui::ui_item_text(Cell(6, 7, 1, 2), 1) + esc);
+  EXPECT_EQ(row["field_6x7x1x2"],
+            ui::ui_item_text(Cell(kOccupationalGroups[kFirstColumn]), 1) + esc);
   std::string groups = row["labourgroupfield"];
   EXPECT_NE(groups.find(records::ToStoredText("fitters \u2019A\u2019") + esc), std::string::npos);
   EXPECT_NE(groups.find(records::ToStoredText(kDepartment) + esc + "2500" + esc),
@@ -322,54 +328,55 @@ TEST_P(AnalysisRecordsTest, TypedAnalysisComesBackFromTheListAndByItsNumber) {
   NewRecord();
   EXPECT_EQ(shared::ModifiedFlags[kind], 0);
   EXPECT_TRUE(ui::ui_shown_messages().empty());
-  EXPECT_EQ(Text(Cell(8, 2, 1, 2)), "");
-  EXPECT_EQ(Text(Cell(7, 4, 2, 2)), "");
+  EXPECT_EQ(Text(Cell(kInterventionName)), "");
+  EXPECT_EQ(Text(Cell(kGroupName)), "");
   for (int field : typed) EXPECT_EQ(Text(field), "0");
   OpenFromList(0);
   ExpectSame(saved, Take());
   for (size_t i = 0; i < typed.size(); ++i) EXPECT_EQ(Text(typed[i]), typedTexts[i]);
-  EXPECT_EQ(Text(Cell(8, 2, 1, 2)), kName);
-  EXPECT_EQ(Text(Cell(8, 3, 1, 2)), kSummary);
-  EXPECT_EQ(ui::ui_gadget_state(Cell(2, 3, 1, 2)), 1);
+  EXPECT_EQ(Text(Cell(kInterventionName)), kName);
+  EXPECT_EQ(Text(Cell(kInterventionSummary)), kSummary);
+  EXPECT_EQ(ui::ui_gadget_state(Cell(kExperienceRatingProgram)), 1);
   EXPECT_EQ(ui::ui_item_state(types, 0), 0);
   EXPECT_EQ(ui::ui_item_state(types, 2), 1);
   EXPECT_EQ(ui::ui_item_state(types, 4), 1);
   int year = 0, month = 0, day = 0;
-  ui::ui_date_picker_date(Cell(7, 2, 1, 2), &year, &month, &day);
+  ui::ui_date_picker_date(Cell(kPeriodStart[kFirstColumn]), &year, &month, &day);
   EXPECT_EQ(year * 10000 + month * 100 + day, 20310507);
   if (kind != shared::RecordKindBeforeAfter) {
-    EXPECT_EQ(Text(Cell(7, 2, 1, 2)).rfind("Wednesday, May ", 0), 0u) << Text(Cell(7, 2, 1, 2));
+    EXPECT_EQ(Text(Cell(kPeriodStart[kFirstColumn])).rfind("Wednesday, May ", 0), 0u)
+        << Text(Cell(kPeriodStart[kFirstColumn]));
   }
-  EXPECT_EQ(Text(Cell(7, 4, 1, 2)), "1");
-  EXPECT_EQ(ui::ui_gadget_user_value(Cell(7, 4, 1, 2)), 1);
-  EXPECT_EQ(Text(Cell(7, 4, 2, 2)), "fitters \u2019A\u2019");
+  EXPECT_EQ(Text(Cell(kGroupNumber)), "1");
+  EXPECT_EQ(ui::ui_gadget_user_value(Cell(kGroupNumber)), 1);
+  EXPECT_EQ(Text(Cell(kGroupName)), "fitters \u2019A\u2019");
   GoToStep(7);
   EXPECT_FALSE(Visible(analysis::ExperienceRatingPanels[kind][0]));
   EXPECT_TRUE(Visible(analysis::ExperienceRatingPanels[kind][1]));
   // The second group is still there to be shown.
   GoToStep(2);
   StepGroup(true);
-  EXPECT_EQ(Text(Cell(7, 4, 2, 2)), kDepartment);
-  EXPECT_EQ(Text(Cell(7, 5, 1, 2)), "2500");
+  EXPECT_EQ(Text(Cell(kGroupName)), kDepartment);
+  EXPECT_EQ(Text(Cell(kWorkers[kFirstColumn])), "2500");
   StepGroup(false);
 
   // By its number: a new record, then "1" typed into the number field. Switching the group shown
   // counts as a change, so the new record asks first.
   ui::ui_script_message_answers({ui::kAnswerNo});
   NewRecord();
-  ASSERT_EQ(Text(Cell(8, 2, 1, 2)), "");
-  TypeInto(Cell(8, 1, 1, 2), "1");
+  ASSERT_EQ(Text(Cell(kInterventionName)), "");
+  TypeInto(Cell(kAnalysisNumber), "1");
   ExpectSame(saved, Take());
-  EXPECT_EQ(Text(Cell(0, 0, 0, 0)), "1");
-  EXPECT_TRUE(Visible(Cell(8, 1, 2, 1)));  // "* Successfully loaded *"
+  EXPECT_EQ(Text(Cell(kRecordHolder)), "1");
+  EXPECT_TRUE(Visible(Cell(kLoadedCaption)));  // "* Successfully loaded *"
   EXPECT_EQ(shared::ModifiedFlags[kind], 0);
   // A number that no row has shows "NOT FOUND" for a second and goes back.
-  TypeInto(Cell(8, 1, 1, 2), "7");
-  EXPECT_EQ(Text(Cell(8, 1, 1, 2)), "1");
-  EXPECT_EQ(Text(Cell(8, 2, 1, 2)), kName);
+  TypeInto(Cell(kAnalysisNumber), "7");
+  EXPECT_EQ(Text(Cell(kAnalysisNumber)), "1");
+  EXPECT_EQ(Text(Cell(kInterventionName)), kName);
 
   // Changed and saved in place: the same row, no new one.
-  TypeInto(Cell(8, 2, 1, 2), "Renamed \u2019trial\u2019");
+  TypeInto(Cell(kInterventionName), "Renamed \u2019trial\u2019");
   Click(Bar(shared::StepButtonSaveCurrent));
   EXPECT_EQ(Text(Notice()), "Analysis Saved");
   EXPECT_EQ(forms::Value(std::string("select count(*) from ") + tool.table), "1");
@@ -383,18 +390,18 @@ TEST_P(AnalysisRecordsTest, TypedAnalysisComesBackFromTheListAndByItsNumber) {
 TEST_P(AnalysisRecordsTest, LoadMarkerShownAfterOpeningFromTheListUntilAFieldIsLeft) {
   OpenExample();
   Click(Bar(shared::StepButtonSaveCurrent));
-  ASSERT_EQ(Text(Cell(8, 1, 1, 2)), "1");
+  ASSERT_EQ(Text(Cell(kAnalysisNumber)), "1");
   NewRecord();
-  EXPECT_FALSE(Visible(Cell(8, 1, 2, 1)));
+  EXPECT_FALSE(Visible(Cell(kLoadedCaption)));
   OpenFromList(0);
-  ASSERT_EQ(Text(Cell(0, 0, 0, 0)), "1");
+  ASSERT_EQ(Text(Cell(kRecordHolder)), "1");
   EXPECT_EQ(shared::CurrentStep, 8);
-  EXPECT_TRUE(Visible(Cell(8, 1, 2, 1)));
+  EXPECT_TRUE(Visible(Cell(kLoadedCaption)));
   EXPECT_GE(ui::ui_focused_gadget(), 0);
   EXPECT_NE(ui::ui_focused_gadget(), shared::FocusSinkField);
   // A real edit and leaving the field recalculate, which hides the marker.
-  TypeInto(Cell(8, 2, 1, 2), "Renamed");
-  EXPECT_FALSE(Visible(Cell(8, 1, 2, 1)));
+  TypeInto(Cell(kInterventionName), "Renamed");
+  EXPECT_FALSE(Visible(Cell(kLoadedCaption)));
   EXPECT_EQ(shared::ModifiedFlags[kind], 1);
 }
 
@@ -406,11 +413,11 @@ TEST_P(AnalysisRecordsTest, DeletingAStoredAnalysisAndRefusingTheExample) {
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].title, "");
   EXPECT_EQ(shown[0].text, "Example analysis cannot be deleted.");
-  EXPECT_EQ(Text(Cell(8, 1, 1, 2)), "EXAMPLE ANALYSIS");
+  EXPECT_EQ(Text(Cell(kAnalysisNumber)), "EXAMPLE ANALYSIS");
 
   Click(Bar(shared::StepButtonSaveAsNew));
   Click(Bar(shared::StepButtonSaveAsNew));
-  ASSERT_EQ(Text(Cell(8, 1, 1, 2)), "2");
+  ASSERT_EQ(Text(Cell(kAnalysisNumber)), "2");
   ASSERT_EQ(ui::ui_item_count(List()), 2);
   // No keeps it.
   ui::ui_clear_shown_messages();
@@ -422,15 +429,16 @@ TEST_P(AnalysisRecordsTest, DeletingAStoredAnalysisAndRefusingTheExample) {
             "Are you sure you want to permanently delete this analysis?");
   EXPECT_EQ(forms::Value(std::string("select count(*) from ") + tool.table), "2");
   // Yes deletes it, says so, starts a new record and lists what is left.
-  TypeInto(Cell(8, 2, 1, 2), "changed");  // unsaved changes of a deleted record are not asked
+  TypeInto(Cell(kInterventionName),
+           "changed");  // unsaved changes of a deleted record are not asked
   ui::ui_clear_shown_messages();
   ui::ui_script_message_answers({ui::kAnswerYes});
   Click(Bar(shared::StepButtonDelete));
   EXPECT_EQ(ui::ui_shown_messages().size(), 1u);
   EXPECT_EQ(Text(Notice()), "Analysis 2 deleted.");
   EXPECT_EQ(forms::Value(std::string("select group_concat(uid) from ") + tool.table), "1");
-  EXPECT_EQ(Text(Cell(8, 1, 1, 2)), "NEW ANALYSIS");
-  EXPECT_EQ(Text(Cell(8, 2, 1, 2)), "");
+  EXPECT_EQ(Text(Cell(kAnalysisNumber)), "NEW ANALYSIS");
+  EXPECT_EQ(Text(Cell(kInterventionName)), "");
   EXPECT_EQ(shared::ModifiedFlags[kind], 0);
   EXPECT_TRUE(Visible(app::HomeTiles[kind][app::TileNew]));
   ASSERT_EQ(ui::ui_item_count(List()), 1);
@@ -438,13 +446,13 @@ TEST_P(AnalysisRecordsTest, DeletingAStoredAnalysisAndRefusingTheExample) {
 
   // A record never stored is only discarded.
   NewRecord();
-  TypeInto(Cell(8, 2, 1, 2), "never stored");
+  TypeInto(Cell(kInterventionName), "never stored");
   ui::ui_clear_shown_messages();
   ui::ui_script_message_answers({ui::kAnswerYes});
   Click(Bar(shared::StepButtonDelete));
   EXPECT_EQ(ui::ui_shown_messages().size(), 1u);
   EXPECT_EQ(Text(Notice()), "New analysis deleted");
-  EXPECT_EQ(Text(Cell(8, 2, 1, 2)), "");
+  EXPECT_EQ(Text(Cell(kInterventionName)), "");
   EXPECT_EQ(forms::Value(std::string("select count(*) from ") + tool.table), "1");
 }
 
@@ -453,9 +461,9 @@ TEST_P(AnalysisRecordsTest, CloseBoxAsksAboutAChangedAnalysis) {
   Click(Bar(shared::StepButtonSaveCurrent));
   NewRecord();
   OpenFromList(0);
-  TypeInto(Cell(8, 2, 1, 2), kName);
+  TypeInto(Cell(kInterventionName), kName);
   GoToStep(7);
-  Choose(Cell(2, 3, 1, 2), 2);  // None
+  Choose(Cell(kExperienceRatingProgram), 2);  // None
   ASSERT_EQ(shared::ModifiedFlags[kind], 1);
   Snapshot changed = Take();
 
@@ -482,17 +490,17 @@ TEST_P(AnalysisRecordsTest, CloseBoxAsksAboutAChangedAnalysis) {
 
 TEST_P(AnalysisRecordsTest, NewRecordPromptYesSavesAndCancelKeepsTheChangedAnalysis) {
   NewRecord();
-  TypeInto(Cell(8, 2, 1, 2), kName);
+  TypeInto(Cell(kInterventionName), kName);
   ui::ui_script_message_answers({ui::kAnswerCancel});
   NewRecord();
   ASSERT_EQ(ui::ui_shown_messages().size(), 1u);
   EXPECT_EQ(ui::ui_shown_messages()[0].text,
             std::string(tool.promptName) + " NEW ANALYSIS" + kSentence);
-  EXPECT_EQ(Text(Cell(8, 2, 1, 2)), kName);
+  EXPECT_EQ(Text(Cell(kInterventionName)), kName);
   EXPECT_EQ(shared::ModifiedFlags[kind], 1);
   ui::ui_script_message_answers({ui::kAnswerYes});
   NewRecord();
-  EXPECT_EQ(Text(Cell(8, 2, 1, 2)), "");
+  EXPECT_EQ(Text(Cell(kInterventionName)), "");
   EXPECT_EQ(forms::Value(std::string("select interventionnamefield from ") + tool.table),
             records::ToStoredText(kName));
   ASSERT_EQ(ui::ui_item_count(List()), 1);

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "analysis/analysis_cells.h"
 #include "analysis/pages/analysis_rows.h"
 #include "analysis/pages/analysis_tables.h"
 #include "analysis/pages/split_scroll.h"
@@ -16,6 +17,9 @@
 #include "ui/ui.h"
 
 namespace {
+
+using namespace analysis::cells;
+using analysis::CellName;
 
 using analysis::AnalysisTool;
 using driver::Click;
@@ -35,6 +39,10 @@ int* StepPages(AnalysisTool tool) {
 
 int Cell(AnalysisTool tool, int page, int row, int column, int part) {
   return analysis::GadgetTableOf(tool)[page][row][column][part];
+}
+
+int Cell(AnalysisTool tool, CellName cell) {
+  return analysis::GadgetOf(tool, cell);
 }
 
 class AnalysisScreenTest : public testing::Test {
@@ -99,22 +107,36 @@ TEST_F(AnalysisScreenTest, ReviewTilesShowTheirPopupsAndTheExampleItem) {
 
 TEST_F(AnalysisScreenTest, CellsThatOtherPartsAddressHoldTheirGadgetTypes) {
   struct Expect {
-    int page, row, column, part, type;
+    const char* name;
+    CellName cell;
+    int type;
   };
-  const Expect common[] = {
-      {0, 0, 0, 0, kLabel}, {8, 1, 1, 2, kEdit},  {8, 1, 2, 1, kLabel}, {8, 2, 1, 2, kEdit},
-      {7, 2, 2, 2, kDate},  {7, 3, 2, 2, kDate},  {6, 2, 2, 2, kDate},  {6, 3, 2, 2, kDate},
-      {7, 4, 1, 2, kEdit},  {7, 4, 1, 3, kLabel}, {7, 4, 2, 2, kEdit},  {7, 5, 1, 2, kEdit},
-      {7, 9, 2, 2, kEdit},  {6, 6, 1, 2, kList},  {6, 7, 1, 2, kList},  {6, 4, 1, 2, kList},
-      {6, 8, 1, 1, kLabel}, {2, 3, 1, 2, kCombo}, {4, 2, 1, 2, kEdit}};
+  const Expect common[] = {{"kRecordHolder", kRecordHolder, kLabel},
+                           {"kAnalysisNumber", kAnalysisNumber, kEdit},
+                           {"kLoadedCaption", kLoadedCaption, kLabel},
+                           {"kInterventionName", kInterventionName, kEdit},
+                           {"kPeriodStart", kPeriodStart[kSecondColumn], kDate},
+                           {"kPeriodEnd", kPeriodEnd[kSecondColumn], kDate},
+                           {"kRetrievalStart", kRetrievalStart[kSecondColumn], kDate},
+                           {"kRetrievalEnd", kRetrievalEnd[kSecondColumn], kDate},
+                           {"kGroupNumber", kGroupNumber, kEdit},
+                           {"kGroupNumberShown", kGroupNumberShown, kLabel},
+                           {"kGroupName", kGroupName, kEdit},
+                           {"kWorkers", kWorkers[kFirstColumn], kEdit},
+                           {"kOvertimeWage", kOvertimeWage[kSecondColumn], kEdit},
+                           {"kDepartments", kDepartments[kFirstColumn], kList},
+                           {"kOccupationalGroups", kOccupationalGroups[kFirstColumn], kList},
+                           {"kIncidentTypes", kIncidentTypes[kFirstColumn], kList},
+                           {"kRetrievalStatus", kRetrievalStatus, kLabel},
+                           {"kExperienceRatingProgram", kExperienceRatingProgram, kCombo},
+                           {"kProductivityChangePercent", kProductivityChangePercent, kEdit}};
   for (AnalysisTool tool : kTools) {
     SCOPED_TRACE(tool);
     OpenTool(tool);
     for (const Expect& e : common) {
-      int gadget = Cell(tool, e.page, e.row, e.column, e.part);
-      EXPECT_NE(gadget, 0) << e.page << "," << e.row << "," << e.column << "," << e.part;
-      EXPECT_EQ(ui::ui_gadget_type_code(gadget), e.type)
-          << e.page << "," << e.row << "," << e.column << "," << e.part;
+      int gadget = Cell(tool, e.cell);
+      EXPECT_NE(gadget, 0) << e.name;
+      EXPECT_EQ(ui::ui_gadget_type_code(gadget), e.type) << e.name;
     }
     const int* widgets = shared::RetrievalWidgets[tool - 1];
     for (int c = 0; c < 5; ++c) EXPECT_NE(widgets[c], 0) << "retrieval widget " << c;
@@ -125,9 +147,12 @@ TEST_F(AnalysisScreenTest, CellsThatOtherPartsAddressHoldTheirGadgetTypes) {
     EXPECT_TRUE(ui::ui_gadget_hidden(analysis::ExperienceRatingPanels[tool][1]));
   }
   EXPECT_NE(analysis::ExperienceRatingPanels[analysis::kToolPotentialIntervention][2], 0);
-  EXPECT_EQ(ui::ui_gadget_type_code(Cell(analysis::kToolPotentialIntervention, 6, 27, 1, 2)),
+  EXPECT_EQ(ui::ui_gadget_type_code(Cell(analysis::kToolPotentialIntervention,
+                                         potential::kWorkerCategories[kFirstColumn])),
             kList);
-  EXPECT_EQ(ui::ui_gadget_type_code(Cell(analysis::kToolBeforeAfter, 6, 14, 1, 2)), kList);
+  EXPECT_EQ(ui::ui_gadget_type_code(
+                Cell(analysis::kToolBeforeAfter, comparison::kWorkerCategories[kFirstColumn])),
+            kList);
 }
 
 TEST_F(AnalysisScreenTest, NewRecordFillsNumericFieldsWithZeroAndTheListsStartAtAll) {
@@ -135,8 +160,8 @@ TEST_F(AnalysisScreenTest, NewRecordFillsNumericFieldsWithZeroAndTheListsStartAt
     SCOPED_TRACE(tool);
     OpenTool(tool);
     StartNew(tool);
-    EXPECT_EQ(Text(Cell(tool, 8, 1, 1, 2)), "NEW ANALYSIS");
-    EXPECT_EQ(Text(Cell(tool, 4, 2, 1, 2)), "0");
+    EXPECT_EQ(Text(Cell(tool, kAnalysisNumber)), "NEW ANALYSIS");
+    EXPECT_EQ(Text(Cell(tool, kProductivityChangePercent)), "0");
     for (int row : {5, 6, 7, 8, 9})
       for (int column : {1, 2}) EXPECT_EQ(Text(Cell(tool, 7, row, column, 2)), "0") << row;
     for (int page = 1; page <= 8; ++page)
@@ -150,10 +175,10 @@ TEST_F(AnalysisScreenTest, NewRecordFillsNumericFieldsWithZeroAndTheListsStartAt
               EXPECT_EQ(Text(g), "0") << page << "," << row << "," << column << "," << part;
             }
           }
-    int departments = Cell(tool, 6, 6, 1, 2);
+    int departments = Cell(tool, kDepartments[kFirstColumn]);
     ASSERT_GE(ui::ui_item_count(departments), 1);
     EXPECT_EQ(ui::ui_item_text(departments, 0), "ALL DEPARTMENTS");
-    EXPECT_EQ(ui::ui_item_text(Cell(tool, 6, 7, 1, 2), 0), "ALL GROUPS");
+    EXPECT_EQ(ui::ui_item_text(Cell(tool, kOccupationalGroups[kFirstColumn]), 0), "ALL GROUPS");
   }
 }
 
@@ -163,11 +188,11 @@ TEST_F(AnalysisScreenTest, TabPassesOverTheMirroredFieldsExceptInBeforeAndAfter)
     OpenTool(tool);
     StartNew(tool);
     Click(shared::StepBarButtons[tool][shared::StepButtonNext]);
-    int wage = Cell(tool, 7, 7, 1, 2);
+    int wage = Cell(tool, kRegularWage[kFirstColumn]);
     driver::Focus(wage);
     ui::ui_tab_focus(0);
     driver::Pump();
-    bool stopsOnMirror = ui::ui_focused_gadget() == Cell(tool, 7, 7, 2, 2);
+    bool stopsOnMirror = ui::ui_focused_gadget() == Cell(tool, kRegularWage[kSecondColumn]);
     EXPECT_EQ(stopsOnMirror, tool == analysis::kToolBeforeAfter);
   }
 }
@@ -242,8 +267,8 @@ TEST_F(AnalysisScreenTest, CriteriaListsNameTheStoredDepartmentsAndOccupations) 
 TEST_F(AnalysisScreenTest, DataFileWithoutIncidentColumnsLeavesOnlyTheAllItems) {
   const AnalysisTool tool = analysis::kToolPotentialIntervention;
   OpenTool(tool);
-  EXPECT_EQ(ui::ui_item_count(Cell(tool, 6, 6, 1, 2)), 1);
-  EXPECT_EQ(ui::ui_item_count(Cell(tool, 6, 7, 1, 2)), 1);
+  EXPECT_EQ(ui::ui_item_count(Cell(tool, kDepartments[kFirstColumn])), 1);
+  EXPECT_EQ(ui::ui_item_count(Cell(tool, kOccupationalGroups[kFirstColumn])), 1);
 }
 
 TEST_F(AnalysisScreenTest, SavedListShowsWholeRowsAndPanelsStackOnStep7) {
@@ -267,7 +292,7 @@ TEST_F(AnalysisScreenTest, SecondVisitKeepsWhatWasTyped) {
   OpenTool(tool);
   StartNew(tool);
   int screen = shared::ConcurrentGroupsScreen;
-  int name = Cell(tool, 8, 2, 1, 2);
+  int name = Cell(tool, kInterventionName);
   ui::ui_set_gadget_text(name, "Lifting aids");
   Click(shared::MainTabs.gadgets[1]);
   OpenTool(tool);

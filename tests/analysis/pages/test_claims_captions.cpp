@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "analysis/analysis_cells.h"
 #include "app/tool_actions.h"
 #include "shared/globals.h"
 #include "support/program_driver.h"
@@ -85,7 +86,7 @@ TEST_P(ClaimsCaptions, AreStoredUnderTheirOwnColumnsAndReopenInTheirCells) {
   driver::Click(app::HomeTiles[kind][app::TileExample]);
   driver::ClickListRow(app::ExampleList[kind], 0);
   driver::Click(shared::StepTabs.gadgets[9 - 7]);
-  driver::ChooseComboItem(shared::AnalysisGadgetsOf(kind)[2][3][1][2], 1);
+  driver::ChooseComboItem(analysis::GadgetOf(kind, analysis::cells::kExperienceRatingProgram), 1);
   ExpectCaptionsInTheirCells();
   driver::Click(shared::StepBarButtons[kind][shared::StepButtonSaveCurrent]);
 

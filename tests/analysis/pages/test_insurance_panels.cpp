@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "analysis/analysis_cells.h"
 #include "analysis/pages/analysis_tables.h"
 #include "app/tool_actions.h"
 #include "records/record_format.h"
@@ -15,6 +16,9 @@
 #include "ui/ui.h"
 
 namespace {
+
+using namespace analysis::cells;
+using analysis::CellName;
 
 using driver::Click;
 using driver::Visible;
@@ -32,11 +36,8 @@ class InsurancePanelsTest : public testing::Test {
     Click(shared::HomeSectionTiles[3]);
     Click(shared::AnalysisOptionTiles[kind - 1]);
   }
-  static int Cell(int page, int row, int column, int part) {
-    const records::RecordTool& tool = records::RecordToolOf(kind);
-    return records::CellGadget(tool, records::Cell{page, row, column, part});
-  }
-  static int Combo() { return Cell(2, 3, 1, 2); }
+  static int Cell(CellName cell) { return analysis::GadgetOf(kind, cell); }
+  static int Combo() { return Cell(kExperienceRatingProgram); }
   static void StartPage() { Click(shared::StepTabs.gadgets[9]); }
   static void GoToStep(int step) { Click(shared::StepTabs.gadgets[9 - step]); }
   static void NewRecord() {
@@ -50,7 +51,7 @@ class InsurancePanelsTest : public testing::Test {
   // A new analysis on the given panel, saved as the next record number.
   static void SaveRecordOn(int panel) {
     NewRecord();
-    driver::Type(Cell(8, 2, 1, 2), panel == kCer ? "Rated by CER" : "Rated by MRP");
+    driver::Type(Cell(kInterventionName), panel == kCer ? "Rated by CER" : "Rated by MRP");
     ChoosePanel(panel);
     Click(shared::StepBarButtons[kind][shared::StepButtonSaveCurrent]);
   }
@@ -88,16 +89,16 @@ TEST_F(InsurancePanelsTest, ResultsFollowTheShownPanelAfterEveryLoad) {
         for (int row = 0; row < ui::ui_item_count(app::SavedRecordList[kind]); ++row)
           if (ui::ui_item_user_value(app::SavedRecordList[kind], row) == uid)
             driver::ClickListRow(app::SavedRecordList[kind], row);
-        ASSERT_EQ(driver::Text(Cell(0, 0, 0, 0)), std::to_string(uid));
+        ASSERT_EQ(driver::Text(Cell(kRecordHolder)), std::to_string(uid));
         ExpectResultsUnder(stored);
       }
       {
         SCOPED_TRACE("by its number");
         ShowBefore(before);
         GoToStep(1);
-        driver::Type(Cell(8, 1, 1, 2), std::to_string(uid));
-        driver::PressKey(Cell(8, 1, 1, 2), Qt::Key_Tab);
-        ASSERT_EQ(driver::Text(Cell(0, 0, 0, 0)), std::to_string(uid));
+        driver::Type(Cell(kAnalysisNumber), std::to_string(uid));
+        driver::PressKey(Cell(kAnalysisNumber), Qt::Key_Tab);
+        ASSERT_EQ(driver::Text(Cell(kRecordHolder)), std::to_string(uid));
         ExpectResultsUnder(stored);
       }
     }
@@ -106,7 +107,7 @@ TEST_F(InsurancePanelsTest, ResultsFollowTheShownPanelAfterEveryLoad) {
     StartPage();
     Click(app::HomeTiles[kind][app::TileExample]);
     driver::ClickListRow(app::ExampleList[kind], 0);
-    ASSERT_EQ(driver::Text(Cell(0, 0, 0, 0)), "\n");
+    ASSERT_EQ(driver::Text(Cell(kRecordHolder)), "\n");
     ExpectResultsUnder(kCer);  // the example keeps the choice of the new record under it
   }
   EXPECT_EQ(ui::ui_gadget_height(panels[2]), height);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "analysis/analysis_cells.h"
 #include "app/tool_actions.h"
 #include "shared/globals.h"
 #include "support/program_driver.h"
@@ -46,7 +47,7 @@ TEST(MultiLineWrap, OrdinaryWordsAreNeverPartedAcrossLines) {
           driver::Visible(rows[row][1][2]))
         wrapped += ExpectBreaksBetweenWords(rows[row][1][2]) > 1;
     EXPECT_GT(wrapped, 0);
-    int field = rows[4][1][2];
+    int field = analysis::GadgetOf(kind, analysis::cells::kKeyExpenditures);
     driver::Type(field,
                  "ergonomics evaluation of workstations, conveyors and lift tables, followed by "
                  "ergonomics training for supervisors and assemblers");

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "analysis/analysis_cells.h"
 #include "app/tool_actions.h"
 #include "records/record_format.h"
 #include "records/record_store.h"
@@ -16,6 +17,9 @@
 #include "ui/ui.h"
 
 namespace {
+
+using namespace analysis::cells;
+using analysis::CellName;
 
 using driver::Click;
 
@@ -32,9 +36,7 @@ class ReadOnlyBoxesTest : public testing::Test {
     Click(app::HomeTiles[kind][app::TileExample]);
     driver::ClickListRow(app::ExampleList[kind], 0);
   }
-  static int Cell(int page, int row, int column, int part) {
-    return records::CellGadget(records::RecordToolOf(kind), records::Cell{page, row, column, part});
-  }
+  static int Cell(CellName cell) { return analysis::GadgetOf(kind, cell); }
   static void GoToStep(int step) { Click(shared::StepTabs.gadgets[9 - step]); }
   static int Back(int gadget) { return ui::ui_gadget_color(gadget, ui::kColourBack); }
   static QImage Picture(int gadget) {
@@ -53,12 +55,12 @@ QRect DarkPixels(const QImage& image, int edge) {
 
 TEST_F(ReadOnlyBoxesTest, PotentialScenarioLabourFiguresLookComputed) {
   GoToStep(2);
-  for (int row = 5; row <= 9; ++row) {
-    EXPECT_EQ(Back(Cell(7, row, 2, 2)), shared::CalculatedColour) << row;
-    EXPECT_NE(Back(Cell(7, row, 1, 2)), shared::CalculatedColour) << row;
+  for (int field = kWorkersField; field <= kOvertimeWageField; ++field) {
+    EXPECT_EQ(Back(Cell(GroupInput(field)[kSecondColumn])), shared::CalculatedColour) << field;
+    EXPECT_NE(Back(Cell(GroupInput(field)[kFirstColumn])), shared::CalculatedColour) << field;
   }
   // A figure that cannot be typed is not marked as one that must be.
-  const int row = ui::ui_gadget_parent(Cell(7, 6, 2, 2));
+  const int row = ui::ui_gadget_parent(Cell(kRegularHours[kSecondColumn]));
   int marks = 0;
   for (int n = row + 1; n < row + 40; ++n)
     if (ui::ui_gadget_exists(n) && ui::ui_gadget_parent(n) == row && ui::ui_gadget_text(n) == "*")
@@ -68,12 +70,15 @@ TEST_F(ReadOnlyBoxesTest, PotentialScenarioLabourFiguresLookComputed) {
 
 TEST_F(ReadOnlyBoxesTest, FilledReadOnlyBoxesKeepTheirFrameAndAFieldsPadding) {
   GoToStep(7);
-  const int field = Cell(2, 8, 2, 2);  // the rating factor typed beside the table's boxes
+  const int field = Cell(
+      potential::RateGroup(0).ratingFactor);  // the rating factor typed beside the table's boxes
   const QImage typed = Picture(field);
   const QRect typedDigits = DarkPixels(typed, 3);
   ASSERT_TRUE(typedDigits.isValid());
   const int fieldRightGap = typed.width() - 1 - typedDigits.right();
-  for (int box : {Cell(2, 8, 1, 1), Cell(2, 8, 1, 2), Cell(2, 15, 2, 2)}) {
+  for (int box :
+       {Cell(potential::RateGroup(0).firstClaimsCost), Cell(potential::RateGroup(0).rateGroup),
+        Cell(potential::kExistingCompensationCosts)}) {
     const std::string text = ui::ui_gadget_text(box);
     ASSERT_FALSE(text.empty());
     const QImage image = Picture(box);

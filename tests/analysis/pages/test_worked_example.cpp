@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analysis_cells.h"
 #include "app/tool_actions.h"
 #include "shared/globals.h"
 #include "support/program_driver.h"
@@ -15,6 +16,9 @@
 #include "ui/ui.h"
 
 namespace {
+
+using namespace analysis::cells;
+using analysis::CellName;
 
 using driver::Click;
 using driver::Text;
@@ -59,9 +63,7 @@ class WorkedExample : public testing::TestWithParam<int> {
     Click(shared::AnalysisOptionTiles[kind - 1]);
   }
   void TearDown() override { ui::print_use_system(); }
-  int Cell(int page, int row, int column, int part) {
-    return AnalysisGadgetsOf(kind)[page][row][column][part];
-  }
+  int Cell(CellName cell) { return analysis::GadgetOf(kind, cell); }
   void OpenExample() {
     Click(app::HomeTiles[kind][app::TileExample]);
     ASSERT_TRUE(driver::Visible(app::ExampleList[kind]));
@@ -76,14 +78,14 @@ INSTANTIATE_TEST_SUITE_P(Tools, WorkedExample,
 
 TEST_P(WorkedExample, FillsTheFormAsAnUnchangedExampleRecord) {
   OpenExample();
-  EXPECT_EQ(Text(Cell(0, 0, 0, 0)), "\n");
-  EXPECT_EQ(Text(Cell(8, 1, 1, 2)), "EXAMPLE ANALYSIS");
-  EXPECT_EQ(Text(Cell(8, 2, 1, 2)), "Lift Study at Car Plant");
+  EXPECT_EQ(Text(Cell(kRecordHolder)), "\n");
+  EXPECT_EQ(Text(Cell(kAnalysisNumber)), "EXAMPLE ANALYSIS");
+  EXPECT_EQ(Text(Cell(kInterventionName)), "Lift Study at Car Plant");
   EXPECT_EQ(Text(shared::PageTitleLabel), "Example Intervention: Lift Study at Car Plant");
   EXPECT_EQ(shared::ModifiedFlags[kind], 0);
-  EXPECT_EQ(Text(Cell(7, 4, 2, 2)), "assemblers");
-  EXPECT_EQ(Text(Cell(5, 3, 2, 2)), "10200");
-  EXPECT_EQ(Text(Cell(4, 2, 1, 2)), "5");
+  EXPECT_EQ(Text(Cell(kGroupName)), "assemblers");
+  EXPECT_EQ(Text(Cell(kEquipmentCosts[kCostAmount])), "10200");
+  EXPECT_EQ(Text(Cell(kProductivityChangePercent)), "5");
   EXPECT_FALSE(driver::Visible(shared::RetrievalWidgets[kind - 1][1]));
   // The group table, with the totals worked out from its figures.
   Groups& groups = AnalysisGroupsOf(kind);
@@ -96,37 +98,37 @@ TEST_P(WorkedExample, FillsTheFormAsAnUnchangedExampleRecord) {
   EXPECT_EQ(groups[2][1][2], kind == shared::RecordKindPotentialIntervention ? "18000" : "27000");
   EXPECT_TRUE(groups[4][0][0].empty());
   int year = 0, month = 0, day = 0;
-  ui::ui_date_picker_date(Cell(6, 3, 1, 2), &year, &month, &day);
+  ui::ui_date_picker_date(Cell(kRetrievalEnd[kFirstColumn]), &year, &month, &day);
   if (kind == shared::RecordKindBeforeAfter) {
     EXPECT_EQ(year * 10000 + month * 100 + day, 20061231);
-    ui::ui_date_picker_date(Cell(7, 3, 2, 2), &year, &month, &day);
+    ui::ui_date_picker_date(Cell(kPeriodEnd[kSecondColumn]), &year, &month, &day);
     EXPECT_EQ(year * 10000 + month * 100 + day, 20080630);
   } else {
     EXPECT_EQ(year * 10000 + month * 100 + day, 20100101);
     // The display mask names the weekday and month of the new date, one blank before the day.
-    EXPECT_EQ(Text(Cell(7, 2, 1, 2)), "Thursday, January 01, 2009");
+    EXPECT_EQ(Text(Cell(kPeriodStart[kFirstColumn])), "Thursday, January 01, 2009");
   }
   if (kind == shared::RecordKindConcurrentGroups) {
-    EXPECT_EQ(Text(Cell(8, 11, 1, 2)), "sister plant");
+    EXPECT_EQ(Text(Cell(kComparisonDepartment)), "sister plant");
   }
   if (kind == shared::RecordKindPotentialIntervention) {
-    EXPECT_EQ(Text(Cell(2, 24, 1, 2)), "$1,437.82");
+    EXPECT_EQ(Text(Cell(potential::kLongTermCost)), "$1,437.82");
   } else {
-    EXPECT_EQ(Text(Cell(2, 18, 1, 1)), "4 ");
+    EXPECT_EQ(Text(Cell(comparison::kClaimsOver500[kFirstColumn])), "4 ");
   }
 }
 
 TEST_P(WorkedExample, CancelInTheFillersOwnQuestionKeepsTheChangedRecord) {
   Click(app::HomeTiles[kind][app::TileNew]);
-  driver::Type(Cell(8, 2, 1, 2), "Conveyor trial");
+  driver::Type(Cell(kInterventionName), "Conveyor trial");
   driver::PressKeyOnFocus(Qt::Key_Tab);
   ASSERT_EQ(shared::ModifiedFlags[kind], 1);
   // Cancel when the new record is asked for, then Cancel again in the filler.
   ui::ui_script_message_answers({ui::kAnswerCancel, ui::kAnswerCancel});
   Click(shared::StepTabs.gadgets[9]);
   OpenExample();
-  EXPECT_EQ(Text(Cell(8, 2, 1, 2)), "Conveyor trial");
-  EXPECT_NE(Text(Cell(8, 1, 1, 2)), "EXAMPLE ANALYSIS");
+  EXPECT_EQ(Text(Cell(kInterventionName)), "Conveyor trial");
+  EXPECT_NE(Text(Cell(kAnalysisNumber)), "EXAMPLE ANALYSIS");
   EXPECT_EQ(shared::ModifiedFlags[kind], 1);
 }
 

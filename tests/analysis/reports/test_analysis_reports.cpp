@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analysis_cells.h"
 #include "analysis/reports/analysis_reports.h"
 #include "shared/globals.h"
 #include "support/report_pages.h"
@@ -17,6 +18,9 @@
 #include "ui/ui.h"
 
 namespace {
+
+using namespace analysis::cells;
+using analysis::CellName;
 
 constexpr int kWidth = 2400, kHeight = 3150, kDpi = 300;
 
@@ -91,7 +95,7 @@ class ReportForm : public testing::TestWithParam<int> {
       Cell(1, row, 1, 2) = ui::ui_create_label(-1, 0, 0, 0, 0, "hidden", 0);
     for (int row : {4, 5, 6, 7, 9, 10, 14, 27})
       for (int column = 1; column <= 2; ++column) Cell(6, row, column, 2) = CriteriaList();
-    int combo = Cell(2, 3, 1, 2) = ui::ui_create_combo_box(-1, 0, 0, 80, 20, 0);
+    int combo = Cell(kExperienceRatingProgram) = ui::ui_create_combo_box(-1, 0, 0, 80, 20, 0);
     const std::pair<const char*, int> items[] = {{"CER", 0}, {"MRP", 1}, {"None", 99}};
     for (auto [text, value] : items)
       ui::ui_set_item_user_value(combo, ui::ui_add_item(combo, -1, text), value);
@@ -130,9 +134,8 @@ class ReportForm : public testing::TestWithParam<int> {
   int& Cell(int page, int row, int column, int part) {
     return AnalysisGadgetsOf(kind_)[page][row][column][part];
   }
-  void SetText(int page, int row, int column, int part, const std::string& text) {
-    ui::ui_set_gadget_text(Cell(page, row, column, part), text);
-  }
+  int& Cell(CellName cell) { return Cell(cell.page, cell.row, cell.column, cell.part); }
+  void SetText(CellName cell, const std::string& text) { ui::ui_set_gadget_text(Cell(cell), text); }
   // Every value label of the form set to `value`, every caption to a text long enough to fill
   // its column and wrap, and every group figure to `value`.
   void FillEveryValue(const std::string& value) {
@@ -143,7 +146,7 @@ class ReportForm : public testing::TestWithParam<int> {
             int gadget = Cell(page, row, column, part);
             if (gadget == 0 || ui::ui_gadget_type_code(gadget) != ui::kTypeLabel) continue;
             if (ui::ui_gadget_width(gadget) == 0) continue;
-            SetText(page, row, column, part,
+            SetText(CellName{page, row, column, part},
                     part == 0 ? "Caption " + std::to_string(page) + "." + std::to_string(row) +
                                     " of a length to fill its column and wrap"
                               : value);
@@ -275,7 +278,7 @@ TEST_P(ReportForm, GroupsWithoutFirstColumnHoursAreLeftOut) {
 }
 
 TEST_P(ReportForm, CriteriaListsPrintTheirSelectedItems) {
-  int first = Cell(6, 4, 1, 2);
+  int first = Cell(kIncidentTypes[kFirstColumn]);
   ui::ui_set_item_state(first, 0, 0);
   ui::ui_set_item_state(first, 1, 1);
   ui::ui_set_item_state(first, 3, 1);
@@ -309,11 +312,13 @@ TEST_P(ReportForm, ExperienceRatingBlockFollowsTheChosenProgramme) {
   };
   for (Case c : {Case{0, true, false}, Case{1, false, true}, Case{2, false, false}}) {
     SCOPED_TRACE(c.index);
-    ui::ui_set_gadget_state(Cell(2, 3, 1, 2), c.index);
+    ui::ui_set_gadget_state(Cell(kExperienceRatingProgram), c.index);
     // Rate-group rows whose two claims costs read as zero are left out.
-    for (int row = 8; row <= 13; ++row) {
-      SetText(2, row, 1, 1, row == 8 ? "$1,000.00 " : row == 9 ? "" : "$0.00 ");
-      SetText(2, row, 1, 2, row == 10 ? "250" : "");
+    // The first two cells of a row: both claims costs, or the existing one and the rate group.
+    for (int i = 0; i < kRateGroupCount; ++i) {
+      RateGroupCells row = comparison::RateGroup(i);
+      SetText(row.firstClaimsCost, i == 0 ? "$1,000.00 " : i == 1 ? "" : "$0.00 ");
+      SetText(row.secondClaimsCost, i == 2 ? "250" : "");
     }
     ui::print_use_recorder(kWidth, kHeight, kDpi);
     PrintReport(kind_);
@@ -328,7 +333,7 @@ TEST_P(ReportForm, ExperienceRatingBlockFollowsTheChosenProgramme) {
 }
 
 TEST_P(ReportForm, SummaryUnitsAndResultColumns) {
-  SetText(1, 2, 1, 2, "365");
+  SetText(kPeriodLength[kFirstColumn], "365");
   PrintReport(kind_);
   std::vector<PrintedText> texts = PrintedTexts();
   int summary = Find(texts, "SUMMARY");
@@ -340,20 +345,38 @@ TEST_P(ReportForm, SummaryUnitsAndResultColumns) {
   // Every comparison row of the tool with the units of its values; rows 13 to 17 carry their
   // second value only; the scaled labour cost (row 11) is money like the others.
   // A cell that reads as no number prints after its "$" as it stands.
-  const std::map<int, std::pair<std::string, std::string>> units = {
-      {2, {"", " days"}}, {3, {"", " hrs"}},  {8, {"$", ""}},  {24, {"$", ""}}, {5, {"", ""}},
-      {4, {"", ""}},      {21, {"", ""}},     {22, {"", ""}},  {23, {"", ""}},  {6, {"", " hrs"}},
-      {7, {"", " hrs"}},  {10, {"", " hrs"}}, {11, {"$", ""}}, {12, {"$", ""}}, {13, {"$", ""}},
-      {14, {"$", ""}},    {15, {"$", ""}},    {16, {"$", ""}}, {17, {"$", ""}}};
-  std::vector<int> rows = {2, 3, 8, 5, 4, 21, 22, 23, 6, 7, 10, 11, 12, 13, 14, 15, 16, 17};
-  if (kind_ == shared::RecordKindConcurrentGroups) rows[2] = 24;
-  if (kind_ == shared::RecordKindPotentialIntervention)
-    rows = {2, 3, 8, 5, 4, 21, 22, 23, 12, 13, 14, 15, 16, 17};
-  for (int row : rows) {
-    const auto& [prefix, suffix] = units.at(row);
-    for (int column = 1; column <= 2; ++column) {
-      std::string value = prefix + ui::ui_gadget_text(Cell(1, row, column, 2)) + suffix;
-      bool printed = column == 2 || row < 13 || row > 17;
+  struct Row {
+    analysis::CellPair cells;
+    std::string prefix, suffix;
+    bool firstValue = true;
+  };
+  const bool potentialTool = kind_ == shared::RecordKindPotentialIntervention;
+  std::vector<Row> rows = {
+      {kPeriodLength, "", " days"},
+      {kWorkHours, "", " hrs"},
+      {kind_ == shared::RecordKindConcurrentGroups ? concurrent::kSummaryLabourCosts
+                                                   : kSummaryLabourCosts,
+       "$", ""},
+      {kLostTimeCount, "", ""},
+      {kNoLostTimeCount, "", ""},
+      {kSicknessAbsenceCount, "", ""},
+      {kNearMissCount, "", ""},
+      {kOtherIncidentCount, "", ""}};
+  if (!potentialTool)
+    for (Row row : {Row{comparison::kIncidentAbsenceTime, "", " hrs"},
+                    Row{comparison::kIncidentModifiedTime, "", " hrs"},
+                    Row{comparison::kScaledWorkHours, "", " hrs"},
+                    Row{comparison::kScaledLabourCosts, "$", ""}})
+      rows.push_back(row);
+  rows.push_back({kSummaryIncidentCosts, "$", ""});
+  for (CellName change :
+       {kSummaryInterventionCosts, kSummaryTurnoverChange, kSummaryCompensationChange,
+        kSummaryShortTermChange, kSummaryLongTermChange})
+    rows.push_back({analysis::PairOf(change), "$", "", false});
+  for (const Row& row : rows) {
+    for (int column = kFirstColumn; column <= kSecondColumn; ++column) {
+      std::string value = row.prefix + ui::ui_gadget_text(Cell(row.cells[column])) + row.suffix;
+      bool printed = column == kSecondColumn || row.firstValue;
       EXPECT_EQ(Find(texts, value, summary) >= 0, printed) << value;
     }
   }
@@ -422,9 +445,9 @@ TEST_P(ReportForm, CaptionRulesLeaveALineBeforeTheFirstCostAndProductivityRow) {
 
 TEST_P(ReportForm, UnmeasuredSuffixesAndTextsWiderThanTheirSpace) {
   // A caption far wider than the space left of its edge starts at the page's left edge.
-  SetText(8, 5, 1, 0, std::string(40, 'D'));
-  SetText(1, 2, 1, 2, "");
-  SetText(3, 4, 1, 2, "");
+  SetText(LabelOf(kInterventionDepartment), std::string(40, 'D'));
+  SetText(kPeriodLength[kFirstColumn], "");
+  SetText(potential::kTurnoverSavingsPercent, "");
   PrintReport(kind_);
   std::vector<PrintedText> texts = PrintedTexts();
   int caption = Find(texts, std::string(40, 'D') + ":");
@@ -438,11 +461,12 @@ TEST_P(ReportForm, UnmeasuredSuffixesAndTextsWiderThanTheirSpace) {
 TEST_P(ReportForm, ACriteriaRowEndsUnderItsLowestItemWhateverItsCaption) {
   if (kind_ == shared::RecordKindBeforeAfter) GTEST_SKIP() << "pairs, not a one-column list";
   // A caption of two lines beside three items, then one of three lines beside one item.
-  SetText(6, 4, 1, 0, "Incident types with a caption long enough to wrap");
-  int list = Cell(6, 5, 1, 2);
+  SetText(LabelOf(kIncidentTypes), "Incident types with a caption long enough to wrap");
+  int list = Cell(kInjuryNatures[kFirstColumn]);
   for (int item = 0; item < 4; ++item) ui::ui_set_item_state(list, item, item == 1);
-  SetText(6, 5, 1, 0, "Nature of the injury or the illness, in a caption of three lines");
-  int types = Cell(6, 4, 1, 2);
+  SetText(LabelOf(kInjuryNatures),
+          "Nature of the injury or the illness, in a caption of three lines");
+  int types = Cell(kIncidentTypes[kFirstColumn]);
   for (int item = 0; item < 4; ++item) ui::ui_set_item_state(types, item, item != 2);
   PrintReport(kind_);
   std::vector<PrintedText> texts = PrintedTexts();
@@ -550,8 +574,8 @@ TEST_P(ReportForm, ABreakdownCategoryTooTallForAPageIsMarkedContinued) {
   if (kind_ != shared::RecordKindPotentialIntervention) GTEST_SKIP() << "no breakdown";
   std::string words;
   for (int i = 0; i < 80; ++i) words += "reason" + std::to_string(i) + " ";
-  SetText(6, 15, 2, 2, words);
-  SetText(6, 16, 2, 2, words);
+  SetText(potential::kSicknessAbsences.countJustification, words);
+  SetText(potential::kSicknessAbsences.averageJustification, words);
   PrintReport(kind_);
   std::vector<Page> pages = RecordedPages();
   ExpectEveryPageHoldsTextAndOpensWithIt(pages, {});
@@ -611,27 +635,33 @@ namespace {
 // form of money the report uses throughout, "$", the minus, separators and two decimals; an empty
 // amount prints no bare "$".
 TEST_P(ReportForm, EveryAmountPrintsInOneForm) {
-  int insuranceChange = kind_ == shared::RecordKindPotentialIntervention ? 25 : 20;
+  CellName insuranceChange = kind_ == shared::RecordKindPotentialIntervention
+                                 ? potential::kCompensationChange
+                                 : comparison::kCompensationChange;
   const struct {
-    int page, row, column, part;
+    CellName cell;
     const char* shown;
     const char* printed;
   } amounts[] = {
-      {5, 3, 2, 2, "10200", "$10,200.00"},                      // an intervention cost as typed
-      {5, 4, 2, 2, "1642.5", "$1,642.50"},                      // the same with one decimal
-      {5, 20, 2, 2, "26,253.00", "$26,253.00"},                 // the total as computed
-      {3, 5, 2, 2, "-5,550.00", "$-5,550.00"},                  // the change in turnover costs
-      {2, insuranceChange, 2, 2, "$ -3,850.00", "$-3,850.00"},  // a change in insurance costs
-      {1, 14, 2, 2, "-5,550.00", "$-5,550.00"},                 // the same change in the summary
-      {1, 11, 2, 2, "2,824,275.00", "$2,824,275.00"},           // the scaled labour cost, money too
+      {kEquipmentCosts[kCostAmount], "10200", "$10,200.00"},     // an intervention cost as typed
+      {kInstallationCosts[kCostAmount], "1642.5", "$1,642.50"},  // the same with one decimal
+      {kTotalInterventionCosts, "26,253.00", "$26,253.00"},      // the total as computed
+      {kTurnoverChange, "-5,550.00", "$-5,550.00"},              // the change in turnover costs
+      {insuranceChange, "$ -3,850.00", "$-3,850.00"},            // a change in insurance costs
+      {kSummaryTurnoverChange, "-5,550.00", "$-5,550.00"},       // the same change in the summary
+      {comparison::kScaledLabourCosts[kSecondColumn], "2,824,275.00",
+       "$2,824,275.00"},  // the scaled labour cost, money too
   };
-  for (const auto& a : amounts) SetText(a.page, a.row, a.column, a.part, a.shown);
-  SetText(5, 5, 2, 2, "");
-  if (kind_ != shared::RecordKindPotentialIntervention) SetText(6, 12, 1, 2, "$10,000");
+  for (const auto& a : amounts) SetText(a.cell, a.shown);
+  SetText(kMaterialCosts[kCostAmount], "");
+  if (kind_ != shared::RecordKindPotentialIntervention)
+    SetText(comparison::kIncidentCost[kFirstColumn], "$10,000");
   PrintReport(kind_);
   std::vector<PrintedText> texts = PrintedTexts();
   for (const auto& a : amounts) {
-    if (a.page == 1 && a.row == 11 && kind_ == shared::RecordKindPotentialIntervention) continue;
+    if (a.cell == comparison::kScaledLabourCosts[kSecondColumn] &&
+        kind_ == shared::RecordKindPotentialIntervention)
+      continue;
     EXPECT_GE(Find(texts, a.printed), 0) << a.shown;
   }
   if (kind_ != shared::RecordKindPotentialIntervention) {

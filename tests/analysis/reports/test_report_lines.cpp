@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analysis_cells.h"
 #include "app/tool_actions.h"
 #include "shared/globals.h"
 #include "support/printed_lines.h"
@@ -16,6 +17,8 @@
 #include "ui/ui.h"
 
 namespace {
+
+using namespace analysis::cells;
 
 constexpr int kWidth = 2400, kHeight = 3150, kDpi = 300;
 
@@ -46,9 +49,7 @@ class ReportLines : public testing::TestWithParam<Case> {
   }
   void TearDown() override { ui::print_use_system(); }
 
-  int Cell(int page, int row, int column, int part) {
-    return shared::AnalysisGadgetsOf(kind)[page][row][column][part];
-  }
+  int Cell(analysis::CellName cell) { return analysis::GadgetOf(kind, cell); }
   void TypeInto(int field, const std::string& text) {
     driver::Type(field, text);
     driver::PressKey(field, Qt::Key_Tab);
@@ -57,15 +58,16 @@ class ReportLines : public testing::TestWithParam<Case> {
   // both columns (and the potential intervention's justification).
   void ChooseMeritRating() {
     driver::Click(shared::StepTabs.gadgets[9 - 7]);
-    driver::ChooseComboItem(Cell(2, 3, 1, 2), 1);
-    bool potential = kind == shared::RecordKindPotentialIntervention;
-    int premiumRow = potential ? 18 : 15, countRow = potential ? 21 : 18;
-    TypeInto(Cell(2, premiumRow, 1, 2), "48000");
-    TypeInto(Cell(2, countRow, 1, 1), "6");
-    TypeInto(Cell(2, countRow, 1, 2), "2");
-    TypeInto(Cell(2, countRow, 2, 1), "3");
-    TypeInto(Cell(2, countRow, 2, 2), "1");
-    if (potential) TypeInto(Cell(2, countRow, 2, 3), "Fewer lifting strains");
+    driver::ChooseComboItem(Cell(kExperienceRatingProgram), 1);
+    bool pi = kind == shared::RecordKindPotentialIntervention;
+    TypeInto(Cell(pi ? potential::kAveragePremium : comparison::kAveragePremium), "48000");
+    analysis::CellPair over500 = pi ? potential::kClaimsOver500 : comparison::kClaimsOver500;
+    analysis::CellPair over5000 = pi ? potential::kClaimsOver5000 : comparison::kClaimsOver5000;
+    TypeInto(Cell(over500[kFirstColumn]), "6");
+    TypeInto(Cell(over5000[kFirstColumn]), "2");
+    TypeInto(Cell(over500[kSecondColumn]), "3");
+    TypeInto(Cell(over5000[kSecondColumn]), "1");
+    if (pi) TypeInto(Cell(potential::kClaimsJustification), "Fewer lifting strains");
     driver::Click(shared::StepTabs.gadgets[9 - 8]);
   }
 };

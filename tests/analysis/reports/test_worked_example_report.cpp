@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analysis_cells.h"
 #include "app/tool_actions.h"
 #include "shared/globals.h"
 #include "support/program_driver.h"
@@ -109,14 +110,15 @@ TEST_P(WorkedExampleReport, TheHeaderPrintsTheWorkplaceNameButNeverItsPlaceholde
 // page; the total intervention costs stand with the last cost; the result table stays whole, with
 // the grid lines of every row.
 TEST_P(WorkedExampleReport, PagesBreakBetweenBlocksOnEveryPaper) {
-  auto caption = [&](int page, int row) {
-    return driver::Text(shared::AnalysisGadgetsOf(kind)[page][row][1][0]);
+  using namespace analysis::cells;
+  auto caption = [&](analysis::CellName cell) {
+    return driver::Text(analysis::GadgetOf(kind, LabelOf(cell)));
   };
   // The calculated value of a result row, as the grid prints it.
-  auto value = [&](int row) {
-    return driver::Text(shared::AnalysisGadgetsOf(kind)[1][row][2][1]) + " ";
+  auto value = [&](analysis::CellName cell) {
+    return driver::Text(analysis::GadgetOf(kind, cell)) + " ";
   };
-  std::string total = driver::Text(shared::AnalysisGadgetsOf(kind)[5][20][1][0]);
+  std::string total = caption(kTotalInterventionCosts);
   for (char& c : total) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   const int papers[][2] = {{2395, 3424}, {2466, 3216}, {2400, 3150}, {2300, 2950}, {2450, 2700}};
   for (const auto& paper : papers) {
@@ -134,8 +136,9 @@ TEST_P(WorkedExampleReport, PagesBreakBetweenBlocksOnEveryPaper) {
       ASSERT_TRUE(at.found()) << heading;
       EXPECT_LT(at.index + 3, static_cast<int>(pages[at.page].texts.size())) << heading;
     }
-    report_pages::ExpectOnOnePage(pages, {caption(5, 19), total});
-    report_pages::ExpectOnOnePage(pages, {"Calculated", value(18), value(19), value(20)});
+    report_pages::ExpectOnOnePage(pages, {caption(kOtherExternalCosts[kCostAmount]), total});
+    report_pages::ExpectOnOnePage(
+        pages, {"Calculated", value(kNetReturn), value(kPaybackPeriod), value(kBenefitCostRatio)});
     const report_pages::Page& table = pages[report_pages::FindText(pages, "Calculated").page];
     int gridLines = 0;
     for (const ui::DrawOp& op : table.ink) gridLines += op.kind == "line" && op.y2 > op.y;
