@@ -59,7 +59,6 @@ struct Event {
   int code = kEventNone;
   int gadget = -1;
   int type = 0;
-  int window = -1;
   int key = 0;
   int focusPassed = 0;   // a focus event raised while the program passed the focus on
   int focusByMouse = 0;  // a focus event a mouse press caused
@@ -100,7 +99,6 @@ int map_qt_key(int key, Qt::KeyboardModifiers modifiers);
 // Sends a synthesised message through the gadget's hook and its default handling.
 void dispatch_virtual_message(int gadget, const Message& message,
                               const std::function<void()>& defaultAction);
-void note_focus_to_zero(bool zero);
 bool key_in_delivery();  // a person's key is being handled by its widget now
 // Whether the insert filter refuses text pasted or dropped into the gadget.
 bool insert_refused(int gadget, const QString& text);
