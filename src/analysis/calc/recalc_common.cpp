@@ -160,9 +160,9 @@ namespace {
 // The three columns of the summary's result rows: calculated, benefits less 10%, plus 10%.
 struct ReturnColumn {
   int column, part;
-  double benefitFactor;
 };
-const ReturnColumn kReturnColumns[3] = {{2, 1, 1.0}, {1, 2, 0.9}, {2, 2, 1.1}};
+const ReturnColumn kReturnColumns[3] = {{2, 1}, {1, 2}, {2, 2}};
+constexpr double kBenefitsLess10 = 0.9, kBenefitsPlus10 = 1.1;
 
 }  // namespace
 
@@ -176,8 +176,8 @@ void RecalculateSummaryReturns(GadgetTable& cells, int labourRow) {
   for (int row = 13; row <= 17; ++row) net -= NumberOf(page[row][2][2]);
   double costs = NumberOf(page[13][2][2]);
   WriteIfChanged(page[18][2][1], WholeDollarText(net));
-  WriteIfChanged(page[18][1][2], WholeDollarText((net + costs) * 0.9 - costs));
-  WriteIfChanged(page[18][2][2], WholeDollarText((net + costs) * 1.1 - costs));
+  WriteIfChanged(page[18][1][2], WholeDollarText((net + costs) * kBenefitsLess10 - costs));
+  WriteIfChanged(page[18][2][2], WholeDollarText((net + costs) * kBenefitsPlus10 - costs));
 
   double calculated = MoneyOf(page[18][2][1]);
   double days = MoneyOf(page[2][2][2]);
