@@ -46,10 +46,6 @@ struct PageRow {
   int yOffset = -1;
 };
 
-int Round(double value) {
-  return static_cast<int>(std::nearbyint(value));
-}
-
 std::string By(AnalysisTool tool, const std::string& ba, const std::string& cg,
                const std::string& pi) {
   return tool == kBA ? ba : tool == kCG ? cg : pi;
@@ -469,7 +465,7 @@ void BuildStep2Groups(Shell& s, AnalysisTool tool) {
   }
   ui::ui_pop_parent();
   int groups = ui::ui_create_scroll_area(-1, 0, Bottom(bar), s.width - (cg ? 5 : 2),
-                                         Round(312 * shared::LayoutScaleY + 3),
+                                         shared::RoundPixels(312 * shared::LayoutScaleY + 3),
                                          s.width - (cg ? 23 : 20), ScaleY(530), 30, 0);
   ui::ui_set_gadget_accessible(groups, "Occupational groups", "", 0);
   Row(tool, 7,
@@ -692,7 +688,8 @@ void BuildStep3Split(Shell& s) {
   const int y0 = s.top;
   const int h = s.height - y0;
   const int orange = shared::AccentOrangeColour;
-  int holder = ui::ui_create_container(-1, Round(1024 * shared::LayoutScaleX) - 14, y0, 30, h, 0);
+  int holder = ui::ui_create_container(-1, shared::RoundPixels(1024 * shared::LayoutScaleX) - 14,
+                                       y0, 30, h, 0);
   ui::ui_set_gadget_color(holder, ui::kColourBack, orange);
   int bar = ui::ui_create_scroll_area(-1, -7, 0, 23, h + 17, s.width - 23, s.height + ScaleY(1800),
                                       30, 0);
@@ -701,11 +698,12 @@ void BuildStep3Split(Shell& s) {
   ui::ui_pop_parent();
   ui::ui_pop_parent();
   shared::RetrievalWidgets[tool - 1][4] = bar;
-  int clip = ui::ui_create_container(-1, 0, y0 - 1, Round(1024 * shared::LayoutScaleX) - 13, h, 0);
+  int clip = ui::ui_create_container(-1, 0, y0 - 1,
+                                     shared::RoundPixels(1024 * shared::LayoutScaleX) - 13, h, 0);
   ui::ui_set_gadget_color(clip, ui::kColourBack, orange);
-  int upper =
-      ui::ui_create_scroll_area(-1, 0, 0, Round(1024 * shared::LayoutScaleX) + 3, h + 2,
-                                s.width - 23, s.height + ScaleY(1750), 1, ui::kContainerBorder);
+  int upper = ui::ui_create_scroll_area(
+      -1, 0, 0, shared::RoundPixels(1024 * shared::LayoutScaleX) + 3, h + 2, s.width - 23,
+      s.height + ScaleY(1750), 1, ui::kContainerBorder);
   ui::ui_set_gadget_color(upper, ui::kColourBack, shared::RowColourA);
   ui::ui_set_gadget_accessible(upper, "Incidents to retrieve", "", 0);
   Rows(tool, 6, CriteriaRows(tool));
