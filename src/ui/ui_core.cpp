@@ -176,9 +176,6 @@ void unregister_tree(int number) {
 // ---- Registry
 // -------------------------------------------------------------------------------------
 
-std::map<int, Gadget*>& all_gadgets() {
-  return gGadgets;
-}
 std::map<int, Window*>& all_windows() {
   return gWindows;
 }

@@ -67,7 +67,6 @@ struct Event {
 // ---- Registry (ui_core.cpp) --------------------------------------------------------------------
 Gadget* find_gadget(int gadget);
 Window* find_window(int window);
-std::map<int, Gadget*>& all_gadgets();
 std::map<int, Window*>& all_windows();
 // The gadgets directly inside `parent` (0: the window's client area), in creation order.
 const std::vector<int>& gadget_children(int window, int parent);
