@@ -156,10 +156,6 @@ int GlossaryFocusField = 0;  // the zero-size field that takes the focus from th
 
 // ---- Small helpers -----------------------------------------------------------------------------
 
-int Round(double value) {
-  return static_cast<int>(std::nearbyint(value));
-}
-
 void Style(int gadget, int text, int back, int font) {
   ui::ui_set_gadget_color(gadget, ui::kColourText, text);
   ui::ui_set_gadget_color(gadget, ui::kColourBack, back);
@@ -460,7 +456,7 @@ int MenuDescription(int x, int y, const MenuTileText& tile) {
     ui::draw_select_font(ui::font_handle(kMenuTextFont));
     ui::draw_set_front_color(kBlack);
     ui::draw_set_back_color(shared::RowColourA);
-    int rightLimit = tile.limitByScale ? Round(500 * shared::LayoutScaleX) : 600;
+    int rightLimit = tile.limitByScale ? shared::RoundPixels(500 * shared::LayoutScaleX) : 600;
     shared::PrintWrappedParagraph(tile.description, 1.0, 10, rightLimit, 1, 0, shared::kMarkNone,
                                   -1);
     ui::draw_end();
@@ -476,10 +472,12 @@ void BuildReturnBar(int pageWidth, int pageHeight) {
   double s = std::min(shared::LayoutScaleX, 1.0);
   for (int image : {shared::ImageReturn, shared::ImageReturnHover})
     if (ui::img_valid(image))
-      ui::img_resize(image, Round(ui::img_width(image) * s), Round(ui::img_height(image) * s));
+      ui::img_resize(image, shared::RoundPixels(ui::img_width(image) * s),
+                     shared::RoundPixels(ui::img_height(image) * s));
   shared::UnderstandingReturnButton = ui::ui_create_image_button(
-      -1, Round((300 * shared::LayoutScaleY - 295 * s) / 2), Round((b - 35 * s + 2) / 2),
-      Round(295 * s), Round(35 * s), shared::ImageReturn, 0);
+      -1, shared::RoundPixels((300 * shared::LayoutScaleY - 295 * s) / 2),
+      shared::RoundPixels((b - 35 * s + 2) / 2), shared::RoundPixels(295 * s),
+      shared::RoundPixels(35 * s), shared::ImageReturn, 0);
   ui::ui_set_image_button_images(shared::UnderstandingReturnButton, shared::ImageReturn,
                                  shared::ImageReturnHover, -1);
   ui::ui_set_gadget_accessible(shared::UnderstandingReturnButton, "Return", "", 0);
@@ -490,8 +488,8 @@ void BuildReturnBar(int pageWidth, int pageHeight) {
 void CreateContentsList(int k, int width) {
   const ContentsList& table = kContentsLists[k];
   ui::ui_create_container(-1, -3, 0, width, 1, 0);
-  int list = ui::ui_create_report_list(-1, 0, 0, Round(320 * shared::LayoutScaleY), 1, "",
-                                       Round(310 * shared::LayoutScaleY),
+  int list = ui::ui_create_report_list(-1, 0, 0, shared::RoundPixels(320 * shared::LayoutScaleY), 1,
+                                       "", shared::RoundPixels(310 * shared::LayoutScaleY),
                                        ui::kReportNoHeader | ui::kReportFullRowSelect);
   Style(list, -1, shared::RowColourB, kListFont);
   auto add = [list](const char* text, bool heading) {
@@ -619,7 +617,7 @@ void BuildUnderstandingPage() {
   int height = ui::ui_gadget_height(shared::UnderstandingScreen);
   BuildReturnBar(width, height);
   int barTop = height - shared::ScaleY(52) - 1;
-  int columnWidth = Round(300 * shared::LayoutScaleY);
+  int columnWidth = shared::RoundPixels(300 * shared::LayoutScaleY);
   BuildContentsColumn(top, columnWidth, barTop - top);
   BuildUnderstandingViewer(columnWidth, top, width - columnWidth - 2, barTop - top);
   if (shared::UnderstandingTopicPosition == 0) shared::UnderstandingTopicPosition = 0.1;
@@ -666,7 +664,7 @@ void BuildGlossaryPage() {
                       shared::RowColourA, true);
   int width = ui::ui_gadget_width(shared::GlossaryScreen);
   int height = ui::ui_gadget_height(shared::GlossaryScreen);
-  int listWidth = Round(370 * shared::LayoutScaleY);
+  int listWidth = shared::RoundPixels(370 * shared::LayoutScaleY);
   shared::GlossaryTermList = ui::ui_create_list_box(-1, 0, top, listWidth, height - top, 0);
   Style(shared::GlossaryTermList, -1, shared::RowColourB, kListFont);
   for (const char* term : GlossaryTerms) ui::ui_add_item(shared::GlossaryTermList, -1, term);
@@ -678,9 +676,9 @@ void BuildGlossaryPage() {
   ui::ui_set_gadget_hook(GlossaryViewerPanel, FocusEditChildProc);
   GlossaryFocusField = ui::ui_create_edit_field(-1, 0, 0, 0, 0, "", ui::kEditReadOnly);
   ui::ui_set_gadget_accessible(GlossaryFocusField, "Glossary", "", 0);
-  GlossaryViewer =
-      CreateViewer(10, 0, Round(1024 * shared::LayoutScaleX - 370 * shared::LayoutScaleY - 13),
-                   shared::ScaleY(560));
+  GlossaryViewer = CreateViewer(
+      10, 0, shared::RoundPixels(1024 * shared::LayoutScaleX - 370 * shared::LayoutScaleY - 13),
+      shared::ScaleY(560));
   ui::ui_set_gadget_accessible(GlossaryViewer, "Glossary", "", 0);
   ui::ui_set_gadget_hook(GlossaryViewer, ReadOnlyTextProc);
   LoadDocument(GlossaryViewer, GlossaryDocument);

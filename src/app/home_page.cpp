@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "shared/gadget_routines.h"
 #include "shared/globals.h"
 #include "ui/draw.h"
 #include "ui/ui.h"
@@ -48,10 +49,6 @@ int PictureTile(int x, int y, int width, int height, int image) {
   int picture = ui::ui_create_picture(-1, 0, 0, width, height, image, 0);
   ui::ui_pop_parent();
   return picture;
-}
-
-int Bottom(int gadget) {
-  return ui::ui_gadget_y(gadget) + ui::ui_gadget_height(gadget);
 }
 
 int BuildBanner() {
@@ -118,7 +115,7 @@ void BuildHomePage() {
   ui::ui_set_gadget_color(footer, ui::kColourBack, kBannerColour);
   ui::ui_pop_parent();
 
-  int top = Bottom(banner), gap = footerTop - top;
+  int top = shared::GetGadgetBottomEdge(banner), gap = footerTop - top;
   int pictureWidth = PlaceHomePicture(top, gap);
   int tileWidth = shared::ScaleX(220), tileHeight = shared::ScaleY(100);
   int textWidth = shared::ScaleX(360), textHeight = shared::ScaleY(100);
@@ -190,7 +187,7 @@ void BuildOwnAnalysisOptionsPage() {
   int title = Label(0, 0, width, shared::ScaleY(35), "DO YOUR OWN ANALYSIS",
                     ui::kLabelCentre | ui::kLabelCentreImage, shared::AccentOrangeColour,
                     shared::DarkBlueColour, shared::TitleFont);
-  int top = Bottom(title);
+  int top = shared::GetGadgetBottomEdge(title);
   std::vector<int> descriptions;
   for (int k = 1; k <= 3; ++k) {
     const OptionRow& row = kOptionRows[k - 1];

@@ -33,10 +33,6 @@ constexpr int kTileHoverText = shared::Rgb(0, 0, 255);
 constexpr int kCloseHoverBack = shared::Rgb(220, 20, 20);
 constexpr int kHelpWaitPasses = 500;
 
-int Round(double value) {
-  return static_cast<int>(std::nearbyint(value));
-}
-
 bool Exists(int gadget) {
   return gadget > 0 && ui::ui_gadget_exists(gadget);
 }
@@ -232,12 +228,13 @@ ui::Rect VisibleArea() {
 // The designed width unless the visible window is narrower, when the text wraps to less;
 // returns the pop-up's width.
 int FitPopupWidth(const ui::Rect& area) {
-  int designed = Round(599 * shared::LayoutScaleX);
+  int designed = shared::RoundPixels(599 * shared::LayoutScaleX);
   int narrower = designed > area.width ? designed - area.width : 0;
   ui::ui_set_gadget_bounds(shared::HelpPopupText, ui::kKeep, ui::kKeep,
                            std::max(1, shared::ScaleX(570) - narrower), ui::kKeep);
   ui::ui_set_gadget_bounds(shared::HelpPopupPanel, ui::kKeep, ui::kKeep,
-                           Round(599 * shared::LayoutScaleX + 1) - narrower, ui::kKeep);
+                           shared::RoundPixels(599 * shared::LayoutScaleX + 1) - narrower,
+                           ui::kKeep);
   return designed - narrower;
 }
 
@@ -254,10 +251,10 @@ PopupPlace PlaceVertically(const ui::Rect& row, const ui::Rect& page, const ui::
   int bottom = std::min(page.y + page.height, areaBottom);
   int below = row.y + row.height - 1;
   if (below + h + 30 <= bottom) return {below, false};
-  int above = Round(row.y - h - 29);
+  int above = shared::RoundPixels(row.y - h - 29);
   if (above >= area.y) return {above, true};
   bool roomierAbove = row.y - area.y > bottom - (row.y + row.height);
-  int top = std::min(roomierAbove ? above : below, areaBottom - Round(h + 30));
+  int top = std::min(roomierAbove ? above : below, areaBottom - shared::RoundPixels(h + 30));
   return {std::max(area.y, top), roomierAbove};
 }
 
@@ -279,9 +276,10 @@ void ShowHelpPopup(int icon, const std::string& text) {
   ui::Rect page = ui::ui_gadget_screen_rect(shared::ContentContainer);
   PopupPlace place = PlaceVertically(ui::ui_gadget_screen_rect(row), page, area, h);
   int x = std::max(area.x, std::min(page.x, area.x + area.width - width));
-  ui::ui_set_window_bounds(shared::HelpPopupWindow, x, place.top, width, Round(h + 30));
+  ui::ui_set_window_bounds(shared::HelpPopupWindow, x, place.top, width,
+                           shared::RoundPixels(h + 30));
   ui::ui_set_gadget_bounds(shared::HelpPopupPanel, -1, place.above ? 0 : -1, ui::kKeep,
-                           Round(h + 31));
+                           shared::RoundPixels(h + 31));
   ui::ui_set_window_hidden(shared::HelpPopupWindow, 0);
   ui::ui_set_gadget_font(shared::HelpPopupText, 47);
   HelpPopupShown = 1;
@@ -354,8 +352,8 @@ void RegisterHelpText(const std::string& text, int iconX, int iconGadget) {
   int icon = iconGadget == -1 ? LastRowHelpIcon : iconGadget;
   ui::ui_set_gadget_hidden(icon, 0);
   if (iconX > -1)
-    ui::ui_set_gadget_bounds(icon, Round(iconX * shared::LayoutScaleX), ui::kKeep, ui::kKeep,
-                             ui::kKeep);
+    ui::ui_set_gadget_bounds(icon, shared::RoundPixels(iconX * shared::LayoutScaleX), ui::kKeep,
+                             ui::kKeep, ui::kKeep);
   if (HelpTextCount >= HelpTextCapacity) return;
   std::string shown = text;
   for (char& c : shown)

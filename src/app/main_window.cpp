@@ -84,10 +84,6 @@ const FontSpec kFontTable[] = {
 const int kScaledImages[] = {40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 14,
                              15, 16, 17, 25, 26, 27, 28, 29, 30, 31, 32, 33};
 
-int Round(double value) {
-  return static_cast<int>(std::nearbyint(value));
-}
-
 void Colour(int gadget, int text, int back) {
   if (text >= 0) ui::ui_set_gadget_color(gadget, ui::kColourText, text);
   if (back >= 0) ui::ui_set_gadget_color(gadget, ui::kColourBack, back);
@@ -95,7 +91,8 @@ void Colour(int gadget, int text, int back) {
 
 bool OpenMainWindow() {
   ui::Rect area = ui::ui_desktop_work_area();
-  int width = Round(area.width * 0.75), height = Round(area.height * 0.75);
+  int width = shared::RoundPixels(area.width * 0.75),
+      height = shared::RoundPixels(area.height * 0.75);
   int x = area.x + (area.width - width) / 2, y = area.y + (area.height - height) / 2;
   return ui::ui_open_window(shared::MainWindow, x, y, width, height, WindowTitle,
                             ui::kWindowMaximised) != 0;
@@ -191,8 +188,9 @@ void BuildHelpPopup() {
       ui::ui_open_window(-1, 300, 300, 599, 100, "", ui::kWindowPopup | ui::kWindowInvisible);
   ui::ui_set_window_color(shared::HelpPopupWindow, shared::RowColourA);
   ui::ui_use_window(shared::HelpPopupWindow);
-  shared::HelpPopupPanel = ui::ui_create_container(-1, 0, -1, Round(599 * shared::LayoutScaleX + 1),
-                                                   shared::ScaleY(100), ui::kContainerBorder);
+  shared::HelpPopupPanel =
+      ui::ui_create_container(-1, 0, -1, shared::RoundPixels(599 * shared::LayoutScaleX + 1),
+                              shared::ScaleY(100), ui::kContainerBorder);
   Colour(shared::HelpPopupPanel, -1, shared::RowColourA);
   shared::HelpPopupText = ui::ui_create_rich_edit(
       -1, 10, 5, shared::ScaleX(570), shared::ScaleY(700),
@@ -219,7 +217,7 @@ LayoutScales ComputeLayoutScales(int clientWidth, int clientHeight, int dpi) {
 
 int ScaledPointSize(int designPoints, double fontScale) {
   double points = designPoints * fontScale;
-  return fontScale < 1.0 ? static_cast<int>(points) : Round(points);
+  return fontScale < 1.0 ? static_cast<int>(points) : shared::RoundPixels(points);
 }
 
 int DefaultFontPointSize(double fontScale) {
@@ -240,8 +238,8 @@ void LoadFontTable() {
 void ScaleInterfaceImages() {
   for (int image : kScaledImages) {
     if (!ui::img_valid(image)) continue;
-    int width = Round(ui::img_width(image) * shared::ImageScale);
-    int height = Round(ui::img_height(image) * shared::ImageScale);
+    int width = shared::RoundPixels(ui::img_width(image) * shared::ImageScale);
+    int height = shared::RoundPixels(ui::img_height(image) * shared::ImageScale);
     if (width < 1 || height < 1) continue;
     if (width != ui::img_width(image) || height != ui::img_height(image))
       ui::img_resize(image, width, height);

@@ -15,15 +15,11 @@ namespace {
 constexpr int kDesignWidth = 400;
 constexpr int kNoticeFont = 17;
 
-int Nearest(double value) {
-  return static_cast<int>(std::nearbyint(value));
-}
-
 // Grows the label about its centre, 2 x s pixels a pass, until it is 400 design units wide; at
 // most 200 passes, so a step of 0 (a very small window) ends all the same.
 void OpenSideways(int label) {
-  int step = Nearest(shared::ImageScale);
-  int target = Nearest(kDesignWidth * shared::LayoutScaleX);
+  int step = shared::RoundPixels(shared::ImageScale);
+  int target = shared::RoundPixels(kDesignWidth * shared::LayoutScaleX);
   for (int pass = 2; pass <= 400; pass += 2) {
     ui::ui_set_gadget_bounds(label, ui::ui_gadget_x(label) - step, ui::kKeep,
                              ui::ui_gadget_width(label) + 2 * step, ui::kKeep);
@@ -34,9 +30,9 @@ void OpenSideways(int label) {
 
 // Shrinks the label about its middle line, 2 x d pixels a pass.
 void CloseVertically(int label) {
-  int step = Nearest(shared::LayoutScaleY);
+  int step = shared::RoundPixels(shared::LayoutScaleY);
   int height = ui::ui_gadget_height(label);
-  for (int pass = Nearest(100 * shared::LayoutScaleY); pass >= 0; pass -= 2) {
+  for (int pass = shared::RoundPixels(100 * shared::LayoutScaleY); pass >= 0; pass -= 2) {
     height -= 2 * step;
     ui::ui_set_gadget_bounds(label, ui::kKeep, ui::ui_gadget_y(label) + step, ui::kKeep,
                              height < 0 ? 0 : height);
@@ -57,7 +53,7 @@ int CreateNoticeLabel() {
 void AnimateNotice(int label, const std::string& text) {
   ui::ui_set_gadget_text(label, text);
   ui::ui_set_gadget_bounds(label, shared::ScaleX(500), shared::ScaleY(200), 0,
-                           Nearest(100 * shared::ImageScale));
+                           shared::RoundPixels(100 * shared::ImageScale));
   ui::ui_set_gadget_hidden(label, 0);
   ui::ui_announce(label);
   OpenSideways(label);

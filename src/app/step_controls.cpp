@@ -36,6 +36,8 @@ struct AnalysisTool {
   CellPair mirroredRows[5];            // Step 2 rows whose first column is copied into the second
 };
 
+// Put the tool's Step 2 and Step 3 date pickers back in order: a later picker never holds an
+// earlier date than the one before it. A Step 2 date moved forward moves its Step 3 copy too.
 void ClampBeforeAfter(MovedPickers& moved);
 void ClampConcurrentGroups(MovedPickers& moved);
 void ClampPotentialIntervention(MovedPickers& moved);
@@ -316,21 +318,6 @@ bool ToolAction(const AnalysisTool& tool, int gadget, int subtype) {
 }
 
 }  // namespace
-
-void ClampBeforeAfterDatePickers() {
-  MovedPickers moved;
-  ClampBeforeAfter(moved);
-}
-
-void ClampConcurrentGroupsDatePickers() {
-  MovedPickers moved;
-  ClampConcurrentGroups(moved);
-}
-
-void ClampPotentialInterventionDatePickers() {
-  MovedPickers moved;
-  ClampPotentialIntervention(moved);
-}
 
 bool DispatchStepControl(int gadget, int subtype) {
   if (gadget <= 0) return false;

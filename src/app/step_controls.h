@@ -6,12 +6,6 @@
 
 namespace app {
 
-// Put the tool's Step 2 and Step 3 date pickers back in order: a later picker never holds an
-// earlier date than the one before it. A Step 2 date moved forward moves its Step 3 copy too.
-void ClampBeforeAfterDatePickers();
-void ClampConcurrentGroupsDatePickers();
-void ClampPotentialInterventionDatePickers();
-
 // Runs the action of an analysis step control; returns true when the gadget was one of them.
 bool DispatchStepControl(int gadget, int subtype);
 

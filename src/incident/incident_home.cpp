@@ -23,10 +23,6 @@ constexpr int kInfoFont = 38;
 constexpr int kListFont = 18;
 const std::string CR = shared::LineBreakText;
 
-int Bottom(int gadget) {
-  return ui::ui_gadget_y(gadget) + ui::ui_gadget_height(gadget);
-}
-
 int Label(int x, int y, int w, int h, const std::string& text, int flags, int back, int textColour,
           int font) {
   int label = ui::ui_create_label(-1, x, y, w, h, text, flags);
@@ -186,7 +182,7 @@ void BuildIncidentHomePage() {
   int title = Label(0, 0, ui::ui_gadget_width(panel), ScaleY(35), "INCIDENT COST CALCULATOR",
                     ui::kLabelCentre | ui::kLabelCentreImage, shared::DarkBlueColour,
                     shared::AccentOrangeColour, shared::TitleFont);
-  int top = Bottom(title);
+  int top = shared::GetGadgetBottomEdge(title);
   app::HomeTiles[kind][app::TileNew] = Tile(top, 50, CR + "ENTER A NEW" + CR + "INCIDENT");
   app::HomeTiles[kind][app::TilePast] = Tile(top, 204, CR + "REVIEW A PAST" + CR + "INCIDENT");
   app::HomeTiles[kind][app::TileExample] =

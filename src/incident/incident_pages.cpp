@@ -28,10 +28,6 @@ int BarHeight() {
   return ScaleY(52);
 }
 
-int Bottom(int gadget) {
-  return ui::ui_gadget_y(gadget) + ui::ui_gadget_height(gadget);
-}
-
 int ScreenWidth() {
   return ui::ui_gadget_width(shared::IncidentScreen);
 }
@@ -52,7 +48,7 @@ int HeadingBand(int width, const std::string& text) {
   int label = ui::ui_create_label(-1, 0, 0, width, ScaleY(35), text, ui::kLabelCentreImage);
   shared::StyleGadget(label, shared::HeadingColour, kWhite, 4);
   ui::ui_pop_parent();
-  return Bottom(band);
+  return shared::GetGadgetBottomEdge(band);
 }
 
 int ScrollArea(int y, int width, int height, int innerWidth, int innerHeight,

@@ -41,16 +41,12 @@ int PageWidth = 0;      // W, printable width in printer pixels
 int PageHeight = 0;     // H
 double DotScale = 1.0;  // printer dots per inch / 96
 
-int RoundHalfEven(double value) {
-  return static_cast<int>(std::nearbyint(value));
-}
-
 int Anchor(int percent) {
-  return RoundHalfEven(PageWidth * percent / 100.0);
+  return shared::RoundPixels(PageWidth * percent / 100.0);
 }
 
 int Scaled(double size) {
-  return RoundHalfEven(size * DotScale);
+  return shared::RoundPixels(size * DotScale);
 }
 
 // The text the form shows in a cell. The gadget layer breaks lines with line feeds where the

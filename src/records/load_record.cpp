@@ -42,7 +42,7 @@ void LoadAnalysisExtras(const RecordTool& tool) {
   int groupField = CellGadget(tool, tool.groupNumber);
   ui::ui_set_gadget_user_value(groupField, IntegerValue(ui::ui_gadget_text(groupField)));
   if (tool.groupTable)
-    ReadGroupTableText(ColumnText(FindColumnIndex("labourgroupfield", -1)), *tool.groupTable);
+    ReadGroupTableText(ColumnText(FindColumnIndex("labourgroupfield")), *tool.groupTable);
   int choice = ui::ui_gadget_state(CellGadget(tool, tool.ratingProgramme));
   if (choice == 0 || choice == 1) {
     ui::ui_set_gadget_hidden(tool.ratingPanels[0], choice == 0 ? 0 : 1);

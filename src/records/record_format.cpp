@@ -66,17 +66,9 @@ void AppendFromStoredText(std::string& out, std::string_view storedText) {
 
 // ---- Statements on the data file -------------------------------------------------------------
 
-namespace {
-int CurrentDatabase = 0;  // 0: the data file
-int QueryDatabase() {
-  return CurrentDatabase ? CurrentDatabase : RecordDatabase;
-}
-}  // namespace
-
 void ResetRecordStore() {
   ResetRecordLists();
   RecordDatabase = 0;
-  CurrentDatabase = 0;
 }
 
 bool RunStatement(const std::string& sql) {
@@ -124,12 +116,10 @@ std::string ColumnText(int column) {
   return FromStoredText(ui::db_column_text(RecordDatabase, column));
 }
 
-int FindColumnIndex(const std::string& columnName, int database) {
-  if (database != -1) CurrentDatabase = database;
-  int db = QueryDatabase();
-  int count = ui::db_column_count(db);
+int FindColumnIndex(const std::string& columnName) {
+  int count = ui::db_column_count(RecordDatabase);
   for (int i = 0; i < count; ++i)
-    if (ui::db_column_name(db, i) == columnName) return i;
+    if (ui::db_column_name(RecordDatabase, i) == columnName) return i;
   return -1;
 }
 

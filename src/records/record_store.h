@@ -17,10 +17,6 @@ int StartNewPotentialInterventionRecord();
 // Store the record on screen: asNew 1 inserts a new row, 0 updates the record's own row (a record
 // that is not stored yet is inserted either way). Failures are shown to the user; the result is
 // true only when the row was written, and only then is the tool's modified flag cleared.
-bool SaveIncidentRecord(int asNew);
-bool SaveBeforeAfterRecord(int asNew);
-bool SaveConcurrentGroupsRecord(int asNew);
-bool SavePotentialInterventionRecord(int asNew);
 bool SaveRecord(int kind, int asNew);  // by record kind
 
 // Put a stored row back into the tool's form after asking to save a changed record; uid -1 takes
@@ -66,7 +62,7 @@ std::string ToStoredText(std::string_view programText);
 std::string FromStoredText(std::string_view storedText);
 void AppendFromStoredText(std::string& out, std::string_view storedText);  // the same, appended
 
-// Start-up: no data file open yet, and the data file is the current database again.
+// Start-up: no data file open yet.
 void ResetRecordStore();
 
 // Runs a statement (or a script of several) on the data file, converted to the stored text. True
@@ -97,9 +93,8 @@ void TellDataFileFailure(const std::string& what);
 // position outside the query's columns, -1 included).
 std::string ColumnText(int column);
 // The position of the first result column of the current query whose name equals columnName
-// exactly, -1 when there is none. database: a database number, -1 for the current one (the data
-// file unless a caller chose another).
-int FindColumnIndex(const std::string& columnName, int database);
+// exactly, -1 when there is none.
+int FindColumnIndex(const std::string& columnName);
 
 // 30 characters drawn at random from "0" (48) to "z" (122): the record tag that a new row keeps
 // in field1.

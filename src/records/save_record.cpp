@@ -221,17 +221,4 @@ bool SaveRecord(int kind, int asNew) {
   return saved;
 }
 
-bool SaveIncidentRecord(int asNew) {
-  return SaveRecord(shared::RecordKindIncident, asNew);
-}
-bool SaveBeforeAfterRecord(int asNew) {
-  return SaveRecord(shared::RecordKindBeforeAfter, asNew);
-}
-bool SaveConcurrentGroupsRecord(int asNew) {
-  return SaveRecord(shared::RecordKindConcurrentGroups, asNew);
-}
-bool SavePotentialInterventionRecord(int asNew) {
-  return SaveRecord(shared::RecordKindPotentialIntervention, asNew);
-}
-
 }  // namespace records

@@ -8,14 +8,10 @@
 
 namespace shared {
 
-ui::MessageHook OriginalEditorProc = nullptr, OriginalComboEditProc = nullptr,
-                OriginalImageButtonProc = nullptr, OriginalAllListProc = nullptr;
 int EntryFocusState = 0;
 int ImageButtonEnterDown = 0;
 
 void ResetFieldBehaviours() {
-  OriginalEditorProc = OriginalComboEditProc = OriginalImageButtonProc = OriginalAllListProc =
-      nullptr;
   EntryFocusState = ImageButtonEnterDown = 0;
 }
 
@@ -24,14 +20,6 @@ namespace {
 constexpr int kMouseFocus = 7, kMouseReleased = 5;
 constexpr int kScrollMargin = 15;
 constexpr int kParentLevels = 5;
-
-// The control's own handling of a message now, through the hook that was there before ours.
-void PassOn(ui::MessageHook original, int gadget, ui::Message& message) {
-  if (original)
-    original(gadget, message);
-  else
-    ui::ui_call_default(gadget, message);
-}
 
 // ---- Type-ahead --------------------------------------------------------------------------------
 
@@ -101,20 +89,20 @@ int EntryFieldProc(int gadget, ui::Message& message) {
   switch (message.kind) {
     case ui::kMsgLeftDown:
       EntryFocusState = kMouseFocus;
-      PassOn(OriginalEditorProc, gadget, message);
+      ui::ui_call_default(gadget, message);
       return 1;
     case ui::kMsgLeftUp:
       EntryFocusState = kMouseReleased;
-      PassOn(OriginalEditorProc, gadget, message);
+      ui::ui_call_default(gadget, message);
       return 1;
     case ui::kMsgFocusIn:
-      PassOn(OriginalEditorProc, gadget, message);
+      ui::ui_call_default(gadget, message);
       if (EntryFocusState != kMouseFocus) ui::ui_set_edit_selection(gadget, 0, -1);
       EntryFocusState = 0;
       ScrollGadgetIntoView(ui::ui_focused_gadget());
       return 1;
     case ui::kMsgFocusOut:
-      PassOn(OriginalEditorProc, gadget, message);
+      ui::ui_call_default(gadget, message);
       ui::ui_set_edit_selection(gadget, 0, 0);
       return 1;
     case ui::kMsgChar:
@@ -129,14 +117,12 @@ int EntryFieldProc(int gadget, ui::Message& message) {
     default:
       break;
   }
-  if (OriginalEditorProc) return OriginalEditorProc(gadget, message);
   return 0;
 }
 
 int ComboAutoCompleteProc(int gadget, ui::Message& message) {
   if (message.kind == ui::kMsgChar && CompleteName(gadget, static_cast<char32_t>(message.key)))
     return 1;
-  if (OriginalComboEditProc) return OriginalComboEditProc(gadget, message);
   return 0;
 }
 
@@ -144,11 +130,11 @@ int FocusImageButtonProc(int gadget, ui::Message& message) {
   bool enter = message.key == ui::kVkReturn;
   switch (message.kind) {
     case ui::kMsgFocusIn:
-      PassOn(OriginalImageButtonProc, gadget, message);
+      ui::ui_call_default(gadget, message);
       if (!message.mousePress) ui::ui_set_gadget_image(gadget, ImageNextStepFocus);
       return 1;
     case ui::kMsgFocusOut:
-      PassOn(OriginalImageButtonProc, gadget, message);
+      ui::ui_call_default(gadget, message);
       ui::ui_set_gadget_image(gadget, ImageNextStep);
       return 1;
     case ui::kMsgKeyDown:
@@ -173,18 +159,14 @@ int FocusImageButtonProc(int gadget, ui::Message& message) {
     default:
       break;
   }
-  if (OriginalImageButtonProc) return OriginalImageButtonProc(gadget, message);
   return 0;
 }
 
 int ExclusiveAllListProc(int gadget, ui::Message& message) {
   bool toggles = message.kind == ui::kMsgLeftDown ||
                  (message.kind == ui::kMsgKeyDown && message.key == ui::kVkSpace);
-  if (!toggles) {
-    if (OriginalAllListProc) return OriginalAllListProc(gadget, message);
-    return 0;
-  }
-  PassOn(OriginalAllListProc, gadget, message);
+  if (!toggles) return 0;
+  ui::ui_call_default(gadget, message);
   int caret = ui::ui_list_caret_row(gadget);
   int count = ui::ui_item_count(gadget);
   int first = -1;
@@ -198,27 +180,24 @@ int ExclusiveAllListProc(int gadget, ui::Message& message) {
   return 1;
 }
 
-// Installing twice keeps the first hook passed on to, never our own.
-static void Attach(int gadget, ui::MessageHook hook, ui::MessageHook* original) {
-  if (!ui::ui_gadget_exists(gadget) || ui::ui_gadget_hook(gadget) == hook) return;
-  *original = ui::ui_gadget_hook(gadget);
-  ui::ui_set_gadget_hook(gadget, hook);
+static void Attach(int gadget, ui::MessageHook hook) {
+  if (ui::ui_gadget_exists(gadget)) ui::ui_set_gadget_hook(gadget, hook);
 }
 
 void AttachEntryField(int gadget) {
-  Attach(gadget, EntryFieldProc, &OriginalEditorProc);
+  Attach(gadget, EntryFieldProc);
 }
 
 void AttachFocusImageButton(int gadget) {
-  Attach(gadget, FocusImageButtonProc, &OriginalImageButtonProc);
+  Attach(gadget, FocusImageButtonProc);
 }
 
 void AttachComboAutoComplete(int gadget) {
-  Attach(gadget, ComboAutoCompleteProc, &OriginalComboEditProc);
+  Attach(gadget, ComboAutoCompleteProc);
 }
 
 void AttachExclusiveAllList(int gadget) {
-  Attach(gadget, ExclusiveAllListProc, &OriginalAllListProc);
+  Attach(gadget, ExclusiveAllListProc);
 }
 
 }  // namespace shared

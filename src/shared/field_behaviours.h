@@ -7,14 +7,11 @@
 
 namespace shared {
 
-// The hooks each replaced (nullptr: the control's own handling).
-extern ui::MessageHook OriginalEditorProc, OriginalComboEditProc, OriginalImageButtonProc,
-    OriginalAllListProc;
 // 7 while the left button is down on an entry field, 5 after release there, 0 after a focus gain.
 extern int EntryFocusState;
 // 1 between a Return key-down that became a button press and its key-up.
 extern int ImageButtonEnterDown;
-// Forgets the replaced hooks and the key and mouse states (start-up).
+// Forgets the key and mouse states (start-up).
 void ResetFieldBehaviours();
 
 int EntryFieldProc(int gadget, ui::Message& message);
@@ -22,7 +19,7 @@ int ComboAutoCompleteProc(int gadget, ui::Message& message);
 int FocusImageButtonProc(int gadget, ui::Message& message);
 int ExclusiveAllListProc(int gadget, ui::Message& message);
 
-// Installers: each keeps the gadget's current hook as the one to pass messages on to.
+// Installers: the hook takes the place of the gadget's own handling of its messages.
 void AttachEntryField(int gadget);
 void AttachFocusImageButton(int gadget);
 void AttachComboAutoComplete(int gadget);

@@ -1,5 +1,5 @@
 // Colours of controls whose look the toolkit does not let the program set directly: push buttons
-// drawn as a flat face in a background colour, option buttons with a coloured caption.
+// drawn as a flat face in a background colour.
 #pragma once
 
 namespace shared {
@@ -7,20 +7,7 @@ namespace shared {
 void InitGadgetColouring();      // at start-up, before any gadget is coloured
 void ShutDownGadgetColouring();  // in the end sequence: releases everything it holds
 
-constexpr int ColourModeOption = 1;
-constexpr int ColourModeFace = 1024;
-
 // Colours a push button (a flat face) or recolours it; the hover looks use this.
 void ColourGadget(int gadget, int textColour, int backColour);
-// Colours an option button's caption and background.
-void ColourOptionGadget(int gadget, int textColour, int backColour);
-// Returns the mode flags of the gadget's colour record (0 when the gadget does not exist).
-int ApplyGadgetColours(int gadget, int textColour, int backColour, int extra, int mode);
-
-// What a gadget was last coloured with; false when it has no colour record.
-struct GadgetColours {
-  int text = 0, back = 0, modes = 0;
-};
-bool GadgetColourRecord(int gadget, GadgetColours* colours);
 
 }  // namespace shared

@@ -57,10 +57,10 @@ void AddGuideLink(int gadget, double position, int returnSection) {
 
 // std::nearbyint rounds halves to even in the default rounding mode.
 int ScaleX(double designX) {
-  return static_cast<int>(std::nearbyint(designX * LayoutScaleX));
+  return RoundPixels(designX * LayoutScaleX);
 }
 int ScaleY(double designY) {
-  return static_cast<int>(std::nearbyint(designY * LayoutScaleY));
+  return RoundPixels(designY * LayoutScaleY);
 }
 
 int RoundPixels(double value) {

@@ -52,7 +52,7 @@ extern int StartClientWidth, StartClientHeight;
 extern double LayoutScaleX, LayoutScaleY, FontScale, BannerScale, ImageScale;
 int ScaleX(double designX);  // design units to pixels, nearest, halves to even
 int ScaleY(double designY);
-int RoundPixels(double value);  // a computed pixel position: nearest, halves to even
+int RoundPixels(double value);  // a computed pixel position or size: nearest, halves to even
 
 // ---- Windows and the frame's gadgets ---------------------------------------------------------
 constexpr int MainWindow = 1;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shared/globals.h"
 #include "ui/draw.h"
 
 namespace shared {
@@ -48,10 +49,6 @@ namespace {
 constexpr int kBlack = 0;
 constexpr int kOrange = 247 + 153 * 256 + 57 * 65536;
 
-int RoundHalfEven(double value) {
-  return static_cast<int>(std::nearbyint(value));
-}
-
 // Byte offsets of every character start, followed by the text's length.
 std::vector<size_t> CharacterStarts(const std::string& text) {
   std::vector<size_t> starts;
@@ -79,7 +76,7 @@ bool PrintingOnPaper() {
 }
 
 void BreakPageWhenFull() {
-  if (PrintingOnPaper() && PrintCursorY > RoundHalfEven(0.98 * ui::print_page_height()))
+  if (PrintingOnPaper() && PrintCursorY > RoundPixels(0.98 * ui::print_page_height()))
     StartNewPrintedPage();
 }
 
@@ -289,7 +286,7 @@ int PrintWrappedParagraph(const std::string& text, double lineFactor, int x, int
   }
   if (lineFactor > 0) {
     PrintCursorX = PrintLeftMargin;
-    PrintCursorY = RoundHalfEven(PrintCursorY + lineFactor * LineHeight(lastLine));
+    PrintCursorY = RoundPixels(PrintCursorY + lineFactor * LineHeight(lastLine));
   }
   return result;
 }
@@ -345,7 +342,7 @@ bool FitsOnPage(const std::function<void()>& calls) {
   ContinuedHead = head;
   UnderRow = underRow;
   int height = ui::print_page_height();
-  return lastStart <= RoundHalfEven(0.98 * height) && bottom <= height;
+  return lastStart <= RoundPixels(0.98 * height) && bottom <= height;
 }
 
 }  // namespace

@@ -26,7 +26,6 @@ enum GadgetType {
   kTypeButton = 1,
   kTypeEditField = 2,
   kTypeLabel = 3,
-  kTypeOption = 5,
   kTypeListBox = 6,
   kTypeComboBox = 8,
   kTypePicture = 9,
@@ -175,7 +174,6 @@ int ui_open_window(int window, int x, int y, int width, int height, const std::s
                    int flags);
 void ui_close_window(int window);
 void ui_use_window(int window);  // new gadgets go into this window (its root is the parent)
-void ui_set_window_title(int window, const std::string& title);
 std::string ui_window_title(int window);
 void ui_set_window_color(int window, int colour);
 void ui_set_window_bounds(int window, int x, int y, int width, int height);  // client area
@@ -197,8 +195,6 @@ int ui_create_edit_field(int gadget, int x, int y, int width, int height, const 
                          int flags);
 int ui_create_label(int gadget, int x, int y, int width, int height, const std::string& text,
                     int flags);
-int ui_create_option(int gadget, int x, int y, int width, int height, const std::string& text,
-                     int flags);
 int ui_create_list_box(int gadget, int x, int y, int width, int height, int flags);
 int ui_create_combo_box(int gadget, int x, int y, int width, int height, int flags);
 int ui_create_picture(int gadget, int x, int y, int width, int height, int image, int flags);
@@ -233,7 +229,7 @@ int ui_gadget_exists(int gadget);
 std::string ui_gadget_text(int gadget);
 // Caption or text; a date picker: its display mask; "&&" shows as "&" and "\r" breaks lines.
 void ui_set_gadget_text(int gadget, const std::string& text);
-int ui_gadget_state(int gadget);  // combo/list: selected index (-1 none); option: 1 when on
+int ui_gadget_state(int gadget);  // combo/list: selected index (-1 none)
 void ui_set_gadget_state(int gadget, int state);
 int ui_gadget_user_value(int gadget);
 void ui_set_gadget_user_value(int gadget, int value);
@@ -378,7 +374,6 @@ int ui_left_button_down();
 int ui_wait_event(int timeoutMs);
 int ui_event_gadget();
 int ui_event_type();
-int ui_event_window();
 int ui_event_key();           // virtual-key code of a key-down event
 int ui_event_focus_passed();  // 1 for a focus event raised inside ui_begin_focus_pass
 // 1 for a focus event that a press of a mouse button caused, 2 when that press was a middle

@@ -47,7 +47,7 @@ class WindowWidget : public QWidget {
   void closeEvent(QCloseEvent* event) override {
     if (closing_) return;
     event->ignore();
-    queue_event(Event{kEventCloseWindow, -1, 0, number_, 0});
+    queue_event(Event{kEventCloseWindow});
   }
   void resizeEvent(QResizeEvent* event) override {
     QWidget::resizeEvent(event);
@@ -57,7 +57,7 @@ class WindowWidget : public QWidget {
       return;
     }
     window->lastSize = event->size();
-    queue_event(Event{kEventSizeWindow, -1, 0, number_, 0});
+    queue_event(Event{kEventSizeWindow});
   }
 
  public:
@@ -79,7 +79,6 @@ std::vector<QPalette::ColorRole> text_roles(int type) {
     case kTypeImageButton:
       return {QPalette::ButtonText};
     case kTypeLabel:
-    case kTypeOption:
     case kTypeContainer:
     case kTypePicture:
     case kTypeScrollArea:
@@ -97,7 +96,6 @@ std::vector<QPalette::ColorRole> back_roles(int type) {
     case kTypeImageButton:
       return {QPalette::Button};
     case kTypeLabel:
-    case kTypeOption:
     case kTypeContainer:
     case kTypePicture:
     case kTypeScrollArea:
@@ -111,8 +109,8 @@ std::vector<QPalette::ColorRole> back_roles(int type) {
 }
 
 bool fills_window_role(int type) {
-  return type == kTypeLabel || type == kTypeOption || type == kTypeContainer ||
-         type == kTypePicture || type == kTypeScrollArea || type == kTypeUpDown;
+  return type == kTypeLabel || type == kTypeContainer || type == kTypePicture ||
+         type == kTypeScrollArea || type == kTypeUpDown;
 }
 
 // The colour groups a gadget's own colours apply to. A disabled push button is drawn plain and
@@ -178,9 +176,6 @@ void unregister_tree(int number) {
 // ---- Registry
 // -------------------------------------------------------------------------------------
 
-std::map<int, Gadget*>& all_gadgets() {
-  return gGadgets;
-}
 std::map<int, Window*>& all_windows() {
   return gWindows;
 }
@@ -371,10 +366,6 @@ void ui_use_window(int window) {
   if (!find_window(window)) return;
   gCurrentWindow = window;
   gParents.clear();
-}
-
-void ui_set_window_title(int window, const std::string& title) {
-  if (Window* w = find_window(window)) w->widget->setWindowTitle(qs(title));
 }
 
 std::string ui_window_title(int window) {

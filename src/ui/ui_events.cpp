@@ -84,9 +84,8 @@ class Application : public QApplication {
         return QApplication::notify(receiver, event);
     }
     auto* widget = static_cast<QWidget*>(receiver);
-    int window = window_of_widget(widget);
-    if (window == -1) return QApplication::notify(receiver, event);
-    return handle_input(widget, window, event);
+    if (window_of_widget(widget) == -1) return QApplication::notify(receiver, event);
+    return handle_input(widget, event);
   }
 
   bool base_notify(QObject* receiver, QEvent* event) {
@@ -94,8 +93,8 @@ class Application : public QApplication {
   }
 
  private:
-  bool handle_input(QWidget* widget, int window, QEvent* event);
-  bool handle_key_press(QWidget* widget, int window, QKeyEvent* event);
+  bool handle_input(QWidget* widget, QEvent* event);
+  bool handle_key_press(QWidget* widget, QKeyEvent* event);
 };
 
 Application* app() {
@@ -145,10 +144,10 @@ bool over_limit(Gadget* g, QKeyEvent* event) {
   return kept + event->text().length() > g->editLimit;
 }
 
-bool Application::handle_key_press(QWidget* widget, int window, QKeyEvent* event) {
+bool Application::handle_key_press(QWidget* widget, QKeyEvent* event) {
   int focused = gadget_of_widget(widget);
   int vk = map_qt_key(event->key(), event->modifiers());
-  Event keyDown{kEventKeyDown, focused, 0, window, vk};
+  Event keyDown{kEventKeyDown, focused, 0, vk};
   bool plainMods =
       !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
   bool fromUser = !gSynthesising;
@@ -244,10 +243,9 @@ Message mouse_message(int kind, QMouseEvent* event) {
   return m;
 }
 
-bool Application::handle_input(QWidget* widget, int window, QEvent* event) {
+bool Application::handle_input(QWidget* widget, QEvent* event) {
   QEvent::Type type = event->type();
-  if (type == QEvent::KeyPress)
-    return handle_key_press(widget, window, static_cast<QKeyEvent*>(event));
+  if (type == QEvent::KeyPress) return handle_key_press(widget, static_cast<QKeyEvent*>(event));
 
   int owner = gadget_owning_widget(widget);
   Gadget* g = find_gadget(owner);
@@ -326,11 +324,11 @@ bool Application::handle_input(QWidget* widget, int window, QEvent* event) {
   g = find_gadget(owner);
   switch (type) {
     case QEvent::MouseMove:
-      queue_event(Event{kEventMouseMove, gadget_of_widget(widget), 0, window, 0});
+      queue_event(Event{kEventMouseMove, gadget_of_widget(widget)});
       break;
     case QEvent::MouseButtonRelease:
       if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-        queue_event(Event{kEventLeftButtonUp, gadget_of_widget(widget), 0, window, 0});
+        queue_event(Event{kEventLeftButtonUp, gadget_of_widget(widget)});
       break;
     case QEvent::MouseButtonPress:
       if (g && !swallowed && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
@@ -437,8 +435,7 @@ void queue_event(const Event& event) {
 }
 
 void queue_gadget_event(int gadget, int type) {
-  Gadget* g = find_gadget(gadget);
-  queue_event(Event{kEventGadget, gadget, type, g ? g->window : -1, 0});
+  queue_event(Event{kEventGadget, gadget, type});
 }
 
 void reset_events() {
@@ -479,9 +476,6 @@ int ui_event_gadget() {
 }
 int ui_event_type() {
   return gCurrent.type;
-}
-int ui_event_window() {
-  return gCurrent.window;
 }
 int ui_event_key() {
   return gCurrent.key;
@@ -727,10 +721,6 @@ void ui_send_message(int gadget, const Message& message) {
 
 bool key_in_delivery() {
   return gKeysInDelivery > 0;
-}
-
-void note_focus_to_zero(bool zero) {
-  gZeroHasFocus = zero;
 }
 
 int ui_focused_gadget() {

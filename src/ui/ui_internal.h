@@ -59,7 +59,6 @@ struct Event {
   int code = kEventNone;
   int gadget = -1;
   int type = 0;
-  int window = -1;
   int key = 0;
   int focusPassed = 0;   // a focus event raised while the program passed the focus on
   int focusByMouse = 0;  // a focus event a mouse press caused
@@ -68,7 +67,6 @@ struct Event {
 // ---- Registry (ui_core.cpp) --------------------------------------------------------------------
 Gadget* find_gadget(int gadget);
 Window* find_window(int window);
-std::map<int, Gadget*>& all_gadgets();
 std::map<int, Window*>& all_windows();
 // The gadgets directly inside `parent` (0: the window's client area), in creation order.
 const std::vector<int>& gadget_children(int window, int parent);
@@ -100,7 +98,6 @@ int map_qt_key(int key, Qt::KeyboardModifiers modifiers);
 // Sends a synthesised message through the gadget's hook and its default handling.
 void dispatch_virtual_message(int gadget, const Message& message,
                               const std::function<void()>& defaultAction);
-void note_focus_to_zero(bool zero);
 bool key_in_delivery();  // a person's key is being handled by its widget now
 // Whether the insert filter refuses text pasted or dropped into the gadget.
 bool insert_refused(int gadget, const QString& text);

@@ -19,7 +19,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -1214,18 +1213,6 @@ int ui_create_label(int gadget, int x, int y, int width, int height, const std::
   return n;
 }
 
-int ui_create_option(int gadget, int x, int y, int width, int height, const std::string& text,
-                     int flags) {
-  QWidget* parent = current_parent_widget();
-  if (!parent) return 0;
-  auto* option = new QRadioButton(caption_lines(text), parent);
-  int n = register_gadget(gadget, kTypeOption, option, x, y, width, height, flags);
-  find_gadget(n)->text = text;
-  QObject::connect(option, &QRadioButton::clicked, option,
-                   [n] { queue_gadget_event(n, kSubClick); });
-  return n;
-}
-
 int ui_create_list_box(int gadget, int x, int y, int width, int height, int flags) {
   QWidget* parent = current_parent_widget();
   if (!parent) return 0;
@@ -1414,7 +1401,6 @@ std::string ui_gadget_text(int gadget) {
   switch (g->type) {
     case kTypeButton:
     case kTypeLabel:
-    case kTypeOption:
       return g->text;
     case kTypeEditField:
       return ss(static_cast<QLineEdit*>(g->widget.data())->text());
@@ -1444,10 +1430,6 @@ void ui_set_gadget_text(int gadget, const std::string& text) {
     case kTypeButton:
       g->text = text;
       static_cast<QPushButton*>(g->widget.data())->setText(caption_lines(text));
-      break;
-    case kTypeOption:
-      g->text = text;
-      static_cast<QRadioButton*>(g->widget.data())->setText(caption_lines(text));
       break;
     case kTypeLabel:
       g->text = text;
@@ -1482,8 +1464,6 @@ int ui_gadget_state(int gadget) {
   Gadget* g = find_gadget(gadget);
   if (!g) return 0;
   switch (g->type) {
-    case kTypeOption:
-      return static_cast<QRadioButton*>(g->widget.data())->isChecked() ? 1 : 0;
     case kTypeComboBox:
       return static_cast<QComboBox*>(g->widget.data())->currentIndex();
     case kTypeListBox:
@@ -1501,14 +1481,6 @@ void ui_set_gadget_state(int gadget, int state) {
   if (!g) return;
   ProgramWrite write;
   switch (g->type) {
-    case kTypeOption: {
-      auto* option = static_cast<QRadioButton*>(g->widget.data());
-      option->setAutoExclusive(false);  // an exclusive option could not be switched off
-      option->setChecked(state != 0);
-      option->setAutoExclusive(true);
-      if (state) option->setChecked(true);
-      break;
-    }
     case kTypeComboBox: {
       auto* combo = static_cast<QComboBox*>(g->widget.data());
       combo->setCurrentIndex(state >= 0 && state < combo->count() ? state : -1);

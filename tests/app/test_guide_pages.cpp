@@ -19,19 +19,11 @@
 namespace {
 
 using driver::Click;
+using driver::ClickListRow;
 using driver::PressKeyOnFocus;
 
 QWidget* Widget(int gadget) {
   return static_cast<QWidget*>(ui::ui_gadget_handle(gadget));
-}
-
-// Clicks the middle of one row of a list, as the mouse would (Ctrl held: the toggling click).
-void ClickRow(int list, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  auto* view = qobject_cast<QAbstractItemView*>(Widget(list));
-  ASSERT_NE(view, nullptr);
-  QRect rect = view->visualRect(view->model()->index(row, 0));
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, rect.center());
-  driver::Pump();
 }
 
 // One notch of the mouse wheel over the gadget's middle: steps > 0 away from the reader.
@@ -120,7 +112,7 @@ TEST_F(GuidePagesTest, EachContentsRowScrollsItsAnchorToTheTop) {
   walk.insert(walk.end(), cases.rbegin(), cases.rend());
   for (const Case& c : walk) {
     SCOPED_TRACE(std::to_string(c.list) + "." + std::to_string(c.row));
-    ClickRow(List(c.list), c.row);
+    ClickListRow(List(c.list), c.row);
     EXPECT_EQ(app::CurrentGuideSection, c.document);
     EXPECT_DOUBLE_EQ(shared::UnderstandingTopicPosition, c.position);
     EXPECT_EQ(Selected(List(c.list)), c.row);
@@ -165,7 +157,7 @@ TEST_F(GuidePagesTest, ArrowKeysWalkThroughTheSixListsAsOne) {
 TEST_F(GuidePagesTest, ClickIntoTheViewerHandsArrowsAndWheelToIt) {
   OpenUnderstanding();
   int viewer = app::UnderstandingViewer;
-  ClickRow(List(4), 2);
+  ClickListRow(List(4), 2);
   int top = FirstLine(viewer);
   Click(viewer);
   EXPECT_EQ(shared::ClickFlag, 1);
@@ -187,7 +179,7 @@ TEST_F(GuidePagesTest, ClickIntoTheViewerHandsArrowsAndWheelToIt) {
   EXPECT_DOUBLE_EQ(shared::UnderstandingTopicPosition, 4.2);
 
   // Choosing the same row again keeps the reader's place and gives the arrows back to the list.
-  ClickRow(List(4), 2);
+  ClickListRow(List(4), 2);
   EXPECT_EQ(shared::ClickFlag, 0);
   EXPECT_EQ(FirstLine(viewer), top + 1);
   PressKeyOnFocus(Qt::Key_Down);
@@ -225,10 +217,10 @@ TEST_F(GuidePagesTest, ExamplesListSkipsTheSectorHeadings) {
     int anchor = ui::ui_item_user_value(list, step.row);
     ExpectLineAtTop(viewer, app::FindTopicLine(viewer, anchor));
   }
-  ClickRow(list, 4);  // a heading takes no click
+  ClickListRow(list, 4);  // a heading takes no click
   EXPECT_EQ(Selected(list), 3);
   for (int row : {1, 2, 3, 5, 6, 7}) {
-    ClickRow(list, row);
+    ClickListRow(list, row);
     EXPECT_EQ(Selected(list), row);
     ExpectLineAtTop(viewer, app::FindTopicLine(viewer, row - (row > 4 ? 2 : 1)));
   }
@@ -250,7 +242,7 @@ TEST_F(GuidePagesTest, EachGlossaryTermShowsItsDefinition) {
   EXPECT_EQ(Selected(list), 0);
   EXPECT_EQ(ui::ui_focused_gadget(), list);
   for (int row = 0; row < app::GlossaryTermCount; ++row) {
-    if (row == 0) ClickRow(list, 0);  // the glossary opens at its introduction
+    if (row == 0) ClickListRow(list, 0);  // the glossary opens at its introduction
     if (row > 0) PressKeyOnFocus(Qt::Key_Down);
     std::string term = app::GlossaryTerms[row];
     SCOPED_TRACE(term);
@@ -261,10 +253,10 @@ TEST_F(GuidePagesTest, EachGlossaryTermShowsItsDefinition) {
     EXPECT_EQ(ui::ui_editor_line_text(viewer, line).rfind(term + ":", 0), 0u);
   }
   // The term opens its paragraph: "Rating Program" is not "Experience Rating Program".
-  ClickRow(list, 45);
+  ClickListRow(list, 45);
   EXPECT_EQ(ui::ui_item_text(list, 45), "Rating Program");
   EXPECT_EQ(ui::ui_editor_line_text(viewer, FirstLine(viewer)).rfind("Rating Program:", 0), 0u);
-  ClickRow(list, 55);
+  ClickListRow(list, 55);
   ExpectLineAtTop(viewer, app::FindGlossaryTermLine(viewer, "Workers\u2019 compensation"));
 
   // The page comes back with the term last chosen.
@@ -277,7 +269,7 @@ TEST_F(GuidePagesTest, EachGlossaryTermShowsItsDefinition) {
 TEST_F(GuidePagesTest, GlossaryViewerClickScrollsOnlyTheViewer) {
   Click(shared::AboutMenuTiles[3]);
   int list = shared::GlossaryTermList, viewer = app::GlossaryViewer;
-  ClickRow(list, 10);
+  ClickListRow(list, 10);
   int top = FirstLine(viewer);
   Click(viewer);
   EXPECT_EQ(ui::ui_focused_gadget(), list);
@@ -286,7 +278,7 @@ TEST_F(GuidePagesTest, GlossaryViewerClickScrollsOnlyTheViewer) {
   Wheel(list, -1);
   EXPECT_EQ(FirstLine(viewer), top + 6);
   EXPECT_EQ(Selected(list), 10);
-  ClickRow(list, 11);
+  ClickListRow(list, 11);
   PressKeyOnFocus(Qt::Key_Down);
   EXPECT_EQ(Selected(list), 12);
 }
@@ -294,28 +286,28 @@ TEST_F(GuidePagesTest, GlossaryViewerClickScrollsOnlyTheViewer) {
 // Ctrl and a click take the selection away; with no row selected nothing is looked up.
 TEST_F(GuidePagesTest, AListWithoutASelectionLooksNothingUp) {
   Click(shared::AboutMenuTiles[3]);
-  ClickRow(shared::GlossaryTermList, 20);
+  ClickListRow(shared::GlossaryTermList, 20);
   int top = FirstLine(app::GlossaryViewer);
-  ClickRow(shared::GlossaryTermList, 20, Qt::ControlModifier);
+  ClickListRow(shared::GlossaryTermList, 20, driver::kCtrlHeld);
   EXPECT_EQ(Selected(shared::GlossaryTermList), -1);
   EXPECT_EQ(shared::GlossaryTermSelection, 20);
   EXPECT_EQ(FirstLine(app::GlossaryViewer), top);
 
   Click(shared::MiddleTabs.gadgets[3]);
-  ClickRow(List(3), 3);
-  ClickRow(List(3), 3, Qt::ControlModifier);
+  ClickListRow(List(3), 3);
+  ClickListRow(List(3), 3, driver::kCtrlHeld);
   EXPECT_EQ(Selected(List(3)), -1);
   EXPECT_EQ(app::CurrentGuideSection, 3);
   EXPECT_DOUBLE_EQ(shared::UnderstandingTopicPosition, 3.3);
 
   Click(shared::MiddleTabs.gadgets[2]);
-  ClickRow(shared::ExamplesNavList, 1, Qt::ControlModifier);
+  ClickListRow(shared::ExamplesNavList, 1, driver::kCtrlHeld);
   EXPECT_EQ(Selected(shared::ExamplesNavList), -1);
 }
 
 TEST_F(GuidePagesTest, GuideLinkOpensTheTopicAndTheButtonGoesBack) {
   OpenUnderstanding();
-  ClickRow(List(2), 2);
+  ClickListRow(List(2), 2);
   Click(shared::MainTabs.gadgets[1]);
   ASSERT_EQ(shared::PageCode, "1.4.0");
   ASSERT_GE(shared::GuideLinks.size(), 3u);

@@ -27,7 +27,6 @@
 #include "app/tool_actions.h"
 #include "incident/incident_cells.h"
 #include "shared/field_behaviours.h"
-#include "shared/gadget_colouring.h"
 #include "shared/globals.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
@@ -374,14 +373,11 @@ TEST_F(HoverTest, TilesLightUpUnderTheMouseUnlessTheirPopupIsOpen) {
 TEST_F(HoverTest, FinishButtonsTurnOrangeUnderTheMouse) {
   OpenIncidentStep(8);
   int button = shared::FinishButtons[kIncident][2];
-  shared::GadgetColours colours;
   MoveMouseTo(button);
-  ASSERT_TRUE(shared::GadgetColourRecord(button, &colours));
-  EXPECT_EQ(colours.back, shared::AccentOrangeColour);
+  EXPECT_EQ(ui::ui_gadget_color(button, ui::kColourBack), shared::AccentOrangeColour);
   MoveMouseTo(shared::FinishButtons[kIncident][1]);
-  ASSERT_TRUE(shared::GadgetColourRecord(button, &colours));
-  EXPECT_EQ(colours.back, shared::ResultColour);
-  EXPECT_EQ(colours.text, 0);
+  EXPECT_EQ(ui::ui_gadget_color(button, ui::kColourBack), shared::ResultColour);
+  EXPECT_EQ(ui::ui_gadget_color(button, ui::kColourText), 0);
 }
 
 TEST_F(HoverTest, TheWorkedIncidentListFollowsTheCursor) {

@@ -1,7 +1,6 @@
 // The event loop's input rules as a person meets them: the numeric-entry filter, Return as Tab,
 // the workplace name field, and the close box.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <QTimer>
 #include <QWidget>
@@ -11,6 +10,7 @@
 #include "app/startup.h"
 #include "shared/globals.h"
 #include "support/program_driver.h"
+#include "support/record_forms.h"
 #include "ui/text.h"
 #include "ui/ui.h"
 
@@ -18,21 +18,10 @@ namespace {
 
 const std::string kPlaceholder = "Click here to enter your workplace information";
 
+// The workplace name in the data file; "<none>" when there is no row to hold one.
 std::string StoredWorkplaceName() {
-  sqlite3* db = nullptr;
-  std::string name = "<none>";
-  if (sqlite3_open_v2("Tarnwick data.dat", &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* query = nullptr;
-    if (sqlite3_prepare_v2(db, "select Companyname from StaticInfo", -1, &query, nullptr) ==
-            SQLITE_OK &&
-        sqlite3_step(query) == SQLITE_ROW) {
-      const unsigned char* text = sqlite3_column_text(query, 0);
-      name = text ? reinterpret_cast<const char*>(text) : "<null>";
-    }
-    sqlite3_finalize(query);
-  }
-  sqlite3_close(db);
-  return name;
+  std::vector<std::string> rows = forms::Rows("select Companyname from StaticInfo");
+  return rows.empty() ? "<none>" : rows.front();
 }
 
 TEST(NumericKeyFilter, RefusesWhatCannotBeANumber) {

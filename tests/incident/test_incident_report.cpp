@@ -19,6 +19,7 @@
 #include "incident/incident_cells.h"
 #include "incident/incident_report.h"
 #include "shared/globals.h"
+#include "support/pdf_text.h"
 #include "support/program_driver.h"
 #include "support/report_pages.h"
 #include "ui/draw.h"
@@ -26,35 +27,14 @@
 
 namespace {
 
-// One text the report drew, with the page it is on (0 = first).
-struct PrintedText {
-  std::string text;
-  int x, y, width, page, fontPixels, backColour, height;
-};
-
-std::vector<PrintedText> PrintedTexts() {
-  std::vector<PrintedText> texts;
-  int page = 0;
-  for (const ui::DrawOp& op : ui::print_recorded_ops()) {
-    if (op.kind == "page") ++page;
-    if (op.kind == "text")
-      texts.push_back(
-          {op.text, op.x, op.y, op.width, page, op.fontPixels, op.backColour, op.height});
-  }
-  return texts;
-}
+using report_pages::Find;
+using report_pages::PrintedText;
+using report_pages::PrintedTexts;
 
 int CountOps(const std::string& kind) {
   int count = 0;
   for (const ui::DrawOp& op : ui::print_recorded_ops()) count += op.kind == kind;
   return count;
-}
-
-// The first printed text equal to `text` at or after index `from`; -1 when none.
-int Find(const std::vector<PrintedText>& texts, const std::string& text, int from = 0) {
-  for (int i = from; i < static_cast<int>(texts.size()); ++i)
-    if (texts[i].text == text) return i;
-  return -1;
 }
 
 int Anchor(int width, int percent) {
@@ -517,19 +497,7 @@ TEST_F(SyntheticForm, ALongDescriptionContinuesOnTheNextPagesWithNothingLost) {
 
 namespace {
 
-// What pdftotext reads out of a PDF ("" when it cannot); with bbox, one line per word with its
-// box in points.
-std::string PdfText(const std::string& path, bool bbox = false) {
-  std::string command =
-      std::string("pdftotext ") + (bbox ? "-bbox" : "-layout") + " '" + path + "' -";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return "";
-  std::string text;
-  char buffer[4096];
-  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
-  pclose(pipe);
-  return text;
-}
+using pdf_text::PdfText;
 
 // Height in points of the first word box holding exactly `word`; 0 when there is none.
 double WordHeight(const std::string& bbox, const std::string& word) {

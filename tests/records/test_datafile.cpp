@@ -18,6 +18,7 @@
 #include "records/datafile.h"
 #include "shared/globals.h"
 #include "support/program_driver.h"
+#include "support/record_forms.h"
 #include "ui/ui.h"
 
 namespace {
@@ -34,26 +35,7 @@ void MakeDatabase(const std::string& path, const std::string& sql) {
   sqlite3_close(db);
 }
 
-// Every row of a query, each row's columns joined by "|" (NULL shows as "<null>").
-std::vector<std::string> Rows(const std::string& path, const std::string& sql) {
-  std::vector<std::string> rows;
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return rows;
-  sqlite3_stmt* query = nullptr;
-  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &query, nullptr) == SQLITE_OK) {
-    while (sqlite3_step(query) == SQLITE_ROW) {
-      std::string row;
-      for (int c = 0; c < sqlite3_column_count(query); ++c) {
-        const unsigned char* text = sqlite3_column_text(query, c);
-        row += (c ? "|" : "") + std::string(text ? reinterpret_cast<const char*>(text) : "<null>");
-      }
-      rows.push_back(row);
-    }
-  }
-  sqlite3_finalize(query);
-  sqlite3_close(db);
-  return rows;
-}
+using forms::Rows;
 
 std::string FileBytes(const std::string& path) {
   std::ifstream file(path, std::ios::binary);

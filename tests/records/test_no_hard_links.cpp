@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "support/program_driver.h"
+#include "support/record_forms.h"
 #include "ui/ui.h"
 
 namespace {
@@ -40,20 +41,7 @@ namespace fs = std::filesystem;
 const char* const kDataFile = "Tarnwick data.dat";
 const char* const kAside = "Tarnwick data (old 1).dat";
 
-std::vector<std::string> Rows(const std::string& path, const std::string& sql) {
-  std::vector<std::string> rows;
-  sqlite3* db = nullptr;
-  sqlite3_stmt* query = nullptr;
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-      sqlite3_prepare_v2(db, sql.c_str(), -1, &query, nullptr) == SQLITE_OK)
-    while (sqlite3_step(query) == SQLITE_ROW) {
-      const unsigned char* text = sqlite3_column_text(query, 0);
-      rows.push_back(text ? reinterpret_cast<const char*>(text) : "<null>");
-    }
-  sqlite3_finalize(query);
-  sqlite3_close(db);
-  return rows;
-}
+using forms::Rows;
 
 class NoHardLinks : public testing::Test {
  protected:

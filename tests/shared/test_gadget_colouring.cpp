@@ -1,5 +1,5 @@
-// Push buttons with a coloured face and option buttons with a coloured caption: one colour
-// record per gadget, recolouring in place, and the plain look back after shut-down.
+// Push buttons with a coloured face: recolouring in place, and the plain look back after
+// shut-down.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -21,12 +21,11 @@ QColor Colour(int rgb) {
 class GadgetColouringTest : public testing::Test {
  protected:
   driver::ProgramSession session;
-  int button = 0, option = 0;
+  int button = 0;
   void SetUp() override {
     ASSERT_TRUE(session.started);
     ui::ui_push_parent(shared::ContentContainer);
     button = ui::ui_create_button(-1, 10, 10, 120, 20, "Update", 0);
-    option = ui::ui_create_option(-1, 10, 40, 200, 20, "Use an in-house multiplier", 0);
     ui::ui_pop_parent();
   }
   static QPalette PaletteOf(int gadget) {
@@ -34,26 +33,12 @@ class GadgetColouringTest : public testing::Test {
   }
 };
 
-TEST_F(GadgetColouringTest, RecolouringKeepsOneRecordAndShowsTheNewColours) {
+TEST_F(GadgetColouringTest, RecolouringShowsTheNewColours) {
   shared::ColourGadget(button, 0, shared::ResultColour);
   shared::ColourGadget(button, 0, shared::AccentOrangeColour);
-  shared::GadgetColours colours;
-  ASSERT_TRUE(shared::GadgetColourRecord(button, &colours));
-  EXPECT_EQ(colours.back, shared::AccentOrangeColour);
-  EXPECT_EQ(colours.modes, shared::ColourModeFace);
+  EXPECT_EQ(ui::ui_gadget_color(button, ui::kColourBack), shared::AccentOrangeColour);
   EXPECT_EQ(PaletteOf(button).color(QPalette::Button), Colour(shared::AccentOrangeColour));
   EXPECT_EQ(PaletteOf(button).color(QPalette::ButtonText), Colour(0));
-  EXPECT_EQ(shared::ApplyGadgetColours(button, 0, shared::ResultColour, 0, shared::ColourModeFace),
-            shared::ColourModeFace);
-}
-
-TEST_F(GadgetColouringTest, OptionCaptionsTakeTheTextColourOnTheRowColour) {
-  shared::ColourOptionGadget(option, 0, shared::RowColourB);
-  EXPECT_EQ(PaletteOf(option).color(QPalette::WindowText), Colour(0));
-  EXPECT_EQ(PaletteOf(option).color(QPalette::Window), Colour(shared::RowColourB));
-  shared::GadgetColours colours;
-  ASSERT_TRUE(shared::GadgetColourRecord(option, &colours));
-  EXPECT_EQ(colours.modes, shared::ColourModeOption);
 }
 
 // A disabled coloured button is drawn as a plain disabled one, greyed; enabled again it shows its
@@ -77,14 +62,14 @@ TEST_F(GadgetColouringTest, ADisabledColouredButtonIsDrawnPlainAndGreyed) {
 }
 
 TEST_F(GadgetColouringTest, NumbersThatNameNoGadgetAreIgnored) {
-  EXPECT_EQ(shared::ApplyGadgetColours(987654, 0, 0, 0, shared::ColourModeFace), 0);
-  EXPECT_FALSE(shared::GadgetColourRecord(987654, nullptr));
+  shared::ColourGadget(987654, 0, 0);
+  shared::ShutDownGadgetColouring();
+  EXPECT_FALSE(ui::ui_gadget_exists(987654));
 }
 
 TEST_F(GadgetColouringTest, ShutDownGivesEveryButtonItsPlainLookBack) {
   shared::ColourGadget(button, 0, shared::ResultColour);
   shared::ShutDownGadgetColouring();
-  EXPECT_FALSE(shared::GadgetColourRecord(button, nullptr));
   EXPECT_EQ(ui::ui_gadget_color(button, ui::kColourBack), -1);
   EXPECT_EQ(ui::ui_gadget_color(button, ui::kColourText), -1);
 }
@@ -92,11 +77,9 @@ TEST_F(GadgetColouringTest, ShutDownGivesEveryButtonItsPlainLookBack) {
 TEST_F(GadgetColouringTest, TheIncidentFinishButtonsHaveTheResultFace) {
   driver::Click(shared::HomeSectionTiles[2]);
   for (int i = 1; i <= 3; ++i) {
-    shared::GadgetColours colours;
-    ASSERT_TRUE(
-        shared::GadgetColourRecord(shared::FinishButtons[shared::RecordKindIncident][i], &colours));
-    EXPECT_EQ(colours.back, shared::ResultColour);
-    EXPECT_EQ(colours.text, 0);
+    int button = shared::FinishButtons[shared::RecordKindIncident][i];
+    EXPECT_EQ(ui::ui_gadget_color(button, ui::kColourBack), shared::ResultColour);
+    EXPECT_EQ(ui::ui_gadget_color(button, ui::kColourText), 0);
   }
 }
 

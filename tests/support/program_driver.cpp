@@ -175,7 +175,7 @@ void PickFromCalendar(int picker, int year, int month, int day) {
   Pump();
 }
 
-void ClickListRow(int list, int row) {
+void ClickListRow(int list, int row, bool withCtrl) {
   QWidget* widget = Widget(list);
   QRect rect;
   QWidget* viewport = nullptr;
@@ -184,7 +184,8 @@ void ClickListRow(int list, int row) {
     viewport = view->viewport();
   }
   if (viewport && rect.isValid())
-    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, rect.center());
+    QTest::mouseClick(viewport, Qt::LeftButton, withCtrl ? Qt::ControlModifier : Qt::NoModifier,
+                      rect.center());
   Pump();
 }
 

@@ -44,8 +44,10 @@ void Focus(int gadget);                          // gives the gadget the keyboar
 void Type(int gadget, const std::string& text);  // focus, then one key press per character
 void PressKey(int gadget, int qtKey);            // one key press (a Qt::Key) into the gadget
 void PressKeyOnFocus(int qtKey);
-// A click on row `row` of a report list or list box (at the row's centre).
-void ClickListRow(int list, int row);
+// A click on row `row` of a report list or list box (at the row's centre); with Ctrl held, the
+// click that toggles the row.
+void ClickListRow(int list, int row, bool withCtrl = false);
+constexpr bool kCtrlHeld = true;  // ClickListRow(list, row, kCtrlHeld)
 // From the home page, as a person does: the own-analysis tile, the tool's option tile, the
 // worked example tile and the example's row; the analysis opens on its first step.
 void OpenAnalysisExample(int kind);

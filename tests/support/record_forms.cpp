@@ -173,9 +173,13 @@ void FillAnalysisForm(const AnalysisForm& f, const std::string& text) {
 }
 
 std::vector<std::string> Rows(const std::string& sql) {
+  return Rows(kDataFile, sql);
+}
+
+std::vector<std::string> Rows(const std::string& path, const std::string& sql) {
   std::vector<std::string> rows;
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2(kDataFile, &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
     sqlite3_close(db);
     return rows;
   }

@@ -36,8 +36,10 @@ void FillAnalysisForm(const AnalysisForm& form, const std::string& text);
 std::string (&GroupTableOf(int kind))[11][3][11];
 
 // Every row of a query on "Tarnwick data.dat" in the current folder, read with SQLite directly;
-// each row's columns joined by "|", NULL shown as "<null>".
+// each row's columns joined by "|", NULL shown as "<null>". None when the file cannot be read.
 std::vector<std::string> Rows(const std::string& sql);
+// The same on another database file.
+std::vector<std::string> Rows(const std::string& path, const std::string& sql);
 // The single value of a query ("" when no row; "<null>" for NULL).
 std::string Value(const std::string& sql);
 // Runs statements on the data file through a connection of the test's own.

@@ -1,5 +1,5 @@
-// The pages of a report printed on the recording target, read back to check where the pages
-// broke: what each page holds, in drawing order.
+// The texts and pages of a report printed on the recording target, read back to check what it
+// says and where the pages broke: what each page holds, in drawing order.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +11,38 @@
 #include "ui/draw.h"
 
 namespace report_pages {
+
+// One text the report drew, with the page it is on (0 = first).
+struct PrintedText {
+  std::string text;
+  int x, y, width, height, page, fontPixels, backColour;
+};
+
+// Every text of the recorded print in drawing order, blank ones too.
+inline std::vector<PrintedText> PrintedTexts() {
+  std::vector<PrintedText> texts;
+  int page = 0;
+  for (const ui::DrawOp& op : ui::print_recorded_ops()) {
+    if (op.kind == "page") ++page;
+    if (op.kind == "text")
+      texts.push_back(
+          {op.text, op.x, op.y, op.width, op.height, page, op.fontPixels, op.backColour});
+  }
+  return texts;
+}
+
+// The first printed text equal to `text` at or after index `from`; -1 when none.
+inline int Find(const std::vector<PrintedText>& texts, const std::string& text, int from = 0) {
+  for (int i = from; i < static_cast<int>(texts.size()); ++i)
+    if (texts[i].text == text) return i;
+  return -1;
+}
+
+inline int Count(const std::vector<PrintedText>& texts, const std::string& text) {
+  int count = 0;
+  for (const PrintedText& t : texts) count += t.text == text;
+  return count;
+}
 
 struct Page {
   std::vector<ui::DrawOp> ink;  // texts, lines and filled boxes, in drawing order

@@ -145,10 +145,9 @@ TEST_F(GadgetsTest, ColoursReadBackAndReachThePalette) {
   int box = ui_create_container(-1, 0, 60, 100, 50, 0);
   ui_pop_parent();
   int list = ui_create_list_box(-1, 0, 120, 100, 50, 0);
-  int option = ui_create_option(-1, 0, 180, 100, 20, "o", 0);
   int rich = ui_create_rich_edit(-1, 0, 210, 100, 50, 0);
   const int red = draw_rgb_color(255, 0, 0), yellow = draw_rgb_color(255, 255, 200);
-  for (int g : {label, field, box, list, option, rich}) {
+  for (int g : {label, field, box, list, rich}) {
     EXPECT_EQ(ui_gadget_color(g, kColourText), -1);
     ui_set_gadget_color(g, kColourText, red);
     ui_set_gadget_color(g, kColourBack, yellow);

@@ -170,6 +170,7 @@ const CellName kNetReturns[3] = {kNetReturn, kNetReturnLess10, kNetReturnPlus10}
 const CellName kPaybackPeriods[3] = {kPaybackPeriod, kPaybackPeriodLess10, kPaybackPeriodPlus10};
 const CellName kBenefitCostRatios[3] = {kBenefitCostRatio, kBenefitCostRatioLess10,
                                         kBenefitCostRatioPlus10};
+constexpr double kBenefitsLess10 = 0.9, kBenefitsPlus10 = 1.1;
 
 }  // namespace
 
@@ -185,8 +186,10 @@ void RecalculateSummaryReturns(GadgetTable& cells, CellPair labourCosts) {
     net -= NumberOf(At(cells, change));
   double costs = NumberOf(At(cells, kSummaryInterventionCosts));
   WriteIfChanged(At(cells, kNetReturn), WholeDollarText(net));
-  WriteIfChanged(At(cells, kNetReturnLess10), WholeDollarText((net + costs) * 0.9 - costs));
-  WriteIfChanged(At(cells, kNetReturnPlus10), WholeDollarText((net + costs) * 1.1 - costs));
+  WriteIfChanged(At(cells, kNetReturnLess10),
+                 WholeDollarText((net + costs) * kBenefitsLess10 - costs));
+  WriteIfChanged(At(cells, kNetReturnPlus10),
+                 WholeDollarText((net + costs) * kBenefitsPlus10 - costs));
 
   double calculated = MoneyOf(At(cells, kNetReturn));
   int periodLength = At(cells, kPeriodLength[kSecondColumn]);

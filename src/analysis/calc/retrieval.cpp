@@ -151,8 +151,7 @@ bool ForEachRetrievedIncident(int kind, int column,
   // been stored yet.
   if (records::PrepareQuery(statement.sql, statement.values)) {
     std::vector<int> positions;
-    for (const char* name : kStoredColumnNames)
-      positions.push_back(records::FindColumnIndex(name, -1));
+    for (const char* name : kStoredColumnNames) positions.push_back(records::FindColumnIndex(name));
     StoredRow texts;
     while (ui::db_next_row(records::RecordDatabase)) {
       ui::db_row_texts(records::RecordDatabase, positions, texts);

@@ -46,10 +46,6 @@ struct PageRow {
   int yOffset = -1;
 };
 
-int Round(double value) {
-  return static_cast<int>(std::nearbyint(value));
-}
-
 std::string By(AnalysisTool tool, const std::string& ba, const std::string& cg,
                const std::string& pi) {
   return tool == kBA ? ba : tool == kCG ? cg : pi;
@@ -84,10 +80,6 @@ int Rows(AnalysisTool tool, int page, const std::vector<PageRow>& rows) {
 
 int& Cell(AnalysisTool tool, int page, int row, int column, int part) {
   return GadgetTableOf(tool)[page][row][column][part];
-}
-
-int Bottom(int gadget) {
-  return shared::GetGadgetBottomEdge(gadget);
 }
 
 int Label(int x, int y, int w, int h, const std::string& text, int flags, int back, int colour,
@@ -168,11 +160,11 @@ Shell OpenPage(AnalysisTool tool, int step) {
     app::NameHelpIcon(icon, StepName(step));
     app::RegisterHelpText(TitleHelp(tool, step), -1, icon);
     ui::ui_pop_parent();
-    s.top = Bottom(bar);
+    s.top = shared::GetGadgetBottomEdge(bar);
   } else {
     int bar = Label(0, 0, s.width, ScaleY(35), title, ui::kLabelCentreImage, shared::HeadingColour,
                     kWhite, 4);
-    s.top = Bottom(bar);
+    s.top = shared::GetGadgetBottomEdge(bar);
   }
   return s;
 }
@@ -211,7 +203,7 @@ void HeadingBar(Shell& s, int height, const std::vector<HeadingText>& labels) {
       HeadingLabel(l.x, l.y, l.width, l.text);
   }
   ui::ui_pop_parent();
-  s.top = Bottom(bar);
+  s.top = shared::GetGadgetBottomEdge(bar);
 }
 
 // A content area that scrolls: extra is added to the page height for the inner height.
@@ -468,9 +460,10 @@ void BuildStep2Groups(Shell& s, AnalysisTool tool) {
     HeadingLabel(790, 0, 170, "Potential Scenario");
   }
   ui::ui_pop_parent();
-  int groups = ui::ui_create_scroll_area(-1, 0, Bottom(bar), s.width - (cg ? 5 : 2),
-                                         Round(312 * shared::LayoutScaleY + 3),
-                                         s.width - (cg ? 23 : 20), ScaleY(530), 30, 0);
+  int groups =
+      ui::ui_create_scroll_area(-1, 0, shared::GetGadgetBottomEdge(bar), s.width - (cg ? 5 : 2),
+                                shared::RoundPixels(312 * shared::LayoutScaleY + 3),
+                                s.width - (cg ? 23 : 20), ScaleY(530), 30, 0);
   ui::ui_set_gadget_accessible(groups, "Occupational groups", "", 0);
   Row(tool, 7,
       {.kind = kRowNumericEntry,
@@ -578,7 +571,7 @@ void RetrievalHeader(Shell& s, int height, const std::vector<HeadingText>& label
   ui::ui_pop_parent();
   widgets[0] = strip;
   widgets[1] = panel;
-  s.top = Bottom(bar);
+  s.top = shared::GetGadgetBottomEdge(bar);
 }
 
 std::vector<PageRow> CriteriaRows(AnalysisTool tool) {
@@ -692,7 +685,8 @@ void BuildStep3Split(Shell& s) {
   const int y0 = s.top;
   const int h = s.height - y0;
   const int orange = shared::AccentOrangeColour;
-  int holder = ui::ui_create_container(-1, Round(1024 * shared::LayoutScaleX) - 14, y0, 30, h, 0);
+  int holder = ui::ui_create_container(-1, shared::RoundPixels(1024 * shared::LayoutScaleX) - 14,
+                                       y0, 30, h, 0);
   ui::ui_set_gadget_color(holder, ui::kColourBack, orange);
   int bar = ui::ui_create_scroll_area(-1, -7, 0, 23, h + 17, s.width - 23, s.height + ScaleY(1800),
                                       30, 0);
@@ -701,11 +695,12 @@ void BuildStep3Split(Shell& s) {
   ui::ui_pop_parent();
   ui::ui_pop_parent();
   shared::RetrievalWidgets[tool - 1][4] = bar;
-  int clip = ui::ui_create_container(-1, 0, y0 - 1, Round(1024 * shared::LayoutScaleX) - 13, h, 0);
+  int clip = ui::ui_create_container(-1, 0, y0 - 1,
+                                     shared::RoundPixels(1024 * shared::LayoutScaleX) - 13, h, 0);
   ui::ui_set_gadget_color(clip, ui::kColourBack, orange);
-  int upper =
-      ui::ui_create_scroll_area(-1, 0, 0, Round(1024 * shared::LayoutScaleX) + 3, h + 2,
-                                s.width - 23, s.height + ScaleY(1750), 1, ui::kContainerBorder);
+  int upper = ui::ui_create_scroll_area(
+      -1, 0, 0, shared::RoundPixels(1024 * shared::LayoutScaleX) + 3, h + 2, s.width - 23,
+      s.height + ScaleY(1750), 1, ui::kContainerBorder);
   ui::ui_set_gadget_color(upper, ui::kColourBack, shared::RowColourA);
   ui::ui_set_gadget_accessible(upper, "Incidents to retrieve", "", 0);
   Rows(tool, 6, CriteriaRows(tool));
@@ -735,8 +730,9 @@ void BuildStep3Split(Shell& s) {
   int justification = Label(ScaleX(700), y, ScaleX(250), ScaleY(30),
                             "Justification for the Estimate", f, blue, orange, 4);
   Row(tool, 6, {.kind = kRowRetrieve, .row = 8, .y = y6});
-  int lower = ui::ui_create_scroll_area(-1, 0, Bottom(justification) - 1, s.width, h, s.width - 23,
-                                        s.height + ScaleY(750), 1, ui::kContainerBorder);
+  int lower =
+      ui::ui_create_scroll_area(-1, 0, shared::GetGadgetBottomEdge(justification) - 1, s.width, h,
+                                s.width - 23, s.height + ScaleY(750), 1, ui::kContainerBorder);
   ui::ui_set_gadget_color(lower, ui::kColourBack, shared::RowColourA);
   ui::ui_set_gadget_accessible(lower, "Estimated change in incidents", "", 0);
   Rows(tool, 6,
@@ -1106,7 +1102,7 @@ void BuildStep7(AnalysisTool tool) {
   ui::ui_pop_parent();
   ui::ui_set_gadget_hidden(panels[1], 1);
   if (pi) {
-    panels[2] = Panel(tool, Bottom(panels[0]), 500);
+    panels[2] = Panel(tool, shared::GetGadgetBottomEdge(panels[0]), 500);
     Rows(tool, 2,
          {{.kind = kRowChange,
            .row = 25,
@@ -1156,7 +1152,7 @@ void BuildStep7(AnalysisTool tool) {
            .label = ba ? "Change in workers' compensation insurance costs"
                        : "Estimated change in workers' compensation insurance costs",
            .colour = c,
-           .y = Bottom(panels[0]),
+           .y = shared::GetGadgetBottomEdge(panels[0]),
            .prefix = "$",
            .help = Letter(t, ba ? 'C' : 'D')},
           {.kind = kRowSpacer, .row = 21, .colour = a, .required = 30},

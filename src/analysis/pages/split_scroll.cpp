@@ -4,14 +4,8 @@ namespace analysis {
 
 int PotentialInterventionSplitScroll = 0, PotentialInterventionUpperArea = 0,
     PotentialInterventionLowerArea = 0, PotentialInterventionSplitLimit = 0;
-ui::MessageHook PreviousScrollAreaProc = nullptr;
 
 namespace {
-
-void PassOn(int gadget, ui::Message& message) {
-  if (PreviousScrollAreaProc == nullptr || PreviousScrollAreaProc(gadget, message) == 0)
-    ui::ui_call_default(gadget, message);
-}
 
 void SetScrollY(int area, int y) {
   if (area != 0) ui::ui_set_gadget_attribute(area, ui::kAttrScrollY, y);
@@ -21,11 +15,8 @@ void SetScrollY(int area, int y) {
 
 int SplitScrollProc(int gadget, ui::Message& message) {
   if (message.kind == ui::kMsgWheel) return 1;
-  if (message.kind != ui::kMsgVScroll) {
-    if (PreviousScrollAreaProc == nullptr) return 0;
-    return PreviousScrollAreaProc(gadget, message);
-  }
-  PassOn(gadget, message);
+  if (message.kind != ui::kMsgVScroll) return 0;
+  ui::ui_call_default(gadget, message);
   int p = ui::ui_gadget_attribute(gadget, ui::kAttrScrollY);
   int limit = PotentialInterventionSplitLimit;
   if (p < limit) {
@@ -39,10 +30,7 @@ int SplitScrollProc(int gadget, ui::Message& message) {
 }
 
 int RelayScrollProc(int gadget, ui::Message& message) {
-  if (message.kind != ui::kMsgVScroll) {
-    if (PreviousScrollAreaProc == nullptr) return 0;
-    return PreviousScrollAreaProc(gadget, message);
-  }
+  if (message.kind != ui::kMsgVScroll) return 0;
   int current = ui::ui_gadget_attribute(gadget, ui::kAttrScrollY);
   ui::Message step;
   step.kind = ui::kMsgVScroll;
@@ -52,7 +40,6 @@ int RelayScrollProc(int gadget, ui::Message& message) {
 }
 
 void AttachSplitScroll(int scrollBar, int upper, int lower) {
-  PreviousScrollAreaProc = ui::ui_gadget_hook(scrollBar);
   PotentialInterventionSplitScroll = scrollBar;
   PotentialInterventionUpperArea = upper;
   PotentialInterventionLowerArea = lower;
@@ -73,7 +60,6 @@ void ScrollSplitViewTo(int y) {
 void ResetSplitScroll() {
   PotentialInterventionSplitScroll = PotentialInterventionUpperArea = 0;
   PotentialInterventionLowerArea = PotentialInterventionSplitLimit = 0;
-  PreviousScrollAreaProc = nullptr;
 }
 
 }  // namespace analysis

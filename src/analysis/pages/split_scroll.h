@@ -10,8 +10,6 @@ namespace analysis {
 // y in the upper area at which the lower area's headings start.
 extern int PotentialInterventionSplitScroll, PotentialInterventionUpperArea,
     PotentialInterventionLowerArea, PotentialInterventionSplitLimit;
-// The handling the three areas had before the hooks below replaced it (nullptr: their own).
-extern ui::MessageHook PreviousScrollAreaProc;
 
 // On the scroll bar: spreads its position over the two areas; swallows the mouse wheel.
 int SplitScrollProc(int gadget, ui::Message& message);

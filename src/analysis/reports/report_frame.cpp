@@ -25,10 +25,6 @@ constexpr int kBlack = shared::Rgb(0, 0, 0);
 constexpr int kWhite = shared::Rgb(255, 255, 255);
 constexpr int kBandGrey = shared::Rgb(220, 220, 220);
 
-int RoundHalfEven(double value) {
-  return static_cast<int>(std::nearbyint(value));
-}
-
 const ReportTool kBeforeAfter = {shared::RecordKindBeforeAfter,
                                  shared::BeforeAfterGadgets,
                                  shared::BeforeAfterGroupTable,
@@ -116,11 +112,11 @@ std::string CellText(const ReportTool& tool, CellName cell) {
 }
 
 int At(double fraction) {
-  return RoundHalfEven(fraction * ReportWidth);
+  return shared::RoundPixels(fraction * ReportWidth);
 }
 
 int Scaled(double k) {
-  return RoundHalfEven(k * PrintScale);
+  return shared::RoundPixels(k * PrintScale);
 }
 
 int HalfPage() {
@@ -128,7 +124,7 @@ int HalfPage() {
 }
 
 int PageFraction(double fraction) {
-  return RoundHalfEven(fraction * ReportHeight);
+  return shared::RoundPixels(fraction * ReportHeight);
 }
 
 void SelectReportFont(int font) {
@@ -192,7 +188,8 @@ void BeginShadedBand(double heightInI) {
   int top = CursorY();
   ui::draw_set_back_color(kBandGrey);
   ui::draw_rect_colored(0, top, ReportWidth,
-                        RoundHalfEven(heightInI * ui::draw_measure_text_height("I")), kBandGrey);
+                        shared::RoundPixels(heightInI * ui::draw_measure_text_height("I")),
+                        kBandGrey);
   Down(0.25);
 }
 

@@ -49,8 +49,6 @@ const char* KindName(int type) {
       return "edit";
     case ui::kTypeLabel:
       return "label";
-    case ui::kTypeOption:
-      return "option";
     case ui::kTypeListBox:
       return "list";
     case ui::kTypeComboBox:

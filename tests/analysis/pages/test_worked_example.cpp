@@ -11,7 +11,9 @@
 #include "analysis/analysis_cells.h"
 #include "app/tool_actions.h"
 #include "shared/globals.h"
+#include "support/pdf_text.h"
 #include "support/program_driver.h"
+#include "support/report_pages.h"
 #include "ui/draw.h"
 #include "ui/ui.h"
 
@@ -22,34 +24,15 @@ using analysis::CellName;
 
 using driver::Click;
 using driver::Text;
+using pdf_text::PdfText;
+using report_pages::Find;
+using report_pages::PrintedText;
+using report_pages::PrintedTexts;
 
 using Table = shared::AnalysisGadgetTable;
 using Groups = shared::AnalysisGroupTable;
 using shared::AnalysisGadgetsOf;
 using shared::AnalysisGroupsOf;
-
-std::string PdfText(const std::string& path) {
-  FILE* pipe = popen(("pdftotext -layout '" + path + "' -").c_str(), "r");
-  if (!pipe) return "";
-  std::string text;
-  char buffer[4096];
-  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
-  pclose(pipe);
-  return text;
-}
-
-std::vector<std::string> RecordedTexts() {
-  std::vector<std::string> texts;
-  for (const ui::DrawOp& op : ui::print_recorded_ops())
-    if (op.kind == "text") texts.push_back(op.text);
-  return texts;
-}
-
-bool Contains(const std::vector<std::string>& texts, const std::string& text) {
-  for (const std::string& t : texts)
-    if (t == text) return true;
-  return false;
-}
 
 class WorkedExample : public testing::TestWithParam<int> {
  protected:
@@ -137,16 +120,16 @@ TEST_P(WorkedExample, ItsReportPrintsTheExampleOnTheRecorderAndInAPdf) {
   ui::print_use_recorder(2400, 3150, 300);
   Click(shared::StepBarButtons[kind][shared::StepButtonPrint]);
   EXPECT_EQ(ui::print_document_name(), "Report");
-  std::vector<std::string> texts = RecordedTexts();
+  std::vector<PrintedText> texts = PrintedTexts();
   for (const char* expected : {"Example Intervention: Lift Study at Car Plant",
                                "Lift Study at Car Plant", "OCCUPATIONAL GROUP TOTALS", "DRILLERS",
                                "$694,600.00", "$10,200.00", "INTERVENTION COSTS", "SUMMARY"})
-    EXPECT_TRUE(Contains(texts, expected)) << expected;
+    EXPECT_GE(Find(texts, expected), 0) << expected;
   // No figure prints as "inf" or "nan", whatever the divisions of the summary met.
   const std::regex notANumber("(^|[^A-Za-z])(inf|nan)([^A-Za-z]|$)", std::regex::icase);
-  for (const std::string& t : texts) EXPECT_FALSE(std::regex_search(t, notANumber)) << t;
+  for (const PrintedText& t : texts) EXPECT_FALSE(std::regex_search(t.text, notANumber)) << t.text;
   // Captions double "&" for the screen; paper shows the single one the screen shows.
-  for (const std::string& t : texts) EXPECT_EQ(t.find("&&"), std::string::npos) << t;
+  for (const PrintedText& t : texts) EXPECT_EQ(t.text.find("&&"), std::string::npos) << t.text;
 
   std::string pdf = session.folder + "/example report.pdf";
   ui::print_use_pdf(pdf, 300);

@@ -24,32 +24,10 @@ using analysis::CellName;
 
 constexpr int kWidth = 2400, kHeight = 3150, kDpi = 300;
 
-struct PrintedText {
-  std::string text;
-  int x, y, width, page, height;
-};
-
-std::vector<PrintedText> PrintedTexts() {
-  std::vector<PrintedText> texts;
-  int page = 0;
-  for (const ui::DrawOp& op : ui::print_recorded_ops()) {
-    if (op.kind == "page") ++page;
-    if (op.kind == "text") texts.push_back({op.text, op.x, op.y, op.width, page, op.height});
-  }
-  return texts;
-}
-
-int Find(const std::vector<PrintedText>& texts, const std::string& text, int from = 0) {
-  for (int i = from; i < static_cast<int>(texts.size()); ++i)
-    if (texts[i].text == text) return i;
-  return -1;
-}
-
-int Count(const std::vector<PrintedText>& texts, const std::string& text) {
-  int count = 0;
-  for (const PrintedText& t : texts) count += t.text == text;
-  return count;
-}
+using report_pages::Count;
+using report_pages::Find;
+using report_pages::PrintedText;
+using report_pages::PrintedTexts;
 
 int At(double fraction) {
   return static_cast<int>(std::nearbyint(fraction * kWidth));

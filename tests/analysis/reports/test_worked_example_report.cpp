@@ -19,25 +19,20 @@ namespace {
 
 constexpr int kWidth = 2400, kHeight = 3150, kDpi = 300;
 
-struct Box {
-  std::string text;
-  int page, x, y, width, height;
-};
+using report_pages::PrintedText;
 
-std::vector<Box> PrintedBoxes() {
-  std::vector<Box> boxes;
-  int page = 0;
-  for (const ui::DrawOp& op : ui::print_recorded_ops()) {
-    if (op.kind == "page") ++page;
-    if (op.kind == "text" && op.text.find_first_not_of(' ') != std::string::npos)
-      boxes.push_back({op.text, page, op.x, op.y, op.width, op.height});
-  }
+// The texts printed, blank ones left out.
+std::vector<PrintedText> PrintedBoxes() {
+  std::vector<PrintedText> boxes = report_pages::PrintedTexts();
+  std::erase_if(boxes, [](const PrintedText& box) {
+    return box.text.find_first_not_of(' ') == std::string::npos;
+  });
   return boxes;
 }
 
 // Two texts cover each other when their boxes share a pixel. The group band's number and its
 // "Occupation of workers:" text are placed by fixed rules that let them touch, and are left out.
-bool Overlap(const Box& a, const Box& b) {
+bool Overlap(const PrintedText& a, const PrintedText& b) {
   if (a.text.starts_with("Occupational group number: ")) return false;
   return a.page == b.page && a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
          b.y < a.y + a.height;
@@ -68,9 +63,9 @@ INSTANTIATE_TEST_SUITE_P(Tools, WorkedExampleReport,
 TEST_P(WorkedExampleReport, TextsStayOnTheirPageAndApart) {
   Print();
   ASSERT_EQ(ui::print_document_name(), "Report");
-  std::vector<Box> boxes = PrintedBoxes();
+  std::vector<PrintedText> boxes = PrintedBoxes();
   ASSERT_GT(boxes.size(), 100u);
-  for (const Box& box : boxes) {
+  for (const PrintedText& box : boxes) {
     EXPECT_GE(box.x, 0) << box.text;
     EXPECT_LE(box.x + box.width, kWidth) << box.text;
     // A wrapped paragraph is never split, so its last line may reach into the bottom margin, but
@@ -89,9 +84,9 @@ TEST_P(WorkedExampleReport, TextsStayOnTheirPageAndApart) {
 // empty until a name is typed, and then prints the name there.
 TEST_P(WorkedExampleReport, TheHeaderPrintsTheWorkplaceNameButNeverItsPlaceholder) {
   Print();
-  std::vector<Box> boxes = PrintedBoxes();
+  std::vector<PrintedText> boxes = PrintedBoxes();
   ASSERT_FALSE(boxes.empty());
-  for (const Box& box : boxes) EXPECT_EQ(box.text.find("Click here"), std::string::npos);
+  for (const PrintedText& box : boxes) EXPECT_EQ(box.text.find("Click here"), std::string::npos);
   EXPECT_EQ(boxes[0].text, driver::Text(shared::PageTitleLabel));
   int titleY = boxes[0].y;
   EXPECT_GT(titleY, 20);  // the name's line stays, empty
