@@ -73,8 +73,21 @@ int QueryDatabase() {
 }
 }  // namespace
 
+namespace {
+ModifiedRecordQuestion AskToSaveModified = nullptr;
+}  // namespace
+
+void SetModifiedRecordQuestion(ModifiedRecordQuestion question) {
+  AskToSaveModified = question;
+}
+
+int ConfirmSaveModifiedRecords(int kind) {
+  return AskToSaveModified ? AskToSaveModified(kind) : 0;
+}
+
 void ResetRecordStore() {
   ResetRecordLists();
+  AskToSaveModified = nullptr;
   RecordDatabase = 0;
   CurrentDatabase = 0;
 }

@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "app/tool_actions.h"
 #include "shared/globals.h"
+#include "shared/start_pages.h"
 #include "support/program_driver.h"
 #include "support/record_forms.h"
 #include "ui/ui.h"
@@ -67,13 +67,13 @@ int OpenNewRecord(int kind) {
   if (kind == kIncident) {
     Click(shared::HomeSectionTiles[2]);
     Click(shared::MiddleTabs.gadgets[9]);
-    Click(app::HomeTiles[kind][app::TileNew]);
+    Click(shared::HomeTiles[kind][shared::TileNew]);
     return Incident(0, 4, 2);
   }
   Click(shared::HomeSectionTiles[3]);
   Click(shared::AnalysisOptionTiles[kind - 1]);
   Click(shared::StepTabs.gadgets[9]);
-  Click(app::HomeTiles[kind][app::TileNew]);
+  Click(shared::HomeTiles[kind][shared::TileNew]);
   Click(shared::StepBarButtons[kind][shared::StepButtonNext]);
   return AnalysisCell(kind, 7, 2, 1, 2);
 }
@@ -389,8 +389,8 @@ TEST_F(EntryTest, AOneLineFieldKeepsTheFirstLineOfWhatIsPasted) {
   OpenNewRecord(kIncident);
   EXPECT_EQ(Text(Incident(0, 3, 2)), "");
   Click(shared::MiddleTabs.gadgets[9]);
-  Click(app::HomeTiles[kIncident][app::TilePast]);
-  driver::ClickListRow(app::SavedRecordList[kIncident], 0);
+  Click(shared::HomeTiles[kIncident][shared::TilePast]);
+  driver::ClickListRow(shared::SavedRecordList[kIncident], 0);
   EXPECT_EQ(Text(Incident(0, 0, 0)), "1");
   EXPECT_EQ(Text(Incident(0, 3, 2)), "Fitters");
 
@@ -422,8 +422,8 @@ TEST_F(EntryTest, AOneLineFieldKeepsTheFirstLineOfWhatIsPasted) {
       std::string number = Text(AnalysisCell(kind, 0, 0, 0, 0));
       OpenNewRecord(kind);
       Click(shared::StepTabs.gadgets[9]);
-      Click(app::HomeTiles[kind][app::TilePast]);
-      int list = app::SavedRecordList[kind];
+      Click(shared::HomeTiles[kind][shared::TilePast]);
+      int list = shared::SavedRecordList[kind];
       int row = 0;
       while (row < ui::ui_item_count(list) - 1 &&
              std::to_string(ui::ui_item_user_value(list, row)) != number)
@@ -855,10 +855,11 @@ TEST_F(EntryTest, CancelThenNoOpensTheChosenRecordAfterAll) {
     driver::Type(c.field, "changed");
     ASSERT_EQ(shared::ModifiedFlags[c.kind], 1);
     Click(c.kind == kIncident ? shared::MiddleTabs.gadgets[9] : shared::StepTabs.gadgets[9]);
-    Click(app::HomeTiles[c.kind][c.example ? app::TileExample : app::TilePast]);
+    Click(shared::HomeTiles[c.kind][c.example ? shared::TileExample : shared::TilePast]);
     ui::ui_clear_shown_messages();
     ui::ui_script_message_answers({ui::kAnswerCancel, ui::kAnswerNo});
-    driver::ClickListRow(c.example ? app::ExampleList[c.kind] : app::SavedRecordList[c.kind], 0);
+    driver::ClickListRow(c.example ? shared::ExampleList[c.kind] : shared::SavedRecordList[c.kind],
+                         0);
     ASSERT_EQ(ui::ui_shown_messages().size(), 2u);
     EXPECT_EQ(ui::ui_shown_messages()[1].text, ui::ui_shown_messages()[0].text);
     EXPECT_EQ(Text(c.holder), c.opened);

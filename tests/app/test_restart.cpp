@@ -6,9 +6,9 @@
 
 #include "analysis/pages/analysis_tables.h"
 #include "app/guide_pages.h"
-#include "app/hover.h"
 #include "shared/gadget_routines.h"
 #include "shared/globals.h"
+#include "shared/hover_registry.h"
 #include "shared/paragraph_printer.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
@@ -30,8 +30,8 @@ TableSizes Measure() {
   for (int i = 0; i < 5; ++i) sizes.codes[i] = lists[i]->size();
   sizes.properties = shared::GadgetPropertyList.size();
   sizes.guideLinks = shared::GuideLinks.size();
-  sizes.hoverRows = app::HoverCount;
-  sizes.helpTexts = app::HelpTextCount;
+  sizes.hoverRows = shared::HoverCount;
+  sizes.helpTexts = shared::HelpTextCount;
   return sizes;
 }
 

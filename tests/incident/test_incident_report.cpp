@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "app/tool_actions.h"
 #include "incident/incident_report.h"
 #include "shared/globals.h"
+#include "shared/start_pages.h"
 #include "support/program_driver.h"
 #include "support/report_pages.h"
 #include "ui/draw.h"
@@ -583,8 +583,8 @@ class CashierReport : public testing::Test {
   void SetUp() override {
     ASSERT_TRUE(session_.started);
     driver::Click(shared::HomeSectionTiles[2]);
-    driver::Click(app::HomeTiles[shared::RecordKindIncident][app::TileExample]);
-    driver::ClickListRow(app::ExampleList[shared::RecordKindIncident], 1);
+    driver::Click(shared::HomeTiles[shared::RecordKindIncident][shared::TileExample]);
+    driver::ClickListRow(shared::ExampleList[shared::RecordKindIncident], 1);
     ASSERT_EQ(driver::Text(shared::PageTitleLabel),
               "Example Incident: Cashier traumatized by armed robber");
   }

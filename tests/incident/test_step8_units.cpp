@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/tool_actions.h"
 #include "shared/globals.h"
+#include "shared/start_pages.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -33,8 +33,8 @@ class Step8UnitsTest : public testing::Test {
 TEST_F(Step8UnitsTest, FiguresAndUnitsShareTheMiddleLineOfTheirBoxes) {
   ASSERT_TRUE(session.started);
   driver::Click(shared::HomeSectionTiles[2]);
-  driver::Click(app::HomeTiles[shared::RecordKindIncident][app::TileExample]);
-  driver::ClickListRow(app::ExampleList[shared::RecordKindIncident], 0);
+  driver::Click(shared::HomeTiles[shared::RecordKindIncident][shared::TileExample]);
+  driver::ClickListRow(shared::ExampleList[shared::RecordKindIncident], 0);
   driver::Click(shared::MiddleTabs.gadgets[9 - 8]);
   for (int row : {18, 19}) {
     const int value = shared::IncidentGadgets[7][row][4];

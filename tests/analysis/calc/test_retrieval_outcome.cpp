@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "app/tool_actions.h"
 #include "calc_form.h"
 #include "shared/globals.h"
+#include "shared/start_pages.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -42,7 +42,7 @@ TEST_P(RetrievalOutcome, TheOutcomeLineShowsWhatTheRetrievalFound) {
   int kind = GetParam().kind;
   driver::Click(shared::HomeSectionTiles[3]);
   driver::Click(shared::AnalysisOptionTiles[kind - 1]);
-  driver::Click(app::HomeTiles[kind][app::TileNew]);
+  driver::Click(shared::HomeTiles[kind][shared::TileNew]);
   driver::Click(shared::StepTabs.gadgets[6]);  // Step 3
   auto& cells = shared::AnalysisGadgetsOf(kind)[6];
   int outcome = cells[8][1][1];

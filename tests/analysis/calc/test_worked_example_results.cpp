@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/tool_actions.h"
 #include "shared/globals.h"
+#include "shared/start_pages.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -21,8 +21,8 @@ class WorkedExampleResults : public testing::Test {
     ui::ui_script_message_answers({});
     Click(shared::HomeSectionTiles[3]);
     Click(shared::AnalysisOptionTiles[kind - 1]);
-    Click(app::HomeTiles[kind][app::TileExample]);
-    driver::ClickListRow(app::ExampleList[kind], 0);
+    Click(shared::HomeTiles[kind][shared::TileExample]);
+    driver::ClickListRow(shared::ExampleList[kind], 0);
     Click(shared::StepTabs.gadgets[1]);  // Step 8
   }
   std::string Get(int page, int row, int column, int part) {

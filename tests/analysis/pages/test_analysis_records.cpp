@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "analysis/pages/analysis_tables.h"
-#include "app/tool_actions.h"
 #include "records/record_format.h"
 #include "records/record_store.h"
 #include "shared/globals.h"
+#include "shared/start_pages.h"
 #include "support/program_driver.h"
 #include "support/record_forms.h"
 #include "ui/ui.h"
@@ -99,7 +99,7 @@ class AnalysisRecordsTest : public testing::TestWithParam<Tool> {
     return records::CellGadget(Store(), records::Cell{page, row, column, part});
   }
   int Bar(int button) const { return shared::StepBarButtons[kind][button]; }
-  int List() const { return app::SavedRecordList[kind]; }
+  int List() const { return shared::SavedRecordList[kind]; }
   int Notice() const {
     if (kind == shared::RecordKindBeforeAfter) return analysis::BeforeAfterNoticeLabel;
     if (kind == shared::RecordKindConcurrentGroups) return analysis::ConcurrentGroupsNoticeLabel;
@@ -134,16 +134,16 @@ class AnalysisRecordsTest : public testing::TestWithParam<Tool> {
   void StartPage() { Click(shared::StepTabs.gadgets[9]); }
   void NewRecord() {
     StartPage();
-    Click(app::HomeTiles[kind][app::TileNew]);
+    Click(shared::HomeTiles[kind][shared::TileNew]);
   }
   void OpenExample() {
     StartPage();
-    Click(app::HomeTiles[kind][app::TileExample]);
-    driver::ClickListRow(app::ExampleList[kind], 0);
+    Click(shared::HomeTiles[kind][shared::TileExample]);
+    driver::ClickListRow(shared::ExampleList[kind], 0);
   }
   void OpenFromList(int row) {
     StartPage();
-    Click(app::HomeTiles[kind][app::TilePast]);
+    Click(shared::HomeTiles[kind][shared::TilePast]);
     ASSERT_TRUE(Visible(List()));
     driver::ClickListRow(List(), row);
   }
@@ -432,7 +432,7 @@ TEST_P(AnalysisRecordsTest, DeletingAStoredAnalysisAndRefusingTheExample) {
   EXPECT_EQ(Text(Cell(8, 1, 1, 2)), "NEW ANALYSIS");
   EXPECT_EQ(Text(Cell(8, 2, 1, 2)), "");
   EXPECT_EQ(shared::ModifiedFlags[kind], 0);
-  EXPECT_TRUE(Visible(app::HomeTiles[kind][app::TileNew]));
+  EXPECT_TRUE(Visible(shared::HomeTiles[kind][shared::TileNew]));
   ASSERT_EQ(ui::ui_item_count(List()), 1);
   EXPECT_EQ(ui::ui_item_text(List(), 0, 0), "1");
 

@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/tool_actions.h"
 #include "records/record_format.h"
 #include "records/record_store.h"
 #include "shared/globals.h"
+#include "shared/start_pages.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -29,8 +29,8 @@ class ReadOnlyBoxesTest : public testing::Test {
     ASSERT_TRUE(session.started);
     Click(shared::HomeSectionTiles[3]);
     Click(shared::AnalysisOptionTiles[kind - 1]);
-    Click(app::HomeTiles[kind][app::TileExample]);
-    driver::ClickListRow(app::ExampleList[kind], 0);
+    Click(shared::HomeTiles[kind][shared::TileExample]);
+    driver::ClickListRow(shared::ExampleList[kind], 0);
   }
   static int Cell(int page, int row, int column, int part) {
     return records::CellGadget(records::RecordToolOf(kind), records::Cell{page, row, column, part});

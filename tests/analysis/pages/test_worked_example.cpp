@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/tool_actions.h"
 #include "shared/globals.h"
+#include "shared/start_pages.h"
 #include "support/program_driver.h"
 #include "ui/draw.h"
 #include "ui/ui.h"
@@ -63,9 +63,9 @@ class WorkedExample : public testing::TestWithParam<int> {
     return AnalysisGadgetsOf(kind)[page][row][column][part];
   }
   void OpenExample() {
-    Click(app::HomeTiles[kind][app::TileExample]);
-    ASSERT_TRUE(driver::Visible(app::ExampleList[kind]));
-    driver::ClickListRow(app::ExampleList[kind], 0);
+    Click(shared::HomeTiles[kind][shared::TileExample]);
+    ASSERT_TRUE(driver::Visible(shared::ExampleList[kind]));
+    driver::ClickListRow(shared::ExampleList[kind], 0);
   }
 };
 
@@ -117,7 +117,7 @@ TEST_P(WorkedExample, FillsTheFormAsAnUnchangedExampleRecord) {
 }
 
 TEST_P(WorkedExample, CancelInTheFillersOwnQuestionKeepsTheChangedRecord) {
-  Click(app::HomeTiles[kind][app::TileNew]);
+  Click(shared::HomeTiles[kind][shared::TileNew]);
   driver::Type(Cell(8, 2, 1, 2), "Conveyor trial");
   driver::PressKeyOnFocus(Qt::Key_Tab);
   ASSERT_EQ(shared::ModifiedFlags[kind], 1);
