@@ -6,6 +6,7 @@
 #include "app/hover.h"
 #include "app/main_window.h"
 #include "app/modified_prompt.h"
+#include "app/step_controls.h"
 #include "app/tab_rows.h"
 #include "incident/incident.h"
 #include "incident/incident_tables.h"
@@ -70,6 +71,8 @@ void LoadPictures() {
 
 bool StartApplication() {
   shared::ResetShellGlobals();
+  ResetEventLoop();
+  ResetStepControls();
   shared::ResetToolTables();
   ResetHoverTables();
   incident::ResetIncidentTables();

@@ -17,6 +17,10 @@ namespace app {
 
 namespace {
 
+// The analysis date picker a person has changed, whose dates wait to be put in order until its
+// date is finished; 0 when none.
+int TypedDatePicker = 0;
+
 using GadgetTable = int[11][41][3][11];
 using GroupTable = std::string[11][3][11];
 using MovedPickers = std::vector<int>;
@@ -171,7 +175,7 @@ void ReportMovedDates(const AnalysisTool& tool, const MovedPickers& moved) {
 
 // Puts the tool's pickers in order once a date is finished and says what moved.
 void OrderDates(const AnalysisTool& tool) {
-  shared::TypedDatePicker = 0;
+  TypedDatePicker = 0;
   MovedPickers moved;
   tool.clamp(moved);
   ReportMovedDates(tool, moved);
@@ -189,8 +193,8 @@ bool DatePickerAction(const AnalysisTool& tool, int gadget, int subtype) {
       for (int c = 1; c <= columns; ++c) {
         if (tool.cells[page][row][c][2] != gadget) continue;
         bool finished = subtype == ui::kSubCalendarClosed || subtype == ui::kSubDateEntered ||
-                        (subtype == ui::kSubLostFocus && shared::TypedDatePicker == gadget);
-        if (subtype == ui::kSubTextChange) shared::TypedDatePicker = gadget;
+                        (subtype == ui::kSubLostFocus && TypedDatePicker == gadget);
+        if (subtype == ui::kSubTextChange) TypedDatePicker = gadget;
         if (finished) OrderDates(tool);
         if (subtype != ui::kSubTextChange && !finished) return true;
         if (page == kStep3) {
@@ -317,6 +321,10 @@ void ClampConcurrentGroupsDatePickers() {
 void ClampPotentialInterventionDatePickers() {
   MovedPickers moved;
   ClampPotentialIntervention(moved);
+}
+
+void ResetStepControls() {
+  TypedDatePicker = 0;
 }
 
 bool DispatchStepControl(int gadget, int subtype) {
