@@ -61,7 +61,7 @@ int Anchor(int width, int percent) {
 }
 
 // A stand-in for the incident form: one label per cell the report reads, with texts that name
-// the cell, and the header's workplace name and title. The shell's globals are restored after.
+// the cell, and the header's workplace name and title. The shared globals are restored after.
 class SyntheticForm : public testing::Test {
  protected:
   void SetUp() override {

@@ -258,7 +258,7 @@ void BuildStartPage(AnalysisTool tool) {
 
 // ---- Step bar ----------------------------------------------------------------------------------
 
-// The hover looks that the shell's own rules give only the before and after tool.
+// The hover looks that the hover tracking's own rules give only the before and after tool.
 void RegisterHoverLooks(AnalysisTool tool) {
   if (tool == kToolBeforeAfter) return;
   for (int tile = shared::TileNew; tile <= shared::TileExample; ++tile)
