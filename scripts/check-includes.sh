@@ -37,7 +37,9 @@ while IFS= read -r file; do
     [ "$to" = "$from" ] && continue
     if [ -z "${floor[$to]+set}" ]; then
       fail "src/$file includes \"$target\" from a folder with no floor"
-    elif [ "${floor[$to]}" -ge "${floor[$from]}" ]; then
+    elif [ "${floor[$to]}" -eq "${floor[$from]}" ]; then
+      fail "src/$file includes \"$target\": $from and $to stand on one floor and never include each other"
+    elif [ "${floor[$to]}" -gt "${floor[$from]}" ]; then
       fail "src/$file includes \"$target\": $from may include only the floors below it"
     fi
     arrows["$from $to"]=1
