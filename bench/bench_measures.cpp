@@ -24,7 +24,6 @@
 
 #include "analysis/analysis_cells.h"
 #include "analysis/calc/analysis_calc.h"
-#include "app/tool_actions.h"
 #include "bench/bench.h"
 #include "incident/incident.h"
 #include "incident/incident_cells.h"
@@ -32,6 +31,7 @@
 #include "records/record_format.h"
 #include "records/record_store.h"
 #include "shared/globals.h"
+#include "shared/start_pages.h"
 #include "ui/draw.h"
 #include "ui/ui.h"
 
@@ -42,7 +42,7 @@ namespace {
 constexpr int kIncident = shared::RecordKindIncident;
 
 int IncidentList() {
-  return app::SavedRecordList[kIncident];
+  return shared::SavedRecordList[kIncident];
 }
 
 void EnsureIncidentTool() {
@@ -50,7 +50,7 @@ void EnsureIncidentTool() {
 }
 
 void EnsureAnalysisTool(int kind) {
-  if (!app::SavedRecordList[kind]) OpenAnalysisTool(kind);
+  if (!shared::SavedRecordList[kind]) OpenAnalysisTool(kind);
 }
 
 // ---- Opening the incident tool ------------------------------------------------------------------
@@ -326,7 +326,7 @@ double LongDescriptionNow(Session& session, int bytes) {
   records::RefreshRecordList(kIncident);
   OpenIncidentTool();
   Click(shared::MiddleTabs.gadgets[9]);  // the tool's start page
-  Click(app::HomeTiles[kIncident][app::TilePast]);
+  Click(shared::HomeTiles[kIncident][shared::TilePast]);
   ui::ui_set_gadget_state(IncidentList(), 0);
   shared::ModifiedFlags[kIncident] = 0;
   auto start = Clock::now();
@@ -373,7 +373,7 @@ QWidget* WidgetOf(int gadget) {
 bool AnyAnalysisToolBuilt() {
   for (int kind = shared::RecordKindBeforeAfter; kind <= shared::RecordKindPotentialIntervention;
        ++kind)
-    if (app::SavedRecordList[kind]) return true;
+    if (shared::SavedRecordList[kind]) return true;
   return false;
 }
 
@@ -495,7 +495,7 @@ void ShowIncidentList() {
   if (shared::CurrentSection != 2) OpenIncidentTool();
   shared::ModifiedFlags[kIncident] = 0;
   if (shared::CurrentSubPage != 9) Click(shared::MiddleTabs.gadgets[9]);
-  if (!ui::ui_gadget_visible(IncidentList())) Click(app::HomeTiles[kIncident][app::TilePast]);
+  if (!ui::ui_gadget_visible(IncidentList())) Click(shared::HomeTiles[kIncident][shared::TilePast]);
 }
 
 // Whether the list's current row is its last and shows the last incident.
@@ -812,7 +812,7 @@ int* StepPagesOf(int kind) {
 }
 
 bool ToolBuilt(int kind) {
-  return app::SavedRecordList[kind] != 0;
+  return shared::SavedRecordList[kind] != 0;
 }
 
 // The program started afresh, on the home page of the tool's section, the tool not yet built.

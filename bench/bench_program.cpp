@@ -6,10 +6,10 @@
 #include "app/event_loop.h"
 #include "app/startup.h"
 #include "app/tab_rows.h"
-#include "app/tool_actions.h"
 #include "bench/bench.h"
 #include "records/record_format.h"
 #include "shared/globals.h"
+#include "shared/start_pages.h"
 #include "ui/ui.h"
 
 namespace bench {
@@ -63,7 +63,7 @@ void OpenAnalysisTool(int kind) {
   Click(shared::MiddleTabs.gadgets[4]);
   Click(shared::AnalysisOptionTiles[kind - 1]);
   shared::ModifiedFlags[kind] = 0;
-  Click(app::HomeTiles[kind][app::TileNew]);
+  Click(shared::HomeTiles[kind][shared::TileNew]);
 }
 
 }  // namespace bench

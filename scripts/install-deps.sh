@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libsqlite3-dev libpng-dev zlib1g-dev
   libjpeg-dev libgtest-dev fonts-liberation2 fonts-crosextra-carlito fonts-dejavu-core
-  fonts-roboto-slab poppler-utils sqlite3 locales)
+  fonts-roboto-slab poppler-utils sqlite3 locales clang-format)
 missing=()
 # A locale with a decimal comma lets the tests show that the program's numbers ignore it.
 comma_locale() {

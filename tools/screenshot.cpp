@@ -22,8 +22,8 @@
 #include "app/dispatch.h"
 #include "app/event_loop.h"
 #include "app/startup.h"
-#include "app/tool_actions.h"
 #include "shared/globals.h"
+#include "shared/start_pages.h"
 #include "ui/ui.h"
 
 namespace {
@@ -39,10 +39,10 @@ void Settle() {
 // The way a person does it: the review tile, a row of the list, then the step's tab.
 void OpenWorkedIncidentStep(int example, int step) {
   constexpr int kind = shared::RecordKindIncident;
-  app::DispatchGadgetEvent(app::HomeTiles[kind][app::TileExample], ui::kSubClick);
+  app::DispatchGadgetEvent(shared::HomeTiles[kind][shared::TileExample], ui::kSubClick);
   Settle();
-  ui::ui_set_gadget_state(app::ExampleList[kind], example);
-  app::DispatchGadgetEvent(app::ExampleList[kind], ui::kSubClick);
+  ui::ui_set_gadget_state(shared::ExampleList[kind], example);
+  app::DispatchGadgetEvent(shared::ExampleList[kind], ui::kSubClick);
   Settle();
   if (step >= 1 && step <= 8) {
     app::DispatchGadgetEvent(shared::MiddleTabs.gadgets[9 - step], ui::kSubClick);
@@ -73,13 +73,13 @@ void OpenAnalysisStep(int tool, int step, bool example) {
   app::DispatchGadgetEvent(shared::AnalysisOptionTiles[tool], ui::kSubClick);
   Settle();
   if (example) {
-    app::DispatchGadgetEvent(app::HomeTiles[kind][app::TileExample], ui::kSubClick);
+    app::DispatchGadgetEvent(shared::HomeTiles[kind][shared::TileExample], ui::kSubClick);
     Settle();
-    ui::ui_set_gadget_state(app::ExampleList[kind], 0);
-    app::DispatchGadgetEvent(app::ExampleList[kind], ui::kSubClick);
+    ui::ui_set_gadget_state(shared::ExampleList[kind], 0);
+    app::DispatchGadgetEvent(shared::ExampleList[kind], ui::kSubClick);
     Settle();
   } else if (step >= 1) {
-    app::DispatchGadgetEvent(app::HomeTiles[kind][app::TileNew], ui::kSubClick);
+    app::DispatchGadgetEvent(shared::HomeTiles[kind][shared::TileNew], ui::kSubClick);
     Settle();
   }
   if (step >= 1 && step <= 8) {

@@ -21,6 +21,21 @@ namespace app {
 
 namespace {
 
+// The event just handled and its source gadget.
+int LastEventCode = 0, LastEventGadget = 0;
+// The focus and selection to give back when the program's window comes to the front again.
+int RememberedFocusGadget = 0, RememberedSelectionStart = 0, RememberedSelectionEnd = 0;
+int FocusRestorePending = 0, SelectionJustRestored = 0;
+// 1 while a resize waits for the mouse button to be released before the page is laid out again.
+int LayoutPending = 0;
+// 1 while the workplace field has the focus, so that leaving it writes the name.
+int CompanyNameHadFocus = 0;
+// A one-line field that the focus came to without a click (by Tab, or passed on by the program
+// as a step opens) and that the person has not yet clicked or typed into; 0 when none. Its whole
+// text is selected, and its first click selects it again: a field then behaves alike to its
+// first click whether it had the focus already or not, and typing replaces its "0" either way.
+int FieldAwaitingClick = 0;
+
 bool IsOneLineField(int gadget) {
   return gadget >= 0 && ui::ui_gadget_type_code(gadget) == ui::kTypeEditField;
 }
@@ -62,21 +77,20 @@ int FirstPointPosition(const std::string& text) {
 void FocusMemory() {
   int focused = ui::ui_focused_gadget();
   bool foreground = ui::ui_window_is_foreground(shared::MainWindow) != 0;
-  if (focused < 0 && foreground && shared::FocusRestorePending) {
-    ui::ui_set_focus(shared::RememberedFocusGadget);
-    if (IsOneLineField(shared::RememberedFocusGadget)) {
-      ui::ui_set_edit_selection(shared::RememberedFocusGadget, shared::RememberedSelectionStart,
-                                shared::RememberedSelectionEnd);
-      shared::SelectionJustRestored = 1;
+  if (focused < 0 && foreground && FocusRestorePending) {
+    ui::ui_set_focus(RememberedFocusGadget);
+    if (IsOneLineField(RememberedFocusGadget)) {
+      ui::ui_set_edit_selection(RememberedFocusGadget, RememberedSelectionStart,
+                                RememberedSelectionEnd);
+      SelectionJustRestored = 1;
     }
-    shared::FocusRestorePending = 0;
+    FocusRestorePending = 0;
   } else if (foreground && focused >= 0) {
-    shared::RememberedFocusGadget = focused;
+    RememberedFocusGadget = focused;
     if (IsOneLineField(focused))
-      ui::ui_edit_selection(focused, &shared::RememberedSelectionStart,
-                            &shared::RememberedSelectionEnd);
+      ui::ui_edit_selection(focused, &RememberedSelectionStart, &RememberedSelectionEnd);
   } else if (!foreground) {
-    shared::FocusRestorePending = 1;
+    FocusRestorePending = 1;
   }
 }
 
@@ -90,13 +104,13 @@ void ClearPlaceholder() {
 }
 
 void Relayout(int eventCode) {
-  if (eventCode == ui::kEventLeftButtonUp && shared::LayoutPending) {
-    shared::LayoutPending = 0;
+  if (eventCode == ui::kEventLeftButtonUp && LayoutPending) {
+    LayoutPending = 0;
     LayoutMainWindow();
   }
   if (eventCode == ui::kEventSizeWindow) {
     if (ui::ui_left_button_down())
-      shared::LayoutPending = 1;
+      LayoutPending = 1;
     else
       LayoutMainWindow();
   }
@@ -129,23 +143,23 @@ bool IsAnalysisNumberField(int gadget) {
 // text now would let the next key throw the paste away.
 void SelectAllOnFocus(int field) {
   int byMouse = ui::ui_event_focus_by_mouse();
-  if (!shared::SelectionJustRestored) {
+  if (!SelectionJustRestored) {
     // A focus that only passed through the field, gone on by the time its event is handled,
     // leaves its text unselected: a selection there would show on a field the person is not in.
     if (byMouse != 2 && ui::ui_focused_gadget() == field) ui::ui_set_edit_selection(field, 0, -1);
-    shared::FieldAwaitingClick = byMouse ? 0 : field;
+    FieldAwaitingClick = byMouse ? 0 : field;
   } else {
-    shared::SelectionJustRestored = 0;
+    SelectionJustRestored = 0;
   }
   shared::LastFocusedField = field;
 }
 
 // A click that only put the caret (no text dragged over) into the field awaiting its first click.
 void FirstClickSelectsAll(int eventCode) {
-  if (eventCode == ui::kEventKeyDown) shared::FieldAwaitingClick = 0;
-  if (eventCode != ui::kEventLeftButtonUp || shared::FieldAwaitingClick == 0) return;
-  int field = shared::FieldAwaitingClick;
-  shared::FieldAwaitingClick = 0;
+  if (eventCode == ui::kEventKeyDown) FieldAwaitingClick = 0;
+  if (eventCode != ui::kEventLeftButtonUp || FieldAwaitingClick == 0) return;
+  int field = FieldAwaitingClick;
+  FieldAwaitingClick = 0;
   if (ui::ui_event_gadget() != field || ui::ui_focused_gadget() != field) return;
   int start = 0, end = 0;
   ui::ui_edit_selection(field, &start, &end);
@@ -156,8 +170,7 @@ void GadgetPreRules(int source, int subtype) {
   int type = ui::ui_gadget_type_code(source);
   bool field = type == ui::kTypeEditField;
   if (field && subtype == ui::kSubFocus) SelectAllOnFocus(source);
-  if (source == shared::FieldAwaitingClick && subtype == ui::kSubLostFocus)
-    shared::FieldAwaitingClick = 0;
+  if (source == FieldAwaitingClick && subtype == ui::kSubLostFocus) FieldAwaitingClick = 0;
   int kind = ToolStepOnScreen();
   bool incidentNumber = source == incident::Gadget(incident::kRecordNumber) && source != 0;
   // A field the program's own focus walk passes over (the sink, or a field on the way to a
@@ -239,6 +252,13 @@ int FilterInsertedText(int gadget, const std::string& text) {
                                                                           : ui::kKeyPass;
 }
 
+void ResetEventLoop() {
+  LastEventCode = LastEventGadget = 0;
+  RememberedFocusGadget = RememberedSelectionStart = RememberedSelectionEnd = 0;
+  FocusRestorePending = SelectionJustRestored = LayoutPending = CompanyNameHadFocus = 0;
+  FieldAwaitingClick = 0;
+}
+
 int ToolStepOnScreen() {
   if (shared::CurrentSection == 2 && shared::CurrentSubPage < 9) return shared::RecordKindIncident;
   if (shared::CurrentSection != 1 || shared::CurrentStep >= 9) return 0;
@@ -263,7 +283,7 @@ void WriteWorkplaceName() {
 }
 
 bool HandleEvent(int eventCode) {
-  shared::LastEventCode = eventCode;
+  LastEventCode = eventCode;
   if (eventCode == ui::kEventNone) return false;
   if (eventCode == ui::kEventMouseMove) TrackHover();
   if (eventCode == ui::kEventKeyDown) CloseHelpPopupOnKey(ui::ui_event_key());
@@ -274,7 +294,7 @@ bool HandleEvent(int eventCode) {
   FirstClickSelectsAll(eventCode);
   // The numeric-entry filter and Return as Tab act in FilterKey, before the field sees the key.
   if (shared::CompanyNameField != 0 && ui::ui_focused_gadget() == shared::CompanyNameField)
-    shared::CompanyNameHadFocus = 1;
+    CompanyNameHadFocus = 1;
   MarkTypingInMultiLineField(eventCode);
 
   int source = 0, subtype = 0;
@@ -282,7 +302,7 @@ bool HandleEvent(int eventCode) {
     source = ui::ui_event_gadget();
     subtype = ui::ui_event_type();
     if (ui::ui_gadget_exists(source)) GadgetPreRules(source, subtype);
-    shared::LastEventGadget = source;
+    LastEventGadget = source;
     DispatchGadgetEvent(source, subtype);
   }
   bool nameFocused =
@@ -292,11 +312,11 @@ bool HandleEvent(int eventCode) {
     ui::ui_set_focus(shared::GadgetZero);
     if (ui::ui_focused_gadget() == shared::CompanyNameField) ui::ui_clear_focus();
     WriteWorkplaceName();
-    shared::CompanyNameHadFocus = 0;
+    CompanyNameHadFocus = 0;
   }
-  if (shared::CompanyNameHadFocus && ui::ui_focused_gadget() != shared::CompanyNameField) {
+  if (CompanyNameHadFocus && ui::ui_focused_gadget() != shared::CompanyNameField) {
     WriteWorkplaceName();
-    shared::CompanyNameHadFocus = 0;
+    CompanyNameHadFocus = 0;
   }
   if (eventCode == ui::kEventCloseWindow) return ConfirmSaveModifiedRecords(-1) == 0;
   return false;

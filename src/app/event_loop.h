@@ -9,6 +9,9 @@ namespace app {
 // close box was confirmed: the main window is to close and the end sequence to run.
 bool HandleEvent(int eventCode);
 
+// Forgets the last event and the focus and selection the loop keeps (start-up).
+void ResetEventLoop();
+
 // Waits for events and handles them until the close box is confirmed.
 void RunEventLoop();
 

@@ -87,6 +87,9 @@ int CurrentGuideSection = 0, CurrentGuideTopic = 0;
 
 namespace {
 
+// The page a guide link's Return button goes back to: 1-3 the sections of the main tabs.
+int UnderstandingReturnSection = 0;
+
 constexpr int kUnderstandingBackColour = shared::Rgb(72, 124, 174);
 constexpr int kViewerBackColour = shared::Rgb(235, 235, 222);
 constexpr int kTopicHeadingColour = shared::Rgb(0, 0, 175);
@@ -417,15 +420,15 @@ void ChooseGlossaryTerm() {
 }
 
 void OpenGuideLink(const shared::GuideLink& link) {
-  shared::UnderstandingReturnSection = link.returnSection;
+  UnderstandingReturnSection = link.returnSection;
   shared::UnderstandingTopicPosition = link.position;
   ShowPage(3, 3, -1);
   ui::ui_set_gadget_hidden(shared::UnderstandingReturnButton, 0);
 }
 
 void ReturnFromGuide() {
-  if (shared::UnderstandingReturnSection < 1 || shared::UnderstandingReturnSection > 3) return;
-  ShowPage(shared::UnderstandingReturnSection, -1, -1);
+  if (UnderstandingReturnSection < 1 || UnderstandingReturnSection > 3) return;
+  ShowPage(UnderstandingReturnSection, -1, -1);
 }
 
 // Only the list the reader is in shows a selection.
@@ -558,6 +561,7 @@ void ResetGuidePages() {
   GlossaryViewerPanel = 0;
   CurrentGuideSection = CurrentGuideTopic = 0;
   GlossaryFocusField = 0;
+  UnderstandingReturnSection = 0;
 }
 
 // A viewer never takes a click: the click only hands the arrows and the wheel to the viewer.

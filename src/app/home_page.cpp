@@ -104,11 +104,11 @@ const HomeTileText kHomeTiles[] = {
 }  // namespace
 
 void BuildHomePage() {
-  shared::HomeScreen =
+  int screen =
       ui::ui_create_container(-1, 0, 0, shared::StartClientWidth, shared::StartClientHeight, 0);
-  ui::ui_set_gadget_color(shared::HomeScreen, ui::kColourBack, shared::RowColourA);
+  ui::ui_set_gadget_color(screen, ui::kColourBack, shared::RowColourA);
   int banner = BuildBanner();
-  int screenHeight = ui::ui_gadget_height(shared::HomeScreen);
+  int screenHeight = ui::ui_gadget_height(screen);
   int footerTop = screenHeight - shared::ScaleY(105);
   int footer =
       ui::ui_create_container(-1, 0, footerTop, shared::ScaleX(1024), shared::ScaleY(105), 0);
@@ -120,7 +120,7 @@ void BuildHomePage() {
   int tileWidth = shared::ScaleX(220), tileHeight = shared::ScaleY(100);
   int textWidth = shared::ScaleX(360), textHeight = shared::ScaleY(100);
   int free = gap - 3 * tileHeight, q = free / 4, s = (free - 2 * q) / 2;
-  int g = (ui::ui_gadget_width(shared::HomeScreen) - pictureWidth - tileWidth - textWidth) / 3;
+  int g = (ui::ui_gadget_width(screen) - pictureWidth - tileWidth - textWidth) / 3;
   std::vector<int> descriptions;
   for (int i = 0; i < 3; ++i) {
     const HomeTileText& text = kHomeTiles[i];

@@ -7,24 +7,21 @@
 #include <cstdlib>
 
 #include "app/tab_rows.h"
-#include "app/tool_actions.h"
 #include "shared/gadget_colouring.h"
 #include "shared/gadget_routines.h"
 #include "shared/globals.h"
-#include "ui/rtf.h"
+#include "shared/hover_registry.h"
+#include "shared/start_pages.h"
 #include "ui/ui.h"
 
 namespace app {
 
-HoverRow HoverTable[HoverCapacity + 1];
-int HoverCount = 0;
-HelpTextEntry HelpTextTable[HelpTextCapacity];
-int HelpTextCount = 0;
-int HelpIconImages[7] = {};
-int LastRowHelpIcon = 0;
-int HoveredGadget = 0, PreviousHoveredGadget = 0, HelpPopupShown = 0;
+int HelpPopupShown = 0;
 
 namespace {
+
+// The gadget under the cursor at the last mouse move and the one before it.
+int HoveredGadget = 0, PreviousHoveredGadget = 0;
 
 constexpr int kBlack = 0;
 constexpr int kWhite = shared::Rgb(255, 255, 255);
@@ -45,20 +42,9 @@ int IndexIn(const int* table, int first, int last, int gadget) {
 
 // A help icon is a picture whose help text has been registered; only registered icons are ever
 // shown, so no other picture can be under the cursor as one.
-const HelpTextEntry* HelpEntryOf(int gadget) {
-  std::string number = std::to_string(gadget);
-  for (int i = 0; i < HelpTextCount; ++i)
-    if (HelpTextTable[i].icon == number) return &HelpTextTable[i];
-  return nullptr;
-}
-
 bool IsHelpIcon(int gadget) {
   return Exists(gadget) && ui::ui_gadget_type_code(gadget) == ui::kTypePicture &&
-         HelpEntryOf(gadget) != nullptr;
-}
-
-bool IsRtf(const std::string& text) {
-  return text.rfind("{\\rtf", 0) == 0;
+         shared::HelpEntryOf(gadget) != nullptr;
 }
 
 // The help icon that explains a field: one shown in the field's own row, the nearest one left of
@@ -72,8 +58,8 @@ int HelpIconOfRow(int field) {
     if (row <= 0) return 0;
     int childX = ui::ui_gadget_x(child);
     int best = 0, bestX = 0, first = 0;
-    for (int i = 0; i < HelpTextCount; ++i) {
-      int icon = std::atoi(HelpTextTable[i].icon.c_str());
+    for (int i = 0; i < shared::HelpTextCount; ++i) {
+      int icon = std::atoi(shared::HelpTextTable[i].icon.c_str());
       if (ui::ui_gadget_parent(icon) != row || !ui::ui_gadget_visible(icon)) continue;
       if (!first) first = icon;
       int x = ui::ui_gadget_x(icon);
@@ -139,15 +125,15 @@ bool StepBarLook(int gadget, bool hovered) {
 
 bool IsTile(int gadget) {
   for (int kind = 1; kind <= 4; ++kind)
-    if (IndexIn(HomeTiles[kind], 1, 3, gadget)) return true;
+    if (IndexIn(shared::HomeTiles[kind], 1, 3, gadget)) return true;
   return IndexIn(shared::AboutMenuTiles, 1, 3, gadget) ||
          IndexIn(shared::AnalysisOptionTiles, 1, 2, gadget);
 }
 
 bool IsCloseLabel(int gadget) {
   for (int kind : {shared::RecordKindIncident, shared::RecordKindBeforeAfter})
-    if (gadget == RecordPopups[kind][PopupPastClose] ||
-        gadget == RecordPopups[kind][PopupExampleClose])
+    if (gadget == shared::RecordPopups[kind][shared::PopupPastClose] ||
+        gadget == shared::RecordPopups[kind][shared::PopupExampleClose])
       return true;
   return false;
 }
@@ -191,7 +177,7 @@ void ApplyLook(int gadget, bool hovered) {
   } else if (gadget == shared::UnderstandingReturnButton) {
     ui::ui_set_gadget_image(gadget, hovered ? shared::ImageReturnHover : shared::ImageReturn);
   } else {
-    ApplyHoverState(gadget, hovered ? 1 : 0);
+    shared::ApplyHoverState(gadget, hovered ? 1 : 0);
   }
 }
 
@@ -261,7 +247,7 @@ PopupPlace PlaceVertically(const ui::Rect& row, const ui::Rect& page, const ui::
 void ShowHelpPopup(int icon, const std::string& text) {
   ui::Rect area = VisibleArea();
   int width = FitPopupWidth(area);
-  if (IsRtf(text))
+  if (shared::IsRtf(text))
     ui::ui_editor_load_rtf(shared::HelpPopupText, text);
   else
     ui::ui_set_gadget_text(shared::HelpPopupText, text);
@@ -293,93 +279,24 @@ void HideHelpPopup() {
 // ---- Record lists follow the cursor -----------------------------------------------------------
 
 bool IsRecordList(int gadget) {
-  return IndexIn(SavedRecordList, 1, 4, gadget) || IndexIn(ExampleList, 1, 4, gadget);
+  return IndexIn(shared::SavedRecordList, 1, 4, gadget) ||
+         IndexIn(shared::ExampleList, 1, 4, gadget);
 }
 
 void FollowCursor(int list) {
-  if (ListRowHeight <= 0) return;
+  if (shared::ListRowHeight <= 0) return;
   int x = 0, y = 0;
   ui::ui_cursor_position(&x, &y);
   ui::Rect rect = ui::ui_gadget_screen_rect(list);
   int offset = y - rect.y - 2;
   if (offset < 0) return;
-  int row = offset / ListRowHeight + ui::ui_report_top_row(list);
+  int row = offset / shared::ListRowHeight + ui::ui_report_top_row(list);
   if (row >= ui::ui_item_count(list)) return;
   if (ui::ui_focused_gadget() != list) ui::ui_set_focus(list);
   if (ui::ui_item_state(list, row) != 1) ui::ui_set_gadget_state(list, row);
 }
 
 }  // namespace
-
-void RegisterHoverGadget(int gadget, int kind, int a, int b, int c, int d) {
-  if (HoverCount >= HoverCapacity) return;
-  ++HoverCount;
-  HoverTable[HoverCount] = {gadget, kind, a, b, c, d};
-}
-
-void ApplyHoverState(int gadget, int state) {
-  for (int i = 1; i <= HoverCapacity; ++i) {
-    const HoverRow& row = HoverTable[i];
-    if (row.gadget == 0) return;
-    if (row.gadget != gadget) continue;
-    bool hovered = state == 1;
-    switch (row.kind) {
-      case kHoverColours:
-        ui::ui_set_gadget_color(gadget, ui::kColourBack, hovered ? row.a : row.c);
-        ui::ui_set_gadget_color(gadget, ui::kColourText, hovered ? row.b : row.d);
-        break;
-      case kHoverImage:
-        ui::ui_set_gadget_image(gadget, hovered ? row.a : row.b);
-        break;
-      case kHoverFinishButton:
-        shared::ColourGadget(gadget, kBlack,
-                             hovered ? shared::AccentOrangeColour : shared::ResultColour);
-        break;
-      case kHoverColouredButton:
-        if (hovered)
-          shared::ColourGadget(gadget, row.b, row.a);
-        else
-          shared::ColourGadget(gadget, row.d, row.c);
-        break;
-      default:
-        break;
-    }
-    return;
-  }
-}
-
-void RegisterHelpText(const std::string& text, int iconX, int iconGadget) {
-  int icon = iconGadget == -1 ? LastRowHelpIcon : iconGadget;
-  ui::ui_set_gadget_hidden(icon, 0);
-  if (iconX > -1)
-    ui::ui_set_gadget_bounds(icon, shared::RoundPixels(iconX * shared::LayoutScaleX), ui::kKeep,
-                             ui::kKeep, ui::kKeep);
-  if (HelpTextCount >= HelpTextCapacity) return;
-  std::string shown = text;
-  for (char& c : shown)
-    if (c == '~') c = '\r';
-  // A screen reader hears the text as it shows, never the markup of a formatted one.
-  std::string spoken = IsRtf(text) ? ui::rtf_plain_text(text) : text;
-  for (char& c : spoken)
-    if (c == '~' || c == '\n' || c == '\r') c = ' ';
-  ui::ui_set_gadget_accessible(icon, "", spoken, 0);
-  // The icon is a button of the keyboard too: Return or Space opens its text, as the mouse does.
-  ui::ui_set_gadget_activation(icon, ui::kRoleButton);
-  HelpTextTable[HelpTextCount++] = {std::to_string(icon), shown};
-}
-
-void NameHelpIcon(int icon, const std::string& subject) {
-  ui::ui_set_gadget_accessible(icon, "Help: " + subject, "", 0);
-}
-
-int HelpIconImageFor(int colour) {
-  const int colours[6] = {shared::RowColourA,    shared::RowColourB,
-                          shared::HeadingColour, shared::CalculatedColour,
-                          shared::ResultColour,  shared::SummaryBlueColour};
-  for (int i = 0; i < 6; ++i)
-    if (colour == colours[i]) return HelpIconImages[i];
-  return 0;
-}
 
 int GetGadgetUnderCursor() {
   int gadget = ui::ui_gadget_under_cursor();
@@ -397,7 +314,7 @@ void TrackHover() {
     }
     ApplyLook(PreviousHoveredGadget, false);
     if (IsHelpIcon(HoveredGadget) && WaitOnIcon(HoveredGadget))
-      ShowHelpPopup(HoveredGadget, HelpEntryOf(HoveredGadget)->text);
+      ShowHelpPopup(HoveredGadget, shared::HelpEntryOf(HoveredGadget)->text);
     PreviousHoveredGadget = HoveredGadget;
   }
   if (HelpPopupShown == 1 && Exists(HoveredGadget) && !IsHelpIcon(HoveredGadget)) HideHelpPopup();
@@ -411,7 +328,7 @@ void CloseHelpPopupOnKey(int virtualKey) {
 
 bool ShowHelpOfIcon(int icon) {
   if (!IsHelpIcon(icon) || !ui::ui_gadget_visible(icon)) return false;
-  ShowHelpPopup(icon, HelpEntryOf(icon)->text);
+  ShowHelpPopup(icon, shared::HelpEntryOf(icon)->text);
   return true;
 }
 
@@ -419,16 +336,11 @@ void ShowHelpOfFocus() {
   int focused = ui::ui_focused_gadget();
   if (focused <= 0 || ShowHelpOfIcon(focused)) return;
   int icon = HelpIconOfRow(focused);
-  if (icon) ShowHelpPopup(icon, HelpEntryOf(icon)->text);
+  if (icon) ShowHelpPopup(icon, shared::HelpEntryOf(icon)->text);
 }
 
 void ResetHoverTables() {
-  for (HoverRow& row : HoverTable) row = HoverRow{};
-  HoverCount = 0;
-  for (HelpTextEntry& entry : HelpTextTable) entry = HelpTextEntry{};
-  HelpTextCount = 0;
-  for (int& image : HelpIconImages) image = 0;
-  LastRowHelpIcon = 0;
+  shared::ResetHoverRegistry();
   HoveredGadget = PreviousHoveredGadget = HelpPopupShown = 0;
 }
 

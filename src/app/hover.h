@@ -1,51 +1,12 @@
-// Hover looks and the help pop-ups of the help icons.
+// Hover looks and the help pop-ups of the help icons. The page builders register what they
+// build in shared/hover_registry.h; this reads it as the mouse moves.
 #pragma once
-
-#include <string>
 
 namespace app {
 
-// Looks that TrackHover does not know by role. A: hovered background / image, B: hovered text,
-// C: normal background / image, D: normal text.
-enum HoverKind {
-  kHoverColours = 1,         // plain colours: background A, text B / background C, text D
-  kHoverImage = 2,           // image button: image A / image B
-  kHoverFinishButton = 3,    // coloured button: black on AccentOrange / black on ResultColour
-  kHoverColouredButton = 4,  // coloured button: background A, text B / background C, text D
-};
-struct HoverRow {
-  int gadget = 0, kind = 0, a = 0, b = 0, c = 0, d = 0;
-};
-constexpr int HoverCapacity = 100;
-extern HoverRow HoverTable[HoverCapacity + 1];  // rows 1-100; row 0 unused
-extern int HoverCount;
+// 1 while a help pop-up is shown.
+extern int HelpPopupShown;
 
-struct HelpTextEntry {
-  std::string icon;  // the help icon's gadget number as decimal text
-  std::string text;  // "~" already turned into line breaks
-};
-constexpr int HelpTextCapacity = 351;
-extern HelpTextEntry HelpTextTable[HelpTextCapacity];
-extern int HelpTextCount;
-
-// Images of the help icons by row colour: RowColourA, RowColourB, HeadingColour,
-// CalculatedColour, ResultColour, SummaryBlueColour, CalculatedColour2.
-extern int HelpIconImages[7];
-// The help icon of the question row just built (0 when it has none).
-extern int LastRowHelpIcon;
-// Hover state.
-extern int HoveredGadget, PreviousHoveredGadget, HelpPopupShown;
-
-void RegisterHoverGadget(int gadget, int kind, int a, int b, int c, int d);
-void ApplyHoverState(int gadget, int state);
-// Shows the icon (-1: LastRowHelpIcon), moves it to design x iconX unless that is -1, and keeps
-// the text for the pop-up.
-void RegisterHelpText(const std::string& text, int iconX, int iconGadget);
-// What a screen reader calls a help icon: "Help: " and the question or subject it explains (its
-// help text becomes the description when registered).
-void NameHelpIcon(int icon, const std::string& subject);
-// The help icon image for a row background, 0 when that colour has no icon.
-int HelpIconImageFor(int colour);
 int GetGadgetUnderCursor();
 
 // Called by the event loop on every mouse move: gives the gadget under the cursor its hovered
@@ -59,7 +20,8 @@ bool ShowHelpOfIcon(int icon);
 // F1: the help of the focused help icon, or of the question row the focused field answers.
 void ShowHelpOfFocus();
 
-// Zeroes the tables and state above (every start-up begins from zero).
+// Zeroes the hover state and the registered looks and help texts (every start-up begins from
+// zero).
 void ResetHoverTables();
 
 }  // namespace app

@@ -13,6 +13,10 @@ namespace app {
 
 namespace {
 
+// The scale of the font table's point sizes, measured with the layout scales before any font is
+// loaded.
+double FontScale = 1.0;
+
 constexpr int kCanvasColour = shared::Rgb(236, 233, 216);
 constexpr int kWhite = shared::Rgb(255, 255, 255);
 constexpr int kBlack = 0;
@@ -119,7 +123,7 @@ void MeasureScales() {
                                             ui::ui_screen_dpi_y());
   shared::LayoutScaleX = scales.x;
   shared::LayoutScaleY = scales.y;
-  shared::FontScale = scales.font;
+  FontScale = scales.font;
   shared::BannerScale = scales.banner;
   shared::ImageScale = scales.image;
 }
@@ -226,13 +230,13 @@ int DefaultFontPointSize(double fontScale) {
 }
 
 void LoadScaledFont(int font, const std::string& face, int designPoints, int flags) {
-  ui::font_create(font, face, ScaledPointSize(designPoints, shared::FontScale), flags);
+  ui::font_create(font, face, ScaledPointSize(designPoints, FontScale), flags);
 }
 
 void LoadFontTable() {
   for (const FontSpec& font : kFontTable)
     LoadScaledFont(font.number, font.face, font.points, font.flags);
-  ui::font_create(99, "MS Shell Dlg", DefaultFontPointSize(shared::FontScale), 0);
+  ui::font_create(99, "MS Shell Dlg", DefaultFontPointSize(FontScale), 0);
 }
 
 void ScaleInterfaceImages() {

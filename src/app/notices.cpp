@@ -1,86 +1,18 @@
 #include "app/notices.h"
 
-#include <cmath>
-
 #include "analysis/pages/analysis_tables.h"
 #include "incident/incident_tables.h"
-#include "shared/gadget_routines.h"
 #include "shared/globals.h"
-#include "ui/ui.h"
+#include "shared/notices.h"
 
 namespace app {
-
-namespace {
-
-constexpr int kDesignWidth = 400;
-constexpr int kNoticeFont = 17;
-
-// Grows the label about its centre, 2 x s pixels a pass, until it is 400 design units wide; at
-// most 200 passes, so a step of 0 (a very small window) ends all the same.
-void OpenSideways(int label) {
-  int step = shared::RoundPixels(shared::ImageScale);
-  int target = shared::RoundPixels(kDesignWidth * shared::LayoutScaleX);
-  for (int pass = 2; pass <= 400; pass += 2) {
-    ui::ui_set_gadget_bounds(label, ui::ui_gadget_x(label) - step, ui::kKeep,
-                             ui::ui_gadget_width(label) + 2 * step, ui::kKeep);
-    ui::ui_redraw_gadget(label);
-    if (ui::ui_gadget_width(label) >= target) break;
-  }
-}
-
-// Shrinks the label about its middle line, 2 x d pixels a pass.
-void CloseVertically(int label) {
-  int step = shared::RoundPixels(shared::LayoutScaleY);
-  int height = ui::ui_gadget_height(label);
-  for (int pass = shared::RoundPixels(100 * shared::LayoutScaleY); pass >= 0; pass -= 2) {
-    height -= 2 * step;
-    ui::ui_set_gadget_bounds(label, ui::kKeep, ui::ui_gadget_y(label) + step, ui::kKeep,
-                             height < 0 ? 0 : height);
-    ui::ui_redraw_gadget(ui::ui_gadget_parent(label));
-  }
-}
-
-}  // namespace
-
-int CreateNoticeLabel() {
-  int label = ui::ui_create_label(-1, 0, 0, 0, 0, "",
-                                  ui::kLabelCentre | ui::kLabelCentreImage | ui::kLabelBorder);
-  shared::StyleGadget(label, shared::DarkBlueColour, shared::AccentOrangeColour, kNoticeFont);
-  ui::ui_set_gadget_hidden(label, 1);
-  return label;
-}
-
-void AnimateNotice(int label, const std::string& text) {
-  ui::ui_set_gadget_text(label, text);
-  ui::ui_set_gadget_bounds(label, shared::ScaleX(500), shared::ScaleY(200), 0,
-                           shared::RoundPixels(100 * shared::ImageScale));
-  ui::ui_set_gadget_hidden(label, 0);
-  ui::ui_announce(label);
-  OpenSideways(label);
-  ui::ui_pause(1000);
-  CloseVertically(label);
-  ui::ui_set_gadget_hidden(label, 1);
-}
 
 void ShowNotice(int kind, const std::string& text) {
   const int labels[5] = {0, incident::IncidentNoticeLabel, analysis::BeforeAfterNoticeLabel,
                          analysis::ConcurrentGroupsNoticeLabel,
                          analysis::PotentialInterventionNoticeLabel};
   if (kind < 1 || kind > 4) return;
-  AnimateNotice(labels[kind], text);
-}
-
-void ShowIncidentNotice(const std::string& text, int) {
-  ShowNotice(shared::RecordKindIncident, text);
-}
-void ShowBeforeAfterNotice(const std::string& text, int) {
-  ShowNotice(shared::RecordKindBeforeAfter, text);
-}
-void ShowConcurrentGroupsNotice(const std::string& text, int) {
-  ShowNotice(shared::RecordKindConcurrentGroups, text);
-}
-void ShowPotentialInterventionNotice(const std::string& text, int) {
-  ShowNotice(shared::RecordKindPotentialIntervention, text);
+  shared::AnimateNotice(labels[kind], text);
 }
 
 }  // namespace app

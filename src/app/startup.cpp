@@ -5,8 +5,9 @@
 #include "app/guide_pages.h"
 #include "app/hover.h"
 #include "app/main_window.h"
+#include "app/modified_prompt.h"
+#include "app/step_controls.h"
 #include "app/tab_rows.h"
-#include "app/tool_actions.h"
 #include "incident/incident.h"
 #include "incident/incident_tables.h"
 #include "records/datafile.h"
@@ -16,6 +17,7 @@
 #include "shared/gadget_routines.h"
 #include "shared/globals.h"
 #include "shared/paragraph_printer.h"
+#include "shared/start_pages.h"
 #include "ui/draw.h"
 #include "ui/ui.h"
 
@@ -69,16 +71,20 @@ void LoadPictures() {
 
 bool StartApplication() {
   shared::ResetShellGlobals();
-  ResetToolTables();
+  ResetEventLoop();
+  ResetStepControls();
+  shared::ResetToolTables();
   ResetHoverTables();
   incident::ResetIncidentTables();
   analysis::ResetAnalysisTables();
   ResetGuidePages();
   shared::ResetFieldBehaviours();
+  shared::SetToolStepOnScreen(ToolStepOnScreen);
   shared::ResetPrintedParagraph();
   records::ResetRecordStore();
   incident::RegisterIncidentRecordTool();
   analysis::RegisterAnalysisRecordTools();
+  records::SetModifiedRecordQuestion(ConfirmSaveModifiedRecords);
   shared::GadgetPropertyList.clear();
   shared::InitGadgetColouring();
   LoadPictures();

@@ -18,6 +18,10 @@ namespace app {
 
 namespace {
 
+// The analysis date picker a person has changed, whose dates wait to be put in order until its
+// date is finished; 0 when none.
+int TypedDatePicker = 0;
+
 using namespace analysis::cells;
 using analysis::At;
 using analysis::CellPair;
@@ -187,7 +191,7 @@ void ReportMovedDates(const AnalysisTool& tool, const MovedPickers& moved) {
 
 // Puts the tool's pickers in order once a date is finished and says what moved.
 void OrderDates(const AnalysisTool& tool) {
-  shared::TypedDatePicker = 0;
+  TypedDatePicker = 0;
   MovedPickers moved;
   tool.clamp(moved);
   ReportMovedDates(tool, moved);
@@ -205,8 +209,8 @@ bool DatePickerAction(const AnalysisTool& tool, int gadget, int subtype) {
     for (int c = kFirstColumn; c <= columns; ++c) {
       if (At(tool.cells, row.pickers[c]) != gadget) continue;
       bool finished = subtype == ui::kSubCalendarClosed || subtype == ui::kSubDateEntered ||
-                      (subtype == ui::kSubLostFocus && shared::TypedDatePicker == gadget);
-      if (subtype == ui::kSubTextChange) shared::TypedDatePicker = gadget;
+                      (subtype == ui::kSubLostFocus && TypedDatePicker == gadget);
+      if (subtype == ui::kSubTextChange) TypedDatePicker = gadget;
       if (finished) OrderDates(tool);
       if (subtype != ui::kSubTextChange && !finished) return true;
       if (row.step == 3) {
@@ -318,6 +322,10 @@ bool ToolAction(const AnalysisTool& tool, int gadget, int subtype) {
 }
 
 }  // namespace
+
+void ResetStepControls() {
+  TypedDatePicker = 0;
+}
 
 bool DispatchStepControl(int gadget, int subtype) {
   if (gadget <= 0) return false;

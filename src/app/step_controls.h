@@ -8,5 +8,7 @@ namespace app {
 
 // Runs the action of an analysis step control; returns true when the gadget was one of them.
 bool DispatchStepControl(int gadget, int subtype);
+// Forgets a date picker left waiting to be put in order (start-up).
+void ResetStepControls();
 
 }  // namespace app

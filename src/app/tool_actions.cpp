@@ -3,8 +3,6 @@
 // record actions.
 #include "app/tool_actions.h"
 
-#include <cstring>
-
 #include "analysis/pages/analysis_pages.h"
 #include "app/navigation.h"
 #include "app/record_actions.h"
@@ -15,14 +13,10 @@
 #include "records/record_store.h"
 #include "shared/gadget_routines.h"
 #include "shared/globals.h"
+#include "shared/start_pages.h"
 #include "ui/ui.h"
 
 namespace app {
-
-int HomeTiles[5][4] = {};
-int RecordPopups[5][5] = {};
-int SavedRecordList[5] = {}, ExampleList[5] = {}, StartPageInfoPanel[5] = {};
-int ListRowHeight = 0;
 
 namespace {
 
@@ -40,7 +34,8 @@ struct ToolStart {
 };
 
 void FillIncidentExampleFromList() {
-  incident::FillIncidentExample(ui::ui_gadget_state(ExampleList[shared::RecordKindIncident]));
+  incident::FillIncidentExample(
+      ui::ui_gadget_state(shared::ExampleList[shared::RecordKindIncident]));
 }
 
 void FillExample(int kind) {
@@ -79,12 +74,12 @@ void ClosedLook(int tile) {
 
 // The info panel holds the tool's guide links, which show and hide with it.
 void ShowInfoPanel(int kind, bool show) {
-  ui::ui_set_gadget_hidden(StartPageInfoPanel[kind], show ? 0 : 1);
+  ui::ui_set_gadget_hidden(shared::StartPageInfoPanel[kind], show ? 0 : 1);
 }
 
 void OpenPopup(int kind, int chosenTile, int otherTile, int list, int popup, int otherPopup) {
-  NormalLook(HomeTiles[kind][otherTile]);
-  ChosenLook(HomeTiles[kind][chosenTile]);
+  NormalLook(shared::HomeTiles[kind][otherTile]);
+  ChosenLook(shared::HomeTiles[kind][chosenTile]);
   ui::ui_set_focus(list);
   ui::ui_set_gadget_hidden(popup, 0);
   ui::ui_set_gadget_hidden(otherPopup, 1);
@@ -93,16 +88,16 @@ void OpenPopup(int kind, int chosenTile, int otherTile, int list, int popup, int
 
 void ClosePopup(int kind, int popup, int tile) {
   ui::ui_set_gadget_hidden(popup, 1);
-  ClosedLook(HomeTiles[kind][tile]);
+  ClosedLook(shared::HomeTiles[kind][tile]);
   ShowInfoPanel(kind, true);
 }
 
 void StartNewFromTile(const ToolStart& tool) {
   int kind = tool.kind;
-  NormalLook(HomeTiles[kind][TilePast]);
-  NormalLook(HomeTiles[kind][TileExample]);
-  ui::ui_set_gadget_hidden(RecordPopups[kind][PopupPast], 1);
-  ui::ui_set_gadget_hidden(RecordPopups[kind][PopupExample], 1);
+  NormalLook(shared::HomeTiles[kind][shared::TilePast]);
+  NormalLook(shared::HomeTiles[kind][shared::TileExample]);
+  ui::ui_set_gadget_hidden(shared::RecordPopups[kind][shared::PopupPast], 1);
+  ui::ui_set_gadget_hidden(shared::RecordPopups[kind][shared::PopupExample], 1);
   ShowInfoPanel(kind, true);
   SelectTab(tool, kStepOneTab);
   tool.startNew();
@@ -124,24 +119,24 @@ void OpenChosenRecord(const ToolStart& tool, bool example) {
 
 bool DispatchStartPage(const ToolStart& tool, int gadget, int subtype) {
   int kind = tool.kind;
-  const int* tiles = HomeTiles[kind];
-  const int* popups = RecordPopups[kind];
-  if (gadget == tiles[TileNew]) {
+  const int* tiles = shared::HomeTiles[kind];
+  const int* popups = shared::RecordPopups[kind];
+  if (gadget == tiles[shared::TileNew]) {
     StartNewFromTile(tool);
-  } else if (gadget == tiles[TilePast]) {
+  } else if (gadget == tiles[shared::TilePast]) {
     records::RereadFailedRecordList(kind);
-    OpenPopup(kind, TilePast, TileExample, SavedRecordList[kind], popups[PopupPast],
-              popups[PopupExample]);
-  } else if (gadget == tiles[TileExample]) {
-    OpenPopup(kind, TileExample, TilePast, ExampleList[kind], popups[PopupExample],
-              popups[PopupPast]);
-  } else if (gadget == popups[PopupPastClose]) {
-    ClosePopup(kind, popups[PopupPast], TilePast);
-  } else if (gadget == popups[PopupExampleClose]) {
-    ClosePopup(kind, popups[PopupExample], TileExample);
-  } else if (gadget == SavedRecordList[kind]) {
+    OpenPopup(kind, shared::TilePast, shared::TileExample, shared::SavedRecordList[kind],
+              popups[shared::PopupPast], popups[shared::PopupExample]);
+  } else if (gadget == tiles[shared::TileExample]) {
+    OpenPopup(kind, shared::TileExample, shared::TilePast, shared::ExampleList[kind],
+              popups[shared::PopupExample], popups[shared::PopupPast]);
+  } else if (gadget == popups[shared::PopupPastClose]) {
+    ClosePopup(kind, popups[shared::PopupPast], shared::TilePast);
+  } else if (gadget == popups[shared::PopupExampleClose]) {
+    ClosePopup(kind, popups[shared::PopupExample], shared::TileExample);
+  } else if (gadget == shared::SavedRecordList[kind]) {
     if (subtype == ui::kSubClick) OpenChosenRecord(tool, false);
-  } else if (gadget == ExampleList[kind]) {
+  } else if (gadget == shared::ExampleList[kind]) {
     if (subtype == ui::kSubClick) OpenChosenRecord(tool, true);
   } else {
     return false;
@@ -174,15 +169,6 @@ bool DispatchIncidentCategory(int gadget, int subtype) {
 }
 
 }  // namespace
-
-void ResetToolTables() {
-  std::memset(HomeTiles, 0, sizeof HomeTiles);
-  std::memset(RecordPopups, 0, sizeof RecordPopups);
-  std::memset(SavedRecordList, 0, sizeof SavedRecordList);
-  std::memset(ExampleList, 0, sizeof ExampleList);
-  std::memset(StartPageInfoPanel, 0, sizeof StartPageInfoPanel);
-  ListRowHeight = 0;
-}
 
 bool DispatchToolEvent(int gadget, int subtype) {
   if (gadget <= 0) return false;

@@ -17,7 +17,7 @@ void BuildIncidentHomePage();
 
 // Makes one question row in the current parent and records its gadgets in IncidentGadgets.
 // y -1 continues at IncidentRowCursor; yOffset is added to the row's top in pixels. The next
-// row's top is left in IncidentRowCursor, the row's help icon in app::LastRowHelpIcon.
+// row's top is left in IncidentRowCursor, the row's help icon in shared::LastRowHelpIcon.
 int AddIncidentRow(int rowKind, int page, int row, const std::string& label, int colour, int y,
                    int yOffset);
 
@@ -27,6 +27,8 @@ void RecalculateIncidentRecord();
 
 // Hands the record store the incident's descriptor (start-up).
 void RegisterIncidentRecordTool();
+// The confirmation of a save over the incident's pages, in IncidentNoticeLabel.
+void ShowIncidentNotice(const std::string& text, int width);
 
 // Writes worked incident `index` (0-5; -1 writes no field) over the form after asking to save a
 // changed incident; a cancelled prompt changes nothing.

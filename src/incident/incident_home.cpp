@@ -1,13 +1,12 @@
 // The incident tool's start panel and the worked incidents that its example list fills in.
 #include <cmath>
 
-#include "app/modified_prompt.h"
-#include "app/tool_actions.h"
 #include "incident/incident.h"
 #include "incident/incident_tables.h"
 #include "records/record_store.h"
 #include "shared/gadget_routines.h"
 #include "shared/globals.h"
+#include "shared/start_pages.h"
 #include "ui/ui.h"
 
 namespace incident {
@@ -50,17 +49,18 @@ void BuildInfoPanel() {
   int panel = ui::ui_create_container(-1, ScaleX(400), ScaleY(100), ScaleX(450), ScaleY(500), 0);
   ui::ui_set_gadget_color(panel, ui::kColourBack, shared::RowColourA);
   ui::ui_set_gadget_font(panel, kInfoFont);
-  app::StartPageInfoPanel[shared::RecordKindIncident] = panel;
+  shared::StartPageInfoPanel[shared::RecordKindIncident] = panel;
   const int a = shared::RowColourA;
-  Label(0, ScaleY(20), ScaleX(550), ScaleY(20), kTileTexts[app::TileNew], 0, a, kBlack, kInfoFont);
+  Label(0, ScaleY(20), ScaleX(550), ScaleY(20), kTileTexts[shared::TileNew], 0, a, kBlack,
+        kInfoFont);
   int link = Label(0, ScaleY(50), ScaleX(600), ScaleY(30), "Learn more", ui::kLabelNotify, a,
                    shared::LinkBlueColour, 4);
   ui::ui_set_gadget_activation(link, ui::kRoleLink);
   ui::ui_set_gadget_accessible(link, "Learn more about entering an incident", "", 0);
   shared::AddGuideLink(link, 2.1, 2);
-  Label(0, ScaleY(174), ScaleX(550), ScaleY(50), kTileTexts[app::TilePast], 0, a, kBlack,
+  Label(0, ScaleY(174), ScaleX(550), ScaleY(50), kTileTexts[shared::TilePast], 0, a, kBlack,
         kInfoFont);
-  Label(0, ScaleY(328), ScaleX(550), ScaleY(50), kTileTexts[app::TileExample], 0, a, kBlack,
+  Label(0, ScaleY(328), ScaleX(550), ScaleY(50), kTileTexts[shared::TileExample], 0, a, kBlack,
         kInfoFont);
   ui::ui_pop_parent();
 }
@@ -92,14 +92,14 @@ int ReportList(int y, int width, int height, const std::string& title, int colum
 void BuildPastPopup(int titleBottom) {
   constexpr int kind = shared::RecordKindIncident;
   int popup = Popup(titleBottom);
-  app::RecordPopups[kind][app::PopupPast] = popup;
+  shared::RecordPopups[kind][shared::PopupPast] = popup;
   const int c = shared::CalculatedColour;
   const int mid = ui::kLabelCentreImage;
   Label(ScaleX(2), 0, ScaleX(100), ScaleY(17), "Incident #", mid, c, kBlack, 14);
   Label(ScaleX(103) + 6, 0, ScaleX(100), ScaleY(17), "Alternate #", mid, c, kBlack, 14);
   Label(ScaleX(206) + 6, 0, ScaleX(100), ScaleY(17), "Date", mid, c, kBlack, 14);
   Label(ScaleX(346) + 6, 0, ScaleX(100), ScaleY(17), "Description", mid, c, kBlack, 14);
-  app::RecordPopups[kind][app::PopupPastClose] = CloseLabel();
+  shared::RecordPopups[kind][shared::PopupPastClose] = CloseLabel();
   int holder = ui::ui_create_container(-1, 0, ScaleY(20), ScaleX(600), ScaleY(400), 0);
   ui::ui_set_gadget_color(holder, ui::kColourBack, c);
   int list = ReportList(0, ScaleX(597), ScaleY(291), "Incident Number", ScaleX(103));
@@ -107,7 +107,7 @@ void BuildPastPopup(int titleBottom) {
   ui::ui_add_report_column(list, 2, "Date", ScaleX(140));
   ui::ui_add_report_column(list, 3, "Description", RoundPixels(251 * shared::LayoutScaleX - 18));
   ui::ui_set_gadget_accessible(list, "Saved incidents", "", 0);
-  app::SavedRecordList[kind] = list;
+  shared::SavedRecordList[kind] = list;
   ui::ui_pop_parent();
   Label(ScaleX(10), RoundPixels(ui::ui_gadget_height(popup) - 70 * shared::LayoutScaleY),
         ScaleX(580), ScaleY(70),
@@ -124,17 +124,17 @@ void BuildPastPopup(int titleBottom) {
 void BuildExamplePopup(int titleBottom) {
   constexpr int kind = shared::RecordKindIncident;
   int popup = Popup(titleBottom);
-  app::RecordPopups[kind][app::PopupExample] = popup;
+  shared::RecordPopups[kind][shared::PopupExample] = popup;
   Label(0, 0, ScaleX(600), ScaleY(17), " Incident Description", ui::kLabelCentreImage,
         shared::CalculatedColour, kBlack, 14);
-  app::RecordPopups[kind][app::PopupExampleClose] = CloseLabel();
+  shared::RecordPopups[kind][shared::PopupExampleClose] = CloseLabel();
   int list = ReportList(ScaleY(20), ScaleX(598), ScaleY(388), "Incident Description", ScaleX(595));
   for (const ExampleIncident& example : ExampleIncidents)
     ui::ui_add_item(list, -1, example.description);
   ui::ui_set_gadget_accessible(list, "Example incidents", "", 0);
-  app::ExampleList[kind] = list;
+  shared::ExampleList[kind] = list;
   ui::ui_pop_parent();
-  app::ListRowHeight = ui::ui_report_row_height(list);
+  shared::ListRowHeight = ui::ui_report_row_height(list);
   ui::ui_set_gadget_hidden(popup, 1);
 }
 
@@ -183,23 +183,24 @@ void BuildIncidentHomePage() {
                     ui::kLabelCentre | ui::kLabelCentreImage, shared::DarkBlueColour,
                     shared::AccentOrangeColour, shared::TitleFont);
   int top = shared::GetGadgetBottomEdge(title);
-  app::HomeTiles[kind][app::TileNew] = Tile(top, 50, CR + "ENTER A NEW" + CR + "INCIDENT");
-  app::HomeTiles[kind][app::TilePast] = Tile(top, 204, CR + "REVIEW A PAST" + CR + "INCIDENT");
-  app::HomeTiles[kind][app::TileExample] =
+  shared::HomeTiles[kind][shared::TileNew] = Tile(top, 50, CR + "ENTER A NEW" + CR + "INCIDENT");
+  shared::HomeTiles[kind][shared::TilePast] =
+      Tile(top, 204, CR + "REVIEW A PAST" + CR + "INCIDENT");
+  shared::HomeTiles[kind][shared::TileExample] =
       Tile(top, 358, CR + "REVIEW AN EXAMPLE" + CR + "INCIDENT");
   BuildInfoPanel();
-  for (int tile = app::TileNew; tile <= app::TileExample; ++tile)
-    ui::ui_set_gadget_accessible(app::HomeTiles[kind][tile], "", kTileTexts[tile], 0);
+  for (int tile = shared::TileNew; tile <= shared::TileExample; ++tile)
+    ui::ui_set_gadget_accessible(shared::HomeTiles[kind][tile], "", kTileTexts[tile], 0);
   BuildPastPopup(top);
   BuildExamplePopup(top);
-  int saved = app::SavedRecordList[kind];
+  int saved = shared::SavedRecordList[kind];
   ui::ui_set_gadget_bounds(saved, ui::kKeep, ui::kKeep, ui::kKeep,
-                           RoundPixels(app::ListRowHeight * 17.6 + 2));
+                           RoundPixels(shared::ListRowHeight * 17.6 + 2));
   ui::ui_pop_parent();
 }
 
 void FillIncidentExample(int index) {
-  if (app::ConfirmSaveModifiedRecords(shared::RecordKindIncident) == 1) return;
+  if (records::ConfirmSaveModifiedRecords(shared::RecordKindIncident) == 1) return;
   ui::ui_set_gadget_text(IncidentGadgets[0][0][0], WorkedIncidentMarker);
   if (index >= 0 && index <= 5) WriteExample(index);
   ui::ui_set_gadget_text(IncidentGadgets[0][2][2], "EXAMPLE INCIDENT");

@@ -2,7 +2,6 @@
 // the bottom, the notice label and the lists of names that earlier incidents used.
 #include <cmath>
 
-#include "app/hover.h"
 #include "incident/incident.h"
 #include "incident/incident_tables.h"
 #include "records/record_store.h"
@@ -10,6 +9,7 @@
 #include "shared/gadget_colouring.h"
 #include "shared/gadget_routines.h"
 #include "shared/globals.h"
+#include "shared/hover_registry.h"
 #include "shared/step_bar.h"
 #include "ui/ui.h"
 
@@ -62,7 +62,7 @@ int ScrollArea(int y, int width, int height, int innerWidth, int innerHeight,
 
 void AddRow(int page, const IncidentRow& row, int y, int yOffset) {
   AddIncidentRow(row.kind, page, row.row, row.label, row.colour, y, yOffset);
-  if (row.helpX != -1) app::RegisterHelpText(row.help, row.helpX, -1);
+  if (row.helpX != -1) shared::RegisterHelpText(row.help, row.helpX, -1);
 }
 
 // Rows of a page from `first` on: the first at (y, yOffset), the rest next to the row above.
@@ -147,7 +147,7 @@ void BuildIncidentPages() {
                                                    ui::ui_gadget_height(content), 0);
   ui::ui_set_gadget_hidden(shared::IncidentScreen, 1);
   const int images[7] = {40, 41, 42, 43, 44, 45, 47};
-  for (int i = 0; i < 7; ++i) app::HelpIconImages[i] = images[i];
+  for (int i = 0; i < 7; ++i) shared::HelpIconImages[i] = images[i];
   BuildIncidentHomePage();
   BuildStep1();
   for (int page = 1; page <= 4; ++page) BuildPlainStep(page);

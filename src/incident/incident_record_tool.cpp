@@ -1,9 +1,10 @@
 // The incident's descriptor for the record store: how an incident lies in its table.
-#include "app/notices.h"
 #include "incident/incident.h"
 #include "incident/incident_cells.h"
+#include "incident/incident_tables.h"
 #include "records/record_format.h"
 #include "shared/globals.h"
+#include "shared/notices.h"
 
 namespace incident {
 
@@ -63,11 +64,16 @@ RecordTool MakeIncidentTool() {
   tool.named = kIncidentColumns;
   tool.namedCount = static_cast<int>(std::size(kIncidentColumns));
   tool.recalculate = RecalculateIncidentRecord;
-  tool.notice = app::ShowIncidentNotice;
+  tool.notice = ShowIncidentNotice;
   return tool;
 }
 
 }  // namespace
+
+// Every caller passes the width 400; the label always opens to the design width 400.
+void ShowIncidentNotice(const std::string& text, int) {
+  shared::AnimateNotice(IncidentNoticeLabel, text);
+}
 
 void RegisterIncidentRecordTool() {
   records::RegisterRecordTool(MakeIncidentTool());

@@ -2,12 +2,12 @@
 // kind frames below and records each part's gadget in IncidentGadgets.
 #include <cmath>
 
-#include "app/hover.h"
 #include "incident/incident.h"
 #include "incident/incident_tables.h"
 #include "shared/field_behaviours.h"
 #include "shared/gadget_routines.h"
 #include "shared/globals.h"
+#include "shared/hover_registry.h"
 #include "ui/draw.h"
 #include "ui/ui.h"
 
@@ -556,19 +556,19 @@ void BuildSeparator(int yOffset) {
   ui::ui_set_gadget_color(bar, ui::kColourBack, kBlack);
   ui::ui_pop_parent();
   IncidentRowCursor = ui::ui_gadget_y(bar) + ui::ui_gadget_height(bar);
-  app::LastRowHelpIcon = 0;
+  shared::LastRowHelpIcon = 0;
 }
 
 void BuildHelpIcon() {
-  int image = app::HelpIconImageFor(ui::ui_gadget_color(R.container, ui::kColourBack));
-  app::LastRowHelpIcon = 0;
+  int image = shared::HelpIconImageFor(ui::ui_gadget_color(R.container, ui::kColourBack));
+  shared::LastRowHelpIcon = 0;
   if (image == 0) return;
   int height = ui::ui_gadget_height(R.container);
   int y = RoundPixels((height - ui::img_height(shared::ImageHelpIconFirst)) / 2.0 - 1);
   int icon = ui::ui_create_picture(-1, ScaleX(550), y, 30, 25, image, 0);
-  app::NameHelpIcon(icon, R.question);
+  shared::NameHelpIcon(icon, R.question);
   ui::ui_set_gadget_hidden(icon, 1);
-  app::LastRowHelpIcon = icon;
+  shared::LastRowHelpIcon = icon;
 }
 
 }  // namespace

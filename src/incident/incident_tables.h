@@ -2,7 +2,7 @@
 // step page with their labels, colours and help texts, the six worked incidents, and the few
 // gadgets and values the tool keeps besides IncidentGadgets.
 //
-// IncidentGadgets[page][row][part] (declared with the shell's other gadget tables) holds the
+// IncidentGadgets[page][row][part] (declared in shared/globals.h) holds the
 // gadget number of every part of every question row: page = step - 1 (0-7), part 1 the row's
 // label, parts 2-4 its fields in column order (on the time-and-rate rows 2 = hours, 3 = rate,
 // 4 = cost). Cell (0,0,0) is the UID holder: "" for a record not yet stored, a single line feed

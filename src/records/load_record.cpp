@@ -3,13 +3,12 @@
 // what they showed.
 #include <string>
 
-#include "app/modified_prompt.h"
-#include "app/tool_actions.h"
 #include "records/datafile.h"
 #include "records/record_format.h"
 #include "records/record_store.h"
 #include "shared/gadget_routines.h"
 #include "shared/globals.h"
+#include "shared/start_pages.h"
 #include "ui/db.h"
 #include "ui/ui.h"
 
@@ -19,7 +18,7 @@ namespace {
 
 // The record number of the chosen row of the tool's saved-record list, -1 when none is chosen.
 int ChosenRecordNumber(int kind) {
-  int list = app::SavedRecordList[kind];
+  int list = shared::SavedRecordList[kind];
   int row = ui::ui_gadget_state(list);
   if (list == 0 || row < 0) return -1;
   return ui::ui_item_user_value(list, row);
@@ -66,7 +65,7 @@ void ShowRetrievalNote(const RecordTool& tool) {
 
 bool LoadRecord(int kind, int uid) {
   const RecordTool& tool = RecordToolOf(kind);
-  if (app::ConfirmSaveModifiedRecords(kind) == 1) return false;
+  if (ConfirmSaveModifiedRecords(kind) == 1) return false;
   if (uid == -1) uid = ChosenRecordNumber(kind);
   if (uid == -1) return false;
   bool row = PrepareQuery(std::string("select * from ") + tool.table + " where UID=?",

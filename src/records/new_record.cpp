@@ -3,7 +3,6 @@
 #include <chrono>
 #include <string>
 
-#include "app/modified_prompt.h"
 #include "records/datafile.h"
 #include "records/record_format.h"
 #include "records/record_store.h"
@@ -143,7 +142,7 @@ void AnalysisStep7(const NewAnalysis& tool) {
 }
 
 int StartNewAnalysisRecord(const NewAnalysis& tool) {
-  if (app::ConfirmSaveModifiedRecords(tool.kind) == 1) return 1;
+  if (ConfirmSaveModifiedRecords(tool.kind) == 1) return 1;
   ResetAnalysisWalk(tool);
   AnalysisFixedCells(tool);
   AnalysisStep3(tool);
@@ -194,7 +193,7 @@ void ClearNameCombo(int combo) {
 }  // namespace
 
 int StartNewIncidentRecord() {
-  if (app::ConfirmSaveModifiedRecords(shared::RecordKindIncident) == 1) return 1;
+  if (ConfirmSaveModifiedRecords(shared::RecordKindIncident) == 1) return 1;
   auto& cells = shared::IncidentGadgets;
   for (int page = 0; page <= 6; ++page)
     for (int row = 2; row <= 30; ++row)

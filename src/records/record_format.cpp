@@ -66,8 +66,21 @@ void AppendFromStoredText(std::string& out, std::string_view storedText) {
 
 // ---- Statements on the data file -------------------------------------------------------------
 
+namespace {
+ModifiedRecordQuestion AskToSaveModified = nullptr;
+}  // namespace
+
+void SetModifiedRecordQuestion(ModifiedRecordQuestion question) {
+  AskToSaveModified = question;
+}
+
+int ConfirmSaveModifiedRecords(int kind) {
+  return AskToSaveModified ? AskToSaveModified(kind) : 0;
+}
+
 void ResetRecordStore() {
   ResetRecordLists();
+  AskToSaveModified = nullptr;
   RecordDatabase = 0;
 }
 

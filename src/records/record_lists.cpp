@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/tool_actions.h"
 #include "records/datafile.h"
 #include "records/record_format.h"
 #include "records/record_store.h"
 #include "shared/globals.h"
+#include "shared/start_pages.h"
 #include "shared/text_routines.h"
 #include "ui/db.h"
 #include "ui/text.h"
@@ -300,7 +300,7 @@ void ResetRecordLists() {
 
 void RefreshRecordList(int kind) {
   const RecordTool& tool = RecordToolOf(kind);
-  int list = app::SavedRecordList[tool.kind];
+  int list = shared::SavedRecordList[tool.kind];
   if (list == 0) return;
   ListSource& source = ListSources[tool.kind];
   source.failed = false;
@@ -324,7 +324,7 @@ void RereadFailedRecordList(int kind) {
 
 void RefreshListedRecord(int kind, const std::string& uid) {
   const RecordTool& tool = RecordToolOf(kind);
-  int list = app::SavedRecordList[tool.kind];
+  int list = shared::SavedRecordList[tool.kind];
   if (list == 0 || ui::text_to_int64(uid) <= 0) return;
   // The save may have given the table the columns the list shows. A record stored past the last
   // listed one is the new last row; a changed one is read again if it is in view, and shows as

@@ -7,6 +7,14 @@
 
 namespace records {
 
+// Asks, for the tool of a record kind (-1: each of the four tools), whether to save its changed
+// record before the record is replaced or the program closes; returns 1 when the person
+// cancelled, else 0. Asking shows the tool's page, which only the application's top knows how
+// to do: it hands the question over at start-up, and until then nothing is asked.
+using ModifiedRecordQuestion = int (*)(int kind);
+void SetModifiedRecordQuestion(ModifiedRecordQuestion question);
+int ConfirmSaveModifiedRecords(int kind);
+
 // Turn a tool's form into a blank new record after asking to save a changed one. Returns 1 when
 // the user cancelled (nothing changed), else 0.
 int StartNewIncidentRecord();

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/event_loop.h"
 #include "shared/globals.h"
 #include "ui/text.h"
 
@@ -16,6 +15,8 @@ void ResetFieldBehaviours() {
 }
 
 namespace {
+
+int (*ToolStepOnScreen)() = nullptr;
 
 constexpr int kMouseFocus = 7, kMouseReleased = 5;
 constexpr int kScrollMargin = 15;
@@ -59,11 +60,15 @@ bool CompleteName(int combo, char32_t typed) {
   ui::ui_set_gadget_text(combo, ui::u32_to_utf8(completed));
   ui::ui_set_edit_selection(combo, static_cast<int>(s) + 1, end + 999);
   // The completion is the person's typing, though the program wrote the text.
-  if (int kind = app::ToolStepOnScreen()) ModifiedFlags[kind] = 1;
+  if (int kind = ToolStepOnScreen ? ToolStepOnScreen() : 0) ModifiedFlags[kind] = 1;
   return true;
 }
 
 }  // namespace
+
+void SetToolStepOnScreen(int (*toolStepOnScreen)()) {
+  ToolStepOnScreen = toolStepOnScreen;
+}
 
 void ScrollGadgetIntoView(int gadget) {
   if (gadget < 0 || !ui::ui_gadget_exists(gadget)) return;

@@ -13,6 +13,10 @@ extern int EntryFocusState;
 extern int ImageButtonEnterDown;
 // Forgets the key and mouse states (start-up).
 void ResetFieldBehaviours();
+// Hands over the routine that tells the record kind of the tool whose step is on screen (0 when
+// none is): type-ahead marks that tool's record changed. The application's top knows its pages
+// and installs the routine at start-up; until then no record is marked.
+void SetToolStepOnScreen(int (*toolStepOnScreen)());
 
 int EntryFieldProc(int gadget, ui::Message& message);
 int ComboAutoCompleteProc(int gadget, ui::Message& message);

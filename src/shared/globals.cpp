@@ -7,7 +7,7 @@ namespace shared {
 
 std::array<int, 5> ModifiedFlags{};
 int StartClientWidth = 0, StartClientHeight = 0;
-double LayoutScaleX = 1.0, LayoutScaleY = 1.0, FontScale = 1.0, BannerScale = 1.0, ImageScale = 1.0;
+double LayoutScaleX = 1.0, LayoutScaleY = 1.0, BannerScale = 1.0, ImageScale = 1.0;
 int HelpPopupWindow = 0;
 int FocusSinkField = 0, MainScrollArea = 0, CanvasContainer = 0, AppFrame = 0, HeaderPanel = 0;
 int CompanyNameField = 0, PageTitleLabel = 0, TabBar = 0, StepTabSeparator = 0,
@@ -32,8 +32,8 @@ int IncidentStepPages[11] = {}, BeforeAfterStepPages[11] = {}, ConcurrentGroupsS
 int StepBar[5] = {}, StepCountLabel[5] = {};
 int StepBarButtons[5][7] = {};
 int FinishButtons[5][4] = {};
-int HomeScreen = 0, OwnAnalysisOptionsScreen = 0, AboutMenuScreen = 0, UnderstandingScreen = 0,
-    ExamplesScreen = 0, GlossaryScreen = 0;
+int OwnAnalysisOptionsScreen = 0, AboutMenuScreen = 0, UnderstandingScreen = 0, ExamplesScreen = 0,
+    GlossaryScreen = 0;
 int HomeSectionTiles[31] = {};
 int AnalysisOptionTiles[11] = {};
 int AnalysisOptionImages[2] = {};
@@ -41,15 +41,11 @@ int AboutMenuTiles[11] = {};
 int UnderstandingTopicLists[11] = {};
 int UnderstandingReturnButton = 0, GlossaryTermList = 0, ExamplesNavList = 0;
 double UnderstandingTopicPosition = 0;
-int UnderstandingReturnSection = 0, GlossaryTermSelection = 0, ClickFlag = 0;
+int GlossaryTermSelection = 0, ClickFlag = 0;
 std::vector<GuideLink> GuideLinks;
 TabRow MainTabs, MiddleTabs, StepTabs;
-int LastEventCode = 0, LastEventGadget = 0, LastFocusedField = 0;
-int RememberedFocusGadget = 0, RememberedSelectionStart = 0, RememberedSelectionEnd = 0;
-int FocusRestorePending = 0, SelectionJustRestored = 0, LayoutPending = 0, CompanyNameHadFocus = 0;
+int LastFocusedField = 0;
 std::string PageCode;
-int TypedDatePicker = 0;
-int FieldAwaitingClick = 0;
 
 void AddGuideLink(int gadget, double position, int returnSection) {
   GuideLinks.push_back({gadget, position, returnSection});
@@ -82,7 +78,7 @@ AnalysisGroupTable& AnalysisGroupsOf(int kind) {
 void ResetShellGlobals() {
   ModifiedFlags.fill(0);
   StartClientWidth = StartClientHeight = 0;
-  LayoutScaleX = LayoutScaleY = FontScale = BannerScale = ImageScale = 1.0;
+  LayoutScaleX = LayoutScaleY = BannerScale = ImageScale = 1.0;
   HelpPopupWindow = 0;
   FocusSinkField = MainScrollArea = CanvasContainer = AppFrame = HeaderPanel = 0;
   CompanyNameField = PageTitleLabel = TabBar = StepTabSeparator = ContentContainer = 0;
@@ -109,7 +105,7 @@ void ResetShellGlobals() {
   std::memset(StepCountLabel, 0, sizeof StepCountLabel);
   std::memset(StepBarButtons, 0, sizeof StepBarButtons);
   std::memset(FinishButtons, 0, sizeof FinishButtons);
-  HomeScreen = OwnAnalysisOptionsScreen = AboutMenuScreen = UnderstandingScreen = 0;
+  OwnAnalysisOptionsScreen = AboutMenuScreen = UnderstandingScreen = 0;
   ExamplesScreen = GlossaryScreen = 0;
   std::memset(HomeSectionTiles, 0, sizeof HomeSectionTiles);
   std::memset(AnalysisOptionTiles, 0, sizeof AnalysisOptionTiles);
@@ -118,15 +114,11 @@ void ResetShellGlobals() {
   std::memset(UnderstandingTopicLists, 0, sizeof UnderstandingTopicLists);
   UnderstandingReturnButton = GlossaryTermList = ExamplesNavList = 0;
   UnderstandingTopicPosition = 0;
-  UnderstandingReturnSection = GlossaryTermSelection = ClickFlag = 0;
+  GlossaryTermSelection = ClickFlag = 0;
   GuideLinks.clear();
   MainTabs = MiddleTabs = StepTabs = TabRow{};
-  LastEventCode = LastEventGadget = LastFocusedField = 0;
-  RememberedFocusGadget = RememberedSelectionStart = RememberedSelectionEnd = 0;
-  FocusRestorePending = SelectionJustRestored = LayoutPending = CompanyNameHadFocus = 0;
+  LastFocusedField = 0;
   PageCode.clear();
-  TypedDatePicker = 0;
-  FieldAwaitingClick = 0;
 }
 
 }  // namespace shared

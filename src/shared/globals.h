@@ -1,4 +1,4 @@
-// The shell's process-wide state in one place: the colour palette, layout scales, font roles,
+// The program's process-wide state in one place: the colour palette, layout scales, font roles,
 // the gadgets of the frame that every page is built in, navigation state and the modified
 // flags. Everything starts zeroed; start-up fills it.
 #pragma once
@@ -49,7 +49,7 @@ inline const std::string LineBreakText = "\r";
 
 // ---- Layout scales, fixed at start-up ---------------------------------------------------------
 extern int StartClientWidth, StartClientHeight;
-extern double LayoutScaleX, LayoutScaleY, FontScale, BannerScale, ImageScale;
+extern double LayoutScaleX, LayoutScaleY, BannerScale, ImageScale;
 int ScaleX(double designX);  // design units to pixels, nearest, halves to even
 int ScaleY(double designY);
 int RoundPixels(double value);  // a computed pixel position or size: nearest, halves to even
@@ -114,8 +114,8 @@ extern int StepBarButtons[5][7];  // [kind][StepButton...]
 extern int FinishButtons[5][4];   // [kind][1-3]
 
 // ---- Menu and guide pages ----------------------------------------------------------------------
-extern int HomeScreen, OwnAnalysisOptionsScreen, AboutMenuScreen, UnderstandingScreen,
-    ExamplesScreen, GlossaryScreen;
+extern int OwnAnalysisOptionsScreen, AboutMenuScreen, UnderstandingScreen, ExamplesScreen,
+    GlossaryScreen;
 extern int HomeSectionTiles[31];     // 1 about, 2 incident calculator, 3 own analysis
 extern int AnalysisOptionTiles[11];  // 1 before and after, 2 concurrent groups, 3 potential
 extern int AnalysisOptionImages[2];  // the third option tile's drawn images: normal, hovered
@@ -123,7 +123,7 @@ extern int AboutMenuTiles[11];       // 1 understanding, 2 examples, 3 glossary
 extern int UnderstandingTopicLists[11];
 extern int UnderstandingReturnButton, GlossaryTermList, ExamplesNavList;
 extern double UnderstandingTopicPosition;
-extern int UnderstandingReturnSection, GlossaryTermSelection, ClickFlag;
+extern int GlossaryTermSelection, ClickFlag;
 // Link labels that open the Understanding guide at a topic and offer a way back.
 struct GuideLink {
   int gadget = 0;
@@ -143,18 +143,8 @@ struct TabRow {
 extern TabRow MainTabs, MiddleTabs, StepTabs;
 
 // ---- Event loop state --------------------------------------------------------------------------
-extern int LastEventCode, LastEventGadget, LastFocusedField;
-extern int RememberedFocusGadget, RememberedSelectionStart, RememberedSelectionEnd;
-extern int FocusRestorePending, SelectionJustRestored, LayoutPending, CompanyNameHadFocus;
+extern int LastFocusedField;
 extern std::string PageCode;
-// A one-line field that the focus came to without a click (by Tab, or passed on by the program
-// as a step opens) and that the person has not yet clicked or typed into; 0 when none. Its whole
-// text is selected, and its first click selects it again: a field then behaves alike to its
-// first click whether it had the focus already or not, and typing replaces its "0" either way.
-extern int FieldAwaitingClick;
-// The analysis date picker a person has changed, whose dates wait to be put in order until its
-// date is finished; 0 when none.
-extern int TypedDatePicker;
 
 // Zeroes every piece of state above (start-up begins from zero; a second start-up in the same
 // process begins from zero again).

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "app/hover.h"
 #include "shared/globals.h"
+#include "shared/hover_registry.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -145,8 +145,8 @@ class AccessibilityTest : public testing::Test {
 
   // Every help icon shown takes the focus and is heard by its text, not by its markup.
   void CheckHelpIcons(const std::string& page) {
-    for (int i = 0; i < app::HelpTextCount; ++i) {
-      int icon = std::stoi(app::HelpTextTable[i].icon);
+    for (int i = 0; i < shared::HelpTextCount; ++i) {
+      int icon = std::stoi(shared::HelpTextTable[i].icon);
       if (!ui::ui_gadget_visible(icon)) continue;
       QAccessibleInterface* iface = InterfaceOf(icon);
       std::string description =

@@ -22,6 +22,7 @@
 #include "app/tool_actions.h"
 #include "incident/incident_cells.h"
 #include "shared/globals.h"
+#include "shared/start_pages.h"
 #include "support/program_driver.h"
 #include "support/record_forms.h"
 #include "ui/ui.h"
@@ -75,13 +76,13 @@ int OpenNewRecord(int kind) {
   if (kind == kIncident) {
     Click(shared::HomeSectionTiles[2]);
     Click(shared::MiddleTabs.gadgets[9]);
-    Click(app::HomeTiles[kind][app::TileNew]);
+    Click(shared::HomeTiles[kind][shared::TileNew]);
     return Incident(incident::kIncidentDate);
   }
   Click(shared::HomeSectionTiles[3]);
   Click(shared::AnalysisOptionTiles[kind - 1]);
   Click(shared::StepTabs.gadgets[9]);
-  Click(app::HomeTiles[kind][app::TileNew]);
+  Click(shared::HomeTiles[kind][shared::TileNew]);
   Click(shared::StepBarButtons[kind][shared::StepButtonNext]);
   return AnalysisCell(kind, kPeriodStart[kFirstColumn]);
 }
@@ -400,8 +401,8 @@ TEST_F(EntryTest, AOneLineFieldKeepsTheFirstLineOfWhatIsPasted) {
   OpenNewRecord(kIncident);
   EXPECT_EQ(Text(Incident(incident::kAlternateReference)), "");
   Click(shared::MiddleTabs.gadgets[9]);
-  Click(app::HomeTiles[kIncident][app::TilePast]);
-  driver::ClickListRow(app::SavedRecordList[kIncident], 0);
+  Click(shared::HomeTiles[kIncident][shared::TilePast]);
+  driver::ClickListRow(shared::SavedRecordList[kIncident], 0);
   EXPECT_EQ(Text(Incident(incident::kUidHolder)), "1");
   EXPECT_EQ(Text(Incident(incident::kAlternateReference)), "Fitters");
 
@@ -433,8 +434,8 @@ TEST_F(EntryTest, AOneLineFieldKeepsTheFirstLineOfWhatIsPasted) {
       std::string number = Text(AnalysisCell(kind, kRecordHolder));
       OpenNewRecord(kind);
       Click(shared::StepTabs.gadgets[9]);
-      Click(app::HomeTiles[kind][app::TilePast]);
-      int list = app::SavedRecordList[kind];
+      Click(shared::HomeTiles[kind][shared::TilePast]);
+      int list = shared::SavedRecordList[kind];
       int row = 0;
       while (row < ui::ui_item_count(list) - 1 &&
              std::to_string(ui::ui_item_user_value(list, row)) != number)
@@ -868,10 +869,11 @@ TEST_F(EntryTest, CancelThenNoOpensTheChosenRecordAfterAll) {
     driver::Type(c.field, "changed");
     ASSERT_EQ(shared::ModifiedFlags[c.kind], 1);
     Click(c.kind == kIncident ? shared::MiddleTabs.gadgets[9] : shared::StepTabs.gadgets[9]);
-    Click(app::HomeTiles[c.kind][c.example ? app::TileExample : app::TilePast]);
+    Click(shared::HomeTiles[c.kind][c.example ? shared::TileExample : shared::TilePast]);
     ui::ui_clear_shown_messages();
     ui::ui_script_message_answers({ui::kAnswerCancel, ui::kAnswerNo});
-    driver::ClickListRow(c.example ? app::ExampleList[c.kind] : app::SavedRecordList[c.kind], 0);
+    driver::ClickListRow(c.example ? shared::ExampleList[c.kind] : shared::SavedRecordList[c.kind],
+                         0);
     ASSERT_EQ(ui::ui_shown_messages().size(), 2u);
     EXPECT_EQ(ui::ui_shown_messages()[1].text, ui::ui_shown_messages()[0].text);
     EXPECT_EQ(Text(c.holder), c.opened);

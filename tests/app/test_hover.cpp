@@ -28,6 +28,8 @@
 #include "incident/incident_cells.h"
 #include "shared/field_behaviours.h"
 #include "shared/globals.h"
+#include "shared/hover_registry.h"
+#include "shared/start_pages.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -55,8 +57,8 @@ class HoverTest : public testing::Test {
   // The help icon of a question row: the registered icon inside the row's container.
   static int IconOfRow(IncidentCell cell) {
     int container = ui::ui_gadget_parent(Gadget(LabelOf(cell)));
-    for (int i = 0; i < app::HelpTextCount; ++i) {
-      int icon = std::stoi(app::HelpTextTable[i].icon);
+    for (int i = 0; i < shared::HelpTextCount; ++i) {
+      int icon = std::stoi(shared::HelpTextTable[i].icon);
       if (ui::ui_gadget_parent(icon) == container) return icon;
     }
     return 0;
@@ -177,10 +179,10 @@ TEST_F(HoverTest, ATildeBreaksTheLineAndEveryLineMakesThePopupTaller) {
   int icon = ui::ui_create_picture(-1, 5, 5, 30, 25, 40, 0);
   ui::ui_pop_parent();
   ui::ui_set_gadget_hidden(icon, 1);
-  app::RegisterHelpText("first line~second line", 20, icon);
+  shared::RegisterHelpText("first line~second line", 20, icon);
   EXPECT_TRUE(driver::Visible(icon));
   EXPECT_EQ(ui::ui_gadget_x(icon), Round(20 * shared::LayoutScaleX));
-  EXPECT_EQ(app::HelpTextTable[app::HelpTextCount - 1].text, "first line\rsecond line");
+  EXPECT_EQ(shared::HelpTextTable[shared::HelpTextCount - 1].text, "first line\rsecond line");
   MoveMouseTo(Gadget(kMakeAreaSafeTime.label));
   RestOn(icon);
   ASSERT_TRUE(PopupShown());
@@ -289,8 +291,8 @@ QWidget* WindowWidget(int window) {
 // The help icons of the page on screen whose rows the window shows whole, top to bottom.
 std::vector<int> IconsInView(const QRect& view) {
   std::vector<int> icons;
-  for (int i = 0; i < app::HelpTextCount; ++i) {
-    int icon = std::stoi(app::HelpTextTable[i].icon);
+  for (int i = 0; i < shared::HelpTextCount; ++i) {
+    int icon = std::stoi(shared::HelpTextTable[i].icon);
     QRect row = ScreenRect(ui::ui_gadget_parent(icon));
     if (driver::Visible(icon) && view.contains(ScreenRect(icon)) && row.top() >= view.top() &&
         row.bottom() <= view.bottom())
@@ -354,19 +356,19 @@ TEST_F(HoverTest, TilesLightUpUnderTheMouseUnlessTheirPopupIsOpen) {
   MoveMouseTo(shared::HomeSectionTiles[1]);
   EXPECT_EQ(ui::ui_gadget_color(tile, ui::kColourBack), shared::CalculatedColour);
   Click(tile);
-  const int* tiles = app::HomeTiles[kIncident];
-  Click(tiles[app::TilePast]);
-  MoveMouseTo(tiles[app::TilePast]);
-  EXPECT_EQ(ui::ui_gadget_color(tiles[app::TilePast], ui::kColourBack), shared::DarkBlueColour);
-  MoveMouseTo(tiles[app::TileExample]);
-  EXPECT_EQ(ui::ui_gadget_color(tiles[app::TileExample], ui::kColourBack),
+  const int* tiles = shared::HomeTiles[kIncident];
+  Click(tiles[shared::TilePast]);
+  MoveMouseTo(tiles[shared::TilePast]);
+  EXPECT_EQ(ui::ui_gadget_color(tiles[shared::TilePast], ui::kColourBack), shared::DarkBlueColour);
+  MoveMouseTo(tiles[shared::TileExample]);
+  EXPECT_EQ(ui::ui_gadget_color(tiles[shared::TileExample], ui::kColourBack),
             shared::Rgb(200, 150, 0));
-  EXPECT_EQ(ui::ui_gadget_color(tiles[app::TilePast], ui::kColourBack), shared::DarkBlueColour);
+  EXPECT_EQ(ui::ui_gadget_color(tiles[shared::TilePast], ui::kColourBack), shared::DarkBlueColour);
   // The close label of a pop-up turns red.
-  int close = app::RecordPopups[kIncident][app::PopupPastClose];
+  int close = shared::RecordPopups[kIncident][shared::PopupPastClose];
   MoveMouseTo(close);
   EXPECT_EQ(ui::ui_gadget_color(close, ui::kColourBack), shared::Rgb(220, 20, 20));
-  MoveMouseTo(tiles[app::TileNew]);
+  MoveMouseTo(tiles[shared::TileNew]);
   EXPECT_EQ(ui::ui_gadget_color(close, ui::kColourBack), shared::CalculatedColour);
 }
 
@@ -382,11 +384,11 @@ TEST_F(HoverTest, FinishButtonsTurnOrangeUnderTheMouse) {
 
 TEST_F(HoverTest, TheWorkedIncidentListFollowsTheCursor) {
   Click(shared::HomeSectionTiles[2]);
-  Click(app::HomeTiles[kIncident][app::TileExample]);
-  int list = app::ExampleList[kIncident];
+  Click(shared::HomeTiles[kIncident][shared::TileExample]);
+  int list = shared::ExampleList[kIncident];
   ui::ui_clear_focus();
-  ASSERT_GT(app::ListRowHeight, 0);
-  int y = 2 + app::ListRowHeight * 3 + app::ListRowHeight / 2;
+  ASSERT_GT(shared::ListRowHeight, 0);
+  int y = 2 + shared::ListRowHeight * 3 + shared::ListRowHeight / 2;
   MoveMouseTo(list, 40, y);
   EXPECT_EQ(ui::ui_gadget_state(list), 3);
   EXPECT_EQ(ui::ui_focused_gadget(), list);
@@ -397,17 +399,17 @@ TEST_F(HoverTest, TheWorkedIncidentListFollowsTheCursor) {
 TEST_F(HoverTest, TheHoverTableUsesTheFirstRowOfAGadgetAndStopsAtAnEmptyRow) {
   int a = shared::HomeSectionTiles[1];
   int b = shared::CompanyNameField;
-  app::RegisterHoverGadget(a, app::kHoverColours, 11, 12, 13, 14);
-  app::RegisterHoverGadget(a, app::kHoverColours, 21, 22, 23, 24);
-  app::ApplyHoverState(a, 1);
+  shared::RegisterHoverGadget(a, shared::kHoverColours, 11, 12, 13, 14);
+  shared::RegisterHoverGadget(a, shared::kHoverColours, 21, 22, 23, 24);
+  shared::ApplyHoverState(a, 1);
   EXPECT_EQ(ui::ui_gadget_color(a, ui::kColourBack), 11);
   EXPECT_EQ(ui::ui_gadget_color(a, ui::kColourText), 12);
-  app::ApplyHoverState(a, 0);
+  shared::ApplyHoverState(a, 0);
   EXPECT_EQ(ui::ui_gadget_color(a, ui::kColourBack), 13);
   int before = ui::ui_gadget_color(b, ui::kColourBack);
-  app::ApplyHoverState(b, 1);  // no row: left alone
+  shared::ApplyHoverState(b, 1);  // no row: left alone
   EXPECT_EQ(ui::ui_gadget_color(b, ui::kColourBack), before);
-  EXPECT_EQ(app::HoverCount, 2);
+  EXPECT_EQ(shared::HoverCount, 2);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "app/tool_actions.h"
 #include "incident/incident_cells.h"
 #include "shared/globals.h"
+#include "shared/start_pages.h"
 #include "support/program_driver.h"
 #include "support/record_forms.h"
 #include "ui/draw.h"
@@ -96,7 +97,7 @@ TEST_F(KeyboardTest, AnIncidentIsTypedSavedAndOpenedAgainWithoutTheMouse) {
   const int kind = RecordKindIncident;
   Use(shared::HomeSectionTiles[2], Qt::Key_Return);
   ASSERT_EQ(shared::PageCode, "2.9.0");
-  Use(app::HomeTiles[kind][app::TileNew], Qt::Key_Space);
+  Use(shared::HomeTiles[kind][shared::TileNew], Qt::Key_Space);
   ASSERT_EQ(shared::PageCode, "2.8.0");
 
   using incident::Gadget;
@@ -138,11 +139,11 @@ TEST_F(KeyboardTest, AnIncidentIsTypedSavedAndOpenedAgainWithoutTheMouse) {
   // keys move through the list without opening anything, Return opens the row.
   Use(shared::MiddleTabs.gadgets[9], Qt::Key_Return, true);
   ASSERT_EQ(shared::PageCode, "2.9.0");
-  Use(app::HomeTiles[kind][app::TileNew], Qt::Key_Return);
+  Use(shared::HomeTiles[kind][shared::TileNew], Qt::Key_Return);
   EXPECT_EQ(driver::Text(Gadget(kAlternateReference)), "");
   Use(shared::MiddleTabs.gadgets[9], Qt::Key_Space, true);
-  Use(app::HomeTiles[kind][app::TilePast], Qt::Key_Return);
-  int list = app::SavedRecordList[kind];
+  Use(shared::HomeTiles[kind][shared::TilePast], Qt::Key_Return);
+  int list = shared::SavedRecordList[kind];
   ASSERT_EQ(ui::ui_focused_gadget(), list);
   ASSERT_EQ(ui::ui_item_count(list), 2);
   Key(Qt::Key_Down);
@@ -224,8 +225,8 @@ TEST_F(KeyboardTest, EachWorkedExampleIsSteppedThroughAndItsReportPrintedWithout
     Use(shared::AnalysisOptionTiles[option], Qt::Key_Space);
     std::string tool = "1." + std::to_string(4 - option) + ".";
     ASSERT_EQ(shared::PageCode, tool + "9");
-    Use(app::HomeTiles[kind][app::TileExample], Qt::Key_Return);
-    ASSERT_EQ(ui::ui_focused_gadget(), app::ExampleList[kind]);
+    Use(shared::HomeTiles[kind][shared::TileExample], Qt::Key_Return);
+    ASSERT_EQ(ui::ui_focused_gadget(), shared::ExampleList[kind]);
     Key(Qt::Key_Space);
     ASSERT_EQ(shared::PageCode, tool + "8");
     EXPECT_EQ(driver::Text(analysis::GadgetOf(kind, analysis::cells::kAnalysisNumber)),
@@ -278,8 +279,8 @@ TEST(PageFocus, AClickThatOpensAPageLeavesTheWorkplaceNameAlone) {
   const std::string placeholder = driver::Text(shared::CompanyNameField);
   driver::Click(shared::HomeSectionTiles[3]);
   driver::Click(shared::AnalysisOptionTiles[1]);
-  driver::Click(app::HomeTiles[shared::RecordKindBeforeAfter][app::TileExample]);
-  driver::ClickListRow(app::ExampleList[shared::RecordKindBeforeAfter], 0);
+  driver::Click(shared::HomeTiles[shared::RecordKindBeforeAfter][shared::TileExample]);
+  driver::ClickListRow(shared::ExampleList[shared::RecordKindBeforeAfter], 0);
   driver::Click(shared::StepTabs.gadgets[7]);
   EXPECT_EQ(driver::Text(shared::CompanyNameField), placeholder);
   // Entered and left without a name, the field asks for it again.

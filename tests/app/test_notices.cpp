@@ -2,9 +2,10 @@
 // about its middle line and is hidden again, whatever the window's scales.
 #include <gtest/gtest.h>
 
-#include "app/notices.h"
+#include "incident/incident.h"
 #include "incident/incident_tables.h"
 #include "shared/globals.h"
+#include "shared/notices.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -22,7 +23,7 @@ class Notices : public testing::TestWithParam<Scales> {
     ASSERT_TRUE(session.started);
     saved = {shared::LayoutScaleX, shared::LayoutScaleY, shared::ImageScale, 0, 0, 0, 0};
     ui::ui_use_window(shared::MainWindow);
-    incident::IncidentNoticeLabel = app::CreateNoticeLabel();
+    incident::IncidentNoticeLabel = shared::CreateNoticeLabel();
   }
   void TearDown() override {
     shared::LayoutScaleX = saved.x;
@@ -41,7 +42,7 @@ TEST_P(Notices, OpenHoldCloseAndHide) {
   int label = incident::IncidentNoticeLabel;
   EXPECT_TRUE(ui::ui_gadget_hidden(label));
   int64_t start = ui::ui_elapsed_ms();
-  app::ShowIncidentNotice("Incident Saved", 400);
+  incident::ShowIncidentNotice("Incident Saved", 400);
   EXPECT_GE(ui::ui_elapsed_ms() - start, 1000);
   EXPECT_TRUE(ui::ui_gadget_hidden(label));
   EXPECT_EQ(ui::ui_gadget_text(label), "Incident Saved");
@@ -65,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NoticeLabel, IsMadeHiddenWithItsFrameAndColours) {
   driver::ProgramSession session;
   ui::ui_use_window(shared::MainWindow);
-  int label = app::CreateNoticeLabel();
+  int label = shared::CreateNoticeLabel();
   EXPECT_EQ(ui::ui_gadget_type_code(label), ui::kTypeLabel);
   EXPECT_TRUE(ui::ui_gadget_hidden(label));
   EXPECT_EQ(ui::ui_gadget_color(label, ui::kColourBack), shared::DarkBlueColour);

@@ -12,6 +12,7 @@
 #include "incident/incident_cells.h"
 #include "incident/incident_tables.h"
 #include "shared/globals.h"
+#include "shared/start_pages.h"
 #include "support/program_driver.h"
 #include "support/record_forms.h"
 #include "ui/ui.h"
@@ -50,7 +51,7 @@ class IncidentActions : public testing::Test {
     ASSERT_TRUE(session.started);
     driver::Click(shared::HomeSectionTiles[2]);
     startPage = shared::PageCode;
-    driver::Click(app::HomeTiles[kIncident][app::TileNew]);
+    driver::Click(shared::HomeTiles[kIncident][shared::TileNew]);
     ui::ui_clear_shown_messages();
   }
   // Two stored incidents, the second on screen.
@@ -67,8 +68,8 @@ class IncidentActions : public testing::Test {
 };
 
 TEST_F(IncidentActions, AWorkedIncidentCannotBeDeletedAndSaveCurrentStoresItAsNew) {
-  driver::Click(app::HomeTiles[kIncident][app::TileExample]);
-  driver::ClickListRow(app::ExampleList[kIncident], 0);
+  driver::Click(shared::HomeTiles[kIncident][shared::TileExample]);
+  driver::ClickListRow(shared::ExampleList[kIncident], 0);
   ui::ui_clear_shown_messages();
   ui::ui_script_message_answers({ui::kAnswerOk});
   driver::Click(Button(shared::StepButtonDelete));
@@ -103,7 +104,7 @@ TEST_F(IncidentActions, DeletingAStoredIncidentAsksOnceAndReturnsToTheStartPage)
   EXPECT_EQ(Shown()[0].flags, ui::kMsgYesNo | ui::kMsgDefaultSecond);
   EXPECT_EQ(driver::Text(incident::IncidentNoticeLabel), "Incident 2 deleted.");
   EXPECT_EQ(forms::Rows("select UID from Incidents"), std::vector<std::string>{"1"});
-  EXPECT_EQ(ui::ui_item_count(app::SavedRecordList[kIncident]), 1);
+  EXPECT_EQ(ui::ui_item_count(shared::SavedRecordList[kIncident]), 1);
   EXPECT_EQ(driver::Text(Holder()), "");
   EXPECT_EQ(driver::Text(NumberField()), "NEW INCIDENT");
   EXPECT_EQ(shared::PageCode, startPage);
@@ -111,7 +112,7 @@ TEST_F(IncidentActions, DeletingAStoredIncidentAsksOnceAndReturnsToTheStartPage)
 
 TEST_F(IncidentActions, DeletingANewIncidentOnlyDiscardsIt) {
   SaveTwo();
-  driver::Click(app::HomeTiles[kIncident][app::TileNew]);
+  driver::Click(shared::HomeTiles[kIncident][shared::TileNew]);
   ui::ui_script_message_answers({ui::kAnswerNo});  // the prompt for the changed incident 2
   driver::Type(Cell(incident::kAlternateReference), "never stored");
   ui::ui_clear_shown_messages();
@@ -190,7 +191,7 @@ TEST_F(IncidentActions, FinishButtonsSaveThenStartAFreshIncident) {
   EXPECT_TRUE(ui::ui_gadget_hidden(incident::IncidentNoticeLabel));
   EXPECT_EQ(Count(), "1");
   EXPECT_EQ(driver::Text(NumberField()), "NEW INCIDENT");
-  EXPECT_EQ(ui::ui_item_count(app::SavedRecordList[kIncident]), 1);
+  EXPECT_EQ(ui::ui_item_count(shared::SavedRecordList[kIncident]), 1);
   EXPECT_EQ(shared::CurrentSubPage, 8);  // Step 1 of the fresh incident
 
   driver::Click(shared::MiddleTabs.gadgets[1]);
@@ -199,7 +200,7 @@ TEST_F(IncidentActions, FinishButtonsSaveThenStartAFreshIncident) {
   EXPECT_EQ(shared::PageCode, startPage);
 
   // A save that fails leaves the form on screen, unsaved.
-  driver::Click(app::HomeTiles[kIncident][app::TileNew]);
+  driver::Click(shared::HomeTiles[kIncident][shared::TileNew]);
   driver::Type(Cell(incident::kAlternateReference), "unsaved");
   driver::Click(shared::MiddleTabs.gadgets[1]);
   std::string page = shared::PageCode;

@@ -10,6 +10,7 @@
 #include "incident/incident_cells.h"
 #include "shared/gadget_routines.h"
 #include "shared/globals.h"
+#include "shared/hover_registry.h"
 #include "shared/paragraph_printer.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
@@ -31,8 +32,8 @@ TableSizes Measure() {
   for (int i = 0; i < 5; ++i) sizes.codes[i] = lists[i]->size();
   sizes.properties = shared::GadgetPropertyList.size();
   sizes.guideLinks = shared::GuideLinks.size();
-  sizes.hoverRows = app::HoverCount;
-  sizes.helpTexts = app::HelpTextCount;
+  sizes.hoverRows = shared::HoverCount;
+  sizes.helpTexts = shared::HelpTextCount;
   return sizes;
 }
 

@@ -7,8 +7,8 @@
 #include <QWidget>
 #include <string>
 
-#include "app/tool_actions.h"
 #include "shared/globals.h"
+#include "shared/start_pages.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -41,7 +41,7 @@ TEST(StepBarHover, PictureButtonsLookHoveredOnlyUnderTheMouse) {
     SCOPED_TRACE(kind);
     driver::Click(shared::HomeSectionTiles[3]);
     driver::Click(shared::AnalysisOptionTiles[kind - 1]);
-    driver::Click(app::HomeTiles[kind][app::TileNew]);
+    driver::Click(shared::HomeTiles[kind][shared::TileNew]);
     driver::Click(shared::StepTabs.gadgets[9 - 2]);
     for (int b = shared::StepButtonNext; b <= shared::StepButtonDelete; ++b)
       ExpectHoverLookOnlyUnderTheMouse(shared::StepBarButtons[kind][b], shared::PageTitleLabel,

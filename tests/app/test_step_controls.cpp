@@ -15,9 +15,9 @@
 #include "analysis/pages/analysis_tables.h"
 #include "analysis/pages/split_scroll.h"
 #include "app/step_controls.h"
-#include "app/tool_actions.h"
 #include "shared/gadget_routines.h"
 #include "shared/globals.h"
+#include "shared/start_pages.h"
 #include "shared/text_routines.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
@@ -54,7 +54,7 @@ class StepControlsTest : public testing::Test {
     Click(shared::HomeSectionTiles[3]);
     Click(shared::MiddleTabs.gadgets[4]);
     Click(shared::AnalysisOptionTiles[tool - 1]);
-    Click(app::HomeTiles[tool][app::TileNew]);
+    Click(shared::HomeTiles[tool][shared::TileNew]);
     for (int s = 1; s < step; ++s) Click(shared::StepBarButtons[tool][shared::StepButtonNext]);
   }
   // The user picks a date in the picker's calendar.

@@ -13,6 +13,7 @@
 #include "analysis/analysis_cells.h"
 #include "app/tool_actions.h"
 #include "shared/globals.h"
+#include "shared/start_pages.h"
 #include "support/program_driver.h"
 #include "support/text_fit.h"
 #include "ui/ui.h"
@@ -86,9 +87,9 @@ TEST_F(TextFits, EveryPageOfEveryToolWithItsExamplesAndTheLargestValues) {
   Walk("incident start page");
   const int incident = shared::RecordKindIncident;
   for (int example = 0; example < 6; ++example) {
-    Click(app::HomeTiles[incident][app::TileExample]);
+    Click(shared::HomeTiles[incident][shared::TileExample]);
     Walk("incident example list");
-    driver::ClickListRow(app::ExampleList[incident], example);
+    driver::ClickListRow(shared::ExampleList[incident], example);
     for (int step = 1; step <= 8; ++step) {
       Click(shared::MiddleTabs.gadgets[9 - step]);
       Walk("worked incident " + std::to_string(example + 1) + ", step " + std::to_string(step));
@@ -96,7 +97,7 @@ TEST_F(TextFits, EveryPageOfEveryToolWithItsExamplesAndTheLargestValues) {
   }
   for (const char* number : {kLargestNumber, kNineDigitNumber}) {
     Click(shared::MiddleTabs.gadgets[9]);
-    Click(app::HomeTiles[incident][app::TileNew]);
+    Click(shared::HomeTiles[incident][shared::TileNew]);
     for (int step = 1; step <= 8; ++step) {
       Click(shared::MiddleTabs.gadgets[9 - step]);
       Fill(IncidentPageGadgets(step), number);
@@ -116,9 +117,9 @@ TEST_F(TextFits, EveryPageOfEveryToolWithItsExamplesAndTheLargestValues) {
     Click(shared::HomeSectionTiles[3]);
     Click(shared::AnalysisOptionTiles[kind - 1]);
     Walk(tool + "start page");
-    Click(app::HomeTiles[kind][app::TileExample]);
+    Click(shared::HomeTiles[kind][shared::TileExample]);
     Walk(tool + "example list");
-    driver::ClickListRow(app::ExampleList[kind], 0);
+    driver::ClickListRow(shared::ExampleList[kind], 0);
     int combo = analysis::GadgetOf(kind, analysis::cells::kExperienceRatingProgram);
     const char* const records[] = {"worked example", "largest values", "nine-digit values"};
     for (int record = 0; record < 3; ++record) {
@@ -133,7 +134,7 @@ TEST_F(TextFits, EveryPageOfEveryToolWithItsExamplesAndTheLargestValues) {
       if (record == 2) break;
       const char* number = record == 0 ? kLargestNumber : kNineDigitNumber;
       Click(shared::StepTabs.gadgets[9]);
-      Click(app::HomeTiles[kind][app::TileNew]);
+      Click(shared::HomeTiles[kind][shared::TileNew]);
       for (int step = 1; step <= 8; ++step) {
         Click(shared::StepTabs.gadgets[9 - step]);
         Fill(AnalysisPageGadgets(kind, step), number);

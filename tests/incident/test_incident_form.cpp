@@ -7,14 +7,14 @@
 #include <cmath>
 #include <string>
 
-#include "app/hover.h"
-#include "app/tool_actions.h"
 #include "incident/incident.h"
 #include "incident/incident_cells.h"
 #include "incident/incident_tables.h"
 #include "records/record_store.h"
 #include "shared/gadget_routines.h"
 #include "shared/globals.h"
+#include "shared/hover_registry.h"
+#include "shared/start_pages.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -79,7 +79,7 @@ TEST_F(IncidentFormTest, ProgramWritesLeaveTheRecordUnmarked) {
   GoToStep(3);
   incident::RecalculateIncidentRecord();
   EXPECT_EQ(shared::ModifiedFlags[kIncident], 0);
-  Click(app::HomeTiles[kIncident][app::TileNew]);
+  Click(shared::HomeTiles[kIncident][shared::TileNew]);
   EXPECT_EQ(shared::ModifiedFlags[kIncident], 0);
   EXPECT_EQ(Text(Cell(kRecordNumber)), "NEW INCIDENT");
   EXPECT_EQ(Text(Cell(kUidHolder)), "");
@@ -241,7 +241,7 @@ TEST_F(IncidentFormTest, ChoosingOtherShowsTheDescribeFieldAndKeepsItsText) {
 TEST_F(IncidentFormTest, StepButtonsWalkTheStepsAndStep8ShowsTheFinishButtons) {
   const int* buttons = shared::StepBarButtons[kIncident];
   EXPECT_FALSE(Visible(shared::StepBar[kIncident]));
-  Click(app::HomeTiles[kIncident][app::TileNew]);
+  Click(shared::HomeTiles[kIncident][shared::TileNew]);
   EXPECT_EQ(shared::PageCode, "2.8.0");
   EXPECT_EQ(Text(shared::StepCountLabel[kIncident]), "Step 1 of 8");
   for (int step = 2; step <= 8; ++step) {
@@ -258,32 +258,34 @@ TEST_F(IncidentFormTest, StepButtonsWalkTheStepsAndStep8ShowsTheFinishButtons) {
 }
 
 TEST_F(IncidentFormTest, ThePopupsOfTheStartPageAndTheirTiles) {
-  const int* tiles = app::HomeTiles[kIncident];
-  const int* popups = app::RecordPopups[kIncident];
-  int info = app::StartPageInfoPanel[kIncident];
+  const int* tiles = shared::HomeTiles[kIncident];
+  const int* popups = shared::RecordPopups[kIncident];
+  int info = shared::StartPageInfoPanel[kIncident];
   EXPECT_TRUE(Visible(info));
-  Click(tiles[app::TilePast]);
-  EXPECT_TRUE(Visible(popups[app::PopupPast]));
+  Click(tiles[shared::TilePast]);
+  EXPECT_TRUE(Visible(popups[shared::PopupPast]));
   EXPECT_FALSE(Visible(info));
-  EXPECT_EQ(ui::ui_gadget_color(tiles[app::TilePast], ui::kColourBack), shared::DarkBlueColour);
-  EXPECT_EQ(ui::ui_focused_gadget(), app::SavedRecordList[kIncident]);
-  Click(tiles[app::TileExample]);
-  EXPECT_FALSE(Visible(popups[app::PopupPast]));
-  EXPECT_TRUE(Visible(popups[app::PopupExample]));
-  EXPECT_EQ(ui::ui_gadget_color(tiles[app::TilePast], ui::kColourBack), shared::CalculatedColour);
-  Click(popups[app::PopupExampleClose]);
-  EXPECT_FALSE(Visible(popups[app::PopupExample]));
+  EXPECT_EQ(ui::ui_gadget_color(tiles[shared::TilePast], ui::kColourBack), shared::DarkBlueColour);
+  EXPECT_EQ(ui::ui_focused_gadget(), shared::SavedRecordList[kIncident]);
+  Click(tiles[shared::TileExample]);
+  EXPECT_FALSE(Visible(popups[shared::PopupPast]));
+  EXPECT_TRUE(Visible(popups[shared::PopupExample]));
+  EXPECT_EQ(ui::ui_gadget_color(tiles[shared::TilePast], ui::kColourBack),
+            shared::CalculatedColour);
+  Click(popups[shared::PopupExampleClose]);
+  EXPECT_FALSE(Visible(popups[shared::PopupExample]));
   EXPECT_TRUE(Visible(info));
-  Click(tiles[app::TilePast]);
-  Click(tiles[app::TileNew]);
+  Click(tiles[shared::TilePast]);
+  Click(tiles[shared::TileNew]);
   EXPECT_EQ(shared::PageCode, "2.8.0");
   Click(shared::MiddleTabs.gadgets[9]);
-  EXPECT_FALSE(Visible(popups[app::PopupPast]));
+  EXPECT_FALSE(Visible(popups[shared::PopupPast]));
   EXPECT_TRUE(Visible(info));
-  EXPECT_EQ(ui::ui_gadget_color(tiles[app::TilePast], ui::kColourBack), shared::CalculatedColour);
-  int list = app::SavedRecordList[kIncident];
+  EXPECT_EQ(ui::ui_gadget_color(tiles[shared::TilePast], ui::kColourBack),
+            shared::CalculatedColour);
+  int list = shared::SavedRecordList[kIncident];
   EXPECT_EQ(ui::ui_gadget_height(list),
-            static_cast<int>(std::nearbyint(app::ListRowHeight * 17.6 + 2)));
+            static_cast<int>(std::nearbyint(shared::ListRowHeight * 17.6 + 2)));
 }
 
 TEST_F(IncidentFormTest, RowsSitOnTheirNeighboursAndRecordOnlyTheirParts) {
@@ -321,9 +323,9 @@ TEST_F(IncidentFormTest, RowsSitOnTheirNeighboursAndRecordOnlyTheirParts) {
   int registered = 0;
   for (const auto& page : incident::IncidentPageRows)
     for (const incident::IncidentRow& row : page) registered += row.helpX != -1 ? 1 : 0;
-  EXPECT_EQ(app::HelpTextCount, registered);
-  EXPECT_EQ(app::HelpIconImageFor(shared::SummaryBlueColour), 45);
-  EXPECT_EQ(app::HelpIconImageFor(0), 0);
+  EXPECT_EQ(shared::HelpTextCount, registered);
+  EXPECT_EQ(shared::HelpIconImageFor(shared::SummaryBlueColour), 45);
+  EXPECT_EQ(shared::HelpIconImageFor(0), 0);
 }
 
 // The name lists come from earlier incidents, and a new incident starts blank with the workplace

@@ -19,6 +19,7 @@
 #include "incident/incident_cells.h"
 #include "incident/incident_report.h"
 #include "shared/globals.h"
+#include "shared/start_pages.h"
 #include "support/pdf_text.h"
 #include "support/program_driver.h"
 #include "support/report_pages.h"
@@ -54,7 +55,7 @@ std::string LabelShown(IncidentCell cell) {
 }
 
 // A stand-in for the incident form: one label per cell the report reads, with texts that name
-// the cell, and the header's workplace name and title. The shell's globals are restored after.
+// the cell, and the header's workplace name and title. The shared globals are restored after.
 class SyntheticForm : public testing::Test {
  protected:
   void SetUp() override {
@@ -569,8 +570,8 @@ class CashierReport : public testing::Test {
   void SetUp() override {
     ASSERT_TRUE(session_.started);
     driver::Click(shared::HomeSectionTiles[2]);
-    driver::Click(app::HomeTiles[shared::RecordKindIncident][app::TileExample]);
-    driver::ClickListRow(app::ExampleList[shared::RecordKindIncident], 1);
+    driver::Click(shared::HomeTiles[shared::RecordKindIncident][shared::TileExample]);
+    driver::ClickListRow(shared::ExampleList[shared::RecordKindIncident], 1);
     ASSERT_EQ(driver::Text(shared::PageTitleLabel),
               "Example Incident: Cashier traumatized by armed robber");
   }

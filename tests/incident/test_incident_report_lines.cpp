@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "app/tool_actions.h"
 #include "shared/globals.h"
+#include "shared/start_pages.h"
 #include "support/printed_lines.h"
 #include "support/program_driver.h"
 #include "ui/draw.h"
@@ -29,8 +29,8 @@ TEST_P(IncidentReportLines, PrintsEveryLineAsTheReportSays) {
   ASSERT_TRUE(session.started);
   ui::ui_script_message_answers({});
   driver::Click(shared::HomeSectionTiles[2]);
-  driver::Click(app::HomeTiles[shared::RecordKindIncident][app::TileExample]);
-  driver::ClickListRow(app::ExampleList[shared::RecordKindIncident], GetParam());
+  driver::Click(shared::HomeTiles[shared::RecordKindIncident][shared::TileExample]);
+  driver::ClickListRow(shared::ExampleList[shared::RecordKindIncident], GetParam());
   ui::print_use_recorder(kWidth, kHeight, kDpi);
   driver::Click(shared::StepBarButtons[shared::RecordKindIncident][shared::StepButtonPrint]);
   ASSERT_EQ(ui::print_document_name(), "Report");

@@ -11,6 +11,7 @@
 #include "app/tool_actions.h"
 #include "incident/incident_cells.h"
 #include "shared/globals.h"
+#include "shared/start_pages.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -34,8 +35,8 @@ class Step8UnitsTest : public testing::Test {
 TEST_F(Step8UnitsTest, FiguresAndUnitsShareTheMiddleLineOfTheirBoxes) {
   ASSERT_TRUE(session.started);
   driver::Click(shared::HomeSectionTiles[2]);
-  driver::Click(app::HomeTiles[shared::RecordKindIncident][app::TileExample]);
-  driver::ClickListRow(app::ExampleList[shared::RecordKindIncident], 0);
+  driver::Click(shared::HomeTiles[shared::RecordKindIncident][shared::TileExample]);
+  driver::ClickListRow(shared::ExampleList[shared::RecordKindIncident], 0);
   driver::Click(shared::MiddleTabs.gadgets[9 - 8]);
   for (incident::IncidentCell measure :
        {incident::kProductiveHours, incident::kFullTimeEquivalents}) {

@@ -10,6 +10,7 @@
 #include "incident/incident_cells.h"
 #include "incident/incident_tables.h"
 #include "shared/globals.h"
+#include "shared/start_pages.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -134,9 +135,9 @@ class WorkedIncidentTest : public testing::Test {
   static void OpenExample(int index) {
     constexpr int kind = shared::RecordKindIncident;
     Click(shared::MiddleTabs.gadgets[9]);
-    Click(app::HomeTiles[kind][app::TileExample]);
-    ASSERT_TRUE(Visible(app::ExampleList[kind]));
-    driver::ClickListRow(app::ExampleList[kind], index);
+    Click(shared::HomeTiles[kind][shared::TileExample]);
+    ASSERT_TRUE(Visible(shared::ExampleList[kind]));
+    driver::ClickListRow(shared::ExampleList[kind], index);
   }
 };
 

@@ -14,6 +14,7 @@
 #include "app/tool_actions.h"
 #include "incident/incident_cells.h"
 #include "shared/globals.h"
+#include "shared/start_pages.h"
 #include "support/faulty_disk.h"
 #include "support/program_driver.h"
 #include "support/record_forms.h"
@@ -43,8 +44,8 @@ class FailingDisk : public testing::Test {
 // on with the incident on screen; once the disk reads again, the incident opens.
 TEST_F(FailingDisk, AReadThatFailsIsToldAndTheProgramGoesOn) {
   driver::Click(shared::HomeSectionTiles[2]);
-  driver::Click(app::HomeTiles[kIncident][app::TileExample]);
-  driver::ClickListRow(app::ExampleList[kIncident], 1);
+  driver::Click(shared::HomeTiles[kIncident][shared::TileExample]);
+  driver::ClickListRow(shared::ExampleList[kIncident], 1);
   driver::Click(shared::StepBarButtons[kIncident][shared::StepButtonSaveCurrent]);
   ASSERT_EQ(ShownIncidentNumber(), "1");
   // Enough incidents for a table of many pages.
@@ -54,8 +55,8 @@ TEST_F(FailingDisk, AReadThatFailsIsToldAndTheProgramGoesOn) {
       "Incidents WHERE UID = 1"));
   ASSERT_TRUE(driver::RestartProgram());
   driver::Click(shared::HomeSectionTiles[2]);
-  driver::Click(app::HomeTiles[kIncident][app::TilePast]);
-  int list = app::SavedRecordList[kIncident];
+  driver::Click(shared::HomeTiles[kIncident][shared::TilePast]);
+  int list = shared::SavedRecordList[kIncident];
   ASSERT_GT(ui::ui_item_count(list), 5);
   // Another connection changes the file, so that the program's next read goes to the disk.
   ASSERT_TRUE(forms::Execute("UPDATE Incidents SET field2 = 'changed' WHERE UID = 2"));

@@ -17,6 +17,7 @@
 #include "records/record_format.h"
 #include "records/record_store.h"
 #include "shared/globals.h"
+#include "shared/start_pages.h"
 #include "support/program_driver.h"
 #include "support/record_forms.h"
 #include "ui/ui.h"
@@ -101,8 +102,8 @@ class IncidentRecords : public testing::Test {
     driver::Click(shared::HomeSectionTiles[2]);
   }
   void OpenWorkedIncident(int row) {
-    driver::Click(app::HomeTiles[kIncident][app::TileExample]);
-    driver::ClickListRow(app::ExampleList[kIncident], row);
+    driver::Click(shared::HomeTiles[kIncident][shared::TileExample]);
+    driver::ClickListRow(shared::ExampleList[kIncident], row);
   }
   driver::ProgramSession session;
 };
@@ -146,13 +147,13 @@ TEST_F(IncidentRecords, AWorkedIncidentSavedAndLoadedIntoAFreshProgram) {
   // A fresh program: the list shows it, and choosing it brings every stored cell back.
   ASSERT_TRUE(driver::RestartProgram());
   driver::Click(shared::HomeSectionTiles[2]);
-  int list = app::SavedRecordList[kIncident];
+  int list = shared::SavedRecordList[kIncident];
   ASSERT_EQ(ui::ui_item_count(list), 1);
   EXPECT_EQ(ui::ui_item_text(list, 0, 0), "1");
   EXPECT_EQ(ui::ui_item_text(list, 0, 1), "07823");
   EXPECT_EQ(ui::ui_item_text(list, 0, 2), "December 12, 2009");
   EXPECT_EQ(ui::ui_item_text(list, 0, 3), Stored("field_0x6x2", 1));
-  driver::Click(app::HomeTiles[kIncident][app::TilePast]);
+  driver::Click(shared::HomeTiles[kIncident][shared::TilePast]);
   driver::ClickListRow(list, 0);
   EXPECT_EQ(driver::Text(Cell(kUidHolder)), "1");
   EXPECT_EQ(driver::Text(Cell(kRecordNumber)), "1");
@@ -186,10 +187,10 @@ TEST_F(IncidentRecords, ALongListHoldsEveryRecordAtOnceAndEndShowsTheLast) {
         std::to_string(kGapFrom) + " or i >= " + std::to_string(kGapFrom + (gap ? kGap : 0))));
     ASSERT_TRUE(driver::RestartProgram());
     driver::Click(shared::HomeSectionTiles[2]);
-    int list = app::SavedRecordList[kIncident];
+    int list = shared::SavedRecordList[kIncident];
     EXPECT_EQ(ui::ui_item_count(list), kStored);
 
-    driver::Click(app::HomeTiles[kIncident][app::TilePast]);
+    driver::Click(shared::HomeTiles[kIncident][shared::TilePast]);
     QScrollBar* bar = View(list)->verticalScrollBar();
     EXPECT_GT(bar->maximum(), kStored - 30);  // the bar spans the whole list from the start
     ui::ui_set_focus(list);
@@ -239,7 +240,7 @@ TEST_F(IncidentRecords, AListRowShowsTheFirstCharactersOfALongDescription) {
   ASSERT_TRUE(
       forms::Execute("update Incidents set field_0x6x2 = '" + longText + "' where UID = 1"));
   records::RefreshIncidentList();
-  int list = app::SavedRecordList[kIncident];
+  int list = shared::SavedRecordList[kIncident];
   std::string shown = ui::ui_item_text(list, 0, 3);
   EXPECT_EQ(longText.substr(0, shown.size()), shown);
   EXPECT_GE(shown.size(), 100u);
@@ -252,7 +253,7 @@ TEST_F(IncidentRecords, AListRowShowsTheFirstCharactersOfALongDescription) {
 // Every named column holds its own cell: each source cell, and each cell beside one, is given a
 // value no other holds, so a column filled from a neighbouring cell shows at once.
 TEST_F(IncidentRecords, EveryNamedColumnHoldsTheValueOfItsOwnCell) {
-  driver::Click(app::HomeTiles[kIncident][app::TileNew]);
+  driver::Click(shared::HomeTiles[kIncident][shared::TileNew]);
   driver::Type(Cell(kAlternateReference), kText + " ref");
   driver::Type(Cell(kIncidentDate), "03072011");
   driver::Type(Cell(kDepartment), " " + kText + " dept");
@@ -367,7 +368,7 @@ TEST_F(IncidentRecords, ACodeMissingFromItsListOpensAsTheCatchAllEntry) {
   for (const CategoryRow& category : kCategoryRows)
     ASSERT_TRUE(
         forms::Execute("alter table Incidents add column " + Column(category.list) + " text"));
-  driver::Click(app::HomeTiles[kIncident][app::TileNew]);
+  driver::Click(shared::HomeTiles[kIncident][shared::TileNew]);
   int uid = 0;
   for (const Case& c : cases) {
     std::string column = Column(c.category.list);
@@ -382,7 +383,7 @@ TEST_F(IncidentRecords, ACodeMissingFromItsListOpensAsTheCatchAllEntry) {
 }
 
 TEST_F(IncidentRecords, ATypedIncidentWithTextOfEveryKindSurvivesSaveAndLoad) {
-  driver::Click(app::HomeTiles[kIncident][app::TileNew]);
+  driver::Click(shared::HomeTiles[kIncident][shared::TileNew]);
   ASSERT_EQ(driver::Text(Cell(kRecordNumber)), "NEW INCIDENT");
   driver::Type(Cell(kAlternateReference), kText + " ref");
   driver::Type(Cell(kIncidentDate), "12052009");
@@ -422,7 +423,7 @@ TEST_F(IncidentRecords, ATypedIncidentWithTextOfEveryKindSurvivesSaveAndLoad) {
   // Saved again as new: the list shows both in record-number order.
   driver::Click(shared::StepBarButtons[kIncident][shared::StepButtonSaveAsNew]);
   EXPECT_EQ(driver::Text(Cell(kUidHolder)), "2");
-  int list = app::SavedRecordList[kIncident];
+  int list = shared::SavedRecordList[kIncident];
   ASSERT_EQ(ui::ui_item_count(list), 2);
   for (int row = 0; row < 2; ++row) {
     EXPECT_EQ(ui::ui_item_text(list, row, 0), std::to_string(row + 1));
@@ -434,7 +435,7 @@ TEST_F(IncidentRecords, ATypedIncidentWithTextOfEveryKindSurvivesSaveAndLoad) {
   // A fresh program opens incident 1 by its number.
   ASSERT_TRUE(driver::RestartProgram());
   driver::Click(shared::HomeSectionTiles[2]);
-  driver::Click(app::HomeTiles[kIncident][app::TileNew]);
+  driver::Click(shared::HomeTiles[kIncident][shared::TileNew]);
   // The names typed before are offered again, read back as they were typed.
   std::vector<std::string> names;
   for (int item = 0; item < ui::ui_item_count(Cell(kDepartment)); ++item)

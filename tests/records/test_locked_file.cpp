@@ -16,6 +16,7 @@
 #include "app/tool_actions.h"
 #include "incident/incident_cells.h"
 #include "shared/globals.h"
+#include "shared/start_pages.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -48,7 +49,7 @@ void OpenNewRecord(int kind) {
     Click(shared::AnalysisOptionTiles[kind - 1]);
     Click(shared::StepTabs.gadgets[9]);
   }
-  Click(app::HomeTiles[kind][app::TileNew]);
+  Click(shared::HomeTiles[kind][shared::TileNew]);
 }
 
 bool WaitNoticeShown() {
@@ -161,11 +162,11 @@ TEST_F(LockedFile, ARecordChosenFromTheListWhileLockedSaysWhyItDidNotOpen) {
   Click(shared::StepBarButtons[kBeforeAfter][shared::StepButtonSaveCurrent]);
   ASSERT_EQ(Text(BeforeAfter(kRecordHolder)), "1");
   Click(shared::StepTabs.gadgets[9]);
-  Click(app::HomeTiles[kBeforeAfter][app::TilePast]);
+  Click(shared::HomeTiles[kBeforeAfter][shared::TilePast]);
   {
     OtherProgramsLock lock;
     Watch watch;
-    driver::ClickListRow(app::SavedRecordList[kBeforeAfter], 0);
+    driver::ClickListRow(shared::SavedRecordList[kBeforeAfter], 0);
     ExpectOneTrueMessage(watch, "Analysis 1 could not be opened");
   }
   EXPECT_FALSE(driver::Visible(BeforeAfter(kLoadedCaption)));  // "* Successfully loaded *"
@@ -195,10 +196,10 @@ TEST_F(LockedFile, ListsReadWhileLockedSaySoAndAreReadAgainWhenOpened) {
     EXPECT_TRUE(listTold);
   }
   Watch watch;
-  Click(app::HomeTiles[kIncident][app::TilePast]);
+  Click(shared::HomeTiles[kIncident][shared::TilePast]);
   EXPECT_TRUE(watch.Messages().empty());
-  EXPECT_EQ(ui::ui_item_count(app::SavedRecordList[kIncident]), 1);
-  EXPECT_EQ(ui::ui_item_text(app::SavedRecordList[kIncident], 0, 1), "kept");
+  EXPECT_EQ(ui::ui_item_count(shared::SavedRecordList[kIncident]), 1);
+  EXPECT_EQ(ui::ui_item_text(shared::SavedRecordList[kIncident], 0, 1), "kept");
 }
 
 // A retrieval of stored incidents while the file is locked leaves the figures it would replace as
@@ -225,8 +226,8 @@ TEST_F(LockedFile, ARetrievalWhileLockedKeepsTheFiguresAndSaysWhy) {
 
   Click(shared::StepBarButtons[kBeforeAfter][shared::StepButtonSaveCurrent]);
   Click(shared::StepTabs.gadgets[9]);
-  Click(app::HomeTiles[kBeforeAfter][app::TilePast]);
-  driver::ClickListRow(app::SavedRecordList[kBeforeAfter], 0);
+  Click(shared::HomeTiles[kBeforeAfter][shared::TilePast]);
+  driver::ClickListRow(shared::SavedRecordList[kBeforeAfter], 0);
   Click(shared::StepTabs.gadgets[6]);
   const int* retrieval = shared::RetrievalWidgets[kBeforeAfter - 1];
   ASSERT_TRUE(driver::Visible(retrieval[1]));

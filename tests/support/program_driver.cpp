@@ -17,8 +17,8 @@
 
 #include "app/event_loop.h"
 #include "app/startup.h"
-#include "app/tool_actions.h"
 #include "shared/globals.h"
+#include "shared/start_pages.h"
 #include "ui/ui.h"
 
 namespace driver {
@@ -192,8 +192,8 @@ void ClickListRow(int list, int row, bool withCtrl) {
 void OpenAnalysisExample(int kind) {
   Click(shared::HomeSectionTiles[3]);
   Click(shared::AnalysisOptionTiles[kind - 1]);
-  Click(app::HomeTiles[kind][app::TileExample]);
-  ClickListRow(app::ExampleList[kind], 0);
+  Click(shared::HomeTiles[kind][shared::TileExample]);
+  ClickListRow(shared::ExampleList[kind], 0);
 }
 
 void MoveMouseTo(int gadget) {

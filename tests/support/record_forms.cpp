@@ -3,9 +3,9 @@
 #include <sqlite3.h>
 
 #include "analysis/pages/analysis_tables.h"
-#include "app/tool_actions.h"
 #include "shared/gadget_routines.h"
 #include "shared/globals.h"
+#include "shared/start_pages.h"
 #include "ui/ui.h"
 
 namespace forms {
@@ -130,7 +130,7 @@ AnalysisForm BuildAnalysisForm(int kind) {
       ui::ui_create_container(-1, 70, y, 50, 22, 0);
   ui::ui_pop_parent();
   ui::ui_set_gadget_hidden(f.notePanel, 1);
-  f.savedList = app::SavedRecordList[kind] =
+  f.savedList = shared::SavedRecordList[kind] =
       ui::ui_create_report_list(-1, 450, 10, 400, 200, "Number", 60, ui::kReportFullRowSelect);
   ui::ui_add_report_column(f.savedList, 1, "Name", 150);
   ui::ui_add_report_column(f.savedList, 2, "Description", 190);

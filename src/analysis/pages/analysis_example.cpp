@@ -7,7 +7,7 @@
 #include "analysis/analysis_cells.h"
 #include "analysis/calc/analysis_calc.h"
 #include "analysis/pages/analysis_pages.h"
-#include "app/modified_prompt.h"
+#include "records/record_store.h"
 #include "shared/gadget_routines.h"
 #include "shared/globals.h"
 #include "shared/text_routines.h"
@@ -286,7 +286,7 @@ void WriteGroupTotals(const ExampleTool& tool) {
 }
 
 void FillExample(const ExampleTool& tool) {
-  if (app::ConfirmSaveModifiedRecords(tool.kind) == 1) return;
+  if (records::ConfirmSaveModifiedRecords(tool.kind) == 1) return;
   ui::ui_set_gadget_text(At(*tool.gadgets, kRecordHolder), kExampleMarker);
   for (const ExampleCell& cell : kIdentity) WriteCell(tool, cell);
   for (const ExampleCell& cell : kDescription) WriteCell(tool, cell);

@@ -254,61 +254,60 @@ const char* const TurnoverHelp[8] = {
     "Intervention Department. ",  // H
 };
 
-const char* const InsuranceHelp[10] =
-    {
-        "If you are not in an experience rating program leave these fields blank and scroll down "
-        "to see estimated changes to your organization’s short- or long-term disability insurance "
-        "costs. ",  // A
-        "Find this on your Merit Rated Premium Rate Statement where the WIB calculates your "
-        "INDIVIDUAL MERIT ADJUSTMENT. Your premiums are based on your rate group performance and "
-        "your covered payroll.",  // B
-        "If the total hours worked in the before period and after period are different the "
-        "software adjusts the costs to the total hours worked by all groups in the after period. "
-        "~~For CER firms the software estimates changes to insurance costs between the before and "
-        "after period using the product of your total claim costs and the rating factors. ~~For "
-        "MRP firms the software estimates changes to insurance costs between the before and after "
-        "period using:  your average annual premiums, the number of claims you have entered for "
-        "the two time periods and the Individual Merit Adjustment Table found on the back of the "
-        "MRP Rate Statement. ~~A negative result means a decrease in your premiums, positive means "
-        "an increase.",  // C
-        "If the total hours worked in the Intervention Department and Non-intervention Department "
-        "are different the software adjusts the costs to the total hours worked Intervention "
-        "Department. ~~For CER firms the software estimates changes to insurance costs between the "
-        "Non-intervention Department and the Intervention Department using the product of your "
-        "total claim costs and the rating factors. ~~For MRP firms the software estimates changes "
-        "to insurance costs between the Non-intervention and the Intervention Department: your "
-        "average annual premiums, the number of claims you have entered for the two groups and the "
-        "Individual Merit Adjustment Table found on the back of the MRP Rate Statement.~~A "
-        "negative result means a decrease in your premiums, positive means an increase.",  // D
-        "This is based on information from Step 6 of the ICC. It estimates insurance cost changes "
-        "between the before and after period. If the total hours worked in the before period and "
-        "after period are different the software adjusts the costs to the total hours worked by "
-        "all groups in the after period.",  // E
-        "This is based on information from Step 6 of the ICC. It estimates insurance cost changes "
-        "between the before and after period.  If the total hours worked in the before period and "
-        "after period are different the software adjusts the costs to the total hours worked by "
-        "all groups in the after period.",  // F
-        "This is based on information from Step 6 of the Incident Cost Calculator. It estimates "
-        "insurance cost changes between the Non-Intervention Department and the Intervention "
-        "Department. ~~If the total hours worked in the Intervention Department and "
-        "Non-intervention Department are different the software adjusts the costs to the total "
-        "hours worked Intervention Department. ",  // G
-        "This is based on information from Step 6 of the Incident Cost Calculator. It estimates "
-        "insurance cost changes between the Study group and the Intervention Department. ~~If the "
-        "total hours worked in the Intervention Department and Non-intervention Department are "
-        "different the software adjusts the costs to the total hours worked Intervention "
-        "Department. ",  // H
-        "For CER firms the software calculates changes to insurance costs in the potential "
-        "scenario based on your estimate. It uses the difference between the total claim costs in "
-        "the study period and the projected claim costs with the intervention and multiplies by "
-        "the rating factor.~~For MRP firms the software calculates changes to insurance costs in "
-        "the potential scenario based on your estimate.  It uses your average annual premiums, the "
-        "number of claims in the study period, the estimated number of claims in the potential "
-        "scenario, and the Individual Merit Adjustment Table found on the back of the MRP Rate "
-        "Statement. ~~A negative result means a decrease in your premiums, positive means an "
-        "increase.   ",  // I
-        "This is based on information from Step 6 of the Incident Cost Calculator. It estimates "
-        "insurance cost changes between the existing situation and the potential scenario. ",  // J
+const char* const InsuranceHelp[10] = {
+    "If you are not in an experience rating program leave these fields blank and scroll down "
+    "to see estimated changes to your organization’s short- or long-term disability insurance "
+    "costs. ",  // A
+    "Find this on your Merit Rated Premium Rate Statement where the WIB calculates your "
+    "INDIVIDUAL MERIT ADJUSTMENT. Your premiums are based on your rate group performance and "
+    "your covered payroll.",  // B
+    "If the total hours worked in the before period and after period are different the "
+    "software adjusts the costs to the total hours worked by all groups in the after period. "
+    "~~For CER firms the software estimates changes to insurance costs between the before and "
+    "after period using the product of your total claim costs and the rating factors. ~~For "
+    "MRP firms the software estimates changes to insurance costs between the before and after "
+    "period using:  your average annual premiums, the number of claims you have entered for "
+    "the two time periods and the Individual Merit Adjustment Table found on the back of the "
+    "MRP Rate Statement. ~~A negative result means a decrease in your premiums, positive means "
+    "an increase.",  // C
+    "If the total hours worked in the Intervention Department and Non-intervention Department "
+    "are different the software adjusts the costs to the total hours worked Intervention "
+    "Department. ~~For CER firms the software estimates changes to insurance costs between the "
+    "Non-intervention Department and the Intervention Department using the product of your "
+    "total claim costs and the rating factors. ~~For MRP firms the software estimates changes "
+    "to insurance costs between the Non-intervention and the Intervention Department: your "
+    "average annual premiums, the number of claims you have entered for the two groups and the "
+    "Individual Merit Adjustment Table found on the back of the MRP Rate Statement.~~A "
+    "negative result means a decrease in your premiums, positive means an increase.",  // D
+    "This is based on information from Step 6 of the ICC. It estimates insurance cost changes "
+    "between the before and after period. If the total hours worked in the before period and "
+    "after period are different the software adjusts the costs to the total hours worked by "
+    "all groups in the after period.",  // E
+    "This is based on information from Step 6 of the ICC. It estimates insurance cost changes "
+    "between the before and after period.  If the total hours worked in the before period and "
+    "after period are different the software adjusts the costs to the total hours worked by "
+    "all groups in the after period.",  // F
+    "This is based on information from Step 6 of the Incident Cost Calculator. It estimates "
+    "insurance cost changes between the Non-Intervention Department and the Intervention "
+    "Department. ~~If the total hours worked in the Intervention Department and "
+    "Non-intervention Department are different the software adjusts the costs to the total "
+    "hours worked Intervention Department. ",  // G
+    "This is based on information from Step 6 of the Incident Cost Calculator. It estimates "
+    "insurance cost changes between the Study group and the Intervention Department. ~~If the "
+    "total hours worked in the Intervention Department and Non-intervention Department are "
+    "different the software adjusts the costs to the total hours worked Intervention "
+    "Department. ",  // H
+    "For CER firms the software calculates changes to insurance costs in the potential "
+    "scenario based on your estimate. It uses the difference between the total claim costs in "
+    "the study period and the projected claim costs with the intervention and multiplies by "
+    "the rating factor.~~For MRP firms the software calculates changes to insurance costs in "
+    "the potential scenario based on your estimate.  It uses your average annual premiums, the "
+    "number of claims in the study period, the estimated number of claims in the potential "
+    "scenario, and the Individual Merit Adjustment Table found on the back of the MRP Rate "
+    "Statement. ~~A negative result means a decrease in your premiums, positive means an "
+    "increase.   ",  // I
+    "This is based on information from Step 6 of the Incident Cost Calculator. It estimates "
+    "insurance cost changes between the existing situation and the potential scenario. ",  // J
 };
 
 const char* const SummaryHelp[24] = {

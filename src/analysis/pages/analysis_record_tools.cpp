@@ -2,9 +2,9 @@
 #include "analysis/analysis_cells.h"
 #include "analysis/calc/analysis_calc.h"
 #include "analysis/pages/analysis_tables.h"
-#include "app/notices.h"
 #include "records/record_format.h"
 #include "shared/globals.h"
+#include "shared/notices.h"
 
 namespace analysis {
 
@@ -22,6 +22,17 @@ const NamedColumn kAnalysisColumns[] = {
     {"interventionnamefield", kInterventionName, NamedSource::Text},
     {"interventiondescriptionfield", kInterventionSummary, NamedSource::Text},
 };
+
+// Every caller passes the width 400; the label always opens to the design width 400.
+void ShowBeforeAfterNotice(const std::string& text, int) {
+  shared::AnimateNotice(BeforeAfterNoticeLabel, text);
+}
+void ShowConcurrentGroupsNotice(const std::string& text, int) {
+  shared::AnimateNotice(ConcurrentGroupsNoticeLabel, text);
+}
+void ShowPotentialInterventionNotice(const std::string& text, int) {
+  shared::AnimateNotice(PotentialInterventionNoticeLabel, text);
+}
 
 RecordTool MakeAnalysisTool(int kind, const char* table, records::GroupTable* groups,
                             int descriptionLength, void (*recalculate)(),
@@ -61,14 +72,14 @@ RecordTool MakeAnalysisTool(int kind, const char* table, records::GroupTable* gr
 void RegisterAnalysisRecordTools() {
   records::RegisterRecordTool(
       MakeAnalysisTool(shared::RecordKindBeforeAfter, "BAAnalyses", &shared::BeforeAfterGroupTable,
-                       55, RecalculateBeforeAfterRecord, app::ShowBeforeAfterNotice));
+                       55, RecalculateBeforeAfterRecord, ShowBeforeAfterNotice));
   records::RegisterRecordTool(MakeAnalysisTool(
       shared::RecordKindConcurrentGroups, "CGAnalyses", &shared::ConcurrentGroupsGroupTable, 45,
-      RecalculateConcurrentGroupsRecord, app::ShowConcurrentGroupsNotice));
-  records::RegisterRecordTool(MakeAnalysisTool(
-      shared::RecordKindPotentialIntervention, "PIAnalyses",
-      &shared::PotentialInterventionGroupTable, 30, RecalculatePotentialInterventionRecord,
-      app::ShowPotentialInterventionNotice));
+      RecalculateConcurrentGroupsRecord, ShowConcurrentGroupsNotice));
+  records::RegisterRecordTool(
+      MakeAnalysisTool(shared::RecordKindPotentialIntervention, "PIAnalyses",
+                       &shared::PotentialInterventionGroupTable, 30,
+                       RecalculatePotentialInterventionRecord, ShowPotentialInterventionNotice));
 }
 
 }  // namespace analysis

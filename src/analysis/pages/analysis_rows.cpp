@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "analysis/pages/rows_internal.h"
-#include "app/hover.h"
 #include "shared/gadget_routines.h"
+#include "shared/hover_registry.h"
 #include "ui/draw.h"
 #include "ui/ui.h"
 
@@ -208,7 +208,7 @@ bool IsCriteriaList(int kind) {
 }
 
 void BuildHelpIcon() {
-  app::LastRowHelpIcon = 0;
+  shared::LastRowHelpIcon = 0;
   int image = HelpIconImageOf(ui::ui_gadget_color(Row.container, ui::kColourBack));
   if (image == 0) return;
   // A criteria list is taller than its label, which stands beside the list's top: the icon
@@ -223,9 +223,9 @@ void BuildHelpIcon() {
                      ? free / 2 - 1
                      : static_cast<int>(std::nearbyint(free / 2.0 - 1)));
   int icon = ui::ui_create_picture_plain(-1, shared::ScaleX(550), y, 30, 25, image);
-  app::NameHelpIcon(icon, Row.question);
+  shared::NameHelpIcon(icon, Row.question);
   ui::ui_set_gadget_hidden(icon, 1);
-  app::LastRowHelpIcon = icon;
+  shared::LastRowHelpIcon = icon;
 }
 
 // A black line across the page; the next row starts at its bottom edge.

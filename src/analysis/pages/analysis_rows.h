@@ -76,7 +76,7 @@ extern int BeforeAfterLastRowColour, ConcurrentGroupsLastRowColour,
 // tool's row cursor, any other y becomes the cursor first; yOffset (pixels, usually -1) is added
 // to the row's top; prefix and suffix ("" for none) stand beside each value field; required 1
 // marks the value fields as required (the spacer reads it as its height). The help icon of the
-// row is left hidden in app::LastRowHelpIcon (0 when the row has none). Returns the new row
+// row is left hidden in shared::LastRowHelpIcon (0 when the row has none). Returns the new row
 // cursor.
 int AddBeforeAfterRow(int rowKind, int page, int row, const std::string& label, int backColour,
                       int y, int yOffset, const std::string& prefix, const std::string& suffix,

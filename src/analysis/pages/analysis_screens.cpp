@@ -8,14 +8,14 @@
 
 #include "analysis/pages/analysis_pages.h"
 #include "analysis/pages/analysis_tables.h"
-#include "app/hover.h"
-#include "app/notices.h"
-#include "app/tool_actions.h"
 #include "records/record_store.h"
 #include "shared/field_behaviours.h"
 #include "shared/gadget_colouring.h"
 #include "shared/gadget_routines.h"
 #include "shared/globals.h"
+#include "shared/hover_registry.h"
+#include "shared/notices.h"
+#include "shared/start_pages.h"
 #include "shared/step_bar.h"
 #include "ui/ui.h"
 
@@ -132,7 +132,7 @@ void BuildInfoPanel(AnalysisTool tool, int top) {
   int panel =
       ui::ui_create_container(-1, ScaleX(400), top + ScaleY(65), ScaleX(625), ScaleY(700), 0);
   ui::ui_set_gadget_color(panel, ui::kColourBack, a);
-  app::StartPageInfoPanel[tool] = panel;
+  shared::StartPageInfoPanel[tool] = panel;
   Label(0, 0, ScaleX(550), ScaleY(50), t.description1, 0, a, kBlack, 38);
   const char* links[3] = {"What you need to begin", "How to get the most accurate results",
                           "Learn more in the Understanding section"};
@@ -181,19 +181,19 @@ void BuildSavedPopup(AnalysisTool tool, int top) {
   const StartPageTexts& t = TextsOf(tool);
   const int c = shared::CalculatedColour;
   int popup = Popup(top);
-  app::RecordPopups[tool][app::PopupPast] = popup;
+  shared::RecordPopups[tool][shared::PopupPast] = popup;
   const int mid = ui::kLabelCentreImage;
   Label(0, 0, ScaleX(t.headingWidths[0]), ScaleY(17), " Analysis #", mid, c, kBlack, 14);
   Label(ScaleX(110), 0, ScaleX(t.headingWidths[1]), ScaleY(17), "Intervention Name", mid, c, kBlack,
         14);
   Label(ScaleX(280), 0, ScaleX(t.headingWidths[2]), ScaleY(17), "Intervention Description", mid, c,
         kBlack, 14);
-  app::RecordPopups[tool][app::PopupPastClose] = CloseMark(579);
+  shared::RecordPopups[tool][shared::PopupPastClose] = CloseMark(579);
   int list = ReportList(ScaleX(t.savedListWidth), "Incident Number", ScaleX(109) - 5);
   ui::ui_add_report_column(list, 1, "Incident Name", ScaleX(170));
   ui::ui_add_report_column(list, 2, "Incident Description", ScaleX(295));
   ui::ui_set_gadget_accessible(list, "Saved analyses", "", 0);
-  app::SavedRecordList[tool] = list;
+  shared::SavedRecordList[tool] = list;
   ui::ui_pop_parent();
   ui::ui_set_gadget_hidden(popup, 1);
   RefreshList(tool);
@@ -202,14 +202,14 @@ void BuildSavedPopup(AnalysisTool tool, int top) {
 void BuildExamplePopup(AnalysisTool tool, int top) {
   const StartPageTexts& t = TextsOf(tool);
   int popup = Popup(top);
-  app::RecordPopups[tool][app::PopupExample] = popup;
+  shared::RecordPopups[tool][shared::PopupExample] = popup;
   Label(0, 0, ScaleX(600), ScaleY(17), " Example Intervention Description", ui::kLabelCentreImage,
         shared::CalculatedColour, kBlack, 14);
-  app::RecordPopups[tool][app::PopupExampleClose] = CloseMark(t.exampleCloseX);
+  shared::RecordPopups[tool][shared::PopupExampleClose] = CloseMark(t.exampleCloseX);
   int list = ReportList(ScaleX(598), "Example", ScaleX(595));
   ui::ui_add_item(list, -1, t.exampleItem);
   ui::ui_set_gadget_accessible(list, "Example analyses", "", 0);
-  app::ExampleList[tool] = list;
+  shared::ExampleList[tool] = list;
   ui::ui_pop_parent();
   ui::ui_set_gadget_hidden(popup, 1);
 }
@@ -217,12 +217,12 @@ void BuildExamplePopup(AnalysisTool tool, int top) {
 // The saved-record list shows whole rows only: as many as fit in 400 design units, less a
 // trace of the last so that the list visibly continues.
 void FitSavedList(AnalysisTool tool) {
-  app::ListRowHeight = ui::ui_report_row_height(app::ExampleList[tool]);
-  int rowHeight = app::ListRowHeight;
+  shared::ListRowHeight = ui::ui_report_row_height(shared::ExampleList[tool]);
+  int rowHeight = shared::ListRowHeight;
   if (rowHeight <= 0) return;
   for (int n = 50; n >= 1; --n) {
     if (n * rowHeight > ScaleY(400)) continue;
-    ui::ui_set_gadget_bounds(app::SavedRecordList[tool], ui::kKeep, ui::kKeep, ui::kKeep,
+    ui::ui_set_gadget_bounds(shared::SavedRecordList[tool], ui::kKeep, ui::kKeep, ui::kKeep,
                              RoundPixels((n - 0.3) * rowHeight));
     return;
   }
@@ -240,15 +240,16 @@ void BuildStartPage(AnalysisTool tool) {
                     shared::AccentOrangeColour, shared::TitleFont);
   int top = shared::GetGadgetBottomEdge(title);
   const std::string words = CR + t.tileWords + CR + "ANALYSIS";
-  app::HomeTiles[tool][app::TileNew] = Tile(top, 50, t.tileWidth, CR + "START A NEW" + words);
-  app::HomeTiles[tool][app::TilePast] = Tile(top, 204, t.tileWidth, CR + "REVIEW A PAST" + words);
-  app::HomeTiles[tool][app::TileExample] =
+  shared::HomeTiles[tool][shared::TileNew] = Tile(top, 50, t.tileWidth, CR + "START A NEW" + words);
+  shared::HomeTiles[tool][shared::TilePast] =
+      Tile(top, 204, t.tileWidth, CR + "REVIEW A PAST" + words);
+  shared::HomeTiles[tool][shared::TileExample] =
       Tile(top, 358, t.tileWidth, CR + "REVIEW AN EXAMPLE" + words);
   BuildInfoPanel(tool, top);
   const char* const descriptions[3] = {t.description1, t.description2, t.description3};
-  for (int tile = app::TileNew; tile <= app::TileExample; ++tile)
-    ui::ui_set_gadget_accessible(app::HomeTiles[tool][tile], "",
-                                 ui::ui_caption_text(descriptions[tile - app::TileNew]), 0);
+  for (int tile = shared::TileNew; tile <= shared::TileExample; ++tile)
+    ui::ui_set_gadget_accessible(shared::HomeTiles[tool][tile], "",
+                                 ui::ui_caption_text(descriptions[tile - shared::TileNew]), 0);
   BuildSavedPopup(tool, top);
   BuildExamplePopup(tool, top);
   FitSavedList(tool);
@@ -257,17 +258,17 @@ void BuildStartPage(AnalysisTool tool) {
 
 // ---- Step bar ----------------------------------------------------------------------------------
 
-// The hover looks that the shell's own rules give only the before and after tool.
+// The hover looks that the hover tracking's own rules give only the before and after tool.
 void RegisterHoverLooks(AnalysisTool tool) {
   if (tool == kToolBeforeAfter) return;
-  for (int tile = app::TileNew; tile <= app::TileExample; ++tile)
-    app::RegisterHoverGadget(app::HomeTiles[tool][tile], app::kHoverColours,
-                             shared::Rgb(200, 150, 0), shared::Rgb(0, 0, 255),
-                             shared::CalculatedColour, kBlack);
+  for (int tile = shared::TileNew; tile <= shared::TileExample; ++tile)
+    shared::RegisterHoverGadget(shared::HomeTiles[tool][tile], shared::kHoverColours,
+                                shared::Rgb(200, 150, 0), shared::Rgb(0, 0, 255),
+                                shared::CalculatedColour, kBlack);
   const int red = shared::Rgb(255, 0, 0);
-  for (int close : {app::PopupPastClose, app::PopupExampleClose})
-    app::RegisterHoverGadget(app::RecordPopups[tool][close], app::kHoverColours, red, kWhite,
-                             shared::CalculatedColour, kBlack);
+  for (int close : {shared::PopupPastClose, shared::PopupExampleClose})
+    shared::RegisterHoverGadget(shared::RecordPopups[tool][close], shared::kHoverColours, red,
+                                kWhite, shared::CalculatedColour, kBlack);
   const int* buttons = shared::StepBarButtons[tool];
   const int images[7][2] = {{0, 0},
                             {shared::ImageNextStepHover, shared::ImageNextStep},
@@ -277,9 +278,11 @@ void RegisterHoverLooks(AnalysisTool tool) {
                             {shared::ImagePrintHover, shared::ImagePrint},
                             {shared::ImageDeleteHover, shared::ImageDelete}};
   for (int b = shared::StepButtonNext; b <= shared::StepButtonDelete; ++b)
-    app::RegisterHoverGadget(buttons[b], app::kHoverImage, images[b][0], images[b][1], -1, -1);
+    shared::RegisterHoverGadget(buttons[b], shared::kHoverImage, images[b][0], images[b][1], -1,
+                                -1);
   for (int f = 1; f <= 3; ++f)
-    app::RegisterHoverGadget(shared::FinishButtons[tool][f], app::kHoverFinishButton, 0, 0, 0, 0);
+    shared::RegisterHoverGadget(shared::FinishButtons[tool][f], shared::kHoverFinishButton, 0, 0, 0,
+                                0);
 }
 
 int& NoticeLabelOf(AnalysisTool tool) {
@@ -316,13 +319,13 @@ void BuildAnalysisPages(AnalysisTool tool) {
   ui::ui_set_gadget_hidden(screen, 1);
   ScreenOf(tool) = screen;
   const int images[7] = {40, 41, 42, 43, 44, 45, 47};
-  for (int i = 0; i < 7; ++i) app::HelpIconImages[i] = images[i];
+  for (int i = 0; i < 7; ++i) shared::HelpIconImages[i] = images[i];
   BuildStartPage(tool);
   BuildAnalysisStepPages(tool);
   shared::BuildStepBar(
       tool, ScreenOf(tool),
       {"PRINT REPORT", nullptr, "Save and start another analysis", "Delete analysis"});
-  int notice = app::CreateNoticeLabel();
+  int notice = shared::CreateNoticeLabel();
   ui::ui_set_gadget_bounds(notice, 300, -200, 200, 50);  // out of sight until a notice sizes it
   NoticeLabelOf(tool) = notice;
   RegisterHoverLooks(tool);

@@ -10,10 +10,10 @@
 #include "analysis/pages/analysis_screens.h"
 #include "analysis/pages/analysis_tables.h"
 #include "analysis/pages/split_scroll.h"
-#include "app/hover.h"
 #include "shared/gadget_colouring.h"
 #include "shared/gadget_routines.h"
 #include "shared/globals.h"
+#include "shared/hover_registry.h"
 #include "shared/paragraph_printer.h"
 #include "ui/draw.h"
 #include "ui/ui.h"
@@ -68,7 +68,7 @@ std::string Letter(const char* const* texts, char letter, const std::string& tai
 int Row(AnalysisTool tool, int page, const PageRow& r) {
   int y = AddAnalysisRow(tool, r.kind, page, r.row, r.label, r.colour, r.y, r.yOffset, r.prefix,
                          r.suffix, r.required);
-  if (!r.help.empty()) app::RegisterHelpText(r.help, r.helpX, -1);
+  if (!r.help.empty()) shared::RegisterHelpText(r.help, r.helpX, -1);
   return y;
 }
 
@@ -157,8 +157,8 @@ Shell OpenPage(AnalysisTool tool, int step) {
                     kWhite, 4);
     int iconY = (ui::ui_gadget_height(bar) - ui::img_height(shared::ImageHelpIconFirst)) / 2;
     int icon = ui::ui_create_picture_plain(-1, ScaleX(350), iconY, 30, 25, 42);
-    app::NameHelpIcon(icon, StepName(step));
-    app::RegisterHelpText(TitleHelp(tool, step), -1, icon);
+    shared::NameHelpIcon(icon, StepName(step));
+    shared::RegisterHelpText(TitleHelp(tool, step), -1, icon);
     ui::ui_pop_parent();
     s.top = shared::GetGadgetBottomEdge(bar);
   } else {
@@ -232,8 +232,8 @@ void ClosePage() {
 void HelpIcon(int x, int stripHeight, int image, const std::string& text, int iconX,
               const std::string& subject) {
   int icon = ui::ui_create_picture_plain(-1, ScaleX(x), (stripHeight - 25) / 2, 30, 25, image);
-  app::NameHelpIcon(icon, subject);
-  app::RegisterHelpText(text, iconX, icon);
+  shared::NameHelpIcon(icon, subject);
+  shared::RegisterHelpText(text, iconX, icon);
 }
 
 // ---- Step 1 ------------------------------------------------------------------------------------
@@ -533,8 +533,8 @@ int NoteButton(int x, const std::string& caption) {
   int button = ui::ui_create_button(-1, ScaleX(x), ScaleY(4), ScaleX(130), ScaleY(22), caption, 0);
   ui::ui_set_gadget_font(button, 14);
   shared::ColourGadget(button, kBlack, shared::RowColourA);
-  app::RegisterHoverGadget(button, app::kHoverColouredButton, shared::RowColourA,
-                           shared::LinkBlueColour, shared::RowColourA, kBlack);
+  shared::RegisterHoverGadget(button, shared::kHoverColouredButton, shared::RowColourA,
+                              shared::LinkBlueColour, shared::RowColourA, kBlack);
   return button;
 }
 
@@ -901,8 +901,8 @@ void BuildStep5(AnalysisTool tool) {
   int icon = tool == kBA
                  ? ui::ui_create_picture_plain(-1, ScaleX(50), 0, ScaleX(30), ScaleY(25), 40)
                  : ui::ui_create_picture_plain(-1, ScaleX(50), 0, 30, 25, 40);
-  app::NameHelpIcon(icon, "percentage productivity change");
-  app::RegisterHelpText(
+  shared::NameHelpIcon(icon, "percentage productivity change");
+  shared::RegisterHelpText(
       "Increases in productivity are given a positive sign and decreases a negative sign.", -1,
       icon);
   ui::ui_pop_parent();

@@ -4,10 +4,10 @@
 #include <tuple>
 
 #include "analysis/pages/rows_internal.h"
-#include "app/hover.h"
 #include "shared/field_behaviours.h"
 #include "shared/gadget_colouring.h"
 #include "shared/gadget_routines.h"
+#include "shared/hover_registry.h"
 #include "ui/text.h"
 #include "ui/ui.h"
 
@@ -133,8 +133,8 @@ void RetrieveButton() {
   ui::ui_set_gadget_accessible(button, "Retrieve incidents matching the criteria", "", 0);
   Record(1, 2, button);
   auto hover = [&] {
-    app::RegisterHoverGadget(button, app::kHoverImage, shared::ImageRetrieveHover,
-                             shared::ImageRetrieve, -1, -1);
+    shared::RegisterHoverGadget(button, shared::kHoverImage, shared::ImageRetrieveHover,
+                                shared::ImageRetrieve, -1, -1);
   };
   if (Row.tool == kToolBeforeAfter) hover();
   shared::ColourGadget(button, shared::AccentOrangeColour, shared::NavyColour);
@@ -212,8 +212,8 @@ void IncidentEstimate() {
   RecordAt(r + 1, 1, 0, average);
   int image = Row.colour == shared::RowColourA ? 40 : 41;
   int help = ui::ui_create_picture(-1, ScaleX(15), ScaleY(85), ScaleX(30), ScaleY(25), image, 0);
-  app::NameHelpIcon(help, "Average cost per incident");
-  app::RegisterHelpText(kAverageCostHelp, -1, help);
+  shared::NameHelpIcon(help, "Average cost per incident");
+  shared::RegisterHelpText(kAverageCostHelp, -1, help);
   line(average, "Average cost per incident");
   const std::string dollars = UnitWords("$", "");
   RecordAt(r + 1, 1, 2, Named(existing(85), 1, dollars));

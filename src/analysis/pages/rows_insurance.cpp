@@ -2,8 +2,8 @@
 // the experience-rating question, rate-group table, premium, claims table and the potential
 // intervention tool's insurance estimates of Step 7.
 #include "analysis/pages/rows_internal.h"
-#include "app/hover.h"
 #include "shared/gadget_routines.h"
+#include "shared/hover_registry.h"
 #include "ui/ui.h"
 
 namespace analysis::rows {
@@ -134,8 +134,8 @@ void HelpPicture(double x, double y, const std::string& text, int iconX,
                  const std::string& column) {
   int picture = ui::ui_create_picture(-1, ScaleX(x), ScaleY(y), ScaleX(30), ScaleY(25),
                                       shared::ImageHelpIconFirst, 0);
-  app::NameHelpIcon(picture, column);
-  app::RegisterHelpText(text, iconX, picture);
+  shared::NameHelpIcon(picture, column);
+  shared::RegisterHelpText(text, iconX, picture);
 }
 
 int SubCaption(double x, const std::string& text) {

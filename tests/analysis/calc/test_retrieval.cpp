@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "analysis/calc/analysis_calc.h"
-#include "app/tool_actions.h"
 #include "calc_form.h"
 #include "records/datafile.h"
 #include "shared/globals.h"
+#include "shared/start_pages.h"
 #include "support/program_driver.h"
 #include "support/record_forms.h"
 #include "ui/ui.h"
@@ -516,7 +516,7 @@ TEST(RetrievalOnStepThree, TheRetrieveButtonSumsTheChosenDepartment) {
   const int kind = shared::RecordKindBeforeAfter;
   driver::Click(shared::HomeSectionTiles[3]);
   driver::Click(shared::AnalysisOptionTiles[kind - 1]);
-  driver::Click(app::HomeTiles[kind][app::TileNew]);
+  driver::Click(shared::HomeTiles[kind][shared::TileNew]);
   driver::Click(shared::StepTabs.gadgets[6]);  // Step 3
   auto cell = [](CellName name) { return analysis::At(shared::BeforeAfterGadgets, name); };
   using comparison::kIncidentCount, comparison::kIncidentCost, comparison::kAverageIncidentCost;

@@ -8,6 +8,7 @@
 #include "app/tool_actions.h"
 #include "calc_form.h"
 #include "shared/globals.h"
+#include "shared/start_pages.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -43,7 +44,7 @@ TEST_P(RetrievalOutcome, TheOutcomeLineShowsWhatTheRetrievalFound) {
   int kind = GetParam().kind;
   driver::Click(shared::HomeSectionTiles[3]);
   driver::Click(shared::AnalysisOptionTiles[kind - 1]);
-  driver::Click(app::HomeTiles[kind][app::TileNew]);
+  driver::Click(shared::HomeTiles[kind][shared::TileNew]);
   driver::Click(shared::StepTabs.gadgets[6]);  // Step 3
   using namespace analysis::cells;
   auto cell = [kind](analysis::CellName name) { return analysis::GadgetOf(kind, name); };

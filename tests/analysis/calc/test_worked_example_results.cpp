@@ -7,6 +7,7 @@
 #include "analysis/analysis_cells.h"
 #include "app/tool_actions.h"
 #include "shared/globals.h"
+#include "shared/start_pages.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -24,8 +25,8 @@ class WorkedExampleResults : public testing::Test {
     ui::ui_script_message_answers({});
     Click(shared::HomeSectionTiles[3]);
     Click(shared::AnalysisOptionTiles[kind - 1]);
-    Click(app::HomeTiles[kind][app::TileExample]);
-    driver::ClickListRow(app::ExampleList[kind], 0);
+    Click(shared::HomeTiles[kind][shared::TileExample]);
+    driver::ClickListRow(shared::ExampleList[kind], 0);
     Click(shared::StepTabs.gadgets[1]);  // Step 8
   }
   std::string Get(CellName cell) { return driver::Text(analysis::GadgetOf(kind, cell)); }

@@ -16,10 +16,10 @@
 
 #include "analysis/analysis_cells.h"
 #include "analysis/pages/analysis_tables.h"
-#include "app/tool_actions.h"
 #include "records/record_format.h"
 #include "records/record_store.h"
 #include "shared/globals.h"
+#include "shared/start_pages.h"
 #include "support/program_driver.h"
 #include "support/record_forms.h"
 #include "ui/ui.h"
@@ -104,7 +104,7 @@ class AnalysisRecordsTest : public testing::TestWithParam<Tool> {
   }
   int Cell(CellName cell) const { return records::CellGadget(Store(), cell); }
   int Bar(int button) const { return shared::StepBarButtons[kind][button]; }
-  int List() const { return app::SavedRecordList[kind]; }
+  int List() const { return shared::SavedRecordList[kind]; }
   int Notice() const {
     if (kind == shared::RecordKindBeforeAfter) return analysis::BeforeAfterNoticeLabel;
     if (kind == shared::RecordKindConcurrentGroups) return analysis::ConcurrentGroupsNoticeLabel;
@@ -139,16 +139,16 @@ class AnalysisRecordsTest : public testing::TestWithParam<Tool> {
   void StartPage() { Click(shared::StepTabs.gadgets[9]); }
   void NewRecord() {
     StartPage();
-    Click(app::HomeTiles[kind][app::TileNew]);
+    Click(shared::HomeTiles[kind][shared::TileNew]);
   }
   void OpenExample() {
     StartPage();
-    Click(app::HomeTiles[kind][app::TileExample]);
-    driver::ClickListRow(app::ExampleList[kind], 0);
+    Click(shared::HomeTiles[kind][shared::TileExample]);
+    driver::ClickListRow(shared::ExampleList[kind], 0);
   }
   void OpenFromList(int row) {
     StartPage();
-    Click(app::HomeTiles[kind][app::TilePast]);
+    Click(shared::HomeTiles[kind][shared::TilePast]);
     ASSERT_TRUE(Visible(List()));
     driver::ClickListRow(List(), row);
   }
@@ -440,7 +440,7 @@ TEST_P(AnalysisRecordsTest, DeletingAStoredAnalysisAndRefusingTheExample) {
   EXPECT_EQ(Text(Cell(kAnalysisNumber)), "NEW ANALYSIS");
   EXPECT_EQ(Text(Cell(kInterventionName)), "");
   EXPECT_EQ(shared::ModifiedFlags[kind], 0);
-  EXPECT_TRUE(Visible(app::HomeTiles[kind][app::TileNew]));
+  EXPECT_TRUE(Visible(shared::HomeTiles[kind][shared::TileNew]));
   ASSERT_EQ(ui::ui_item_count(List()), 1);
   EXPECT_EQ(ui::ui_item_text(List(), 0, 0), "1");
 

@@ -10,8 +10,8 @@
 #include "analysis/pages/analysis_rows.h"
 #include "analysis/pages/analysis_tables.h"
 #include "analysis/pages/split_scroll.h"
-#include "app/tool_actions.h"
 #include "shared/globals.h"
+#include "shared/start_pages.h"
 #include "support/program_driver.h"
 #include "support/record_forms.h"
 #include "ui/ui.h"
@@ -55,7 +55,7 @@ class AnalysisScreenTest : public testing::Test {
     Click(shared::MiddleTabs.gadgets[4]);
     Click(shared::AnalysisOptionTiles[tool - 1]);
   }
-  static void StartNew(AnalysisTool tool) { Click(app::HomeTiles[tool][app::TileNew]); }
+  static void StartNew(AnalysisTool tool) { Click(shared::HomeTiles[tool][shared::TileNew]); }
 };
 
 TEST_F(AnalysisScreenTest, StartPageThenEveryStepThroughTheBar) {
@@ -65,8 +65,8 @@ TEST_F(AnalysisScreenTest, StartPageThenEveryStepThroughTheBar) {
     int* pages = StepPages(tool);
     EXPECT_TRUE(Visible(pages[9]));
     EXPECT_FALSE(Visible(shared::StepBar[tool]));
-    EXPECT_FALSE(Visible(app::RecordPopups[tool][app::PopupPast]));
-    EXPECT_TRUE(Visible(app::StartPageInfoPanel[tool]));
+    EXPECT_FALSE(Visible(shared::RecordPopups[tool][shared::PopupPast]));
+    EXPECT_TRUE(Visible(shared::StartPageInfoPanel[tool]));
     StartNew(tool);
     for (int step = 1; step <= 8; ++step) {
       SCOPED_TRACE(step);
@@ -89,19 +89,19 @@ TEST_F(AnalysisScreenTest, ReviewTilesShowTheirPopupsAndTheExampleItem) {
   for (AnalysisTool tool : kTools) {
     SCOPED_TRACE(tool);
     OpenTool(tool);
-    Click(app::HomeTiles[tool][app::TileExample]);
-    EXPECT_TRUE(Visible(app::RecordPopups[tool][app::PopupExample]));
-    EXPECT_FALSE(Visible(app::StartPageInfoPanel[tool]));
-    ASSERT_EQ(ui::ui_item_count(app::ExampleList[tool]), 1);
-    EXPECT_EQ(ui::ui_item_text(app::ExampleList[tool], 0), tool == analysis::kToolBeforeAfter
-                                                               ? "Lift Study at Car Plant"
-                                                               : "Lift study at car plant");
-    Click(app::RecordPopups[tool][app::PopupExampleClose]);
-    EXPECT_FALSE(Visible(app::RecordPopups[tool][app::PopupExample]));
-    EXPECT_TRUE(Visible(app::StartPageInfoPanel[tool]));
-    Click(app::HomeTiles[tool][app::TilePast]);
-    EXPECT_TRUE(Visible(app::RecordPopups[tool][app::PopupPast]));
-    EXPECT_EQ(ui::ui_item_count(app::SavedRecordList[tool]), 0);
+    Click(shared::HomeTiles[tool][shared::TileExample]);
+    EXPECT_TRUE(Visible(shared::RecordPopups[tool][shared::PopupExample]));
+    EXPECT_FALSE(Visible(shared::StartPageInfoPanel[tool]));
+    ASSERT_EQ(ui::ui_item_count(shared::ExampleList[tool]), 1);
+    EXPECT_EQ(ui::ui_item_text(shared::ExampleList[tool], 0), tool == analysis::kToolBeforeAfter
+                                                                  ? "Lift Study at Car Plant"
+                                                                  : "Lift study at car plant");
+    Click(shared::RecordPopups[tool][shared::PopupExampleClose]);
+    EXPECT_FALSE(Visible(shared::RecordPopups[tool][shared::PopupExample]));
+    EXPECT_TRUE(Visible(shared::StartPageInfoPanel[tool]));
+    Click(shared::HomeTiles[tool][shared::TilePast]);
+    EXPECT_TRUE(Visible(shared::RecordPopups[tool][shared::PopupPast]));
+    EXPECT_EQ(ui::ui_item_count(shared::SavedRecordList[tool]), 0);
   }
 }
 
@@ -275,10 +275,10 @@ TEST_F(AnalysisScreenTest, SavedListShowsWholeRowsAndPanelsStackOnStep7) {
   for (AnalysisTool tool : kTools) {
     SCOPED_TRACE(tool);
     OpenTool(tool);
-    int rowHeight = app::ListRowHeight;
+    int rowHeight = shared::ListRowHeight;
     ASSERT_GT(rowHeight, 0);
     int n = shared::ScaleY(400) / rowHeight;
-    EXPECT_NEAR(ui::ui_gadget_height(app::SavedRecordList[tool]), (n - 0.3) * rowHeight, 0.51);
+    EXPECT_NEAR(ui::ui_gadget_height(shared::SavedRecordList[tool]), (n - 0.3) * rowHeight, 0.51);
     const int* panels = analysis::ExperienceRatingPanels[tool];
     EXPECT_EQ(ui::ui_gadget_y(panels[0]), ui::ui_gadget_y(panels[1]));
   }

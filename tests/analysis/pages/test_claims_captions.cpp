@@ -11,6 +11,7 @@
 #include "analysis/analysis_cells.h"
 #include "app/tool_actions.h"
 #include "shared/globals.h"
+#include "shared/start_pages.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -83,8 +84,8 @@ TEST_P(ClaimsCaptions, AreStoredUnderTheirOwnColumnsAndReopenInTheirCells) {
   ASSERT_TRUE(session.started);
   ui::ui_script_message_answers({});
   OpenTool();
-  driver::Click(app::HomeTiles[kind][app::TileExample]);
-  driver::ClickListRow(app::ExampleList[kind], 0);
+  driver::Click(shared::HomeTiles[kind][shared::TileExample]);
+  driver::ClickListRow(shared::ExampleList[kind], 0);
   driver::Click(shared::StepTabs.gadgets[9 - 7]);
   driver::ChooseComboItem(analysis::GadgetOf(kind, analysis::cells::kExperienceRatingProgram), 1);
   ExpectCaptionsInTheirCells();
@@ -103,8 +104,8 @@ TEST_P(ClaimsCaptions, AreStoredUnderTheirOwnColumnsAndReopenInTheirCells) {
 
   ASSERT_TRUE(driver::RestartProgram());
   OpenTool();
-  driver::Click(app::HomeTiles[kind][app::TilePast]);
-  driver::ClickListRow(app::SavedRecordList[kind], 0);
+  driver::Click(shared::HomeTiles[kind][shared::TilePast]);
+  driver::ClickListRow(shared::SavedRecordList[kind], 0);
   driver::Click(shared::StepTabs.gadgets[9 - 7]);
   ExpectCaptionsInTheirCells();
 }

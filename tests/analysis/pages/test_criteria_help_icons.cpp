@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/tool_actions.h"
 #include "records/record_format.h"
 #include "records/record_store.h"
 #include "shared/globals.h"
+#include "shared/start_pages.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -36,7 +36,7 @@ TEST_P(CriteriaHelpIconsTest, EachListsHelpIconIsCentredOnItsLabel) {
   ASSERT_TRUE(session.started);
   Click(shared::HomeSectionTiles[3]);
   Click(shared::AnalysisOptionTiles[kind - 1]);
-  Click(app::HomeTiles[kind][app::TileNew]);
+  Click(shared::HomeTiles[kind][shared::TileNew]);
   Click(shared::StepTabs.gadgets[9 - 3]);
   const records::RecordTool& tool = records::RecordToolOf(kind);
   const bool pi = kind == shared::RecordKindPotentialIntervention;

@@ -8,10 +8,10 @@
 
 #include "analysis/analysis_cells.h"
 #include "analysis/pages/analysis_tables.h"
-#include "app/tool_actions.h"
 #include "records/record_format.h"
 #include "records/record_store.h"
 #include "shared/globals.h"
+#include "shared/start_pages.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -42,7 +42,7 @@ class InsurancePanelsTest : public testing::Test {
   static void GoToStep(int step) { Click(shared::StepTabs.gadgets[9 - step]); }
   static void NewRecord() {
     StartPage();
-    Click(app::HomeTiles[kind][app::TileNew]);
+    Click(shared::HomeTiles[kind][shared::TileNew]);
   }
   static void ChoosePanel(int panel) {
     GoToStep(7);
@@ -85,10 +85,10 @@ TEST_F(InsurancePanelsTest, ResultsFollowTheShownPanelAfterEveryLoad) {
         SCOPED_TRACE("from the list");
         ShowBefore(before);
         StartPage();
-        Click(app::HomeTiles[kind][app::TilePast]);
-        for (int row = 0; row < ui::ui_item_count(app::SavedRecordList[kind]); ++row)
-          if (ui::ui_item_user_value(app::SavedRecordList[kind], row) == uid)
-            driver::ClickListRow(app::SavedRecordList[kind], row);
+        Click(shared::HomeTiles[kind][shared::TilePast]);
+        for (int row = 0; row < ui::ui_item_count(shared::SavedRecordList[kind]); ++row)
+          if (ui::ui_item_user_value(shared::SavedRecordList[kind], row) == uid)
+            driver::ClickListRow(shared::SavedRecordList[kind], row);
         ASSERT_EQ(driver::Text(Cell(kRecordHolder)), std::to_string(uid));
         ExpectResultsUnder(stored);
       }
@@ -105,8 +105,8 @@ TEST_F(InsurancePanelsTest, ResultsFollowTheShownPanelAfterEveryLoad) {
     SCOPED_TRACE("the worked example, shown before " + std::to_string(before));
     ShowBefore(before);
     StartPage();
-    Click(app::HomeTiles[kind][app::TileExample]);
-    driver::ClickListRow(app::ExampleList[kind], 0);
+    Click(shared::HomeTiles[kind][shared::TileExample]);
+    driver::ClickListRow(shared::ExampleList[kind], 0);
     ASSERT_EQ(driver::Text(Cell(kRecordHolder)), "\n");
     ExpectResultsUnder(kCer);  // the example keeps the choice of the new record under it
   }

@@ -13,6 +13,7 @@
 #include "records/record_format.h"
 #include "records/record_store.h"
 #include "shared/globals.h"
+#include "shared/start_pages.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -33,8 +34,8 @@ class ReadOnlyBoxesTest : public testing::Test {
     ASSERT_TRUE(session.started);
     Click(shared::HomeSectionTiles[3]);
     Click(shared::AnalysisOptionTiles[kind - 1]);
-    Click(app::HomeTiles[kind][app::TileExample]);
-    driver::ClickListRow(app::ExampleList[kind], 0);
+    Click(shared::HomeTiles[kind][shared::TileExample]);
+    driver::ClickListRow(shared::ExampleList[kind], 0);
   }
   static int Cell(CellName cell) { return analysis::GadgetOf(kind, cell); }
   static void GoToStep(int step) { Click(shared::StepTabs.gadgets[9 - step]); }

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "analysis/pages/analysis_rows.h"
-#include "app/hover.h"
 #include "shared/field_behaviours.h"
 #include "shared/gadget_routines.h"
 #include "shared/globals.h"
+#include "shared/hover_registry.h"
 #include "shared/text_routines.h"
 #include "support/program_driver.h"
 #include "ui/draw.h"
@@ -131,7 +131,7 @@ TEST_F(RowsTest, EachRowLeavesAHiddenHelpIconCentredOnItsHeight) {
   int iconHeight = ui::img_height(shared::ImageHelpIconFirst);
   for (AnalysisTool t : kAllTools) {
     Add(t, analysis::kRowDescription, 8, 3, "Describe", -1, 0);
-    int icon = app::LastRowHelpIcon;
+    int icon = shared::LastRowHelpIcon;
     ASSERT_NE(icon, 0);
     EXPECT_EQ(Type(icon), ui::kTypePicture);
     EXPECT_TRUE(ui::ui_gadget_hidden(icon));
@@ -143,12 +143,12 @@ TEST_F(RowsTest, EachRowLeavesAHiddenHelpIconCentredOnItsHeight) {
                        : static_cast<int>(std::nearbyint(free / 2.0 - 1));
     EXPECT_EQ(ui::ui_gadget_y(icon), expected) << t;
     // Registering a help text shows it.
-    app::RegisterHelpText("Help", -1, -1);
+    shared::RegisterHelpText("Help", -1, -1);
     EXPECT_FALSE(ui::ui_gadget_hidden(icon));
   }
   // A colour without an icon of its own gets none.
   Add(kToolBeforeAfter, analysis::kRowNumericEntry, 7, 5, "x", shared::Rgb(1, 2, 3));
-  EXPECT_EQ(app::LastRowHelpIcon, 0);
+  EXPECT_EQ(shared::LastRowHelpIcon, 0);
 }
 
 // ---- Entry rows --------------------------------------------------------------------------------
@@ -264,7 +264,7 @@ TEST_F(RowsTest, GroupSelectorRecordsItsFieldsAndCaptions) {
     EXPECT_EQ(ui::ui_gadget_color(Cell(t, 7, 4, 1, 0), ui::kColourText),
               shared::AccentOrangeColour);
     EXPECT_NE(ChildOfType(RowOf(number), ui::kTypeUpDown), 0);
-    EXPECT_EQ(app::LastRowHelpIcon != 0, true);
+    EXPECT_EQ(shared::LastRowHelpIcon != 0, true);
   }
   // A label without the words is used unchanged.
   Add(kToolBeforeAfter, analysis::kRowGroupSelector, 5, 4, "Group", shared::HeadingColour);
@@ -348,8 +348,8 @@ TEST_F(RowsTest, DepartmentCaptionRowShowsBothDepartmentsAndRecordsNothing) {
   for (int page = 0; page <= 10; ++page)
     for (int part = 0; part <= 10; ++part)
       for (int c = 0; c <= 2; ++c) EXPECT_EQ(Cell(kToolConcurrentGroups, page, 6, c, part), 0);
-  EXPECT_NE(app::LastRowHelpIcon, 0);
-  int band = ChildOfType(RowOf(app::LastRowHelpIcon), ui::kTypeContainer);
+  EXPECT_NE(shared::LastRowHelpIcon, 0);
+  int band = ChildOfType(RowOf(shared::LastRowHelpIcon), ui::kTypeContainer);
   EXPECT_EQ(Back(band), shared::DarkBlueColour);
   EXPECT_NE(ChildWithText(band, "Non-intervention Department"), 0);
   EXPECT_NE(ChildWithText(band, "Intervention Department"), 0);
@@ -382,7 +382,7 @@ TEST_F(RowsTest, RetrieveRowAndIncidentTotals) {
 }
 
 TEST_F(RowsTest, EstimateRowFillsTwoTableRowsAndRegistersItsHelp) {
-  int helpBefore = app::HelpTextCount;
+  int helpBefore = shared::HelpTextCount;
   const AnalysisTool t = kToolPotentialIntervention;
   Add(t, analysis::kRowIncidentEstimate, 6, 17, "Near misses", shared::RowColourA, 0);
   EXPECT_EQ(ui::ui_gadget_text(Cell(t, 6, 17, 1, 0)), "NEAR MISSES");
@@ -395,11 +395,11 @@ TEST_F(RowsTest, EstimateRowFillsTwoTableRowsAndRegistersItsHelp) {
     EXPECT_EQ(Type(Cell(t, 6, r, 2, 2)), ui::kTypeEditField);
   }
   EXPECT_EQ(ui::ui_gadget_height(RowOf(Cell(t, 6, 17, 1, 2))), ScaleY(150));
-  ASSERT_EQ(app::HelpTextCount, helpBefore + 1);
-  EXPECT_NE(app::HelpTextTable[helpBefore].text.find("workers\u2019 compensation"),
+  ASSERT_EQ(shared::HelpTextCount, helpBefore + 1);
+  EXPECT_NE(shared::HelpTextTable[helpBefore].text.find("workers\u2019 compensation"),
             std::string::npos);
   // The row's own help icon stays hidden.
-  EXPECT_TRUE(ui::ui_gadget_hidden(app::LastRowHelpIcon));
+  EXPECT_TRUE(ui::ui_gadget_hidden(shared::LastRowHelpIcon));
 }
 
 // ---- Turnover and insurance rows ----------------------------------------------------------------
@@ -466,12 +466,12 @@ TEST_F(RowsTest, RateGroupAndClaimsTablesRecordTheirBoxes) {
 }
 
 TEST_F(RowsTest, RateGroupHeadingsShowThreeHelpPictures) {
-  int before = app::HelpTextCount;
+  int before = shared::HelpTextCount;
   Add(kToolPotentialIntervention, analysis::kRowRateGroupHeadings, 2, 7, "", shared::RowColourA, 0);
-  ASSERT_EQ(app::HelpTextCount, before + 3);
+  ASSERT_EQ(shared::HelpTextCount, before + 3);
   std::vector<int> xs;
   for (int i = before; i < before + 3; ++i) {
-    int picture = std::stoi(app::HelpTextTable[i].icon);
+    int picture = std::stoi(shared::HelpTextTable[i].icon);
     EXPECT_FALSE(ui::ui_gadget_hidden(picture));
     xs.push_back(ui::ui_gadget_x(picture));
   }
@@ -493,16 +493,17 @@ TEST_F(RowsTest, HelpPicturesCarryTheirExactTexts) {
   const std::vector<std::string> expected[] = {{a, b, c + " "}, {a, b, c}, {a, b + " ", c}};
   for (AnalysisTool t : kAllTools) {
     SCOPED_TRACE(t);
-    int before = app::HelpTextCount;
+    int before = shared::HelpTextCount;
     Add(t, analysis::kRowRateGroupHeadings, 2, 7, "", shared::RowColourA, 0);
     std::vector<std::string> texts;
-    for (int i = before; i < app::HelpTextCount; ++i) texts.push_back(app::HelpTextTable[i].text);
+    for (int i = before; i < shared::HelpTextCount; ++i)
+      texts.push_back(shared::HelpTextTable[i].text);
     EXPECT_EQ(texts, expected[t - kToolBeforeAfter]);
   }
-  int before = app::HelpTextCount;
+  int before = shared::HelpTextCount;
   Add(kToolPotentialIntervention, analysis::kRowIncidentEstimate, 6, 11, "Other", -1, 0);
-  ASSERT_EQ(app::HelpTextCount, before + 1);
-  EXPECT_EQ(app::HelpTextTable[before].text,
+  ASSERT_EQ(shared::HelpTextCount, before + 1);
+  EXPECT_EQ(shared::HelpTextTable[before].text,
             "This is calculated by dividing the total incident costs in this category by the "
             "number of incidents in this category. The total incident cost includes the total "
             "indirect incident costs, any absence costs and any lost productivity costs during "
@@ -531,13 +532,13 @@ TEST_F(RowsTest, PotentialInterventionInsuranceEstimates) {
 TEST_F(RowsTest, SpacersAndSeparatorsMoveTheCursorOnly) {
   const AnalysisTool t = kToolBeforeAfter;
   Add(t, analysis::kRowNumericEntry, 7, 5, "a", -1, 0);
-  int icon = app::LastRowHelpIcon;
+  int icon = shared::LastRowHelpIcon;
   int cursor = analysis::BeforeAfterRowCursor;
   int next = Add(t, analysis::kRowSpacer, 0, 0, "", -1, -1, "", "", -1);
   EXPECT_EQ(next, static_cast<int>(std::nearbyint(cursor + 54 * shared::LayoutScaleY)));
   next = Add(t, analysis::kRowSpacer, 0, 0, "", -1, 100, "", "", 35);
   EXPECT_EQ(next, static_cast<int>(std::nearbyint(100 + 35 * shared::LayoutScaleY)));
-  EXPECT_EQ(app::LastRowHelpIcon, icon);
+  EXPECT_EQ(shared::LastRowHelpIcon, icon);
   int line = analysis::AddBeforeAfterRow(analysis::kRowSeparator, 0, 0, "", -1, 200, 0, "", "", -1);
   EXPECT_EQ(line, 200 + ScaleY(5));
   Add(t, analysis::kRowNumericEntry, 7, 6, "b");
@@ -595,7 +596,7 @@ TEST_F(RowsTest, ChangeAndSummaryRowsWithTheirHiddenHolders) {
 TEST_F(RowsTest, ResultValuesStandUnderTheirCaptions) {
   for (AnalysisTool t : kAllTools) {
     Add(t, analysis::kRowResultCaptions, 1, 30, "ignored", shared::ResultColour, 0);
-    int captions = RowOf(app::LastRowHelpIcon);
+    int captions = RowOf(shared::LastRowHelpIcon);
     Add(t, analysis::kRowResult, 1, 31, "Net return", shared::ResultColour, -1, "$", "months");
     const int cells[3][2] = {{1, 2}, {2, 1}, {2, 2}};
     std::vector<int> captionXs;
@@ -611,7 +612,7 @@ TEST_F(RowsTest, ResultValuesStandUnderTheirCaptions) {
     EXPECT_EQ(ChildWithText(row, "$"), 0);
     EXPECT_EQ(ChildWithText(row, "months"), 0);
   }
-  EXPECT_NE(ChildWithText(RowOf(app::LastRowHelpIcon), "Net return"), 0);
+  EXPECT_NE(ChildWithText(RowOf(shared::LastRowHelpIcon), "Net return"), 0);
 }
 
 }  // namespace

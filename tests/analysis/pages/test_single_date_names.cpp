@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <string>
 
-#include "app/tool_actions.h"
 #include "shared/globals.h"
+#include "shared/start_pages.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -33,7 +33,7 @@ TEST(SingleDateNames, AreTheirQuestionsWithoutAColumn) {
     SCOPED_TRACE(kind);
     driver::Click(shared::HomeSectionTiles[3]);
     driver::Click(shared::AnalysisOptionTiles[kind - 1]);
-    driver::Click(app::HomeTiles[kind][app::TileNew]);
+    driver::Click(shared::HomeTiles[kind][shared::TileNew]);
     int singles = 0;
     for (int step = 1; step <= 8; ++step) {
       int page = 9 - step;

@@ -22,8 +22,8 @@
 
 #include "analysis/pages/analysis_rows.h"
 #include "analysis/pages/analysis_screens.h"
-#include "app/tool_actions.h"
 #include "shared/globals.h"
+#include "shared/start_pages.h"
 #include "support/printed_lines.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
@@ -142,8 +142,8 @@ TEST_P(StepPageRows, EveryRowShowsItsCaptionsSignsAndBoxesAsTheRowTablesSay) {
   ui::ui_script_message_answers({});
   driver::Click(shared::HomeSectionTiles[3]);
   driver::Click(shared::AnalysisOptionTiles[tool - 1]);
-  driver::Click(app::HomeTiles[tool][app::TileExample]);
-  driver::ClickListRow(app::ExampleList[tool], 0);
+  driver::Click(shared::HomeTiles[tool][shared::TileExample]);
+  driver::ClickListRow(shared::ExampleList[tool], 0);
   std::map<int, std::vector<int>> children = ChildrenByParent();
   std::vector<std::string> lines;
   for (int step = 1; step <= 8; ++step) {
@@ -176,11 +176,11 @@ TEST_P(StepPageRows, ThePopUpsCloseMarksStandInsideTheirFrames) {
   AnalysisTool tool = GetParam().tool;
   driver::Click(shared::HomeSectionTiles[3]);
   driver::Click(shared::AnalysisOptionTiles[tool - 1]);
-  const std::pair<int, int> popups[] = {{app::PopupPast, app::PopupPastClose},
-                                        {app::PopupExample, app::PopupExampleClose}};
-  driver::Click(app::HomeTiles[tool][app::TileExample]);
+  const std::pair<int, int> popups[] = {{shared::PopupPast, shared::PopupPastClose},
+                                        {shared::PopupExample, shared::PopupExampleClose}};
+  driver::Click(shared::HomeTiles[tool][shared::TileExample]);
   for (auto [popup, close] : popups) {
-    int frame = app::RecordPopups[tool][popup], mark = app::RecordPopups[tool][close];
+    int frame = shared::RecordPopups[tool][popup], mark = shared::RecordPopups[tool][close];
     SCOPED_TRACE(popup);
     auto* widget = qobject_cast<QFrame*>(static_cast<QWidget*>(ui::ui_gadget_handle(frame)));
     ASSERT_NE(widget, nullptr);

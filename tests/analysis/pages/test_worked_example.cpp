@@ -11,6 +11,7 @@
 #include "analysis/analysis_cells.h"
 #include "app/tool_actions.h"
 #include "shared/globals.h"
+#include "shared/start_pages.h"
 #include "support/pdf_text.h"
 #include "support/program_driver.h"
 #include "support/report_pages.h"
@@ -48,9 +49,9 @@ class WorkedExample : public testing::TestWithParam<int> {
   void TearDown() override { ui::print_use_system(); }
   int Cell(CellName cell) { return analysis::GadgetOf(kind, cell); }
   void OpenExample() {
-    Click(app::HomeTiles[kind][app::TileExample]);
-    ASSERT_TRUE(driver::Visible(app::ExampleList[kind]));
-    driver::ClickListRow(app::ExampleList[kind], 0);
+    Click(shared::HomeTiles[kind][shared::TileExample]);
+    ASSERT_TRUE(driver::Visible(shared::ExampleList[kind]));
+    driver::ClickListRow(shared::ExampleList[kind], 0);
   }
 };
 
@@ -102,7 +103,7 @@ TEST_P(WorkedExample, FillsTheFormAsAnUnchangedExampleRecord) {
 }
 
 TEST_P(WorkedExample, CancelInTheFillersOwnQuestionKeepsTheChangedRecord) {
-  Click(app::HomeTiles[kind][app::TileNew]);
+  Click(shared::HomeTiles[kind][shared::TileNew]);
   driver::Type(Cell(kInterventionName), "Conveyor trial");
   driver::PressKeyOnFocus(Qt::Key_Tab);
   ASSERT_EQ(shared::ModifiedFlags[kind], 1);
