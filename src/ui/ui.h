@@ -262,7 +262,10 @@ int ui_gadget_height(int gadget);
 Rect ui_gadget_screen_rect(int gadget);  // global (screen) coordinates
 int ui_gadget_parent(int gadget);        // the gadget that holds it, 0 when the window's root
 int ui_gadget_window(int gadget);
-void* ui_gadget_handle(int gadget);               // the QWidget behind it
+void* ui_gadget_handle(int gadget);  // the QWidget behind it
+// The gadget a QWidget belongs to: its own, or that of its nearest numbered ancestor (a pop-up
+// belongs to the control that opened it); -1 when none.
+int ui_gadget_of_handle(void* widget);
 void ui_set_gadget_image(int gadget, int image);  // picture / image button: its normal image
 // Image button looks: hover image shown under the mouse, focus image shown with keyboard focus
 // (-1 for none).
