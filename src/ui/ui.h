@@ -241,8 +241,9 @@ int ui_gadget_type_code(int gadget);
 int ui_gadget_attribute(int gadget, int attribute);
 void ui_set_gadget_attribute(int gadget, int attribute, int value);
 void ui_set_gadget_color(int gadget, int which, int colour);
-int ui_gadget_color(int gadget, int which);     // -1 when never set
-void ui_set_gadget_font(int gadget, int font);  // a font number of font_create
+void ui_set_gadget_colors(int gadget, int back, int text);  // both at once (-1: unset)
+int ui_gadget_color(int gadget, int which);                 // -1 when never set
+void ui_set_gadget_font(int gadget, int font);              // a font number of font_create
 // Labels that stand side by side as one kind of text: each is drawn at the size the most crowded
 // of them fits in.
 void ui_tie_label_sizes(const std::vector<int>& labels);

@@ -587,6 +587,14 @@ void ui_set_gadget_color(int gadget, int which, int colour) {
   apply_colours(g);
 }
 
+void ui_set_gadget_colors(int gadget, int back, int text) {
+  Gadget* g = find_gadget(gadget);
+  if (!g || gadget == 0) return;
+  g->backColour = back;
+  g->textColour = text;
+  apply_colours(g);
+}
+
 int ui_gadget_color(int gadget, int which) {
   Gadget* g = find_gadget(gadget);
   if (!g) return -1;
