@@ -61,6 +61,7 @@ QString caption_lines(const std::string& text) {
 // Static text shows "&&" as "&" and takes a single "&" as the mark of a mnemonic.
 QString static_text(const std::string& text) {
   QString in = caption_lines(text), out;
+  if (!in.contains('&')) return in;
   for (int i = 0; i < in.size(); ++i) {
     if (in[i] == '&') {
       if (i + 1 < in.size() && in[i + 1] == '&') {
