@@ -16,7 +16,7 @@ namespace incident {
 namespace {
 
 int Cell(int page, int row, int part) {
-  return IncidentGadgets[page][row][part];
+  return shared::IncidentCell(page, row, part);
 }
 
 std::string Text(int page, int row, int part) {

@@ -56,7 +56,7 @@ int Scaled(double size) {
 // The text the form shows in a cell. The gadget layer breaks lines with line feeds where the
 // report's paragraphs expect carriage returns, which print as blanks.
 std::string Cell(int page, int row, int part) {
-  std::string text = ui::ui_gadget_text(IncidentGadgets[page][row][part]);
+  std::string text = ui::ui_gadget_text(shared::IncidentCell(page, row, part));
   for (char& c : text)
     if (c == '\n') c = '\r';
   return text;

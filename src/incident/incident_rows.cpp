@@ -53,8 +53,7 @@ const char* const kPercent = "per cent";
 const char* const kDollars = "in dollars";
 
 void Record(int part, int gadget) {
-  if (R.page >= 0 && R.page <= 10 && R.row >= 0 && R.row <= 30 && part >= 0 && part <= 10)
-    IncidentGadgets[R.page][R.row][part] = gadget;
+  shared::IncidentCell(R.page, R.row, part) = gadget;
 }
 
 // The relative luminance of an RGB colour, as contrast ratios are reckoned.

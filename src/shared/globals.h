@@ -96,6 +96,11 @@ using AnalysisGroupTable = std::string[11][3][11];
 // The tables of analysis `kind`; any other kind gives the before and after tool's.
 AnalysisGadgetTable& AnalysisGadgetsOf(int kind);
 AnalysisGroupTable& AnalysisGroupsOf(int kind);
+// The gadget of one cell of a tool's table. A Debug build stops on coordinates outside the
+// table, naming the table and the coordinates; a Release build reads them as no gadget and
+// keeps nothing written there.
+int& IncidentCell(int page, int row, int part);
+int& AnalysisCell(AnalysisGadgetTable& table, int page, int row, int column, int part);
 // Row = record kind - 1; columns: 0 retrieval panel, 1 note panel, 2 "Update", 3 "Dismiss",
 // 4 the scroll area of Step 3.
 extern int RetrievalWidgets[4][5];

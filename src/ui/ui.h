@@ -5,8 +5,9 @@
 // Conventions shared by every call:
 // - Gadget and window numbers are integers; -1 asks for a dynamic number, which the call
 //   returns. Gadget 0 is a hidden empty label (made by ui_open_window); reading, writing, hiding
-//   or moving it is harmless. Any call on a number that names no gadget does nothing and reads
-//   as empty, 0 or -1.
+//   or moving it is harmless. Any call on a gadget since freed does nothing and reads as empty,
+//   0 or -1; so does a number that never named a gadget in a Release build, where a Debug build
+//   stops and names the number and the call (ui_gadget_exists and ui_free_gadget never stop).
 // - Positions and sizes are pixels in the parent's coordinates.
 // - Colours are 24-bit RGB packed as red + green * 256 + blue * 65536; -1 is the default.
 // - Text is UTF-8; lengths, positions and selections count characters, never bytes.

@@ -14,7 +14,10 @@
 #include <QScrollArea>
 #include <QTextEdit>
 #include <QToolTip>
+#include <string>
+#include <unordered_set>
 
+#include "ui/checks.h"
 #include "ui/draw.h"
 #include "ui/draw_internal.h"
 #include "ui/ui_internal.h"
@@ -28,6 +31,8 @@ const char* const kWindowProperty = "uiWindow";
 constexpr int kFirstDynamic = 10000;
 
 std::map<int, Gadget*> gGadgets;
+// Every number that has named a gadget since the program started, freed ones included.
+std::unordered_set<int> gNamedGadgets;
 std::map<int, Window*> gWindows;
 std::vector<int> gParents;  // containers that receive new gadgets, innermost last
 int gCurrentWindow = -1;
@@ -200,10 +205,17 @@ void ui_set_gadget_tab_stop(int gadget, int tabStop) {
     g->flags |= kNoTabStop;
 }
 
-Gadget* find_gadget(int gadget) {
+Gadget* lookup_gadget(int gadget) {
   auto it = gGadgets.find(gadget);
   if (it == gGadgets.end() || !it->second->widget) return nullptr;
   return it->second;
+}
+
+Gadget* find_gadget(int gadget, std::source_location caller) {
+  Gadget* g = lookup_gadget(gadget);
+  UI_CHECK(g || gNamedGadgets.count(gadget),
+           "gadget " + std::to_string(gadget) + " names no gadget, in " + caller.function_name());
+  return g;
 }
 
 Window* find_window(int window) {
@@ -217,7 +229,7 @@ int gadget_owning_widget(const QWidget* widget) {
   QVariant v = widget->property(kGadgetProperty);
   if (!v.isValid()) return -1;
   int n = v.toInt();
-  return find_gadget(n) ? n : -1;
+  return lookup_gadget(n) ? n : -1;
 }
 
 int gadget_of_widget(const QWidget* widget) {
@@ -285,6 +297,7 @@ int register_gadget(int gadget, int type, QWidget* widget, int x, int y, int wid
   g->flags = flags;
   g->widget = widget;
   gGadgets[gadget] = g;
+  gNamedGadgets.insert(gadget);
   if (std::vector<int>* siblings = children_list(g->window, g->parent))
     if (gadget != g->parent) siblings->push_back(gadget);
   mark_gadget_widgets(widget, gadget);
@@ -329,7 +342,7 @@ int ui_open_window(int window, int x, int y, int width, int height, const std::s
   gParents.clear();
   if (gFirstWindow == -1 || !find_window(gFirstWindow)) {
     gFirstWindow = window;
-    if (!find_gadget(0)) {
+    if (!lookup_gadget(0)) {
       auto* zero = new QLabel(widget);
       register_gadget(0, kTypeLabel, zero, 0, 0, 0, 0, 0);
       zero->hide();
@@ -474,7 +487,7 @@ void ui_pop_parent() {
 }
 
 void ui_free_gadget(int gadget) {
-  Gadget* g = find_gadget(gadget);
+  Gadget* g = lookup_gadget(gadget);
   if (!g) {
     unregister_tree(gadget);
     return;
@@ -489,7 +502,7 @@ void ui_free_gadget(int gadget) {
 }
 
 int ui_gadget_exists(int gadget) {
-  return find_gadget(gadget) ? 1 : 0;
+  return lookup_gadget(gadget) ? 1 : 0;
 }
 
 void ui_free_all() {

@@ -73,6 +73,21 @@ TEST_F(GadgetsTest, NumbersParentsAndGadgetZero) {
   EXPECT_EQ(ui_gadget_state(inside), 0);
 }
 
+// A number that never named a gadget is the program's own mistake: a Debug build stops there,
+// naming the number and the call, while a gadget since freed reads quietly as nothing (and every
+// number does in a Release build).
+TEST_F(GadgetsTest, ANumberThatNeverNamedAGadgetStopsADebugBuild) {
+  int freed = ui_create_label(-1, 0, 0, 10, 10, "gone", 0);
+  ui_free_gadget(freed);
+  EXPECT_EQ(ui_gadget_text(freed), "");
+  EXPECT_EQ(ui_gadget_exists(987654), 0);  // asking whether it exists is no mistake
+
+  EXPECT_DEBUG_DEATH(EXPECT_EQ(ui_gadget_text(987654), ""),
+                     "gadget 987654 names no gadget, in .*ui_gadget_text");
+  EXPECT_DEBUG_DEATH(ui_set_gadget_hidden(-7, 1),
+                     "gadget -7 names no gadget, in .*ui_set_gadget_hidden");
+}
+
 TEST_F(GadgetsTest, LabelsShowAmpersandsAndLineBreaksAndReadBackWhatWasSet) {
   int label = ui_create_label(-1, 0, 0, 200, 60, "Before && After\rAnalysis", kLabelCentre);
   auto* qlabel = static_cast<QLabel*>(W(label));

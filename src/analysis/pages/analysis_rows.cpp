@@ -75,9 +75,7 @@ using shared::ScaleX;
 using shared::ScaleY;
 
 void RecordAt(int row, int column, int part, int gadget) {
-  if (Row.page < 0 || Row.page > 10 || row < 0 || row > 40) return;
-  if (column < 0 || column > 2 || part < 0 || part > 10) return;
-  GadgetTableOf(Row.tool)[Row.page][row][column][part] = gadget;
+  shared::AnalysisCell(GadgetTableOf(Row.tool), Row.page, row, column, part) = gadget;
 }
 
 void Record(int column, int part, int gadget) {

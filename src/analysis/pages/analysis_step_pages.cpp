@@ -83,7 +83,7 @@ int Rows(AnalysisTool tool, int page, const std::vector<PageRow>& rows) {
 }
 
 int& Cell(AnalysisTool tool, int page, int row, int column, int part) {
-  return GadgetTableOf(tool)[page][row][column][part];
+  return shared::AnalysisCell(GadgetTableOf(tool), page, row, column, part);
 }
 
 int Bottom(int gadget) {
