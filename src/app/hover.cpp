@@ -26,11 +26,11 @@ int HoveredGadget = 0, PreviousHoveredGadget = 0, HelpPopupShown = 0;
 
 namespace {
 
-constexpr int kBlack = 0;
-constexpr int kWhite = shared::Rgb(255, 255, 255);
-constexpr int kTileHoverBack = shared::Rgb(200, 150, 0);
-constexpr int kTileHoverText = shared::Rgb(0, 0, 255);
-constexpr int kCloseHoverBack = shared::Rgb(220, 20, 20);
+constexpr ui::Colour kBlack{0};
+constexpr ui::Colour kWhite = shared::Rgb(255, 255, 255);
+constexpr ui::Colour kTileHoverBack = shared::Rgb(200, 150, 0);
+constexpr ui::Colour kTileHoverText = shared::Rgb(0, 0, 255);
+constexpr ui::Colour kCloseHoverBack = shared::Rgb(220, 20, 20);
 constexpr int kHelpWaitPasses = 500;
 
 int Round(double value) {
@@ -181,17 +181,22 @@ void ApplyLook(int gadget, bool hovered) {
     ui::ui_set_gadget_image(gadget, shared::AnalysisOptionImages[hovered ? 1 : 0]);
   } else if (IsCloseLabel(gadget)) {
     if (hovered)
-      shared::StyleGadget(gadget, kCloseHoverBack, kWhite, 5);
+      shared::StyleGadget(gadget, ui::BackColour{kCloseHoverBack}, ui::TextColour{kWhite},
+                          ui::Font{5});
     else
-      shared::StyleGadget(gadget, shared::CalculatedColour, kBlack, 5);
+      shared::StyleGadget(gadget, ui::BackColour{shared::CalculatedColour}, ui::TextColour{kBlack},
+                          ui::Font{5});
   } else if (IsGuideLink(gadget)) {
     if (hovered)
-      shared::StyleGadget(gadget, shared::RowColourA, kBlack, 41);
+      shared::StyleGadget(gadget, ui::BackColour{shared::RowColourA}, ui::TextColour{kBlack},
+                          ui::Font{41});
     else
-      shared::StyleGadget(gadget, shared::RowColourA, shared::LinkBlueColour, 4);
+      shared::StyleGadget(gadget, ui::BackColour{shared::RowColourA},
+                          ui::TextColour{shared::LinkBlueColour}, ui::Font{4});
   } else if (IsFinishButton(gadget)) {
-    shared::ColourGadget(gadget, kBlack,
-                         hovered ? shared::AccentOrangeColour : shared::ResultColour);
+    shared::ColourGadget(
+        gadget, ui::TextColour{kBlack},
+        ui::BackColour{hovered ? shared::AccentOrangeColour : shared::ResultColour});
   } else if (gadget == shared::UnderstandingReturnButton) {
     ui::ui_set_gadget_image(gadget, hovered ? shared::ImageReturnHover : shared::ImageReturn);
   } else {
@@ -212,12 +217,12 @@ bool WaitOnIcon(int icon) {
   return true;
 }
 
-int PopupBackground(int row) {
-  int colour = ui::ui_gadget_color(row, ui::kColourBack);
-  for (int plain : {shared::HeadingColour, shared::ResultColour, shared::SummaryBlueColour,
-                    shared::DarkBlueColour, shared::NavyColour, kWhite})
+ui::Colour PopupBackground(int row) {
+  ui::Colour colour = ui::ui_gadget_color(row, ui::kColourBack);
+  for (ui::Colour plain : {shared::HeadingColour, shared::ResultColour, shared::SummaryBlueColour,
+                           shared::DarkBlueColour, shared::NavyColour, kWhite})
     if (colour == plain) return shared::RowColourA;
-  return colour == -1 ? shared::RowColourA : colour;
+  return colour == ui::kDefaultColour ? shared::RowColourA : colour;
 }
 
 // Where a pop-up may lie: the part of the program window that the screen shows. A window that
@@ -273,7 +278,7 @@ void ShowHelpPopup(int icon, const std::string& text) {
   double h = std::max(ui::ui_editor_line_count(shared::HelpPopupText) * 22 * shared::LayoutScaleY,
                       double(ui::ui_editor_content_height(shared::HelpPopupText)));
   int row = ui::ui_gadget_parent(icon);
-  int back = PopupBackground(row);
+  ui::Colour back = PopupBackground(row);
   ui::ui_set_gadget_color(shared::HelpPopupPanel, ui::kColourBack, back);
   ui::ui_set_gadget_color(shared::HelpPopupText, ui::kColourBack, back);
   ui::Rect page = ui::ui_gadget_screen_rect(shared::ContentContainer);
@@ -283,7 +288,7 @@ void ShowHelpPopup(int icon, const std::string& text) {
   ui::ui_set_gadget_bounds(shared::HelpPopupPanel, -1, place.above ? 0 : -1, ui::kKeep,
                            Round(h + 31));
   ui::ui_set_window_hidden(shared::HelpPopupWindow, 0);
-  ui::ui_set_gadget_font(shared::HelpPopupText, 47);
+  ui::ui_set_gadget_font(shared::HelpPopupText, ui::Font{47});
   HelpPopupShown = 1;
 }
 
@@ -319,6 +324,12 @@ void RegisterHoverGadget(int gadget, int kind, int a, int b, int c, int d) {
   HoverTable[HoverCount] = {gadget, kind, a, b, c, d};
 }
 
+void RegisterHoverColours(int gadget, int kind, ui::BackColour hoverBack, ui::TextColour hoverText,
+                          ui::BackColour back, ui::TextColour text) {
+  RegisterHoverGadget(gadget, kind, hoverBack.colour.rgb, hoverText.colour.rgb, back.colour.rgb,
+                      text.colour.rgb);
+}
+
 void ApplyHoverState(int gadget, int state) {
   for (int i = 1; i <= HoverCapacity; ++i) {
     const HoverRow& row = HoverTable[i];
@@ -327,21 +338,24 @@ void ApplyHoverState(int gadget, int state) {
     bool hovered = state == 1;
     switch (row.kind) {
       case kHoverColours:
-        ui::ui_set_gadget_color(gadget, ui::kColourBack, hovered ? row.a : row.c);
-        ui::ui_set_gadget_color(gadget, ui::kColourText, hovered ? row.b : row.d);
+        ui::ui_set_gadget_color(gadget, ui::kColourBack, ui::Colour{hovered ? row.a : row.c});
+        ui::ui_set_gadget_color(gadget, ui::kColourText, ui::Colour{hovered ? row.b : row.d});
         break;
       case kHoverImage:
         ui::ui_set_gadget_image(gadget, hovered ? row.a : row.b);
         break;
       case kHoverFinishButton:
-        shared::ColourGadget(gadget, kBlack,
-                             hovered ? shared::AccentOrangeColour : shared::ResultColour);
+        shared::ColourGadget(
+            gadget, ui::TextColour{kBlack},
+            ui::BackColour{hovered ? shared::AccentOrangeColour : shared::ResultColour});
         break;
       case kHoverColouredButton:
         if (hovered)
-          shared::ColourGadget(gadget, row.b, row.a);
+          shared::ColourGadget(gadget, ui::TextColour{ui::Colour{row.b}},
+                               ui::BackColour{ui::Colour{row.a}});
         else
-          shared::ColourGadget(gadget, row.d, row.c);
+          shared::ColourGadget(gadget, ui::TextColour{ui::Colour{row.d}},
+                               ui::BackColour{ui::Colour{row.c}});
         break;
       default:
         break;
@@ -374,10 +388,10 @@ void NameHelpIcon(int icon, const std::string& subject) {
   ui::ui_set_gadget_accessible(icon, "Help: " + subject, "", 0);
 }
 
-int HelpIconImageFor(int colour) {
-  const int colours[6] = {shared::RowColourA,    shared::RowColourB,
-                          shared::HeadingColour, shared::CalculatedColour,
-                          shared::ResultColour,  shared::SummaryBlueColour};
+int HelpIconImageFor(ui::Colour colour) {
+  const ui::Colour colours[6] = {shared::RowColourA,    shared::RowColourB,
+                                 shared::HeadingColour, shared::CalculatedColour,
+                                 shared::ResultColour,  shared::SummaryBlueColour};
   for (int i = 0; i < 6; ++i)
     if (colour == colours[i]) return HelpIconImages[i];
   return 0;

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "ui/look.h"
+
 namespace app {
 
 // Looks that TrackHover does not know by role. A: hovered background / image, B: hovered text,
@@ -37,6 +39,9 @@ extern int LastRowHelpIcon;
 extern int HoveredGadget, PreviousHoveredGadget, HelpPopupShown;
 
 void RegisterHoverGadget(int gadget, int kind, int a, int b, int c, int d);
+// A gadget of kHoverColours or kHoverColouredButton: its looks under the mouse and away from it.
+void RegisterHoverColours(int gadget, int kind, ui::BackColour hoverBack, ui::TextColour hoverText,
+                          ui::BackColour back, ui::TextColour text);
 void ApplyHoverState(int gadget, int state);
 // Shows the icon (-1: LastRowHelpIcon), moves it to design x iconX unless that is -1, and keeps
 // the text for the pop-up.
@@ -45,7 +50,7 @@ void RegisterHelpText(const std::string& text, int iconX, int iconGadget);
 // help text becomes the description when registered).
 void NameHelpIcon(int icon, const std::string& subject);
 // The help icon image for a row background, 0 when that colour has no icon.
-int HelpIconImageFor(int colour);
+int HelpIconImageFor(ui::Colour colour);
 int GetGadgetUnderCursor();
 
 // Called by the event loop on every mouse move: gives the gadget under the cursor its hovered

@@ -13,7 +13,7 @@ namespace app {
 namespace {
 
 constexpr int kDesignWidth = 400;
-constexpr int kNoticeFont = 17;
+constexpr ui::Font kNoticeFont{17};
 
 int Nearest(double value) {
   return static_cast<int>(std::nearbyint(value));
@@ -49,7 +49,8 @@ void CloseVertically(int label) {
 int CreateNoticeLabel() {
   int label = ui::ui_create_label(-1, 0, 0, 0, 0, "",
                                   ui::kLabelCentre | ui::kLabelCentreImage | ui::kLabelBorder);
-  shared::StyleGadget(label, shared::DarkBlueColour, shared::AccentOrangeColour, kNoticeFont);
+  shared::StyleGadget(label, ui::BackColour{shared::DarkBlueColour},
+                      ui::TextColour{shared::AccentOrangeColour}, kNoticeFont);
   ui::ui_set_gadget_hidden(label, 1);
   return label;
 }

@@ -14,7 +14,7 @@ namespace {
 
 struct ColourRecord {
   int gadget = 0;
-  int text = 0, back = 0;
+  ui::Colour text{0}, back{0};
   int modes = 0;
 };
 
@@ -35,34 +35,34 @@ void InitGadgetColouring() {
 void ShutDownGadgetColouring() {
   for (const ColourRecord& record : gRecords) {
     if (!ui::ui_gadget_exists(record.gadget)) continue;
-    ui::ui_set_gadget_color(record.gadget, ui::kColourText, -1);
-    ui::ui_set_gadget_color(record.gadget, ui::kColourBack, -1);
+    ui::ui_set_gadget_color(record.gadget, ui::kColourText, ui::kDefaultColour);
+    ui::ui_set_gadget_color(record.gadget, ui::kColourBack, ui::kDefaultColour);
   }
   gRecords.clear();
 }
 
-int ApplyGadgetColours(int gadget, int textColour, int backColour, int, int mode) {
+int ApplyGadgetColours(int gadget, ui::TextColour text, ui::BackColour back, int, int mode) {
   if (gadget <= 0 || !ui::ui_gadget_exists(gadget)) return 0;
   ColourRecord* record = FindRecord(gadget);
   if (!record) {
     gRecords.push_back({gadget});
     record = &gRecords.back();
   }
-  record->text = textColour;
-  record->back = backColour;
+  record->text = text.colour;
+  record->back = back.colour;
   record->modes |= mode;
-  ui::ui_set_gadget_color(gadget, ui::kColourText, textColour);
-  ui::ui_set_gadget_color(gadget, ui::kColourBack, backColour);
+  ui::ui_set_gadget_color(gadget, ui::kColourText, text.colour);
+  ui::ui_set_gadget_color(gadget, ui::kColourBack, back.colour);
   ui::ui_redraw_gadget(gadget);
   return record->modes;
 }
 
-void ColourGadget(int gadget, int textColour, int backColour) {
-  ApplyGadgetColours(gadget, textColour, backColour, 0, ColourModeFace);
+void ColourGadget(int gadget, ui::TextColour text, ui::BackColour back) {
+  ApplyGadgetColours(gadget, text, back, 0, ColourModeFace);
 }
 
-void ColourOptionGadget(int gadget, int textColour, int backColour) {
-  ApplyGadgetColours(gadget, textColour, backColour, 0, ColourModeOption);
+void ColourOptionGadget(int gadget, ui::TextColour text, ui::BackColour back) {
+  ApplyGadgetColours(gadget, text, back, 0, ColourModeOption);
 }
 
 bool GadgetColourRecord(int gadget, GadgetColours* colours) {

@@ -45,8 +45,8 @@ void PrintUnderRow(const std::function<int(int top)>& lines) {
 
 namespace {
 
-constexpr int kBlack = 0;
-constexpr int kOrange = 247 + 153 * 256 + 57 * 65536;
+constexpr ui::Colour kBlack{0};
+constexpr ui::Colour kOrange{247 + 153 * 256 + 57 * 65536};
 
 int RoundHalfEven(double value) {
   return static_cast<int>(std::nearbyint(value));

@@ -395,14 +395,14 @@ std::string ui_window_title(int window) {
   return w ? ss(w->widget->windowTitle()) : std::string();
 }
 
-void ui_set_window_color(int window, int colour) {
+void ui_set_window_color(int window, Colour colour) {
   Window* w = find_window(window);
   if (!w) return;
-  w->colour = colour;
+  w->colour = colour.rgb;
   QPalette palette;
-  if (colour != -1) palette.setColor(QPalette::Window, qcolor_of(colour));
+  if (colour != kDefaultColour) palette.setColor(QPalette::Window, qcolor_of(colour.rgb));
   w->widget->setPalette(palette);
-  w->widget->setAutoFillBackground(colour != -1);
+  w->widget->setAutoFillBackground(colour != kDefaultColour);
 }
 
 void ui_set_window_bounds(int window, int x, int y, int width, int height) {
@@ -542,34 +542,34 @@ int ui_gadget_type_code(int gadget) {
   return g ? g->type : 0;
 }
 
-void ui_set_gadget_color(int gadget, int which, int colour) {
+void ui_set_gadget_color(int gadget, int which, Colour colour) {
   Gadget* g = find_gadget(gadget);
   if (!g || gadget == 0) return;
   if (which == kColourText)
-    g->textColour = colour;
+    g->textColour = colour.rgb;
   else if (which == kColourBack)
-    g->backColour = colour;
+    g->backColour = colour.rgb;
   else
     return;
   apply_colours(g);
 }
 
-int ui_gadget_color(int gadget, int which) {
+Colour ui_gadget_color(int gadget, int which) {
   Gadget* g = find_gadget(gadget);
-  if (!g) return -1;
-  if (which == kColourText) return g->textColour;
-  if (which == kColourBack) return g->backColour;
-  return -1;
+  if (!g) return kDefaultColour;
+  if (which == kColourText) return Colour{g->textColour};
+  if (which == kColourBack) return Colour{g->backColour};
+  return kDefaultColour;
 }
 
-void ui_set_gadget_font(int gadget, int font) {
+void ui_set_gadget_font(int gadget, Font font) {
   Gadget* g = find_gadget(gadget);
   if (!g) return;
   set_gadget_font(g, font_qfont(font_handle(font)));
 }
 
 // Every widget created afterwards starts with the toolkit's application font.
-void ui_set_default_font(int font) {
+void ui_set_default_font(Font font) {
   int handle = font_handle(font);
   if (handle) QApplication::setFont(font_qfont(handle));
 }

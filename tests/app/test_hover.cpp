@@ -379,7 +379,7 @@ TEST_F(HoverTest, FinishButtonsTurnOrangeUnderTheMouse) {
   MoveMouseTo(shared::FinishButtons[kIncident][1]);
   ASSERT_TRUE(shared::GadgetColourRecord(button, &colours));
   EXPECT_EQ(colours.back, shared::ResultColour);
-  EXPECT_EQ(colours.text, 0);
+  EXPECT_EQ(colours.text.rgb, 0);
 }
 
 TEST_F(HoverTest, TheWorkedIncidentListFollowsTheCursor) {
@@ -401,11 +401,11 @@ TEST_F(HoverTest, TheHoverTableUsesTheFirstRowOfAGadgetAndStopsAtAnEmptyRow) {
   app::RegisterHoverGadget(a, app::kHoverColours, 11, 12, 13, 14);
   app::RegisterHoverGadget(a, app::kHoverColours, 21, 22, 23, 24);
   app::ApplyHoverState(a, 1);
-  EXPECT_EQ(ui::ui_gadget_color(a, ui::kColourBack), 11);
-  EXPECT_EQ(ui::ui_gadget_color(a, ui::kColourText), 12);
+  EXPECT_EQ(ui::ui_gadget_color(a, ui::kColourBack).rgb, 11);
+  EXPECT_EQ(ui::ui_gadget_color(a, ui::kColourText).rgb, 12);
   app::ApplyHoverState(a, 0);
-  EXPECT_EQ(ui::ui_gadget_color(a, ui::kColourBack), 13);
-  int before = ui::ui_gadget_color(b, ui::kColourBack);
+  EXPECT_EQ(ui::ui_gadget_color(a, ui::kColourBack).rgb, 13);
+  ui::Colour before = ui::ui_gadget_color(b, ui::kColourBack);
   app::ApplyHoverState(b, 1);  // no row: left alone
   EXPECT_EQ(ui::ui_gadget_color(b, ui::kColourBack), before);
   EXPECT_EQ(app::HoverCount, 2);

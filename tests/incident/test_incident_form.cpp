@@ -309,7 +309,7 @@ TEST_F(IncidentFormTest, RowsSitOnTheirNeighboursAndRecordOnlyTheirParts) {
     for (const incident::IncidentRow& row : page) registered += row.helpX != -1 ? 1 : 0;
   EXPECT_EQ(app::HelpTextCount, registered);
   EXPECT_EQ(app::HelpIconImageFor(shared::SummaryBlueColour), 45);
-  EXPECT_EQ(app::HelpIconImageFor(0), 0);
+  EXPECT_EQ(app::HelpIconImageFor(ui::Colour{0}), 0);
 }
 
 // The name lists come from earlier incidents, and a new incident starts blank with the workplace

@@ -14,7 +14,8 @@
 
 namespace {
 
-QColor Colour(int rgb) {
+QColor Colour(ui::Colour colour) {
+  int rgb = colour.rgb;
   return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
 }
 
@@ -35,21 +36,25 @@ class GadgetColouringTest : public testing::Test {
 };
 
 TEST_F(GadgetColouringTest, RecolouringKeepsOneRecordAndShowsTheNewColours) {
-  shared::ColourGadget(button, 0, shared::ResultColour);
-  shared::ColourGadget(button, 0, shared::AccentOrangeColour);
+  shared::ColourGadget(button, ui::TextColour{ui::Colour{0}}, ui::BackColour{shared::ResultColour});
+  shared::ColourGadget(button, ui::TextColour{ui::Colour{0}},
+                       ui::BackColour{shared::AccentOrangeColour});
   shared::GadgetColours colours;
   ASSERT_TRUE(shared::GadgetColourRecord(button, &colours));
   EXPECT_EQ(colours.back, shared::AccentOrangeColour);
   EXPECT_EQ(colours.modes, shared::ColourModeFace);
   EXPECT_EQ(PaletteOf(button).color(QPalette::Button), Colour(shared::AccentOrangeColour));
-  EXPECT_EQ(PaletteOf(button).color(QPalette::ButtonText), Colour(0));
-  EXPECT_EQ(shared::ApplyGadgetColours(button, 0, shared::ResultColour, 0, shared::ColourModeFace),
-            shared::ColourModeFace);
+  EXPECT_EQ(PaletteOf(button).color(QPalette::ButtonText), Colour(ui::Colour{0}));
+  EXPECT_EQ(
+      shared::ApplyGadgetColours(button, ui::TextColour{ui::Colour{0}},
+                                 ui::BackColour{shared::ResultColour}, 0, shared::ColourModeFace),
+      shared::ColourModeFace);
 }
 
 TEST_F(GadgetColouringTest, OptionCaptionsTakeTheTextColourOnTheRowColour) {
-  shared::ColourOptionGadget(option, 0, shared::RowColourB);
-  EXPECT_EQ(PaletteOf(option).color(QPalette::WindowText), Colour(0));
+  shared::ColourOptionGadget(option, ui::TextColour{ui::Colour{0}},
+                             ui::BackColour{shared::RowColourB});
+  EXPECT_EQ(PaletteOf(option).color(QPalette::WindowText), Colour(ui::Colour{0}));
   EXPECT_EQ(PaletteOf(option).color(QPalette::Window), Colour(shared::RowColourB));
   shared::GadgetColours colours;
   ASSERT_TRUE(shared::GadgetColourRecord(option, &colours));
@@ -62,7 +67,7 @@ TEST_F(GadgetColouringTest, ADisabledColouredButtonIsDrawnPlainAndGreyed) {
   ui::ui_push_parent(shared::ContentContainer);
   int plain = ui::ui_create_button(-1, 140, 10, 120, 20, "Update", 0);
   ui::ui_pop_parent();
-  shared::ColourGadget(button, 0, shared::ResultColour);
+  shared::ColourGadget(button, ui::TextColour{ui::Colour{0}}, ui::BackColour{shared::ResultColour});
   auto look = [](int gadget) {
     return static_cast<QWidget*>(ui::ui_gadget_handle(gadget))->grab();
   };
@@ -77,16 +82,18 @@ TEST_F(GadgetColouringTest, ADisabledColouredButtonIsDrawnPlainAndGreyed) {
 }
 
 TEST_F(GadgetColouringTest, NumbersThatNameNoGadgetAreIgnored) {
-  EXPECT_EQ(shared::ApplyGadgetColours(987654, 0, 0, 0, shared::ColourModeFace), 0);
+  EXPECT_EQ(shared::ApplyGadgetColours(987654, ui::TextColour{ui::Colour{0}},
+                                       ui::BackColour{ui::Colour{0}}, 0, shared::ColourModeFace),
+            0);
   EXPECT_FALSE(shared::GadgetColourRecord(987654, nullptr));
 }
 
 TEST_F(GadgetColouringTest, ShutDownGivesEveryButtonItsPlainLookBack) {
-  shared::ColourGadget(button, 0, shared::ResultColour);
+  shared::ColourGadget(button, ui::TextColour{ui::Colour{0}}, ui::BackColour{shared::ResultColour});
   shared::ShutDownGadgetColouring();
   EXPECT_FALSE(shared::GadgetColourRecord(button, nullptr));
-  EXPECT_EQ(ui::ui_gadget_color(button, ui::kColourBack), -1);
-  EXPECT_EQ(ui::ui_gadget_color(button, ui::kColourText), -1);
+  EXPECT_EQ(ui::ui_gadget_color(button, ui::kColourBack).rgb, -1);
+  EXPECT_EQ(ui::ui_gadget_color(button, ui::kColourText).rgb, -1);
 }
 
 TEST_F(GadgetColouringTest, TheIncidentFinishButtonsHaveTheResultFace) {
@@ -96,7 +103,7 @@ TEST_F(GadgetColouringTest, TheIncidentFinishButtonsHaveTheResultFace) {
     ASSERT_TRUE(
         shared::GadgetColourRecord(shared::FinishButtons[shared::RecordKindIncident][i], &colours));
     EXPECT_EQ(colours.back, shared::ResultColour);
-    EXPECT_EQ(colours.text, 0);
+    EXPECT_EQ(colours.text.rgb, 0);
   }
 }
 

@@ -107,8 +107,8 @@ TEST_F(GadgetsTest, LabelsShowAmpersandsAndLineBreaksAndReadBackWhatWasSet) {
 // the rest of a label's text still wraps at its spaces.
 TEST_F(GadgetsTest, AWordWiderThanItsLabelBreaksAnywhere) {
   int label = ui_create_label(-1, 0, 0, 120, 200, "", 0);
-  ui_set_gadget_color(label, kColourBack, 0xFFFFFF);
-  ui_set_gadget_color(label, kColourText, 0);
+  ui_set_gadget_color(label, kColourBack, ui::Colour{0xFFFFFF});
+  ui_set_gadget_color(label, kColourText, ui::Colour{0});
   int lineHeight = W(label)->fontMetrics().lineSpacing();
   auto inkedLines = [&](const std::string& text) {
     ui_set_gadget_text(label, text);
@@ -162,9 +162,9 @@ TEST_F(GadgetsTest, ColoursReadBackAndReachThePalette) {
   int list = ui_create_list_box(-1, 0, 120, 100, 50, 0);
   int option = ui_create_option(-1, 0, 180, 100, 20, "o", 0);
   int rich = ui_create_rich_edit(-1, 0, 210, 100, 50, 0);
-  const int red = draw_rgb_color(255, 0, 0), yellow = draw_rgb_color(255, 255, 200);
+  const Colour red = draw_rgb_color(255, 0, 0), yellow = draw_rgb_color(255, 255, 200);
   for (int g : {label, field, box, list, option, rich}) {
-    EXPECT_EQ(ui_gadget_color(g, kColourText), -1);
+    EXPECT_EQ(ui_gadget_color(g, kColourText).rgb, -1);
     ui_set_gadget_color(g, kColourText, red);
     ui_set_gadget_color(g, kColourBack, yellow);
     EXPECT_EQ(ui_gadget_color(g, kColourText), red);
@@ -174,8 +174,8 @@ TEST_F(GadgetsTest, ColoursReadBackAndReachThePalette) {
   EXPECT_EQ(W(field)->palette().color(QPalette::Text), QColor(255, 0, 0));
   EXPECT_EQ(W(label)->palette().color(QPalette::Window), QColor(255, 255, 200));
   EXPECT_TRUE(W(label)->autoFillBackground());
-  ui_set_gadget_color(label, kColourBack, -1);
-  EXPECT_EQ(ui_gadget_color(label, kColourBack), -1);
+  ui_set_gadget_color(label, kColourBack, ui::kDefaultColour);
+  EXPECT_EQ(ui_gadget_color(label, kColourBack).rgb, -1);
   EXPECT_FALSE(W(label)->autoFillBackground());
 }
 
@@ -589,7 +589,7 @@ TEST_F(MoreGadgetsTest, ClickingIntoAFieldGivesItTheFocusEvent) {
 }
 
 TEST_F(MoreGadgetsTest, GadgetFontsComeFromFontNumbers) {
-  int font = font_create_pixels(-1, "Arial", 20, kFontBold);
+  Font font = font_create_pixels(ui::kNoFont, "Arial", 20, kFontBold);
   int label = ui_create_label(-1, 10, 10, 200, 30, "text", 0);
   ui_set_gadget_font(label, font);
   QFont f = W(label)->font();

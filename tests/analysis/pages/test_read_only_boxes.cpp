@@ -36,7 +36,7 @@ class ReadOnlyBoxesTest : public testing::Test {
     return records::CellGadget(records::RecordToolOf(kind), records::Cell{page, row, column, part});
   }
   static void GoToStep(int step) { Click(shared::StepTabs.gadgets[9 - step]); }
-  static int Back(int gadget) { return ui::ui_gadget_color(gadget, ui::kColourBack); }
+  static ui::Colour Back(int gadget) { return ui::ui_gadget_color(gadget, ui::kColourBack); }
   static QImage Picture(int gadget) {
     return static_cast<QWidget*>(ui::ui_gadget_handle(gadget))->grab().toImage();
   }
