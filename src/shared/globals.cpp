@@ -85,7 +85,7 @@ int& SpareCell() {
   return spare;
 }
 
-const char* AnalysisTableName(const AnalysisGadgetTable& table) {
+[[maybe_unused]] const char* AnalysisTableName(const AnalysisGadgetTable& table) {
   if (&table == &ConcurrentGroupsGadgets) return "ConcurrentGroupsGadgets";
   if (&table == &PotentialInterventionGadgets) return "PotentialInterventionGadgets";
   return "BeforeAfterGadgets";

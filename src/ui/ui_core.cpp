@@ -211,7 +211,7 @@ Gadget* lookup_gadget(int gadget) {
   return it->second;
 }
 
-Gadget* find_gadget(int gadget, std::source_location caller) {
+Gadget* find_gadget(int gadget, [[maybe_unused]] std::source_location caller) {
   Gadget* g = lookup_gadget(gadget);
   UI_CHECK(g || gNamedGadgets.count(gadget),
            "gadget " + std::to_string(gadget) + " names no gadget, in " + caller.function_name());
