@@ -41,7 +41,7 @@ bool IsOneLineField(int gadget) {
 }
 
 bool IsNumericField(int gadget) {
-  int back = ui::ui_gadget_color(gadget, ui::kColourBack);
+  ui::Colour back = ui::ui_gadget_color(gadget, ui::kColourBack);
   return IsOneLineField(gadget) &&
          (back == shared::NumericFieldColour || back == shared::RequiredFieldColour);
 }

@@ -90,13 +90,13 @@ namespace {
 // The page a guide link's Return button goes back to: 1-3 the sections of the main tabs.
 int UnderstandingReturnSection = 0;
 
-constexpr int kUnderstandingBackColour = shared::Rgb(72, 124, 174);
-constexpr int kViewerBackColour = shared::Rgb(235, 235, 222);
-constexpr int kTopicHeadingColour = shared::Rgb(0, 0, 175);
-constexpr int kListFont = 14;
-constexpr int kMenuTileFont = 17;
-constexpr int kMenuTextFont = 4;
-constexpr int kBlack = 0;
+constexpr ui::Colour kUnderstandingBackColour = shared::Rgb(72, 124, 174);
+constexpr ui::Colour kViewerBackColour = shared::Rgb(235, 235, 222);
+constexpr ui::Colour kTopicHeadingColour = shared::Rgb(0, 0, 175);
+constexpr ui::Font kListFont{14};
+constexpr ui::Font kMenuTileFont{17};
+constexpr ui::Font kMenuTextFont{4};
+constexpr ui::Colour kBlack{0};
 constexpr int kWheelLines = 5;
 constexpr int kListBorder = 2;  // a list's frame above its first row, hidden by the box
 constexpr int kViewerFlags =
@@ -159,14 +159,14 @@ int GlossaryFocusField = 0;  // the zero-size field that takes the focus from th
 
 // ---- Small helpers -----------------------------------------------------------------------------
 
-void Style(int gadget, int text, int back, int font) {
-  ui::ui_set_gadget_color(gadget, ui::kColourText, text);
-  ui::ui_set_gadget_color(gadget, ui::kColourBack, back);
-  if (font > 0) ui::ui_set_gadget_font(gadget, font);
+void Style(int gadget, ui::TextColour text, ui::BackColour back, ui::Font font) {
+  ui::ui_set_gadget_color(gadget, ui::kColourText, text.colour);
+  ui::ui_set_gadget_color(gadget, ui::kColourBack, back.colour);
+  if (font.number > 0) ui::ui_set_gadget_font(gadget, font);
 }
 
 // The page container and its title bar; returns the title's bottom edge.
-int BeginPage(int* screen, const std::string& title, int back, bool hidden) {
+int BeginPage(int* screen, const std::string& title, ui::Colour back, bool hidden) {
   int width = ui::ui_gadget_width(shared::ContentContainer);
   int height = ui::ui_gadget_height(shared::ContentContainer);
   *screen = ui::ui_create_container(-1, 0, 0, width, height, 0);
@@ -174,7 +174,8 @@ int BeginPage(int* screen, const std::string& title, int back, bool hidden) {
   ui::ui_set_gadget_color(*screen, ui::kColourBack, back);
   int bar = ui::ui_create_label(-1, 0, 0, width, shared::ScaleY(35), ui::text_to_upper(title),
                                 ui::kLabelCentre | ui::kLabelCentreImage);
-  Style(bar, shared::AccentOrangeColour, shared::DarkBlueColour, shared::TitleFont);
+  Style(bar, ui::TextColour{shared::AccentOrangeColour}, ui::BackColour{shared::DarkBlueColour},
+        shared::TitleFont);
   return ui::ui_gadget_y(bar) + ui::ui_gadget_height(bar);
 }
 
@@ -444,7 +445,7 @@ int CreateMenuTile(int x, int y, int width, int height, const std::string& capti
   ui::ui_create_container(-1, x, y, width, height, ui::kContainerBorder);
   int label = ui::ui_create_label(-1, 0, 0, width, height, caption,
                                   ui::kLabelCentre | ui::kLabelCentreImage | ui::kLabelNotify);
-  Style(label, kBlack, shared::CalculatedColour, kMenuTileFont);
+  Style(label, ui::TextColour{kBlack}, ui::BackColour{shared::CalculatedColour}, kMenuTileFont);
   ui::ui_set_gadget_activation(label, ui::kRoleButton);
   ui::ui_pop_parent();
   return label;
@@ -494,7 +495,7 @@ void CreateContentsList(int k, int width) {
   int list = ui::ui_create_report_list(-1, 0, 0, shared::RoundPixels(320 * shared::LayoutScaleY), 1,
                                        "", shared::RoundPixels(310 * shared::LayoutScaleY),
                                        ui::kReportNoHeader | ui::kReportFullRowSelect);
-  Style(list, -1, shared::RowColourB, kListFont);
+  Style(list, ui::TextColour{ui::kDefaultColour}, ui::BackColour{shared::RowColourB}, kListFont);
   auto add = [list](const char* text, bool heading) {
     int item = ui::ui_add_item(list, -1, text);
     if (heading) ui::ui_set_item_color(list, item, ui::kColourText, kTopicHeadingColour);
@@ -639,7 +640,8 @@ void BuildExamplesPage() {
   shared::ExamplesNavList =
       ui::ui_create_report_list(-1, 0, 0, listWidth, height, "", shared::ScaleX(215),
                                 ui::kReportNoHeader | ui::kReportFullRowSelect);
-  Style(shared::ExamplesNavList, -1, shared::RowColourB, kListFont);
+  Style(shared::ExamplesNavList, ui::TextColour{ui::kDefaultColour},
+        ui::BackColour{shared::RowColourB}, kListFont);
   for (const ExampleRow& row : kExampleRows) {
     bool heading = row.value < 0;
     int item = ui::ui_add_item(shared::ExamplesNavList, -1,
@@ -670,7 +672,8 @@ void BuildGlossaryPage() {
   int height = ui::ui_gadget_height(shared::GlossaryScreen);
   int listWidth = shared::RoundPixels(370 * shared::LayoutScaleY);
   shared::GlossaryTermList = ui::ui_create_list_box(-1, 0, top, listWidth, height - top, 0);
-  Style(shared::GlossaryTermList, -1, shared::RowColourB, kListFont);
+  Style(shared::GlossaryTermList, ui::TextColour{ui::kDefaultColour},
+        ui::BackColour{shared::RowColourB}, kListFont);
   for (const char* term : GlossaryTerms) ui::ui_add_item(shared::GlossaryTermList, -1, term);
   ui::ui_set_gadget_hook(shared::GlossaryTermList, GlossaryScrollProc);
   ui::ui_set_gadget_accessible(shared::GlossaryTermList, "Glossary terms", "", 0);

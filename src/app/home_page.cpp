@@ -13,31 +13,19 @@ namespace app {
 
 namespace {
 
-constexpr int kBannerColour = shared::Rgb(33, 64, 146);
-constexpr int kBlack = 0;
-constexpr int kTileFont = 29;
-constexpr int kDescriptionFont = 4;
-constexpr int kOptionHoverFill = shared::Rgb(200, 150, 0);
+constexpr ui::Colour kBannerColour = shared::Rgb(33, 64, 146);
+constexpr ui::Colour kBlack{0};
+constexpr ui::Font kTileFont{29};
+constexpr ui::Font kDescriptionFont{4};
+constexpr ui::Colour kOptionHoverFill = shared::Rgb(200, 150, 0);
 const std::string CR = shared::LineBreakText;
-
-void Style(int gadget, int text, int back, int font) {
-  ui::ui_set_gadget_color(gadget, ui::kColourText, text);
-  ui::ui_set_gadget_color(gadget, ui::kColourBack, back);
-  if (font > 0) ui::ui_set_gadget_font(gadget, font);
-}
-
-int Label(int x, int y, int width, int height, const std::string& text, int flags, int textColour,
-          int back, int font) {
-  int label = ui::ui_create_label(-1, x, y, width, height, text, flags);
-  Style(label, textColour, back, font);
-  return label;
-}
 
 // A bordered box holding one clickable label of its size; returns the label.
 int Tile(int x, int y, int width, int height, const std::string& caption) {
   ui::ui_create_container(-1, x, y, width, height, ui::kContainerBorder);
-  int label = Label(0, 0, width, height, caption, ui::kLabelCentre | ui::kLabelNotify, kBlack,
-                    shared::CalculatedColour, kTileFont);
+  int label =
+      shared::Label(0, 0, width, height, caption, ui::kLabelCentre | ui::kLabelNotify,
+                    ui::TextColour{kBlack}, ui::BackColour{shared::CalculatedColour}, kTileFont);
   ui::ui_set_gadget_activation(label, ui::kRoleButton);
   ui::ui_pop_parent();
   return label;
@@ -64,11 +52,13 @@ int BuildBanner() {
                           ui::img_width(shared::ImageBanner), ui::img_height(shared::ImageBanner),
                           shared::ImageBanner, 0);
   }
-  Label(shared::ScaleX(260), shared::ScaleY(30), shared::ScaleX(600), shared::ScaleY(100),
-        "Tarnwick:", 0, shared::TabOrangeColour, shared::NavyColour, 36);
-  Label(shared::ScaleX(795), shared::ScaleY(30), shared::ScaleX(300), shared::ScaleY(100),
-        "A cost-benefit tool" + CR + "for Norvale workplaces", 0, shared::TabOrangeColour,
-        shared::NavyColour, 37);
+  shared::Label(shared::ScaleX(260), shared::ScaleY(30), shared::ScaleX(600), shared::ScaleY(100),
+                "Tarnwick:", 0, ui::TextColour{shared::TabOrangeColour},
+                ui::BackColour{shared::NavyColour}, ui::Font{36});
+  shared::Label(shared::ScaleX(795), shared::ScaleY(30), shared::ScaleX(300), shared::ScaleY(100),
+                "A cost-benefit tool" + CR + "for Norvale workplaces", 0,
+                ui::TextColour{shared::TabOrangeColour}, ui::BackColour{shared::NavyColour},
+                ui::Font{37});
   ui::ui_pop_parent();
   return strip;
 }
@@ -129,9 +119,10 @@ void BuildHomePage() {
         Tile(pictureWidth + g, y, tileWidth, tileHeight, text.caption);
     ui::ui_set_gadget_accessible(shared::HomeSectionTiles[text.tile], "",
                                  ui::ui_caption_text(text.description), 0);
-    descriptions.push_back(Label(
+    descriptions.push_back(shared::Label(
         pictureWidth + 2 * g + tileWidth, y + static_cast<int>(std::nearbyint(0.1 * textHeight)),
-        textWidth, textHeight, text.description, 0, kBlack, shared::RowColourA, kDescriptionFont));
+        textWidth, textHeight, text.description, 0, ui::TextColour{kBlack},
+        ui::BackColour{shared::RowColourA}, kDescriptionFont));
   }
   // The three descriptions read as one kind of text, so they keep one size.
   ui::ui_tie_label_sizes(descriptions);
@@ -141,13 +132,14 @@ void BuildHomePage() {
 namespace {
 
 // One of the third option tile's two looks: four centred lines on a filled box.
-int DrawOptionImage(int fill, int textColour) {
+int DrawOptionImage(ui::BackColour back, ui::TextColour text) {
+  ui::Colour fill = back.colour;
   int image = ui::img_create_blank(-1, shared::ScaleX(260), shared::ScaleY(125));
   if (!ui::draw_begin(ui::img_drawing_target(image))) return image;
   int width = ui::img_width(image), height = ui::img_height(image);
   ui::draw_rect_colored(0, 0, width, height, fill);
   ui::draw_select_font(ui::font_handle(kTileFont));
-  ui::draw_set_front_color(textColour);
+  ui::draw_set_front_color(text.colour);
   ui::draw_set_back_color(fill);
   // The lines stand as far apart as those of the label tiles beside it.
   int lineHeight = ui::draw_measure_line_step();
@@ -184,9 +176,10 @@ void BuildOwnAnalysisOptionsPage() {
   shared::OwnAnalysisOptionsScreen =
       ui::ui_create_container(-1, 0, 0, width, ui::ui_gadget_height(shared::ContentContainer), 0);
   ui::ui_set_gadget_color(shared::OwnAnalysisOptionsScreen, ui::kColourBack, shared::RowColourA);
-  int title = Label(0, 0, width, shared::ScaleY(35), "DO YOUR OWN ANALYSIS",
-                    ui::kLabelCentre | ui::kLabelCentreImage, shared::AccentOrangeColour,
-                    shared::DarkBlueColour, shared::TitleFont);
+  int title = shared::Label(0, 0, width, shared::ScaleY(35), "DO YOUR OWN ANALYSIS",
+                            ui::kLabelCentre | ui::kLabelCentreImage,
+                            ui::TextColour{shared::AccentOrangeColour},
+                            ui::BackColour{shared::DarkBlueColour}, shared::TitleFont);
   int top = shared::GetGadgetBottomEdge(title);
   std::vector<int> descriptions;
   for (int k = 1; k <= 3; ++k) {
@@ -196,8 +189,10 @@ void BuildOwnAnalysisOptionsPage() {
       shared::AnalysisOptionTiles[k] =
           Tile(shared::ScaleX(100), y, shared::ScaleX(260), shared::ScaleY(125), row.caption);
     } else {
-      shared::AnalysisOptionImages[0] = DrawOptionImage(shared::CalculatedColour, kBlack);
-      shared::AnalysisOptionImages[1] = DrawOptionImage(kOptionHoverFill, shared::Rgb(0, 0, 255));
+      shared::AnalysisOptionImages[0] =
+          DrawOptionImage(ui::BackColour{shared::CalculatedColour}, ui::TextColour{kBlack});
+      shared::AnalysisOptionImages[1] =
+          DrawOptionImage(ui::BackColour{kOptionHoverFill}, ui::TextColour{shared::Rgb(0, 0, 255)});
       shared::AnalysisOptionTiles[3] =
           PictureTile(shared::ScaleX(100), y, shared::ScaleX(260), shared::ScaleY(125),
                       shared::AnalysisOptionImages[0]);
@@ -206,12 +201,14 @@ void BuildOwnAnalysisOptionsPage() {
     }
     std::string name = k < 3 ? ui::ui_caption_text(row.caption) : kOptionThreeName;
     ui::ui_set_gadget_accessible(shared::AnalysisOptionTiles[k], "", row.description, 0);
-    descriptions.push_back(Label(shared::ScaleX(400), y + shared::ScaleY(30), shared::ScaleX(600),
-                                 shared::ScaleY(100), row.description, 0, kBlack,
-                                 shared::RowColourA, kDescriptionFont));
-    int link = Label(shared::ScaleX(400), top + shared::ScaleY(row.linkOffset), shared::ScaleX(600),
-                     shared::ScaleY(30), "Learn more", ui::kLabelNotify, shared::LinkBlueColour,
-                     shared::RowColourA, kDescriptionFont);
+    descriptions.push_back(shared::Label(shared::ScaleX(400), y + shared::ScaleY(30),
+                                         shared::ScaleX(600), shared::ScaleY(100), row.description,
+                                         0, ui::TextColour{kBlack},
+                                         ui::BackColour{shared::RowColourA}, kDescriptionFont));
+    int link = shared::Label(shared::ScaleX(400), top + shared::ScaleY(row.linkOffset),
+                             shared::ScaleX(600), shared::ScaleY(30), "Learn more",
+                             ui::kLabelNotify, ui::TextColour{shared::LinkBlueColour},
+                             ui::BackColour{shared::RowColourA}, kDescriptionFont);
     ui::ui_set_gadget_activation(link, ui::kRoleLink);
     ui::ui_set_gadget_accessible(link, "Learn more about " + name, "", 0);
     shared::AddGuideLink(link, row.guidePosition, 1);

@@ -23,11 +23,11 @@ namespace {
 // The gadget under the cursor at the last mouse move and the one before it.
 int HoveredGadget = 0, PreviousHoveredGadget = 0;
 
-constexpr int kBlack = 0;
-constexpr int kWhite = shared::Rgb(255, 255, 255);
-constexpr int kTileHoverBack = shared::Rgb(200, 150, 0);
-constexpr int kTileHoverText = shared::Rgb(0, 0, 255);
-constexpr int kCloseHoverBack = shared::Rgb(220, 20, 20);
+constexpr ui::Colour kBlack{0};
+constexpr ui::Colour kWhite = shared::Rgb(255, 255, 255);
+constexpr ui::Colour kTileHoverBack = shared::Rgb(200, 150, 0);
+constexpr ui::Colour kTileHoverText = shared::Rgb(0, 0, 255);
+constexpr ui::Colour kCloseHoverBack = shared::Rgb(220, 20, 20);
 constexpr int kHelpWaitPasses = 500;
 
 bool Exists(int gadget) {
@@ -163,17 +163,22 @@ void ApplyLook(int gadget, bool hovered) {
     ui::ui_set_gadget_image(gadget, shared::AnalysisOptionImages[hovered ? 1 : 0]);
   } else if (IsCloseLabel(gadget)) {
     if (hovered)
-      shared::StyleGadget(gadget, kCloseHoverBack, kWhite, 5);
+      shared::StyleGadget(gadget, ui::BackColour{kCloseHoverBack}, ui::TextColour{kWhite},
+                          ui::Font{5});
     else
-      shared::StyleGadget(gadget, shared::CalculatedColour, kBlack, 5);
+      shared::StyleGadget(gadget, ui::BackColour{shared::CalculatedColour}, ui::TextColour{kBlack},
+                          ui::Font{5});
   } else if (IsGuideLink(gadget)) {
     if (hovered)
-      shared::StyleGadget(gadget, shared::RowColourA, kBlack, 41);
+      shared::StyleGadget(gadget, ui::BackColour{shared::RowColourA}, ui::TextColour{kBlack},
+                          ui::Font{41});
     else
-      shared::StyleGadget(gadget, shared::RowColourA, shared::LinkBlueColour, 4);
+      shared::StyleGadget(gadget, ui::BackColour{shared::RowColourA},
+                          ui::TextColour{shared::LinkBlueColour}, ui::Font{4});
   } else if (IsFinishButton(gadget)) {
-    shared::ColourGadget(gadget, kBlack,
-                         hovered ? shared::AccentOrangeColour : shared::ResultColour);
+    shared::ColourGadget(
+        gadget, ui::TextColour{kBlack},
+        ui::BackColour{hovered ? shared::AccentOrangeColour : shared::ResultColour});
   } else if (gadget == shared::UnderstandingReturnButton) {
     ui::ui_set_gadget_image(gadget, hovered ? shared::ImageReturnHover : shared::ImageReturn);
   } else {
@@ -194,12 +199,12 @@ bool WaitOnIcon(int icon) {
   return true;
 }
 
-int PopupBackground(int row) {
-  int colour = ui::ui_gadget_color(row, ui::kColourBack);
-  for (int plain : {shared::HeadingColour, shared::ResultColour, shared::SummaryBlueColour,
-                    shared::DarkBlueColour, shared::NavyColour, kWhite})
+ui::Colour PopupBackground(int row) {
+  ui::Colour colour = ui::ui_gadget_color(row, ui::kColourBack);
+  for (ui::Colour plain : {shared::HeadingColour, shared::ResultColour, shared::SummaryBlueColour,
+                           shared::DarkBlueColour, shared::NavyColour, kWhite})
     if (colour == plain) return shared::RowColourA;
-  return colour == -1 ? shared::RowColourA : colour;
+  return colour == ui::kDefaultColour ? shared::RowColourA : colour;
 }
 
 // Where a pop-up may lie: the part of the program window that the screen shows. A window that
@@ -256,7 +261,7 @@ void ShowHelpPopup(int icon, const std::string& text) {
   double h = std::max(ui::ui_editor_line_count(shared::HelpPopupText) * 22 * shared::LayoutScaleY,
                       double(ui::ui_editor_content_height(shared::HelpPopupText)));
   int row = ui::ui_gadget_parent(icon);
-  int back = PopupBackground(row);
+  ui::Colour back = PopupBackground(row);
   ui::ui_set_gadget_color(shared::HelpPopupPanel, ui::kColourBack, back);
   ui::ui_set_gadget_color(shared::HelpPopupText, ui::kColourBack, back);
   ui::Rect page = ui::ui_gadget_screen_rect(shared::ContentContainer);
@@ -267,7 +272,7 @@ void ShowHelpPopup(int icon, const std::string& text) {
   ui::ui_set_gadget_bounds(shared::HelpPopupPanel, -1, place.above ? 0 : -1, ui::kKeep,
                            shared::RoundPixels(h + 31));
   ui::ui_set_window_hidden(shared::HelpPopupWindow, 0);
-  ui::ui_set_gadget_font(shared::HelpPopupText, 47);
+  ui::ui_set_gadget_font(shared::HelpPopupText, ui::Font{47});
   HelpPopupShown = 1;
 }
 

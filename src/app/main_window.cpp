@@ -17,12 +17,12 @@ namespace {
 // loaded.
 double FontScale = 1.0;
 
-constexpr int kCanvasColour = shared::Rgb(236, 233, 216);
-constexpr int kWhite = shared::Rgb(255, 255, 255);
-constexpr int kBlack = 0;
+constexpr ui::Colour kCanvasColour = shared::Rgb(236, 233, 216);
+constexpr ui::Colour kWhite = shared::Rgb(255, 255, 255);
+constexpr ui::Colour kBlack{0};
 
 struct FontSpec {
-  int number;
+  ui::Font number;
   const char* face;
   int points;
   int flags;
@@ -88,9 +88,11 @@ const FontSpec kFontTable[] = {
 const int kScaledImages[] = {40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 14,
                              15, 16, 17, 25, 26, 27, 28, 29, 30, 31, 32, 33};
 
-void Colour(int gadget, int text, int back) {
-  if (text >= 0) ui::ui_set_gadget_color(gadget, ui::kColourText, text);
-  if (back >= 0) ui::ui_set_gadget_color(gadget, ui::kColourBack, back);
+void Colour(int gadget, ui::TextColour text, ui::BackColour back) {
+  if (text.colour != ui::kDefaultColour)
+    ui::ui_set_gadget_color(gadget, ui::kColourText, text.colour);
+  if (back.colour != ui::kDefaultColour)
+    ui::ui_set_gadget_color(gadget, ui::kColourBack, back.colour);
 }
 
 bool OpenMainWindow() {
@@ -131,32 +133,35 @@ void MeasureScales() {
 void BuildHeader() {
   shared::HeaderPanel =
       ui::ui_create_container(-1, 0, 0, shared::ScaleX(1024), shared::ScaleY(50), 0);
-  Colour(shared::HeaderPanel, -1, kWhite);
+  Colour(shared::HeaderPanel, ui::TextColour{ui::kDefaultColour}, ui::BackColour{kWhite});
   BuildMainTabs();
   shared::CompanyNameField = ui::ui_create_edit_field(
       -1, shared::ScaleX(10), shared::ScaleY(7), shared::ScaleX(320), shared::ScaleY(20),
       shared::WorkplacePlaceholderText, ui::kEditNoFrame);
   ui::ui_set_gadget_accessible(shared::CompanyNameField, "Workplace name", "", 0);
   ui::ui_set_edit_limit(shared::CompanyNameField, 44);
-  ui::ui_set_gadget_font(shared::CompanyNameField, 14);
-  Colour(shared::CompanyNameField, shared::WorkplacePlaceholderColour, kWhite);
+  ui::ui_set_gadget_font(shared::CompanyNameField, ui::Font{14});
+  Colour(shared::CompanyNameField, ui::TextColour{shared::WorkplacePlaceholderColour},
+         ui::BackColour{kWhite});
   shared::PageTitleLabel = ui::ui_create_label(-1, shared::ScaleX(14), shared::ScaleY(30),
                                                shared::ScaleX(400), shared::ScaleY(17), "", 0);
-  ui::ui_set_gadget_font(shared::PageTitleLabel, 14);
-  Colour(shared::PageTitleLabel, shared::Rgb(0, 0, 255), kWhite);
+  ui::ui_set_gadget_font(shared::PageTitleLabel, ui::Font{14});
+  Colour(shared::PageTitleLabel, ui::TextColour{shared::Rgb(0, 0, 255)}, ui::BackColour{kWhite});
   ui::ui_pop_parent();
 }
 
 void BuildTabBarAndContent() {
   shared::TabBar = ui::ui_create_container(-1, 0, shared::ScaleY(50), shared::ScaleX(1024),
                                            shared::ScaleY(60), 0);
-  Colour(shared::TabBar, -1, shared::TabOrangeColour);
+  Colour(shared::TabBar, ui::TextColour{ui::kDefaultColour},
+         ui::BackColour{shared::TabOrangeColour});
   CreateTabBarTabs();
   ui::ui_pop_parent();
   int top = ui::ui_gadget_y(shared::TabBar) + ui::ui_gadget_height(shared::TabBar);
   shared::ContentContainer = ui::ui_create_container(-1, 0, top, shared::StartClientWidth + 3,
                                                      shared::StartClientHeight - top, 0);
-  Colour(shared::ContentContainer, -1, shared::RowColourA);
+  Colour(shared::ContentContainer, ui::TextColour{ui::kDefaultColour},
+         ui::BackColour{shared::RowColourA});
   shared::CurrentScreen = ui::ui_create_container(-1, 0, 0, 1, 1, 0);
   ui::ui_pop_parent();
   ui::ui_pop_parent();
@@ -166,11 +171,12 @@ void BuildFrameAndFrontPage() {
   shared::MainScrollArea =
       ui::ui_create_scroll_area(-1, 0, 0, shared::StartClientWidth, shared::StartClientHeight,
                                 shared::StartClientWidth, shared::StartClientHeight, 30, 0);
-  Colour(shared::MainScrollArea, -1, kBlack);
+  Colour(shared::MainScrollArea, ui::TextColour{ui::kDefaultColour}, ui::BackColour{kBlack});
   ui::ui_set_gadget_accessible(shared::MainScrollArea, "Tarnwick", "", 0);
   shared::CanvasContainer =
       ui::ui_create_container(-1, 0, 0, shared::StartClientWidth, shared::StartClientHeight, 0);
-  Colour(shared::CanvasContainer, -1, kCanvasColour);
+  Colour(shared::CanvasContainer, ui::TextColour{ui::kDefaultColour},
+         ui::BackColour{kCanvasColour});
   ui::ui_set_gadget_hidden(shared::CanvasContainer, 1);
   shared::AppFrame =
       ui::ui_create_container(-1, 0, 0, shared::StartClientWidth, shared::StartClientHeight, 0);
@@ -195,12 +201,13 @@ void BuildHelpPopup() {
   shared::HelpPopupPanel =
       ui::ui_create_container(-1, 0, -1, shared::RoundPixels(599 * shared::LayoutScaleX + 1),
                               shared::ScaleY(100), ui::kContainerBorder);
-  Colour(shared::HelpPopupPanel, -1, shared::RowColourA);
+  Colour(shared::HelpPopupPanel, ui::TextColour{ui::kDefaultColour},
+         ui::BackColour{shared::RowColourA});
   shared::HelpPopupText = ui::ui_create_rich_edit(
       -1, 10, 5, shared::ScaleX(570), shared::ScaleY(700),
       ui::kRichReadOnly | ui::kRichWordWrap | ui::kRichNoFrame | ui::kRichHideCaret);
-  Colour(shared::HelpPopupText, kBlack, shared::RowColourA);
-  ui::ui_set_gadget_font(shared::HelpPopupText, 47);
+  Colour(shared::HelpPopupText, ui::TextColour{kBlack}, ui::BackColour{shared::RowColourA});
+  ui::ui_set_gadget_font(shared::HelpPopupText, ui::Font{47});
   ui::ui_pop_parent();
   ui::ui_use_window(shared::MainWindow);
 }
@@ -229,14 +236,14 @@ int DefaultFontPointSize(double fontScale) {
                           : static_cast<int>(fontScale * 8 + 0.99);
 }
 
-void LoadScaledFont(int font, const std::string& face, int designPoints, int flags) {
+void LoadScaledFont(ui::Font font, const std::string& face, int designPoints, int flags) {
   ui::font_create(font, face, ScaledPointSize(designPoints, FontScale), flags);
 }
 
 void LoadFontTable() {
   for (const FontSpec& font : kFontTable)
     LoadScaledFont(font.number, font.face, font.points, font.flags);
-  ui::font_create(99, "MS Shell Dlg", DefaultFontPointSize(FontScale), 0);
+  ui::font_create(ui::Font{99}, "MS Shell Dlg", DefaultFontPointSize(FontScale), 0);
 }
 
 void ScaleInterfaceImages() {
@@ -255,7 +262,7 @@ bool BuildMainWindow() {
   ui::ui_set_window_color(shared::MainWindow, kBlack);
   MeasureScales();
   LoadFontTable();
-  ui::ui_set_default_font(99);
+  ui::ui_set_default_font(ui::Font{99});
   ScaleInterfaceImages();
   ui::ui_set_gadget_hidden(shared::GadgetZero, 1);
   // Only the program gives the sink the focus; the Tab key goes round the page without it.

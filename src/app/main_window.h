@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "ui/look.h"
+
 namespace app {
 
 // The product name and version that the window title carries.
@@ -24,7 +26,7 @@ int DefaultFontPointSize(double fontScale);  // font 99
 // window could not be opened, or the data file cannot be used (the user has been told).
 bool BuildMainWindow();
 void LoadFontTable();
-void LoadScaledFont(int font, const std::string& face, int designPoints, int flags);
+void LoadScaledFont(ui::Font font, const std::string& face, int designPoints, int flags);
 void ScaleInterfaceImages();
 // Refits the scroll area to the window and centres the canvas when there is room.
 void LayoutMainWindow();

@@ -10,12 +10,12 @@ namespace app {
 
 namespace {
 
-constexpr int kWhite = shared::Rgb(255, 255, 255);
-constexpr int kBlack = 0;
-constexpr int kMainNormal = shared::Rgb(230, 230, 230);
-constexpr int kTabOrange = shared::Rgb(248, 154, 49);
-constexpr int kMainHoverText = shared::Rgb(0, 0, 255);
-constexpr int kRowHoverText = shared::Rgb(0, 0, 240);
+constexpr ui::Colour kWhite = shared::Rgb(255, 255, 255);
+constexpr ui::Colour kBlack{0};
+constexpr ui::Colour kMainNormal = shared::Rgb(230, 230, 230);
+constexpr ui::Colour kTabOrange = shared::Rgb(248, 154, 49);
+constexpr ui::Colour kMainHoverText = shared::Rgb(0, 0, 255);
+constexpr ui::Colour kRowHoverText = shared::Rgb(0, 0, 240);
 
 enum Look { kNormal, kSelected, kHovered };
 
@@ -42,19 +42,20 @@ const char* const kStepCaptions[10] = {"",
                                        "Start"};
 
 // Draws a caption centred in a tab image, its text cell filled with the background colour.
-void DrawCaption(int image, int font, const std::string& caption, int text, int back, int yOffset) {
+void DrawCaption(int image, ui::Font font, const std::string& caption, ui::TextColour text,
+                 ui::BackColour back, int yOffset) {
   if (caption.empty() || !ui::draw_begin(ui::img_drawing_target(image))) return;
   ui::draw_select_font(ui::font_handle(font));
   ui::draw_set_transparent(0);
-  ui::draw_set_front_color(text);
-  ui::draw_set_back_color(back);
+  ui::draw_set_front_color(text.colour);
+  ui::draw_set_back_color(back.colour);
   int width = ui::draw_measure_text_width(caption), height = ui::draw_measure_text_height(caption);
   ui::draw_text((ui::img_width(image) - width) / 2, (ui::img_height(image) - height) / 2 + yOffset,
                 caption);
   ui::draw_end();
 }
 
-int MeasureCaption(int image, int font, const std::string& caption) {
+int MeasureCaption(int image, ui::Font font, const std::string& caption) {
   if (caption.empty() || !ui::draw_begin(ui::img_drawing_target(image))) return 0;
   ui::draw_select_font(ui::font_handle(font));
   int width = ui::draw_measure_text_width(caption);
@@ -74,7 +75,7 @@ void ShowImage(const shared::TabRow& row, int index) {
 // The main tab's rounded shape and caption; the white background is filled only when built.
 void DrawMainTab(int index, Look look, bool fillWhite) {
   int image = shared::MainTabs.images[index];
-  int shape = look == kSelected ? kTabOrange : kMainNormal;
+  ui::Colour shape = look == kSelected ? kTabOrange : kMainNormal;
   if (ui::draw_begin(ui::img_drawing_target(image))) {
     int width = ui::img_width(image), height = ui::img_height(image);
     if (fillWhite) ui::draw_rect_colored(0, 0, width, height, kWhite);
@@ -85,22 +86,24 @@ void DrawMainTab(int index, Look look, bool fillWhite) {
     ui::draw_rect_colored(7, 15, width - 14, 15, shape);
     ui::draw_end();
   }
-  DrawCaption(image, shared::TitleFont, shared::MainTabs.captions[index], kBlack, shape, 10);
+  DrawCaption(image, shared::TitleFont, shared::MainTabs.captions[index], ui::TextColour{kBlack},
+              ui::BackColour{shape}, 10);
   ShowImage(shared::MainTabs, index);
 }
 
 void DrawMainCaption(int index, Look look) {
-  int back = look == kSelected ? kTabOrange : kMainNormal;
-  int text = look == kHovered ? kMainHoverText : kBlack;
+  ui::Colour back = look == kSelected ? kTabOrange : kMainNormal;
+  ui::Colour text = look == kHovered ? kMainHoverText : kBlack;
   DrawCaption(shared::MainTabs.images[index], shared::TitleFont, shared::MainTabs.captions[index],
-              text, back, 10);
+              ui::TextColour{text}, ui::BackColour{back}, 10);
   ShowImage(shared::MainTabs, index);
 }
 
 void DrawRowCaption(shared::TabRow& row, int index, Look look) {
   if (index < 1 || index > 9) return;
-  int text = look == kSelected ? kWhite : look == kHovered ? kRowHoverText : kBlack;
-  DrawCaption(row.images[index], shared::TabFont, row.captions[index], text, kTabOrange, 0);
+  ui::Colour text = look == kSelected ? kWhite : look == kHovered ? kRowHoverText : kBlack;
+  DrawCaption(row.images[index], shared::TabFont, row.captions[index], ui::TextColour{text},
+              ui::BackColour{kTabOrange}, 0);
   ShowImage(row, index);
 }
 
@@ -120,7 +123,8 @@ void LayoutRow(shared::TabRow& row, int y) {
       ui::draw_rect_colored(0, shared::ScaleY(7), 1, shared::ScaleY(16), kBlack);
       ui::draw_end();
     }
-    DrawCaption(image, shared::TabFont, caption, kBlack, kTabOrange, 0);
+    DrawCaption(image, shared::TabFont, caption, ui::TextColour{kBlack}, ui::BackColour{kTabOrange},
+                0);
     if (!caption.empty()) ui::ui_set_gadget_accessible(row.gadgets[i], caption, "", 0);
     ui::ui_set_gadget_bounds(row.gadgets[i], x, y, ui::kKeep, ui::kKeep);
     ShowImage(row, i);

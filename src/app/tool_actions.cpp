@@ -20,8 +20,8 @@ namespace app {
 
 namespace {
 
-constexpr int kBlack = 0;
-constexpr int kTileFont = 29;
+constexpr ui::Colour kBlack{0};
+constexpr ui::Font kTileFont{29};
 constexpr int kStepOneTab = 8;
 
 // What tells the four tools apart on their start pages.
@@ -63,13 +63,16 @@ void SelectTab(const ToolStart& tool, int index) {
 }
 
 void NormalLook(int tile) {
-  shared::StyleGadget(tile, shared::CalculatedColour, kBlack, kTileFont);
+  shared::StyleGadget(tile, ui::BackColour{shared::CalculatedColour}, ui::TextColour{kBlack},
+                      kTileFont);
 }
 void ChosenLook(int tile) {
-  shared::StyleGadget(tile, shared::DarkBlueColour, shared::AccentOrangeColour, kTileFont);
+  shared::StyleGadget(tile, ui::BackColour{shared::DarkBlueColour},
+                      ui::TextColour{shared::AccentOrangeColour}, kTileFont);
 }
 void ClosedLook(int tile) {
-  shared::StyleGadget(tile, shared::CalculatedColour, kBlack, -1);
+  shared::StyleGadget(tile, ui::BackColour{shared::CalculatedColour}, ui::TextColour{kBlack},
+                      ui::kNoFont);
 }
 
 // The info panel holds the tool's guide links, which show and hide with it.

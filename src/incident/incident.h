@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "ui/look.h"
+
 namespace incident {
 
 // Builds the whole incident screen once (start panel, eight step pages, step bar) inside the
@@ -18,8 +20,8 @@ void BuildIncidentHomePage();
 // Makes one question row in the current parent and records its gadgets in IncidentGadgets.
 // y -1 continues at IncidentRowCursor; yOffset is added to the row's top in pixels. The next
 // row's top is left in IncidentRowCursor, the row's help icon in shared::LastRowHelpIcon.
-int AddIncidentRow(int rowKind, int page, int row, const std::string& label, int colour, int y,
-                   int yOffset);
+int AddIncidentRow(int rowKind, int page, int row, const std::string& label, ui::Colour colour,
+                   int y, int yOffset);
 
 // Recomputes every derived value of the incident on screen from IncidentGadgets and sets the
 // page title. Harmless before the pages are built.

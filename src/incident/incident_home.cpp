@@ -16,25 +16,19 @@ namespace {
 using shared::ScaleX;
 using shared::ScaleY;
 
-constexpr int kBlack = 0;
-constexpr int kTileFont = 29;
-constexpr int kInfoFont = 38;
-constexpr int kListFont = 18;
+constexpr ui::Colour kBlack{0};
+constexpr ui::Font kTileFont{29};
+constexpr ui::Font kInfoFont{38};
+constexpr ui::Font kListFont{18};
 const std::string CR = shared::LineBreakText;
-
-int Label(int x, int y, int w, int h, const std::string& text, int flags, int back, int textColour,
-          int font) {
-  int label = ui::ui_create_label(-1, x, y, w, h, text, flags);
-  shared::StyleGadget(label, back, textColour, font);
-  return label;
-}
 
 int Tile(int top, double y, const std::string& caption) {
   int width = ScaleX(240), height = ScaleY(100);
   ui::ui_create_container(-1, ScaleX(100), RoundPixels(y * shared::LayoutScaleY + top), width,
                           height, ui::kContainerBorder);
-  int label = Label(0, 0, width, height, caption, ui::kLabelCentre | ui::kLabelNotify,
-                    shared::CalculatedColour, kBlack, kTileFont);
+  int label =
+      shared::Label(0, 0, width, height, caption, ui::kLabelCentre | ui::kLabelNotify,
+                    ui::TextColour{kBlack}, ui::BackColour{shared::CalculatedColour}, kTileFont);
   ui::ui_set_gadget_activation(label, ui::kRoleButton);
   ui::ui_pop_parent();
   return label;
@@ -50,18 +44,18 @@ void BuildInfoPanel() {
   ui::ui_set_gadget_color(panel, ui::kColourBack, shared::RowColourA);
   ui::ui_set_gadget_font(panel, kInfoFont);
   shared::StartPageInfoPanel[shared::RecordKindIncident] = panel;
-  const int a = shared::RowColourA;
-  Label(0, ScaleY(20), ScaleX(550), ScaleY(20), kTileTexts[shared::TileNew], 0, a, kBlack,
-        kInfoFont);
-  int link = Label(0, ScaleY(50), ScaleX(600), ScaleY(30), "Learn more", ui::kLabelNotify, a,
-                   shared::LinkBlueColour, 4);
+  const ui::Colour a = shared::RowColourA;
+  shared::Label(0, ScaleY(20), ScaleX(550), ScaleY(20), kTileTexts[shared::TileNew], 0,
+                ui::TextColour{kBlack}, ui::BackColour{a}, kInfoFont);
+  int link = shared::Label(0, ScaleY(50), ScaleX(600), ScaleY(30), "Learn more", ui::kLabelNotify,
+                           ui::TextColour{shared::LinkBlueColour}, ui::BackColour{a}, ui::Font{4});
   ui::ui_set_gadget_activation(link, ui::kRoleLink);
   ui::ui_set_gadget_accessible(link, "Learn more about entering an incident", "", 0);
   shared::AddGuideLink(link, 2.1, 2);
-  Label(0, ScaleY(174), ScaleX(550), ScaleY(50), kTileTexts[shared::TilePast], 0, a, kBlack,
-        kInfoFont);
-  Label(0, ScaleY(328), ScaleX(550), ScaleY(50), kTileTexts[shared::TileExample], 0, a, kBlack,
-        kInfoFont);
+  shared::Label(0, ScaleY(174), ScaleX(550), ScaleY(50), kTileTexts[shared::TilePast], 0,
+                ui::TextColour{kBlack}, ui::BackColour{a}, kInfoFont);
+  shared::Label(0, ScaleY(328), ScaleX(550), ScaleY(50), kTileTexts[shared::TileExample], 0,
+                ui::TextColour{kBlack}, ui::BackColour{a}, kInfoFont);
   ui::ui_pop_parent();
 }
 
@@ -74,8 +68,9 @@ int Popup(int titleBottom) {
 }
 
 int CloseLabel() {
-  int close = Label(ScaleX(579), 0, ScaleX(20), ScaleY(15), "X",
-                    ui::kLabelCentre | ui::kLabelNotify, shared::CalculatedColour, kBlack, 5);
+  int close = shared::Label(ScaleX(579), 0, ScaleX(20), ScaleY(15), "X",
+                            ui::kLabelCentre | ui::kLabelNotify, ui::TextColour{kBlack},
+                            ui::BackColour{shared::CalculatedColour}, ui::Font{5});
   ui::ui_set_gadget_activation(close, ui::kRoleButton);
   ui::ui_set_gadget_accessible(close, "Close", "", 0);
   return close;
@@ -93,12 +88,16 @@ void BuildPastPopup(int titleBottom) {
   constexpr int kind = shared::RecordKindIncident;
   int popup = Popup(titleBottom);
   shared::RecordPopups[kind][shared::PopupPast] = popup;
-  const int c = shared::CalculatedColour;
+  const ui::Colour c = shared::CalculatedColour;
   const int mid = ui::kLabelCentreImage;
-  Label(ScaleX(2), 0, ScaleX(100), ScaleY(17), "Incident #", mid, c, kBlack, 14);
-  Label(ScaleX(103) + 6, 0, ScaleX(100), ScaleY(17), "Alternate #", mid, c, kBlack, 14);
-  Label(ScaleX(206) + 6, 0, ScaleX(100), ScaleY(17), "Date", mid, c, kBlack, 14);
-  Label(ScaleX(346) + 6, 0, ScaleX(100), ScaleY(17), "Description", mid, c, kBlack, 14);
+  shared::Label(ScaleX(2), 0, ScaleX(100), ScaleY(17), "Incident #", mid, ui::TextColour{kBlack},
+                ui::BackColour{c}, ui::Font{14});
+  shared::Label(ScaleX(103) + 6, 0, ScaleX(100), ScaleY(17), "Alternate #", mid,
+                ui::TextColour{kBlack}, ui::BackColour{c}, ui::Font{14});
+  shared::Label(ScaleX(206) + 6, 0, ScaleX(100), ScaleY(17), "Date", mid, ui::TextColour{kBlack},
+                ui::BackColour{c}, ui::Font{14});
+  shared::Label(ScaleX(346) + 6, 0, ScaleX(100), ScaleY(17), "Description", mid,
+                ui::TextColour{kBlack}, ui::BackColour{c}, ui::Font{14});
   shared::RecordPopups[kind][shared::PopupPastClose] = CloseLabel();
   int holder = ui::ui_create_container(-1, 0, ScaleY(20), ScaleX(600), ScaleY(400), 0);
   ui::ui_set_gadget_color(holder, ui::kColourBack, c);
@@ -109,13 +108,14 @@ void BuildPastPopup(int titleBottom) {
   ui::ui_set_gadget_accessible(list, "Saved incidents", "", 0);
   shared::SavedRecordList[kind] = list;
   ui::ui_pop_parent();
-  Label(ScaleX(10), RoundPixels(ui::ui_gadget_height(popup) - 70 * shared::LayoutScaleY),
-        ScaleX(580), ScaleY(70),
-        "To save time, you might use an old incident to help you record a new incident.  Simply "
-        "call up the old incident and save it as a new incident by clicking on the \u2018save "
-        "new\u2019 option. Be sure to then make the necessary changes to the file so that you are "
-        "accurately recording information on the new incident.",
-        0, c, kBlack, 14);
+  shared::Label(
+      ScaleX(10), RoundPixels(ui::ui_gadget_height(popup) - 70 * shared::LayoutScaleY), ScaleX(580),
+      ScaleY(70),
+      "To save time, you might use an old incident to help you record a new incident.  Simply "
+      "call up the old incident and save it as a new incident by clicking on the \u2018save "
+      "new\u2019 option. Be sure to then make the necessary changes to the file so that you are "
+      "accurately recording information on the new incident.",
+      0, ui::TextColour{kBlack}, ui::BackColour{c}, ui::Font{14});
   ui::ui_pop_parent();
   ui::ui_set_gadget_hidden(popup, 1);
   records::RefreshIncidentList();
@@ -125,8 +125,8 @@ void BuildExamplePopup(int titleBottom) {
   constexpr int kind = shared::RecordKindIncident;
   int popup = Popup(titleBottom);
   shared::RecordPopups[kind][shared::PopupExample] = popup;
-  Label(0, 0, ScaleX(600), ScaleY(17), " Incident Description", ui::kLabelCentreImage,
-        shared::CalculatedColour, kBlack, 14);
+  shared::Label(0, 0, ScaleX(600), ScaleY(17), " Incident Description", ui::kLabelCentreImage,
+                ui::TextColour{kBlack}, ui::BackColour{shared::CalculatedColour}, ui::Font{14});
   shared::RecordPopups[kind][shared::PopupExampleClose] = CloseLabel();
   int list = ReportList(ScaleY(20), ScaleX(598), ScaleY(388), "Incident Description", ScaleX(595));
   for (const ExampleIncident& example : ExampleIncidents)
@@ -179,9 +179,10 @@ void BuildIncidentHomePage() {
                                       ui::ui_gadget_height(content), 0);
   ui::ui_set_gadget_color(panel, ui::kColourBack, shared::RowColourA);
   shared::IncidentStartPanel = panel;
-  int title = Label(0, 0, ui::ui_gadget_width(panel), ScaleY(35), "INCIDENT COST CALCULATOR",
-                    ui::kLabelCentre | ui::kLabelCentreImage, shared::DarkBlueColour,
-                    shared::AccentOrangeColour, shared::TitleFont);
+  int title = shared::Label(0, 0, ui::ui_gadget_width(panel), ScaleY(35),
+                            "INCIDENT COST CALCULATOR", ui::kLabelCentre | ui::kLabelCentreImage,
+                            ui::TextColour{shared::AccentOrangeColour},
+                            ui::BackColour{shared::DarkBlueColour}, shared::TitleFont);
   int top = shared::GetGadgetBottomEdge(title);
   shared::HomeTiles[kind][shared::TileNew] = Tile(top, 50, CR + "ENTER A NEW" + CR + "INCIDENT");
   shared::HomeTiles[kind][shared::TilePast] =

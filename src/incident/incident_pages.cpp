@@ -20,8 +20,8 @@ namespace {
 using shared::ScaleX;
 using shared::ScaleY;
 
-constexpr int kWhite = shared::Rgb(255, 255, 255);
-constexpr int kNumberFieldGrey = shared::Rgb(150, 150, 150);
+constexpr ui::Colour kWhite = shared::Rgb(255, 255, 255);
+constexpr ui::Colour kNumberFieldGrey = shared::Rgb(150, 150, 150);
 constexpr int kRowsInPlace = -1;  // y argument: continue at IncidentRowCursor
 
 int BarHeight() {
@@ -46,7 +46,8 @@ int MakePage(int page, int width) {
 int HeadingBand(int width, const std::string& text) {
   int band = ui::ui_create_container(-1, 0, 0, width, ScaleY(35), ui::kContainerBorder);
   int label = ui::ui_create_label(-1, 0, 0, width, ScaleY(35), text, ui::kLabelCentreImage);
-  shared::StyleGadget(label, shared::HeadingColour, kWhite, 4);
+  shared::StyleGadget(label, ui::BackColour{shared::HeadingColour}, ui::TextColour{kWhite},
+                      ui::Font{4});
   ui::ui_pop_parent();
   return shared::GetGadgetBottomEdge(band);
 }
@@ -86,7 +87,8 @@ void BuildStep1() {
   for (const IncidentRow& row : rows) {
     AddRow(0, row, kRowsInPlace, -1);
     if (row.row == 2)
-      shared::StyleGadget(IncidentGadgets[0][2][2], kNumberFieldGrey, shared::DarkBlueColour, 14);
+      shared::StyleGadget(IncidentGadgets[0][2][2], ui::BackColour{kNumberFieldGrey},
+                          ui::TextColour{shared::DarkBlueColour}, ui::Font{14});
   }
   ui::ui_pop_parent();  // scroll area
   ui::ui_pop_parent();  // page
@@ -102,7 +104,7 @@ void BuildStep6() {
   int width = ScreenWidth();
   MakePage(5, width - 5);
   AddRow(5, IncidentPageRows[5][0], 0, 0);
-  ui::ui_set_gadget_font(IncidentGadgets[5][1][1], 21);
+  ui::ui_set_gadget_font(IncidentGadgets[5][1][1], ui::Font{21});
   ScrollArea(ScaleY(35), width - 4,
              RoundPixels(ScreenHeight() - BarHeight() - 37 * shared::LayoutScaleY), width - 25,
              ScaleY(870), "Step 6: Absence, modified work and disability management costs");
@@ -135,7 +137,8 @@ void BuildNoticeLabel() {
   IncidentNoticeLabel =
       ui::ui_create_label(-1, 300, -200, ScaleX(200), ScaleY(50), "",
                           ui::kLabelCentre | ui::kLabelCentreImage | ui::kLabelBorder);
-  shared::StyleGadget(IncidentNoticeLabel, shared::DarkBlueColour, shared::AccentOrangeColour, 17);
+  shared::StyleGadget(IncidentNoticeLabel, ui::BackColour{shared::DarkBlueColour},
+                      ui::TextColour{shared::AccentOrangeColour}, ui::Font{17});
   ui::ui_set_gadget_hidden(IncidentNoticeLabel, 1);
 }
 

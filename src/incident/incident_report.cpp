@@ -28,13 +28,13 @@ namespace {
 using shared::PrintWrappedParagraph;
 
 // ---- Looks ------------------------------------------------------------------------------------
-constexpr int kTextFont = 101;    // header, headings, every row outside the absence grid
-constexpr int kColumnFont = 102;  // the underlined column headings
-constexpr int kGridFont = 104;    // the absence grid and its sub-total
-constexpr int kBlack = shared::Rgb(0, 0, 0);
-constexpr int kWhite = shared::Rgb(255, 255, 255);
-constexpr int kTotalBand = shared::Rgb(230, 230, 230);
-constexpr int kCaptionBand = shared::LightGreyColour;
+constexpr ui::Font kTextFont{101};    // header, headings, every row outside the absence grid
+constexpr ui::Font kColumnFont{102};  // the underlined column headings
+constexpr ui::Font kGridFont{104};    // the absence grid and its sub-total
+constexpr ui::Colour kBlack = shared::Rgb(0, 0, 0);
+constexpr ui::Colour kWhite = shared::Rgb(255, 255, 255);
+constexpr ui::Colour kTotalBand = shared::Rgb(230, 230, 230);
+constexpr ui::Colour kCaptionBand = shared::LightGreyColour;
 
 // ---- Quantities of the print run --------------------------------------------------------------
 int PageWidth = 0;      // W, printable width in printer pixels
@@ -102,7 +102,7 @@ int LabelLimit(int firstValueX) {
   return std::min(Anchor(40), firstValueX - shared::ColumnGap());
 }
 
-void SelectFont(int font) {
+void SelectFont(ui::Font font) {
   ui::draw_select_font(ui::font_handle(font));
 }
 
@@ -600,7 +600,7 @@ void PrintMeasuresSection() {
 // ---- Summary ----------------------------------------------------------------------------------
 // A shaded row is laid out once on white to learn its height, the band is filled over it, and
 // the row is drawn again on the band.
-void ShadedRow(int colour, int bandTop, const std::function<void()>& firstPass,
+void ShadedRow(ui::Colour colour, int bandTop, const std::function<void()>& firstPass,
                const std::function<void()>& secondPass) {
   int pages = shared::PrintPagesStarted;
   firstPass();
@@ -744,7 +744,7 @@ void CreateFonts() {
   // Sizes in points grow with the printer's resolution; each is made as the pixel height
   // those points have on a 96 dpi screen, so the printed size never depends on the screen in
   // use.
-  auto make = [](int font, double points, int flags) {
+  auto make = [](ui::Font font, double points, int flags) {
     shared::CreateReportFont(font, points, DotScale, flags);
   };
   make(kTextFont, 12, 0);

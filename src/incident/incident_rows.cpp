@@ -18,17 +18,18 @@ namespace {
 using shared::ScaleX;
 using shared::ScaleY;
 
-constexpr int kBlack = 0;
-constexpr int kWhite = shared::Rgb(255, 255, 255);
-constexpr int kPercentYellow = shared::Rgb(253, 252, 167);
-constexpr int kCaptionFont = 17;
+constexpr ui::Colour kBlack{0};
+constexpr ui::Colour kWhite = shared::Rgb(255, 255, 255);
+constexpr ui::Colour kPercentYellow = shared::Rgb(253, 252, 167);
+constexpr ui::Font kCaptionFont{17};
 constexpr int kMidLeft = ui::kLabelCentreImage;
 constexpr int kMidRight = ui::kLabelCentreImage | ui::kLabelRight;
 constexpr int kMidCentre = ui::kLabelCentreImage | ui::kLabelCentre;
 
 // The row being built.
 struct RowState {
-  int page = 0, row = 0, colour = 0;
+  int page = 0, row = 0;
+  ui::Colour colour{0};
   int container = 0;
   int height = 35;       // design units
   std::string question;  // the row label as a screen reader says it
@@ -53,12 +54,12 @@ const char* const kPercent = "per cent";
 const char* const kDollars = "in dollars";
 
 void Record(int part, int gadget) {
-  if (R.page >= 0 && R.page <= 10 && R.row >= 0 && R.row <= 30 && part >= 0 && part <= 10)
-    IncidentGadgets[R.page][R.row][part] = gadget;
+  shared::IncidentCell(R.page, R.row, part) = gadget;
 }
 
 // The relative luminance of an RGB colour, as contrast ratios are reckoned.
-double Luminance(int colour) {
+double Luminance(ui::Colour rgb) {
+  int colour = rgb.rgb;
   auto channel = [](int value) {
     double c = value / 255.0;
     return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
@@ -69,16 +70,17 @@ double Luminance(int colour) {
 
 // Black text stays black where it reads on its background (at least 4.5:1) and turns white where
 // it does not: the blue totals of Step 8 and the running grand totals are dark.
-int Readable(int back, int textColour) {
-  if (textColour != kBlack) return textColour;
-  return (Luminance(back) + 0.05) / 0.05 >= 4.5 ? kBlack : kWhite;
+ui::TextColour Readable(ui::BackColour back, ui::TextColour text) {
+  if (text.colour != kBlack) return text;
+  return ui::TextColour{(Luminance(back.colour) + 0.05) / 0.05 >= 4.5 ? kBlack : kWhite};
 }
 
-int Label(double x, double y, double w, double h, const std::string& text, int flags, int back,
-          int textColour = kBlack, int font = -1) {
-  int label = ui::ui_create_label(-1, ScaleX(x), ScaleY(y), ScaleX(w), ScaleY(h), text, flags);
-  shared::StyleGadget(label, back, Readable(back, textColour), font);
-  return label;
+// A label placed in design units.
+int ScaledLabel(double x, double y, double w, double h, const std::string& text, int flags,
+                ui::BackColour back, ui::TextColour textColour = ui::TextColour{kBlack},
+                ui::Font font = ui::kNoFont) {
+  return shared::Label(ScaleX(x), ScaleY(y), ScaleX(w), ScaleY(h), text, flags,
+                       Readable(back, textColour), back, font);
 }
 
 // A one-line entry field; numeric ones start at "0" with the numeric background.
@@ -96,7 +98,7 @@ int Numeric(double x, double y, double w, double h) {
 
 // A bordered cell box at design x with the row's height; it is the current parent until
 // EndBox().
-int Box(double x, double w, int back) {
+int Box(double x, double w, ui::Colour back) {
   int box = ui::ui_create_container(-1, ScaleX(x), ScaleY(-1), ScaleX(w), ScaleY(R.height),
                                     ui::kContainerBorder);
   ui::ui_set_gadget_color(box, ui::kColourBack, back);
@@ -127,16 +129,17 @@ void MoveRight(int box, int pixels) {
 int HeadingCaption(double x, double w, double captionWidth, const std::string& text) {
   Box(x, w, shared::HeadingColour);
   int caption =
-      Label(0, 0, captionWidth, 35, text, kMidCentre, shared::HeadingColour, kWhite, kCaptionFont);
+      ScaledLabel(0, 0, captionWidth, 35, text, kMidCentre, ui::BackColour{shared::HeadingColour},
+                  ui::TextColour{kWhite}, kCaptionFont);
   EndBox();
   return caption;
 }
 
 // "$" and a value label in a box at the wide INDIRECT COST place; returns the box.
-int ValueBox(double x, double w, int back, int* value) {
+int ValueBox(double x, double w, ui::Colour back, int* value) {
   int box = Box(x, w, back);
-  Label(35, 7, 10, 20, "$", kMidLeft, back);
-  *value = Label(45, 7, 70, 20, "0", kMidRight, back);
+  ScaledLabel(35, 7, 10, 20, "$", kMidLeft, ui::BackColour{back});
+  *value = ScaledLabel(45, 7, 70, 20, "0", kMidRight, ui::BackColour{back});
   EndBox();
   return box;
 }
@@ -144,12 +147,12 @@ int ValueBox(double x, double w, int back, int* value) {
 void WideTimeRate() {
   Box(600, 141, R.colour);
   Record(2, Named(Numeric(25, 7, 70, 20), kTimeColumn));
-  Label(100, 7, 40, 20, "hours", kMidLeft, R.colour);
+  ScaledLabel(100, 7, 40, 20, "hours", kMidLeft, ui::BackColour{R.colour});
   EndBox();
   Box(740, 144, R.colour);
-  Label(15, 7, 10, 20, "$", kMidLeft, R.colour);
+  ScaledLabel(15, 7, 10, 20, "$", kMidLeft, ui::BackColour{R.colour});
   Record(3, Named(Numeric(25, 7, 70, 20), kRateColumn));
-  Label(100, 7, 40, 20, "/hour", kMidLeft, R.colour);
+  ScaledLabel(100, 7, 40, 20, "/hour", kMidLeft, ui::BackColour{R.colour});
   EndBox();
   int value = 0;
   ValueBox(882, 142, shared::CalculatedColour, &value);
@@ -159,38 +162,38 @@ void WideTimeRate() {
 void NarrowTimeRate(double rateWidth) {
   Box(601, 90, R.colour);
   Record(2, Named(Numeric(10, 7, 40, 20), kTimeColumn));
-  Label(55, 7, 40, 20, "hours", kMidLeft, R.colour);
+  ScaledLabel(55, 7, 40, 20, "hours", kMidLeft, ui::BackColour{R.colour});
   EndBox();
   Box(689, rateWidth, R.colour);
-  Label(5, 7, 7, 20, "$", kMidLeft, R.colour);
+  ScaledLabel(5, 7, 7, 20, "$", kMidLeft, ui::BackColour{R.colour});
   Record(3, Named(Numeric(13, 7, 40, 20), kRateColumn));
-  Label(55, 7, 40, 20, "/hour", kMidLeft, R.colour);
+  ScaledLabel(55, 7, 40, 20, "/hour", kMidLeft, ui::BackColour{R.colour});
   EndBox();
 }
 
 int AmountBox() {
   Box(777, 86, R.colour);
-  Label(5, 7, 7, 20, "$", kMidLeft, R.colour);
-  int value = Label(17, 7, 55, 20, "0", kMidRight, R.colour);
+  ScaledLabel(5, 7, 7, 20, "$", kMidLeft, ui::BackColour{R.colour});
+  int value = ScaledLabel(17, 7, 55, 20, "0", kMidRight, ui::BackColour{R.colour});
   EndBox();
   return Named(value, kAmountColumn);
 }
 
 int CostEntryBox(int* field) {
   int box = Box(882, 142, shared::CalculatedColour);
-  Label(35, 7, 10, 20, "$", kMidLeft, shared::CalculatedColour);
+  ScaledLabel(35, 7, 10, 20, "$", kMidLeft, ui::BackColour{shared::CalculatedColour});
   *field = Named(Numeric(45, 7, 74, 20), kCostColumn);
   EndBox();
   return box;
 }
 
 // The summary value cell of Step 8, moved to its final place; returns the value label.
-int SummaryValue(int back, double valueWidth, int font) {
+int SummaryValue(ui::Colour back, double valueWidth, ui::Font font) {
   int box = Box(882, 142, back);
-  int dollar = Label(35, 7, 10, 20, "$", kMidLeft, back);
-  int value = Label(45, 7, valueWidth, 20, "0", kMidRight, back);
+  int dollar = ScaledLabel(35, 7, 10, 20, "$", kMidLeft, ui::BackColour{back});
+  int value = ScaledLabel(45, 7, valueWidth, 20, "0", kMidRight, ui::BackColour{back});
   EndBox();
-  if (font != -1) {
+  if (font != ui::kNoFont) {
     ui::ui_set_gadget_font(dollar, font);
     ui::ui_set_gadget_font(value, font);
   }
@@ -201,10 +204,12 @@ int SummaryValue(int back, double valueWidth, int font) {
 }
 
 // A sub-total or grand-total pair: the caption box and the value box, both coloured `back`.
-void TotalPair(int captionBack, int back, const std::string& caption, bool step6) {
+void TotalPair(ui::Colour captionBack, ui::Colour back, const std::string& caption, bool step6) {
   int captionBox = Box(740, 144, captionBack);
-  int label = Label(0, 0, 144, 35, caption, kMidCentre, captionBack, kWhite, kCaptionFont);
-  shared::StyleGadget(label, back, Readable(back, kBlack), 5);
+  int label = ScaledLabel(0, 0, 144, 35, caption, kMidCentre, ui::BackColour{captionBack},
+                          ui::TextColour{kWhite}, kCaptionFont);
+  shared::StyleGadget(label, ui::BackColour{back},
+                      Readable(ui::BackColour{back}, ui::TextColour{kBlack}), ui::Font{5});
   EndBox();
   Record(3, label);
   int value = 0;
@@ -228,7 +233,8 @@ void CategoryCells(const shared::CodeList& list) {
   shared::FillGadgetFromCodeList(combo, list);
   ui::ui_set_gadget_state(combo, 0);
   Record(2, Named(combo));
-  int describe = Label(730, 0, 100, 35, "Describe:", kMidLeft, R.colour, kBlack, 14);
+  int describe = ScaledLabel(730, 0, 100, 35, "Describe:", kMidLeft, ui::BackColour{R.colour},
+                             ui::TextColour{kBlack}, ui::Font{14});
   Record(3, describe);
   int field = Entry(800, 5, 200, 24, false, false, "");
   ui::ui_set_gadget_accessible(field, R.question + ", describe", "", describe);
@@ -248,7 +254,8 @@ void MarginCaptions(const char* first, const char* second, const char* third) {
   int boxes[3];
   for (int i = 0; i < 3; ++i) {
     boxes[i] = Box(xs[i], ws[i], R.colour);
-    int value = Label(0, 0, ws[i], 30, texts[i], kMidCentre, R.colour, kBlack, kCaptionFont);
+    int value = ScaledLabel(0, 0, ws[i], 30, texts[i], kMidCentre, ui::BackColour{R.colour},
+                            ui::TextColour{kBlack}, kCaptionFont);
     Record(2 + i, Named(value, kMarginColumns[i]));
     EndBox();
   }
@@ -271,7 +278,7 @@ void PlaceResultBox(int box) {
 }
 
 void KindCells(int kind) {
-  const int colour = R.colour;
+  const ui::Colour colour = R.colour;
   int field = 0, value = 0, box = 0;
   switch (kind) {
     case kRowHeading:
@@ -336,8 +343,9 @@ void KindCells(int kind) {
     case kRowText:
       Record(2, Named(Entry(325, 5, 400, 24, false, false, "")));
       if (R.page == 0 && R.row == 2) {
-        int loaded = Label(775, 7, 200, 25, "* Successfully loaded *", 0, colour,
-                           shared::DarkBlueColour, shared::RowLabelFont);
+        int loaded =
+            ScaledLabel(775, 7, 200, 25, "* Successfully loaded *", 0, ui::BackColour{colour},
+                        ui::TextColour{shared::DarkBlueColour}, shared::RowLabelFont);
         ui::ui_set_gadget_hidden(loaded, 1);
         Record(3, loaded);
       }
@@ -378,7 +386,7 @@ void KindCells(int kind) {
     }
     case kRowClaimCost:
       Box(777, 86, colour);
-      Label(5, 10, 15, 20, "$", kMidLeft, colour);
+      ScaledLabel(5, 10, 15, 20, "$", kMidLeft, ui::BackColour{colour});
       Record(3, Named(Entry(15, 10, 65, 20, false, true, "0"), kDollars));
       EndBox();
       break;
@@ -390,19 +398,24 @@ void KindCells(int kind) {
     case kRowPortion:
       Box(777, 86, colour);
       Record(3, Named(Numeric(20, 7, 40, 20), kPercent));
-      Label(65, 7, 40, 20, "%", kMidLeft, colour, kBlack, 42);
+      ScaledLabel(65, 7, 40, 20, "%", kMidLeft, ui::BackColour{colour}, ui::TextColour{kBlack},
+                  ui::Font{42});
       EndBox();
       break;
     case kRowOutputValue:
       Box(777, 86, colour);
-      Label(65, 7, 15, 20, "%", kMidLeft, colour, kBlack, 42);
+      ScaledLabel(65, 7, 15, 20, "%", kMidLeft, ui::BackColour{colour}, ui::TextColour{kBlack},
+                  ui::Font{42});
       Record(3, Named(Numeric(20, 7, 40, 20), kPercent));
       EndBox();
       break;
     case kRowTotalPercentage:
       Box(777, 86, kPercentYellow);
-      Label(65, 7, 15, 20, "%", kMidLeft, kPercentYellow, kBlack, 42);
-      Record(3, Named(Label(10, 7, 47, 20, "0", kMidRight, kPercentYellow, kBlack, 14), kPercent));
+      ScaledLabel(65, 7, 15, 20, "%", kMidLeft, ui::BackColour{kPercentYellow},
+                  ui::TextColour{kBlack}, ui::Font{42});
+      Record(3, Named(ScaledLabel(10, 7, 47, 20, "0", kMidRight, ui::BackColour{kPercentYellow},
+                                  ui::TextColour{kBlack}, ui::Font{14}),
+                      kPercent));
       EndBox();
       break;
     case kRowWageAmount:
@@ -410,29 +423,29 @@ void KindCells(int kind) {
       break;
     case kRowProfitMargin:
       Box(500, 142, colour);
-      Label(105, 7, 10, 20, "%", kMidLeft, colour);
+      ScaledLabel(105, 7, 10, 20, "%", kMidLeft, ui::BackColour{colour});
       Record(4, Named(Numeric(45, 7, 55, 20), kPercent));
       EndBox();
       break;
     case kRowSalesPerDay:
       Box(500, 142, colour);
-      Label(105, 7, 30, 20, "/day", kMidLeft, colour);
-      Label(35, 7, 10, 20, "$", kMidLeft, colour);
+      ScaledLabel(105, 7, 30, 20, "/day", kMidLeft, ui::BackColour{colour});
+      ScaledLabel(35, 7, 10, 20, "$", kMidLeft, ui::BackColour{colour});
       Record(4, Named(Numeric(45, 7, 55, 20), "dollars per day"));
       EndBox();
       break;
     case kRowHoursPerYear:
       Box(500, 142, colour);
       Record(4, Named(Numeric(45, 7, 55, 20), "hours"));
-      Label(105, 7, 40, 20, "hours", kMidLeft, colour);
+      ScaledLabel(105, 7, 40, 20, "hours", kMidLeft, ui::BackColour{colour});
       EndBox();
       break;
     case kRowStepTotal:
-      Record(4, SummaryValue(shared::ResultColour, 70, -1));
+      Record(4, SummaryValue(shared::ResultColour, 70, ui::kNoFont));
       break;
     case kRowTotal:
     case kRowFinalTotal:
-      Record(4, SummaryValue(colour, 72, 14));
+      Record(4, SummaryValue(colour, 72, ui::Font{14}));
       break;
     case kRowMargins:
       MarginCaptions("-2%", "0%", "2%");
@@ -446,21 +459,28 @@ void KindCells(int kind) {
     case kRowProductiveHours:
       box = ResultBox();
       // Value and unit fill the box's height, each on its middle line: one baseline for both.
-      Record(4, Named(Label(45, 0, 55, 30, "0", kMidRight, colour, kBlack, 14), "hours"));
-      Label(105, 0, 40, 30, "hrs", kMidLeft, colour, kBlack, 14);
+      Record(4, Named(ScaledLabel(45, 0, 55, 30, "0", kMidRight, ui::BackColour{colour},
+                                  ui::TextColour{kBlack}, ui::Font{14}),
+                      "hours"));
+      ScaledLabel(105, 0, 40, 30, "hrs", kMidLeft, ui::BackColour{colour}, ui::TextColour{kBlack},
+                  ui::Font{14});
       EndBox();
       PlaceResultBox(box);
       break;
     case kRowFullTimeEquivalents:
       box = ResultBox();
-      Label(105, 0, 40, 30, "%", kMidLeft, colour, kBlack, 14);
-      Record(4, Named(Label(45, 0, 55, 30, "0", kMidRight, colour, kBlack, 14), kPercent));
+      ScaledLabel(105, 0, 40, 30, "%", kMidLeft, ui::BackColour{colour}, ui::TextColour{kBlack},
+                  ui::Font{14});
+      Record(4, Named(ScaledLabel(45, 0, 55, 30, "0", kMidRight, ui::BackColour{colour},
+                                  ui::TextColour{kBlack}, ui::Font{14}),
+                      kPercent));
       EndBox();
       PlaceResultBox(box);
       break;
     case kRowProportion:
       box = ResultBox();
-      Record(4, Named(Label(45, 4, 55, 20, "0", ui::kLabelRight, colour, kBlack, 14)));
+      Record(4, Named(ScaledLabel(45, 4, 55, 20, "0", ui::kLabelRight, ui::BackColour{colour},
+                                  ui::TextColour{kBlack}, ui::Font{14})));
       EndBox();
       PlaceResultBox(box);
       break;
@@ -476,17 +496,17 @@ struct KindFrame {
   int kind;
   int height;  // design units
   bool border;
-  int rowX;      // pixels
-  int topShift;  // pixels added to the row's top
-  int rowBack;   // -1: the colour passed
+  int rowX;            // pixels
+  int topShift;        // pixels added to the row's top
+  ui::Colour rowBack;  // kPassed: the colour passed
   int labelX, labelWidth;
   int labelFlags;
-  int labelText;  // text colour of the label
-  int labelFont;
+  ui::Colour labelText;  // text colour of the label
+  ui::Font labelFont;
   bool wrapped;  // the label sits in its own container, top-left and wrapping
 };
 
-constexpr int kPassed = -1;
+constexpr ui::Colour kPassed{-1};
 constexpr int kSame = -2;  // the label width of the kind is given in design units of y
 
 const KindFrame kFrames[] = {
@@ -573,8 +593,8 @@ void BuildHelpIcon() {
 
 }  // namespace
 
-int AddIncidentRow(int rowKind, int page, int row, const std::string& label, int colour, int y,
-                   int yOffset) {
+int AddIncidentRow(int rowKind, int page, int row, const std::string& label, ui::Colour colour,
+                   int y, int yOffset) {
   if (y != -1) IncidentRowCursor = y;
   if (rowKind == kRowSeparator) {
     BuildSeparator(yOffset);
@@ -585,7 +605,7 @@ int AddIncidentRow(int rowKind, int page, int row, const std::string& label, int
   bool heading =
       rowKind == kRowHeading || rowKind == kRowStep6Heading || rowKind == kRowStep7Heading;
   if (heading) R.colour = shared::HeadingColour;
-  int back = frame.rowBack == kPassed ? R.colour : frame.rowBack;
+  ui::Colour back = frame.rowBack == kPassed ? R.colour : frame.rowBack;
   int width = ui::ui_gadget_width(shared::IncidentScreen);
   R.container =
       ui::ui_create_container(-1, frame.rowX, IncidentRowCursor + yOffset + frame.topShift, width,
@@ -605,7 +625,9 @@ int AddIncidentRow(int rowKind, int page, int row, const std::string& label, int
     text = ui::ui_create_label(-1, ScaleX(frame.labelX), 0, labelWidth, ScaleY(labelHeight), label,
                                frame.labelFlags);
   }
-  shared::StyleGadget(text, back, Readable(back, frame.labelText), frame.labelFont);
+  shared::StyleGadget(text, ui::BackColour{back},
+                      Readable(ui::BackColour{back}, ui::TextColour{frame.labelText}),
+                      frame.labelFont);
   Record(1, text);
   R.question = ui::ui_caption_text(label);
   R.label = text;

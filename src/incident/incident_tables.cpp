@@ -16,7 +16,7 @@ std::string ExampleIncidentTitle;
 
 namespace {
 
-constexpr int kBlack = 0;
+constexpr ui::Colour kBlack{0};
 constexpr int kNoHelp = -1;
 constexpr int kSeparatorRow = 99;
 

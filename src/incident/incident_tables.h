@@ -74,7 +74,7 @@ struct IncidentRow {
   int row;
   int kind;
   std::string label;
-  int colour;
+  ui::Colour colour;
   int helpX;
   std::string help;  // plain text ("~" breaks lines) or a complete RTF document
 };

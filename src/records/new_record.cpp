@@ -24,7 +24,7 @@ const char* const kNamedDateMask = "*";  // weekday and month names before the d
 enum ZeroColours { kNumericOnly, kNumericOrRequired };
 
 bool StartsAtZero(int gadget, ZeroColours zero) {
-  int back = ui::ui_gadget_color(gadget, ui::kColourBack);
+  ui::Colour back = ui::ui_gadget_color(gadget, ui::kColourBack);
   // A figure that follows another and cannot be typed is drawn as a computed box; it is a number.
   if (back == shared::NumericFieldColour || back == shared::CalculatedColour) return true;
   return zero == kNumericOrRequired && back == shared::RequiredFieldColour;

@@ -163,13 +163,12 @@ int CellGadget(const RecordTool& tool, const Cell& c) {
   if (!CellInTable(tool, c)) return 0;
   switch (tool.kind) {
     case shared::RecordKindBeforeAfter:
-      return shared::BeforeAfterGadgets[c.page][c.row][c.column][c.part];
     case shared::RecordKindConcurrentGroups:
-      return shared::ConcurrentGroupsGadgets[c.page][c.row][c.column][c.part];
     case shared::RecordKindPotentialIntervention:
-      return shared::PotentialInterventionGadgets[c.page][c.row][c.column][c.part];
+      return shared::AnalysisCell(shared::AnalysisGadgetsOf(tool.kind), c.page, c.row, c.column,
+                                  c.part);
     default:
-      return shared::IncidentGadgets[c.page][c.row][c.part];
+      return shared::IncidentCell(c.page, c.row, c.part);
   }
 }
 

@@ -23,18 +23,18 @@ void InitGadgetColouring() {
 void ShutDownGadgetColouring() {
   for (int gadget : gColoured) {
     if (!ui::ui_gadget_exists(gadget)) continue;
-    ui::ui_set_gadget_color(gadget, ui::kColourText, -1);
-    ui::ui_set_gadget_color(gadget, ui::kColourBack, -1);
+    ui::ui_set_gadget_color(gadget, ui::kColourText, ui::kDefaultColour);
+    ui::ui_set_gadget_color(gadget, ui::kColourBack, ui::kDefaultColour);
   }
   gColoured.clear();
 }
 
-void ColourGadget(int gadget, int textColour, int backColour) {
+void ColourGadget(int gadget, ui::TextColour text, ui::BackColour back) {
   if (gadget <= 0 || !ui::ui_gadget_exists(gadget)) return;
   if (std::find(gColoured.begin(), gColoured.end(), gadget) == gColoured.end())
     gColoured.push_back(gadget);
-  ui::ui_set_gadget_color(gadget, ui::kColourText, textColour);
-  ui::ui_set_gadget_color(gadget, ui::kColourBack, backColour);
+  ui::ui_set_gadget_color(gadget, ui::kColourText, text.colour);
+  ui::ui_set_gadget_color(gadget, ui::kColourBack, back.colour);
   ui::ui_redraw_gadget(gadget);
 }
 

@@ -171,9 +171,16 @@ void SelectComboItemByData(int gadget, int value) {
   }
 }
 
-void StyleGadget(int gadget, int backColour, int textColour, int font) {
-  if (font != -1) ui::ui_set_gadget_font(gadget, font);
-  ui::ui_set_gadget_colors(gadget, backColour, textColour);
+void StyleGadget(int gadget, ui::BackColour back, ui::TextColour text, ui::Font font) {
+  if (font != ui::kNoFont) ui::ui_set_gadget_font(gadget, font);
+  ui::ui_set_gadget_colors(gadget, back, text);
+}
+
+int Label(int x, int y, int width, int height, const std::string& text, int flags,
+          ui::TextColour textColour, ui::BackColour back, ui::Font font) {
+  int label = ui::ui_create_label(-1, x, y, width, height, text, flags);
+  StyleGadget(label, back, textColour, font);
+  return label;
 }
 
 int GetGadgetBottomEdge(int gadget) {

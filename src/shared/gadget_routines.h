@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/look.h"
+
 namespace shared {
 
 // One entry of a category code list: what the user sees and what a record stores.
@@ -54,9 +56,12 @@ int GetGadgetProperty(int gadget, const std::string& key);  // 0 when there is n
 void SetDatePickerValue(int gadget, int year, int month, int day, int hour, int minute, int second);
 // Selects the first item whose item value equals `value`; no match leaves the selection alone.
 void SelectComboItemByData(int gadget, int value);
-// Gives the gadget a font (unless font is -1), then its background and text colours (-1 for the
-// default).
-void StyleGadget(int gadget, int backColour, int textColour, int font);
+// Gives the gadget a font (unless ui::kNoFont), then its background and text colours
+// (ui::kDefaultColour for the default).
+void StyleGadget(int gadget, ui::BackColour back, ui::TextColour text, ui::Font font);
+// A label in the current parent with its colours and font (ui::kNoFont keeps the default).
+int Label(int x, int y, int width, int height, const std::string& text, int flags,
+          ui::TextColour textColour, ui::BackColour back, ui::Font font);
 // The gadget's y plus its height in its parent's coordinates.
 int GetGadgetBottomEdge(int gadget);
 // A modal message box with an empty title, the text and an OK button.

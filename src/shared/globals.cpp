@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
+
+#include "ui/checks.h"
 
 namespace shared {
 
@@ -67,6 +70,42 @@ AnalysisGadgetTable& AnalysisGadgetsOf(int kind) {
   if (kind == RecordKindConcurrentGroups) return ConcurrentGroupsGadgets;
   if (kind == RecordKindPotentialIntervention) return PotentialInterventionGadgets;
   return BeforeAfterGadgets;
+}
+
+namespace {
+
+// Where a Release build reads and writes a cell outside its table: it reads as no gadget.
+int& SpareCell() {
+  static int spare;
+  spare = 0;
+  return spare;
+}
+
+[[maybe_unused]] const char* AnalysisTableName(const AnalysisGadgetTable& table) {
+  if (&table == &ConcurrentGroupsGadgets) return "ConcurrentGroupsGadgets";
+  if (&table == &PotentialInterventionGadgets) return "PotentialInterventionGadgets";
+  return "BeforeAfterGadgets";
+}
+
+bool Within(int index, int size) {
+  return index >= 0 && index < size;
+}
+
+}  // namespace
+
+int& IncidentCell(int page, int row, int part) {
+  bool inside = Within(page, 11) && Within(row, 31) && Within(part, 11);
+  UI_CHECK(inside, "cell [" + std::to_string(page) + "][" + std::to_string(row) + "][" +
+                       std::to_string(part) + "] lies outside IncidentGadgets[11][31][11]");
+  return inside ? IncidentGadgets[page][row][part] : SpareCell();
+}
+
+int& AnalysisCell(AnalysisGadgetTable& table, int page, int row, int column, int part) {
+  bool inside = Within(page, 11) && Within(row, 41) && Within(column, 3) && Within(part, 11);
+  UI_CHECK(inside, "cell [" + std::to_string(page) + "][" + std::to_string(row) + "][" +
+                       std::to_string(column) + "][" + std::to_string(part) + "] lies outside " +
+                       AnalysisTableName(table) + "[11][41][3][11]");
+  return inside ? table[page][row][column][part] : SpareCell();
 }
 
 AnalysisGroupTable& AnalysisGroupsOf(int kind) {

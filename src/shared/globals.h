@@ -7,32 +7,34 @@
 #include <string>
 #include <vector>
 
+#include "ui/look.h"
+
 namespace shared {
 
 // ---- Colour palette (red + green * 256 + blue * 65536) ----------------------------------------
-constexpr int Rgb(int r, int g, int b) {
-  return r + g * 256 + b * 65536;
+constexpr ui::Colour Rgb(int r, int g, int b) {
+  return ui::Colour{r + g * 256 + b * 65536};
 }
-constexpr int RowColourA = Rgb(239, 237, 224);
-constexpr int RowColourB = Rgb(235, 236, 237);
-constexpr int LightGreyColour = Rgb(200, 200, 200);
-constexpr int MidGreyColour = Rgb(150, 150, 150);
-constexpr int CalculatedColour = Rgb(194, 211, 220);
-constexpr int ResultColour = Rgb(102, 154, 204);
-constexpr int SummaryBlueColour = Rgb(50, 100, 155);
-constexpr int CalculatedColour2 = Rgb(210, 230, 210);
-constexpr int AccentOrangeColour = Rgb(247, 153, 57);
-constexpr int TabOrangeColour = Rgb(248, 154, 49);
-constexpr int DarkBlueColour = Rgb(0, 52, 171);
-constexpr int NavyColour = Rgb(33, 64, 146);
-constexpr int RequiredFieldColour = Rgb(255, 255, 200);
-constexpr int CompanyNameColour = Rgb(46, 51, 52);
+constexpr ui::Colour RowColourA = Rgb(239, 237, 224);
+constexpr ui::Colour RowColourB = Rgb(235, 236, 237);
+constexpr ui::Colour LightGreyColour = Rgb(200, 200, 200);
+constexpr ui::Colour MidGreyColour = Rgb(150, 150, 150);
+constexpr ui::Colour CalculatedColour = Rgb(194, 211, 220);
+constexpr ui::Colour ResultColour = Rgb(102, 154, 204);
+constexpr ui::Colour SummaryBlueColour = Rgb(50, 100, 155);
+constexpr ui::Colour CalculatedColour2 = Rgb(210, 230, 210);
+constexpr ui::Colour AccentOrangeColour = Rgb(247, 153, 57);
+constexpr ui::Colour TabOrangeColour = Rgb(248, 154, 49);
+constexpr ui::Colour DarkBlueColour = Rgb(0, 52, 171);
+constexpr ui::Colour NavyColour = Rgb(33, 64, 146);
+constexpr ui::Colour RequiredFieldColour = Rgb(255, 255, 200);
+constexpr ui::Colour CompanyNameColour = Rgb(46, 51, 52);
 // The workplace field's text while it shows its placeholder, before a name is entered.
-constexpr int WorkplacePlaceholderColour = Rgb(210, 210, 210);
+constexpr ui::Colour WorkplacePlaceholderColour = Rgb(210, 210, 210);
 constexpr const char* WorkplacePlaceholderText = "Click here to enter your workplace information";
-constexpr int HeadingColour = Rgb(85, 85, 85);
-constexpr int NumericFieldColour = Rgb(254, 254, 254);
-constexpr int LinkBlueColour = Rgb(0, 0, 255);
+constexpr ui::Colour HeadingColour = Rgb(85, 85, 85);
+constexpr ui::Colour NumericFieldColour = Rgb(254, 254, 254);
+constexpr ui::Colour LinkBlueColour = Rgb(0, 0, 255);
 
 // ---- Record kinds ----------------------------------------------------------------------------
 constexpr int RecordKindIncident = 1;
@@ -42,9 +44,9 @@ constexpr int RecordKindPotentialIntervention = 4;
 extern std::array<int, 5> ModifiedFlags;  // indexed by record kind, 1-4 used
 
 // ---- Font roles and texts --------------------------------------------------------------------
-constexpr int TitleFont = 34;
-constexpr int TabFont = 35;
-constexpr int RowLabelFont = 17;
+constexpr ui::Font TitleFont{34};
+constexpr ui::Font TabFont{35};
+constexpr ui::Font RowLabelFont{17};
 inline const std::string LineBreakText = "\r";
 
 // ---- Layout scales, fixed at start-up ---------------------------------------------------------
@@ -96,6 +98,11 @@ using AnalysisGroupTable = std::string[11][3][11];
 // The tables of analysis `kind`; any other kind gives the before and after tool's.
 AnalysisGadgetTable& AnalysisGadgetsOf(int kind);
 AnalysisGroupTable& AnalysisGroupsOf(int kind);
+// The gadget of one cell of a tool's table. A Debug build stops on coordinates outside the
+// table, naming the table and the coordinates; a Release build reads them as no gadget and
+// keeps nothing written there.
+int& IncidentCell(int page, int row, int part);
+int& AnalysisCell(AnalysisGadgetTable& table, int page, int row, int column, int part);
 // Row = record kind - 1; columns: 0 retrieval panel, 1 note panel, 2 "Update", 3 "Dismiss",
 // 4 the scroll area of Step 3.
 extern int RetrievalWidgets[4][5];

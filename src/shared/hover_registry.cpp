@@ -18,7 +18,7 @@ int LastRowHelpIcon = 0;
 
 namespace {
 
-constexpr int kBlack = 0;
+constexpr ui::Colour kBlack{0};
 
 int Round(double value) {
   return static_cast<int>(std::nearbyint(value));
@@ -32,6 +32,12 @@ void RegisterHoverGadget(int gadget, int kind, int a, int b, int c, int d) {
   HoverTable[HoverCount] = {gadget, kind, a, b, c, d};
 }
 
+void RegisterHoverColours(int gadget, int kind, ui::BackColour hoverBack, ui::TextColour hoverText,
+                          ui::BackColour back, ui::TextColour text) {
+  RegisterHoverGadget(gadget, kind, hoverBack.colour.rgb, hoverText.colour.rgb, back.colour.rgb,
+                      text.colour.rgb);
+}
+
 void ApplyHoverState(int gadget, int state) {
   for (int i = 1; i <= HoverCapacity; ++i) {
     const HoverRow& row = HoverTable[i];
@@ -40,20 +46,23 @@ void ApplyHoverState(int gadget, int state) {
     bool hovered = state == 1;
     switch (row.kind) {
       case kHoverColours:
-        ui::ui_set_gadget_color(gadget, ui::kColourBack, hovered ? row.a : row.c);
-        ui::ui_set_gadget_color(gadget, ui::kColourText, hovered ? row.b : row.d);
+        ui::ui_set_gadget_color(gadget, ui::kColourBack, ui::Colour{hovered ? row.a : row.c});
+        ui::ui_set_gadget_color(gadget, ui::kColourText, ui::Colour{hovered ? row.b : row.d});
         break;
       case kHoverImage:
         ui::ui_set_gadget_image(gadget, hovered ? row.a : row.b);
         break;
       case kHoverFinishButton:
-        ColourGadget(gadget, kBlack, hovered ? AccentOrangeColour : ResultColour);
+        ColourGadget(gadget, ui::TextColour{kBlack},
+                     ui::BackColour{hovered ? AccentOrangeColour : ResultColour});
         break;
       case kHoverColouredButton:
         if (hovered)
-          ColourGadget(gadget, row.b, row.a);
+          ColourGadget(gadget, ui::TextColour{ui::Colour{row.b}},
+                       ui::BackColour{ui::Colour{row.a}});
         else
-          ColourGadget(gadget, row.d, row.c);
+          ColourGadget(gadget, ui::TextColour{ui::Colour{row.d}},
+                       ui::BackColour{ui::Colour{row.c}});
         break;
       default:
         break;
@@ -89,9 +98,9 @@ void NameHelpIcon(int icon, const std::string& subject) {
   ui::ui_set_gadget_accessible(icon, "Help: " + subject, "", 0);
 }
 
-int HelpIconImageFor(int colour) {
-  const int colours[6] = {RowColourA,       RowColourB,   HeadingColour,
-                          CalculatedColour, ResultColour, SummaryBlueColour};
+int HelpIconImageFor(ui::Colour colour) {
+  const ui::Colour colours[6] = {RowColourA,       RowColourB,   HeadingColour,
+                                 CalculatedColour, ResultColour, SummaryBlueColour};
   for (int i = 0; i < 6; ++i)
     if (colour == colours[i]) return HelpIconImages[i];
   return 0;

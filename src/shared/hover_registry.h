@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "ui/look.h"
+
 namespace shared {
 
 // Looks that TrackHover does not know by role. A: hovered background / image, B: hovered text,
@@ -37,6 +39,9 @@ extern int HelpIconImages[7];
 extern int LastRowHelpIcon;
 
 void RegisterHoverGadget(int gadget, int kind, int a, int b, int c, int d);
+// A gadget of kHoverColours or kHoverColouredButton: its looks under the mouse and away from it.
+void RegisterHoverColours(int gadget, int kind, ui::BackColour hoverBack, ui::TextColour hoverText,
+                          ui::BackColour back, ui::TextColour text);
 // Gives a registered gadget its hovered look (state 1) or its normal look (0).
 void ApplyHoverState(int gadget, int state);
 // Shows the icon (-1: LastRowHelpIcon), moves it to design x iconX unless that is -1, and keeps
@@ -46,7 +51,7 @@ void RegisterHelpText(const std::string& text, int iconX, int iconGadget);
 // help text becomes the description when registered).
 void NameHelpIcon(int icon, const std::string& subject);
 // The help icon image for a row background, 0 when that colour has no icon.
-int HelpIconImageFor(int colour);
+int HelpIconImageFor(ui::Colour colour);
 // The registered help of a help icon; nullptr when the gadget is none.
 const HelpTextEntry* HelpEntryOf(int gadget);
 // Whether a formatted (RTF) text rather than plain text.

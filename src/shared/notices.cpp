@@ -11,7 +11,7 @@ namespace shared {
 namespace {
 
 constexpr int kDesignWidth = 400;
-constexpr int kNoticeFont = 17;
+constexpr ui::Font kNoticeFont{17};
 
 int Nearest(double value) {
   return static_cast<int>(std::nearbyint(value));
@@ -47,7 +47,8 @@ void CloseVertically(int label) {
 int CreateNoticeLabel() {
   int label = ui::ui_create_label(-1, 0, 0, 0, 0, "",
                                   ui::kLabelCentre | ui::kLabelCentreImage | ui::kLabelBorder);
-  StyleGadget(label, DarkBlueColour, AccentOrangeColour, kNoticeFont);
+  StyleGadget(label, ui::BackColour{DarkBlueColour}, ui::TextColour{AccentOrangeColour},
+              kNoticeFont);
   ui::ui_set_gadget_hidden(label, 1);
   return label;
 }

@@ -46,8 +46,8 @@ void PrintUnderRow(const std::function<int(int top)>& lines) {
 
 namespace {
 
-constexpr int kBlack = 0;
-constexpr int kOrange = 247 + 153 * 256 + 57 * 65536;
+constexpr ui::Colour kBlack{0};
+constexpr ui::Colour kOrange{247 + 153 * 256 + 57 * 65536};
 
 // Byte offsets of every character start, followed by the text's length.
 std::vector<size_t> CharacterStarts(const std::string& text) {

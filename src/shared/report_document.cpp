@@ -21,7 +21,7 @@ bool StartReportDocument() {
   return false;
 }
 
-void CreateReportFont(int font, double points, double scale, int flags) {
+void CreateReportFont(ui::Font font, double points, double scale, int flags) {
   int rounded = static_cast<int>(std::nearbyint(points * scale));
   ui::font_create_pixels(font, "Arial", static_cast<int>(std::nearbyint(rounded * 96.0 / 72.0)),
                          flags);

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "ui/look.h"
+
 namespace shared {
 
 // Asks for a printer in the print dialog, starts a document named "Report" and begins drawing
@@ -14,7 +16,7 @@ bool StartReportDocument();
 // Makes report font number `font` of "Arial" at round(points x scale) points, where scale is
 // the printer's dots per inch / 96. The font is made as the pixel height those points have on a
 // 96 dpi screen, so the printed size never depends on the screen in use.
-void CreateReportFont(int font, double points, double scale, int flags);
+void CreateReportFont(ui::Font font, double points, double scale, int flags);
 
 // The workplace name as a report's header prints it: the empty text while the workplace field
 // still shows its placeholder, which is a prompt on screen and no name.

@@ -12,7 +12,7 @@ namespace shared {
 
 namespace {
 
-constexpr int kBlack = 0;
+constexpr ui::Colour kBlack{0};
 
 // The tooltip's words as a screen reader says them: "SAVE AS NEW" is "Save as new".
 std::string SpokenName(const std::string& tooltip) {
@@ -33,15 +33,16 @@ int StepImageButton(int x, int y, int width, int image, const char* tooltip, con
 int FinishButton(int y, int height, const std::string& caption) {
   int button =
       ui::ui_create_button(-1, ScaleX(750), ScaleY(y), ScaleX(220), ScaleY(height), caption, 0);
-  ui::ui_set_gadget_font(button, 5);
-  ColourGadget(button, kBlack, ResultColour);
+  ui::ui_set_gadget_font(button, ui::Font{5});
+  ColourGadget(button, ui::TextColour{kBlack}, ui::BackColour{ResultColour});
   return button;
 }
 
 int BarLabel(int x, int y, int width, int height, const std::string& text) {
   int label =
       ui::ui_create_label(-1, x, y, width, height, text, ui::kLabelCentre | ui::kLabelCentreImage);
-  StyleGadget(label, DarkBlueColour, AccentOrangeColour, 4);
+  StyleGadget(label, ui::BackColour{DarkBlueColour}, ui::TextColour{AccentOrangeColour},
+              ui::Font{4});
   return label;
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/look.h"
+
 namespace ui {
 
 // ---- Fonts ------------------------------------------------------------------------------------
@@ -13,11 +15,11 @@ constexpr int kFontBold = 256;
 constexpr int kFontItalic = 512;
 // Makes font number `font` (-1 = dynamic) from a face, a size in points and style flags; the
 // face goes through the stand-in table. Its character height is exactly
-// round(points x screen dpi / 72) pixels. Returns the font number, 0 on failure.
-int font_create(int font, const std::string& face, int points, int flags);
+// round(points x screen dpi / 72) pixels. Returns the font, number 0 on failure.
+Font font_create(Font font, const std::string& face, int points, int flags);
 // Like font_create with a pixel height given directly.
-int font_create_pixels(int font, const std::string& face, int pixelHeight, int flags);
-int font_handle(int font);  // the handle draw_select_font takes; 0 when there is no such font
+Font font_create_pixels(Font font, const std::string& face, int pixelHeight, int flags);
+int font_handle(Font font);  // the handle draw_select_font takes; 0 when there is no such font
 std::string font_stand_in(const std::string& face);  // the installed face used for a named one
 // A font's pixel height counts the pixels of whatever it is drawn on: N pixels on an image, N
 // printer pixels on a printer page. font_create(points x printer dpi / 96) thus prints `points`
@@ -43,7 +45,7 @@ int img_drawing_target(int image);  // a target for draw_begin; 0 when there is 
 uint32_t img_pixel(int image, int x, int y);  // 0xRRGGBB, for tests and checks
 
 // ---- Drawing ----------------------------------------------------------------------------------
-int draw_rgb_color(int red, int green, int blue);  // red + green * 256 + blue * 65536
+Colour draw_rgb_color(int red, int green, int blue);  // red + green * 256 + blue * 65536
 // Starts drawing on a target with black text on an opaque white background and the default
 // font; 1 when drawing started. A drawing still open on another target is ended first. The
 // printer target needs a started document.
@@ -53,8 +55,8 @@ void draw_select_font(int handle);
 // Draws and measures in the selected font made `factor` times its size, rounded down to whole
 // pixels (at least one); 1 gives the selected font back. Selecting a font ends the scaling.
 void draw_scale_font(double factor);
-void draw_set_front_color(int colour);
-void draw_set_back_color(int colour);
+void draw_set_front_color(Colour colour);
+void draw_set_back_color(Colour colour);
 void draw_set_transparent(int transparent);  // text background left alone (default: opaque)
 void draw_text(int x, int y, const std::string& text);  // top-left at (x, y)
 int draw_measure_text_width(const std::string& text);
@@ -62,7 +64,7 @@ int draw_measure_text_height(const std::string& text);  // 0 for an empty text
 int draw_measure_line_step();  // how far apart a label's lines stand in the selected font
 void draw_line(int x1, int y1, int x2, int y2);
 void draw_rect(int x, int y, int width, int height);  // filled, in the drawing colour
-void draw_rect_colored(int x, int y, int width, int height, int colour);
+void draw_rect_colored(int x, int y, int width, int height, Colour colour);
 void draw_rect_outline(int x, int y, int width, int height);
 void draw_disc(int cx, int cy, int radius, int filled);           // filled 0: the circle only
 void draw_image(int image, int x, int y, int width, int height);  // stretched to the size

@@ -26,17 +26,17 @@ const FaceStandIn kFaceStandIns[] = {
     {"gothic", "DejaVu Sans"},       {"quicktype", "DejaVu Sans"},
 };
 
-struct Font {
+struct MadeFont {
   int handle = 0;
   QFont qfont;
   int pixels = 0;
 };
 
-std::map<int, Font> g_fonts;  // by font number
+std::map<int, MadeFont> g_fonts;  // by font number
 int g_nextFontHandle = 1;
 int g_nextDynamicFont = 10000;
 
-const Font* font_by_handle(int handle) {
+const MadeFont* font_by_handle(int handle) {
   if (handle == 0) return nullptr;
   for (const auto& [number, font] : g_fonts)
     if (font.handle == handle) return &font;
@@ -53,10 +53,10 @@ std::string font_stand_in(const std::string& face) {
   return face;
 }
 
-int font_create_pixels(int font, const std::string& face, int pixelHeight, int flags) {
-  if (font < -1 || pixelHeight <= 0) return 0;
-  int number = font == -1 ? g_nextDynamicFont++ : font;
-  Font made;
+Font font_create_pixels(Font font, const std::string& face, int pixelHeight, int flags) {
+  if (font.number < -1 || pixelHeight <= 0) return Font{0};
+  int number = font == kNoFont ? g_nextDynamicFont++ : font.number;
+  MadeFont made;
   made.handle = g_nextFontHandle++;
   made.pixels = pixelHeight;
   made.qfont = QFont(QString::fromStdString(font_stand_in(face)));
@@ -65,16 +65,16 @@ int font_create_pixels(int font, const std::string& face, int pixelHeight, int f
   made.qfont.setItalic((flags & kFontItalic) != 0);
   made.qfont.setUnderline((flags & kFontUnderline) != 0);
   g_fonts[number] = made;
-  return number;
+  return Font{number};
 }
 
-int font_create(int font, const std::string& face, int points, int flags) {
+Font font_create(Font font, const std::string& face, int points, int flags) {
   int pixels = int(std::lround(points * ui_screen_dpi_y() / 72.0));
   return font_create_pixels(font, face, pixels, flags);
 }
 
-int font_handle(int font) {
-  auto it = g_fonts.find(font);
+int font_handle(Font font) {
+  auto it = g_fonts.find(font.number);
   return it == g_fonts.end() ? 0 : it->second.handle;
 }
 
@@ -88,7 +88,7 @@ int font_pixel_height(const QFont& font) {
 }
 
 QFont font_qfont(int handle) {
-  const Font* font = font_by_handle(handle);
+  const MadeFont* font = font_by_handle(handle);
   return font ? font->qfont : QFont();
 }
 

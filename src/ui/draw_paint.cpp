@@ -138,8 +138,8 @@ bool begin_on_image(int image) {
 
 }  // namespace
 
-int draw_rgb_color(int red, int green, int blue) {
-  return (red & 0xFF) + (green & 0xFF) * 256 + (blue & 0xFF) * 65536;
+Colour draw_rgb_color(int red, int green, int blue) {
+  return Colour{(red & 0xFF) + (green & 0xFF) * 256 + (blue & 0xFF) * 65536};
 }
 
 int img_drawing_target(int image) {
@@ -193,11 +193,11 @@ void draw_scale_font(double factor) {
   g_draw.font.setPixelSize(std::max(1, static_cast<int>(pixels * factor)));
 }
 
-void draw_set_front_color(int colour) {
-  g_draw.front = colour;
+void draw_set_front_color(Colour colour) {
+  g_draw.front = colour.rgb;
 }
-void draw_set_back_color(int colour) {
-  g_draw.back = colour;
+void draw_set_back_color(Colour colour) {
+  g_draw.back = colour.rgb;
 }
 void draw_set_transparent(int transparent) {
   g_draw.transparent = transparent != 0;
@@ -259,7 +259,8 @@ void draw_line(int x1, int y1, int x2, int y2) {
   }
 }
 
-void draw_rect_colored(int x, int y, int width, int height, int colour) {
+void draw_rect_colored(int x, int y, int width, int height, Colour rectColour) {
+  int colour = rectColour.rgb;
   if (held(y, width == 0 ? 0 : height)) return;
   DrawOp op = op_of("rect", x, y, width, height);
   op.colour = colour;
@@ -268,7 +269,7 @@ void draw_rect_colored(int x, int y, int width, int height, int colour) {
 }
 
 void draw_rect(int x, int y, int width, int height) {
-  draw_rect_colored(x, y, width, height, g_draw.front);
+  draw_rect_colored(x, y, width, height, Colour{g_draw.front});
 }
 
 void draw_rect_outline(int x, int y, int width, int height) {

@@ -5,10 +5,11 @@
 // Conventions shared by every call:
 // - Gadget and window numbers are integers; -1 asks for a dynamic number, which the call
 //   returns. Gadget 0 is a hidden empty label (made by ui_open_window); reading, writing, hiding
-//   or moving it is harmless. Any call on a number that names no gadget does nothing and reads
-//   as empty, 0 or -1.
+//   or moving it is harmless. Any call on a gadget since freed does nothing and reads as empty,
+//   0 or -1; so does a number that never named a gadget in a Release build, where a Debug build
+//   stops and names the number and the call (ui_gadget_exists and ui_free_gadget never stop).
 // - Positions and sizes are pixels in the parent's coordinates.
-// - Colours are 24-bit RGB packed as red + green * 256 + blue * 65536; -1 is the default.
+// - Colours are ui::Colour (24-bit RGB; -1 the default), fonts ui::Font (ui/look.h).
 // - Text is UTF-8; lengths, positions and selections count characters, never bytes.
 // - Writes by the program raise no events.
 #pragma once
@@ -18,6 +19,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "ui/look.h"
 
 namespace ui {
 
@@ -175,7 +178,7 @@ int ui_open_window(int window, int x, int y, int width, int height, const std::s
 void ui_close_window(int window);
 void ui_use_window(int window);  // new gadgets go into this window (its root is the parent)
 std::string ui_window_title(int window);
-void ui_set_window_color(int window, int colour);
+void ui_set_window_color(int window, Colour colour);
 void ui_set_window_bounds(int window, int x, int y, int width, int height);  // client area
 void ui_set_window_hidden(int window, int hide);
 int ui_window_client_width(int window);
@@ -236,14 +239,14 @@ void ui_set_gadget_user_value(int gadget, int value);
 int ui_gadget_type_code(int gadget);
 int ui_gadget_attribute(int gadget, int attribute);
 void ui_set_gadget_attribute(int gadget, int attribute, int value);
-void ui_set_gadget_color(int gadget, int which, int colour);
-void ui_set_gadget_colors(int gadget, int back, int text);  // both at once (-1: unset)
-int ui_gadget_color(int gadget, int which);                 // -1 when never set
-void ui_set_gadget_font(int gadget, int font);              // a font number of font_create
+void ui_set_gadget_color(int gadget, int which, Colour colour);
+void ui_set_gadget_colors(int gadget, BackColour back, TextColour text);  // both at once
+Colour ui_gadget_color(int gadget, int which);                            // -1 when never set
+void ui_set_gadget_font(int gadget, Font font);                           // a font of font_create
 // Labels that stand side by side as one kind of text: each is drawn at the size the most crowded
 // of them fits in.
 void ui_tie_label_sizes(const std::vector<int>& labels);
-void ui_set_default_font(int font);  // font of every gadget created afterwards
+void ui_set_default_font(Font font);  // font of every gadget created afterwards
 void ui_set_gadget_tooltip(int gadget, const std::string& text);
 void ui_set_gadget_hidden(int gadget, int hide);
 void ui_set_gadget_tab_stop(int gadget, int tabStop);  // 0 takes it out of the Tab order
@@ -303,7 +306,7 @@ int ui_item_user_value(int gadget, int item);
 void ui_set_item_user_value(int gadget, int item, int value);
 // One row's colours (kColourText or kColourBack; -1 back to the default). A selected row still
 // shows the selection's colours.
-void ui_set_item_color(int gadget, int item, int which, int colour);
+void ui_set_item_color(int gadget, int item, int which, Colour colour);
 int ui_list_caret_row(int gadget);               // the row with the focus rectangle
 int ui_report_row_height(int gadget);            // height of one item row
 int ui_report_top_row(int gadget);               // first visible row

@@ -22,7 +22,7 @@ namespace ui {
 namespace {
 
 Gadget* gadget_of(QWidget* widget) {
-  Gadget* g = find_gadget(gadget_owning_widget(widget));
+  Gadget* g = lookup_gadget(gadget_owning_widget(widget));
   return g && g->widget == widget ? g : nullptr;
 }
 

@@ -14,9 +14,12 @@
 #include <QScrollArea>
 #include <QTextEdit>
 #include <QToolTip>
+#include <string>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 
+#include "ui/checks.h"
 #include "ui/draw.h"
 #include "ui/draw_internal.h"
 #include "ui/ui_internal.h"
@@ -29,6 +32,8 @@ const char* const kWindowProperty = "uiWindow";
 constexpr int kFirstDynamic = 10000;
 
 std::map<int, Gadget*> gGadgets;
+// Every number that has named a gadget since the program started, freed ones included.
+std::unordered_set<int> gNamedGadgets;
 std::map<int, Window*> gWindows;
 // The gadget each widget belongs to. Every input event and every accessible interface asks, so
 // the answer is a hash look-up rather than a named property; a widget destroyed without being
@@ -230,10 +235,17 @@ void ui_set_gadget_tab_stop(int gadget, int tabStop) {
     g->flags |= kNoTabStop;
 }
 
-Gadget* find_gadget(int gadget) {
+Gadget* lookup_gadget(int gadget) {
   auto it = gGadgets.find(gadget);
   if (it == gGadgets.end() || !it->second->widget) return nullptr;
   return it->second;
+}
+
+Gadget* find_gadget(int gadget, [[maybe_unused]] std::source_location caller) {
+  Gadget* g = lookup_gadget(gadget);
+  UI_CHECK(g || gNamedGadgets.count(gadget),
+           "gadget " + std::to_string(gadget) + " names no gadget, in " + caller.function_name());
+  return g;
 }
 
 Window* find_window(int window) {
@@ -245,7 +257,7 @@ Window* find_window(int window) {
 int gadget_owning_widget(const QWidget* widget) {
   if (!widget) return -1;
   int n = widget_mark(widget);
-  return n != -1 && find_gadget(n) ? n : -1;
+  return n != -1 && lookup_gadget(n) ? n : -1;
 }
 
 int gadget_of_widget(const QWidget* widget) {
@@ -321,6 +333,7 @@ int register_gadget(int gadget, int type, QWidget* widget, int x, int y, int wid
   g->flags = flags;
   g->widget = widget;
   gGadgets[gadget] = g;
+  gNamedGadgets.insert(gadget);
   if (std::vector<int>* siblings = children_list(g->window, g->parent))
     if (gadget != g->parent) siblings->push_back(gadget);
   mark_gadget_widgets(widget, gadget);
@@ -368,7 +381,7 @@ int ui_open_window(int window, int x, int y, int width, int height, const std::s
   gParents.clear();
   if (gFirstWindow == -1 || !find_window(gFirstWindow)) {
     gFirstWindow = window;
-    if (!find_gadget(0)) {
+    if (!lookup_gadget(0)) {
       auto* zero = new QLabel(widget);
       register_gadget(0, kTypeLabel, zero, 0, 0, 0, 0, 0);
       zero->hide();
@@ -417,14 +430,14 @@ std::string ui_window_title(int window) {
   return w ? ss(w->widget->windowTitle()) : std::string();
 }
 
-void ui_set_window_color(int window, int colour) {
+void ui_set_window_color(int window, Colour colour) {
   Window* w = find_window(window);
   if (!w) return;
-  w->colour = colour;
+  w->colour = colour.rgb;
   QPalette palette;
-  if (colour != -1) palette.setColor(QPalette::Window, qcolor_of(colour));
+  if (colour != kDefaultColour) palette.setColor(QPalette::Window, qcolor_of(colour.rgb));
   w->widget->setPalette(palette);
-  w->widget->setAutoFillBackground(colour != -1);
+  w->widget->setAutoFillBackground(colour != kDefaultColour);
 }
 
 void ui_set_window_bounds(int window, int x, int y, int width, int height) {
@@ -509,7 +522,7 @@ void ui_pop_parent() {
 }
 
 void ui_free_gadget(int gadget) {
-  Gadget* g = find_gadget(gadget);
+  Gadget* g = lookup_gadget(gadget);
   if (!g) {
     unregister_tree(gadget);
     return;
@@ -524,7 +537,7 @@ void ui_free_gadget(int gadget) {
 }
 
 int ui_gadget_exists(int gadget) {
-  return find_gadget(gadget) ? 1 : 0;
+  return lookup_gadget(gadget) ? 1 : 0;
 }
 
 void ui_free_all() {
@@ -566,42 +579,42 @@ int ui_gadget_type_code(int gadget) {
   return g ? g->type : 0;
 }
 
-void ui_set_gadget_color(int gadget, int which, int colour) {
+void ui_set_gadget_color(int gadget, int which, Colour colour) {
   Gadget* g = find_gadget(gadget);
   if (!g || gadget == 0) return;
   if (which == kColourText)
-    g->textColour = colour;
+    g->textColour = colour.rgb;
   else if (which == kColourBack)
-    g->backColour = colour;
+    g->backColour = colour.rgb;
   else
     return;
   apply_colours(g);
 }
 
-void ui_set_gadget_colors(int gadget, int back, int text) {
+void ui_set_gadget_colors(int gadget, BackColour back, TextColour text) {
   Gadget* g = find_gadget(gadget);
   if (!g || gadget == 0) return;
-  g->backColour = back;
-  g->textColour = text;
+  g->backColour = back.colour.rgb;
+  g->textColour = text.colour.rgb;
   apply_colours(g);
 }
 
-int ui_gadget_color(int gadget, int which) {
+Colour ui_gadget_color(int gadget, int which) {
   Gadget* g = find_gadget(gadget);
-  if (!g) return -1;
-  if (which == kColourText) return g->textColour;
-  if (which == kColourBack) return g->backColour;
-  return -1;
+  if (!g) return kDefaultColour;
+  if (which == kColourText) return Colour{g->textColour};
+  if (which == kColourBack) return Colour{g->backColour};
+  return kDefaultColour;
 }
 
-void ui_set_gadget_font(int gadget, int font) {
+void ui_set_gadget_font(int gadget, Font font) {
   Gadget* g = find_gadget(gadget);
   if (!g) return;
   set_gadget_font(g, font_qfont(font_handle(font)));
 }
 
 // Every widget created afterwards starts with the toolkit's application font.
-void ui_set_default_font(int font) {
+void ui_set_default_font(Font font) {
   int handle = font_handle(font);
   if (handle) QApplication::setFont(font_qfont(handle));
 }

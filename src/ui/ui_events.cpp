@@ -170,12 +170,12 @@ bool Application::handle_key_press(QWidget* widget, QKeyEvent* event) {
       return true;
     }
   }
-  if (fromUser && plainMods && activates(find_gadget(focused), widget, event)) {
+  if (fromUser && plainMods && activates(lookup_gadget(focused), widget, event)) {
     queue_event(keyDown);
     if (!event->isAutoRepeat()) queue_gadget_event(focused, kSubClick);
     return true;
   }
-  if (fromUser && plainMods && presses_button(find_gadget(focused), widget, event)) {
+  if (fromUser && plainMods && presses_button(lookup_gadget(focused), widget, event)) {
     queue_event(keyDown);
     static_cast<QAbstractButton*>(widget)->click();
     return true;
@@ -186,12 +186,12 @@ bool Application::handle_key_press(QWidget* widget, QKeyEvent* event) {
     return true;
   }
   int owner = gadget_owning_widget(widget);
-  Gadget* g = find_gadget(owner);
+  Gadget* g = lookup_gadget(owner);
   PendingInput pending;
   pending.gadget = owner;
   bool result = true;
   pending.deliver = [&] {
-    if (!over_limit(find_gadget(owner), event)) result = deliver_to(widget, event);
+    if (!over_limit(lookup_gadget(owner), event)) result = deliver_to(widget, event);
   };
   bool keySwallowed = false, charSwallowed = false;
   bool hasChar = !event->text().isEmpty();
@@ -200,7 +200,7 @@ bool Application::handle_key_press(QWidget* widget, QKeyEvent* event) {
     down.kind = kMsgKeyDown;
     down.key = vk;
     keySwallowed = call_hook(g, pending, down) != 0;
-    g = find_gadget(owner);
+    g = lookup_gadget(owner);
     if (hasChar && g && g->hook) {
       Message ch;
       ch.kind = kMsgChar;
@@ -215,7 +215,7 @@ bool Application::handle_key_press(QWidget* widget, QKeyEvent* event) {
     gKeysInDelivery -= fromUser ? 1 : 0;
   }
   if (fromUser) queue_event(keyDown);
-  if (fromUser && plainMods && chooses_row(find_gadget(owner), event))
+  if (fromUser && plainMods && chooses_row(lookup_gadget(owner), event))
     queue_gadget_event(owner, kSubClick);
   return result;
 }
@@ -248,7 +248,7 @@ bool Application::handle_input(QWidget* widget, QEvent* event) {
   if (type == QEvent::KeyPress) return handle_key_press(widget, static_cast<QKeyEvent*>(event));
 
   int owner = gadget_owning_widget(widget);
-  Gadget* g = find_gadget(owner);
+  Gadget* g = lookup_gadget(owner);
   if (g && (type == QEvent::Enter || type == QEvent::Leave) && g->type == kTypeImageButton &&
       widget == g->widget) {
     g->hovered = type == QEvent::Enter;
@@ -321,7 +321,7 @@ bool Application::handle_input(QWidget* widget, QEvent* event) {
   if (!swallowed) deliver_once(pending);
 
   // What the loop sees, once the widget has had the input.
-  g = find_gadget(owner);
+  g = lookup_gadget(owner);
   switch (type) {
     case QEvent::MouseMove:
       queue_event(Event{kEventMouseMove, gadget_of_widget(widget)});
@@ -762,7 +762,7 @@ void ui_end_focus_pass() {
 
 void ui_tab_focus(int backwards) {
   int current = ui_focused_gadget();
-  Gadget* cg = find_gadget(current);
+  Gadget* cg = lookup_gadget(current);
   int window = cg ? cg->window : -1;
   if (window == -1) {
     QWidget* active = QApplication::activeWindow();

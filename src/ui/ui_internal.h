@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -65,7 +66,12 @@ struct Event {
 };
 
 // ---- Registry (ui_core.cpp) --------------------------------------------------------------------
-Gadget* find_gadget(int gadget);
+// The gadget a call names. A Debug build stops on a number that never named a gadget, naming
+// it and the calling routine; a gadget since freed, and every number in a Release build, read as
+// nullptr.
+Gadget* find_gadget(int gadget, std::source_location caller = std::source_location::current());
+// The gadget behind a number that may name none (a widget's owner, -1 for none): never stops.
+Gadget* lookup_gadget(int gadget);
 Window* find_window(int window);
 std::map<int, Window*>& all_windows();
 // The gadgets directly inside `parent` (0: the window's client area), in creation order.

@@ -274,7 +274,8 @@ void ui_set_item_user_value(int gadget, int item, int value) {
   }
 }
 
-void ui_set_item_color(int gadget, int item, int which, int colour) {
+void ui_set_item_color(int gadget, int item, int which, Colour itemColour) {
+  int colour = itemColour.rgb;
   Gadget* g = find_gadget(gadget);
   QBrush brush = colour < 0 ? QBrush() : QBrush(qcolor_of(colour));
   if (QListWidget* list = list_box(g)) {

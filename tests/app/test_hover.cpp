@@ -379,7 +379,7 @@ TEST_F(HoverTest, FinishButtonsTurnOrangeUnderTheMouse) {
   EXPECT_EQ(ui::ui_gadget_color(button, ui::kColourBack), shared::AccentOrangeColour);
   MoveMouseTo(shared::FinishButtons[kIncident][1]);
   EXPECT_EQ(ui::ui_gadget_color(button, ui::kColourBack), shared::ResultColour);
-  EXPECT_EQ(ui::ui_gadget_color(button, ui::kColourText), 0);
+  EXPECT_EQ(ui::ui_gadget_color(button, ui::kColourText).rgb, 0);
 }
 
 TEST_F(HoverTest, TheWorkedIncidentListFollowsTheCursor) {
@@ -402,11 +402,11 @@ TEST_F(HoverTest, TheHoverTableUsesTheFirstRowOfAGadgetAndStopsAtAnEmptyRow) {
   shared::RegisterHoverGadget(a, shared::kHoverColours, 11, 12, 13, 14);
   shared::RegisterHoverGadget(a, shared::kHoverColours, 21, 22, 23, 24);
   shared::ApplyHoverState(a, 1);
-  EXPECT_EQ(ui::ui_gadget_color(a, ui::kColourBack), 11);
-  EXPECT_EQ(ui::ui_gadget_color(a, ui::kColourText), 12);
+  EXPECT_EQ(ui::ui_gadget_color(a, ui::kColourBack).rgb, 11);
+  EXPECT_EQ(ui::ui_gadget_color(a, ui::kColourText).rgb, 12);
   shared::ApplyHoverState(a, 0);
-  EXPECT_EQ(ui::ui_gadget_color(a, ui::kColourBack), 13);
-  int before = ui::ui_gadget_color(b, ui::kColourBack);
+  EXPECT_EQ(ui::ui_gadget_color(a, ui::kColourBack).rgb, 13);
+  ui::Colour before = ui::ui_gadget_color(b, ui::kColourBack);
   shared::ApplyHoverState(b, 1);  // no row: left alone
   EXPECT_EQ(ui::ui_gadget_color(b, ui::kColourBack), before);
   EXPECT_EQ(shared::HoverCount, 2);

@@ -61,7 +61,7 @@ class InputRulesTest : public testing::Test {
   void TearDown() override { ui::ui_script_message_answers({}); }
 
   // Two fields on the options page, the first a numeric field as the tools make them.
-  void MakeFields(int background) {
+  void MakeFields(ui::Colour background) {
     driver::Click(shared::HomeSectionTiles[3]);
     ui::ui_push_parent(shared::OwnAnalysisOptionsScreen);
     numeric = ui::ui_create_edit_field(-1, 10, 60, 120, 24, "", 0);
@@ -73,7 +73,7 @@ class InputRulesTest : public testing::Test {
 };
 
 TEST_F(InputRulesTest, NumericFieldTakesOnlyANumber) {
-  for (int background : {shared::NumericFieldColour, shared::RequiredFieldColour}) {
+  for (ui::Colour background : {shared::NumericFieldColour, shared::RequiredFieldColour}) {
     MakeFields(background);
     driver::Type(numeric, "-12a.3x4.56");
     EXPECT_EQ(driver::Text(numeric), "-12.34");
@@ -108,7 +108,7 @@ TEST_F(InputRulesTest, WorkplaceNameIsKeptAcrossARestart) {
   driver::Click(shared::HomeSectionTiles[2]);
   driver::Click(field);
   EXPECT_EQ(driver::Text(field), "");
-  EXPECT_EQ(ui::ui_gadget_color(field, ui::kColourText), 0);
+  EXPECT_EQ(ui::ui_gadget_color(field, ui::kColourText).rgb, 0);
   // Typing stops at 44 characters.
   driver::Type(field, "Ölwerk O’Brien & Söhne — Nordhafen Plant 7 and more");
   std::string expected = "Ölwerk O’Brien & Söhne — Nordhafen Plant 7 a";

@@ -54,7 +54,7 @@ class TextFits : public testing::Test {
       if (!Shown(gadget)) continue;
       int type = ui::ui_gadget_type_code(gadget);
       auto* edit = qobject_cast<QLineEdit*>(static_cast<QWidget*>(ui::ui_gadget_handle(gadget)));
-      int back = ui::ui_gadget_color(gadget, ui::kColourBack);
+      ui::Colour back = ui::ui_gadget_color(gadget, ui::kColourBack);
       bool numeric = back == shared::NumericFieldColour || back == shared::RequiredFieldColour;
       if (type == ui::kTypeEditField && edit && !edit->isReadOnly() && edit->width() > 0)
         driver::Type(gadget, numeric ? number : kTallText);

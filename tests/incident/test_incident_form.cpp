@@ -325,7 +325,7 @@ TEST_F(IncidentFormTest, RowsSitOnTheirNeighboursAndRecordOnlyTheirParts) {
     for (const incident::IncidentRow& row : page) registered += row.helpX != -1 ? 1 : 0;
   EXPECT_EQ(shared::HelpTextCount, registered);
   EXPECT_EQ(shared::HelpIconImageFor(shared::SummaryBlueColour), 45);
-  EXPECT_EQ(shared::HelpIconImageFor(0), 0);
+  EXPECT_EQ(shared::HelpIconImageFor(ui::Colour{0}), 0);
 }
 
 // The name lists come from earlier incidents, and a new incident starts blank with the workplace

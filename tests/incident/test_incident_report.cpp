@@ -100,7 +100,7 @@ TEST_F(SyntheticForm, CancelInThePrintDialogPrintsNothing) {
   incident::PrintIncidentReport();
   EXPECT_EQ(ui::print_document_name(), "");
   EXPECT_TRUE(ui::print_recorded_ops().empty());
-  EXPECT_EQ(ui::font_handle(101), 0);  // not even a font is made
+  EXPECT_EQ(ui::font_handle(ui::Font{101}), 0);  // not even a font is made
   EXPECT_TRUE(ui::ui_shown_messages().empty());
 }
 
@@ -153,7 +153,8 @@ TEST_F(SyntheticForm, SizesGrowWithThePrinterResolution) {
     std::vector<int> bars, bands;
     for (const ui::DrawOp& op : ui::print_recorded_ops()) {
       if (op.kind == "rect" && op.colour == 0 && op.height > 1) bars.push_back(op.height);
-      if (op.kind == "rect" && op.colour == shared::Rgb(230, 230, 230)) bands.push_back(op.height);
+      if (op.kind == "rect" && op.colour == shared::Rgb(230, 230, 230).rgb)
+        bands.push_back(op.height);
     }
     ASSERT_FALSE(bars.empty());
     EXPECT_EQ(bars.front(), c.headingBar);
@@ -755,7 +756,7 @@ TEST_F(CashierReport, PrintsEveryCaptionAndValueInOrder) {
   int total = Find(texts, "$1,938.75");
   ASSERT_EQ(texts[total + 2].text, "$1,938.75");
   EXPECT_EQ(texts[total].backColour, 0xFFFFFF);
-  EXPECT_EQ(texts[total + 2].backColour, shared::Rgb(230, 230, 230));
+  EXPECT_EQ(texts[total + 2].backColour, shared::Rgb(230, 230, 230).rgb);
 }
 
 TEST_F(CashierReport, BreaksPagesWhereTheSubTotalsSendTheSections) {
@@ -815,7 +816,8 @@ TEST_F(CashierReport, BreaksPagesWhereTheSubTotalsSendTheSections) {
     if (op.kind != "rect") continue;
     EXPECT_GE(op.y, 0);
     EXPECT_LT(op.y, kHeight);
-    if (op.colour == shared::Rgb(230, 230, 230)) bands.push_back({page, op.y, op.y + op.height});
+    if (op.colour == shared::Rgb(230, 230, 230).rgb)
+      bands.push_back({page, op.y, op.y + op.height});
   }
   int subTotals = 0;
   for (const PrintedText& text : texts) {

@@ -14,7 +14,8 @@
 
 namespace {
 
-QColor Colour(int rgb) {
+QColor Colour(ui::Colour colour) {
+  int rgb = colour.rgb;
   return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
 }
 
@@ -34,11 +35,12 @@ class GadgetColouringTest : public testing::Test {
 };
 
 TEST_F(GadgetColouringTest, RecolouringShowsTheNewColours) {
-  shared::ColourGadget(button, 0, shared::ResultColour);
-  shared::ColourGadget(button, 0, shared::AccentOrangeColour);
+  shared::ColourGadget(button, ui::TextColour{ui::Colour{0}}, ui::BackColour{shared::ResultColour});
+  shared::ColourGadget(button, ui::TextColour{ui::Colour{0}},
+                       ui::BackColour{shared::AccentOrangeColour});
   EXPECT_EQ(ui::ui_gadget_color(button, ui::kColourBack), shared::AccentOrangeColour);
   EXPECT_EQ(PaletteOf(button).color(QPalette::Button), Colour(shared::AccentOrangeColour));
-  EXPECT_EQ(PaletteOf(button).color(QPalette::ButtonText), Colour(0));
+  EXPECT_EQ(PaletteOf(button).color(QPalette::ButtonText), Colour(ui::Colour{0}));
 }
 
 // A disabled coloured button is drawn as a plain disabled one, greyed; enabled again it shows its
@@ -47,7 +49,7 @@ TEST_F(GadgetColouringTest, ADisabledColouredButtonIsDrawnPlainAndGreyed) {
   ui::ui_push_parent(shared::ContentContainer);
   int plain = ui::ui_create_button(-1, 140, 10, 120, 20, "Update", 0);
   ui::ui_pop_parent();
-  shared::ColourGadget(button, 0, shared::ResultColour);
+  shared::ColourGadget(button, ui::TextColour{ui::Colour{0}}, ui::BackColour{shared::ResultColour});
   auto look = [](int gadget) {
     return static_cast<QWidget*>(ui::ui_gadget_handle(gadget))->grab();
   };
@@ -62,16 +64,16 @@ TEST_F(GadgetColouringTest, ADisabledColouredButtonIsDrawnPlainAndGreyed) {
 }
 
 TEST_F(GadgetColouringTest, NumbersThatNameNoGadgetAreIgnored) {
-  shared::ColourGadget(987654, 0, 0);
+  shared::ColourGadget(987654, ui::TextColour{ui::Colour{0}}, ui::BackColour{ui::Colour{0}});
   shared::ShutDownGadgetColouring();
   EXPECT_FALSE(ui::ui_gadget_exists(987654));
 }
 
 TEST_F(GadgetColouringTest, ShutDownGivesEveryButtonItsPlainLookBack) {
-  shared::ColourGadget(button, 0, shared::ResultColour);
+  shared::ColourGadget(button, ui::TextColour{ui::Colour{0}}, ui::BackColour{shared::ResultColour});
   shared::ShutDownGadgetColouring();
-  EXPECT_EQ(ui::ui_gadget_color(button, ui::kColourBack), -1);
-  EXPECT_EQ(ui::ui_gadget_color(button, ui::kColourText), -1);
+  EXPECT_EQ(ui::ui_gadget_color(button, ui::kColourBack).rgb, -1);
+  EXPECT_EQ(ui::ui_gadget_color(button, ui::kColourText).rgb, -1);
 }
 
 TEST_F(GadgetColouringTest, TheIncidentFinishButtonsHaveTheResultFace) {
@@ -79,7 +81,7 @@ TEST_F(GadgetColouringTest, TheIncidentFinishButtonsHaveTheResultFace) {
   for (int i = 1; i <= 3; ++i) {
     int button = shared::FinishButtons[shared::RecordKindIncident][i];
     EXPECT_EQ(ui::ui_gadget_color(button, ui::kColourBack), shared::ResultColour);
-    EXPECT_EQ(ui::ui_gadget_color(button, ui::kColourText), 0);
+    EXPECT_EQ(ui::ui_gadget_color(button, ui::kColourText).rgb, 0);
   }
 }
 

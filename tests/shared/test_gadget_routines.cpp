@@ -207,17 +207,19 @@ TEST_F(GadgetTest, StyleGadgetWithoutFontChangesOnlyTheColours) {
   auto* widget = static_cast<QWidget*>(ui::ui_gadget_handle(label));
   ASSERT_NE(widget, nullptr);
   QFont before = widget->font();
-  shared::StyleGadget(label, 0x00FFEEDD, 0x00112233, -1);
-  EXPECT_EQ(ui::ui_gadget_color(label, ui::kColourBack), 0x00FFEEDD);
-  EXPECT_EQ(ui::ui_gadget_color(label, ui::kColourText), 0x00112233);
+  shared::StyleGadget(label, ui::BackColour{ui::Colour{0x00FFEEDD}},
+                      ui::TextColour{ui::Colour{0x00112233}}, ui::kNoFont);
+  EXPECT_EQ(ui::ui_gadget_color(label, ui::kColourBack).rgb, 0x00FFEEDD);
+  EXPECT_EQ(ui::ui_gadget_color(label, ui::kColourText).rgb, 0x00112233);
   EXPECT_EQ(widget->font(), before);
 
-  int font = ui::font_create(-1, "Verdana", 20, 0);
-  ASSERT_NE(font, 0);
-  shared::StyleGadget(label, -1, -1, font);
+  ui::Font font = ui::font_create(ui::kNoFont, "Verdana", 20, 0);
+  ASSERT_NE(font.number, 0);
+  shared::StyleGadget(label, ui::BackColour{ui::kDefaultColour}, ui::TextColour{ui::kDefaultColour},
+                      font);
   EXPECT_NE(widget->font(), before);
-  EXPECT_EQ(ui::ui_gadget_color(label, ui::kColourBack), -1);
-  EXPECT_EQ(ui::ui_gadget_color(label, ui::kColourText), -1);
+  EXPECT_EQ(ui::ui_gadget_color(label, ui::kColourBack).rgb, -1);
+  EXPECT_EQ(ui::ui_gadget_color(label, ui::kColourText).rgb, -1);
 }
 
 TEST_F(GadgetTest, GetGadgetBottomEdgeIsInTheParentsCoordinates) {

@@ -14,7 +14,7 @@ using shared::PrintWrappedParagraph;
 
 constexpr int kPageWidth = 2000;
 constexpr int kPageHeight = 1000;
-constexpr int kFont = 901;
+constexpr ui::Font kFont{901};
 
 class ParagraphPrinter : public testing::Test {
  protected:
@@ -306,7 +306,7 @@ TEST_F(ParagraphPrinter, EachMarkIsDrawnAndTheTextFollowsItByTheWidthOfWI) {
           break;
         case 5:
           EXPECT_EQ(m.width, 50 + 1001);
-          EXPECT_EQ(m.colour, ui::draw_rgb_color(247, 153, 57));
+          EXPECT_EQ(m.colour, ui::draw_rgb_color(247, 153, 57).rgb);
           break;
         case 6:
           EXPECT_EQ(m.y, 100);
@@ -320,7 +320,7 @@ TEST_F(ParagraphPrinter, EachMarkIsDrawnAndTheTextFollowsItByTheWidthOfWI) {
           EXPECT_EQ(m.y, 100);
           EXPECT_EQ(m.width, kPageWidth);
           EXPECT_EQ(m.height, 4);
-          EXPECT_EQ(m.colour, c.style == 7 ? 0 : ui::draw_rgb_color(0, 0, 255));
+          EXPECT_EQ(m.colour, c.style == 7 ? 0 : ui::draw_rgb_color(0, 0, 255).rgb);
           break;
       }
     } else {
@@ -425,7 +425,7 @@ TEST_F(ParagraphPrinter, ALongParagraphStartedNearTheBottomContinuesOnANewPage) 
 // continued head in its own font; the paragraph goes on below it, at its own x and in its own
 // font. Without a head, and once it is cleared, a new page opens with the text itself.
 TEST_F(ParagraphPrinter, ANewPageOpensWithTheContinuedHeadAndTheTextGoesOnBelowIt) {
-  constexpr int kHeadFont = 902;
+  constexpr ui::Font kHeadFont{902};
   ui::font_create_pixels(kHeadFont, "Arial", 30, ui::kFontUnderline);
   shared::SetContinuedHead([] {
     ui::draw_select_font(ui::font_handle(kHeadFont));

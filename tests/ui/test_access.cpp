@@ -228,7 +228,7 @@ TEST_F(AccessTest, APictureButtonIsPressedByReturnAndSpaceAndShowsTheFocusMark) 
   int first = ui::ui_create_edit_field(-1, 10, 10, 100, 24, "", 0);
   int image = ui::img_create_blank(-1, 44, 35);
   ASSERT_TRUE(ui::draw_begin(ui::img_drawing_target(image)));
-  ui::draw_rect_colored(0, 0, 44, 35, 0xFFFFFF);
+  ui::draw_rect_colored(0, 0, 44, 35, ui::Colour{0xFFFFFF});
   ui::draw_end();
   int save = ui::ui_create_image_button(-1, 10, 40, 44, 35, image, 0);
   int push = ui::ui_create_button(-1, 60, 40, 100, 35, "Print detailed report", 0);

@@ -164,15 +164,16 @@ TEST_F(DrawTest, BlankImagesAreBlackAndResizeSmoothly) {
 
 TEST_F(DrawTest, FontsHaveExactPixelHeightsAndInstalledStandIns) {
   int dpi = ui::ui_screen_dpi_y();
-  ASSERT_EQ(ui::font_create(900, "Arial", 12, ui::kFontBold | ui::kFontUnderline), 900);
-  QFont font = ui::font_qfont(ui::font_handle(900));
+  ASSERT_EQ(ui::font_create(ui::Font{900}, "Arial", 12, ui::kFontBold | ui::kFontUnderline).number,
+            900);
+  QFont font = ui::font_qfont(ui::font_handle(ui::Font{900}));
   EXPECT_EQ(font.pixelSize(), int(std::lround(12 * dpi / 72.0)));
   EXPECT_TRUE(font.bold());
   EXPECT_TRUE(font.underline());
   EXPECT_FALSE(font.italic());
-  EXPECT_EQ(ui::font_handle(901), 0);
-  int dynamic = ui::font_create_pixels(-1, "calibri", 40, ui::kFontItalic);
-  EXPECT_GE(dynamic, 10000);
+  EXPECT_EQ(ui::font_handle(ui::Font{901}), 0);
+  ui::Font dynamic = ui::font_create_pixels(ui::kNoFont, "calibri", 40, ui::kFontItalic);
+  EXPECT_GE(dynamic.number, 10000);
   EXPECT_EQ(ui::font_qfont(ui::font_handle(dynamic)).pixelSize(), 40);
   EXPECT_TRUE(ui::font_qfont(ui::font_handle(dynamic)).italic());
 
@@ -190,8 +191,9 @@ TEST_F(DrawTest, FontsHaveExactPixelHeightsAndInstalledStandIns) {
   for (const auto& [named, installed] : faces) {
     SCOPED_TRACE(named);
     EXPECT_EQ(ui::font_stand_in(named), installed);
-    ASSERT_NE(ui::font_create(901, named, 10, 0), 0);
-    EXPECT_EQ(QFontInfo(ui::font_qfont(ui::font_handle(901))).family().toStdString(), installed);
+    ASSERT_NE(ui::font_create(ui::Font{901}, named, 10, 0).number, 0);
+    EXPECT_EQ(QFontInfo(ui::font_qfont(ui::font_handle(ui::Font{901}))).family().toStdString(),
+              installed);
   }
 }
 
@@ -228,19 +230,19 @@ TEST_F(DrawTest, DrawingChangesTheImagesPixels) {
   EXPECT_EQ(ui::img_pixel(900, 45, 10), 0x0000FFu);
   EXPECT_EQ(ui::img_pixel(900, 57, 37), 0x00FF00u);
   EXPECT_EQ(g_changed, std::vector<int>{900});
-  EXPECT_EQ(ui::draw_rgb_color(1, 2, 3), 1 + 2 * 256 + 3 * 65536);
+  EXPECT_EQ(ui::draw_rgb_color(1, 2, 3).rgb, 1 + 2 * 256 + 3 * 65536);
 }
 
 // Text stands at its cell's top-left; its cell is filled with the back colour unless
 // transparent, and it is measured in the selected font.
 TEST_F(DrawTest, TextIsDrawnOpaqueAtItsTopLeftAndMeasured) {
   ASSERT_EQ(ui::img_create_blank(900, 200, 60), 1);
-  ui::font_create_pixels(900, "Arial", 20, 0);
+  ui::font_create_pixels(ui::Font{900}, "Arial", 20, 0);
   ASSERT_EQ(ui::draw_begin(ui::img_drawing_target(900)), 1);
-  ui::draw_select_font(ui::font_handle(900));
+  ui::draw_select_font(ui::font_handle(ui::Font{900}));
   int width = ui::draw_measure_text_width("Hi there");
   int height = ui::draw_measure_text_height("Hi there");
-  EXPECT_EQ(height, QFontMetrics(ui::font_qfont(ui::font_handle(900))).height());
+  EXPECT_EQ(height, QFontMetrics(ui::font_qfont(ui::font_handle(ui::Font{900}))).height());
   EXPECT_GT(width, ui::draw_measure_text_width("Hi"));
   EXPECT_EQ(ui::draw_measure_text_width(""), 0);
   EXPECT_EQ(ui::draw_measure_text_height(""), 0);

@@ -22,8 +22,8 @@ void print_sample(int fontPixels) {
   if (!ui::print_choose_printer()) return;
   ui::print_start_document("Report");
   ui::draw_begin(ui::print_drawing_target());
-  ui::font_create_pixels(950, "Arial", fontPixels, 0);
-  ui::draw_select_font(ui::font_handle(950));
+  ui::font_create_pixels(ui::Font{950}, "Arial", fontPixels, 0);
+  ui::draw_select_font(ui::font_handle(ui::Font{950}));
   ui::draw_set_front_color(ui::draw_rgb_color(0, 0, 0));
   ui::draw_text(0, 20, "Workplace heading");
   ui::draw_text(0, 40, "");  // draws nothing
@@ -60,11 +60,11 @@ TEST_F(PrintTest, RecorderKeepsEveryCallInOrderWithPageBreaks) {
   EXPECT_EQ(ops[2].x2, 2400);
   EXPECT_EQ(ops[2].y2, 60);
   EXPECT_EQ(ops[3].width, 2400);
-  EXPECT_EQ(ops[3].colour, ui::draw_rgb_color(230, 230, 230));
+  EXPECT_EQ(ops[3].colour, ui::draw_rgb_color(230, 230, 230).rgb);
   // The new page keeps the font and the colours.
   EXPECT_EQ(ops[5].fontPixels, 50);
   EXPECT_EQ(ops[5].colour, 0);
-  EXPECT_EQ(ops[5].backColour, ui::draw_rgb_color(230, 230, 230));
+  EXPECT_EQ(ops[5].backColour, ui::draw_rgb_color(230, 230, 230).rgb);
 
   // Measurement on the recorder is real and repeatable.
   ui::print_use_recorder(2400, 3000, 300);

@@ -73,6 +73,21 @@ TEST_F(GadgetsTest, NumbersParentsAndGadgetZero) {
   EXPECT_EQ(ui_gadget_state(inside), 0);
 }
 
+// A number that never named a gadget is the program's own mistake: a Debug build stops there,
+// naming the number and the call, while a gadget since freed reads quietly as nothing (and every
+// number does in a Release build).
+TEST_F(GadgetsTest, ANumberThatNeverNamedAGadgetStopsADebugBuild) {
+  int freed = ui_create_label(-1, 0, 0, 10, 10, "gone", 0);
+  ui_free_gadget(freed);
+  EXPECT_EQ(ui_gadget_text(freed), "");
+  EXPECT_EQ(ui_gadget_exists(987654), 0);  // asking whether it exists is no mistake
+
+  EXPECT_DEBUG_DEATH(EXPECT_EQ(ui_gadget_text(987654), ""),
+                     "gadget 987654 names no gadget, in .*ui_gadget_text");
+  EXPECT_DEBUG_DEATH(ui_set_gadget_hidden(-7, 1),
+                     "gadget -7 names no gadget, in .*ui_set_gadget_hidden");
+}
+
 TEST_F(GadgetsTest, LabelsShowAmpersandsAndLineBreaksAndReadBackWhatWasSet) {
   int label = ui_create_label(-1, 0, 0, 200, 60, "Before && After\rAnalysis", kLabelCentre);
   auto* qlabel = static_cast<QLabel*>(W(label));
@@ -92,8 +107,8 @@ TEST_F(GadgetsTest, LabelsShowAmpersandsAndLineBreaksAndReadBackWhatWasSet) {
 // the rest of a label's text still wraps at its spaces.
 TEST_F(GadgetsTest, AWordWiderThanItsLabelBreaksAnywhere) {
   int label = ui_create_label(-1, 0, 0, 120, 200, "", 0);
-  ui_set_gadget_color(label, kColourBack, 0xFFFFFF);
-  ui_set_gadget_color(label, kColourText, 0);
+  ui_set_gadget_color(label, kColourBack, ui::Colour{0xFFFFFF});
+  ui_set_gadget_color(label, kColourText, ui::Colour{0});
   int lineHeight = W(label)->fontMetrics().lineSpacing();
   auto inkedLines = [&](const std::string& text) {
     ui_set_gadget_text(label, text);
@@ -146,9 +161,9 @@ TEST_F(GadgetsTest, ColoursReadBackAndReachThePalette) {
   ui_pop_parent();
   int list = ui_create_list_box(-1, 0, 120, 100, 50, 0);
   int rich = ui_create_rich_edit(-1, 0, 210, 100, 50, 0);
-  const int red = draw_rgb_color(255, 0, 0), yellow = draw_rgb_color(255, 255, 200);
+  const Colour red = draw_rgb_color(255, 0, 0), yellow = draw_rgb_color(255, 255, 200);
   for (int g : {label, field, box, list, rich}) {
-    EXPECT_EQ(ui_gadget_color(g, kColourText), -1);
+    EXPECT_EQ(ui_gadget_color(g, kColourText).rgb, -1);
     ui_set_gadget_color(g, kColourText, red);
     ui_set_gadget_color(g, kColourBack, yellow);
     EXPECT_EQ(ui_gadget_color(g, kColourText), red);
@@ -158,8 +173,8 @@ TEST_F(GadgetsTest, ColoursReadBackAndReachThePalette) {
   EXPECT_EQ(W(field)->palette().color(QPalette::Text), QColor(255, 0, 0));
   EXPECT_EQ(W(label)->palette().color(QPalette::Window), QColor(255, 255, 200));
   EXPECT_TRUE(W(label)->autoFillBackground());
-  ui_set_gadget_color(label, kColourBack, -1);
-  EXPECT_EQ(ui_gadget_color(label, kColourBack), -1);
+  ui_set_gadget_color(label, kColourBack, ui::kDefaultColour);
+  EXPECT_EQ(ui_gadget_color(label, kColourBack).rgb, -1);
   EXPECT_FALSE(W(label)->autoFillBackground());
 }
 
@@ -573,7 +588,7 @@ TEST_F(MoreGadgetsTest, ClickingIntoAFieldGivesItTheFocusEvent) {
 }
 
 TEST_F(MoreGadgetsTest, GadgetFontsComeFromFontNumbers) {
-  int font = font_create_pixels(-1, "Arial", 20, kFontBold);
+  Font font = font_create_pixels(ui::kNoFont, "Arial", 20, kFontBold);
   int label = ui_create_label(-1, 10, 10, 200, 30, "text", 0);
   ui_set_gadget_font(label, font);
   QFont f = W(label)->font();

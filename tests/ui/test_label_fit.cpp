@@ -19,14 +19,15 @@ class LabelFitTest : public GadgetFixture {
  protected:
   void SetUp() override {
     GadgetFixture::SetUp();
-    font_create_pixels(1, "Arial", 15, kFontBold);
-    font_create_pixels(2, "Arial", 23, 0);
-    font_create_pixels(3, "Arial", 12, kFontBold);
+    font_create_pixels(ui::Font{1}, "Arial", 15, kFontBold);
+    font_create_pixels(ui::Font{2}, "Arial", 23, 0);
+    font_create_pixels(ui::Font{3}, "Arial", 12, kFontBold);
   }
-  static int Label(int x, int y, int w, int h, const std::string& text, int flags, int font) {
+  static int Label(int x, int y, int w, int h, const std::string& text, int flags, int number) {
+    Font font{number};
     int label = ui_create_label(-1, x, y, w, h, text, flags);
     ui_set_gadget_font(label, font);
-    ui_set_gadget_color(label, kColourBack, 0xDCD3C2);
+    ui_set_gadget_color(label, kColourBack, ui::Colour{0xDCD3C2});
     return label;
   }
   static int Pixels(int label) { return W(label)->font().pixelSize(); }

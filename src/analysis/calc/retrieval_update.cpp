@@ -50,21 +50,24 @@ void ScrollSmoothlyTo(int area, int target, bool split) {
   }
 }
 
-void ShowColours(int label, int text, int back) {
-  ui::ui_set_gadget_color(label, ui::kColourText, text);
-  ui::ui_set_gadget_color(label, ui::kColourBack, back);
+void ShowColours(int label, ui::TextColour text, ui::BackColour back) {
+  ui::ui_set_gadget_color(label, ui::kColourText, text.colour);
+  ui::ui_set_gadget_color(label, ui::kColourBack, back.colour);
   Repaint();
 }
 
 void FlashUpdatedStatus(int label) {
   SetCellText(label, "* INCIDENT DATA UPDATED *");
-  ShowColours(label, shared::AccentOrangeColour, shared::NavyColour);
+  ShowColours(label, ui::TextColour{shared::AccentOrangeColour},
+              ui::BackColour{shared::NavyColour});
   ui::ui_pause(150);
-  ShowColours(label, shared::DarkBlueColour, shared::AccentOrangeColour);
+  ShowColours(label, ui::TextColour{shared::DarkBlueColour},
+              ui::BackColour{shared::AccentOrangeColour});
   ui::ui_pause(150);
-  ShowColours(label, shared::AccentOrangeColour, shared::NavyColour);
+  ShowColours(label, ui::TextColour{shared::AccentOrangeColour},
+              ui::BackColour{shared::NavyColour});
   ui::ui_pause(150);
-  ShowColours(label, shared::DarkBlueColour, shared::RowColourA);
+  ShowColours(label, ui::TextColour{shared::DarkBlueColour}, ui::BackColour{shared::RowColourA});
 }
 
 }  // namespace

@@ -13,8 +13,8 @@
 namespace analysis {
 
 int BeforeAfterRowCursor = 0, ConcurrentGroupsRowCursor = 0, PotentialInterventionRowCursor = 0;
-int BeforeAfterLastRowColour = 0, ConcurrentGroupsLastRowColour = 0,
-    PotentialInterventionLastRowColour = 0;
+ui::Colour BeforeAfterLastRowColour{0}, ConcurrentGroupsLastRowColour{0},
+    PotentialInterventionLastRowColour{0};
 
 namespace {
 
@@ -23,7 +23,7 @@ struct ToolRows {
   AnalysisTool tool;
   AnalysisGadgetTable* table;
   int* cursor;
-  int* lastColour;
+  ui::Colour* lastColour;
   int* screen;
 };
 
@@ -58,13 +58,14 @@ int& RowCursorOf(AnalysisTool tool) {
   return *RowsOf(tool).cursor;
 }
 
-int& LastRowColourOf(AnalysisTool tool) {
+ui::Colour& LastRowColourOf(AnalysisTool tool) {
   return *RowsOf(tool).lastColour;
 }
 
 void ResetAnalysisRowState() {
   BeforeAfterRowCursor = ConcurrentGroupsRowCursor = PotentialInterventionRowCursor = 0;
-  BeforeAfterLastRowColour = ConcurrentGroupsLastRowColour = PotentialInterventionLastRowColour = 0;
+  BeforeAfterLastRowColour = ConcurrentGroupsLastRowColour = PotentialInterventionLastRowColour =
+      ui::Colour{0};
 }
 
 namespace rows {
@@ -75,9 +76,7 @@ using shared::ScaleX;
 using shared::ScaleY;
 
 void RecordAt(int row, int column, int part, int gadget) {
-  if (Row.page < 0 || Row.page > 10 || row < 0 || row > 40) return;
-  if (column < 0 || column > 2 || part < 0 || part > 10) return;
-  GadgetTableOf(Row.tool)[Row.page][row][column][part] = gadget;
+  shared::AnalysisCell(GadgetTableOf(Row.tool), Row.page, row, column, part) = gadget;
 }
 
 void Record(int column, int part, int gadget) {
@@ -89,14 +88,13 @@ int PlainLabel(double x, double y, double w, double h, const std::string& text, 
 }
 
 int StyledLabel(double x, double y, double w, double h, const std::string& text, int flags,
-                int back, int textColour, int font) {
-  int label = PlainLabel(x, y, w, h, text, flags);
-  shared::StyleGadget(label, back, textColour, font);
-  return label;
+                ui::BackColour back, ui::TextColour textColour, ui::Font font) {
+  return shared::Label(ScaleX(x), ScaleY(y), ScaleX(w), ScaleY(h), text, flags, textColour, back,
+                       font);
 }
 
 int BackLabel(double x, double y, double w, double h, const std::string& text, int flags,
-              int back) {
+              ui::Colour back) {
   int label = PlainLabel(x, y, w, h, text, flags);
   ui::ui_set_gadget_color(label, ui::kColourBack, back);
   return label;
@@ -112,7 +110,7 @@ int NumericField(double x, double y, double w, double h, int flags) {
   return field;
 }
 
-void OpenRow(double height, bool border, int back, int extraWidthPx) {
+void OpenRow(double height, bool border, ui::Colour back, int extraWidthPx) {
   int width = ui::ui_gadget_width(ScreenOf(Row.tool)) + extraWidthPx;
   Row.container = ui::ui_create_container(-1, 0, RowCursorOf(Row.tool) + Row.yOffset, width,
                                           ScaleY(height), border ? ui::kContainerBorder : 0);
@@ -120,7 +118,8 @@ void OpenRow(double height, bool border, int back, int extraWidthPx) {
 }
 
 int RowLabel(double x, double y, double w, double h, int flags) {
-  int label = StyledLabel(x, y, w, h, Row.label, flags, Row.colour, kBlack, shared::RowLabelFont);
+  int label = StyledLabel(x, y, w, h, Row.label, flags, ui::BackColour{Row.colour},
+                          ui::TextColour{kBlack}, shared::RowLabelFont);
   Record(1, 0, label);
   Row.labelGadget = label;
   return label;
@@ -173,8 +172,10 @@ int StandardValueCell(int column, const ValueCell& cell) {
   };
   auto mark = [&] {
     if (Row.required != 1 || readOnly) return;
-    StyledLabel(cell.x + cell.width + 45, cell.markY, 20, 20, "*", 0, Row.colour, kRed, kFontMark);
-    shared::StyleGadget(field, shared::RequiredFieldColour, kBlack, kFontRequired);
+    StyledLabel(cell.x + cell.width + 45, cell.markY, 20, 20, "*", 0, ui::BackColour{Row.colour},
+                ui::TextColour{kRed}, kFontMark);
+    shared::StyleGadget(field, ui::BackColour{shared::RequiredFieldColour}, ui::TextColour{kBlack},
+                        kFontRequired);
   };
   suffix();
   if (cell.order == kSuffixMarkPrefix) mark();
@@ -190,9 +191,10 @@ namespace {
 using rows::Row;
 
 // The help icon's picture by the row's background.
-int HelpIconImageOf(int colour) {
+int HelpIconImageOf(ui::Colour colour) {
   static const struct {
-    int colour, image;
+    ui::Colour colour;
+    int image;
   } kIcons[] = {{shared::RowColourA, 40},        {shared::RowColourB, 41},
                 {shared::HeadingColour, 42},     {shared::CalculatedColour, 43},
                 {shared::ResultColour, 44},      {shared::SummaryBlueColour, 45},
@@ -249,12 +251,12 @@ int BuildSpacer() {
 }  // namespace
 
 int AddAnalysisRow(AnalysisTool tool, int rowKind, int page, int row, const std::string& label,
-                   int backColour, int y, int yOffset, const std::string& prefix,
+                   ui::Colour backColour, int y, int yOffset, const std::string& prefix,
                    const std::string& suffix, int required) {
   int& cursor = RowCursorOf(tool);
   if (y != -1) cursor = y;
-  int& lastColour = LastRowColourOf(tool);
-  if (backColour == -1)
+  ui::Colour& lastColour = LastRowColourOf(tool);
+  if (backColour == ui::kDefaultColour)
     backColour = lastColour == shared::RowColourA ? shared::RowColourB : shared::RowColourA;
   lastColour = backColour;
   Row = rows::RowBuild{tool,   rowKind,    page,     row,     label, prefix,
@@ -271,23 +273,24 @@ int AddAnalysisRow(AnalysisTool tool, int rowKind, int page, int row, const std:
   return cursor;
 }
 
-int AddBeforeAfterRow(int rowKind, int page, int row, const std::string& label, int backColour,
-                      int y, int yOffset, const std::string& prefix, const std::string& suffix,
-                      int required) {
+int AddBeforeAfterRow(int rowKind, int page, int row, const std::string& label,
+                      ui::Colour backColour, int y, int yOffset, const std::string& prefix,
+                      const std::string& suffix, int required) {
   return AddAnalysisRow(kToolBeforeAfter, rowKind, page, row, label, backColour, y, yOffset, prefix,
                         suffix, required);
 }
 
-int AddConcurrentGroupsRow(int rowKind, int page, int row, const std::string& label, int backColour,
-                           int y, int yOffset, const std::string& prefix, const std::string& suffix,
-                           int required) {
+int AddConcurrentGroupsRow(int rowKind, int page, int row, const std::string& label,
+                           ui::Colour backColour, int y, int yOffset, const std::string& prefix,
+                           const std::string& suffix, int required) {
   return AddAnalysisRow(kToolConcurrentGroups, rowKind, page, row, label, backColour, y, yOffset,
                         prefix, suffix, required);
 }
 
 int AddPotentialInterventionRow(int rowKind, int page, int row, const std::string& label,
-                                int backColour, int y, int yOffset, const std::string& prefix,
-                                const std::string& suffix, int required) {
+                                ui::Colour backColour, int y, int yOffset,
+                                const std::string& prefix, const std::string& suffix,
+                                int required) {
   return AddAnalysisRow(kToolPotentialIntervention, rowKind, page, row, label, backColour, y,
                         yOffset, prefix, suffix, required);
 }

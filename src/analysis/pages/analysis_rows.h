@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "ui/look.h"
+
 namespace analysis {
 
 // The tools, numbered as their record kinds.
@@ -69,7 +71,7 @@ enum RowKind {
 // Row state of each tool, zero at start: the y in pixels where the next row starts, in the
 // current parent's coordinates, and the background colour of the last row made.
 extern int BeforeAfterRowCursor, ConcurrentGroupsRowCursor, PotentialInterventionRowCursor;
-extern int BeforeAfterLastRowColour, ConcurrentGroupsLastRowColour,
+extern ui::Colour BeforeAfterLastRowColour, ConcurrentGroupsLastRowColour,
     PotentialInterventionLastRowColour;
 
 // The row builders. backColour -1 alternates RowColourA / RowColourB; y -1 continues at the
@@ -78,25 +80,25 @@ extern int BeforeAfterLastRowColour, ConcurrentGroupsLastRowColour,
 // marks the value fields as required (the spacer reads it as its height). The help icon of the
 // row is left hidden in shared::LastRowHelpIcon (0 when the row has none). Returns the new row
 // cursor.
-int AddBeforeAfterRow(int rowKind, int page, int row, const std::string& label, int backColour,
-                      int y, int yOffset, const std::string& prefix, const std::string& suffix,
-                      int required);
-int AddConcurrentGroupsRow(int rowKind, int page, int row, const std::string& label, int backColour,
-                           int y, int yOffset, const std::string& prefix, const std::string& suffix,
-                           int required);
+int AddBeforeAfterRow(int rowKind, int page, int row, const std::string& label,
+                      ui::Colour backColour, int y, int yOffset, const std::string& prefix,
+                      const std::string& suffix, int required);
+int AddConcurrentGroupsRow(int rowKind, int page, int row, const std::string& label,
+                           ui::Colour backColour, int y, int yOffset, const std::string& prefix,
+                           const std::string& suffix, int required);
 int AddPotentialInterventionRow(int rowKind, int page, int row, const std::string& label,
-                                int backColour, int y, int yOffset, const std::string& prefix,
-                                const std::string& suffix, int required);
+                                ui::Colour backColour, int y, int yOffset,
+                                const std::string& prefix, const std::string& suffix, int required);
 // The one implementation behind the three, with the tool as a parameter.
 int AddAnalysisRow(AnalysisTool tool, int rowKind, int page, int row, const std::string& label,
-                   int backColour, int y, int yOffset, const std::string& prefix,
+                   ui::Colour backColour, int y, int yOffset, const std::string& prefix,
                    const std::string& suffix, int required);
 
 // The tool's gadget table, row cursor and last row colour.
 using AnalysisGadgetTable = int[11][41][3][11];
 AnalysisGadgetTable& GadgetTableOf(AnalysisTool tool);
 int& RowCursorOf(AnalysisTool tool);
-int& LastRowColourOf(AnalysisTool tool);
+ui::Colour& LastRowColourOf(AnalysisTool tool);
 
 // Zeroes the row cursors and last row colours (every start-up begins from zero).
 void ResetAnalysisRowState();

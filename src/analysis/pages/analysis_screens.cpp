@@ -38,8 +38,8 @@ namespace {
 using shared::ScaleX;
 using shared::ScaleY;
 
-constexpr int kBlack = 0;
-constexpr int kWhite = shared::Rgb(255, 255, 255);
+constexpr ui::Colour kBlack{0};
+constexpr ui::Colour kWhite = shared::Rgb(255, 255, 255);
 const std::string CR = shared::LineBreakText;
 
 // What differs between the three tools' start pages.
@@ -100,13 +100,6 @@ const StartPageTexts& TextsOf(AnalysisTool tool) {
 
 using shared::RoundPixels;
 
-int Label(int x, int y, int w, int h, const std::string& text, int flags, int back, int colour,
-          int font) {
-  int label = ui::ui_create_label(-1, x, y, w, h, text, flags);
-  shared::StyleGadget(label, back, colour, font);
-  return label;
-}
-
 std::string Capitals(std::string text) {
   for (char& c : text)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -118,9 +111,9 @@ std::string Capitals(std::string text) {
 int Tile(int top, int y, int width, const std::string& caption) {
   int w = ScaleX(width), h = ScaleY(125);
   ui::ui_create_container(-1, ScaleX(100), top + ScaleY(y), w, h, ui::kContainerBorder);
-  int label =
-      Label(0, 0, w, h, caption, ui::kLabelCentre | ui::kLabelCentreImage | ui::kLabelNotify,
-            shared::CalculatedColour, kBlack, 29);
+  int label = shared::Label(
+      0, 0, w, h, caption, ui::kLabelCentre | ui::kLabelCentreImage | ui::kLabelNotify,
+      ui::TextColour{kBlack}, ui::BackColour{shared::CalculatedColour}, ui::Font{29});
   ui::ui_set_gadget_activation(label, ui::kRoleButton);
   ui::ui_pop_parent();
   return label;
@@ -128,22 +121,27 @@ int Tile(int top, int y, int width, const std::string& caption) {
 
 void BuildInfoPanel(AnalysisTool tool, int top) {
   const StartPageTexts& t = TextsOf(tool);
-  const int a = shared::RowColourA;
+  const ui::Colour a = shared::RowColourA;
   int panel =
       ui::ui_create_container(-1, ScaleX(400), top + ScaleY(65), ScaleX(625), ScaleY(700), 0);
   ui::ui_set_gadget_color(panel, ui::kColourBack, a);
   shared::StartPageInfoPanel[tool] = panel;
-  Label(0, 0, ScaleX(550), ScaleY(50), t.description1, 0, a, kBlack, 38);
+  shared::Label(0, 0, ScaleX(550), ScaleY(50), t.description1, 0, ui::TextColour{kBlack},
+                ui::BackColour{a}, ui::Font{38});
   const char* links[3] = {"What you need to begin", "How to get the most accurate results",
                           "Learn more in the Understanding section"};
   for (int k = 0; k < 3; ++k) {
-    int link = Label(0, ScaleY(25 * (k + 1)), ScaleX(600), ScaleY(25), links[k],
-                     ui::kLabelCentreImage | ui::kLabelNotify, a, shared::LinkBlueColour, 4);
+    int link =
+        shared::Label(0, ScaleY(25 * (k + 1)), ScaleX(600), ScaleY(25), links[k],
+                      ui::kLabelCentreImage | ui::kLabelNotify,
+                      ui::TextColour{shared::LinkBlueColour}, ui::BackColour{a}, ui::Font{4});
     ui::ui_set_gadget_activation(link, ui::kRoleLink);
     shared::AddGuideLink(link, t.guideTopics[k], 1);
   }
-  Label(0, ScaleY(174), ScaleX(550), ScaleY(50), t.description2, 0, a, kBlack, 38);
-  Label(0, ScaleY(328), ScaleX(550), ScaleY(50), t.description3, 0, a, kBlack, 38);
+  shared::Label(0, ScaleY(174), ScaleX(550), ScaleY(50), t.description2, 0, ui::TextColour{kBlack},
+                ui::BackColour{a}, ui::Font{38});
+  shared::Label(0, ScaleY(328), ScaleX(550), ScaleY(50), t.description3, 0, ui::TextColour{kBlack},
+                ui::BackColour{a}, ui::Font{38});
   ui::ui_pop_parent();
 }
 
@@ -155,9 +153,10 @@ int Popup(int top) {
 }
 
 int CloseMark(int x) {
-  int close = Label(ScaleX(x), 0, ScaleX(20), ScaleY(15), "X",
+  int close =
+      shared::Label(ScaleX(x), 0, ScaleX(20), ScaleY(15), "X",
                     ui::kLabelCentre | ui::kLabelCentreImage | ui::kLabelNotify,
-                    shared::CalculatedColour, kBlack, 5);
+                    ui::TextColour{kBlack}, ui::BackColour{shared::CalculatedColour}, ui::Font{5});
   ui::ui_set_gadget_activation(close, ui::kRoleButton);
   ui::ui_set_gadget_accessible(close, "Close", "", 0);
   return close;
@@ -166,7 +165,7 @@ int CloseMark(int x) {
 int ReportList(int width, const std::string& title, int columnWidth) {
   int list = ui::ui_create_report_list(-1, 0, ScaleY(20), width, ScaleY(410), title, columnWidth,
                                        ui::kReportNoHeader | ui::kReportFullRowSelect);
-  ui::ui_set_gadget_font(list, 18);
+  ui::ui_set_gadget_font(list, ui::Font{18});
   ui::ui_set_gadget_color(list, ui::kColourBack, shared::CalculatedColour);
   return list;
 }
@@ -179,15 +178,16 @@ void RefreshList(AnalysisTool tool) {
 
 void BuildSavedPopup(AnalysisTool tool, int top) {
   const StartPageTexts& t = TextsOf(tool);
-  const int c = shared::CalculatedColour;
+  const ui::Colour c = shared::CalculatedColour;
   int popup = Popup(top);
   shared::RecordPopups[tool][shared::PopupPast] = popup;
   const int mid = ui::kLabelCentreImage;
-  Label(0, 0, ScaleX(t.headingWidths[0]), ScaleY(17), " Analysis #", mid, c, kBlack, 14);
-  Label(ScaleX(110), 0, ScaleX(t.headingWidths[1]), ScaleY(17), "Intervention Name", mid, c, kBlack,
-        14);
-  Label(ScaleX(280), 0, ScaleX(t.headingWidths[2]), ScaleY(17), "Intervention Description", mid, c,
-        kBlack, 14);
+  shared::Label(0, 0, ScaleX(t.headingWidths[0]), ScaleY(17), " Analysis #", mid,
+                ui::TextColour{kBlack}, ui::BackColour{c}, ui::Font{14});
+  shared::Label(ScaleX(110), 0, ScaleX(t.headingWidths[1]), ScaleY(17), "Intervention Name", mid,
+                ui::TextColour{kBlack}, ui::BackColour{c}, ui::Font{14});
+  shared::Label(ScaleX(280), 0, ScaleX(t.headingWidths[2]), ScaleY(17), "Intervention Description",
+                mid, ui::TextColour{kBlack}, ui::BackColour{c}, ui::Font{14});
   shared::RecordPopups[tool][shared::PopupPastClose] = CloseMark(579);
   int list = ReportList(ScaleX(t.savedListWidth), "Incident Number", ScaleX(109) - 5);
   ui::ui_add_report_column(list, 1, "Incident Name", ScaleX(170));
@@ -203,8 +203,9 @@ void BuildExamplePopup(AnalysisTool tool, int top) {
   const StartPageTexts& t = TextsOf(tool);
   int popup = Popup(top);
   shared::RecordPopups[tool][shared::PopupExample] = popup;
-  Label(0, 0, ScaleX(600), ScaleY(17), " Example Intervention Description", ui::kLabelCentreImage,
-        shared::CalculatedColour, kBlack, 14);
+  shared::Label(0, 0, ScaleX(600), ScaleY(17), " Example Intervention Description",
+                ui::kLabelCentreImage, ui::TextColour{kBlack},
+                ui::BackColour{shared::CalculatedColour}, ui::Font{14});
   shared::RecordPopups[tool][shared::PopupExampleClose] = CloseMark(t.exampleCloseX);
   int list = ReportList(ScaleX(598), "Example", ScaleX(595));
   ui::ui_add_item(list, -1, t.exampleItem);
@@ -235,9 +236,10 @@ void BuildStartPage(AnalysisTool tool) {
                                      ui::ui_gadget_height(screen), 0);
   ui::ui_set_gadget_color(page, ui::kColourBack, shared::RowColourA);
   StepPagesOf(tool)[9] = page;
-  int title = Label(0, 0, ui::ui_gadget_width(page), ScaleY(35), Capitals(t.title),
-                    ui::kLabelCentre | ui::kLabelCentreImage, shared::DarkBlueColour,
-                    shared::AccentOrangeColour, shared::TitleFont);
+  int title = shared::Label(0, 0, ui::ui_gadget_width(page), ScaleY(35), Capitals(t.title),
+                            ui::kLabelCentre | ui::kLabelCentreImage,
+                            ui::TextColour{shared::AccentOrangeColour},
+                            ui::BackColour{shared::DarkBlueColour}, shared::TitleFont);
   int top = shared::GetGadgetBottomEdge(title);
   const std::string words = CR + t.tileWords + CR + "ANALYSIS";
   shared::HomeTiles[tool][shared::TileNew] = Tile(top, 50, t.tileWidth, CR + "START A NEW" + words);
@@ -262,13 +264,15 @@ void BuildStartPage(AnalysisTool tool) {
 void RegisterHoverLooks(AnalysisTool tool) {
   if (tool == kToolBeforeAfter) return;
   for (int tile = shared::TileNew; tile <= shared::TileExample; ++tile)
-    shared::RegisterHoverGadget(shared::HomeTiles[tool][tile], shared::kHoverColours,
-                                shared::Rgb(200, 150, 0), shared::Rgb(0, 0, 255),
-                                shared::CalculatedColour, kBlack);
-  const int red = shared::Rgb(255, 0, 0);
+    shared::RegisterHoverColours(shared::HomeTiles[tool][tile], shared::kHoverColours,
+                                 ui::BackColour{shared::Rgb(200, 150, 0)},
+                                 ui::TextColour{shared::Rgb(0, 0, 255)},
+                                 ui::BackColour{shared::CalculatedColour}, ui::TextColour{kBlack});
+  const ui::Colour red = shared::Rgb(255, 0, 0);
   for (int close : {shared::PopupPastClose, shared::PopupExampleClose})
-    shared::RegisterHoverGadget(shared::RecordPopups[tool][close], shared::kHoverColours, red,
-                                kWhite, shared::CalculatedColour, kBlack);
+    shared::RegisterHoverColours(shared::RecordPopups[tool][close], shared::kHoverColours,
+                                 ui::BackColour{red}, ui::TextColour{kWhite},
+                                 ui::BackColour{shared::CalculatedColour}, ui::TextColour{kBlack});
   const int* buttons = shared::StepBarButtons[tool];
   const int images[7][2] = {{0, 0},
                             {shared::ImageNextStepHover, shared::ImageNextStep},

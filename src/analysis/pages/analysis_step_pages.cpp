@@ -25,8 +25,8 @@ namespace {
 using shared::ScaleX;
 using shared::ScaleY;
 
-constexpr int kBlack = 0;
-constexpr int kWhite = shared::Rgb(255, 255, 255);
+constexpr ui::Colour kBlack{0};
+constexpr ui::Colour kWhite = shared::Rgb(255, 255, 255);
 constexpr AnalysisTool kBA = kToolBeforeAfter, kCG = kToolConcurrentGroups,
                        kPI = kToolPotentialIntervention;
 
@@ -36,7 +36,7 @@ struct PageRow {
   int kind = 0;
   int row = 0;
   std::string label = {};
-  int colour = -1;
+  ui::Colour colour{-1};
   int y = -1;
   std::string prefix = {};
   std::string suffix = {};
@@ -79,14 +79,7 @@ int Rows(AnalysisTool tool, int page, const std::vector<PageRow>& rows) {
 }
 
 int& Cell(AnalysisTool tool, int page, int row, int column, int part) {
-  return GadgetTableOf(tool)[page][row][column][part];
-}
-
-int Label(int x, int y, int w, int h, const std::string& text, int flags, int back, int colour,
-          int font) {
-  int label = ui::ui_create_label(-1, x, y, w, h, text, flags);
-  shared::StyleGadget(label, back, colour, font);
-  return label;
+  return shared::AnalysisCell(GadgetTableOf(tool), page, row, column, part);
 }
 
 // A black upright line beside the two-column rows.
@@ -153,8 +146,9 @@ Shell OpenPage(AnalysisTool tool, int step) {
   if (step == 5 || step == 6) {
     int strip = ui::ui_create_container(-1, 0, 0, s.width, ScaleY(35) + 1, 0);
     ui::ui_set_gadget_color(strip, ui::kColourBack, shared::RowColourB);
-    int bar = Label(0, 0, s.width, ScaleY(35), title, ui::kLabelCentreImage, shared::HeadingColour,
-                    kWhite, 4);
+    int bar =
+        shared::Label(0, 0, s.width, ScaleY(35), title, ui::kLabelCentreImage,
+                      ui::TextColour{kWhite}, ui::BackColour{shared::HeadingColour}, ui::Font{4});
     int iconY = (ui::ui_gadget_height(bar) - ui::img_height(shared::ImageHelpIconFirst)) / 2;
     int icon = ui::ui_create_picture_plain(-1, ScaleX(350), iconY, 30, 25, 42);
     shared::NameHelpIcon(icon, StepName(step));
@@ -162,8 +156,9 @@ Shell OpenPage(AnalysisTool tool, int step) {
     ui::ui_pop_parent();
     s.top = shared::GetGadgetBottomEdge(bar);
   } else {
-    int bar = Label(0, 0, s.width, ScaleY(35), title, ui::kLabelCentreImage, shared::HeadingColour,
-                    kWhite, 4);
+    int bar =
+        shared::Label(0, 0, s.width, ScaleY(35), title, ui::kLabelCentreImage,
+                      ui::TextColour{kWhite}, ui::BackColour{shared::HeadingColour}, ui::Font{4});
     s.top = shared::GetGadgetBottomEdge(bar);
   }
   return s;
@@ -172,18 +167,21 @@ Shell OpenPage(AnalysisTool tool, int step) {
 // The bordered column-heading bar; its labels follow, then the caller pops it.
 int OpenHeadingBar(Shell& s, int height) {
   int bar = ui::ui_create_container(-1, 0, s.top, s.width, ScaleY(height), ui::kContainerBorder);
-  shared::StyleGadget(bar, shared::DarkBlueColour, shared::AccentOrangeColour, 4);
+  shared::StyleGadget(bar, ui::BackColour{shared::DarkBlueColour},
+                      ui::TextColour{shared::AccentOrangeColour}, ui::Font{4});
   return bar;
 }
 
 void HeadingLabel(int x, int y, int w, const std::string& text) {
-  Label(ScaleX(x), ScaleY(y), ScaleX(w), ScaleY(30), text, ui::kLabelCentreImage,
-        shared::DarkBlueColour, shared::AccentOrangeColour, 4);
+  shared::Label(ScaleX(x), ScaleY(y), ScaleX(w), ScaleY(30), text, ui::kLabelCentreImage,
+                ui::TextColour{shared::AccentOrangeColour}, ui::BackColour{shared::DarkBlueColour},
+                ui::Font{4});
 }
 
 void SentenceLabel(const std::string& text) {
-  Label(0, 0, ScaleX(1200), ScaleY(30), text, ui::kLabelCentreImage, shared::HeadingColour,
-        shared::AccentOrangeColour, 4);
+  shared::Label(0, 0, ScaleX(1200), ScaleY(30), text, ui::kLabelCentreImage,
+                ui::TextColour{shared::AccentOrangeColour}, ui::BackColour{shared::HeadingColour},
+                ui::Font{4});
 }
 
 // A heading bar's caption; the full-width sentence that opens a bar stands on the heading
@@ -242,7 +240,8 @@ void BuildStep1(AnalysisTool tool) {
   Shell s = OpenPage(tool, 1);
   if (tool == kCG) {
     int area = ContentScroll(s, 2, ScaleY(20));
-    ui::ui_set_gadget_color(area, ui::kColourBack, -1);  // this step's area keeps no colour
+    ui::ui_set_gadget_color(area, ui::kColourBack,
+                            ui::kDefaultColour);  // this step's area keeps no colour
   } else {
     ContentBox(s, false);
   }
@@ -255,8 +254,8 @@ void BuildStep1(AnalysisTool tool) {
        .label = "Analysis number",
        .help = Desc(1, "  "),
        .helpX = x});
-  shared::StyleGadget(Cell(tool, 8, 1, 1, 2), shared::MidGreyColour, shared::DarkBlueColour,
-                      tool == kBA ? 5 : 14);
+  shared::StyleGadget(Cell(tool, 8, 1, 1, 2), ui::BackColour{shared::MidGreyColour},
+                      ui::TextColour{shared::DarkBlueColour}, ui::Font{tool == kBA ? 5 : 14});
   Rows(
       tool, 8,
       {{.kind = kRowNumberAndName,
@@ -353,7 +352,7 @@ std::vector<PageRow> GroupRows(AnalysisTool tool) {
 
 std::vector<PageRow> TotalRows(AnalysisTool tool) {
   const bool ba = tool == kBA;
-  const int c = shared::CalculatedColour;
+  const ui::Colour c = shared::CalculatedColour;
   return {{.kind = kRowTotal,
            .row = 17,
            .label = "Total hours worked by this occupational group",
@@ -451,7 +450,8 @@ void BuildStep2Groups(Shell& s, AnalysisTool tool) {
                 .help = Desc(cg ? 22 : 23),
                 .helpX = cg ? 330 : 340});
   int bar = ui::ui_create_container(-1, 0, y4 - 1, s.width, ScaleY(30), ui::kContainerBorder);
-  shared::StyleGadget(bar, shared::DarkBlueColour, shared::AccentOrangeColour, 4);
+  shared::StyleGadget(bar, ui::BackColour{shared::DarkBlueColour},
+                      ui::TextColour{shared::AccentOrangeColour}, ui::Font{4});
   if (cg) {
     HeadingLabel(515, 0, 250, "Non-intervention Department");
     HeadingLabel(795, 0, 220, "Intervention Department");
@@ -531,10 +531,12 @@ std::string NoteHelp(AnalysisTool tool) {
 
 int NoteButton(int x, const std::string& caption) {
   int button = ui::ui_create_button(-1, ScaleX(x), ScaleY(4), ScaleX(130), ScaleY(22), caption, 0);
-  ui::ui_set_gadget_font(button, 14);
-  shared::ColourGadget(button, kBlack, shared::RowColourA);
-  shared::RegisterHoverGadget(button, shared::kHoverColouredButton, shared::RowColourA,
-                              shared::LinkBlueColour, shared::RowColourA, kBlack);
+  ui::ui_set_gadget_font(button, ui::Font{14});
+  shared::ColourGadget(button, ui::TextColour{kBlack}, ui::BackColour{shared::RowColourA});
+  shared::RegisterHoverColours(button, shared::kHoverColouredButton,
+                               ui::BackColour{shared::RowColourA},
+                               ui::TextColour{shared::LinkBlueColour},
+                               ui::BackColour{shared::RowColourA}, ui::TextColour{kBlack});
   return button;
 }
 
@@ -559,9 +561,9 @@ void RetrievalHeader(Shell& s, int height, const std::vector<HeadingText>& label
   ui::ui_set_gadget_color(panel, ui::kColourBack, shared::CalculatedColour);
   int inner = ui::ui_create_container(-1, 0, 0, s.width - 15, ScaleY(30), 0);
   ui::ui_set_gadget_color(inner, ui::kColourBack, shared::CalculatedColour);
-  Label(ScaleX(10), ScaleY(5), ScaleX(800), ScaleY(45),
-        "NOTE: Incident data may have changed. To update the analysis press Update.", 0,
-        shared::CalculatedColour, kBlack, 14);
+  shared::Label(ScaleX(10), ScaleY(5), ScaleX(800), ScaleY(45),
+                "NOTE: Incident data may have changed. To update the analysis press Update.", 0,
+                ui::TextColour{kBlack}, ui::BackColour{shared::CalculatedColour}, ui::Font{14});
   widgets[3] = NoteButton(865, "Dismiss");
   widgets[2] = NoteButton(715, "Update");
   HelpIcon(0, ui::ui_gadget_height(inner), 43, NoteHelp(tool), 515, "Updating incident data");
@@ -651,7 +653,7 @@ void BuildStep3Retrieval(Shell& s) {
   Rows(tool, 6, CriteriaRows(tool));
   int captionsEnd = 0;
   int y6 = DepartmentRows(tool, &captionsEnd);
-  const int c = shared::CalculatedColour;
+  const ui::Colour c = shared::CalculatedColour;
   Rows(tool, 6,
        {{.kind = kRowIncidentTotal,
          .row = 11,
@@ -684,7 +686,7 @@ void BuildStep3Split(Shell& s) {
   RetrievalHeader(s, 30, {});
   const int y0 = s.top;
   const int h = s.height - y0;
-  const int orange = shared::AccentOrangeColour;
+  const ui::Colour orange = shared::AccentOrangeColour;
   int holder = ui::ui_create_container(-1, shared::RoundPixels(1024 * shared::LayoutScaleX) - 14,
                                        y0, 30, h, 0);
   ui::ui_set_gadget_color(holder, ui::kColourBack, orange);
@@ -705,7 +707,7 @@ void BuildStep3Split(Shell& s) {
   ui::ui_set_gadget_accessible(upper, "Incidents to retrieve", "", 0);
   Rows(tool, 6, CriteriaRows(tool));
   int y6 = DepartmentRows(tool, nullptr);
-  const int c = shared::CalculatedColour;
+  const ui::Colour c = shared::CalculatedColour;
   Row(tool, 6,
       {.kind = kRowHeading,
        .row = 30,
@@ -722,13 +724,17 @@ void BuildStep3Split(Shell& s) {
                .colour = c,
                .required = 1});
   PotentialInterventionSplitLimit = y;
-  const int blue = shared::DarkBlueColour;
+  const ui::Colour blue = shared::DarkBlueColour;
   const int f = ui::kLabelCentreImage;
-  Label(0, y, ScaleX(1030), ScaleY(30), "", f, blue, orange, 4);
-  Label(ScaleX(318), y, ScaleX(1030), ScaleY(30), "Existing Situation", f, blue, orange, 4);
-  Label(ScaleX(493), y, ScaleX(170), ScaleY(30), "Potential Scenario", f, blue, orange, 4);
-  int justification = Label(ScaleX(700), y, ScaleX(250), ScaleY(30),
-                            "Justification for the Estimate", f, blue, orange, 4);
+  shared::Label(0, y, ScaleX(1030), ScaleY(30), "", f, ui::TextColour{orange}, ui::BackColour{blue},
+                ui::Font{4});
+  shared::Label(ScaleX(318), y, ScaleX(1030), ScaleY(30), "Existing Situation", f,
+                ui::TextColour{orange}, ui::BackColour{blue}, ui::Font{4});
+  shared::Label(ScaleX(493), y, ScaleX(170), ScaleY(30), "Potential Scenario", f,
+                ui::TextColour{orange}, ui::BackColour{blue}, ui::Font{4});
+  int justification =
+      shared::Label(ScaleX(700), y, ScaleX(250), ScaleY(30), "Justification for the Estimate", f,
+                    ui::TextColour{orange}, ui::BackColour{blue}, ui::Font{4});
   Row(tool, 6, {.kind = kRowRetrieve, .row = 8, .y = y6});
   int lower =
       ui::ui_create_scroll_area(-1, 0, shared::GetGadgetBottomEdge(justification) - 1, s.width, h,
@@ -779,7 +785,7 @@ void BuildStep4(AnalysisTool tool) {
   Shell s = OpenPage(tool, 4);
   HeadingBar(s, 30, {{475, 0, 120, "Details"}, {820, 0, 120, "Amount"}});
   ContentScroll(s, 2, ScaleY(500));
-  const int heading = shared::HeadingColour;
+  const ui::Colour heading = shared::HeadingColour;
   auto cost = [](int row, const char* label, const std::string& help) {
     return PageRow{.kind = kRowInterventionCost,
                    .row = row,
@@ -859,7 +865,7 @@ int GuidanceImage(const std::vector<std::string>& texts, int* lastLine) {
   ui::draw_rect_colored(0, 0, ScaleX(500), ScaleY(500), shared::RowColourA);
   ui::draw_set_back_color(shared::RowColourA);
   ui::draw_set_front_color(kBlack);
-  ui::draw_select_font(ui::font_handle(17));
+  ui::draw_select_font(ui::font_handle(ui::Font{17}));
   const double factors[5] = {2.0, 1.3, 1.3, 2.0, 2.0};
   int y = 0;
   for (int i = 0; i < 5; ++i) {
@@ -894,7 +900,7 @@ void BuildStep5(AnalysisTool tool) {
   Cell(tool, 4, 2, 1, 2) = field;
   int percent = ui::ui_create_label(-1, ScaleX(596), yL, ScaleX(10), ScaleY(20), "%", 0);
   ui::ui_set_gadget_color(percent, ui::kColourBack, shared::RowColourA);
-  ui::ui_set_gadget_font(percent, 14);
+  ui::ui_set_gadget_font(percent, ui::Font{14});
   int holder = ui::ui_create_container(-1, ScaleX(610), tool == kBA ? yL - 3 : yL, ScaleX(400),
                                        ScaleY(60), 0);
   ui::ui_set_gadget_color(holder, ui::kColourBack, shared::RowColourA);
@@ -1001,7 +1007,7 @@ int Panel(AnalysisTool tool, int y, int height) {
 }
 
 std::vector<PageRow> RateGroupRows() {
-  const int a = shared::RowColourA;
+  const ui::Colour a = shared::RowColourA;
   std::vector<PageRow> rows = {{.kind = kRowRateGroupPeriods, .row = 6, .colour = a},
                                {.kind = kRowRateGroupHeadings, .row = 7, .colour = a}};
   for (int row = 8; row <= 13; ++row)
@@ -1020,7 +1026,7 @@ void BuildStep7(AnalysisTool tool) {
   ContentScroll(s, 5, ScaleY(By(tool, 100, 200, 450)), 26, 10, ui::kContainerSunken);
   const char* const* t = InsuranceHelp;
   const bool pi = tool == kPI;
-  const int a = shared::RowColourA, c = shared::CalculatedColour;
+  const ui::Colour a = shared::RowColourA, c = shared::CalculatedColour;
   int* panels = ExperienceRatingPanels[tool];
   Row(tool, 2,
       {.kind = kRowHeading,
@@ -1191,7 +1197,7 @@ void BuildStep8(AnalysisTool tool) {
   ui::ui_set_gadget_accessible(top, StepName(8), "", 0);
   const char* const* t = SummaryHelp;
   const bool ba = tool == kBA, cg = tool == kCG, pi = tool == kPI;
-  const int c = shared::CalculatedColour, c2 = shared::CalculatedColour2;
+  const ui::Colour c = shared::CalculatedColour, c2 = shared::CalculatedColour2;
   const std::string tab = ba ? "" : "\t";
   Rows(tool, 1,
        {{.kind = kRowSummary,
@@ -1332,7 +1338,7 @@ void BuildStep8(AnalysisTool tool) {
     net.pop_back();
     payback.pop_back();
   }
-  const int r = shared::ResultColour;
+  const ui::Colour r = shared::ResultColour;
   Rows(tool, 1,
        {{.kind = kRowResultCaptions, .row = 24},
         {.kind = kRowResult,

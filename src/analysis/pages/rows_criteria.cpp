@@ -118,11 +118,12 @@ void NameList() {
 void DepartmentCaptions() {
   OpenRow(30, true, Row.colour);
   int band = ui::ui_create_container(-1, 0, 0, ScaleX(1200), ScaleY(30), 0);
-  shared::StyleGadget(band, shared::DarkBlueColour, shared::AccentOrangeColour, kFontCaption);
+  shared::StyleGadget(band, ui::BackColour{shared::DarkBlueColour},
+                      ui::TextColour{shared::AccentOrangeColour}, kFontCaption);
   for (auto [x, w, text] : {std::tuple{500.0, 300.0, "Non-intervention Department"},
                             std::tuple{770.0, 270.0, "Intervention Department"}})
-    StyledLabel(x, 0, w, 30, text, kMidLeft, shared::DarkBlueColour, shared::AccentOrangeColour,
-                kFontCaption);
+    StyledLabel(x, 0, w, 30, text, kMidLeft, ui::BackColour{shared::DarkBlueColour},
+                ui::TextColour{shared::AccentOrangeColour}, kFontCaption);
   ui::ui_pop_parent();
 }
 
@@ -137,7 +138,8 @@ void RetrieveButton() {
                                 shared::ImageRetrieve, -1, -1);
   };
   if (Row.tool == kToolBeforeAfter) hover();
-  shared::ColourGadget(button, shared::AccentOrangeColour, shared::NavyColour);
+  shared::ColourGadget(button, ui::TextColour{shared::AccentOrangeColour},
+                       ui::BackColour{shared::NavyColour});
   if (Row.tool != kToolBeforeAfter) hover();
   struct Status {
     double x, y, w, h;
@@ -149,8 +151,8 @@ void RetrieveButton() {
                       {0, 10, 500, 35, "* Incidents successfully retrieved *"});
   Record(1, 1,
          StyledLabel(status.x, status.y, status.w, status.h, status.text,
-                     ui::kLabelCentre | ui::kLabelCentreImage, shared::RowColourA,
-                     shared::DarkBlueColour, shared::RowLabelFont));
+                     ui::kLabelCentre | ui::kLabelCentreImage, ui::BackColour{shared::RowColourA},
+                     ui::TextColour{shared::DarkBlueColour}, shared::RowLabelFont));
 }
 
 void IncidentTotal() {
@@ -160,10 +162,12 @@ void IncidentTotal() {
   double width = PerTool(130, 100, 100);
   int flags = ui::kLabelRight | (Row.tool == kToolPotentialIntervention ? ui::kLabelSunken : 0);
   for (int c = 0; c < 2; ++c) {
-    int value = StyledLabel(x[c], 18, width, 20, "0", flags, Row.colour, kBlack, kFontValue);
+    int value = StyledLabel(x[c], 18, width, 20, "0", flags, ui::BackColour{Row.colour},
+                            ui::TextColour{kBlack}, kFontValue);
     Record(c + 1, 2, Named(value, c + 1, UnitWords(Row.prefix, "")));
     if (!Row.prefix.empty())
-      StyledLabel(x[c] - 10, 18, 10, 20, Row.prefix, 0, Row.colour, kBlack, kFontValue);
+      StyledLabel(x[c] - 10, 18, 10, 20, Row.prefix, 0, ui::BackColour{Row.colour},
+                  ui::TextColour{kBlack}, kFontValue);
   }
 }
 
@@ -179,11 +183,11 @@ void IncidentEstimate() {
   int r = Row.row;
   OpenRow(150, true, Row.colour);
   std::string type = ui::text_to_upper(Row.label);
-  RecordAt(
-      r, 1, 0,
-      StyledLabel(10, 5, 500, 40, type, 0, Row.colour, shared::NavyColour, shared::RowLabelFont));
-  int count = StyledLabel(10, 45, 243, 80, "Number of incidents", ui::kLabelRight, Row.colour,
-                          kBlack, shared::RowLabelFont);
+  RecordAt(r, 1, 0,
+           StyledLabel(10, 5, 500, 40, type, 0, ui::BackColour{Row.colour},
+                       ui::TextColour{shared::NavyColour}, shared::RowLabelFont));
+  int count = StyledLabel(10, 45, 243, 80, "Number of incidents", ui::kLabelRight,
+                          ui::BackColour{Row.colour}, ui::TextColour{kBlack}, shared::RowLabelFont);
   // Each value is named by the incident type and its line's caption.
   auto line = [&](int label, const std::string& caption) {
     Row.question = ui::ui_caption_text(type) + ", " + caption;
@@ -207,8 +211,9 @@ void IncidentEstimate() {
   RecordAt(r, 1, 2, Named(existing(45), 1));
   RecordAt(r, 2, 1, Named(estimate(45), 2));
   RecordAt(r, 2, 2, NamedAs(justification(45), justify));
-  int average = StyledLabel(10, 85, 243, 80, "Average cost per incident", ui::kLabelRight,
-                            Row.colour, kBlack, shared::RowLabelFont);
+  int average =
+      StyledLabel(10, 85, 243, 80, "Average cost per incident", ui::kLabelRight,
+                  ui::BackColour{Row.colour}, ui::TextColour{kBlack}, shared::RowLabelFont);
   RecordAt(r + 1, 1, 0, average);
   int image = Row.colour == shared::RowColourA ? 40 : 41;
   int help = ui::ui_create_picture(-1, ScaleX(15), ScaleY(85), ScaleX(30), ScaleY(25), image, 0);

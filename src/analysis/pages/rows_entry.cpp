@@ -88,12 +88,13 @@ std::string SecondCaption(const std::string& label) {
 // Kind 7: which of the ten occupational groups the rows below describe.
 void GroupSelector() {
   OpenRow(30, true, shared::DarkBlueColour);
-  Row.labelGadget = StyledLabel(10, 0, 270, 30, Row.label, kMidLeft, shared::DarkBlueColour,
-                                shared::AccentOrangeColour, shared::RowLabelFont);
+  Row.labelGadget =
+      StyledLabel(10, 0, 270, 30, Row.label, kMidLeft, ui::BackColour{shared::DarkBlueColour},
+                  ui::TextColour{shared::AccentOrangeColour}, shared::RowLabelFont);
   Record(1, 0, Row.labelGadget);
   int display =
       StyledLabel(240, 2, 30, 22, "1", ui::kLabelCentre | ui::kLabelCentreImage | ui::kLabelBorder,
-                  shared::CalculatedColour, kBlack, kFontValue);
+                  ui::BackColour{shared::CalculatedColour}, ui::TextColour{kBlack}, kFontValue);
   Record(1, 3, Named(display, 0));
   int number = ui::ui_create_edit_field(
       -1, 0, 0, 0, 0, "1",
@@ -105,12 +106,13 @@ void GroupSelector() {
   Named(ui::ui_create_up_down(-1, left, ui::ui_gadget_y(display) + 1, width,
                               ui::ui_gadget_height(display) - 1, number, 1, 10),
         0);
-  int caption =
-      StyledLabel(PerTool(415, 390, 415), 0, 180, 30, SecondCaption(Row.label), kMidLeft,
-                  shared::DarkBlueColour, shared::AccentOrangeColour, shared::RowLabelFont);
+  int caption = StyledLabel(PerTool(415, 390, 415), 0, 180, 30, SecondCaption(Row.label), kMidLeft,
+                            ui::BackColour{shared::DarkBlueColour},
+                            ui::TextColour{shared::AccentOrangeColour}, shared::RowLabelFont);
   Record(2, 1, caption);
   int name = Field(600, 3, PerTool(390, 400, 400), 22, "", ui::kEditCentre);
-  shared::StyleGadget(name, kWhite, shared::NavyColour, shared::RowLabelFont);
+  shared::StyleGadget(name, ui::BackColour{kWhite}, ui::TextColour{shared::NavyColour},
+                      shared::RowLabelFont);
   ui::ui_set_gadget_accessible(name, ui::ui_caption_text(SecondCaption(Row.label)), "", caption);
   Record(2, 2, name);
 }

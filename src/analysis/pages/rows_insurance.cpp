@@ -37,12 +37,13 @@ int ValueBox(double x, double y, double w) {
 }
 
 // "$" or "%" beside a value.
-void UnitLabel(double x, double y, const std::string& text, int back) {
-  StyledLabel(x, y, 10, 20, text, 0, back, kBlack, kFontValue);
+void UnitLabel(double x, double y, const std::string& text, ui::Colour back) {
+  StyledLabel(x, y, 10, 20, text, 0, ui::BackColour{back}, ui::TextColour{kBlack}, kFontValue);
 }
 
-int Caption(double x, double w, const std::string& text, int textColour, int font) {
-  return StyledLabel(x, 0, w, 35, text, kMidLeft, Row.colour, textColour, font);
+int Caption(double x, double w, const std::string& text, ui::TextColour textColour, ui::Font font) {
+  return StyledLabel(x, 0, w, 35, text, kMidLeft, ui::BackColour{Row.colour},
+                     ui::TextColour{textColour}, font);
 }
 
 // Kinds 50, 51 and 91.
@@ -107,15 +108,19 @@ void Premium() {
 void RateGroupPeriods() {
   OpenRow(35, false, Row.colour);
   if (Row.tool == kToolBeforeAfter) {
-    Record(1, 0, Caption(100, 140, "Before Period", shared::DarkBlueColour, shared::RowLabelFont));
-    Record(1, 2, Caption(300, 140, "After Period", shared::DarkBlueColour, shared::RowLabelFont));
+    Record(1, 0,
+           Caption(100, 140, "Before Period", ui::TextColour{shared::DarkBlueColour},
+                   shared::RowLabelFont));
+    Record(1, 2,
+           Caption(300, 140, "After Period", ui::TextColour{shared::DarkBlueColour},
+                   shared::RowLabelFont));
   } else if (Row.tool == kToolConcurrentGroups) {
     Record(1, 0,
-           Caption(50, 240, "Non-intervention Department", shared::DarkBlueColour,
+           Caption(50, 240, "Non-intervention Department", ui::TextColour{shared::DarkBlueColour},
                    shared::RowLabelFont));
-    Record(
-        1, 2,
-        Caption(350, 220, "Intervention Department", shared::DarkBlueColour, shared::RowLabelFont));
+    Record(1, 2,
+           Caption(350, 220, "Intervention Department", ui::TextColour{shared::DarkBlueColour},
+                   shared::RowLabelFont));
   }
 }
 
@@ -139,7 +144,7 @@ void HelpPicture(double x, double y, const std::string& text, int iconX,
 }
 
 int SubCaption(double x, const std::string& text) {
-  return Caption(x, 140, text, kBlack, kFontValue);
+  return Caption(x, 140, text, ui::TextColour{kBlack}, kFontValue);
 }
 
 void RateGroupHeadings() {
@@ -195,8 +200,8 @@ void RateGroup() {
 }
 
 // The two background panels of the potential intervention tool's claims table.
-int ClaimsPanel(double x, double w, double h, int back) {
-  return StyledLabel(x, 0, w, h, "", 0, back, kBlack, -1);
+int ClaimsPanel(double x, double w, double h, ui::Colour back) {
+  return StyledLabel(x, 0, w, h, "", 0, ui::BackColour{back}, ui::TextColour{kBlack}, ui::kNoFont);
 }
 
 void ClaimsPeriods() {
@@ -205,16 +210,16 @@ void ClaimsPeriods() {
     bool ba = Row.tool == kToolBeforeAfter;
     Record(1, 0,
            Caption(ba ? 190 : 150, ba ? 140 : 240,
-                   ba ? "Before Period" : "Non-intervention Department", shared::DarkBlueColour,
-                   shared::RowLabelFont));
+                   ba ? "Before Period" : "Non-intervention Department",
+                   ui::TextColour{shared::DarkBlueColour}, shared::RowLabelFont));
     Record(1, 2,
            Caption(ba ? 590 : 560, ba ? 140 : 220, ba ? "After Period" : "Intervention Department",
-                   shared::DarkBlueColour, shared::RowLabelFont));
+                   ui::TextColour{shared::DarkBlueColour}, shared::RowLabelFont));
     return;
   }
-  auto caption = [](double x, double w, const char* text, int back) {
-    return StyledLabel(x, 0, w, 35, text, kMidLeft, back, shared::DarkBlueColour,
-                       shared::RowLabelFont);
+  auto caption = [](double x, double w, const char* text, ui::Colour back) {
+    return StyledLabel(x, 0, w, 35, text, kMidLeft, ui::BackColour{back},
+                       ui::TextColour{shared::DarkBlueColour}, shared::RowLabelFont);
   };
   ClaimsPanel(10, 370, 35, shared::CalculatedColour);
   Record(1, 0, caption(110, 140, "Existing Situation", shared::CalculatedColour));
@@ -230,12 +235,13 @@ void ClaimsHeadings() {
     const int cells[4][2] = {{1, 0}, {1, 2}, {2, 1}, {2, 2}};
     for (int i = 0; i < 4; ++i)
       Record(cells[i][0], cells[i][1],
-             StyledLabel(xs[i], 0, 180, 35, i % 2 ? kOver5000 : kOver500, kMidLeft, Row.colour,
-                         kBlack, kFontValue));
+             StyledLabel(xs[i], 0, 180, 35, i % 2 ? kOver5000 : kOver500, kMidLeft,
+                         ui::BackColour{Row.colour}, ui::TextColour{kBlack}, kFontValue));
     return;
   }
-  auto heading = [](double x, const char* text, int back) {
-    return StyledLabel(x, 0, 120, 40, text, 0, back, kBlack, kFontValue);
+  auto heading = [](double x, const char* text, ui::Colour back) {
+    return StyledLabel(x, 0, 120, 40, text, 0, ui::BackColour{back}, ui::TextColour{kBlack},
+                       kFontValue);
   };
   ClaimsPanel(10, 370, 35, shared::CalculatedColour);
   Record(1, 0, heading(30, kOver500, shared::CalculatedColour));
@@ -282,11 +288,14 @@ void ExistingInsurance() {
 
 void InsuranceCaptions() {
   OpenRow(35, false, Row.colour);
-  Record(1, 0, Caption(360, 140, Row.label, shared::DarkBlueColour, shared::RowLabelFont));
+  Record(
+      1, 0,
+      Caption(360, 140, Row.label, ui::TextColour{shared::DarkBlueColour}, shared::RowLabelFont));
   Record(1, 2,
-         Caption(520, 140, "Potential Scenario", shared::DarkBlueColour, shared::RowLabelFont));
+         Caption(520, 140, "Potential Scenario", ui::TextColour{shared::DarkBlueColour},
+                 shared::RowLabelFont));
   Record(2, 1,
-         Caption(700, 300, "Justification for the Estimate", shared::DarkBlueColour,
+         Caption(700, 300, "Justification for the Estimate", ui::TextColour{shared::DarkBlueColour},
                  shared::RowLabelFont));
 }
 

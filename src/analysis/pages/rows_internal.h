@@ -14,7 +14,7 @@ struct RowBuild {
   AnalysisTool tool = kToolBeforeAfter;
   int kind = 0, page = 0, row = 0;
   std::string label, prefix, suffix;
-  int colour = 0;  // the row colour after the alternation
+  ui::Colour colour{0};  // the row colour after the alternation
   int required = -1;
   int yOffset = -1;
   int container = 0;     // the row container, 0 until the kind opens it
@@ -23,15 +23,15 @@ struct RowBuild {
 };
 extern RowBuild Row;
 
-constexpr int kBlack = 0;
-constexpr int kWhite = shared::Rgb(255, 255, 255);
-constexpr int kRed = shared::Rgb(255, 0, 0);
-constexpr int kFontMark = 1;            // "Arial" 24 pt, the required mark
-constexpr int kFontCaption = 4;         // "Arial" 14 pt
-constexpr int kFontValue = 14;          // "Arial" 10 pt bold
-constexpr int kFontResultCaption = 18;  // "arial" 10 pt
-constexpr int kFontRequired = 32;       // "Arial" 8 pt bold
-constexpr int kMidLeft = 512;           // one line, vertically centred
+constexpr ui::Colour kBlack{0};
+constexpr ui::Colour kWhite = shared::Rgb(255, 255, 255);
+constexpr ui::Colour kRed = shared::Rgb(255, 0, 0);
+constexpr ui::Font kFontMark{1};            // "Arial" 24 pt, the required mark
+constexpr ui::Font kFontCaption{4};         // "Arial" 14 pt
+constexpr ui::Font kFontValue{14};          // "Arial" 10 pt bold
+constexpr ui::Font kFontResultCaption{18};  // "arial" 10 pt
+constexpr ui::Font kFontRequired{32};       // "Arial" 8 pt bold
+constexpr int kMidLeft = 512;               // one line, vertically centred
 
 // The value of the tool on screen: before and after, concurrent groups, potential intervention.
 template <class T>
@@ -48,14 +48,14 @@ void Record(int column, int part, int gadget);  // in the row being built
 // Gadgets at design positions (scaled and rounded one by one).
 int PlainLabel(double x, double y, double w, double h, const std::string& text, int flags);
 int StyledLabel(double x, double y, double w, double h, const std::string& text, int flags,
-                int back, int textColour, int font);
+                ui::BackColour back, ui::TextColour textColour, ui::Font font);
 int BackLabel(double x, double y, double w, double h, const std::string& text, int flags,
-              int back);  // only the background is set
+              ui::Colour back);  // only the background is set
 int Field(double x, double y, double w, double h, const std::string& text, int flags);
 int NumericField(double x, double y, double w, double h, int flags);  // right-aligned, numeric
 
 // Opens the row container at the row cursor (current parent until the frame closes it).
-void OpenRow(double height, bool border, int back, int extraWidthPx = 0);
+void OpenRow(double height, bool border, ui::Colour back, int extraWidthPx = 0);
 // The row label, styled black on the row colour in the row-label font, recorded at (1,0).
 int RowLabel(double x, double y, double w, double h, int flags);
 

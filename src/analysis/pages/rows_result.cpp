@@ -45,16 +45,18 @@ int Holder(double x, double y, int flags) {
 void ValueColumn(int column, const ValueRow& layout, double x, double prefixX) {
   int flags = ui::kLabelRight;
   if (Row.kind == kRowChange && Row.required == 1) flags |= ui::kLabelBorder;
-  int value = StyledLabel(x, 18, layout.valueW, 20, "0", flags, Row.colour, kBlack, kFontValue);
+  int value = StyledLabel(x, 18, layout.valueW, 20, "0", flags, ui::BackColour{Row.colour},
+                          ui::TextColour{kBlack}, kFontValue);
   Record(column, 2,
          Named(value, layout.firstColumn ? column : 0, UnitWords(Row.prefix, Row.suffix)));
   if (Row.kind == kRowSummaryResult && Row.tool == kToolBeforeAfter)
     Record(1, 2, Holder(0, 0, ui::kLabelRight));
   if (!Row.suffix.empty())
-    StyledLabel(x + layout.valueW + 5, 18, layout.suffixW, 20, Row.suffix, 0, Row.colour, kBlack,
-                kFontValue);
+    StyledLabel(x + layout.valueW + 5, 18, layout.suffixW, 20, Row.suffix, 0,
+                ui::BackColour{Row.colour}, ui::TextColour{kBlack}, kFontValue);
   if (!Row.prefix.empty())
-    StyledLabel(prefixX, 18, 10, 20, Row.prefix, 0, Row.colour, kBlack, kFontValue);
+    StyledLabel(prefixX, 18, 10, 20, Row.prefix, 0, ui::BackColour{Row.colour},
+                ui::TextColour{kBlack}, kFontValue);
 }
 
 // Kinds 6, 35, 36, 49 and 81.
@@ -74,8 +76,8 @@ void Heading() {
   int extra = Row.tool == kToolBeforeAfter ? 3000 : 0;
   OpenRow(35, Row.tool != kToolPotentialIntervention, shared::HeadingColour, extra);
   Record(1, 0,
-         StyledLabel(10, 0, 1000, 35, Row.label, kMidLeft, shared::HeadingColour,
-                     shared::AccentOrangeColour, shared::RowLabelFont));
+         StyledLabel(10, 0, 1000, 35, Row.label, kMidLeft, ui::BackColour{shared::HeadingColour},
+                     ui::TextColour{shared::AccentOrangeColour}, shared::RowLabelFont));
 }
 
 void NumberAndName() {
@@ -86,7 +88,8 @@ void NumberAndName() {
   if (!Row.prefix.empty()) BackLabel(785, 18, 9, 20, Row.prefix, 0, Row.colour);
   if (Row.page != 8 || Row.row != 1) return;
   int marker = StyledLabel(PerTool(650, 650, 600), 15, 200, 25, "* Successfully loaded *", 0,
-                           Row.colour, shared::DarkBlueColour, shared::RowLabelFont);
+                           ui::BackColour{Row.colour}, ui::TextColour{shared::DarkBlueColour},
+                           shared::RowLabelFont);
   ui::ui_set_gadget_hidden(marker, 1);
   Record(2, 1, marker);
 }
@@ -111,7 +114,8 @@ void ResultCaptions() {
   for (int k = 0; k < 3; ++k) {
     int label = ui::ui_create_label(-1, ResultColumnX(k), -1, ScaleX(120), ScaleY(36), captions[k],
                                     ui::kLabelCentre | ui::kLabelBorder);
-    shared::StyleGadget(label, shared::ResultColour, kBlack, kFontResultCaption);
+    shared::StyleGadget(label, ui::BackColour{shared::ResultColour}, ui::TextColour{kBlack},
+                        kFontResultCaption);
   }
 }
 
@@ -122,7 +126,8 @@ void Result() {
   for (int k = 0; k < 3; ++k) {
     int value = ui::ui_create_label(-1, ResultColumnX(k), -1, ScaleX(120), ScaleY(56), "0 ",
                                     ui::kLabelCentre | ui::kLabelCentreImage | ui::kLabelBorder);
-    shared::StyleGadget(value, shared::ResultColour, kBlack, kFontValue);
+    shared::StyleGadget(value, ui::BackColour{shared::ResultColour}, ui::TextColour{kBlack},
+                        kFontValue);
     Record(cells[k][0], cells[k][1], NamedAs(value, kResultColumns[k]));
   }
 }

@@ -21,9 +21,9 @@ GridTops ReportGridTops = {0, 0};
 
 namespace {
 
-constexpr int kBlack = shared::Rgb(0, 0, 0);
-constexpr int kWhite = shared::Rgb(255, 255, 255);
-constexpr int kBandGrey = shared::Rgb(220, 220, 220);
+constexpr ui::Colour kBlack = shared::Rgb(0, 0, 0);
+constexpr ui::Colour kWhite = shared::Rgb(255, 255, 255);
+constexpr ui::Colour kBandGrey = shared::Rgb(220, 220, 220);
 
 const ReportTool kBeforeAfter = {shared::RecordKindBeforeAfter,
                                  shared::BeforeAfterGadgets,
@@ -127,7 +127,7 @@ int PageFraction(double fraction) {
   return shared::RoundPixels(fraction * ReportHeight);
 }
 
-void SelectReportFont(int font) {
+void SelectReportFont(ui::Font font) {
   ui::draw_select_font(ui::font_handle(font));
 }
 

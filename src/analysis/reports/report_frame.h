@@ -7,12 +7,13 @@
 #include <string>
 
 #include "analysis/analysis_cells.h"
+#include "ui/look.h"
 
 namespace analysis {
 
 // Report fonts, made afresh by every report under these numbers.
-constexpr int ReportBodyFont = 101;
-constexpr int ReportUnderlinedFont = 102;
+constexpr ui::Font ReportBodyFont{101};
+constexpr ui::Font ReportUnderlinedFont{102};
 
 // Printer dots per inch / 96; scales the fonts and the thickness of the bars.
 extern double PrintScale;
@@ -44,7 +45,7 @@ int Scaled(double k);
 int HalfPage();
 int PageFraction(double fraction);
 
-void SelectReportFont(int font);
+void SelectReportFont(ui::Font font);
 
 // One paragraph; -1 keeps x, right limit and y. Returns the y of its last line.
 int Print(const std::string& text, double lines, int x = -1, int limit = -1, int y = -1,

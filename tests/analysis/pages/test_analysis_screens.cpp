@@ -170,7 +170,7 @@ TEST_F(AnalysisScreenTest, NewRecordFillsNumericFieldsWithZeroAndTheListsStartAt
           for (int part = 1; part <= 10; ++part) {
             int g = Cell(tool, page, row, column, part);
             if (g == 0 || ui::ui_gadget_type_code(g) != kEdit) continue;
-            int back = ui::ui_gadget_color(g, ui::kColourBack);
+            ui::Colour back = ui::ui_gadget_color(g, ui::kColourBack);
             if (back == shared::NumericFieldColour || back == shared::RequiredFieldColour) {
               EXPECT_EQ(Text(g), "0") << page << "," << row << "," << column << "," << part;
             }
@@ -307,9 +307,9 @@ TEST_F(AnalysisScreenTest, HeadingBarsShowSentencesOnGreyAndColumnCaptionsOnBlue
     AnalysisTool tool;
     int step;
     const char* text;
-    int back;
+    ui::Colour back;
   };
-  const int grey = shared::HeadingColour, blue = shared::DarkBlueColour;
+  const ui::Colour grey = shared::HeadingColour, blue = shared::DarkBlueColour;
   const Caption captions[] = {
       {analysis::kToolBeforeAfter, 2,
        "  Calculate the at-work time and labour cost of the department by occupational group",

@@ -39,7 +39,7 @@ class ReadOnlyBoxesTest : public testing::Test {
   }
   static int Cell(CellName cell) { return analysis::GadgetOf(kind, cell); }
   static void GoToStep(int step) { Click(shared::StepTabs.gadgets[9 - step]); }
-  static int Back(int gadget) { return ui::ui_gadget_color(gadget, ui::kColourBack); }
+  static ui::Colour Back(int gadget) { return ui::ui_gadget_color(gadget, ui::kColourBack); }
   static QImage Picture(int gadget) {
     return static_cast<QWidget*>(ui::ui_gadget_handle(gadget))->grab().toImage();
   }

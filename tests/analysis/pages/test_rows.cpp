@@ -51,7 +51,7 @@ class RowsTest : public testing::Test {
 
   // Builds a row through the tool's own builder.
   static int Add(AnalysisTool tool, int kind, int page, int row, const std::string& label,
-                 int colour = -1, int y = -1, const std::string& prefix = "",
+                 ui::Colour colour = ui::kDefaultColour, int y = -1, const std::string& prefix = "",
                  const std::string& suffix = "", int required = -1) {
     auto builder = tool == kToolBeforeAfter        ? analysis::AddBeforeAfterRow
                    : tool == kToolConcurrentGroups ? analysis::AddConcurrentGroupsRow
@@ -81,14 +81,14 @@ class RowsTest : public testing::Test {
       if (Type(n) == type) return n;
     return 0;
   }
-  static int Back(int gadget) { return ui::ui_gadget_color(gadget, ui::kColourBack); }
+  static ui::Colour Back(int gadget) { return ui::ui_gadget_color(gadget, ui::kColourBack); }
 };
 
 // ---- Row frame --------------------------------------------------------------------------------
 
 TEST_F(RowsTest, AlternatingColoursFollowTheLastRowOfEveryColour) {
   const AnalysisTool t = kToolBeforeAfter;
-  Add(t, analysis::kRowNumericEntry, 7, 5, "a", -1, 0);
+  Add(t, analysis::kRowNumericEntry, 7, 5, "a", ui::kDefaultColour, 0);
   Add(t, analysis::kRowNumericEntry, 7, 6, "b");
   Add(t, analysis::kRowNumericEntry, 7, 7, "c");
   EXPECT_EQ(Back(RowOf(Cell(t, 7, 5, 1, 2))), shared::RowColourA);
@@ -107,13 +107,13 @@ TEST_F(RowsTest, AlternatingColoursFollowTheLastRowOfEveryColour) {
   Add(t, analysis::kRowNumericEntry, 7, 14, "g");
   EXPECT_EQ(Back(RowOf(Cell(t, 7, 14, 1, 2))), shared::RowColourB);
   EXPECT_EQ(analysis::BeforeAfterLastRowColour, shared::RowColourB);
-  Add(kToolConcurrentGroups, analysis::kRowNumericEntry, 7, 5, "h", -1, 0);
+  Add(kToolConcurrentGroups, analysis::kRowNumericEntry, 7, 5, "h", ui::kDefaultColour, 0);
   EXPECT_EQ(analysis::ConcurrentGroupsLastRowColour, shared::RowColourA);
 }
 
 TEST_F(RowsTest, RowsOverlapByTheirBorderAndReturnTheNextCursor) {
   const AnalysisTool t = kToolConcurrentGroups;
-  int next = Add(t, analysis::kRowNumericEntry, 7, 5, "a", -1, 0);
+  int next = Add(t, analysis::kRowNumericEntry, 7, 5, "a", ui::kDefaultColour, 0);
   int first = RowOf(Cell(t, 7, 5, 1, 2));
   EXPECT_EQ(ui::ui_gadget_y(first), -1);
   EXPECT_EQ(ui::ui_gadget_width(first), 1000);
@@ -123,14 +123,14 @@ TEST_F(RowsTest, RowsOverlapByTheirBorderAndReturnTheNextCursor) {
   Add(t, analysis::kRowNumericEntry, 7, 6, "b");
   EXPECT_EQ(ui::ui_gadget_y(RowOf(Cell(t, 7, 6, 1, 2))), next - 1);
   // A y other than -1 restarts the cursor there.
-  Add(t, analysis::kRowNumericEntry, 7, 7, "c", -1, 300);
+  Add(t, analysis::kRowNumericEntry, 7, 7, "c", ui::kDefaultColour, 300);
   EXPECT_EQ(ui::ui_gadget_y(RowOf(Cell(t, 7, 7, 1, 2))), 299);
 }
 
 TEST_F(RowsTest, EachRowLeavesAHiddenHelpIconCentredOnItsHeight) {
   int iconHeight = ui::img_height(shared::ImageHelpIconFirst);
   for (AnalysisTool t : kAllTools) {
-    Add(t, analysis::kRowDescription, 8, 3, "Describe", -1, 0);
+    Add(t, analysis::kRowDescription, 8, 3, "Describe", ui::kDefaultColour, 0);
     int icon = shared::LastRowHelpIcon;
     ASSERT_NE(icon, 0);
     EXPECT_EQ(Type(icon), ui::kTypePicture);
@@ -155,7 +155,7 @@ TEST_F(RowsTest, EachRowLeavesAHiddenHelpIconCentredOnItsHeight) {
 
 TEST_F(RowsTest, NumericEntryCellsWithUnitsAndTheRequiredMark) {
   const AnalysisTool t = kToolBeforeAfter;
-  Add(t, analysis::kRowNumericEntry, 7, 6, "Hours", -1, 0, "", "hours", 1);
+  Add(t, analysis::kRowNumericEntry, 7, 6, "Hours", ui::kDefaultColour, 0, "", "hours", 1);
   int row = RowOf(Cell(t, 7, 6, 1, 2));
   EXPECT_EQ(ui::ui_gadget_text(Cell(t, 7, 6, 1, 0)), "Hours");
   for (int c : {1, 2}) {
@@ -173,7 +173,7 @@ TEST_F(RowsTest, NumericEntryCellsWithUnitsAndTheRequiredMark) {
   EXPECT_EQ(marks, (std::vector<int>{ScaleX(715), ScaleX(935)}));
   EXPECT_EQ(ui::ui_gadget_color(ChildWithText(row, "*"), ui::kColourText), shared::Rgb(255, 0, 0));
 
-  Add(t, analysis::kRowNumericEntry, 7, 7, "Wage", -1, -1, "$", "/hour");
+  Add(t, analysis::kRowNumericEntry, 7, 7, "Wage", ui::kDefaultColour, -1, "$", "/hour");
   row = RowOf(Cell(t, 7, 7, 1, 2));
   EXPECT_EQ(Back(Cell(t, 7, 7, 1, 2)), shared::NumericFieldColour);
   EXPECT_EQ(ChildWithText(row, "*"), 0);
@@ -191,7 +191,7 @@ TEST_F(RowsTest, OnlyThePotentialScenarioLabourFieldsAreReadOnly) {
     return static_cast<QLineEdit*>(ui::ui_gadget_handle(field))->isReadOnly();
   };
   for (AnalysisTool t : kAllTools) {
-    Add(t, analysis::kRowNumericEntry, 7, 5, "Workers", -1, 0);
+    Add(t, analysis::kRowNumericEntry, 7, 5, "Workers", ui::kDefaultColour, 0);
     Add(t, analysis::kRowNumericEntry, 5, 5, "Other page");
     EXPECT_FALSE(readOnly(Cell(t, 7, 5, 1, 2)));
     EXPECT_EQ(readOnly(Cell(t, 7, 5, 2, 2)), t == kToolPotentialIntervention) << t;
@@ -200,8 +200,8 @@ TEST_F(RowsTest, OnlyThePotentialScenarioLabourFieldsAreReadOnly) {
 }
 
 TEST_F(RowsTest, RegularHoursWrapsItsLabelAndWidensTheSecondSuffix) {
-  Add(kToolConcurrentGroups, analysis::kRowRegularHours, 7, 6, "Total regular hours", -1, 0, "",
-      "hours", -1);
+  Add(kToolConcurrentGroups, analysis::kRowRegularHours, 7, 6, "Total regular hours",
+      ui::kDefaultColour, 0, "", "hours", -1);
   int label = Cell(kToolConcurrentGroups, 7, 6, 1, 0);
   EXPECT_EQ(ui::ui_gadget_y(label), ScaleY(7));
   EXPECT_EQ(ui::ui_gadget_width(label), ScaleX(450));
@@ -212,7 +212,7 @@ TEST_F(RowsTest, RegularHoursWrapsItsLabelAndWidensTheSecondSuffix) {
 }
 
 TEST_F(RowsTest, DateRowsHaveTwoPickersOrOneWithAHiddenSecond) {
-  Add(kToolBeforeAfter, analysis::kRowDate, 6, 2, "Start", -1, 0);
+  Add(kToolBeforeAfter, analysis::kRowDate, 6, 2, "Start", ui::kDefaultColour, 0);
   Add(kToolBeforeAfter, analysis::kRowBothPeriodDates, 7, 2, "Start");
   for (int page : {6, 7})
     for (int c : {1, 2}) {
@@ -224,9 +224,9 @@ TEST_F(RowsTest, DateRowsHaveTwoPickersOrOneWithAHiddenSecond) {
   EXPECT_EQ(ui::ui_gadget_width(Cell(kToolBeforeAfter, 6, 2, 1, 2)), ScaleX(375));
   EXPECT_EQ(ui::ui_gadget_x(Cell(kToolBeforeAfter, 7, 2, 2, 2)), ScaleX(820));
 
-  Add(kToolConcurrentGroups, analysis::kRowInterventionDates, 7, 2, "Start", -1, 0);
+  Add(kToolConcurrentGroups, analysis::kRowInterventionDates, 7, 2, "Start", ui::kDefaultColour, 0);
   Add(kToolConcurrentGroups, analysis::kRowDate, 6, 2, "Start");
-  Add(kToolPotentialIntervention, analysis::kRowDate, 6, 2, "Start", -1, 0);
+  Add(kToolPotentialIntervention, analysis::kRowDate, 6, 2, "Start", ui::kDefaultColour, 0);
   struct Case {
     AnalysisTool tool;
     int page, x, width;
@@ -273,16 +273,17 @@ TEST_F(RowsTest, GroupSelectorRecordsItsFieldsAndCaptions) {
 
 TEST_F(RowsTest, DescriptionAndCostRows) {
   for (AnalysisTool t : kAllTools) {
-    Add(t, analysis::kRowDescription, 8, 3, "Describe", -1, 0);
+    Add(t, analysis::kRowDescription, 8, 3, "Describe", ui::kDefaultColour, 0);
     int text = Cell(t, 8, 3, 1, 2);
     EXPECT_EQ(Type(text), ui::kTypeRichEdit);
     EXPECT_EQ(ui::ui_gadget_x(text), ScaleX(t == kToolConcurrentGroups ? 430 : 400));
     EXPECT_EQ(ui::ui_gadget_hook(text), shared::EntryFieldProc);
   }
-  Add(kToolBeforeAfter, analysis::kRowInterventionCost, 5, 4, "Equipment", -1, -1, "$", "", -1);
+  Add(kToolBeforeAfter, analysis::kRowInterventionCost, 5, 4, "Equipment", ui::kDefaultColour, -1,
+      "$", "", -1);
   int description = Cell(kToolBeforeAfter, 5, 4, 1, 2);
   int amount = Cell(kToolBeforeAfter, 5, 4, 2, 2);
-  EXPECT_EQ(Back(description), -1);  // free text, not a numeric field
+  EXPECT_EQ(Back(description).rgb, -1);  // free text, not a numeric field
   EXPECT_EQ(Back(amount), shared::NumericFieldColour);
   EXPECT_EQ(ui::ui_gadget_x(Cell(kToolBeforeAfter, 5, 4, 1, 0)), ScaleX(30));
   EXPECT_NE(ChildWithText(RowOf(amount), "$"), 0);
@@ -291,7 +292,7 @@ TEST_F(RowsTest, DescriptionAndCostRows) {
 // ---- Step 3 rows -------------------------------------------------------------------------------
 
 TEST_F(RowsTest, CriteriaListsStartWithTheAllItemAlone) {
-  Add(kToolBeforeAfter, analysis::kRowIncidentTypeList, 6, 4, "Types", -1, 0);
+  Add(kToolBeforeAfter, analysis::kRowIncidentTypeList, 6, 4, "Types", ui::kDefaultColour, 0);
   for (int c : {1, 2}) {
     int list = Cell(kToolBeforeAfter, 6, 4, c, 2);
     ASSERT_EQ(Type(list), ui::kTypeListBox);
@@ -306,7 +307,7 @@ TEST_F(RowsTest, CriteriaListsStartWithTheAllItemAlone) {
   EXPECT_EQ(Cell(kToolBeforeAfter, 6, 4, 2, 2) != Cell(kToolBeforeAfter, 6, 4, 1, 2), true);
   // One list in the other tools, with a blank hidden field in the second column.
   for (AnalysisTool t : {kToolConcurrentGroups, kToolPotentialIntervention}) {
-    Add(t, analysis::kRowInjuryNatureList, 6, 5, "Natures", -1, 0);
+    Add(t, analysis::kRowInjuryNatureList, 6, 5, "Natures", ui::kDefaultColour, 0);
     int list = Cell(t, 6, 5, 1, 2);
     EXPECT_EQ(ui::ui_item_text(list, 0), "ALL NATURES");
     EXPECT_EQ(ui::ui_item_count(list), 13);
@@ -325,7 +326,8 @@ TEST_F(RowsTest, CriteriaListsStartWithTheAllItemAlone) {
 }
 
 TEST_F(RowsTest, DepartmentListsAreEmptyAndKeptAsTexts) {
-  Add(kToolConcurrentGroups, analysis::kRowDepartmentCaptions, 6, 6, "ignored", -1, 0);
+  Add(kToolConcurrentGroups, analysis::kRowDepartmentCaptions, 6, 6, "ignored", ui::kDefaultColour,
+      0);
   int captionsEnd = analysis::ConcurrentGroupsRowCursor;
   Add(kToolConcurrentGroups, analysis::kRowDepartmentList, 6, 6, "Departments");
   Add(kToolConcurrentGroups, analysis::kRowGroupList, 6, 7, "Groups");
@@ -339,12 +341,14 @@ TEST_F(RowsTest, DepartmentListsAreEmptyAndKeptAsTexts) {
   EXPECT_EQ(ui::ui_gadget_x(Cell(kToolConcurrentGroups, 6, 6, 2, 2)), ScaleX(767));
   EXPECT_EQ(Type(Cell(kToolConcurrentGroups, 6, 7, 1, 2)), ui::kTypeListBox);
   EXPECT_EQ(Cell(kToolConcurrentGroups, 6, 7, 2, 2), 0);
-  Add(kToolPotentialIntervention, analysis::kRowDepartmentList, 6, 6, "Departments", -1, 0);
+  Add(kToolPotentialIntervention, analysis::kRowDepartmentList, 6, 6, "Departments",
+      ui::kDefaultColour, 0);
   EXPECT_TRUE(ui::ui_gadget_hidden(Cell(kToolPotentialIntervention, 6, 6, 2, 2)));
 }
 
 TEST_F(RowsTest, DepartmentCaptionRowShowsBothDepartmentsAndRecordsNothing) {
-  Add(kToolConcurrentGroups, analysis::kRowDepartmentCaptions, 6, 6, "ignored", -1, 0);
+  Add(kToolConcurrentGroups, analysis::kRowDepartmentCaptions, 6, 6, "ignored", ui::kDefaultColour,
+      0);
   for (int page = 0; page <= 10; ++page)
     for (int part = 0; part <= 10; ++part)
       for (int c = 0; c <= 2; ++c) EXPECT_EQ(Cell(kToolConcurrentGroups, page, 6, c, part), 0);
@@ -357,7 +361,7 @@ TEST_F(RowsTest, DepartmentCaptionRowShowsBothDepartmentsAndRecordsNothing) {
 
 TEST_F(RowsTest, RetrieveRowAndIncidentTotals) {
   for (AnalysisTool t : kAllTools) {
-    Add(t, analysis::kRowRetrieve, 6, 8, "", -1, 0);
+    Add(t, analysis::kRowRetrieve, 6, 8, "", ui::kDefaultColour, 0);
     int button = Cell(t, 6, 8, 1, 2);
     EXPECT_EQ(Type(button), ui::kTypeImageButton);
     EXPECT_EQ(ui::ui_gadget_x(button), ScaleX(t == kToolBeforeAfter ? 380 : 500));
@@ -367,7 +371,7 @@ TEST_F(RowsTest, RetrieveRowAndIncidentTotals) {
                                               : "* Incidents successfully retrieved *");
     EXPECT_EQ(Back(status), shared::RowColourA);
     EXPECT_EQ(Cell(t, 6, 8, 1, 0), 0);  // no row label
-    Add(t, analysis::kRowIncidentTotal, 6, 12, "Total cost", -1, -1, "$");
+    Add(t, analysis::kRowIncidentTotal, 6, 12, "Total cost", ui::kDefaultColour, -1, "$");
     for (int c : {1, 2}) {
       int value = Cell(t, 6, 12, c, 2);
       EXPECT_EQ(Type(value), ui::kTypeLabel);
@@ -405,12 +409,14 @@ TEST_F(RowsTest, EstimateRowFillsTwoTableRowsAndRegistersItsHelp) {
 // ---- Turnover and insurance rows ----------------------------------------------------------------
 
 TEST_F(RowsTest, TurnoverQuestionsPerTool) {
-  Add(kToolBeforeAfter, analysis::kRowTurnover, 3, 3, "Training", -1, 0, "$", "", 1);
+  Add(kToolBeforeAfter, analysis::kRowTurnover, 3, 3, "Training", ui::kDefaultColour, 0, "$", "",
+      1);
   int row = RowOf(Cell(kToolBeforeAfter, 3, 3, 1, 2));
   EXPECT_EQ(ui::ui_gadget_height(row), ScaleY(55));
   EXPECT_EQ(ui::ui_gadget_width(Cell(kToolBeforeAfter, 3, 3, 2, 2)), ScaleX(100));
   EXPECT_EQ(ui::ui_gadget_x(ChildWithText(row, "*")), ScaleX(745));
-  Add(kToolConcurrentGroups, analysis::kRowTurnoverTall, 3, 2, "Hiring", -1, 0, "", "/hire");
+  Add(kToolConcurrentGroups, analysis::kRowTurnoverTall, 3, 2, "Hiring", ui::kDefaultColour, 0, "",
+      "/hire");
   int second = Cell(kToolConcurrentGroups, 3, 2, 2, 2);
   EXPECT_EQ(ui::ui_gadget_width(second), ScaleX(145));
   std::vector<int> suffixes;
@@ -419,16 +425,16 @@ TEST_F(RowsTest, TurnoverQuestionsPerTool) {
   EXPECT_EQ(suffixes, (std::vector<int>{ScaleX(750), ScaleX(970)}));
   // One column; the justification field only when asked for.
   const AnalysisTool pi = kToolPotentialIntervention;
-  Add(pi, analysis::kRowTurnoverSingle, 3, 2, "Hiring", -1, 0, "$", "", -1);
+  Add(pi, analysis::kRowTurnoverSingle, 3, 2, "Hiring", ui::kDefaultColour, 0, "$", "", -1);
   EXPECT_EQ(ui::ui_gadget_x(Cell(pi, 3, 2, 1, 2)), ScaleX(470));
   EXPECT_EQ(Cell(pi, 3, 2, 2, 2), 0);
-  Add(pi, analysis::kRowTurnoverSingle, 3, 3, "Training", -1, -1, "$", "", 1);
+  Add(pi, analysis::kRowTurnoverSingle, 3, 3, "Training", ui::kDefaultColour, -1, "$", "", 1);
   EXPECT_EQ(Type(Cell(pi, 3, 3, 2, 2)), ui::kTypeEditField);
   EXPECT_EQ(ChildWithText(RowOf(Cell(pi, 3, 3, 1, 2)), "*"), 0);
 }
 
 TEST_F(RowsTest, ExperienceRatingComboOffersThreeProgrammes) {
-  Add(kToolBeforeAfter, analysis::kRowExperienceRating, 2, 3, "Programme", -1, 0);
+  Add(kToolBeforeAfter, analysis::kRowExperienceRating, 2, 3, "Programme", ui::kDefaultColour, 0);
   int combo = Cell(kToolBeforeAfter, 2, 3, 1, 2);
   ASSERT_EQ(Type(combo), ui::kTypeComboBox);
   ASSERT_EQ(ui::ui_item_count(combo), 3);
@@ -501,7 +507,8 @@ TEST_F(RowsTest, HelpPicturesCarryTheirExactTexts) {
     EXPECT_EQ(texts, expected[t - kToolBeforeAfter]);
   }
   int before = shared::HelpTextCount;
-  Add(kToolPotentialIntervention, analysis::kRowIncidentEstimate, 6, 11, "Other", -1, 0);
+  Add(kToolPotentialIntervention, analysis::kRowIncidentEstimate, 6, 11, "Other",
+      ui::kDefaultColour, 0);
   ASSERT_EQ(shared::HelpTextCount, before + 1);
   EXPECT_EQ(shared::HelpTextTable[before].text,
             "This is calculated by dividing the total incident costs in this category by the "
@@ -521,7 +528,7 @@ TEST_F(RowsTest, PotentialInterventionInsuranceEstimates) {
   EXPECT_EQ(ui::ui_gadget_text(Cell(t, 2, 16, 1, 0)), "");
   EXPECT_EQ(ui::ui_gadget_text(Cell(t, 2, 16, 1, 2)), "Potential Scenario");
   EXPECT_EQ(Type(Cell(t, 2, 17, 1, 2)), ui::kTypeEditField);
-  EXPECT_EQ(Back(Cell(t, 2, 17, 1, 2)), -1);  // any text, emptied by a new record
+  EXPECT_EQ(Back(Cell(t, 2, 17, 1, 2)).rgb, -1);  // any text, emptied by a new record
   EXPECT_EQ(Type(Cell(t, 2, 23, 1, 2)), ui::kTypeLabel);
   EXPECT_EQ(Type(Cell(t, 2, 23, 2, 1)), ui::kTypeEditField);
   EXPECT_EQ(Type(Cell(t, 2, 23, 2, 2)), ui::kTypeEditField);
@@ -531,23 +538,24 @@ TEST_F(RowsTest, PotentialInterventionInsuranceEstimates) {
 
 TEST_F(RowsTest, SpacersAndSeparatorsMoveTheCursorOnly) {
   const AnalysisTool t = kToolBeforeAfter;
-  Add(t, analysis::kRowNumericEntry, 7, 5, "a", -1, 0);
+  Add(t, analysis::kRowNumericEntry, 7, 5, "a", ui::kDefaultColour, 0);
   int icon = shared::LastRowHelpIcon;
   int cursor = analysis::BeforeAfterRowCursor;
-  int next = Add(t, analysis::kRowSpacer, 0, 0, "", -1, -1, "", "", -1);
+  int next = Add(t, analysis::kRowSpacer, 0, 0, "", ui::kDefaultColour, -1, "", "", -1);
   EXPECT_EQ(next, static_cast<int>(std::nearbyint(cursor + 54 * shared::LayoutScaleY)));
-  next = Add(t, analysis::kRowSpacer, 0, 0, "", -1, 100, "", "", 35);
+  next = Add(t, analysis::kRowSpacer, 0, 0, "", ui::kDefaultColour, 100, "", "", 35);
   EXPECT_EQ(next, static_cast<int>(std::nearbyint(100 + 35 * shared::LayoutScaleY)));
   EXPECT_EQ(shared::LastRowHelpIcon, icon);
-  int line = analysis::AddBeforeAfterRow(analysis::kRowSeparator, 0, 0, "", -1, 200, 0, "", "", -1);
+  int line = analysis::AddBeforeAfterRow(analysis::kRowSeparator, 0, 0, "", ui::kDefaultColour, 200,
+                                         0, "", "", -1);
   EXPECT_EQ(line, 200 + ScaleY(5));
   Add(t, analysis::kRowNumericEntry, 7, 6, "b");
   EXPECT_EQ(ui::ui_gadget_y(RowOf(Cell(t, 7, 6, 1, 2))), line - 1);
 }
 
 TEST_F(RowsTest, HeadingsAreDrawnInTheHeadingColourWhateverTheyArePassed) {
-  for (int colour :
-       {shared::HeadingColour, shared::LightGreyColour, shared::CalculatedColour, -1}) {
+  for (ui::Colour colour : {shared::HeadingColour, shared::LightGreyColour,
+                            shared::CalculatedColour, ui::kDefaultColour}) {
     Add(kToolConcurrentGroups, analysis::kRowHeading, 8, 9, "Heading", colour, 0);
     int label = Cell(kToolConcurrentGroups, 8, 9, 1, 0);
     EXPECT_EQ(Back(RowOf(label)), shared::HeadingColour);
@@ -555,13 +563,13 @@ TEST_F(RowsTest, HeadingsAreDrawnInTheHeadingColourWhateverTheyArePassed) {
   }
   // The colour passed still takes part in the alternation.
   EXPECT_EQ(analysis::ConcurrentGroupsLastRowColour, shared::RowColourA);
-  Add(kToolBeforeAfter, analysis::kRowHeading, 8, 9, "Heading", -1, 0);
+  Add(kToolBeforeAfter, analysis::kRowHeading, 8, 9, "Heading", ui::kDefaultColour, 0);
   EXPECT_EQ(ui::ui_gadget_width(RowOf(Cell(kToolBeforeAfter, 8, 9, 1, 0))), 4000);
 }
 
 TEST_F(RowsTest, NumberRowHasTheLoadMarkerOnlyOnTheFirstRowOfStepOne) {
   for (AnalysisTool t : kAllTools) {
-    Add(t, analysis::kRowNumberAndName, 8, 1, "Analysis number", -1, 0);
+    Add(t, analysis::kRowNumberAndName, 8, 1, "Analysis number", ui::kDefaultColour, 0);
     Add(t, analysis::kRowNumberAndName, 8, 2, "Intervention name");
     int marker = Cell(t, 8, 1, 2, 1);
     EXPECT_EQ(ui::ui_gadget_text(marker), "* Successfully loaded *");
@@ -589,7 +597,7 @@ TEST_F(RowsTest, ChangeAndSummaryRowsWithTheirHiddenHolders) {
     EXPECT_EQ(ui::ui_gadget_width(Cell(t, 1, 4, 1, 0)), ScaleX(t == kToolBeforeAfter ? 560 : 550));
     EXPECT_EQ(Type(Cell(t, 1, 4, 1, 2)), ui::kTypeLabel);
   }
-  Add(kToolConcurrentGroups, analysis::kRowSummaryWrapped, 1, 8, "Long label", -1);
+  Add(kToolConcurrentGroups, analysis::kRowSummaryWrapped, 1, 8, "Long label", ui::kDefaultColour);
   EXPECT_EQ(ui::ui_gadget_y(Cell(kToolConcurrentGroups, 1, 8, 1, 0)), ScaleY(8));
 }
 

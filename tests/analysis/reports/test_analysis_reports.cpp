@@ -161,7 +161,7 @@ TEST_P(ReportForm, CancelInThePrintDialogPrintsNothing) {
   PrintReport(kind_);
   EXPECT_EQ(ui::print_document_name(), "");
   EXPECT_TRUE(ui::print_recorded_ops().empty());
-  EXPECT_EQ(ui::font_handle(101), 0);
+  EXPECT_EQ(ui::font_handle(ui::Font{101}), 0);
   EXPECT_TRUE(ui::ui_shown_messages().empty());
 }
 

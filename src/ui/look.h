@@ -1,0 +1,29 @@
+// The looks the program gives gadgets and drawings: colours, and fonts by number. Each is a type
+// of its own, and where a text colour and a background colour are passed together each says
+// which it is, so that arguments that change places do not compile.
+#pragma once
+
+namespace ui {
+
+// A 24-bit RGB colour packed as red + green * 256 + blue * 65536; -1 is the toolkit's default.
+struct Colour {
+  int rgb = -1;
+  friend constexpr bool operator==(Colour, Colour) = default;
+};
+constexpr Colour kDefaultColour{-1};
+
+struct TextColour {
+  Colour colour;
+};
+struct BackColour {
+  Colour colour;
+};
+
+// A font made by font_create, by its number; -1 is none (and asks font_create for a new number).
+struct Font {
+  int number = -1;
+  friend constexpr bool operator==(Font, Font) = default;
+};
+constexpr Font kNoFont{-1};
+
+}  // namespace ui
