@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -667,13 +668,15 @@ struct PlainWidget {
     PushButton,
     ToolButton,
     TextEdit,
+    ListWidget,
     ListView,
     TreeView,
     ScrollArea
   } kind = Widget;
   QRect geometry;
   QFont font;
-  bool ownFont = false, hidden = false;
+  QPalette palette;
+  bool ownFont = false, ownPalette = false, filled = false, hidden = false;
   bool editable = false, popupMade = false;  // a combo box's own edit field and drop-down list
   QString text, name;
   QStringList items;
@@ -691,6 +694,10 @@ PlainWidget Describe(const QWidget* w) {
   p.geometry = w->geometry();
   p.font = w->font();
   p.ownFont = w->testAttribute(Qt::WA_SetFont);
+  // The program's colours are part of what a person sees: plain Qt gives them as palettes.
+  p.palette = w->palette();
+  p.ownPalette = w->testAttribute(Qt::WA_SetPalette);
+  p.filled = w->autoFillBackground();
   p.hidden = w->isHidden();
   p.name = w->accessibleName();
   if (auto* area = qobject_cast<const QScrollArea*>(w)) {
@@ -721,6 +728,10 @@ PlainWidget Describe(const QWidget* w) {
   } else if (auto* button = qobject_cast<const QAbstractButton*>(w)) {
     p.kind = PlainWidget::ToolButton;
     p.text = button->text();
+  } else if (auto* list = qobject_cast<const QListWidget*>(w)) {
+    // A list that shows items holds them in a model, as the program's lists do.
+    p.kind = PlainWidget::ListWidget;
+    for (int i = 0; i < list->count(); ++i) p.items << list->item(i)->text();
   } else if (qobject_cast<const QTreeView*>(w)) {
     p.kind = PlainWidget::TreeView;
   } else if (qobject_cast<const QAbstractItemView*>(w)) {
@@ -776,6 +787,12 @@ QWidget* MakePlain(const PlainWidget& p, QWidget* parent) {
       w = edit;
       break;
     }
+    case PlainWidget::ListWidget: {
+      auto* list = new QListWidget(parent);
+      list->addItems(p.items);
+      w = list;
+      break;
+    }
     case PlainWidget::ListView:
       w = new QListView(parent);
       break;
@@ -791,6 +808,8 @@ QWidget* MakePlain(const PlainWidget& p, QWidget* parent) {
   }
   w->setGeometry(p.geometry);
   if (p.ownFont) w->setFont(p.font);
+  if (p.ownPalette) w->setPalette(p.palette);
+  if (p.filled) w->setAutoFillBackground(true);
   if (!p.name.isEmpty()) w->setAccessibleName(p.name);
   if (p.hidden) w->setHidden(true);
   if (p.kind != PlainWidget::ScrollArea)

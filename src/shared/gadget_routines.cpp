@@ -173,8 +173,7 @@ void SelectComboItemByData(int gadget, int value) {
 
 void StyleGadget(int gadget, int backColour, int textColour, int font) {
   if (font != -1) ui::ui_set_gadget_font(gadget, font);
-  ui::ui_set_gadget_color(gadget, ui::kColourBack, backColour);
-  ui::ui_set_gadget_color(gadget, ui::kColourText, textColour);
+  ui::ui_set_gadget_colors(gadget, backColour, textColour);
 }
 
 int GetGadgetBottomEdge(int gadget) {

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QtMath>
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdlib>
 #include <memory>
@@ -31,6 +32,17 @@ struct DrawState {
 };
 
 DrawState g_draw;
+
+// The widths measured last. A wrapped paragraph measures its last line as a trial, again as it
+// draws it and once more as it moves past it.
+struct Measured {
+  QString text;
+  QFont font;
+  int dpiX = 0, dpiY = 0;
+  int width = 0;
+};
+std::array<Measured, 8> g_measured;
+size_t g_nextMeasured = 0;
 
 // One trial layout under way: the settings to put back and the ink noted so far.
 struct InkHold {
@@ -194,7 +206,14 @@ void draw_set_transparent(int transparent) {
 int draw_measure_text_width(const std::string& text) {
   QPaintDevice* device = measure_device();
   if (!device || text.empty()) return 0;
-  return QFontMetrics(g_draw.font, device).horizontalAdvance(QString::fromStdString(text));
+  QString shown = QString::fromStdString(text);
+  int dpiX = device->logicalDpiX(), dpiY = device->logicalDpiY();
+  for (const Measured& m : g_measured)
+    if (m.dpiX == dpiX && m.dpiY == dpiY && m.text == shown && m.font == g_draw.font)
+      return m.width;
+  Measured& m = g_measured[g_nextMeasured++ % g_measured.size()];
+  m = {shown, g_draw.font, dpiX, dpiY, QFontMetrics(g_draw.font, device).horizontalAdvance(shown)};
+  return m.width;
 }
 
 int draw_measure_text_height(const std::string& text) {
@@ -329,6 +348,7 @@ void draw_restore_settings() {
 
 void draw_free_all() {
   draw_end();
+  g_measured = {};
   if (print_document_open()) print_end_document();
   img_free_all();
   font_free_all();

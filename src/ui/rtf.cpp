@@ -123,7 +123,7 @@ bool InSymbolFont(const Reader& reader) {
   return entry != reader.result.fonts.end() && IsSymbolFont(entry->second);
 }
 
-void AppendToRun(Reader& reader, const QString& text) {
+void AppendToRun(Reader& reader, QChar character) {
   std::vector<Run>& runs = reader.paragraph.runs;
   const CharState& chars = reader.state.chars;
   bool sameFormat =
@@ -134,7 +134,7 @@ void AppendToRun(Reader& reader, const QString& text) {
       runs.back().chars.colour == chars.colour && runs.back().chars.highlight == chars.highlight &&
       runs.back().chars.textFace == chars.textFace;
   if (!sameFormat) runs.push_back({QString(), chars});
-  runs.back().text += text;
+  runs.back().text += character;
 }
 
 void EndFontTableEntry(Reader& reader) {
@@ -159,7 +159,7 @@ void EndColourTableEntry(Reader& reader) {
 void AppendCharacter(Reader& reader, char16_t character) {
   bool textFace = reader.state.chars.textFace;
   reader.state.chars.textFace = character > 0xFF && InSymbolFont(reader);
-  AppendToRun(reader, QString(QChar(character)));
+  AppendToRun(reader, QChar(character));
   reader.state.chars.textFace = textFace;
 }
 
@@ -416,10 +416,14 @@ void ReadTextCharacter(Reader& reader) {
   for (size_t k = 1; utf8 && k < length; ++k) {
     utf8 = (static_cast<unsigned char>(rtf[reader.position + k]) & 0xC0) == 0x80;
   }
-  if (!utf8) length = 1;
-  QString text = utf8 ? QString::fromUtf8(rtf.data() + reader.position, static_cast<int>(length))
-                      : QString(QChar(InSymbolFont(reader) ? SymbolFontCharacter(lead)
-                                                           : Cp1252ToUnicode(lead)));
+  if (!utf8) {
+    // Most of a text is single bytes, read without making a string of each.
+    char16_t character = InSymbolFont(reader) ? SymbolFontCharacter(lead) : Cp1252ToUnicode(lead);
+    ++reader.position;
+    if (!SkippedAsFallback(reader)) EmitCharacter(reader, character);
+    return;
+  }
+  QString text = QString::fromUtf8(rtf.data() + reader.position, static_cast<int>(length));
   reader.position += length;
   if (SkippedAsFallback(reader)) return;
   for (QChar unit : text) EmitCharacter(reader, unit.unicode());

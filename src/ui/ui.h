@@ -237,8 +237,9 @@ int ui_gadget_type_code(int gadget);
 int ui_gadget_attribute(int gadget, int attribute);
 void ui_set_gadget_attribute(int gadget, int attribute, int value);
 void ui_set_gadget_color(int gadget, int which, int colour);
-int ui_gadget_color(int gadget, int which);     // -1 when never set
-void ui_set_gadget_font(int gadget, int font);  // a font number of font_create
+void ui_set_gadget_colors(int gadget, int back, int text);  // both at once (-1: unset)
+int ui_gadget_color(int gadget, int which);                 // -1 when never set
+void ui_set_gadget_font(int gadget, int font);              // a font number of font_create
 // Labels that stand side by side as one kind of text: each is drawn at the size the most crowded
 // of them fits in.
 void ui_tie_label_sizes(const std::vector<int>& labels);
@@ -258,7 +259,10 @@ int ui_gadget_height(int gadget);
 Rect ui_gadget_screen_rect(int gadget);  // global (screen) coordinates
 int ui_gadget_parent(int gadget);        // the gadget that holds it, 0 when the window's root
 int ui_gadget_window(int gadget);
-void* ui_gadget_handle(int gadget);               // the QWidget behind it
+void* ui_gadget_handle(int gadget);  // the QWidget behind it
+// The gadget a QWidget belongs to: its own, or that of its nearest numbered ancestor (a pop-up
+// belongs to the control that opened it); -1 when none.
+int ui_gadget_of_handle(void* widget);
 void ui_set_gadget_image(int gadget, int image);  // picture / image button: its normal image
 // Image button looks: hover image shown under the mouse, focus image shown with keyboard focus
 // (-1 for none).

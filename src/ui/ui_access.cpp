@@ -47,9 +47,16 @@ bool acts(const Gadget* g) {
   return g->accessRole != 0 && g->accessRole != kRoleAlert;
 }
 
+// What every interface the layer makes itself derives from, so that one cast tells it from the
+// toolkit's own.
+class LayerInterface {
+ public:
+  virtual ~LayerInterface() = default;
+};
+
 // Labels and pictures the layer describes itself: a role that follows the gadget, a name from
 // its caption, a press action for the ones that act on a click, and every field they label.
-class StaticAccessible : public QAccessibleWidget {
+class StaticAccessible : public QAccessibleWidget, public LayerInterface {
  public:
   explicit StaticAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::StaticText) {}
 
@@ -130,7 +137,7 @@ class StaticAccessible : public QAccessibleWidget {
 // combo's parent cannot give. A screen reader there takes a list's choice from its name alone
 // (it re-reads the name when the value changes), so a list that cannot be typed into is named by
 // its question and its choice together.
-class ComboAccessible : public QAccessibleWidget {
+class ComboAccessible : public QAccessibleWidget, public LayerInterface {
  public:
   explicit ComboAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::ComboBox) {}
 
@@ -184,7 +191,9 @@ class ComboAccessible : public QAccessibleWidget {
 };
 
 // Two arrows that step a number: a spin box that the arrow keys and two actions step.
-class UpDownAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+class UpDownAccessible : public QAccessibleWidget,
+                         public QAccessibleValueInterface,
+                         public LayerInterface {
  public:
   explicit UpDownAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::SpinBox) {}
 
@@ -229,7 +238,9 @@ class UpDownAccessible : public QAccessibleWidget, public QAccessibleValueInterf
 
 // A read-only text viewer, read as it shows: the hidden words that mark its topics are there for
 // the program's searches and are never spoken.
-class ReaderAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class ReaderAccessible : public QAccessibleWidget,
+                         public QAccessibleTextInterface,
+                         public LayerInterface {
  public:
   explicit ReaderAccessible(QWidget* widget)
       : QAccessibleWidget(widget, QAccessible::EditableText) {}
@@ -348,8 +359,7 @@ QAccessibleInterface* make_interface(const QString&, QObject* object) {
 // for is the layer's own (Qt makes one for every widget that is shown, listened to or not).
 void renew_interface(QWidget* widget) {
   QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
-  if (iface && !dynamic_cast<StaticAccessible*>(iface) && !dynamic_cast<ComboAccessible*>(iface) &&
-      !dynamic_cast<UpDownAccessible*>(iface) && !dynamic_cast<ReaderAccessible*>(iface))
+  if (iface && !dynamic_cast<LayerInterface*>(iface))
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 

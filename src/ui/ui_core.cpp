@@ -14,6 +14,8 @@
 #include <QScrollArea>
 #include <QTextEdit>
 #include <QToolTip>
+#include <tuple>
+#include <unordered_map>
 
 #include "ui/draw.h"
 #include "ui/draw_internal.h"
@@ -23,12 +25,20 @@ namespace ui {
 
 namespace {
 
-const char* const kGadgetProperty = "uiGadget";
 const char* const kWindowProperty = "uiWindow";
 constexpr int kFirstDynamic = 10000;
 
 std::map<int, Gadget*> gGadgets;
 std::map<int, Window*> gWindows;
+// The gadget each widget belongs to. Every input event and every accessible interface asks, so
+// the answer is a hash look-up rather than a named property; a widget destroyed without being
+// forgotten leaves an entry whose pointer reads as null, never taken for a new widget that comes
+// to sit at the same address.
+struct WidgetMark {
+  QPointer<QWidget> widget;
+  int gadget = -1;
+};
+std::unordered_map<const QWidget*, WidgetMark> gMarks;
 std::vector<int> gParents;  // containers that receive new gadgets, innermost last
 int gCurrentWindow = -1;
 int gFirstWindow = -1;
@@ -120,17 +130,26 @@ std::vector<QPalette::ColorGroup> coloured_groups(int type) {
   return {QPalette::All};
 }
 
-// Builds the gadget's palette from the colours set, so that unset roles keep following the
-// parent.
-void apply_colours(Gadget* g) {
-  QPalette palette;
+// The palettes made so far, by kind of gadget and its text and back colours: a page gives the
+// same few to hundreds of gadgets.
+std::map<std::tuple<int, int, int>, QPalette> gPalettes;
+
+// The gadget's palette from the colours set, so that unset roles keep following the parent.
+const QPalette& palette_of(const Gadget* g) {
+  auto [it, made] = gPalettes.try_emplace({g->type, g->textColour, g->backColour});
+  if (!made) return it->second;
+  QPalette& palette = it->second;
   for (auto group : coloured_groups(g->type)) {
     if (g->textColour != -1)
       for (auto role : text_roles(g->type)) palette.setColor(group, role, qcolor_of(g->textColour));
     if (g->backColour != -1)
       for (auto role : back_roles(g->type)) palette.setColor(group, role, qcolor_of(g->backColour));
   }
-  g->widget->setPalette(palette);
+  return palette;
+}
+
+void apply_colours(Gadget* g) {
+  g->widget->setPalette(palette_of(g));
   bool fill = g->backColour != -1 && fills_window_role(g->type);
   g->widget->setAutoFillBackground(fill);
   if (g->type == kTypeScrollArea) {
@@ -141,9 +160,25 @@ void apply_colours(Gadget* g) {
 }
 
 void forget_widget_marks(QWidget* widget) {
-  widget->setProperty(kGadgetProperty, QVariant());
-  for (QWidget* child : widget->findChildren<QWidget*>())
-    child->setProperty(kGadgetProperty, QVariant());
+  gMarks.erase(widget);
+  for (QWidget* child : widget->findChildren<QWidget*>()) gMarks.erase(child);
+}
+
+// The gadget the widget was marked with, -1 when none.
+int widget_mark(const QWidget* widget) {
+  auto it = gMarks.find(widget);
+  if (it == gMarks.end()) return -1;
+  if (!it->second.widget) {
+    gMarks.erase(it);
+    return -1;
+  }
+  return it->second.gadget;
+}
+
+void mark_widget(QWidget* widget, int gadget) {
+  WidgetMark& mark = gMarks[widget];
+  if (mark.widget != widget) mark.widget = widget;
+  mark.gadget = gadget;
 }
 
 std::vector<int>* children_list(int window, int parent) {
@@ -209,10 +244,8 @@ Window* find_window(int window) {
 
 int gadget_owning_widget(const QWidget* widget) {
   if (!widget) return -1;
-  QVariant v = widget->property(kGadgetProperty);
-  if (!v.isValid()) return -1;
-  int n = v.toInt();
-  return find_gadget(n) ? n : -1;
+  int n = widget_mark(widget);
+  return n != -1 && find_gadget(n) ? n : -1;
 }
 
 int gadget_of_widget(const QWidget* widget) {
@@ -233,9 +266,17 @@ int window_of_widget(const QWidget* widget) {
 }
 
 void mark_gadget_widgets(QWidget* widget, int gadget) {
-  widget->setProperty(kGadgetProperty, gadget);
+  mark_widget(widget, gadget);
   for (QWidget* child : widget->findChildren<QWidget*>())
-    if (!child->property(kGadgetProperty).isValid()) child->setProperty(kGadgetProperty, gadget);
+    if (widget_mark(child) == -1) mark_widget(child, gadget);
+}
+
+int ui_gadget_of_handle(void* widget) {
+  for (auto* w = static_cast<const QWidget*>(widget); w; w = w->parentWidget()) {
+    int n = gadget_owning_widget(w);
+    if (n != -1) return n;
+  }
+  return -1;
 }
 
 ProgramWrite::ProgramWrite() {
@@ -284,7 +325,10 @@ int register_gadget(int gadget, int type, QWidget* widget, int x, int y, int wid
     if (gadget != g->parent) siblings->push_back(gadget);
   mark_gadget_widgets(widget, gadget);
   set_gadget_geometry(widget, QRect(x, y, std::max(0, width), std::max(0, height)));
-  widget->show();
+  // A widget made inside a container that does not show is already set to come into view with
+  // it, as Qt does for any child of a hidden widget; showing it now would polish it and ready it
+  // for the screen at once, and hiding its page would then undo that, widget by widget.
+  if (widget->isHidden()) widget->show();
   refit_labels_under(widget);
   return gadget;
 }
@@ -498,6 +542,8 @@ void ui_free_all() {
     delete w;
   }
   gWindows.clear();
+  gMarks.clear();
+  gPalettes.clear();
   gParents.clear();
   gCurrentWindow = gFirstWindow = -1;
   gNextDynamicGadget = gNextDynamicWindow = kFirstDynamic;
@@ -529,6 +575,14 @@ void ui_set_gadget_color(int gadget, int which, int colour) {
     g->backColour = colour;
   else
     return;
+  apply_colours(g);
+}
+
+void ui_set_gadget_colors(int gadget, int back, int text) {
+  Gadget* g = find_gadget(gadget);
+  if (!g || gadget == 0) return;
+  g->backColour = back;
+  g->textColour = text;
   apply_colours(g);
 }
 

@@ -60,6 +60,7 @@ QString caption_lines(const std::string& text) {
 // Static text shows "&&" as "&" and takes a single "&" as the mark of a mnemonic.
 QString static_text(const std::string& text) {
   QString in = caption_lines(text), out;
+  if (!in.contains('&')) return in;
   for (int i = 0; i < in.size(); ++i) {
     if (in[i] == '&') {
       if (i + 1 < in.size() && in[i + 1] == '&') {
@@ -998,11 +999,13 @@ void refit_labels_under(QWidget* widget, const QRect& before) {
   const QObjectList& siblings = parent->children();
   qsizetype at = siblings.indexOf(widget);
   for (qsizetype i = 0; i < at; ++i) {
+    // A container holds hundreds of gadgets: the cheap test of where a sibling lies goes first.
+    if (!siblings[i]->isWidgetType()) continue;
+    QRect box = static_cast<QWidget*>(siblings[i])->geometry();
+    if (!cover.intersects(box)) continue;
     auto* label = dynamic_cast<TextLabel*>(siblings[i]);
     // A label under the whole of a shown widget is hidden by it, whatever its text.
-    if (label && cover.intersects(label->geometry()) &&
-        (widget->isHidden() || !cover.contains(label->geometry())))
-      label->fit();
+    if (label && (widget->isHidden() || !cover.contains(box))) label->fit();
   }
 }
 

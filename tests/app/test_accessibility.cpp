@@ -32,11 +32,8 @@ std::string NameOf(QAccessibleInterface* iface) {
 
 // The gadget a widget of the tree belongs to, -1 when none.
 int GadgetOf(QObject* object) {
-  for (QObject* o = object; o; o = o->parent()) {
-    QVariant v = o->property("uiGadget");
-    if (v.isValid()) return v.toInt();
-  }
-  return -1;
+  while (object && !object->isWidgetType()) object = object->parent();
+  return object ? ui::ui_gadget_of_handle(object) : -1;
 }
 
 // A caption as a screen reader should say it: one line, "&&" as "&".
