@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
-#include "analysis/calc/analysis_calc.h"
 #include "app/dispatch.h"
 #include "app/hover.h"
 #include "app/main_window.h"
 #include "app/modified_prompt.h"
+#include "app/tool_table.h"
 #include "incident/incident.h"
 #include "records/datafile.h"
 #include "records/record_store.h"
 #include "shared/globals.h"
+#include "shared/tools.h"
 #include "ui/db.h"
 #include "ui/text.h"
 #include "ui/ui.h"
@@ -108,13 +109,6 @@ void MarkTypingInMultiLineField(int eventCode) {
     shared::ModifiedFlags[kind] = 1;
 }
 
-void RecalculateAnalysis(int kind) {
-  if (kind == shared::RecordKindBeforeAfter) analysis::RecalculateBeforeAfterRecord();
-  if (kind == shared::RecordKindConcurrentGroups) analysis::RecalculateConcurrentGroupsRecord();
-  if (kind == shared::RecordKindPotentialIntervention)
-    analysis::RecalculatePotentialInterventionRecord();
-}
-
 bool IsAnalysisNumberField(int gadget) {
   return gadget != 0 && (gadget == shared::BeforeAfterGadgets[8][1][1][2] ||
                          gadget == shared::ConcurrentGroupsGadgets[8][1][1][2] ||
@@ -166,7 +160,8 @@ void GadgetPreRules(int source, int subtype) {
   bool picker = type == ui::kTypeDatePicker && subtype != ui::kSubLostFocus;
   if (kind == shared::RecordKindIncident && (left || picker) && !incidentNumber)
     incident::RecalculateIncidentRecord();
-  if (kind > shared::RecordKindIncident && left) RecalculateAnalysis(kind);
+  if (kind > shared::RecordKindIncident && left)
+    DescriptorOf(shared::ToolOfKind(kind)).recalculate();
   // Dates and multi-line text count too: a date chosen or a text pasted with the mouse is as much
   // the person's change as a typed one, and without the question it would be lost at the close.
   bool typedText = field || type == ui::kTypeRichEdit || type == ui::kTypeDatePicker;
@@ -236,12 +231,8 @@ int FilterInsertedText(int gadget, const std::string& text) {
 }
 
 int ToolStepOnScreen() {
-  if (shared::CurrentSection == 2 && shared::CurrentSubPage < 9) return shared::RecordKindIncident;
-  if (shared::CurrentSection != 1 || shared::CurrentStep >= 9) return 0;
-  if (shared::CurrentSubPage == 3) return shared::RecordKindBeforeAfter;
-  if (shared::CurrentSubPage == 2) return shared::RecordKindConcurrentGroups;
-  if (shared::CurrentSubPage == 1) return shared::RecordKindPotentialIntervention;
-  return 0;
+  shared::Tool tool;
+  return shared::ToolStepShown(&tool) ? shared::KindOf(tool) : 0;
 }
 
 void WriteWorkplaceName() {

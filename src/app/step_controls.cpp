@@ -7,9 +7,11 @@
 
 #include "analysis/calc/analysis_calc.h"
 #include "analysis/pages/analysis_tables.h"
+#include "app/tool_table.h"
 #include "shared/gadget_routines.h"
 #include "shared/globals.h"
 #include "shared/text_routines.h"
+#include "shared/tools.h"
 #include "ui/text.h"
 #include "ui/ui.h"
 
@@ -21,49 +23,33 @@ using GadgetTable = int[11][41][3][11];
 using GroupTable = std::string[11][3][11];
 using MovedPickers = std::vector<int>;
 
-struct AnalysisTool {
-  int kind;
-  GadgetTable& cells;
-  GroupTable& groups;
-  void (*recalculate)();
-  void (*retrieve)(analysis::RetrievalForm);
-  void (*clamp)(MovedPickers& moved);  // orders the pickers, noting each one it moves
-  bool weekdayMasks;                   // the pickers show weekday and month names
-  int mirroredRows[5];  // Step 2 rows whose first column is copied into the second; 0 ends
-};
-
 void ClampBeforeAfter(MovedPickers& moved);
-void ClampConcurrentGroups(MovedPickers& moved);
-void ClampPotentialIntervention(MovedPickers& moved);
+void ClampSinglePeriod(GadgetTable& cells, MovedPickers& moved);
 
-const AnalysisTool kTools[] = {
-    {shared::RecordKindBeforeAfter,
-     shared::BeforeAfterGadgets,
-     shared::BeforeAfterGroupTable,
-     analysis::RecalculateBeforeAfterRecord,
-     analysis::RetrieveBeforeAfterIncidents,
-     ClampBeforeAfter,
-     false,
-     {7, 9}},
-    {shared::RecordKindConcurrentGroups,
-     shared::ConcurrentGroupsGadgets,
-     shared::ConcurrentGroupsGroupTable,
-     analysis::RecalculateConcurrentGroupsRecord,
-     analysis::RetrieveConcurrentGroupsIncidents,
-     ClampConcurrentGroups,
-     true,
-     {7, 9}},
-    {shared::RecordKindPotentialIntervention,
-     shared::PotentialInterventionGadgets,
-     shared::PotentialInterventionGroupTable,
-     analysis::RecalculatePotentialInterventionRecord,
-     analysis::RetrievePotentialInterventionIncidents,
-     ClampPotentialIntervention,
-     true,
-     {5, 6, 7, 8, 9}},
-};
+GadgetTable& Cells(const ToolDescriptor& tool) {
+  return *shared::FrameOf(tool.tool).gadgets;
+}
 
-constexpr int kStep2 = 7, kStep3 = 6, kStep7 = 2;
+GroupTable& Groups(const ToolDescriptor& tool) {
+  return *shared::FrameOf(tool.tool).groups;
+}
+
+bool TwoPeriods(const ToolDescriptor& tool) {
+  return tool.steps->dates == DateOrder::TwoPeriods;
+}
+
+// Orders the tool's pickers, noting each one it moves.
+void Clamp(const ToolDescriptor& tool, MovedPickers& moved) {
+  if (TwoPeriods(tool))
+    ClampBeforeAfter(moved);
+  else
+    ClampSinglePeriod(Cells(tool), moved);
+}
+
+// The three analyses number their pages alike.
+constexpr shared::Tool kAnalysis = shared::Tool::BeforeAfter;
+constexpr int kStep2 = shared::PageOfStep(kAnalysis, 2), kStep3 = shared::PageOfStep(kAnalysis, 3),
+              kStep7 = shared::PageOfStep(kAnalysis, 7);
 
 // ---- Dates -----------------------------------------------------------------------------------
 
@@ -134,14 +120,14 @@ void ClampPotentialIntervention(MovedPickers& moved) {
 }
 
 // "Step 2, end of the after period" or "Step 3, start date".
-std::string PickerCaption(const AnalysisTool& tool, int picker) {
+std::string PickerCaption(const ToolDescriptor& tool, int picker) {
   for (int page : {kStep2, kStep3})
     for (int row : {2, 3})
       for (int c : {1, 2}) {
-        if (tool.cells[page][row][c][2] != picker) continue;
-        std::string caption = "Step " + std::to_string(9 - page) + ", ";
+        if (Cells(tool)[page][row][c][2] != picker) continue;
+        std::string caption = "Step " + std::to_string(shared::StepOfPage(tool.tool, page)) + ", ";
         caption += row == 2 ? "start" : "end";
-        if (tool.kind != shared::RecordKindBeforeAfter) return caption + " date";
+        if (!TwoPeriods(tool)) return caption + " date";
         return caption + (c == 1 ? " of the before period" : " of the after period");
       }
   return "";
@@ -149,7 +135,7 @@ std::string PickerCaption(const AnalysisTool& tool, int picker) {
 
 // A date the person did not set never changes unseen: every date the ordering moved is named,
 // with the date it now holds. A picker may be moved twice along the chain; its last date counts.
-void ReportMovedDates(const AnalysisTool& tool, const MovedPickers& moved) {
+void ReportMovedDates(const ToolDescriptor& tool, const MovedPickers& moved) {
   std::string lines;
   for (size_t i = 0; i < moved.size(); ++i) {
     int picker = moved[i];
@@ -161,19 +147,14 @@ void ReportMovedDates(const AnalysisTool& tool, const MovedPickers& moved) {
              std::to_string(date.day) + ", " + std::to_string(date.year);
   }
   if (lines.empty()) return;
-  std::string why = tool.kind == shared::RecordKindBeforeAfter
-                        ? "So that no period ends before it starts, and the after period does not "
-                          "start before the before period ends, these dates were moved:\n"
-                        : "So that the period does not end before it starts, these dates were "
-                          "moved:\n";
-  shared::ShowUntitledMessage(why + lines);
+  shared::ShowUntitledMessage(tool.steps->movedDatesWhy + lines);
 }
 
 // Puts the tool's pickers in order once a date is finished and says what moved.
-void OrderDates(const AnalysisTool& tool) {
+void OrderDates(const ToolDescriptor& tool) {
   shared::TypedDatePicker = 0;
   MovedPickers moved;
-  tool.clamp(moved);
+  Clamp(tool, moved);
   ReportMovedDates(tool, moved);
 }
 
@@ -182,32 +163,32 @@ void OrderDates(const AnalysisTool& tool) {
 // from the calendar, or the picker left after a change (arrow keys, the wheel, a part typed).
 // While a date is typed it passes through dates the person never meant (an end date typed
 // "15/..." is the 1st after the first digit), and ordering on those would move other dates.
-bool DatePickerAction(const AnalysisTool& tool, int gadget, int subtype) {
-  int columns = tool.kind == shared::RecordKindBeforeAfter ? 2 : 1;
+bool DatePickerAction(const ToolDescriptor& tool, int gadget, int subtype) {
+  GadgetTable& cells = Cells(tool);
+  int columns = TwoPeriods(tool) ? 2 : 1;
   for (int page : {kStep2, kStep3}) {
     for (int row : {2, 3}) {
       for (int c = 1; c <= columns; ++c) {
-        if (tool.cells[page][row][c][2] != gadget) continue;
+        if (cells[page][row][c][2] != gadget) continue;
         bool finished = subtype == ui::kSubCalendarClosed || subtype == ui::kSubDateEntered ||
                         (subtype == ui::kSubLostFocus && shared::TypedDatePicker == gadget);
         if (subtype == ui::kSubTextChange) shared::TypedDatePicker = gadget;
         if (finished) OrderDates(tool);
         if (subtype != ui::kSubTextChange && !finished) return true;
         if (page == kStep3) {
-          if (tool.weekdayMasks) RefreshMask(gadget);
+          if (tool.steps->weekdayMasks) RefreshMask(gadget);
           return true;
         }
-        int copy = tool.cells[kStep3][row][c][2];
+        int copy = cells[kStep3][row][c][2];
         CopyDate(gadget, copy);
-        if (tool.weekdayMasks) {
+        if (tool.steps->weekdayMasks) {
           RefreshMask(gadget);
           RefreshMask(copy);
         }
         // A start date picked from the calendar leads on to its end date, except in the
         // concurrent groups tool. A date being typed stays put.
-        if (row == 2 && tool.kind != shared::RecordKindConcurrentGroups &&
-            subtype == ui::kSubCalendarClosed)
-          ui::ui_set_focus(tool.cells[kStep2][3][c][2]);
+        if (row == 2 && tool.steps->startLeadsToEnd && subtype == ui::kSubCalendarClosed)
+          ui::ui_set_focus(cells[kStep2][3][c][2]);
         return true;
       }
     }
@@ -217,22 +198,26 @@ bool DatePickerAction(const AnalysisTool& tool, int gadget, int subtype) {
 
 // ---- Occupational groups ---------------------------------------------------------------------
 
-void StoreGroup(const AnalysisTool& tool, int group) {
+void StoreGroup(const ToolDescriptor& tool, int group) {
   if (group < 0 || group > 10) return;
-  tool.groups[group][0][0] = ui::ui_gadget_text(tool.cells[kStep2][4][2][2]);
+  GadgetTable& cells = Cells(tool);
+  GroupTable& groups = Groups(tool);
+  groups[group][0][0] = ui::ui_gadget_text(cells[kStep2][4][2][2]);
   for (int f = 1; f <= 5; ++f)
     for (int c = 0; c <= 1; ++c)
-      tool.groups[group][c][f] = ui::ui_gadget_text(tool.cells[kStep2][4 + f][c + 1][2]);
+      groups[group][c][f] = ui::ui_gadget_text(cells[kStep2][4 + f][c + 1][2]);
 }
 
-void ShowGroup(const AnalysisTool& tool, int group) {
-  ui::ui_set_gadget_text(tool.cells[kStep2][4][2][2], tool.groups[group][0][0]);
+void ShowGroup(const ToolDescriptor& tool, int group) {
+  GadgetTable& cells = Cells(tool);
+  GroupTable& groups = Groups(tool);
+  ui::ui_set_gadget_text(cells[kStep2][4][2][2], groups[group][0][0]);
   for (int f = 1; f <= 5; ++f)
     for (int c = 0; c <= 1; ++c)
-      ui::ui_set_gadget_text(tool.cells[kStep2][4 + f][c + 1][2], tool.groups[group][c][f]);
+      ui::ui_set_gadget_text(cells[kStep2][4 + f][c + 1][2], groups[group][c][f]);
 }
 
-void GroupSelectorAction(const AnalysisTool& tool, int field) {
+void GroupSelectorAction(const ToolDescriptor& tool, int field) {
   int shown = ui::ui_gadget_user_value(field);
   int chosen = static_cast<int>(ui::text_to_int64(ui::ui_gadget_text(field)));
   // Only the up-down control writes here, within 1 to 10; anything else is left alone.
@@ -240,32 +225,32 @@ void GroupSelectorAction(const AnalysisTool& tool, int field) {
   StoreGroup(tool, shown);
   ShowGroup(tool, chosen);
   ui::ui_set_gadget_user_value(field, chosen);
-  ui::ui_set_gadget_text(tool.cells[kStep2][4][1][3], ui::ui_gadget_text(field));
+  ui::ui_set_gadget_text(Cells(tool)[kStep2][4][1][3], ui::ui_gadget_text(field));
   // A click on an arrow leads on to the group's name; the arrow keys keep stepping the selector.
   int focused = ui::ui_focused_gadget();
   if (focused < 0 || ui::ui_gadget_type_code(focused) != ui::kTypeUpDown)
-    ui::ui_set_focus(tool.cells[kStep2][4][2][2]);
+    ui::ui_set_focus(Cells(tool)[kStep2][4][2][2]);
   tool.recalculate();
 }
 
 // ---- Experience rating -------------------------------------------------------------------------
 
-void ExperienceRatingAction(const AnalysisTool& tool, int combo) {
-  const int* panels = analysis::ExperienceRatingPanels[tool.kind];
+void ExperienceRatingAction(const ToolDescriptor& tool, int combo) {
+  const int* panels = analysis::ExperienceRatingPanels[shared::KindOf(tool.tool)];
   int state = ui::ui_gadget_state(combo);
   if (state == 0 || state == 1) {
     int shown = panels[state], hidden = panels[1 - state];
     ui::ui_set_gadget_hidden(hidden, 1);
     ui::ui_set_gadget_hidden(shown, 0);
-    if (tool.kind == shared::RecordKindPotentialIntervention)
+    if (tool.steps->ratingPanelFollows)
       ui::ui_set_gadget_bounds(panels[2], ui::kKeep, shared::GetGadgetBottomEdge(shown), ui::kKeep,
                                ui::kKeep);
   }
   tool.recalculate();
 }
 
-bool ToolAction(const AnalysisTool& tool, int gadget, int subtype) {
-  GadgetTable& cells = tool.cells;
+bool ToolAction(const ToolDescriptor& tool, int gadget, int subtype) {
+  GadgetTable& cells = Cells(tool);
   if (ui::ui_gadget_type_code(gadget) == ui::kTypeDatePicker &&
       DatePickerAction(tool, gadget, subtype))
     return true;
@@ -273,7 +258,7 @@ bool ToolAction(const AnalysisTool& tool, int gadget, int subtype) {
     if (subtype == ui::kSubTextChange) GroupSelectorAction(tool, gadget);
     return true;
   }
-  for (int row : tool.mirroredRows) {
+  for (int row : tool.steps->mirroredRows) {
     if (row != 0 && gadget == cells[kStep2][row][1][2] && subtype == ui::kSubTextChange) {
       ui::ui_set_gadget_text(cells[kStep2][row][2][2], ui::ui_gadget_text(gadget));
       return true;
@@ -284,15 +269,15 @@ bool ToolAction(const AnalysisTool& tool, int gadget, int subtype) {
     return true;
   }
   if (gadget == cells[kStep3][8][1][2]) {
-    if (subtype == ui::kSubClick) tool.retrieve(analysis::kRetrieveButton);
+    if (subtype == ui::kSubClick) tool.steps->retrieve(analysis::kRetrieveButton);
     return true;
   }
-  const int* retrieval = shared::RetrievalWidgets[tool.kind - 1];
+  const int* retrieval = shared::RetrievalWidgets[shared::KindOf(tool.tool) - 1];
   if (gadget == retrieval[3] || gadget == retrieval[2]) {
     if (subtype != ui::kSubClick) return true;
     if (gadget == retrieval[2]) {
       // The update form unlocks Step 3, scrolls, retrieves, flashes and marks the record itself.
-      tool.retrieve(analysis::kRetrieveUpdate);
+      tool.steps->retrieve(analysis::kRetrieveUpdate);
     } else {
       ui::ui_set_gadget_hidden(retrieval[1], 1);
       ui::ui_set_gadget_disabled(retrieval[0], 0);
@@ -321,8 +306,8 @@ void ClampPotentialInterventionDatePickers() {
 
 bool DispatchStepControl(int gadget, int subtype) {
   if (gadget <= 0) return false;
-  for (const AnalysisTool& tool : kTools)
-    if (ToolAction(tool, gadget, subtype)) return true;
+  for (shared::Tool tool : shared::AnalysisTools)
+    if (ToolAction(DescriptorOf(tool), gadget, subtype)) return true;
   return false;
 }
 

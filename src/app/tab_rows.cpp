@@ -217,6 +217,13 @@ void SelectStepTab(int index) {
   MarkSelected(shared::StepTabs, 1, 9, index);
 }
 
+void SelectToolTab(shared::Tool tool, int index) {
+  if (shared::FrameOf(tool).stepTabs == &shared::MiddleTabs)
+    SelectMiddleTab(index);
+  else
+    SelectStepTab(index);
+}
+
 void BuildMiddleTabs(int section) {
   shared::CurrentSubPage = -1;
   for (int i = 1; i <= 9; ++i) {
