@@ -10,6 +10,7 @@
 #include "shared/gadget_routines.h"
 #include "shared/globals.h"
 #include "shared/text_routines.h"
+#include "shared/tools.h"
 #include "ui/db.h"
 #include "ui/ui.h"
 
@@ -220,6 +221,14 @@ int StartNewConcurrentGroupsRecord() {
 
 int StartNewPotentialInterventionRecord() {
   return StartNewAnalysisRecord({shared::RecordKindPotentialIntervention, kNamedDateMask, true});
+}
+
+int StartNewRecord(int kind) {
+  using Start = int (*)();
+  static const Start starts[] = {nullptr, StartNewIncidentRecord, StartNewBeforeAfterRecord,
+                                 StartNewConcurrentGroupsRecord,
+                                 StartNewPotentialInterventionRecord};
+  return starts[shared::KindOf(shared::ToolOfKind(kind))]();
 }
 
 }  // namespace records

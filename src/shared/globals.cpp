@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "shared/tools.h"
+
 namespace shared {
 
 std::array<int, 5> ModifiedFlags{};
@@ -67,16 +69,21 @@ int RoundPixels(double value) {
   return static_cast<int>(std::nearbyint(value));
 }
 
+namespace {
+
+const ToolFrame& AnalysisFrameOf(int kind) {
+  bool analysis = IsToolKind(kind) && IsAnalysis(ToolOfKind(kind));
+  return FrameOf(analysis ? ToolOfKind(kind) : Tool::BeforeAfter);
+}
+
+}  // namespace
+
 AnalysisGadgetTable& AnalysisGadgetsOf(int kind) {
-  if (kind == RecordKindConcurrentGroups) return ConcurrentGroupsGadgets;
-  if (kind == RecordKindPotentialIntervention) return PotentialInterventionGadgets;
-  return BeforeAfterGadgets;
+  return *AnalysisFrameOf(kind).gadgets;
 }
 
 AnalysisGroupTable& AnalysisGroupsOf(int kind) {
-  if (kind == RecordKindConcurrentGroups) return ConcurrentGroupsGroupTable;
-  if (kind == RecordKindPotentialIntervention) return PotentialInterventionGroupTable;
-  return BeforeAfterGroupTable;
+  return *AnalysisFrameOf(kind).groups;
 }
 
 void ResetShellGlobals() {

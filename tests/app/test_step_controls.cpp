@@ -23,15 +23,11 @@
 
 namespace {
 
-using analysis::AnalysisTool;
-using analysis::kToolBeforeAfter;
-using analysis::kToolConcurrentGroups;
-using analysis::kToolPotentialIntervention;
 using driver::Click;
 using driver::Text;
 using driver::Visible;
 
-int Cell(AnalysisTool tool, int page, int row, int column, int part) {
+int Cell(shared::Tool tool, int page, int row, int column, int part) {
   return analysis::GadgetTableOf(tool)[page][row][column][part];
 }
 
@@ -47,12 +43,13 @@ class StepControlsTest : public testing::Test {
   void TearDown() override { ui::ui_script_message_answers({}); }
 
   // Opens the tool, starts a new analysis and walks to the step with the step bar.
-  static void OpenStep(AnalysisTool tool, int step) {
+  static void OpenStep(shared::Tool tool, int step) {
     Click(shared::HomeSectionTiles[3]);
     Click(shared::MiddleTabs.gadgets[4]);
-    Click(shared::AnalysisOptionTiles[tool - 1]);
-    Click(app::HomeTiles[tool][app::TileNew]);
-    for (int s = 1; s < step; ++s) Click(shared::StepBarButtons[tool][shared::StepButtonNext]);
+    Click(shared::AnalysisOptionTiles[shared::KindOf(tool) - 1]);
+    Click(app::HomeTiles[shared::KindOf(tool)][app::TileNew]);
+    for (int s = 1; s < step; ++s)
+      Click(shared::StepBarButtons[shared::KindOf(tool)][shared::StepButtonNext]);
   }
   // The user picks a date in the picker's calendar.
   static void PickDate(int picker, int year, int month, int day) {
@@ -65,7 +62,7 @@ class StepControlsTest : public testing::Test {
   }
   // Chooses a row of a drop-down list with the arrow keys.
   static void Choose(int combo, int index) { driver::ChooseComboItem(combo, index); }
-  static void StepGroup(AnalysisTool tool, bool up) {
+  static void StepGroup(shared::Tool tool, bool up) {
     driver::ClickUpDownArrow(Cell(tool, 7, 4, 1, 2), up);
   }
   static void TypeInto(int field, const std::string& text) {
@@ -77,7 +74,7 @@ class StepControlsTest : public testing::Test {
 // ---- Date pickers ------------------------------------------------------------------------------
 
 TEST_F(StepControlsTest, BeforeAfterStartDateDragsTheLaterDatesAndStepThreeAlong) {
-  const AnalysisTool t = kToolBeforeAfter;
+  const shared::Tool t = shared::Tool::BeforeAfter;
   OpenStep(t, 2);
   PickDate(Cell(t, 7, 3, 2, 2), 2030, 1, 1);  // after-period end
   PickDate(Cell(t, 7, 2, 1, 2), 2031, 5, 17);
@@ -95,11 +92,11 @@ TEST_F(StepControlsTest, BeforeAfterStartDateDragsTheLaterDatesAndStepThreeAlong
 }
 
 TEST_F(StepControlsTest, StepThreeEndBeforeItsStartIsRaisedWithoutTouchingStepTwo) {
-  const AnalysisTool t = kToolBeforeAfter;
+  const shared::Tool t = shared::Tool::BeforeAfter;
   OpenStep(t, 2);
   PickDate(Cell(t, 7, 2, 1, 2), 2030, 3, 1);
   PickDate(Cell(t, 7, 3, 1, 2), 2030, 6, 30);
-  Click(shared::StepBarButtons[t][shared::StepButtonNext]);
+  Click(shared::StepBarButtons[shared::KindOf(t)][shared::StepButtonNext]);
   PickDate(Cell(t, 6, 3, 1, 2), 2029, 1, 1);
   EXPECT_EQ(DateOf(Cell(t, 6, 3, 1, 2)), QDate(2030, 3, 1));
   EXPECT_EQ(DateOf(Cell(t, 7, 3, 1, 2)), QDate(2030, 6, 30));
@@ -107,8 +104,8 @@ TEST_F(StepControlsTest, StepThreeEndBeforeItsStartIsRaisedWithoutTouchingStepTw
 }
 
 TEST_F(StepControlsTest, SinglePeriodPickersShowTheirNewWeekdayAndMonth) {
-  for (AnalysisTool t : {kToolConcurrentGroups, kToolPotentialIntervention}) {
-    SCOPED_TRACE(t);
+  for (shared::Tool t : {shared::Tool::ConcurrentGroups, shared::Tool::PotentialIntervention}) {
+    SCOPED_TRACE(shared::KindOf(t));
     OpenStep(t, 2);
     int start = Cell(t, 7, 2, 1, 2), end = Cell(t, 7, 3, 1, 2);
     PickDate(end, 2031, 12, 31);  // a Wednesday
@@ -124,7 +121,7 @@ TEST_F(StepControlsTest, SinglePeriodPickersShowTheirNewWeekdayAndMonth) {
       EXPECT_EQ(ui::ui_gadget_text(picker).rfind("Monday, February ", 0), 0u)
           << ui::ui_gadget_text(picker);
     }
-    EXPECT_EQ(ui::ui_focused_gadget() == end, t == kToolPotentialIntervention);
+    EXPECT_EQ(ui::ui_focused_gadget() == end, t == shared::Tool::PotentialIntervention);
     Click(shared::MainTabs.gadgets[4]);  // home again before the next tool
   }
 }
@@ -137,8 +134,8 @@ void TypeOnFocus(const std::string& digits) {
 // A day typed into a start picker arrives a digit at a time; the focus stays in the picker until
 // the date is complete, and the end picker gets nothing of it.
 TEST_F(StepControlsTest, TwoDigitDayTypedIntoAStartPickerStaysThere) {
-  for (AnalysisTool t : {kToolBeforeAfter, kToolPotentialIntervention}) {
-    SCOPED_TRACE(t);
+  for (shared::Tool t : {shared::Tool::BeforeAfter, shared::Tool::PotentialIntervention}) {
+    SCOPED_TRACE(shared::KindOf(t));
     OpenStep(t, 2);
     int start = Cell(t, 7, 2, 1, 2), end = Cell(t, 7, 3, 1, 2);
     PickDate(end, 2031, 12, 20);
@@ -169,8 +166,9 @@ void TypeDay(int picker, const std::string& digits) {
 // An end day typed after a start on the 10th is the 1st after its first digit; the end must not
 // be raised to the start before the second digit arrives.
 TEST_F(StepControlsTest, TwoDigitDayTypedIntoAnEndPickerIsKept) {
-  for (AnalysisTool t : {kToolBeforeAfter, kToolConcurrentGroups, kToolPotentialIntervention}) {
-    SCOPED_TRACE(t);
+  for (shared::Tool t : {shared::Tool::BeforeAfter, shared::Tool::ConcurrentGroups,
+                         shared::Tool::PotentialIntervention}) {
+    SCOPED_TRACE(shared::KindOf(t));
     OpenStep(t, 2);
     int start = Cell(t, 7, 2, 1, 2), end = Cell(t, 7, 3, 1, 2);
     PickDate(end, 2031, 3, 31);
@@ -178,7 +176,7 @@ TEST_F(StepControlsTest, TwoDigitDayTypedIntoAnEndPickerIsKept) {
     TypeDay(end, "15");
     EXPECT_EQ(DateOf(end), QDate(2031, 3, 15));
     EXPECT_EQ(DateOf(Cell(t, 6, 3, 1, 2)), QDate(2031, 3, 15));
-    if (t != kToolBeforeAfter) {
+    if (t != shared::Tool::BeforeAfter) {
       EXPECT_EQ(ui::ui_gadget_text(end).rfind("Saturday, March ", 0), 0u) << Text(end);
     }
     // Leaving a date in order changes nothing.
@@ -192,8 +190,8 @@ TEST_F(StepControlsTest, TwoDigitDayTypedIntoAnEndPickerIsKept) {
 
 // A date typed before its start stays while the person types and is put in order on leaving.
 TEST_F(StepControlsTest, EndDayTypedBeforeTheStartIsRaisedOnLeavingThePicker) {
-  for (AnalysisTool t : {kToolBeforeAfter, kToolPotentialIntervention}) {
-    SCOPED_TRACE(t);
+  for (shared::Tool t : {shared::Tool::BeforeAfter, shared::Tool::PotentialIntervention}) {
+    SCOPED_TRACE(shared::KindOf(t));
     OpenStep(t, 2);
     int start = Cell(t, 7, 2, 1, 2), end = Cell(t, 7, 3, 1, 2);
     int step3End = Cell(t, 6, 3, 1, 2);
@@ -205,12 +203,12 @@ TEST_F(StepControlsTest, EndDayTypedBeforeTheStartIsRaisedOnLeavingThePicker) {
     Click(Cell(t, 7, 4, 2, 2));
     ASSERT_NE(ui::ui_focused_gadget(), end);
     for (int picker : {end, step3End}) EXPECT_EQ(DateOf(picker), QDate(2031, 3, 10));
-    if (t != kToolBeforeAfter) {
+    if (t != shared::Tool::BeforeAfter) {
       EXPECT_EQ(ui::ui_gadget_text(step3End).rfind("Monday, March ", 0), 0u) << Text(step3End);
     }
     // On Step 3 only the Step 3 pickers are ordered, and Step 2 keeps its own dates.
     PickDate(end, 2031, 3, 20);
-    Click(shared::StepBarButtons[t][shared::StepButtonNext]);
+    Click(shared::StepBarButtons[shared::KindOf(t)][shared::StepButtonNext]);
     PickDate(Cell(t, 6, 2, 1, 2), 2031, 3, 12);
     TypeDay(step3End, "11");
     EXPECT_EQ(DateOf(step3End), QDate(2031, 3, 11));
@@ -225,7 +223,7 @@ TEST_F(StepControlsTest, EndDayTypedBeforeTheStartIsRaisedOnLeavingThePicker) {
 // In the before and after chain a typed after-period start is held too, then raised to the
 // before period's end on leaving, dragging nothing it need not.
 TEST_F(StepControlsTest, AfterPeriodStartTypedBeforeTheBeforeEndIsRaisedOnLeaving) {
-  const AnalysisTool t = kToolBeforeAfter;
+  const shared::Tool t = shared::Tool::BeforeAfter;
   OpenStep(t, 2);
   int beforeEnd = Cell(t, 7, 3, 1, 2), afterStart = Cell(t, 7, 2, 2, 2);
   int afterEnd = Cell(t, 7, 3, 2, 2);
@@ -246,7 +244,7 @@ TEST_F(StepControlsTest, AfterPeriodStartTypedBeforeTheBeforeEndIsRaisedOnLeavin
 // -------------------------------------------------------------------------
 
 TEST_F(StepControlsTest, GroupSelectorKeepsEachGroupsFigures) {
-  const AnalysisTool t = kToolBeforeAfter;
+  const shared::Tool t = shared::Tool::BeforeAfter;
   OpenStep(t, 2);
   int name = Cell(t, 7, 4, 2, 2);
   TypeInto(name, "Welders");
@@ -274,7 +272,7 @@ TEST_F(StepControlsTest, GroupSelectorKeepsEachGroupsFigures) {
 }
 
 TEST_F(StepControlsTest, GroupSelectorStopsAtTen) {
-  const AnalysisTool t = kToolConcurrentGroups;
+  const shared::Tool t = shared::Tool::ConcurrentGroups;
   OpenStep(t, 2);
   for (int i = 0; i < 12; ++i) StepGroup(t, true);
   EXPECT_EQ(Text(Cell(t, 7, 4, 1, 3)), "10");
@@ -286,15 +284,18 @@ TEST_F(StepControlsTest, GroupSelectorStopsAtTen) {
 
 TEST_F(StepControlsTest, WageRatesFollowIntoTheSecondColumn) {
   struct Case {
-    AnalysisTool tool;
+    shared::Tool tool;
     int row;
     bool mirrored;
-  } cases[] = {{kToolBeforeAfter, 7, true},           {kToolBeforeAfter, 5, false},
-               {kToolConcurrentGroups, 9, true},      {kToolConcurrentGroups, 8, false},
-               {kToolPotentialIntervention, 5, true}, {kToolPotentialIntervention, 8, true}};
-  AnalysisTool open = analysis::AnalysisTool(0);
+  } cases[] = {{shared::Tool::BeforeAfter, 7, true},
+               {shared::Tool::BeforeAfter, 5, false},
+               {shared::Tool::ConcurrentGroups, 9, true},
+               {shared::Tool::ConcurrentGroups, 8, false},
+               {shared::Tool::PotentialIntervention, 5, true},
+               {shared::Tool::PotentialIntervention, 8, true}};
+  shared::Tool open = shared::Tool(0);
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.tool) + " row " + std::to_string(c.row));
+    SCOPED_TRACE(std::to_string(shared::KindOf(c.tool)) + " row " + std::to_string(c.row));
     if (c.tool != open) {
       Click(shared::MainTabs.gadgets[4]);
       OpenStep(c.tool, 2);
@@ -312,17 +313,17 @@ TEST_F(StepControlsTest, WageRatesFollowIntoTheSecondColumn) {
 // ----------------------------------------------------------------------------
 
 TEST_F(StepControlsTest, ExperienceRatingShowsTheChosenProgrammesPanel) {
-  for (AnalysisTool t : {kToolBeforeAfter, kToolPotentialIntervention}) {
-    SCOPED_TRACE(t);
+  for (shared::Tool t : {shared::Tool::BeforeAfter, shared::Tool::PotentialIntervention}) {
+    SCOPED_TRACE(shared::KindOf(t));
     OpenStep(t, 7);
-    const int* panels = analysis::ExperienceRatingPanels[t];
+    const int* panels = analysis::ExperienceRatingPanels[shared::KindOf(t)];
     int combo = Cell(t, 2, 3, 1, 2);
     EXPECT_TRUE(Visible(panels[0]));
     EXPECT_FALSE(Visible(panels[1]));
     Choose(combo, 1);
     EXPECT_FALSE(Visible(panels[0]));
     EXPECT_TRUE(Visible(panels[1]));
-    if (t == kToolPotentialIntervention) {
+    if (t == shared::Tool::PotentialIntervention) {
       EXPECT_EQ(ui::ui_gadget_y(panels[2]), shared::GetGadgetBottomEdge(panels[1]));
     }
     Choose(combo, 2);  // "None" leaves the panel shown
@@ -330,7 +331,7 @@ TEST_F(StepControlsTest, ExperienceRatingShowsTheChosenProgrammesPanel) {
     Choose(combo, 0);
     EXPECT_TRUE(Visible(panels[0]));
     EXPECT_FALSE(Visible(panels[1]));
-    if (t == kToolPotentialIntervention) {
+    if (t == shared::Tool::PotentialIntervention) {
       EXPECT_EQ(ui::ui_gadget_y(panels[2]), shared::GetGadgetBottomEdge(panels[0]));
     }
     Click(shared::MainTabs.gadgets[4]);
@@ -341,31 +342,31 @@ TEST_F(StepControlsTest, ExperienceRatingShowsTheChosenProgrammesPanel) {
 // -------------------------------------------------------------------
 
 TEST_F(StepControlsTest, RetrieveButtonShowsTheStatusWithoutMarkingTheRecord) {
-  const AnalysisTool t = kToolConcurrentGroups;
+  const shared::Tool t = shared::Tool::ConcurrentGroups;
   OpenStep(t, 3);
   int status = Cell(t, 6, 8, 1, 1);
   EXPECT_FALSE(Visible(status));
   Click(Cell(t, 6, 8, 1, 2));
   EXPECT_TRUE(Visible(status));
   EXPECT_EQ(Text(status), "- No incidents found matching criteria -");
-  EXPECT_EQ(shared::ModifiedFlags[t], 0);
+  EXPECT_EQ(shared::ModifiedFlags[shared::KindOf(t)], 0);
 }
 
 TEST_F(StepControlsTest, DismissUnlocksStepThreeAndUpdateRetrievesAndMarks) {
-  const AnalysisTool t = kToolBeforeAfter;
+  const shared::Tool t = shared::Tool::BeforeAfter;
   OpenStep(t, 3);
-  const int* widgets = shared::RetrievalWidgets[t - 1];
+  const int* widgets = shared::RetrievalWidgets[shared::KindOf(t) - 1];
   // As a loaded analysis shows it.
   auto showNote = [&] {
     ui::ui_set_gadget_hidden(widgets[1], 0);
     ui::ui_set_gadget_disabled(widgets[0], 1);
-    shared::ModifiedFlags[t] = 0;
+    shared::ModifiedFlags[shared::KindOf(t)] = 0;
   };
   showNote();
   Click(widgets[3]);
   EXPECT_FALSE(Visible(widgets[1]));
   EXPECT_FALSE(ui::ui_gadget_disabled(widgets[0]));
-  EXPECT_EQ(shared::ModifiedFlags[t], 0);
+  EXPECT_EQ(shared::ModifiedFlags[shared::KindOf(t)], 0);
   EXPECT_FALSE(Visible(Cell(t, 6, 8, 1, 1)));
 
   showNote();
@@ -373,13 +374,13 @@ TEST_F(StepControlsTest, DismissUnlocksStepThreeAndUpdateRetrievesAndMarks) {
   EXPECT_FALSE(Visible(widgets[1]));
   EXPECT_FALSE(ui::ui_gadget_disabled(widgets[0]));
   EXPECT_EQ(Text(Cell(t, 6, 8, 1, 1)), "* INCIDENT DATA UPDATED *");
-  EXPECT_EQ(shared::ModifiedFlags[t], 1);
+  EXPECT_EQ(shared::ModifiedFlags[shared::KindOf(t)], 1);
 }
 
 TEST_F(StepControlsTest, UpdateScrollsBothAreasOfThePotentialInterventionStepThree) {
-  const AnalysisTool t = kToolPotentialIntervention;
+  const shared::Tool t = shared::Tool::PotentialIntervention;
   OpenStep(t, 3);
-  const int* widgets = shared::RetrievalWidgets[t - 1];
+  const int* widgets = shared::RetrievalWidgets[shared::KindOf(t) - 1];
   ui::ui_set_gadget_hidden(widgets[1], 0);
   ui::ui_set_gadget_disabled(widgets[0], 1);
   Click(widgets[2]);

@@ -30,16 +30,14 @@
 
 namespace {
 
-using analysis::AnalysisTool;
-
 struct Tool {
   const char* name;
-  AnalysisTool tool;
+  shared::Tool tool;
 };
 
-const Tool kTools[] = {{"before_after", analysis::kToolBeforeAfter},
-                       {"concurrent_groups", analysis::kToolConcurrentGroups},
-                       {"potential_intervention", analysis::kToolPotentialIntervention}};
+const Tool kTools[] = {{"before_after", shared::Tool::BeforeAfter},
+                       {"concurrent_groups", shared::Tool::ConcurrentGroups},
+                       {"potential_intervention", shared::Tool::PotentialIntervention}};
 
 const char* KindName(int type) {
   switch (type) {
@@ -140,12 +138,12 @@ INSTANTIATE_TEST_SUITE_P(Tools, StepPageRows, testing::ValuesIn(kTools),
 
 TEST_P(StepPageRows, EveryRowShowsItsCaptionsSignsAndBoxesAsTheRowTablesSay) {
   ASSERT_TRUE(session.started);
-  AnalysisTool tool = GetParam().tool;
+  shared::Tool tool = GetParam().tool;
   ui::ui_script_message_answers({});
   driver::Click(shared::HomeSectionTiles[3]);
-  driver::Click(shared::AnalysisOptionTiles[tool - 1]);
-  driver::Click(app::HomeTiles[tool][app::TileExample]);
-  driver::ClickListRow(app::ExampleList[tool], 0);
+  driver::Click(shared::AnalysisOptionTiles[shared::KindOf(tool) - 1]);
+  driver::Click(app::HomeTiles[shared::KindOf(tool)][app::TileExample]);
+  driver::ClickListRow(app::ExampleList[shared::KindOf(tool)], 0);
   std::map<int, std::vector<int>> children = ChildrenByParent();
   std::vector<std::string> lines;
   for (int step = 1; step <= 8; ++step) {
@@ -175,14 +173,15 @@ namespace {
 // box's empty edge may touch it).
 TEST_P(StepPageRows, ThePopUpsCloseMarksStandInsideTheirFrames) {
   ASSERT_TRUE(session.started);
-  AnalysisTool tool = GetParam().tool;
+  shared::Tool tool = GetParam().tool;
   driver::Click(shared::HomeSectionTiles[3]);
-  driver::Click(shared::AnalysisOptionTiles[tool - 1]);
+  driver::Click(shared::AnalysisOptionTiles[shared::KindOf(tool) - 1]);
   const std::pair<int, int> popups[] = {{app::PopupPast, app::PopupPastClose},
                                         {app::PopupExample, app::PopupExampleClose}};
-  driver::Click(app::HomeTiles[tool][app::TileExample]);
+  driver::Click(app::HomeTiles[shared::KindOf(tool)][app::TileExample]);
   for (auto [popup, close] : popups) {
-    int frame = app::RecordPopups[tool][popup], mark = app::RecordPopups[tool][close];
+    int frame = app::RecordPopups[shared::KindOf(tool)][popup],
+        mark = app::RecordPopups[shared::KindOf(tool)][close];
     SCOPED_TRACE(popup);
     auto* widget = qobject_cast<QFrame*>(static_cast<QWidget*>(ui::ui_gadget_handle(frame)));
     ASSERT_NE(widget, nullptr);
