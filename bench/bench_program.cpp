@@ -10,6 +10,7 @@
 #include "bench/bench.h"
 #include "records/record_format.h"
 #include "shared/globals.h"
+#include "shared/tools.h"
 #include "ui/ui.h"
 
 namespace bench {
@@ -60,7 +61,7 @@ void OpenIncidentTool() {
 
 void OpenAnalysisTool(int kind) {
   Click(shared::HomeSectionTiles[3]);
-  Click(shared::MiddleTabs.gadgets[4]);
+  Click(shared::MiddleTabs.gadgets[shared::OwnAnalysisOptionsTab]);
   Click(shared::AnalysisOptionTiles[kind - 1]);
   shared::ModifiedFlags[kind] = 0;
   Click(app::HomeTiles[kind][app::TileNew]);

@@ -16,6 +16,7 @@
 #include "shared/gadget_routines.h"
 #include "shared/globals.h"
 #include "shared/paragraph_printer.h"
+#include "shared/tools.h"
 #include "ui/draw.h"
 #include "ui/ui.h"
 
@@ -90,7 +91,7 @@ bool StartApplication() {
     return false;
   }
   shared::CurrentSection = 1;
-  SelectMainTab(4);
+  SelectMainTab(shared::SectionHome);
   // The focus starts on the home page's first tile, where a keyboard user begins.
   ui::ui_tab_focus(0);
   return true;

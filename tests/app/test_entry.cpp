@@ -20,6 +20,7 @@
 
 #include "app/tool_actions.h"
 #include "shared/globals.h"
+#include "shared/tools.h"
 #include "support/program_driver.h"
 #include "support/record_forms.h"
 #include "ui/ui.h"
@@ -231,7 +232,8 @@ TEST_F(EntryTest, PasteAndDropTakeWhatTypingWouldTakeAndNeverCrash) {
   OpenNewRecord(kIncident);
   for (const TextControl& control : controls) {
     int gadget = Incident(control.page, control.row, control.part);
-    Click(shared::MiddleTabs.gadgets[8 - control.page]);
+    Click(shared::StepTabGadget(shared::Tool::Incident,
+                                shared::StepOfPage(shared::Tool::Incident, control.page)));
     ASSERT_TRUE(driver::Visible(gadget)) << control.name;
     int type = ui::ui_gadget_type_code(gadget);
     ASSERT_EQ(type, control.multiLine   ? ui::kTypeRichEdit
@@ -721,8 +723,8 @@ TEST_F(EntryTest, AClickIntoTheFieldThatOpensAStepActsAsOnAnyOtherField) {
   for (int kind : {kIncident, kBeforeAfter, kConcurrent, kPotential}) {
     OpenNewRecord(kind);
     for (int step = 1; step <= 8; ++step) {
-      Click(kind == kIncident ? shared::MiddleTabs.gadgets[9 - step]
-                              : shared::StepTabs.gadgets[9 - step]);
+      Click(kind == kIncident ? shared::StepTabGadget(shared::Tool::Incident, step)
+                              : shared::StepTabGadget(shared::ToolOfKind(kind), step));
       int field = ui::ui_focused_gadget();
       if (field < 0 || ui::ui_gadget_type_code(field) != ui::kTypeEditField || Text(field) != "0")
         continue;

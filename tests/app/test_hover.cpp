@@ -28,6 +28,7 @@
 #include "shared/field_behaviours.h"
 #include "shared/gadget_colouring.h"
 #include "shared/globals.h"
+#include "shared/tools.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -50,7 +51,7 @@ class HoverTest : public testing::Test {
 
   void OpenIncidentStep(int step) {
     Click(shared::HomeSectionTiles[2]);
-    Click(shared::MiddleTabs.gadgets[9 - step]);
+    Click(shared::StepTabGadget(shared::Tool::Incident, step));
   }
   // The help icon of a question row: the registered icon inside the row's container.
   static int IconOfRow(int page, int row) {

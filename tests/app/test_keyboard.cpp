@@ -15,6 +15,7 @@
 #include "app/hover.h"
 #include "app/tool_actions.h"
 #include "shared/globals.h"
+#include "shared/page_ids.h"
 #include "support/program_driver.h"
 #include "support/record_forms.h"
 #include "ui/draw.h"
@@ -91,15 +92,15 @@ class KeyboardTest : public testing::Test {
 TEST_F(KeyboardTest, AnIncidentIsTypedSavedAndOpenedAgainWithoutTheMouse) {
   const int kind = RecordKindIncident;
   Use(shared::HomeSectionTiles[2], Qt::Key_Return);
-  ASSERT_EQ(shared::PageCode, "2.9.0");
+  ASSERT_EQ(shared::PageCode, shared::PageId::ToolStart(shared::Tool::Incident).Code());
   Use(app::HomeTiles[kind][app::TileNew], Qt::Key_Space);
-  ASSERT_EQ(shared::PageCode, "2.8.0");
+  ASSERT_EQ(shared::PageCode, shared::PageId::ToolStep(shared::Tool::Incident, 1).Code());
 
   const auto& cells = shared::IncidentGadgets;
   TypeInto(cells[0][3][2], "KB-7");
   TypeInto(cells[0][7][2], "E-42");
   Use(shared::StepBarButtons[kind][shared::StepButtonNext], Qt::Key_Return, true);
-  ASSERT_EQ(shared::PageCode, "2.7.0");
+  ASSERT_EQ(shared::PageCode, shared::PageId::ToolStep(shared::Tool::Incident, 2).Code());
   TypeInto(cells[1][2][2], "2");
   TypeInto(cells[1][2][3], "20");
   EXPECT_EQ(driver::Text(cells[1][2][4]), "40.00");
@@ -130,7 +131,7 @@ TEST_F(KeyboardTest, AnIncidentIsTypedSavedAndOpenedAgainWithoutTheMouse) {
   // Back to the start page by its tab, a new record, then a saved one from the list: the arrow
   // keys move through the list without opening anything, Return opens the row.
   Use(shared::MiddleTabs.gadgets[9], Qt::Key_Return, true);
-  ASSERT_EQ(shared::PageCode, "2.9.0");
+  ASSERT_EQ(shared::PageCode, shared::PageId::ToolStart(shared::Tool::Incident).Code());
   Use(app::HomeTiles[kind][app::TileNew], Qt::Key_Return);
   EXPECT_EQ(driver::Text(cells[0][3][2]), "");
   Use(shared::MiddleTabs.gadgets[9], Qt::Key_Space, true);
@@ -141,12 +142,12 @@ TEST_F(KeyboardTest, AnIncidentIsTypedSavedAndOpenedAgainWithoutTheMouse) {
   Key(Qt::Key_Down);
   Key(Qt::Key_Up);
   Key(Qt::Key_Down);
-  EXPECT_EQ(shared::PageCode, "2.9.0");
+  EXPECT_EQ(shared::PageCode, shared::PageId::ToolStart(shared::Tool::Incident).Code());
   int row = ui::ui_gadget_state(list);
   ASSERT_EQ(row, 1);
   std::string number = ui::ui_item_text(list, row, 0);
   Key(Qt::Key_Return);
-  EXPECT_EQ(shared::PageCode, "2.8.0");
+  EXPECT_EQ(shared::PageCode, shared::PageId::ToolStep(shared::Tool::Incident, 1).Code());
   EXPECT_EQ(driver::Text(cells[0][2][2]), number);
   EXPECT_EQ(driver::Text(cells[0][3][2]), "KB-7");
   std::string cost = number == forms::Value("select min(UID) from Incidents") ? "40.00" : "60.00";
@@ -178,7 +179,7 @@ void ReadToTheEnd(int viewer, const std::string& which) {
 TEST_F(KeyboardTest, EveryGuideTextIsReadToItsEndAndTheWorkplaceNamedWithoutTheMouse) {
   Use(shared::HomeSectionTiles[1], Qt::Key_Return);
   Use(shared::AboutMenuTiles[1], Qt::Key_Return, true);
-  ASSERT_EQ(shared::PageCode, "3.3.0");
+  ASSERT_EQ(shared::PageCode, shared::PageId::Understanding().Code());
   // The contents read as one list: Down moves on topic by topic into the next document.
   for (int section = 0; section <= 6; ++section) {
     ASSERT_EQ(app::CurrentGuideSection, section);
@@ -189,10 +190,10 @@ TEST_F(KeyboardTest, EveryGuideTextIsReadToItsEndAndTheWorkplaceNamedWithoutTheM
       Key(Qt::Key_Down);
   }
   Use(shared::MiddleTabs.gadgets[2], Qt::Key_Return, true);
-  ASSERT_EQ(shared::PageCode, "3.2.0");
+  ASSERT_EQ(shared::PageCode, shared::PageId::Examples().Code());
   ReadToTheEnd(app::ExamplesViewer, "examples");
   Use(shared::MiddleTabs.gadgets[1], Qt::Key_Return, true);
-  ASSERT_EQ(shared::PageCode, "3.1.0");
+  ASSERT_EQ(shared::PageCode, shared::PageId::Glossary().Code());
   ReadToTheEnd(app::GlossaryViewer, "glossary");
 
   // The workplace name in the header is typed and kept.
@@ -208,23 +209,23 @@ TEST_F(KeyboardTest, EachWorkedExampleIsSteppedThroughAndItsReportPrintedWithout
   std::string pdf = session.folder + "/report.pdf";
   ui::print_use_pdf(pdf, 150);
   Use(shared::HomeSectionTiles[3], Qt::Key_Return);
-  ASSERT_EQ(shared::PageCode, "1.4.0");
+  ASSERT_EQ(shared::PageCode, shared::PageId::OwnAnalysisOptions().Code());
   for (int option = 1; option <= 3; ++option) {
     SCOPED_TRACE(option);
     int kind = option + 1;  // before and after, concurrent groups, potential intervention
     Use(shared::MiddleTabs.gadgets[4], Qt::Key_Return, true);
-    ASSERT_EQ(shared::PageCode, "1.4.0");
+    ASSERT_EQ(shared::PageCode, shared::PageId::OwnAnalysisOptions().Code());
     Use(shared::AnalysisOptionTiles[option], Qt::Key_Space);
-    std::string tool = "1." + std::to_string(4 - option) + ".";
-    ASSERT_EQ(shared::PageCode, tool + "9");
+    shared::Tool tool = shared::ToolOfKind(kind);
+    ASSERT_EQ(shared::PageCode, shared::PageId::ToolStart(tool).Code());
     Use(app::HomeTiles[kind][app::TileExample], Qt::Key_Return);
     ASSERT_EQ(ui::ui_focused_gadget(), app::ExampleList[kind]);
     Key(Qt::Key_Space);
-    ASSERT_EQ(shared::PageCode, tool + "8");
+    ASSERT_EQ(shared::PageCode, shared::PageId::ToolStep(tool, 1).Code());
     EXPECT_EQ(driver::Text(shared::AnalysisGadgetsOf(kind)[8][1][1][2]), "EXAMPLE ANALYSIS");
     for (int step = 2; step <= 8; ++step) {
       Use(shared::StepBarButtons[kind][shared::StepButtonNext], Qt::Key_Return, true);
-      ASSERT_EQ(shared::PageCode, tool + std::to_string(9 - step));
+      ASSERT_EQ(shared::PageCode, shared::PageId::ToolStep(tool, step).Code());
       if (step == 2) ShowsTheNextGroupByItsArrowKeys(kind);
     }
     EXPECT_TRUE(driver::Visible(shared::FinishButtons[kind][3]));

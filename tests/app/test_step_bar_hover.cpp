@@ -9,6 +9,7 @@
 
 #include "app/tool_actions.h"
 #include "shared/globals.h"
+#include "shared/tools.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -42,7 +43,7 @@ TEST(StepBarHover, PictureButtonsLookHoveredOnlyUnderTheMouse) {
     driver::Click(shared::HomeSectionTiles[3]);
     driver::Click(shared::AnalysisOptionTiles[kind - 1]);
     driver::Click(app::HomeTiles[kind][app::TileNew]);
-    driver::Click(shared::StepTabs.gadgets[9 - 2]);
+    driver::Click(shared::StepTabGadget(shared::ToolOfKind(kind), 2));
     for (int b = shared::StepButtonNext; b <= shared::StepButtonDelete; ++b)
       ExpectHoverLookOnlyUnderTheMouse(shared::StepBarButtons[kind][b], shared::PageTitleLabel,
                                        names[b]);

@@ -10,6 +10,7 @@
 
 #include "app/tool_actions.h"
 #include "shared/globals.h"
+#include "shared/tools.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -35,7 +36,7 @@ TEST_F(Step8UnitsTest, FiguresAndUnitsShareTheMiddleLineOfTheirBoxes) {
   driver::Click(shared::HomeSectionTiles[2]);
   driver::Click(app::HomeTiles[shared::RecordKindIncident][app::TileExample]);
   driver::ClickListRow(app::ExampleList[shared::RecordKindIncident], 0);
-  driver::Click(shared::MiddleTabs.gadgets[9 - 8]);
+  driver::Click(shared::StepTabGadget(shared::Tool::Incident, 8));
   for (int row : {18, 19}) {
     const int value = shared::IncidentGadgets[7][row][4];
     ASSERT_TRUE(driver::Visible(value));

@@ -9,6 +9,7 @@
 #include "app/tool_actions.h"
 #include "incident/incident_tables.h"
 #include "shared/globals.h"
+#include "shared/page_ids.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -102,7 +103,7 @@ class WorkedIncidentTest : public testing::Test {
   void SetUp() override {
     ASSERT_TRUE(session.started);
     Click(shared::HomeSectionTiles[2]);
-    ASSERT_EQ(shared::PageCode, "2.9.0");
+    ASSERT_EQ(shared::PageCode, shared::PageId::ToolStart(shared::Tool::Incident).Code());
   }
   static int Cell(int page, int row, int part) { return IncidentGadgets[page][row][part]; }
 
@@ -120,7 +121,7 @@ TEST_F(WorkedIncidentTest, EachWorkedIncidentRecalculatesToTheFiguresWorkedOutBy
   for (int index = 0; index < 6; ++index) {
     SCOPED_TRACE("worked incident " + std::to_string(index));
     OpenExample(index);
-    EXPECT_EQ(shared::PageCode, "2.8.0");
+    EXPECT_EQ(shared::PageCode, shared::PageId::ToolStep(shared::Tool::Incident, 1).Code());
     EXPECT_EQ(Text(Cell(0, 0, 0)), "\n");
     EXPECT_EQ(Text(Cell(0, 2, 2)), "EXAMPLE INCIDENT");
     EXPECT_EQ(Text(shared::PageTitleLabel), kTitles[index]);

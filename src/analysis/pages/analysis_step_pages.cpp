@@ -149,7 +149,7 @@ std::string StepName(int step) {
 Shell OpenPage(shared::Tool tool, int step) {
   Shell s{tool};
   s.step = step;
-  s.page = 9 - step;
+  s.page = shared::PageOfStep(tool, step);
   int screen = ScreenOf(tool);
   s.width = ui::ui_gadget_width(screen);
   s.height = ui::ui_gadget_height(screen) - ScaleY(52);

@@ -19,6 +19,7 @@
 #include "records/record_format.h"
 #include "records/record_store.h"
 #include "shared/globals.h"
+#include "shared/tools.h"
 #include "support/program_driver.h"
 #include "support/record_forms.h"
 #include "ui/ui.h"
@@ -147,7 +148,7 @@ class AnalysisRecordsTest : public testing::TestWithParam<Tool> {
     ASSERT_TRUE(Visible(List()));
     driver::ClickListRow(List(), row);
   }
-  void GoToStep(int step) { Click(shared::StepTabs.gadgets[9 - step]); }
+  void GoToStep(int step) { Click(shared::StepTabGadget(shared::ToolOfKind(kind), step)); }
 
   static void TypeInto(int field, const std::string& text) {
     driver::Type(field, text);
@@ -201,7 +202,7 @@ class AnalysisRecordsTest : public testing::TestWithParam<Tool> {
     std::vector<int> typed;
     for (int step : {4, 5, 6}) {
       GoToStep(step);
-      for (int field : TypableFields(9 - step, 2)) {
+      for (int field : TypableFields(shared::PageOfStep(shared::ToolOfKind(kind), step), 2)) {
         TypeInto(field, std::to_string(1200 + step * 10 + static_cast<int>(typed.size())));
         typed.push_back(field);
       }

@@ -11,6 +11,7 @@
 #include "analysis/pages/split_scroll.h"
 #include "app/tool_actions.h"
 #include "shared/globals.h"
+#include "shared/tools.h"
 #include "support/program_driver.h"
 #include "support/record_forms.h"
 #include "ui/ui.h"
@@ -64,7 +65,8 @@ TEST_F(AnalysisScreenTest, StartPageThenEveryStepThroughTheBar) {
     for (int step = 1; step <= 8; ++step) {
       SCOPED_TRACE(step);
       for (int entry = 1; entry <= 9; ++entry)
-        EXPECT_EQ(Visible(pages[entry]), entry == 9 - step) << "entry " << entry;
+        EXPECT_EQ(Visible(pages[entry]), entry == shared::PageOfStep(tool, step))
+            << "entry " << entry;
       EXPECT_TRUE(Visible(shared::StepBar[shared::KindOf(tool)]));
       EXPECT_EQ(Text(shared::StepCountLabel[shared::KindOf(tool)]),
                 "Step " + std::to_string(step) + " of 8");
@@ -315,7 +317,7 @@ TEST_F(AnalysisScreenTest, HeadingBarsShowSentencesOnGreyAndColumnCaptionsOnBlue
   for (shared::Tool tool : kTools) OpenTool(tool);
   for (const Caption& c : captions) {
     SCOPED_TRACE(c.text);
-    int page = StepPages(c.tool)[9 - c.step];
+    int page = StepPages(c.tool)[shared::PageOfStep(c.tool, c.step)];
     int label = 0;
     for (int n = page + 1; n < page + 3000 && !label; ++n) {
       if (!ui::ui_gadget_exists(n) || ui::ui_gadget_type_code(n) != kLabel) continue;

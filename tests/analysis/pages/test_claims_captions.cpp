@@ -10,6 +10,7 @@
 
 #include "app/tool_actions.h"
 #include "shared/globals.h"
+#include "shared/tools.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -84,7 +85,7 @@ TEST_P(ClaimsCaptions, AreStoredUnderTheirOwnColumnsAndReopenInTheirCells) {
   OpenTool();
   driver::Click(app::HomeTiles[kind][app::TileExample]);
   driver::ClickListRow(app::ExampleList[kind], 0);
-  driver::Click(shared::StepTabs.gadgets[9 - 7]);
+  driver::Click(shared::StepTabGadget(shared::ToolOfKind(kind), 7));
   driver::ChooseComboItem(shared::AnalysisGadgetsOf(kind)[2][3][1][2], 1);
   ExpectCaptionsInTheirCells();
   driver::Click(shared::StepBarButtons[kind][shared::StepButtonSaveCurrent]);
@@ -104,7 +105,7 @@ TEST_P(ClaimsCaptions, AreStoredUnderTheirOwnColumnsAndReopenInTheirCells) {
   OpenTool();
   driver::Click(app::HomeTiles[kind][app::TilePast]);
   driver::ClickListRow(app::SavedRecordList[kind], 0);
-  driver::Click(shared::StepTabs.gadgets[9 - 7]);
+  driver::Click(shared::StepTabGadget(shared::ToolOfKind(kind), 7));
   ExpectCaptionsInTheirCells();
 }
 

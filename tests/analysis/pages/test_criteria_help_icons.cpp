@@ -9,6 +9,7 @@
 #include "records/record_format.h"
 #include "records/record_store.h"
 #include "shared/globals.h"
+#include "shared/tools.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -37,7 +38,7 @@ TEST_P(CriteriaHelpIconsTest, EachListsHelpIconIsCentredOnItsLabel) {
   Click(shared::HomeSectionTiles[3]);
   Click(shared::AnalysisOptionTiles[kind - 1]);
   Click(app::HomeTiles[kind][app::TileNew]);
-  Click(shared::StepTabs.gadgets[9 - 3]);
+  Click(shared::StepTabGadget(shared::ToolOfKind(kind), 3));
   const records::RecordTool& tool = records::RecordToolOf(kind);
   const bool pi = kind == shared::RecordKindPotentialIntervention;
   for (int row : {4, 5, 9, 10, pi ? 27 : 14}) {

@@ -11,6 +11,7 @@
 #include "records/record_format.h"
 #include "records/record_store.h"
 #include "shared/globals.h"
+#include "shared/tools.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -38,7 +39,7 @@ class InsurancePanelsTest : public testing::Test {
   }
   static int Combo() { return Cell(2, 3, 1, 2); }
   static void StartPage() { Click(shared::StepTabs.gadgets[9]); }
-  static void GoToStep(int step) { Click(shared::StepTabs.gadgets[9 - step]); }
+  static void GoToStep(int step) { Click(shared::StepTabGadget(shared::ToolOfKind(kind), step)); }
   static void NewRecord() {
     StartPage();
     Click(app::HomeTiles[kind][app::TileNew]);

@@ -12,6 +12,7 @@
 #include "records/record_format.h"
 #include "records/record_store.h"
 #include "shared/globals.h"
+#include "shared/tools.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -35,7 +36,7 @@ class ReadOnlyBoxesTest : public testing::Test {
   static int Cell(int page, int row, int column, int part) {
     return records::CellGadget(records::RecordToolOf(kind), records::Cell{page, row, column, part});
   }
-  static void GoToStep(int step) { Click(shared::StepTabs.gadgets[9 - step]); }
+  static void GoToStep(int step) { Click(shared::StepTabGadget(shared::ToolOfKind(kind), step)); }
   static int Back(int gadget) { return ui::ui_gadget_color(gadget, ui::kColourBack); }
   static QImage Picture(int gadget) {
     return static_cast<QWidget*>(ui::ui_gadget_handle(gadget))->grab().toImage();

@@ -13,6 +13,7 @@
 #include "shared/gadget_routines.h"
 #include "shared/globals.h"
 #include "shared/text_routines.h"
+#include "shared/tools.h"
 #include "support/program_driver.h"
 #include "ui/draw.h"
 #include "ui/ui.h"

@@ -8,6 +8,7 @@
 
 #include "app/tool_actions.h"
 #include "shared/globals.h"
+#include "shared/tools.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -36,8 +37,8 @@ TEST(SingleDateNames, AreTheirQuestionsWithoutAColumn) {
     driver::Click(app::HomeTiles[kind][app::TileNew]);
     int singles = 0;
     for (int step = 1; step <= 8; ++step) {
-      int page = 9 - step;
-      driver::Click(shared::StepTabs.gadgets[page]);
+      int page = shared::PageOfStep(shared::ToolOfKind(kind), step);
+      driver::Click(shared::StepTabGadget(shared::ToolOfKind(kind), step));
       auto& rows = shared::AnalysisGadgetsOf(kind)[page];
       for (int row = 1; row <= 40; ++row) {
         int picker = rows[row][1][2], twin = rows[row][2][2];

@@ -24,6 +24,7 @@
 #include "analysis/pages/analysis_screens.h"
 #include "app/tool_actions.h"
 #include "shared/globals.h"
+#include "shared/tools.h"
 #include "support/printed_lines.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
@@ -147,8 +148,8 @@ TEST_P(StepPageRows, EveryRowShowsItsCaptionsSignsAndBoxesAsTheRowTablesSay) {
   std::map<int, std::vector<int>> children = ChildrenByParent();
   std::vector<std::string> lines;
   for (int step = 1; step <= 8; ++step) {
-    int page = 9 - step;
-    driver::Click(shared::StepTabs.gadgets[page]);
+    int page = shared::PageOfStep(tool, step);
+    driver::Click(shared::StepTabGadget(tool, step));
     std::map<int, std::string> cells;
     auto& table = analysis::GadgetTableOf(tool)[page];
     for (int row = 1; row <= 40; ++row)

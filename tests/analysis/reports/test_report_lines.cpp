@@ -10,6 +10,7 @@
 
 #include "app/tool_actions.h"
 #include "shared/globals.h"
+#include "shared/tools.h"
 #include "support/printed_lines.h"
 #include "support/program_driver.h"
 #include "ui/draw.h"
@@ -56,7 +57,7 @@ class ReportLines : public testing::TestWithParam<Case> {
   // Step 7 on the merit rating programme: its premium and the claims over $500 and over $5000 of
   // both columns (and the potential intervention's justification).
   void ChooseMeritRating() {
-    driver::Click(shared::StepTabs.gadgets[9 - 7]);
+    driver::Click(shared::StepTabGadget(shared::ToolOfKind(kind), 7));
     driver::ChooseComboItem(Cell(2, 3, 1, 2), 1);
     bool potential = kind == shared::RecordKindPotentialIntervention;
     int premiumRow = potential ? 18 : 15, countRow = potential ? 21 : 18;
@@ -66,7 +67,7 @@ class ReportLines : public testing::TestWithParam<Case> {
     TypeInto(Cell(2, countRow, 2, 1), "3");
     TypeInto(Cell(2, countRow, 2, 2), "1");
     if (potential) TypeInto(Cell(2, countRow, 2, 3), "Fewer lifting strains");
-    driver::Click(shared::StepTabs.gadgets[9 - 8]);
+    driver::Click(shared::StepTabGadget(shared::ToolOfKind(kind), 8));
   }
 };
 
