@@ -834,7 +834,7 @@ double TimedFirstVisit(Session& session, int kind) {
   if (kind == kIncident)
     OpenIncidentTool();
   else
-    Click(shared::AnalysisOptionTiles[kind - 1]);
+    Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
   double ms = MillisecondsSince(start);
   if (!ToolBuilt(kind)) std::fprintf(stderr, "bench: tool %d was not built\n", kind);
   return ms;

@@ -62,7 +62,7 @@ void OpenIncidentTool() {
 void OpenAnalysisTool(int kind) {
   Click(shared::HomeSectionTiles[3]);
   Click(shared::MiddleTabs.gadgets[shared::OwnAnalysisOptionsTab]);
-  Click(shared::AnalysisOptionTiles[kind - 1]);
+  Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
   shared::ModifiedFlags[kind] = 0;
   Click(app::HomeTiles[kind][app::TileNew]);
 }

@@ -9,6 +9,7 @@
 #include "app/tool_table.h"
 #include "incident/incident.h"
 #include "records/datafile.h"
+#include "records/record_format.h"
 #include "records/record_store.h"
 #include "shared/globals.h"
 #include "shared/tools.h"
@@ -110,9 +111,11 @@ void MarkTypingInMultiLineField(int eventCode) {
 }
 
 bool IsAnalysisNumberField(int gadget) {
-  return gadget != 0 && (gadget == shared::BeforeAfterGadgets[8][1][1][2] ||
-                         gadget == shared::ConcurrentGroupsGadgets[8][1][1][2] ||
-                         gadget == shared::PotentialInterventionGadgets[8][1][1][2]);
+  for (shared::Tool tool : shared::AnalysisTools) {
+    const records::RecordTool& record = records::RecordToolOf(shared::KindOf(tool));
+    if (gadget != 0 && gadget == records::CellGadget(record, record.numberField)) return true;
+  }
+  return false;
 }
 
 // A middle click that entered the field has pasted over its whole text already: selecting the

@@ -165,7 +165,8 @@ bool ToolPageShown(shared::Tool* shown) {
   for (shared::Tool tool : shared::AllTools) {
     const shared::ToolFrame& frame = shared::FrameOf(tool);
     if (shared::CurrentSection != frame.section) continue;
-    if (frame.middleTab != -1 && shared::CurrentSubPage != frame.middleTab) continue;
+    if (frame.middleTab != shared::StepsInMiddleRow && shared::CurrentSubPage != frame.middleTab)
+      continue;
     *shown = tool;
     return true;
   }

@@ -242,7 +242,7 @@ void ExperienceRatingAction(const ToolDescriptor& tool, int combo) {
     int shown = panels[state], hidden = panels[1 - state];
     ui::ui_set_gadget_hidden(hidden, 1);
     ui::ui_set_gadget_hidden(shown, 0);
-    if (tool.steps->ratingPanelFollows)
+    if (panels[2] != 0)  // the panel below the two, where the tool has one, moves up under them
       ui::ui_set_gadget_bounds(panels[2], ui::kKeep, shared::GetGadgetBottomEdge(shown), ui::kKeep,
                                ui::kKeep);
   }

@@ -26,36 +26,85 @@ const char* const kOnePeriodMoved =
     "So that the period does not end before it starts, these dates were moved:\n";
 
 const StepControlRules kBeforeAfterSteps = {
-    DateOrder::TwoPeriods, false, true, {7, 9}, false, analysis::RetrieveBeforeAfterIncidents,
-    kTwoPeriodsMoved};
+    .dates = DateOrder::TwoPeriods,
+    .weekdayMasks = false,
+    .startLeadsToEnd = true,
+    .mirroredRows = {7, 9},
+    .retrieve = analysis::RetrieveBeforeAfterIncidents,
+    .movedDatesWhy = kTwoPeriodsMoved,
+};
 const StepControlRules kConcurrentGroupsSteps = {
-    DateOrder::OnePeriod, true, false, {7, 9}, false, analysis::RetrieveConcurrentGroupsIncidents,
-    kOnePeriodMoved};
+    .dates = DateOrder::OnePeriod,
+    .weekdayMasks = true,
+    .startLeadsToEnd = false,
+    .mirroredRows = {7, 9},
+    .retrieve = analysis::RetrieveConcurrentGroupsIncidents,
+    .movedDatesWhy = kOnePeriodMoved,
+};
 const StepControlRules kPotentialInterventionSteps = {
-    DateOrder::OnePeriod, true, true,
-    {5, 6, 7, 8, 9},      true, analysis::RetrievePotentialInterventionIncidents,
-    kOnePeriodMoved};
+    .dates = DateOrder::OnePeriod,
+    .weekdayMasks = true,
+    .startLeadsToEnd = true,
+    .mirroredRows = {5, 6, 7, 8, 9},
+    .retrieve = analysis::RetrievePotentialInterventionIncidents,
+    .movedDatesWhy = kOnePeriodMoved,
+};
 
 // Indexed by record kind; row 0 is never a tool.
 const ToolDescriptor kDescriptors[] = {
     {},
-    {shared::Tool::Incident, incident::BuildIncidentPages, records::StartNewIncidentRecord,
-     records::LoadIncidentRecord, incident::RecalculateIncidentRecord, FillIncidentExampleFromList,
-     incident::PrintIncidentReport, 1, "", "Incident modified", nullptr},
-    {shared::Tool::BeforeAfter, analysis::BuildBeforeAfterPages, records::StartNewBeforeAfterRecord,
-     records::LoadBeforeAfterRecord, analysis::RecalculateBeforeAfterRecord,
-     analysis::FillBeforeAfterExample, analysis::PrintBeforeAfterReport, 1,
-     "Before & After Analysis ", "Before & After Analysis modified", &kBeforeAfterSteps},
-    {shared::Tool::ConcurrentGroups, analysis::BuildConcurrentGroupsPages,
-     records::StartNewConcurrentGroupsRecord, records::LoadConcurrentGroupsRecord,
-     analysis::RecalculateConcurrentGroupsRecord, analysis::FillConcurrentGroupsExample,
-     analysis::PrintConcurrentGroupsReport, 2, "Concurrent Groups Analysis ",
-     "Concurrent Groups Analysis modified", &kConcurrentGroupsSteps},
-    {shared::Tool::PotentialIntervention, analysis::BuildPotentialInterventionPages,
-     records::StartNewPotentialInterventionRecord, records::LoadPotentialInterventionRecord,
-     analysis::RecalculatePotentialInterventionRecord, analysis::FillPotentialInterventionExample,
-     analysis::PrintPotentialInterventionReport, 2, "Potential Intervention Analysis ",
-     "Potential Intervention Analysis modified", &kPotentialInterventionSteps},
+    {
+        .tool = shared::Tool::Incident,
+        .build = incident::BuildIncidentPages,
+        .startNew = records::StartNewIncidentRecord,
+        .load = records::LoadIncidentRecord,
+        .recalculate = incident::RecalculateIncidentRecord,
+        .fillExample = FillIncidentExampleFromList,
+        .print = incident::PrintIncidentReport,
+        .stepOneTabs = 1,
+        .promptName = "",
+        .promptTitle = "Incident modified",
+        .steps = nullptr,
+    },
+    {
+        .tool = shared::Tool::BeforeAfter,
+        .build = analysis::BuildBeforeAfterPages,
+        .startNew = records::StartNewBeforeAfterRecord,
+        .load = records::LoadBeforeAfterRecord,
+        .recalculate = analysis::RecalculateBeforeAfterRecord,
+        .fillExample = analysis::FillBeforeAfterExample,
+        .print = analysis::PrintBeforeAfterReport,
+        .stepOneTabs = 1,
+        .promptName = "Before & After Analysis ",
+        .promptTitle = "Before & After Analysis modified",
+        .steps = &kBeforeAfterSteps,
+    },
+    {
+        .tool = shared::Tool::ConcurrentGroups,
+        .build = analysis::BuildConcurrentGroupsPages,
+        .startNew = records::StartNewConcurrentGroupsRecord,
+        .load = records::LoadConcurrentGroupsRecord,
+        .recalculate = analysis::RecalculateConcurrentGroupsRecord,
+        .fillExample = analysis::FillConcurrentGroupsExample,
+        .print = analysis::PrintConcurrentGroupsReport,
+        .stepOneTabs = 2,
+        .promptName = "Concurrent Groups Analysis ",
+        .promptTitle = "Concurrent Groups Analysis modified",
+        .steps = &kConcurrentGroupsSteps,
+    },
+    {
+        .tool = shared::Tool::PotentialIntervention,
+        .build = analysis::BuildPotentialInterventionPages,
+        .startNew = records::StartNewPotentialInterventionRecord,
+        .load = records::LoadPotentialInterventionRecord,
+        .recalculate = analysis::RecalculatePotentialInterventionRecord,
+        .fillExample = analysis::FillPotentialInterventionExample,
+        .print = analysis::PrintPotentialInterventionReport,
+        .stepOneTabs = 2,
+        .promptName = "Potential Intervention Analysis ",
+        .promptTitle = "Potential Intervention Analysis modified",
+        .steps = &kPotentialInterventionSteps,
+    },
 };
 
 }  // namespace

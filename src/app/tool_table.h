@@ -19,10 +19,9 @@ enum class DateOrder {
 // The analysis step controls that act at once.
 struct StepControlRules {
   DateOrder dates;
-  bool weekdayMasks;        // the pickers show weekday and month names
-  bool startLeadsToEnd;     // a start date picked from the calendar moves the focus to its end
-  int mirroredRows[5];      // Step 2 rows whose first column is copied into the second; 0 ends
-  bool ratingPanelFollows;  // the panel below the experience-rating panels moves up under them
+  bool weekdayMasks;     // the pickers show weekday and month names
+  bool startLeadsToEnd;  // a start date picked from the calendar moves the focus to its end
+  int mirroredRows[5];   // Step 2 rows whose first column is copied into the second; 0 ends
   void (*retrieve)(analysis::RetrievalForm);
   const char* movedDatesWhy;  // heads the list of dates the ordering moved
 };

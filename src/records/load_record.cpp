@@ -47,8 +47,9 @@ void LoadAnalysisExtras(const RecordTool& tool) {
   if (choice == 0 || choice == 1) {
     ui::ui_set_gadget_hidden(tool.ratingPanels[0], choice == 0 ? 0 : 1);
     ui::ui_set_gadget_hidden(tool.ratingPanels[1], choice == 1 ? 0 : 1);
-    // The combo was written by the program, so no event moves the results panel: the load does.
-    if (tool.kind == shared::RecordKindPotentialIntervention)
+    // The combo was written by the program, so no event moves the panel below the two (where
+    // the tool has one): the load does.
+    if (tool.ratingPanels[2] != 0)
       ui::ui_set_gadget_bounds(tool.ratingPanels[2], ui::kKeep,
                                shared::GetGadgetBottomEdge(tool.ratingPanels[choice]), ui::kKeep,
                                ui::kKeep);

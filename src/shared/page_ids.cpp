@@ -7,7 +7,7 @@ namespace {
 // A tool whose steps are the middle row has no step row selected on its pages.
 PageId ToolPage(Tool tool, int tab) {
   const ToolFrame& frame = FrameOf(tool);
-  if (frame.middleTab == -1) return {frame.section, tab, 0};
+  if (frame.middleTab == StepsInMiddleRow) return {frame.section, tab, 0};
   return {frame.section, frame.middleTab, tab};
 }
 

@@ -23,15 +23,20 @@ int StepTabGadget(Tool tool, int step) {
   return FrameOf(tool).stepTabs->gadgets[TabOfStep(step)];
 }
 
+int OptionTileGadget(Tool tool) {
+  assert(IsAnalysis(tool) && "OptionTileGadget: only the analyses have option tiles");
+  return AnalysisOptionTiles[FrameOf(tool).optionTile];
+}
+
 int& CurrentStepTab(Tool tool) {
-  return FrameOf(tool).middleTab == -1 ? CurrentSubPage : CurrentStep;
+  return FrameOf(tool).middleTab == StepsInMiddleRow ? CurrentSubPage : CurrentStep;
 }
 
 bool ToolStepShown(Tool* tool) {
   for (Tool t : AllTools) {
     const ToolFrame& frame = FrameOf(t);
     if (CurrentSection != frame.section) continue;
-    if (frame.middleTab != -1 && CurrentSubPage != frame.middleTab) continue;
+    if (frame.middleTab != StepsInMiddleRow && CurrentSubPage != frame.middleTab) continue;
     if (CurrentStepTab(t) >= StartPageTab) return false;
     *tool = t;
     return true;

@@ -56,11 +56,14 @@ struct StepPageNumbering {
   int direction;
 };
 
+// A tool whose start page and steps are the middle row itself, with no step row below it.
+constexpr int StepsInMiddleRow = -1;
+
 // What the floors below the application know of a tool's screen.
 struct ToolFrame {
   Tool tool;
   int section;       // main tab
-  int middleTab;     // -1: the tool's steps are the middle row itself
+  int middleTab;     // its tab in the middle row, or StepsInMiddleRow
   TabRow* stepTabs;  // the row of its start page and steps
   int* screen;
   int* stepPages;  // by page, see numbering
@@ -77,16 +80,54 @@ inline constexpr StepPageNumbering AnalysisPageNumbering = {TabOfStep(FirstStep)
 // Indexed by record kind; row 0 is never a tool.
 inline constexpr ToolFrame ToolFrames[] = {
     {},
-    {Tool::Incident, SectionIncident, -1, &MiddleTabs, &IncidentScreen, IncidentStepPages,
-     IncidentPageNumbering, 0, nullptr, nullptr},
-    {Tool::BeforeAfter, SectionOwnAnalysis, 3, &StepTabs, &BeforeAfterScreen, BeforeAfterStepPages,
-     AnalysisPageNumbering, 1, &BeforeAfterGadgets, &BeforeAfterGroupTable},
-    {Tool::ConcurrentGroups, SectionOwnAnalysis, 2, &StepTabs, &ConcurrentGroupsScreen,
-     ConcurrentGroupsStepPages, AnalysisPageNumbering, 2, &ConcurrentGroupsGadgets,
-     &ConcurrentGroupsGroupTable},
-    {Tool::PotentialIntervention, SectionOwnAnalysis, 1, &StepTabs, &PotentialInterventionScreen,
-     PotentialInterventionStepPages, AnalysisPageNumbering, 3, &PotentialInterventionGadgets,
-     &PotentialInterventionGroupTable},
+    {
+        .tool = Tool::Incident,
+        .section = SectionIncident,
+        .middleTab = StepsInMiddleRow,
+        .stepTabs = &MiddleTabs,
+        .screen = &IncidentScreen,
+        .stepPages = IncidentStepPages,
+        .numbering = IncidentPageNumbering,
+        .optionTile = 0,
+        .gadgets = nullptr,
+        .groups = nullptr,
+    },
+    {
+        .tool = Tool::BeforeAfter,
+        .section = SectionOwnAnalysis,
+        .middleTab = 3,
+        .stepTabs = &StepTabs,
+        .screen = &BeforeAfterScreen,
+        .stepPages = BeforeAfterStepPages,
+        .numbering = AnalysisPageNumbering,
+        .optionTile = 1,
+        .gadgets = &BeforeAfterGadgets,
+        .groups = &BeforeAfterGroupTable,
+    },
+    {
+        .tool = Tool::ConcurrentGroups,
+        .section = SectionOwnAnalysis,
+        .middleTab = 2,
+        .stepTabs = &StepTabs,
+        .screen = &ConcurrentGroupsScreen,
+        .stepPages = ConcurrentGroupsStepPages,
+        .numbering = AnalysisPageNumbering,
+        .optionTile = 2,
+        .gadgets = &ConcurrentGroupsGadgets,
+        .groups = &ConcurrentGroupsGroupTable,
+    },
+    {
+        .tool = Tool::PotentialIntervention,
+        .section = SectionOwnAnalysis,
+        .middleTab = 1,
+        .stepTabs = &StepTabs,
+        .screen = &PotentialInterventionScreen,
+        .stepPages = PotentialInterventionStepPages,
+        .numbering = AnalysisPageNumbering,
+        .optionTile = 3,
+        .gadgets = &PotentialInterventionGadgets,
+        .groups = &PotentialInterventionGroupTable,
+    },
 };
 
 constexpr const ToolFrame& FrameOf(Tool tool) {
@@ -104,6 +145,8 @@ constexpr int StepOfPage(Tool tool, int page) {
 }
 // The tab of a step (1-8, or 0 for the start page) in the tool's own row.
 int StepTabGadget(Tool tool, int step);
+// The analysis's tile on the own-analysis options page.
+int OptionTileGadget(Tool tool);
 // The tab index of the step on screen in the tool's own row.
 int& CurrentStepTab(Tool tool);
 

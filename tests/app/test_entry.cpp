@@ -72,7 +72,7 @@ int OpenNewRecord(int kind) {
     return Incident(0, 4, 2);
   }
   Click(shared::HomeSectionTiles[3]);
-  Click(shared::AnalysisOptionTiles[kind - 1]);
+  Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
   Click(shared::StepTabs.gadgets[9]);
   Click(app::HomeTiles[kind][app::TileNew]);
   Click(shared::StepBarButtons[kind][shared::StepButtonNext]);

@@ -41,7 +41,7 @@ TEST(StepBarHover, PictureButtonsLookHoveredOnlyUnderTheMouse) {
   for (int kind : {shared::RecordKindConcurrentGroups, shared::RecordKindPotentialIntervention}) {
     SCOPED_TRACE(kind);
     driver::Click(shared::HomeSectionTiles[3]);
-    driver::Click(shared::AnalysisOptionTiles[kind - 1]);
+    driver::Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
     driver::Click(app::HomeTiles[kind][app::TileNew]);
     driver::Click(shared::StepTabGadget(shared::ToolOfKind(kind), 2));
     for (int b = shared::StepButtonNext; b <= shared::StepButtonDelete; ++b)

@@ -47,7 +47,7 @@ class StepControlsTest : public testing::Test {
   static void OpenStep(shared::Tool tool, int step) {
     Click(shared::HomeSectionTiles[3]);
     Click(shared::MiddleTabs.gadgets[4]);
-    Click(shared::AnalysisOptionTiles[shared::KindOf(tool) - 1]);
+    Click(shared::OptionTileGadget(tool));
     Click(app::HomeTiles[shared::KindOf(tool)][app::TileNew]);
     for (int s = 1; s < step; ++s)
       Click(shared::StepBarButtons[shared::KindOf(tool)][shared::StepButtonNext]);

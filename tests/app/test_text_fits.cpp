@@ -115,7 +115,7 @@ TEST_F(TextFits, EveryPageOfEveryToolWithItsExamplesAndTheLargestValues) {
     const std::string tool = "tool " + std::to_string(kind) + ", ";
     Click(shared::MainTabs.gadgets[4]);
     Click(shared::HomeSectionTiles[3]);
-    Click(shared::AnalysisOptionTiles[kind - 1]);
+    Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
     Walk(tool + "start page");
     Click(app::HomeTiles[kind][app::TileExample]);
     Walk(tool + "example list");

@@ -14,6 +14,7 @@
 
 #include "app/tool_actions.h"
 #include "shared/globals.h"
+#include "shared/tools.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -41,7 +42,7 @@ void OpenNewRecord(int kind) {
     Click(shared::MiddleTabs.gadgets[9]);
   } else {
     Click(shared::HomeSectionTiles[3]);
-    Click(shared::AnalysisOptionTiles[kind - 1]);
+    Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
     Click(shared::StepTabs.gadgets[9]);
   }
   Click(app::HomeTiles[kind][app::TileNew]);

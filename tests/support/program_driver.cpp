@@ -19,6 +19,7 @@
 #include "app/startup.h"
 #include "app/tool_actions.h"
 #include "shared/globals.h"
+#include "shared/tools.h"
 #include "ui/ui.h"
 
 namespace driver {
@@ -190,7 +191,7 @@ void ClickListRow(int list, int row) {
 
 void OpenAnalysisExample(int kind) {
   Click(shared::HomeSectionTiles[3]);
-  Click(shared::AnalysisOptionTiles[kind - 1]);
+  Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
   Click(app::HomeTiles[kind][app::TileExample]);
   ClickListRow(app::ExampleList[kind], 0);
 }

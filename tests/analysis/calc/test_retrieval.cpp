@@ -11,6 +11,7 @@
 #include "calc_form.h"
 #include "records/datafile.h"
 #include "shared/globals.h"
+#include "shared/tools.h"
 #include "support/program_driver.h"
 #include "support/record_forms.h"
 #include "ui/ui.h"
@@ -511,7 +512,7 @@ TEST(RetrievalOnStepThree, TheRetrieveButtonSumsTheChosenDepartment) {
   calcform::InsertIncident(b);
   const int kind = shared::RecordKindBeforeAfter;
   driver::Click(shared::HomeSectionTiles[3]);
-  driver::Click(shared::AnalysisOptionTiles[kind - 1]);
+  driver::Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
   driver::Click(app::HomeTiles[kind][app::TileNew]);
   driver::Click(shared::StepTabs.gadgets[6]);  // Step 3
   auto& cells = shared::BeforeAfterGadgets;

@@ -7,6 +7,7 @@
 #include "app/tool_actions.h"
 #include "calc_form.h"
 #include "shared/globals.h"
+#include "shared/tools.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -41,7 +42,7 @@ TEST_P(RetrievalOutcome, TheOutcomeLineShowsWhatTheRetrievalFound) {
   calcform::InsertIncident(incident);
   int kind = GetParam().kind;
   driver::Click(shared::HomeSectionTiles[3]);
-  driver::Click(shared::AnalysisOptionTiles[kind - 1]);
+  driver::Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
   driver::Click(app::HomeTiles[kind][app::TileNew]);
   driver::Click(shared::StepTabs.gadgets[6]);  // Step 3
   auto& cells = shared::AnalysisGadgetsOf(kind)[6];

@@ -6,6 +6,7 @@
 
 #include "app/tool_actions.h"
 #include "shared/globals.h"
+#include "shared/tools.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -20,7 +21,7 @@ class WorkedExampleResults : public testing::Test {
     ASSERT_TRUE(session.started);
     ui::ui_script_message_answers({});
     Click(shared::HomeSectionTiles[3]);
-    Click(shared::AnalysisOptionTiles[kind - 1]);
+    Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
     Click(app::HomeTiles[kind][app::TileExample]);
     driver::ClickListRow(app::ExampleList[kind], 0);
     Click(shared::StepTabs.gadgets[1]);  // Step 8

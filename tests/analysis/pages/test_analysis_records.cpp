@@ -92,7 +92,7 @@ class AnalysisRecordsTest : public testing::TestWithParam<Tool> {
     ui::ui_script_message_answers({});
     ui::ui_clear_shown_messages();
     Click(shared::HomeSectionTiles[3]);
-    Click(shared::AnalysisOptionTiles[kind - 1]);
+    Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
   }
 
   const records::RecordTool& Store() const { return records::RecordToolOf(kind); }

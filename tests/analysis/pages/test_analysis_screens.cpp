@@ -45,7 +45,7 @@ class AnalysisScreenTest : public testing::Test {
   static void OpenTool(shared::Tool tool) {
     Click(shared::HomeSectionTiles[3]);
     Click(shared::MiddleTabs.gadgets[4]);
-    Click(shared::AnalysisOptionTiles[shared::KindOf(tool) - 1]);
+    Click(shared::OptionTileGadget(tool));
   }
   static void StartNew(shared::Tool tool) {
     Click(app::HomeTiles[shared::KindOf(tool)][app::TileNew]);

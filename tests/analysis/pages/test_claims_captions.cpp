@@ -61,7 +61,7 @@ class ClaimsCaptions : public testing::TestWithParam<Tool> {
   }
   void OpenTool() {
     driver::Click(shared::HomeSectionTiles[3]);
-    driver::Click(shared::AnalysisOptionTiles[kind - 1]);
+    driver::Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
   }
   // Each caption in its cell, the "$500" caption of a column left of its "$5000" caption.
   void ExpectCaptionsInTheirCells() {

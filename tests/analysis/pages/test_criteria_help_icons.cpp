@@ -36,7 +36,7 @@ TEST_P(CriteriaHelpIconsTest, EachListsHelpIconIsCentredOnItsLabel) {
   const int kind = GetParam();
   ASSERT_TRUE(session.started);
   Click(shared::HomeSectionTiles[3]);
-  Click(shared::AnalysisOptionTiles[kind - 1]);
+  Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
   Click(app::HomeTiles[kind][app::TileNew]);
   Click(shared::StepTabGadget(shared::ToolOfKind(kind), 3));
   const records::RecordTool& tool = records::RecordToolOf(kind);

@@ -31,7 +31,7 @@ class InsurancePanelsTest : public testing::Test {
   void SetUp() override {
     ASSERT_TRUE(session.started);
     Click(shared::HomeSectionTiles[3]);
-    Click(shared::AnalysisOptionTiles[kind - 1]);
+    Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
   }
   static int Cell(int page, int row, int column, int part) {
     const records::RecordTool& tool = records::RecordToolOf(kind);

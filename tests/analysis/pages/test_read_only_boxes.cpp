@@ -29,7 +29,7 @@ class ReadOnlyBoxesTest : public testing::Test {
   void SetUp() override {
     ASSERT_TRUE(session.started);
     Click(shared::HomeSectionTiles[3]);
-    Click(shared::AnalysisOptionTiles[kind - 1]);
+    Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
     Click(app::HomeTiles[kind][app::TileExample]);
     driver::ClickListRow(app::ExampleList[kind], 0);
   }

@@ -33,7 +33,7 @@ TEST(SingleDateNames, AreTheirQuestionsWithoutAColumn) {
   for (int kind : {shared::RecordKindConcurrentGroups, shared::RecordKindPotentialIntervention}) {
     SCOPED_TRACE(kind);
     driver::Click(shared::HomeSectionTiles[3]);
-    driver::Click(shared::AnalysisOptionTiles[kind - 1]);
+    driver::Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
     driver::Click(app::HomeTiles[kind][app::TileNew]);
     int singles = 0;
     for (int step = 1; step <= 8; ++step) {

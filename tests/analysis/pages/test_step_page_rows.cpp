@@ -142,7 +142,7 @@ TEST_P(StepPageRows, EveryRowShowsItsCaptionsSignsAndBoxesAsTheRowTablesSay) {
   shared::Tool tool = GetParam().tool;
   ui::ui_script_message_answers({});
   driver::Click(shared::HomeSectionTiles[3]);
-  driver::Click(shared::AnalysisOptionTiles[shared::KindOf(tool) - 1]);
+  driver::Click(shared::OptionTileGadget(tool));
   driver::Click(app::HomeTiles[shared::KindOf(tool)][app::TileExample]);
   driver::ClickListRow(app::ExampleList[shared::KindOf(tool)], 0);
   std::map<int, std::vector<int>> children = ChildrenByParent();
@@ -176,7 +176,7 @@ TEST_P(StepPageRows, ThePopUpsCloseMarksStandInsideTheirFrames) {
   ASSERT_TRUE(session.started);
   shared::Tool tool = GetParam().tool;
   driver::Click(shared::HomeSectionTiles[3]);
-  driver::Click(shared::AnalysisOptionTiles[shared::KindOf(tool) - 1]);
+  driver::Click(shared::OptionTileGadget(tool));
   const std::pair<int, int> popups[] = {{app::PopupPast, app::PopupPastClose},
                                         {app::PopupExample, app::PopupExampleClose}};
   driver::Click(app::HomeTiles[shared::KindOf(tool)][app::TileExample]);

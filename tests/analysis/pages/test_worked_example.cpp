@@ -10,6 +10,7 @@
 
 #include "app/tool_actions.h"
 #include "shared/globals.h"
+#include "shared/tools.h"
 #include "support/program_driver.h"
 #include "ui/draw.h"
 #include "ui/ui.h"
@@ -56,7 +57,7 @@ class WorkedExample : public testing::TestWithParam<int> {
     ASSERT_TRUE(session.started);
     ui::ui_script_message_answers({});
     Click(shared::HomeSectionTiles[3]);
-    Click(shared::AnalysisOptionTiles[kind - 1]);
+    Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
   }
   void TearDown() override { ui::print_use_system(); }
   int Cell(int page, int row, int column, int part) {
