@@ -272,7 +272,7 @@ bool ToolAction(const ToolDescriptor& tool, int gadget, int subtype) {
     if (subtype == ui::kSubClick) tool.steps->retrieve(analysis::kRetrieveButton);
     return true;
   }
-  const int* retrieval = shared::RetrievalWidgets[shared::KindOf(tool.tool) - 1];
+  const int* retrieval = shared::RetrievalWidgets[shared::KindOf(tool.tool)];
   if (gadget == retrieval[3] || gadget == retrieval[2]) {
     if (subtype != ui::kSubClick) return true;
     if (gadget == retrieval[2]) {

@@ -58,7 +58,7 @@ void LoadAnalysisExtras(const RecordTool& tool) {
 
 // The incident figures of a loaded analysis stay as stored until the user asks for an update.
 void ShowRetrievalNote(const RecordTool& tool) {
-  const int* widgets = shared::RetrievalWidgets[tool.kind - 1];
+  const int* widgets = shared::RetrievalWidgets[tool.kind];
   ui::ui_set_gadget_hidden(widgets[1], 0);
   ui::ui_set_gadget_disabled(widgets[0], 1);
 }

@@ -153,7 +153,7 @@ int StartNewAnalysisRecord(const NewAnalysis& tool) {
     Set(tool, 1, row, 1, 2, "0");
     Set(tool, 1, row, 2, 2, "0");
   }
-  const int* retrieval = shared::RetrievalWidgets[tool.kind - 1];
+  const int* retrieval = shared::RetrievalWidgets[tool.kind];
   ui::ui_set_gadget_hidden(retrieval[1], 1);
   ui::ui_set_gadget_disabled(retrieval[0], 0);
   RecordToolOf(tool.kind).recalculate();

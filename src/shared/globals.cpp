@@ -26,7 +26,7 @@ int PotentialInterventionGadgets[11][41][3][11] = {};
 std::string BeforeAfterGroupTable[11][3][11];
 std::string ConcurrentGroupsGroupTable[11][3][11];
 std::string PotentialInterventionGroupTable[11][3][11];
-int RetrievalWidgets[4][5] = {};
+int RetrievalWidgets[5][5] = {};
 int IncidentScreen = 0, IncidentStartPanel = 0, BeforeAfterScreen = 0, ConcurrentGroupsScreen = 0,
     PotentialInterventionScreen = 0;
 int IncidentStepPages[11] = {}, BeforeAfterStepPages[11] = {}, ConcurrentGroupsStepPages[11] = {},

@@ -356,7 +356,7 @@ TEST_F(StepControlsTest, RetrieveButtonShowsTheStatusWithoutMarkingTheRecord) {
 TEST_F(StepControlsTest, DismissUnlocksStepThreeAndUpdateRetrievesAndMarks) {
   const shared::Tool t = shared::Tool::BeforeAfter;
   OpenStep(t, 3);
-  const int* widgets = shared::RetrievalWidgets[shared::KindOf(t) - 1];
+  const int* widgets = shared::RetrievalWidgets[shared::KindOf(t)];
   // As a loaded analysis shows it.
   auto showNote = [&] {
     ui::ui_set_gadget_hidden(widgets[1], 0);
@@ -381,7 +381,7 @@ TEST_F(StepControlsTest, DismissUnlocksStepThreeAndUpdateRetrievesAndMarks) {
 TEST_F(StepControlsTest, UpdateScrollsBothAreasOfThePotentialInterventionStepThree) {
   const shared::Tool t = shared::Tool::PotentialIntervention;
   OpenStep(t, 3);
-  const int* widgets = shared::RetrievalWidgets[shared::KindOf(t) - 1];
+  const int* widgets = shared::RetrievalWidgets[shared::KindOf(t)];
   ui::ui_set_gadget_hidden(widgets[1], 0);
   ui::ui_set_gadget_disabled(widgets[0], 1);
   Click(widgets[2]);

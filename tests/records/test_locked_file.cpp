@@ -224,7 +224,7 @@ TEST_F(LockedFile, ARetrievalWhileLockedKeepsTheFiguresAndSaysWhy) {
   Click(app::HomeTiles[kBeforeAfter][app::TilePast]);
   driver::ClickListRow(app::SavedRecordList[kBeforeAfter], 0);
   Click(shared::StepTabs.gadgets[6]);
-  const int* retrieval = shared::RetrievalWidgets[kBeforeAfter - 1];
+  const int* retrieval = shared::RetrievalWidgets[kBeforeAfter];
   ASSERT_TRUE(driver::Visible(retrieval[1]));
   {
     OtherProgramsLock lock;

@@ -451,7 +451,7 @@ TEST_F(Retrieval, PotentialInterventionExistingSituation) {
 
 TEST_F(Retrieval, UpdateUnlocksStepThreeAndMarksTheRecordChanged) {
   Use(shared::RecordKindBeforeAfter);
-  int* widgets = shared::RetrievalWidgets[kind - 1];
+  int* widgets = shared::RetrievalWidgets[kind];
   ui::ui_use_window(shared::MainWindow);
   widgets[0] = ui::ui_create_container(-1, 0, 0, 10, 10, 0);
   ui::ui_pop_parent();

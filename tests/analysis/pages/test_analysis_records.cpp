@@ -106,7 +106,7 @@ class AnalysisRecordsTest : public testing::TestWithParam<Tool> {
     if (kind == shared::RecordKindConcurrentGroups) return analysis::ConcurrentGroupsNoticeLabel;
     return analysis::PotentialInterventionNoticeLabel;
   }
-  const int* Retrieval() const { return shared::RetrievalWidgets[kind - 1]; }
+  const int* Retrieval() const { return shared::RetrievalWidgets[kind]; }
 
   Snapshot Take() const {
     Snapshot shot;

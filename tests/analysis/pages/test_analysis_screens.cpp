@@ -121,7 +121,7 @@ TEST_F(AnalysisScreenTest, CellsThatOtherPartsAddressHoldTheirGadgetTypes) {
       EXPECT_EQ(ui::ui_gadget_type_code(gadget), e.type)
           << e.page << "," << e.row << "," << e.column << "," << e.part;
     }
-    const int* widgets = shared::RetrievalWidgets[shared::KindOf(tool) - 1];
+    const int* widgets = shared::RetrievalWidgets[shared::KindOf(tool)];
     for (int c = 0; c < 5; ++c) EXPECT_NE(widgets[c], 0) << "retrieval widget " << c;
     EXPECT_TRUE(ui::ui_gadget_hidden(widgets[1]));
     EXPECT_EQ(Text(widgets[2]), "Update");
@@ -186,7 +186,7 @@ TEST_F(AnalysisScreenTest, PotentialInterventionStep3ScrollsAsOnePage) {
   int upper = analysis::PotentialInterventionUpperArea;
   int lower = analysis::PotentialInterventionLowerArea;
   int limit = analysis::PotentialInterventionSplitLimit;
-  ASSERT_EQ(shared::RetrievalWidgets[3][4], bar);
+  ASSERT_EQ(shared::RetrievalWidgets[shared::RecordKindPotentialIntervention][4], bar);
   ASSERT_GT(limit, 0);
   auto scrollY = [](int g) { return ui::ui_gadget_attribute(g, ui::kAttrScrollY); };
   ui::Message down;

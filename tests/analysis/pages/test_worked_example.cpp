@@ -85,7 +85,7 @@ TEST_P(WorkedExample, FillsTheFormAsAnUnchangedExampleRecord) {
   EXPECT_EQ(Text(Cell(7, 4, 2, 2)), "assemblers");
   EXPECT_EQ(Text(Cell(5, 3, 2, 2)), "10200");
   EXPECT_EQ(Text(Cell(4, 2, 1, 2)), "5");
-  EXPECT_FALSE(driver::Visible(shared::RetrievalWidgets[kind - 1][1]));
+  EXPECT_FALSE(driver::Visible(shared::RetrievalWidgets[kind][1]));
   // The group table, with the totals worked out from its figures.
   Groups& groups = AnalysisGroupsOf(kind);
   EXPECT_EQ(groups[3][0][0], "drillers");
