@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "shared/tools.h"
+
 namespace shared {
 
 std::array<int, 5> ModifiedFlags{};
@@ -24,7 +26,7 @@ int PotentialInterventionGadgets[11][41][3][11] = {};
 std::string BeforeAfterGroupTable[11][3][11];
 std::string ConcurrentGroupsGroupTable[11][3][11];
 std::string PotentialInterventionGroupTable[11][3][11];
-int RetrievalWidgets[4][5] = {};
+int RetrievalWidgets[5][5] = {};
 int IncidentScreen = 0, IncidentStartPanel = 0, BeforeAfterScreen = 0, ConcurrentGroupsScreen = 0,
     PotentialInterventionScreen = 0;
 int IncidentStepPages[11] = {}, BeforeAfterStepPages[11] = {}, ConcurrentGroupsStepPages[11] = {},
@@ -63,16 +65,21 @@ int RoundPixels(double value) {
   return static_cast<int>(std::nearbyint(value));
 }
 
+namespace {
+
+const ToolFrame& AnalysisFrameOf(int kind) {
+  bool analysis = IsToolKind(kind) && IsAnalysis(ToolOfKind(kind));
+  return FrameOf(analysis ? ToolOfKind(kind) : Tool::BeforeAfter);
+}
+
+}  // namespace
+
 AnalysisGadgetTable& AnalysisGadgetsOf(int kind) {
-  if (kind == RecordKindConcurrentGroups) return ConcurrentGroupsGadgets;
-  if (kind == RecordKindPotentialIntervention) return PotentialInterventionGadgets;
-  return BeforeAfterGadgets;
+  return *AnalysisFrameOf(kind).gadgets;
 }
 
 AnalysisGroupTable& AnalysisGroupsOf(int kind) {
-  if (kind == RecordKindConcurrentGroups) return ConcurrentGroupsGroupTable;
-  if (kind == RecordKindPotentialIntervention) return PotentialInterventionGroupTable;
-  return BeforeAfterGroupTable;
+  return *AnalysisFrameOf(kind).groups;
 }
 
 void ResetShellGlobals() {

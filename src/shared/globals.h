@@ -96,9 +96,9 @@ using AnalysisGroupTable = std::string[11][3][11];
 // The tables of analysis `kind`; any other kind gives the before and after tool's.
 AnalysisGadgetTable& AnalysisGadgetsOf(int kind);
 AnalysisGroupTable& AnalysisGroupsOf(int kind);
-// Row = record kind - 1; columns: 0 retrieval panel, 1 note panel, 2 "Update", 3 "Dismiss",
+// Row = record kind (2-4 used); columns: 0 retrieval panel, 1 note panel, 2 "Update", 3 "Dismiss",
 // 4 the scroll area of Step 3.
-extern int RetrievalWidgets[4][5];
+extern int RetrievalWidgets[5][5];
 
 // ---- The screens of the tools, built on their first visit -------------------------------------
 extern int IncidentScreen, IncidentStartPanel, BeforeAfterScreen, ConcurrentGroupsScreen,

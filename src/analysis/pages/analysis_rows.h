@@ -7,14 +7,9 @@
 
 #include <string>
 
-namespace analysis {
+#include "shared/tools.h"
 
-// The tools, numbered as their record kinds.
-enum AnalysisTool {
-  kToolBeforeAfter = 2,
-  kToolConcurrentGroups = 3,
-  kToolPotentialIntervention = 4,
-};
+namespace analysis {
 
 // Row kinds (the numbers are part of the page builders' tables).
 enum RowKind {
@@ -88,15 +83,15 @@ int AddPotentialInterventionRow(int rowKind, int page, int row, const std::strin
                                 int backColour, int y, int yOffset, const std::string& prefix,
                                 const std::string& suffix, int required);
 // The one implementation behind the three, with the tool as a parameter.
-int AddAnalysisRow(AnalysisTool tool, int rowKind, int page, int row, const std::string& label,
+int AddAnalysisRow(shared::Tool tool, int rowKind, int page, int row, const std::string& label,
                    int backColour, int y, int yOffset, const std::string& prefix,
                    const std::string& suffix, int required);
 
 // The tool's gadget table, row cursor and last row colour.
 using AnalysisGadgetTable = int[11][41][3][11];
-AnalysisGadgetTable& GadgetTableOf(AnalysisTool tool);
-int& RowCursorOf(AnalysisTool tool);
-int& LastRowColourOf(AnalysisTool tool);
+AnalysisGadgetTable& GadgetTableOf(shared::Tool tool);
+int& RowCursorOf(shared::Tool tool);
+int& LastRowColourOf(shared::Tool tool);
 
 // Zeroes the row cursors and last row colours (every start-up begins from zero).
 void ResetAnalysisRowState();
