@@ -33,6 +33,7 @@
 #include "records/record_store.h"
 #include "shared/globals.h"
 #include "shared/start_pages.h"
+#include "shared/tools.h"
 #include "ui/draw.h"
 #include "ui/ui.h"
 
@@ -326,7 +327,8 @@ double LongDescriptionNow(Session& session, int bytes) {
                             std::to_string(bytes / 2) + ")), '0', 'a') WHERE UID = 1");
   records::RefreshRecordList(kIncident);
   OpenIncidentTool();
-  Click(shared::MiddleTabs.gadgets[9]);  // the tool's start page
+  Click(shared::StepTabGadget(shared::Tool::Incident,
+                              shared::StartPageStep));  // the tool's start page
   Click(shared::HomeTiles[kIncident][shared::TilePast]);
   ui::ui_set_gadget_state(IncidentList(), 0);
   shared::ModifiedFlags[kIncident] = 0;
@@ -379,7 +381,7 @@ bool AnyAnalysisToolBuilt() {
 }
 
 void ShowIncidentStep(int step) {
-  Click(shared::MiddleTabs.gadgets[9 - step]);
+  Click(shared::StepTabGadget(shared::Tool::Incident, step));
 }
 
 // The incident tool on Step 1, alone (the program started afresh if an analysis tool was built)
@@ -394,7 +396,7 @@ void PrepareIncidentStep(Session& session, bool allTools) {
          ++kind)
       EnsureAnalysisTool(kind);
   EnsureIncidentTool();
-  if (shared::CurrentSection != 2) OpenIncidentTool();
+  if (shared::CurrentSection != shared::SectionIncident) OpenIncidentTool();
   shared::ModifiedFlags[kIncident] = 0;
   if (shared::CurrentSubPage != 8) ShowIncidentStep(1);
 }
@@ -493,9 +495,10 @@ Measure StepChangeMeasure(const char* name, bool allTools) {
 // The incident tool's start page with its saved-incident list open.
 void ShowIncidentList() {
   EnsureIncidentTool();
-  if (shared::CurrentSection != 2) OpenIncidentTool();
+  if (shared::CurrentSection != shared::SectionIncident) OpenIncidentTool();
   shared::ModifiedFlags[kIncident] = 0;
-  if (shared::CurrentSubPage != 9) Click(shared::MiddleTabs.gadgets[9]);
+  if (shared::CurrentSubPage != shared::StartPageTab)
+    Click(shared::StepTabGadget(shared::Tool::Incident, shared::StartPageStep));
   if (!ui::ui_gadget_visible(IncidentList())) Click(shared::HomeTiles[kIncident][shared::TilePast]);
 }
 
@@ -840,7 +843,7 @@ void BeforeFirstVisit(Session& session, int kind) {
   StartProgram(session.folder);
   if (kind == kIncident) return;
   Click(shared::HomeSectionTiles[3]);
-  Click(shared::MiddleTabs.gadgets[4]);
+  Click(shared::MiddleTabs.gadgets[shared::OwnAnalysisOptionsTab]);
 }
 
 // The click that builds the tool and shows its first page.
@@ -850,7 +853,7 @@ double TimedFirstVisit(Session& session, int kind) {
   if (kind == kIncident)
     OpenIncidentTool();
   else
-    Click(shared::AnalysisOptionTiles[kind - 1]);
+    Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
   double ms = MillisecondsSince(start);
   if (!ToolBuilt(kind)) std::fprintf(stderr, "bench: tool %d was not built\n", kind);
   return ms;

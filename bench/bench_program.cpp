@@ -10,6 +10,7 @@
 #include "records/record_format.h"
 #include "shared/globals.h"
 #include "shared/start_pages.h"
+#include "shared/tools.h"
 #include "ui/ui.h"
 
 namespace bench {
@@ -60,8 +61,8 @@ void OpenIncidentTool() {
 
 void OpenAnalysisTool(int kind) {
   Click(shared::HomeSectionTiles[3]);
-  Click(shared::MiddleTabs.gadgets[4]);
-  Click(shared::AnalysisOptionTiles[kind - 1]);
+  Click(shared::MiddleTabs.gadgets[shared::OwnAnalysisOptionsTab]);
+  Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
   shared::ModifiedFlags[kind] = 0;
   Click(shared::HomeTiles[kind][shared::TileNew]);
 }

@@ -24,6 +24,7 @@
 #include "app/startup.h"
 #include "shared/globals.h"
 #include "shared/start_pages.h"
+#include "shared/tools.h"
 #include "ui/ui.h"
 
 namespace {
@@ -45,7 +46,7 @@ void OpenWorkedIncidentStep(int example, int step) {
   app::DispatchGadgetEvent(shared::ExampleList[kind], ui::kSubClick);
   Settle();
   if (step >= 1 && step <= 8) {
-    app::DispatchGadgetEvent(shared::MiddleTabs.gadgets[9 - step], ui::kSubClick);
+    app::DispatchGadgetEvent(shared::StepTabGadget(shared::Tool::Incident, step), ui::kSubClick);
     Settle();
   }
 }
@@ -83,7 +84,7 @@ void OpenAnalysisStep(int tool, int step, bool example) {
     Settle();
   }
   if (step >= 1 && step <= 8) {
-    app::DispatchGadgetEvent(shared::StepTabs.gadgets[9 - step], ui::kSubClick);
+    app::DispatchGadgetEvent(shared::StepTabGadget(shared::ToolOfKind(kind), step), ui::kSubClick);
     Settle();
   }
 }

@@ -9,6 +9,7 @@
 
 #include "records/record_format.h"
 #include "shared/globals.h"
+#include "shared/tools.h"
 
 namespace analysis {
 
@@ -30,9 +31,12 @@ constexpr CellPair PairOf(CellName cell) {
   return {cell.page, cell.row, cell.part};
 }
 
-// The gadget at a named cell of a table, and of the table of analysis `kind`.
+// The gadget at a named cell of a table, and of the table of an analysis tool or record kind.
 inline int& At(shared::AnalysisGadgetTable& table, CellName c) {
   return table[c.page][c.row][c.column][c.part];
+}
+inline int GadgetOf(shared::Tool tool, CellName c) {
+  return At(*shared::FrameOf(tool).gadgets, c);
 }
 inline int GadgetOf(int kind, CellName c) {
   return At(shared::AnalysisGadgetsOf(kind), c);

@@ -1,11 +1,14 @@
 #include "app/dispatch.h"
 
+#include <cassert>
+
 #include "app/guide_pages.h"
 #include "app/hover.h"
 #include "app/navigation.h"
 #include "app/tab_rows.h"
 #include "app/tool_actions.h"
 #include "shared/globals.h"
+#include "shared/tools.h"
 #include "ui/ui.h"
 
 namespace app {
@@ -70,9 +73,9 @@ void KeepFocusOnPage() {
 
 bool DispatchTabs(int gadget) {
   if (int i = IndexIn(shared::MainTabs.gadgets, 1, 4, gadget)) {
-    if (i == 4) {
+    if (i == shared::SectionHome) {
       ShowFrame(false);
-      SelectMainTab(4);
+      SelectMainTab(shared::SectionHome);
     } else {
       SelectMainTab(i);
       ShowPage(-1, -1, -1);
@@ -92,15 +95,27 @@ bool DispatchTabs(int gadget) {
   return false;
 }
 
+// The about menu's tiles: 1 understanding, 2 examples, 3 glossary.
+constexpr int kAboutTileTabs[4] = {0, shared::UnderstandingTab, shared::ExamplesTab,
+                                   shared::GlossaryTab};
+
+// The analysis whose option tile has this index.
+const shared::ToolFrame& OptionTileTool(int tile) {
+  for (shared::Tool tool : shared::AnalysisTools)
+    if (shared::FrameOf(tool).optionTile == tile) return shared::FrameOf(tool);
+  assert(false && "no analysis has this option tile");
+  return shared::FrameOf(shared::Tool::BeforeAfter);
+}
+
 bool DispatchMenuTiles(int gadget) {
   if (int i = IndexIn(shared::HomeSectionTiles, 1, 3, gadget)) {
     if (i == 1) {
       ShowFrame(true);
-      SelectMainTab(3);
+      SelectMainTab(shared::SectionAbout);
       ShowPage(-1, -1, -1);
     } else {
       // The first visit's page build runs while the front page is still in view.
-      SelectMainTab(i == 2 ? 2 : 1);
+      SelectMainTab(i == 2 ? shared::SectionIncident : shared::SectionOwnAnalysis);
       ShowPage(-1, -1, -1);
       ShowFrame(true);
       KeepFocusOnPage();
@@ -108,14 +123,14 @@ bool DispatchMenuTiles(int gadget) {
     return true;
   }
   if (int i = IndexIn(shared::AnalysisOptionTiles, 1, 3, gadget)) {
-    SelectMainTab(1);
-    SelectMiddleTab(4 - i);
+    SelectMainTab(shared::SectionOwnAnalysis);
+    SelectMiddleTab(OptionTileTool(i).middleTab);
     ShowPage(-1, -1, -1);
     return true;
   }
   if (int i = IndexIn(shared::AboutMenuTiles, 1, 3, gadget)) {
-    SelectMainTab(3);
-    SelectMiddleTab(4 - i);
+    SelectMainTab(shared::SectionAbout);
+    SelectMiddleTab(kAboutTileTabs[i]);
     ShowPage(-1, -1, -1);
     return true;
   }

@@ -2,17 +2,18 @@
 
 #include <algorithm>
 
-#include "analysis/analysis_cells.h"
-#include "analysis/calc/analysis_calc.h"
 #include "app/dispatch.h"
 #include "app/hover.h"
 #include "app/main_window.h"
 #include "app/modified_prompt.h"
+#include "app/tool_table.h"
 #include "incident/incident.h"
 #include "incident/incident_cells.h"
 #include "records/datafile.h"
+#include "records/record_format.h"
 #include "records/record_store.h"
 #include "shared/globals.h"
+#include "shared/tools.h"
 #include "ui/db.h"
 #include "ui/text.h"
 #include "ui/ui.h"
@@ -124,19 +125,12 @@ void MarkTypingInMultiLineField(int eventCode) {
     shared::ModifiedFlags[kind] = 1;
 }
 
-void RecalculateAnalysis(int kind) {
-  if (kind == shared::RecordKindBeforeAfter) analysis::RecalculateBeforeAfterRecord();
-  if (kind == shared::RecordKindConcurrentGroups) analysis::RecalculateConcurrentGroupsRecord();
-  if (kind == shared::RecordKindPotentialIntervention)
-    analysis::RecalculatePotentialInterventionRecord();
-}
-
 bool IsAnalysisNumberField(int gadget) {
-  using analysis::cells::kAnalysisNumber;
-  return gadget != 0 &&
-         (gadget == analysis::At(shared::BeforeAfterGadgets, kAnalysisNumber) ||
-          gadget == analysis::At(shared::ConcurrentGroupsGadgets, kAnalysisNumber) ||
-          gadget == analysis::At(shared::PotentialInterventionGadgets, kAnalysisNumber));
+  for (shared::Tool tool : shared::AnalysisTools) {
+    const records::RecordTool& record = records::RecordToolOf(shared::KindOf(tool));
+    if (gadget != 0 && gadget == records::CellGadget(record, record.numberField)) return true;
+  }
+  return false;
 }
 
 // A middle click that entered the field has pasted over its whole text already: selecting the
@@ -183,7 +177,8 @@ void GadgetPreRules(int source, int subtype) {
   bool picker = type == ui::kTypeDatePicker && subtype != ui::kSubLostFocus;
   if (kind == shared::RecordKindIncident && (left || picker) && !incidentNumber)
     incident::RecalculateIncidentRecord();
-  if (kind > shared::RecordKindIncident && left) RecalculateAnalysis(kind);
+  if (kind > shared::RecordKindIncident && left)
+    DescriptorOf(shared::ToolOfKind(kind)).recalculate();
   // Dates and multi-line text count too: a date chosen or a text pasted with the mouse is as much
   // the person's change as a typed one, and without the question it would be lost at the close.
   bool typedText = field || type == ui::kTypeRichEdit || type == ui::kTypeDatePicker;
@@ -260,12 +255,8 @@ void ResetEventLoop() {
 }
 
 int ToolStepOnScreen() {
-  if (shared::CurrentSection == 2 && shared::CurrentSubPage < 9) return shared::RecordKindIncident;
-  if (shared::CurrentSection != 1 || shared::CurrentStep >= 9) return 0;
-  if (shared::CurrentSubPage == 3) return shared::RecordKindBeforeAfter;
-  if (shared::CurrentSubPage == 2) return shared::RecordKindConcurrentGroups;
-  if (shared::CurrentSubPage == 1) return shared::RecordKindPotentialIntervention;
-  return 0;
+  shared::Tool tool;
+  return shared::ToolStepShown(&tool) ? shared::KindOf(tool) : 0;
 }
 
 void WriteWorkplaceName() {

@@ -8,6 +8,7 @@
 #include "app/navigation.h"
 #include "shared/globals.h"
 #include "shared/paragraph_printer.h"
+#include "shared/tools.h"
 #include "ui/draw.h"
 #include "ui/text.h"
 #include "ui/ui.h"
@@ -423,7 +424,7 @@ void ChooseGlossaryTerm() {
 void OpenGuideLink(const shared::GuideLink& link) {
   UnderstandingReturnSection = link.returnSection;
   shared::UnderstandingTopicPosition = link.position;
-  ShowPage(3, 3, -1);
+  ShowPage(shared::SectionAbout, shared::UnderstandingTab, -1);
   ui::ui_set_gadget_hidden(shared::UnderstandingReturnButton, 0);
 }
 

@@ -8,8 +8,11 @@
 #include "app/guide_pages.h"
 #include "app/home_page.h"
 #include "app/tab_rows.h"
+#include "app/tool_table.h"
 #include "incident/incident.h"
 #include "shared/globals.h"
+#include "shared/page_ids.h"
+#include "shared/tools.h"
 #include "ui/ui.h"
 
 namespace app {
@@ -18,41 +21,24 @@ namespace {
 
 using Builder = void (*)();
 
-// The three analysis tools by their middle-tab index (3 before and after, 2 concurrent groups,
-// 1 potential intervention).
-struct AnalysisTool {
-  int kind;
-  int* screen;
-  int* stepPages;
-  Builder build;
-  void (*recalculate)();
-  int stepOneTabs;  // extra Tab commands that reach the first field of Step 1
-};
-
-const AnalysisTool kAnalysisTools[4] = {
-    {},
-    {shared::RecordKindPotentialIntervention, &shared::PotentialInterventionScreen,
-     shared::PotentialInterventionStepPages, analysis::BuildPotentialInterventionPages,
-     analysis::RecalculatePotentialInterventionRecord, 2},
-    {shared::RecordKindConcurrentGroups, &shared::ConcurrentGroupsScreen,
-     shared::ConcurrentGroupsStepPages, analysis::BuildConcurrentGroupsPages,
-     analysis::RecalculateConcurrentGroupsRecord, 2},
-    {shared::RecordKindBeforeAfter, &shared::BeforeAfterScreen, shared::BeforeAfterStepPages,
-     analysis::BuildBeforeAfterPages, analysis::RecalculateBeforeAfterRecord, 1},
-};
+// What a menu or guide page does once it is on screen.
+enum class MenuFocus { Page, Understanding, Examples, Glossary };
 
 struct MenuPage {
-  const char* code;
+  shared::PageId (*page)();
   int* screen;
   Builder build;
+  MenuFocus focus;
 };
 
 const MenuPage kMenuPages[] = {
-    {"1.4.0", &shared::OwnAnalysisOptionsScreen, BuildOwnAnalysisOptionsPage},
-    {"3.4.0", &shared::AboutMenuScreen, BuildAboutMenuPage},
-    {"3.3.0", &shared::UnderstandingScreen, BuildUnderstandingPage},
-    {"3.2.0", &shared::ExamplesScreen, BuildExamplesPage},
-    {"3.1.0", &shared::GlossaryScreen, BuildGlossaryPage},
+    {shared::PageId::OwnAnalysisOptions, &shared::OwnAnalysisOptionsScreen,
+     BuildOwnAnalysisOptionsPage, MenuFocus::Page},
+    {shared::PageId::AboutMenu, &shared::AboutMenuScreen, BuildAboutMenuPage, MenuFocus::Page},
+    {shared::PageId::Understanding, &shared::UnderstandingScreen, BuildUnderstandingPage,
+     MenuFocus::Understanding},
+    {shared::PageId::Examples, &shared::ExamplesScreen, BuildExamplesPage, MenuFocus::Examples},
+    {shared::PageId::Glossary, &shared::GlossaryScreen, BuildGlossaryPage, MenuFocus::Glossary},
 };
 
 void Show(int gadget, bool show) {
@@ -74,7 +60,7 @@ void BringScreen(int* screen, Builder build) {
 }
 
 std::string StepCountText(int step) {
-  return "Step " + std::to_string(step) + " of 8";
+  return "Step " + std::to_string(step) + " of " + std::to_string(shared::LastStep);
 }
 
 // The focus goes to the sink field, whose focus event moves it on to the page's first control.
@@ -88,36 +74,47 @@ void FocusFirstControl(int extraTabs) {
   ui::ui_end_focus_pass();
 }
 
-void ShowAnalysisPage(const AnalysisTool& tool) {
-  BringScreen(tool.screen, tool.build);
-  for (int i = 0; i <= 9; ++i) Show(tool.stepPages[i], i == shared::CurrentStep);
-  int kind = tool.kind;
-  Show(shared::StepBarButtons[kind][shared::StepButtonNext], shared::CurrentStep != 1);
-  for (int i = 1; i <= 3; ++i) Show(shared::FinishButtons[kind][i], shared::CurrentStep == 1);
-  ui::ui_set_gadget_text(shared::StepCountLabel[kind], StepCountText(9 - shared::CurrentStep));
-  Show(shared::StepBar[kind], shared::CurrentStep != 9);
-  FocusFirstControl(shared::CurrentStep == 8 ? tool.stepOneTabs : 0);
+void ShowAnalysisPage(const ToolDescriptor& tool) {
+  const shared::ToolFrame& frame = shared::FrameOf(tool.tool);
+  BringScreen(frame.screen, tool.build);
+  int tab = shared::CurrentStepTab(tool.tool);
+  for (int i = 0; i <= shared::StartPageTab; ++i) Show(frame.stepPages[i], i == tab);
+  int kind = shared::KindOf(tool.tool);
+  int step = shared::StepOfTab(tab);
+  Show(shared::StepBarButtons[kind][shared::StepButtonNext], step != shared::LastStep);
+  for (int i = 1; i <= 3; ++i) Show(shared::FinishButtons[kind][i], step == shared::LastStep);
+  ui::ui_set_gadget_text(shared::StepCountLabel[kind], StepCountText(step));
+  Show(shared::StepBar[kind], tab != shared::StartPageTab);
+  FocusFirstControl(step == shared::FirstStep ? tool.stepOneTabs : 0);
 }
 
 void ShowIncidentStep() {
-  BringScreen(&shared::IncidentScreen, incident::BuildIncidentPages);
+  const ToolDescriptor& tool = DescriptorOf(shared::Tool::Incident);
+  const shared::ToolFrame& frame = shared::FrameOf(tool.tool);
+  BringScreen(frame.screen, tool.build);
   Show(shared::IncidentStartPanel, false);
-  for (int i = 0; i <= 7; ++i) Show(shared::IncidentStepPages[i], i == 8 - shared::CurrentSubPage);
-  int kind = shared::RecordKindIncident;
-  Show(shared::StepBarButtons[kind][shared::StepButtonNext], shared::CurrentSubPage != 1);
+  int step = shared::StepOfTab(shared::CurrentStepTab(tool.tool));
+  for (int s = shared::FirstStep; s <= shared::LastStep; ++s)
+    Show(frame.stepPages[shared::PageOfStep(tool.tool, s)], s == step);
+  int kind = shared::KindOf(tool.tool);
+  Show(shared::StepBarButtons[kind][shared::StepButtonNext], step != shared::LastStep);
   Show(shared::StepBarButtons[kind][shared::StepButtonPrevious], true);
-  for (int i = 1; i <= 3; ++i) Show(shared::FinishButtons[kind][i], shared::CurrentSubPage == 1);
-  ui::ui_set_gadget_text(shared::StepCountLabel[kind], StepCountText(9 - shared::CurrentSubPage));
+  for (int i = 1; i <= 3; ++i) Show(shared::FinishButtons[kind][i], step == shared::LastStep);
+  ui::ui_set_gadget_text(shared::StepCountLabel[kind], StepCountText(step));
   Show(shared::StepBar[kind], true);
-  FocusFirstControl(shared::CurrentSubPage == 8 ? 1 : 0);
+  FocusFirstControl(step == shared::FirstStep ? tool.stepOneTabs : 0);
 }
 
 void ShowIncidentStart() {
-  BringScreen(&shared::IncidentScreen, incident::BuildIncidentPages);
+  const ToolDescriptor& tool = DescriptorOf(shared::Tool::Incident);
+  const shared::ToolFrame& frame = shared::FrameOf(tool.tool);
+  BringScreen(frame.screen, tool.build);
   Show(shared::IncidentStartPanel, true);
-  for (int i = 0; i <= 7; ++i) Show(shared::IncidentStepPages[i], false);
-  Show(shared::StepBarButtons[shared::RecordKindIncident][shared::StepButtonPrevious], false);
-  Show(shared::StepBar[shared::RecordKindIncident], false);
+  for (int s = shared::FirstStep; s <= shared::LastStep; ++s)
+    Show(frame.stepPages[shared::PageOfStep(tool.tool, s)], false);
+  int kind = shared::KindOf(tool.tool);
+  Show(shared::StepBarButtons[kind][shared::StepButtonPrevious], false);
+  Show(shared::StepBar[kind], false);
 }
 
 // The keyboard's current row follows the selection, so the arrow keys move on from it.
@@ -144,12 +141,11 @@ void ShowUnderstandingPosition() {
 
 void ShowMenuPage(const MenuPage& page) {
   BringScreen(page.screen, page.build);
-  std::string code = page.code;
-  if (code == "3.3.0") {
+  if (page.focus == MenuFocus::Understanding) {
     ShowUnderstandingPosition();
-  } else if (code == "3.2.0") {
+  } else if (page.focus == MenuFocus::Examples) {
     ui::ui_set_focus(shared::ExamplesNavList);
-  } else if (code == "3.1.0") {
+  } else if (page.focus == MenuFocus::Glossary) {
     SelectListRow(shared::GlossaryTermList, shared::GlossaryTermSelection);
     ui::ui_set_focus(shared::GlossaryTermList);
   }
@@ -158,20 +154,41 @@ void ShowMenuPage(const MenuPage& page) {
 // Recalculates the tool whose step is about to be shown and shows the record title; other
 // pages hide the title.
 void RecalculateAndTitle() {
-  bool toolStep = false;
-  if (shared::CurrentSection == 2 && shared::CurrentSubPage < 9) {
-    incident::RecalculateIncidentRecord();
-    toolStep = true;
-  } else if (shared::CurrentSection == 1 && shared::CurrentSubPage >= 1 &&
-             shared::CurrentSubPage <= 3 && shared::CurrentStep < 9) {
-    kAnalysisTools[shared::CurrentSubPage].recalculate();
-    toolStep = true;
-  }
+  shared::Tool tool;
+  bool toolStep = shared::ToolStepShown(&tool);
+  if (toolStep) DescriptorOf(tool).recalculate();
   Show(shared::PageTitleLabel, toolStep);
+}
+
+// The tool whose start page or step the tabs select; false for the other pages.
+bool ToolPageShown(shared::Tool* shown) {
+  for (shared::Tool tool : shared::AllTools) {
+    const shared::ToolFrame& frame = shared::FrameOf(tool);
+    if (shared::CurrentSection != frame.section) continue;
+    if (frame.middleTab != shared::StepsInMiddleRow && shared::CurrentSubPage != frame.middleTab)
+      continue;
+    *shown = tool;
+    return true;
+  }
+  return false;
 }
 
 bool InRange(int value, int low, int high) {
   return value >= low && value <= high;
+}
+
+// An analysis shows any of its tabs; the incident shows its steps, or its start page on its
+// start tab.
+void ShowToolPage(shared::Tool tool) {
+  int tab = shared::CurrentStepTab(tool);
+  bool incident = tool == shared::Tool::Incident;
+  if (!incident && InRange(tab, 1, shared::StartPageTab)) {
+    ShowAnalysisPage(DescriptorOf(tool));
+  } else if (incident && shared::CurrentStep == 0 && InRange(tab, 1, shared::LastStep)) {
+    ShowIncidentStep();
+  } else if (incident && shared::CurrentStep == 0 && tab == shared::StartPageTab) {
+    ShowIncidentStart();
+  }
 }
 
 }  // namespace
@@ -180,9 +197,7 @@ void ShowPage(int section, int subPage, int step) {
   if (section != -1) SelectMainTab(section);
   if (subPage != -1) SelectMiddleTab(subPage);
   if (step != -1) SelectStepTab(step);
-  std::string triple = std::to_string(shared::CurrentSection) + "." +
-                       std::to_string(shared::CurrentSubPage) + "." +
-                       std::to_string(shared::CurrentStep);
+  std::string triple = shared::CurrentPage().Code();
   if (triple == shared::PreviousPage) return;
   shared::PreviousPage = triple;
   if (InRange(shared::CurrentSection, 0, 10) && InRange(shared::CurrentSubPage, 0, 10)) {
@@ -193,19 +208,13 @@ void ShowPage(int section, int subPage, int step) {
   RecalculateAndTitle();
   shared::PageCode = triple;
 
-  if (shared::CurrentSection == 1 && InRange(shared::CurrentSubPage, 1, 3) &&
-      InRange(shared::CurrentStep, 1, 9)) {
-    ShowAnalysisPage(kAnalysisTools[shared::CurrentSubPage]);
-  } else if (shared::CurrentSection == 2 && shared::CurrentStep == 0 &&
-             InRange(shared::CurrentSubPage, 1, 8)) {
-    ShowIncidentStep();
-  } else if (shared::CurrentSection == 2 && shared::CurrentStep == 0 &&
-             shared::CurrentSubPage == 9) {
-    ShowIncidentStart();
-  } else {
-    for (const MenuPage& page : kMenuPages)
-      if (shared::PageCode == page.code) ShowMenuPage(page);
+  shared::Tool tool;
+  if (ToolPageShown(&tool)) {
+    ShowToolPage(tool);
+    return;
   }
+  for (const MenuPage& page : kMenuPages)
+    if (shared::PageCode == page.page().Code()) ShowMenuPage(page);
 }
 
 }  // namespace app

@@ -5,11 +5,10 @@
 
 #include <string>
 
-#include "analysis/reports/analysis_reports.h"
 #include "app/navigation.h"
 #include "app/notices.h"
 #include "app/tab_rows.h"
-#include "incident/incident_report.h"
+#include "app/tool_table.h"
 #include "records/datafile.h"
 #include "records/record_format.h"
 #include "records/record_store.h"
@@ -28,35 +27,15 @@ std::string HolderText(const records::RecordTool& tool) {
   return ui::ui_gadget_text(records::CellGadget(tool, tool.uidHolder));
 }
 
-// What differs between the tools beyond the record store's descriptor, by record kind.
-struct ToolActions {
-  const int* stepOnePage;  // repainted while "NOT FOUND" shows
-  int (*startNew)();
-  void (*print)();
-};
-
-const ToolActions& ActionsOf(int kind) {
-  static const ToolActions actions[5] = {
-      {},
-      {&shared::IncidentStepPages[0], records::StartNewIncidentRecord,
-       incident::PrintIncidentReport},
-      {&shared::BeforeAfterStepPages[8], records::StartNewBeforeAfterRecord,
-       analysis::PrintBeforeAfterReport},
-      {&shared::ConcurrentGroupsStepPages[8], records::StartNewConcurrentGroupsRecord,
-       analysis::PrintConcurrentGroupsReport},
-      {&shared::PotentialInterventionStepPages[8], records::StartNewPotentialInterventionRecord,
-       analysis::PrintPotentialInterventionReport},
-  };
-  return actions[kind >= 1 && kind <= 4 ? kind : 1];
+// Shows the tool's start page or one of its steps.
+void ShowToolStep(shared::Tool tool, int step) {
+  SelectToolTab(tool, shared::TabOfStep(step));
+  ShowPage(-1, -1, -1);
 }
 
-// Tab 9 is the tool's start page, tab 8 its step 1.
-void SelectToolTab(int kind, int tab) {
-  if (kind == shared::RecordKindIncident)
-    SelectMiddleTab(tab);
-  else
-    SelectStepTab(tab);
-  ShowPage(-1, -1, -1);
+// Repainted while "NOT FOUND" shows.
+int StepOnePage(shared::Tool tool) {
+  return shared::FrameOf(tool).stepPages[shared::PageOfStep(tool, shared::FirstStep)];
 }
 
 // What the record number field shows for the record on screen.
@@ -110,7 +89,7 @@ void OpenByNumber(int kind) {
   }
   ui::ui_set_gadget_text(field, "NOT FOUND");
   ui::ui_set_focus(field);
-  ui::ui_redraw_gadget(*ActionsOf(kind).stepOnePage);
+  ui::ui_redraw_gadget(StepOnePage(shared::ToolOfKind(kind)));
   ui::ui_pause(1000);
   ui::ui_set_gadget_text(field, NumberFieldText(tool, holder));
 }
@@ -150,20 +129,22 @@ void DeleteRecord(int kind) {
   ShowNotice(kind, stored ? std::string(tool.nounCapital) + " " + holder + " deleted."
                           : "New " + noun + " deleted");
   ui::ui_pause(1000);
-  ActionsOf(kind).startNew();
+  DescriptorOf(shared::ToolOfKind(kind)).startNew();
   if (stored) records::RefreshRecordList(kind);
-  SelectToolTab(kind, 9);
+  ShowToolStep(shared::ToolOfKind(kind), shared::StartPageStep);
   if (stored) ui::ui_redraw_gadget(shared::CanvasContainer);
 }
 
 // A finish button whose save failed leaves the form on screen, unsaved, for the user to act on.
-void Finish(int kind, int tab) {
+// The form then starts afresh on `step`, 0 being the start page.
+void Finish(int kind, int step) {
   if (!records::SaveRecord(kind, 0)) return;
   ui::ui_pause(1000);
-  ActionsOf(kind).startNew();
+  shared::Tool tool = shared::ToolOfKind(kind);
+  DescriptorOf(tool).startNew();
   records::RefreshRecordList(kind);
-  SelectToolTab(kind, tab);
-  if (kind == shared::RecordKindIncident && tab == 9)
+  ShowToolStep(tool, step);
+  if (tool == shared::Tool::Incident && step == shared::StartPageStep)
     ui::ui_redraw_gadget(shared::IncidentStartPanel);
 }
 
@@ -182,11 +163,11 @@ bool DispatchToolRecordAction(int kind, int gadget, int subtype) {
   } else if (gadget == bar[shared::StepButtonDelete]) {
     DeleteRecord(kind);
   } else if (gadget == finish[1]) {
-    Finish(kind, 8);
+    Finish(kind, shared::FirstStep);
   } else if (gadget == finish[2]) {
-    Finish(kind, 9);
+    Finish(kind, shared::StartPageStep);
   } else if (gadget == bar[shared::StepButtonPrint] || gadget == finish[3]) {
-    ActionsOf(kind).print();
+    DescriptorOf(shared::ToolOfKind(kind)).print();
   } else {
     return false;
   }
@@ -197,9 +178,8 @@ bool DispatchToolRecordAction(int kind, int gadget, int subtype) {
 
 bool DispatchRecordAction(int gadget, int subtype) {
   if (gadget == 0) return false;
-  for (int kind = shared::RecordKindIncident; kind <= shared::RecordKindPotentialIntervention;
-       ++kind)
-    if (DispatchToolRecordAction(kind, gadget, subtype)) return true;
+  for (shared::Tool tool : shared::AllTools)
+    if (DispatchToolRecordAction(shared::KindOf(tool), gadget, subtype)) return true;
   return false;
 }
 

@@ -18,6 +18,7 @@
 #include "shared/globals.h"
 #include "shared/paragraph_printer.h"
 #include "shared/start_pages.h"
+#include "shared/tools.h"
 #include "ui/draw.h"
 #include "ui/ui.h"
 
@@ -96,7 +97,7 @@ bool StartApplication() {
     return false;
   }
   shared::CurrentSection = 1;
-  SelectMainTab(4);
+  SelectMainTab(shared::SectionHome);
   // The focus starts on the home page's first tile, where a keyboard user begins.
   ui::ui_tab_focus(0);
   return true;

@@ -8,9 +8,11 @@
 #include "analysis/analysis_cells.h"
 #include "analysis/calc/analysis_calc.h"
 #include "analysis/pages/analysis_tables.h"
+#include "app/tool_table.h"
 #include "shared/gadget_routines.h"
 #include "shared/globals.h"
 #include "shared/text_routines.h"
+#include "shared/tools.h"
 #include "ui/text.h"
 #include "ui/ui.h"
 
@@ -29,49 +31,30 @@ using GadgetTable = int[11][41][3][11];
 using GroupTable = std::string[11][3][11];
 using MovedPickers = std::vector<int>;
 
-struct AnalysisTool {
-  int kind;
-  GadgetTable& cells;
-  GroupTable& groups;
-  void (*recalculate)();
-  void (*retrieve)(analysis::RetrievalForm);
-  void (*clamp)(MovedPickers& moved);  // orders the pickers, noting each one it moves
-  bool weekdayMasks;                   // the pickers show weekday and month names
-  CellPair mirroredRows[5];            // Step 2 rows whose first column is copied into the second
-};
-
 // Put the tool's Step 2 and Step 3 date pickers back in order: a later picker never holds an
 // earlier date than the one before it. A Step 2 date moved forward moves its Step 3 copy too.
 void ClampBeforeAfter(MovedPickers& moved);
-void ClampConcurrentGroups(MovedPickers& moved);
-void ClampPotentialIntervention(MovedPickers& moved);
+void ClampSinglePeriod(GadgetTable& cells, MovedPickers& moved);
 
-const AnalysisTool kTools[] = {
-    {shared::RecordKindBeforeAfter,
-     shared::BeforeAfterGadgets,
-     shared::BeforeAfterGroupTable,
-     analysis::RecalculateBeforeAfterRecord,
-     analysis::RetrieveBeforeAfterIncidents,
-     ClampBeforeAfter,
-     false,
-     {kRegularWage, kOvertimeWage}},
-    {shared::RecordKindConcurrentGroups,
-     shared::ConcurrentGroupsGadgets,
-     shared::ConcurrentGroupsGroupTable,
-     analysis::RecalculateConcurrentGroupsRecord,
-     analysis::RetrieveConcurrentGroupsIncidents,
-     ClampConcurrentGroups,
-     true,
-     {kRegularWage, kOvertimeWage}},
-    {shared::RecordKindPotentialIntervention,
-     shared::PotentialInterventionGadgets,
-     shared::PotentialInterventionGroupTable,
-     analysis::RecalculatePotentialInterventionRecord,
-     analysis::RetrievePotentialInterventionIncidents,
-     ClampPotentialIntervention,
-     true,
-     {kWorkers, kRegularHours, kRegularWage, kOvertimeHours, kOvertimeWage}},
-};
+GadgetTable& Cells(const ToolDescriptor& tool) {
+  return *shared::FrameOf(tool.tool).gadgets;
+}
+
+GroupTable& Groups(const ToolDescriptor& tool) {
+  return *shared::FrameOf(tool.tool).groups;
+}
+
+bool TwoPeriods(const ToolDescriptor& tool) {
+  return tool.steps->dates == DateOrder::TwoPeriods;
+}
+
+// Orders the tool's pickers, noting each one it moves.
+void Clamp(const ToolDescriptor& tool, MovedPickers& moved) {
+  if (TwoPeriods(tool))
+    ClampBeforeAfter(moved);
+  else
+    ClampSinglePeriod(Cells(tool), moved);
+}
 
 // The date rows of Step 2 and then of Step 3, each row's start before its end.
 struct DateRow {
@@ -146,22 +129,14 @@ void ClampSinglePeriod(GadgetTable& cells, MovedPickers& moved) {
   if (Raise(p3, p4, moved)) RefreshMask(p4);
 }
 
-void ClampConcurrentGroups(MovedPickers& moved) {
-  ClampSinglePeriod(shared::ConcurrentGroupsGadgets, moved);
-}
-
-void ClampPotentialIntervention(MovedPickers& moved) {
-  ClampSinglePeriod(shared::PotentialInterventionGadgets, moved);
-}
-
 // "Step 2, end of the after period" or "Step 3, start date".
-std::string PickerCaption(const AnalysisTool& tool, int picker) {
+std::string PickerCaption(const ToolDescriptor& tool, int picker) {
   for (const DateRow& row : kDateRows)
     for (int c : {kFirstColumn, kSecondColumn}) {
-      if (At(tool.cells, row.pickers[c]) != picker) continue;
+      if (At(Cells(tool), row.pickers[c]) != picker) continue;
       std::string caption = "Step " + std::to_string(row.step) + ", ";
       caption += row.start ? "start" : "end";
-      if (tool.kind != shared::RecordKindBeforeAfter) return caption + " date";
+      if (!TwoPeriods(tool)) return caption + " date";
       return caption + (c == kFirstColumn ? " of the before period" : " of the after period");
     }
   return "";
@@ -169,7 +144,7 @@ std::string PickerCaption(const AnalysisTool& tool, int picker) {
 
 // A date the person did not set never changes unseen: every date the ordering moved is named,
 // with the date it now holds. A picker may be moved twice along the chain; its last date counts.
-void ReportMovedDates(const AnalysisTool& tool, const MovedPickers& moved) {
+void ReportMovedDates(const ToolDescriptor& tool, const MovedPickers& moved) {
   std::string lines;
   for (size_t i = 0; i < moved.size(); ++i) {
     int picker = moved[i];
@@ -181,19 +156,14 @@ void ReportMovedDates(const AnalysisTool& tool, const MovedPickers& moved) {
              std::to_string(date.day) + ", " + std::to_string(date.year);
   }
   if (lines.empty()) return;
-  std::string why = tool.kind == shared::RecordKindBeforeAfter
-                        ? "So that no period ends before it starts, and the after period does not "
-                          "start before the before period ends, these dates were moved:\n"
-                        : "So that the period does not end before it starts, these dates were "
-                          "moved:\n";
-  shared::ShowUntitledMessage(why + lines);
+  shared::ShowUntitledMessage(tool.steps->movedDatesWhy + lines);
 }
 
 // Puts the tool's pickers in order once a date is finished and says what moved.
-void OrderDates(const AnalysisTool& tool) {
+void OrderDates(const ToolDescriptor& tool) {
   TypedDatePicker = 0;
   MovedPickers moved;
-  tool.clamp(moved);
+  Clamp(tool, moved);
   ReportMovedDates(tool, moved);
 }
 
@@ -202,32 +172,32 @@ void OrderDates(const AnalysisTool& tool) {
 // from the calendar, or the picker left after a change (arrow keys, the wheel, a part typed).
 // While a date is typed it passes through dates the person never meant (an end date typed
 // "15/..." is the 1st after the first digit), and ordering on those would move other dates.
-bool DatePickerAction(const AnalysisTool& tool, int gadget, int subtype) {
-  int columns = tool.kind == shared::RecordKindBeforeAfter ? 2 : 1;
+bool DatePickerAction(const ToolDescriptor& tool, int gadget, int subtype) {
+  GadgetTable& cells = Cells(tool);
+  int columns = TwoPeriods(tool) ? 2 : 1;
   for (int i = 0; i < 4; ++i) {
     const DateRow& row = kDateRows[i];
     for (int c = kFirstColumn; c <= columns; ++c) {
-      if (At(tool.cells, row.pickers[c]) != gadget) continue;
+      if (At(cells, row.pickers[c]) != gadget) continue;
       bool finished = subtype == ui::kSubCalendarClosed || subtype == ui::kSubDateEntered ||
                       (subtype == ui::kSubLostFocus && TypedDatePicker == gadget);
       if (subtype == ui::kSubTextChange) TypedDatePicker = gadget;
       if (finished) OrderDates(tool);
       if (subtype != ui::kSubTextChange && !finished) return true;
       if (row.step == 3) {
-        if (tool.weekdayMasks) RefreshMask(gadget);
+        if (tool.steps->weekdayMasks) RefreshMask(gadget);
         return true;
       }
-      int copy = At(tool.cells, kDateRows[i + kStepThreeTwin].pickers[c]);
+      int copy = At(cells, kDateRows[i + kStepThreeTwin].pickers[c]);
       CopyDate(gadget, copy);
-      if (tool.weekdayMasks) {
+      if (tool.steps->weekdayMasks) {
         RefreshMask(gadget);
         RefreshMask(copy);
       }
       // A start date picked from the calendar leads on to its end date, except in the
       // concurrent groups tool. A date being typed stays put.
-      if (row.start && tool.kind != shared::RecordKindConcurrentGroups &&
-          subtype == ui::kSubCalendarClosed)
-        ui::ui_set_focus(At(tool.cells, kDateRows[i + 1].pickers[c]));
+      if (row.start && tool.steps->startLeadsToEnd && subtype == ui::kSubCalendarClosed)
+        ui::ui_set_focus(At(cells, kDateRows[i + 1].pickers[c]));
       return true;
     }
   }
@@ -236,22 +206,26 @@ bool DatePickerAction(const AnalysisTool& tool, int gadget, int subtype) {
 
 // ---- Occupational groups ---------------------------------------------------------------------
 
-void StoreGroup(const AnalysisTool& tool, int group) {
+void StoreGroup(const ToolDescriptor& tool, int group) {
   if (group < 0 || group > 10) return;
-  tool.groups[group][0][kGroupNameField] = ui::ui_gadget_text(At(tool.cells, kGroupName));
+  GadgetTable& cells = Cells(tool);
+  GroupTable& groups = Groups(tool);
+  groups[group][0][kGroupNameField] = ui::ui_gadget_text(At(cells, kGroupName));
   for (int f = 1; f <= 5; ++f)
     for (int c = 0; c <= 1; ++c)
-      tool.groups[group][c][f] = ui::ui_gadget_text(At(tool.cells, GroupInput(f)[c + 1]));
+      groups[group][c][f] = ui::ui_gadget_text(At(cells, GroupInput(f)[c + 1]));
 }
 
-void ShowGroup(const AnalysisTool& tool, int group) {
-  ui::ui_set_gadget_text(At(tool.cells, kGroupName), tool.groups[group][0][kGroupNameField]);
+void ShowGroup(const ToolDescriptor& tool, int group) {
+  GadgetTable& cells = Cells(tool);
+  GroupTable& groups = Groups(tool);
+  ui::ui_set_gadget_text(At(cells, kGroupName), groups[group][0][kGroupNameField]);
   for (int f = 1; f <= 5; ++f)
     for (int c = 0; c <= 1; ++c)
-      ui::ui_set_gadget_text(At(tool.cells, GroupInput(f)[c + 1]), tool.groups[group][c][f]);
+      ui::ui_set_gadget_text(At(cells, GroupInput(f)[c + 1]), groups[group][c][f]);
 }
 
-void GroupSelectorAction(const AnalysisTool& tool, int field) {
+void GroupSelectorAction(const ToolDescriptor& tool, int field) {
   int shown = ui::ui_gadget_user_value(field);
   int chosen = static_cast<int>(ui::text_to_int64(ui::ui_gadget_text(field)));
   // Only the up-down control writes here, within 1 to 10; anything else is left alone.
@@ -259,32 +233,32 @@ void GroupSelectorAction(const AnalysisTool& tool, int field) {
   StoreGroup(tool, shown);
   ShowGroup(tool, chosen);
   ui::ui_set_gadget_user_value(field, chosen);
-  ui::ui_set_gadget_text(At(tool.cells, kGroupNumberShown), ui::ui_gadget_text(field));
+  ui::ui_set_gadget_text(At(Cells(tool), kGroupNumberShown), ui::ui_gadget_text(field));
   // A click on an arrow leads on to the group's name; the arrow keys keep stepping the selector.
   int focused = ui::ui_focused_gadget();
   if (focused < 0 || ui::ui_gadget_type_code(focused) != ui::kTypeUpDown)
-    ui::ui_set_focus(At(tool.cells, kGroupName));
+    ui::ui_set_focus(At(Cells(tool), kGroupName));
   tool.recalculate();
 }
 
 // ---- Experience rating -------------------------------------------------------------------------
 
-void ExperienceRatingAction(const AnalysisTool& tool, int combo) {
-  const int* panels = analysis::ExperienceRatingPanels[tool.kind];
+void ExperienceRatingAction(const ToolDescriptor& tool, int combo) {
+  const int* panels = analysis::ExperienceRatingPanels[shared::KindOf(tool.tool)];
   int state = ui::ui_gadget_state(combo);
   if (state == 0 || state == 1) {
     int shown = panels[state], hidden = panels[1 - state];
     ui::ui_set_gadget_hidden(hidden, 1);
     ui::ui_set_gadget_hidden(shown, 0);
-    if (tool.kind == shared::RecordKindPotentialIntervention)
+    if (panels[2] != 0)  // the panel below the two, where the tool has one, moves up under them
       ui::ui_set_gadget_bounds(panels[2], ui::kKeep, shared::GetGadgetBottomEdge(shown), ui::kKeep,
                                ui::kKeep);
   }
   tool.recalculate();
 }
 
-bool ToolAction(const AnalysisTool& tool, int gadget, int subtype) {
-  GadgetTable& cells = tool.cells;
+bool ToolAction(const ToolDescriptor& tool, int gadget, int subtype) {
+  GadgetTable& cells = Cells(tool);
   if (ui::ui_gadget_type_code(gadget) == ui::kTypeDatePicker &&
       DatePickerAction(tool, gadget, subtype))
     return true;
@@ -292,7 +266,7 @@ bool ToolAction(const AnalysisTool& tool, int gadget, int subtype) {
     if (subtype == ui::kSubTextChange) GroupSelectorAction(tool, gadget);
     return true;
   }
-  for (CellPair row : tool.mirroredRows) {
+  for (CellPair row : tool.steps->mirroredRows) {
     if (row.page != 0 && gadget == At(cells, row[kFirstColumn]) && subtype == ui::kSubTextChange) {
       ui::ui_set_gadget_text(At(cells, row[kSecondColumn]), ui::ui_gadget_text(gadget));
       return true;
@@ -303,15 +277,15 @@ bool ToolAction(const AnalysisTool& tool, int gadget, int subtype) {
     return true;
   }
   if (gadget == At(cells, analysis::cells::kRetrieveButton)) {
-    if (subtype == ui::kSubClick) tool.retrieve(analysis::kRetrieveButton);
+    if (subtype == ui::kSubClick) tool.steps->retrieve(analysis::kRetrieveButton);
     return true;
   }
-  const int* retrieval = shared::RetrievalWidgets[tool.kind - 1];
+  const int* retrieval = shared::RetrievalWidgets[shared::KindOf(tool.tool)];
   if (gadget == retrieval[3] || gadget == retrieval[2]) {
     if (subtype != ui::kSubClick) return true;
     if (gadget == retrieval[2]) {
       // The update form unlocks Step 3, scrolls, retrieves, flashes and marks the record itself.
-      tool.retrieve(analysis::kRetrieveUpdate);
+      tool.steps->retrieve(analysis::kRetrieveUpdate);
     } else {
       ui::ui_set_gadget_hidden(retrieval[1], 1);
       ui::ui_set_gadget_disabled(retrieval[0], 0);
@@ -329,8 +303,8 @@ void ResetStepControls() {
 
 bool DispatchStepControl(int gadget, int subtype) {
   if (gadget <= 0) return false;
-  for (const AnalysisTool& tool : kTools)
-    if (ToolAction(tool, gadget, subtype)) return true;
+  for (shared::Tool tool : shared::AnalysisTools)
+    if (ToolAction(DescriptorOf(tool), gadget, subtype)) return true;
   return false;
 }
 

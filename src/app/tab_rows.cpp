@@ -221,6 +221,13 @@ void SelectStepTab(int index) {
   MarkSelected(shared::StepTabs, 1, 9, index);
 }
 
+void SelectToolTab(shared::Tool tool, int index) {
+  if (shared::FrameOf(tool).stepTabs == &shared::MiddleTabs)
+    SelectMiddleTab(index);
+  else
+    SelectStepTab(index);
+}
+
 void BuildMiddleTabs(int section) {
   shared::CurrentSubPage = -1;
   for (int i = 1; i <= 9; ++i) {
@@ -235,7 +242,10 @@ void BuildMiddleTabs(int section) {
 
 void BuildStepTabs(int subPage) {
   shared::CurrentStep = -1;
-  bool analysis = shared::CurrentSection == 1 && subPage >= 1 && subPage <= 3;
+  bool analysis = false;
+  for (shared::Tool tool : shared::AnalysisTools)
+    analysis = analysis || (shared::CurrentSection == shared::FrameOf(tool).section &&
+                            subPage == shared::FrameOf(tool).middleTab);
   for (int i = 1; i <= 9; ++i) shared::StepTabs.captions[i] = analysis ? kStepCaptions[i] : "";
   ui::ui_set_gadget_hidden(shared::StepTabSeparator, analysis ? 0 : 1);
   LayoutRow(shared::StepTabs, shared::ScaleY(31));

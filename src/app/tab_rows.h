@@ -1,6 +1,8 @@
 // The three rows of tabs above the page area: sections, sub-pages and steps.
 #pragma once
 
+#include "shared/tools.h"
+
 namespace app {
 
 // Build the main row in HeaderPanel (once, from the main window's builder).
@@ -12,6 +14,8 @@ void CreateTabBarTabs();
 void SelectMainTab(int index);
 void SelectMiddleTab(int index);
 void SelectStepTab(int index);
+// Selects a tab of the tool's own row: the incident's middle row, an analysis's step row.
+void SelectToolTab(shared::Tool tool, int index);
 void BuildMiddleTabs(int section);
 void BuildStepTabs(int subPage);
 

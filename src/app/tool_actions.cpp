@@ -3,11 +3,11 @@
 // record actions.
 #include "app/tool_actions.h"
 
-#include "analysis/pages/analysis_pages.h"
 #include "app/navigation.h"
 #include "app/record_actions.h"
 #include "app/step_controls.h"
 #include "app/tab_rows.h"
+#include "app/tool_table.h"
 #include "incident/incident.h"
 #include "incident/incident_cells.h"
 #include "records/record_store.h"
@@ -22,43 +22,9 @@ namespace {
 
 constexpr ui::Colour kBlack{0};
 constexpr ui::Font kTileFont{29};
-constexpr int kStepOneTab = 8;
 
-// What tells the four tools apart on their start pages.
-struct ToolStart {
-  int kind;
-  void (*selectTab)(int);
-  int* currentIndex;  // the tab index of the step on screen
-  int (*startNew)();
-  bool (*load)(int);
-};
-
-void FillIncidentExampleFromList() {
-  incident::FillIncidentExample(
-      ui::ui_gadget_state(shared::ExampleList[shared::RecordKindIncident]));
-}
-
-void FillExample(int kind) {
-  if (kind == shared::RecordKindIncident) FillIncidentExampleFromList();
-  if (kind == shared::RecordKindBeforeAfter) analysis::FillBeforeAfterExample();
-  if (kind == shared::RecordKindConcurrentGroups) analysis::FillConcurrentGroupsExample();
-  if (kind == shared::RecordKindPotentialIntervention) analysis::FillPotentialInterventionExample();
-}
-
-const ToolStart kTools[5] = {
-    {},
-    {shared::RecordKindIncident, SelectMiddleTab, &shared::CurrentSubPage,
-     records::StartNewIncidentRecord, records::LoadIncidentRecord},
-    {shared::RecordKindBeforeAfter, SelectStepTab, &shared::CurrentStep,
-     records::StartNewBeforeAfterRecord, records::LoadBeforeAfterRecord},
-    {shared::RecordKindConcurrentGroups, SelectStepTab, &shared::CurrentStep,
-     records::StartNewConcurrentGroupsRecord, records::LoadConcurrentGroupsRecord},
-    {shared::RecordKindPotentialIntervention, SelectStepTab, &shared::CurrentStep,
-     records::StartNewPotentialInterventionRecord, records::LoadPotentialInterventionRecord},
-};
-
-void SelectTab(const ToolStart& tool, int index) {
-  tool.selectTab(index);
+void SelectStep(const ToolDescriptor& tool, int step) {
+  SelectToolTab(tool.tool, shared::TabOfStep(step));
   ShowPage(-1, -1, -1);
 }
 
@@ -95,14 +61,14 @@ void ClosePopup(int kind, int popup, int tile) {
   ShowInfoPanel(kind, true);
 }
 
-void StartNewFromTile(const ToolStart& tool) {
-  int kind = tool.kind;
+void StartNewFromTile(const ToolDescriptor& tool) {
+  int kind = shared::KindOf(tool.tool);
   NormalLook(shared::HomeTiles[kind][shared::TilePast]);
   NormalLook(shared::HomeTiles[kind][shared::TileExample]);
   ui::ui_set_gadget_hidden(shared::RecordPopups[kind][shared::PopupPast], 1);
   ui::ui_set_gadget_hidden(shared::RecordPopups[kind][shared::PopupExample], 1);
   ShowInfoPanel(kind, true);
-  SelectTab(tool, kStepOneTab);
+  SelectStep(tool, shared::FirstStep);
   tool.startNew();
 }
 
@@ -111,17 +77,17 @@ void StartNewFromTile(const ToolStart& tool) {
 // question again so that "No" is still possible; a second Cancel leaves the changed record on
 // step 1. A record given up with "No" is replaced whole: the fresh record is started before the
 // chosen one is opened over it.
-void OpenChosenRecord(const ToolStart& tool, bool example) {
-  SelectTab(tool, kStepOneTab);
+void OpenChosenRecord(const ToolDescriptor& tool, bool example) {
+  SelectStep(tool, shared::FirstStep);
   if (tool.startNew() == 1 && tool.startNew() == 1) return;
   if (example)
-    FillExample(tool.kind);
+    tool.fillExample();
   else
     tool.load(-1);
 }
 
-bool DispatchStartPage(const ToolStart& tool, int gadget, int subtype) {
-  int kind = tool.kind;
+bool DispatchStartPage(const ToolDescriptor& tool, int gadget, int subtype) {
+  int kind = shared::KindOf(tool.tool);
   const int* tiles = shared::HomeTiles[kind];
   const int* popups = shared::RecordPopups[kind];
   if (gadget == tiles[shared::TileNew]) {
@@ -147,12 +113,13 @@ bool DispatchStartPage(const ToolStart& tool, int gadget, int subtype) {
   return true;
 }
 
-bool DispatchStepButtons(const ToolStart& tool, int gadget) {
-  const int* buttons = shared::StepBarButtons[tool.kind];
+bool DispatchStepButtons(const ToolDescriptor& tool, int gadget) {
+  const int* buttons = shared::StepBarButtons[shared::KindOf(tool.tool)];
+  int step = shared::StepOfTab(shared::CurrentStepTab(tool.tool));
   if (gadget == buttons[shared::StepButtonPrevious]) {
-    SelectTab(tool, *tool.currentIndex + 1);
+    SelectStep(tool, step - 1);
   } else if (gadget == buttons[shared::StepButtonNext]) {
-    SelectTab(tool, *tool.currentIndex - 1);
+    SelectStep(tool, step + 1);
   } else {
     return false;
   }
@@ -175,9 +142,9 @@ bool DispatchIncidentCategory(int gadget, int subtype) {
 
 bool DispatchToolEvent(int gadget, int subtype) {
   if (gadget <= 0) return false;
-  for (int kind = 1; kind <= 4; ++kind) {
-    if (DispatchStartPage(kTools[kind], gadget, subtype)) return true;
-    if (DispatchStepButtons(kTools[kind], gadget)) return true;
+  for (shared::Tool tool : shared::AllTools) {
+    if (DispatchStartPage(DescriptorOf(tool), gadget, subtype)) return true;
+    if (DispatchStepButtons(DescriptorOf(tool), gadget)) return true;
   }
   if (DispatchIncidentCategory(gadget, subtype)) return true;
   if (DispatchStepControl(gadget, subtype)) return true;

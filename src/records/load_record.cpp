@@ -46,8 +46,9 @@ void LoadAnalysisExtras(const RecordTool& tool) {
   if (choice == 0 || choice == 1) {
     ui::ui_set_gadget_hidden(tool.ratingPanels[0], choice == 0 ? 0 : 1);
     ui::ui_set_gadget_hidden(tool.ratingPanels[1], choice == 1 ? 0 : 1);
-    // The combo was written by the program, so no event moves the results panel: the load does.
-    if (tool.kind == shared::RecordKindPotentialIntervention)
+    // The combo was written by the program, so no event moves the panel below the two (where
+    // the tool has one): the load does.
+    if (tool.ratingPanels[2] != 0)
       ui::ui_set_gadget_bounds(tool.ratingPanels[2], ui::kKeep,
                                shared::GetGadgetBottomEdge(tool.ratingPanels[choice]), ui::kKeep,
                                ui::kKeep);
@@ -56,7 +57,7 @@ void LoadAnalysisExtras(const RecordTool& tool) {
 
 // The incident figures of a loaded analysis stay as stored until the user asks for an update.
 void ShowRetrievalNote(const RecordTool& tool) {
-  const int* widgets = shared::RetrievalWidgets[tool.kind - 1];
+  const int* widgets = shared::RetrievalWidgets[tool.kind];
   ui::ui_set_gadget_hidden(widgets[1], 0);
   ui::ui_set_gadget_disabled(widgets[0], 1);
 }

@@ -9,6 +9,7 @@
 #include "shared/gadget_routines.h"
 #include "shared/globals.h"
 #include "shared/text_routines.h"
+#include "shared/tools.h"
 #include "ui/db.h"
 #include "ui/ui.h"
 
@@ -151,7 +152,7 @@ int StartNewAnalysisRecord(const NewAnalysis& tool) {
     Set(tool, 1, row, 1, 2, "0");
     Set(tool, 1, row, 2, 2, "0");
   }
-  const int* retrieval = shared::RetrievalWidgets[tool.kind - 1];
+  const int* retrieval = shared::RetrievalWidgets[tool.kind];
   ui::ui_set_gadget_hidden(retrieval[1], 1);
   ui::ui_set_gadget_disabled(retrieval[0], 0);
   RecordToolOf(tool.kind).recalculate();
@@ -221,6 +222,14 @@ int StartNewConcurrentGroupsRecord() {
 
 int StartNewPotentialInterventionRecord() {
   return StartNewAnalysisRecord({shared::RecordKindPotentialIntervention, kNamedDateMask, true});
+}
+
+int StartNewRecord(int kind) {
+  using Start = int (*)();
+  static const Start starts[] = {nullptr, StartNewIncidentRecord, StartNewBeforeAfterRecord,
+                                 StartNewConcurrentGroupsRecord,
+                                 StartNewPotentialInterventionRecord};
+  return starts[shared::KindOf(shared::ToolOfKind(kind))]();
 }
 
 }  // namespace records

@@ -21,6 +21,7 @@ int StartNewIncidentRecord();
 int StartNewBeforeAfterRecord();
 int StartNewConcurrentGroupsRecord();
 int StartNewPotentialInterventionRecord();
+int StartNewRecord(int kind);  // by record kind
 
 // Store the record on screen: asNew 1 inserts a new row, 0 updates the record's own row (a record
 // that is not stored yet is inserted either way). Failures are shown to the user; the result is

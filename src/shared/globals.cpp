@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "shared/tools.h"
 #include "ui/checks.h"
 
 namespace shared {
@@ -27,7 +28,7 @@ int PotentialInterventionGadgets[11][41][3][11] = {};
 std::string BeforeAfterGroupTable[11][3][11];
 std::string ConcurrentGroupsGroupTable[11][3][11];
 std::string PotentialInterventionGroupTable[11][3][11];
-int RetrievalWidgets[4][5] = {};
+int RetrievalWidgets[5][5] = {};
 int IncidentScreen = 0, IncidentStartPanel = 0, BeforeAfterScreen = 0, ConcurrentGroupsScreen = 0,
     PotentialInterventionScreen = 0;
 int IncidentStepPages[11] = {}, BeforeAfterStepPages[11] = {}, ConcurrentGroupsStepPages[11] = {},
@@ -66,10 +67,17 @@ int RoundPixels(double value) {
   return static_cast<int>(std::nearbyint(value));
 }
 
+namespace {
+
+const ToolFrame& AnalysisFrameOf(int kind) {
+  bool analysis = IsToolKind(kind) && IsAnalysis(ToolOfKind(kind));
+  return FrameOf(analysis ? ToolOfKind(kind) : Tool::BeforeAfter);
+}
+
+}  // namespace
+
 AnalysisGadgetTable& AnalysisGadgetsOf(int kind) {
-  if (kind == RecordKindConcurrentGroups) return ConcurrentGroupsGadgets;
-  if (kind == RecordKindPotentialIntervention) return PotentialInterventionGadgets;
-  return BeforeAfterGadgets;
+  return *AnalysisFrameOf(kind).gadgets;
 }
 
 namespace {
@@ -109,9 +117,7 @@ int& AnalysisCell(AnalysisGadgetTable& table, int page, int row, int column, int
 }
 
 AnalysisGroupTable& AnalysisGroupsOf(int kind) {
-  if (kind == RecordKindConcurrentGroups) return ConcurrentGroupsGroupTable;
-  if (kind == RecordKindPotentialIntervention) return PotentialInterventionGroupTable;
-  return BeforeAfterGroupTable;
+  return *AnalysisFrameOf(kind).groups;
 }
 
 void ResetShellGlobals() {

@@ -103,9 +103,9 @@ AnalysisGroupTable& AnalysisGroupsOf(int kind);
 // keeps nothing written there.
 int& IncidentCell(int page, int row, int part);
 int& AnalysisCell(AnalysisGadgetTable& table, int page, int row, int column, int part);
-// Row = record kind - 1; columns: 0 retrieval panel, 1 note panel, 2 "Update", 3 "Dismiss",
+// Row = record kind (2-4 used); columns: 0 retrieval panel, 1 note panel, 2 "Update", 3 "Dismiss",
 // 4 the scroll area of Step 3.
-extern int RetrievalWidgets[4][5];
+extern int RetrievalWidgets[5][5];
 
 // ---- The screens of the tools, built on their first visit -------------------------------------
 extern int IncidentScreen, IncidentStartPanel, BeforeAfterScreen, ConcurrentGroupsScreen,

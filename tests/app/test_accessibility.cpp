@@ -15,6 +15,7 @@
 
 #include "shared/globals.h"
 #include "shared/hover_registry.h"
+#include "shared/page_ids.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -228,12 +229,12 @@ class AccessibilityTest : public testing::Test {
   // A tool's start page and steps, reached through the analyses' options page.
   void CheckAnalysisTool(int tool) {
     Click(shared::HomeSectionTiles[3]);
-    ASSERT_EQ(shared::PageCode, "1.4.0");
-    CheckPage("1.4.0");
+    ASSERT_EQ(shared::PageCode, shared::PageId::OwnAnalysisOptions().Code());
+    CheckPage(shared::PageId::OwnAnalysisOptions().Code());
     Click(shared::MiddleTabs.gadgets[tool]);
     for (int step = 9; step >= 1; --step) {
       Click(shared::StepTabs.gadgets[step]);
-      ASSERT_EQ(shared::PageCode, "1." + std::to_string(tool) + "." + std::to_string(step));
+      ASSERT_EQ(shared::PageCode, (shared::PageId{shared::SectionOwnAnalysis, tool, step}.Code()));
       CheckPage(shared::PageCode);
       CheckTabs(shared::PageCode);
     }

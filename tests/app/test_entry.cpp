@@ -23,6 +23,7 @@
 #include "incident/incident_cells.h"
 #include "shared/globals.h"
 #include "shared/start_pages.h"
+#include "shared/tools.h"
 #include "support/program_driver.h"
 #include "support/record_forms.h"
 #include "ui/ui.h"
@@ -80,7 +81,7 @@ int OpenNewRecord(int kind) {
     return Incident(incident::kIncidentDate);
   }
   Click(shared::HomeSectionTiles[3]);
-  Click(shared::AnalysisOptionTiles[kind - 1]);
+  Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
   Click(shared::StepTabs.gadgets[9]);
   Click(shared::HomeTiles[kind][shared::TileNew]);
   Click(shared::StepBarButtons[kind][shared::StepButtonNext]);
@@ -241,7 +242,8 @@ TEST_F(EntryTest, PasteAndDropTakeWhatTypingWouldTakeAndNeverCrash) {
   OpenNewRecord(kIncident);
   for (const TextControl& control : controls) {
     int gadget = Incident(control.cell);
-    Click(shared::MiddleTabs.gadgets[8 - control.cell.page]);
+    Click(shared::StepTabGadget(shared::Tool::Incident,
+                                shared::StepOfPage(shared::Tool::Incident, control.cell.page)));
     ASSERT_TRUE(driver::Visible(gadget)) << control.name;
     int type = ui::ui_gadget_type_code(gadget);
     ASSERT_EQ(type, control.multiLine                       ? ui::kTypeRichEdit
@@ -733,8 +735,8 @@ TEST_F(EntryTest, AClickIntoTheFieldThatOpensAStepActsAsOnAnyOtherField) {
   for (int kind : {kIncident, kBeforeAfter, kConcurrent, kPotential}) {
     OpenNewRecord(kind);
     for (int step = 1; step <= 8; ++step) {
-      Click(kind == kIncident ? shared::MiddleTabs.gadgets[9 - step]
-                              : shared::StepTabs.gadgets[9 - step]);
+      Click(kind == kIncident ? shared::StepTabGadget(shared::Tool::Incident, step)
+                              : shared::StepTabGadget(shared::ToolOfKind(kind), step));
       int field = ui::ui_focused_gadget();
       if (field < 0 || ui::ui_gadget_type_code(field) != ui::kTypeEditField || Text(field) != "0")
         continue;

@@ -13,6 +13,7 @@
 
 #include "app/guide_pages.h"
 #include "shared/globals.h"
+#include "shared/page_ids.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -64,22 +65,24 @@ class GuidePagesTest : public testing::Test {
   void SetUp() override {
     ASSERT_TRUE(session.started);
     Click(shared::HomeSectionTiles[1]);
-    ASSERT_EQ(shared::PageCode, "3.4.0");
+    ASSERT_EQ(shared::PageCode, shared::PageId::AboutMenu().Code());
   }
   void OpenUnderstanding() {
     Click(shared::AboutMenuTiles[1]);
-    ASSERT_EQ(shared::PageCode, "3.3.0");
+    ASSERT_EQ(shared::PageCode, shared::PageId::Understanding().Code());
   }
   static int List(int k) { return shared::UnderstandingTopicLists[k]; }
 };
 
 TEST_F(GuidePagesTest, MenuTilesOpenTheThreePages) {
   EXPECT_EQ(driver::Text(shared::AboutMenuTiles[3]), "GLOSSARY");
-  const char* pages[] = {"", "3.3.0", "3.2.0", "3.1.0"};
+  const std::string pages[] = {"", shared::PageId::Understanding().Code(),
+                               shared::PageId::Examples().Code(),
+                               shared::PageId::Glossary().Code()};
   for (int tile = 1; tile <= 3; ++tile) {
     Click(shared::MainTabs.gadgets[3]);
     Click(shared::MiddleTabs.gadgets[4]);
-    ASSERT_EQ(shared::PageCode, "3.4.0");
+    ASSERT_EQ(shared::PageCode, shared::PageId::AboutMenu().Code());
     Click(shared::AboutMenuTiles[tile]);
     EXPECT_EQ(shared::PageCode, pages[tile]);
   }
@@ -309,7 +312,7 @@ TEST_F(GuidePagesTest, GuideLinkOpensTheTopicAndTheButtonGoesBack) {
   OpenUnderstanding();
   ClickListRow(List(2), 2);
   Click(shared::MainTabs.gadgets[1]);
-  ASSERT_EQ(shared::PageCode, "1.4.0");
+  ASSERT_EQ(shared::PageCode, shared::PageId::OwnAnalysisOptions().Code());
   ASSERT_GE(shared::GuideLinks.size(), 3u);
   struct Case {
     double position;
@@ -321,18 +324,18 @@ TEST_F(GuidePagesTest, GuideLinkOpensTheTopicAndTheButtonGoesBack) {
       if (l.position == c.position && l.returnSection == 1) link = &l;
     ASSERT_NE(link, nullptr) << c.position;
     Click(link->gadget);
-    EXPECT_EQ(shared::PageCode, "3.3.0");
+    EXPECT_EQ(shared::PageCode, shared::PageId::Understanding().Code());
     EXPECT_EQ(Selected(List(c.list)), c.row);
     EXPECT_EQ(ui::ui_focused_gadget(), List(c.list));
     EXPECT_EQ(app::CurrentGuideSection, c.list);
     ExpectLineAtTop(app::UnderstandingViewer, app::FindTopicLine(app::UnderstandingViewer, c.row));
     EXPECT_TRUE(driver::Visible(shared::UnderstandingReturnButton));
     Click(shared::UnderstandingReturnButton);
-    EXPECT_EQ(shared::PageCode, "1.4.0");
+    EXPECT_EQ(shared::PageCode, shared::PageId::OwnAnalysisOptions().Code());
   }
   // From the incident calculator's start page the way back leads to that section.
   Click(shared::MainTabs.gadgets[2]);
-  ASSERT_EQ(shared::PageCode, "2.9.0");
+  ASSERT_EQ(shared::PageCode, shared::PageId::ToolStart(shared::Tool::Incident).Code());
   int incidentLink = 0;
   for (const shared::GuideLink& l : shared::GuideLinks)
     if (l.returnSection == 2 && l.position == 2.1) incidentLink = l.gadget;
@@ -341,11 +344,11 @@ TEST_F(GuidePagesTest, GuideLinkOpensTheTopicAndTheButtonGoesBack) {
   EXPECT_EQ(Selected(List(2)), 1);
   EXPECT_EQ(app::CurrentGuideSection, 2);
   Click(shared::UnderstandingReturnButton);
-  EXPECT_EQ(shared::PageCode, "2.9.0");
+  EXPECT_EQ(shared::PageCode, shared::PageId::ToolStart(shared::Tool::Incident).Code());
 
   // Through the tabs the guide shows the topic last opened, without the way back.
   Click(shared::MainTabs.gadgets[3]);
-  EXPECT_EQ(shared::PageCode, "3.3.0");
+  EXPECT_EQ(shared::PageCode, shared::PageId::Understanding().Code());
   EXPECT_EQ(Selected(List(2)), 1);
   EXPECT_FALSE(driver::Visible(shared::UnderstandingReturnButton));
 }

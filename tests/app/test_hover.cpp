@@ -30,6 +30,7 @@
 #include "shared/globals.h"
 #include "shared/hover_registry.h"
 #include "shared/start_pages.h"
+#include "shared/tools.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -52,7 +53,7 @@ class HoverTest : public testing::Test {
 
   void OpenIncidentStep(int step) {
     Click(shared::HomeSectionTiles[2]);
-    Click(shared::MiddleTabs.gadgets[9 - step]);
+    Click(shared::StepTabGadget(shared::Tool::Incident, step));
   }
   // The help icon of a question row: the registered icon inside the row's container.
   static int IconOfRow(IncidentCell cell) {

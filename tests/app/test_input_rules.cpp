@@ -9,6 +9,7 @@
 #include "app/event_loop.h"
 #include "app/startup.h"
 #include "shared/globals.h"
+#include "shared/page_ids.h"
 #include "support/program_driver.h"
 #include "support/record_forms.h"
 #include "ui/text.h"
@@ -169,7 +170,7 @@ TEST_F(InputRulesTest, ClickingATileWhileTypingTheNameRunsTheTileThenWritesTheNa
   driver::Click(shared::CompanyNameField);
   driver::Type(shared::CompanyNameField, "Harbour Works");
   driver::Click(shared::HomeSectionTiles[2]);
-  EXPECT_EQ(shared::PageCode, "2.9.0");
+  EXPECT_EQ(shared::PageCode, shared::PageId::ToolStart(shared::Tool::Incident).Code());
   EXPECT_EQ(StoredWorkplaceName(), "Harbour Works");
 }
 

@@ -17,6 +17,7 @@
 #include "app/tool_actions.h"
 #include "incident/incident_cells.h"
 #include "shared/globals.h"
+#include "shared/page_ids.h"
 #include "shared/start_pages.h"
 #include "support/program_driver.h"
 #include "support/record_forms.h"
@@ -96,9 +97,9 @@ class KeyboardTest : public testing::Test {
 TEST_F(KeyboardTest, AnIncidentIsTypedSavedAndOpenedAgainWithoutTheMouse) {
   const int kind = RecordKindIncident;
   Use(shared::HomeSectionTiles[2], Qt::Key_Return);
-  ASSERT_EQ(shared::PageCode, "2.9.0");
+  ASSERT_EQ(shared::PageCode, shared::PageId::ToolStart(shared::Tool::Incident).Code());
   Use(shared::HomeTiles[kind][shared::TileNew], Qt::Key_Space);
-  ASSERT_EQ(shared::PageCode, "2.8.0");
+  ASSERT_EQ(shared::PageCode, shared::PageId::ToolStep(shared::Tool::Incident, 1).Code());
 
   using incident::Gadget;
   using incident::kFirstAidTime, incident::kAlternateReference, incident::kEmployeeNumber,
@@ -106,7 +107,7 @@ TEST_F(KeyboardTest, AnIncidentIsTypedSavedAndOpenedAgainWithoutTheMouse) {
   TypeInto(Gadget(kAlternateReference), "KB-7");
   TypeInto(Gadget(kEmployeeNumber), "E-42");
   Use(shared::StepBarButtons[kind][shared::StepButtonNext], Qt::Key_Return, true);
-  ASSERT_EQ(shared::PageCode, "2.7.0");
+  ASSERT_EQ(shared::PageCode, shared::PageId::ToolStep(shared::Tool::Incident, 2).Code());
   TypeInto(Gadget(kFirstAidTime.hours), "2");
   TypeInto(Gadget(kFirstAidTime.rate), "20");
   EXPECT_EQ(driver::Text(Gadget(kFirstAidTime.cost)), "40.00");
@@ -138,7 +139,7 @@ TEST_F(KeyboardTest, AnIncidentIsTypedSavedAndOpenedAgainWithoutTheMouse) {
   // Back to the start page by its tab, a new record, then a saved one from the list: the arrow
   // keys move through the list without opening anything, Return opens the row.
   Use(shared::MiddleTabs.gadgets[9], Qt::Key_Return, true);
-  ASSERT_EQ(shared::PageCode, "2.9.0");
+  ASSERT_EQ(shared::PageCode, shared::PageId::ToolStart(shared::Tool::Incident).Code());
   Use(shared::HomeTiles[kind][shared::TileNew], Qt::Key_Return);
   EXPECT_EQ(driver::Text(Gadget(kAlternateReference)), "");
   Use(shared::MiddleTabs.gadgets[9], Qt::Key_Space, true);
@@ -149,12 +150,12 @@ TEST_F(KeyboardTest, AnIncidentIsTypedSavedAndOpenedAgainWithoutTheMouse) {
   Key(Qt::Key_Down);
   Key(Qt::Key_Up);
   Key(Qt::Key_Down);
-  EXPECT_EQ(shared::PageCode, "2.9.0");
+  EXPECT_EQ(shared::PageCode, shared::PageId::ToolStart(shared::Tool::Incident).Code());
   int row = ui::ui_gadget_state(list);
   ASSERT_EQ(row, 1);
   std::string number = ui::ui_item_text(list, row, 0);
   Key(Qt::Key_Return);
-  EXPECT_EQ(shared::PageCode, "2.8.0");
+  EXPECT_EQ(shared::PageCode, shared::PageId::ToolStep(shared::Tool::Incident, 1).Code());
   EXPECT_EQ(driver::Text(Gadget(kRecordNumber)), number);
   EXPECT_EQ(driver::Text(Gadget(kAlternateReference)), "KB-7");
   std::string cost = number == forms::Value("select min(UID) from Incidents") ? "40.00" : "60.00";
@@ -186,7 +187,7 @@ void ReadToTheEnd(int viewer, const std::string& which) {
 TEST_F(KeyboardTest, EveryGuideTextIsReadToItsEndAndTheWorkplaceNamedWithoutTheMouse) {
   Use(shared::HomeSectionTiles[1], Qt::Key_Return);
   Use(shared::AboutMenuTiles[1], Qt::Key_Return, true);
-  ASSERT_EQ(shared::PageCode, "3.3.0");
+  ASSERT_EQ(shared::PageCode, shared::PageId::Understanding().Code());
   // The contents read as one list: Down moves on topic by topic into the next document.
   for (int section = 0; section <= 6; ++section) {
     ASSERT_EQ(app::CurrentGuideSection, section);
@@ -197,10 +198,10 @@ TEST_F(KeyboardTest, EveryGuideTextIsReadToItsEndAndTheWorkplaceNamedWithoutTheM
       Key(Qt::Key_Down);
   }
   Use(shared::MiddleTabs.gadgets[2], Qt::Key_Return, true);
-  ASSERT_EQ(shared::PageCode, "3.2.0");
+  ASSERT_EQ(shared::PageCode, shared::PageId::Examples().Code());
   ReadToTheEnd(app::ExamplesViewer, "examples");
   Use(shared::MiddleTabs.gadgets[1], Qt::Key_Return, true);
-  ASSERT_EQ(shared::PageCode, "3.1.0");
+  ASSERT_EQ(shared::PageCode, shared::PageId::Glossary().Code());
   ReadToTheEnd(app::GlossaryViewer, "glossary");
 
   // The workplace name in the header is typed and kept.
@@ -216,24 +217,24 @@ TEST_F(KeyboardTest, EachWorkedExampleIsSteppedThroughAndItsReportPrintedWithout
   std::string pdf = session.folder + "/report.pdf";
   ui::print_use_pdf(pdf, 150);
   Use(shared::HomeSectionTiles[3], Qt::Key_Return);
-  ASSERT_EQ(shared::PageCode, "1.4.0");
+  ASSERT_EQ(shared::PageCode, shared::PageId::OwnAnalysisOptions().Code());
   for (int option = 1; option <= 3; ++option) {
     SCOPED_TRACE(option);
     int kind = option + 1;  // before and after, concurrent groups, potential intervention
     Use(shared::MiddleTabs.gadgets[4], Qt::Key_Return, true);
-    ASSERT_EQ(shared::PageCode, "1.4.0");
+    ASSERT_EQ(shared::PageCode, shared::PageId::OwnAnalysisOptions().Code());
     Use(shared::AnalysisOptionTiles[option], Qt::Key_Space);
-    std::string tool = "1." + std::to_string(4 - option) + ".";
-    ASSERT_EQ(shared::PageCode, tool + "9");
+    shared::Tool tool = shared::ToolOfKind(kind);
+    ASSERT_EQ(shared::PageCode, shared::PageId::ToolStart(tool).Code());
     Use(shared::HomeTiles[kind][shared::TileExample], Qt::Key_Return);
     ASSERT_EQ(ui::ui_focused_gadget(), shared::ExampleList[kind]);
     Key(Qt::Key_Space);
-    ASSERT_EQ(shared::PageCode, tool + "8");
-    EXPECT_EQ(driver::Text(analysis::GadgetOf(kind, analysis::cells::kAnalysisNumber)),
+    ASSERT_EQ(shared::PageCode, shared::PageId::ToolStep(tool, 1).Code());
+    EXPECT_EQ(driver::Text(analysis::GadgetOf(tool, analysis::cells::kAnalysisNumber)),
               "EXAMPLE ANALYSIS");
     for (int step = 2; step <= 8; ++step) {
       Use(shared::StepBarButtons[kind][shared::StepButtonNext], Qt::Key_Return, true);
-      ASSERT_EQ(shared::PageCode, tool + std::to_string(9 - step));
+      ASSERT_EQ(shared::PageCode, shared::PageId::ToolStep(tool, step).Code());
       if (step == 2) ShowsTheNextGroupByItsArrowKeys(kind);
     }
     EXPECT_TRUE(driver::Visible(shared::FinishButtons[kind][3]));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "shared/globals.h"
+#include "shared/page_ids.h"
 #include "support/program_driver.h"
 #include "ui/draw.h"
 #include "ui/ui.h"
@@ -45,9 +46,11 @@ TEST_F(NavigationTest, StartsOnTheHomePageWithTheHomeTabSelected) {
 TEST_F(NavigationTest, EachHomeTileOpensItsSectionAndHomeComesBack) {
   struct Case {
     int tile;
-    const char* page;
+    std::string page;
   };
-  for (Case c : {Case{1, "3.4.0"}, Case{2, "2.9.0"}, Case{3, "1.4.0"}}) {
+  for (Case c : {Case{1, shared::PageId::AboutMenu().Code()},
+                 Case{2, shared::PageId::ToolStart(shared::Tool::Incident).Code()},
+                 Case{3, shared::PageId::OwnAnalysisOptions().Code()}}) {
     SCOPED_TRACE(c.page);
     Click(shared::HomeSectionTiles[c.tile]);
     EXPECT_EQ(shared::PageCode, c.page);
@@ -65,43 +68,47 @@ TEST_F(NavigationTest, EveryTabReachesItsPage) {
   Click(shared::HomeSectionTiles[3]);
   // Section 1: the options page, then each analysis tool's start page and steps.
   Click(shared::MainTabs.gadgets[1]);
-  EXPECT_EQ(shared::PageCode, "1.4.0");
+  EXPECT_EQ(shared::PageCode, shared::PageId::OwnAnalysisOptions().Code());
   EXPECT_EQ(Caption(shared::MiddleTabs, 3), "Before & After");
   for (int tool = 3; tool >= 1; --tool) {
     Click(shared::MiddleTabs.gadgets[tool]);
-    EXPECT_EQ(shared::PageCode, "1." + std::to_string(tool) + ".9");
+    EXPECT_EQ(shared::PageCode,
+              (shared::PageId{shared::SectionOwnAnalysis, tool, shared::StartPageTab}.Code()));
     EXPECT_TRUE(Visible(shared::StepTabSeparator));
     EXPECT_EQ(VisibleTabs(shared::StepTabs), 9);
     for (int step = 8; step >= 1; --step) {
       Click(shared::StepTabs.gadgets[step]);
-      EXPECT_EQ(shared::PageCode, "1." + std::to_string(tool) + "." + std::to_string(step));
+      EXPECT_EQ(shared::PageCode, (shared::PageId{shared::SectionOwnAnalysis, tool, step}.Code()));
     }
   }
   // Section 2: the incident calculator's start page and eight steps, no step row.
   Click(shared::MainTabs.gadgets[2]);
-  EXPECT_EQ(shared::PageCode, "2.9.0");
+  EXPECT_EQ(shared::PageCode, shared::PageId::ToolStart(shared::Tool::Incident).Code());
   EXPECT_FALSE(Visible(shared::StepTabSeparator));
   EXPECT_EQ(VisibleTabs(shared::StepTabs), 0);
   EXPECT_EQ(VisibleTabs(shared::MiddleTabs), 9);
   for (int sub = 8; sub >= 1; --sub) {
     Click(shared::MiddleTabs.gadgets[sub]);
-    EXPECT_EQ(shared::PageCode, "2." + std::to_string(sub) + ".0");
+    EXPECT_EQ(shared::PageCode, (shared::PageId{shared::SectionIncident, sub, 0}.Code()));
   }
   // Section 3: the guide pages.
   Click(shared::MainTabs.gadgets[3]);
-  EXPECT_EQ(shared::PageCode, "3.4.0");
+  EXPECT_EQ(shared::PageCode, shared::PageId::AboutMenu().Code());
   for (int sub = 3; sub >= 1; --sub) {
     Click(shared::MiddleTabs.gadgets[sub]);
-    EXPECT_EQ(shared::PageCode, "3." + std::to_string(sub) + ".0");
+    EXPECT_EQ(shared::PageCode, (shared::PageId{shared::SectionAbout, sub, 0}.Code()));
   }
 }
 
 TEST_F(NavigationTest, OptionTilesOpenTheirAnalysisTools) {
   Click(shared::HomeSectionTiles[3]);
-  const char* pages[] = {"", "1.3.9", "1.2.9", "1.1.9"};
+  const std::string pages[] = {
+      "", shared::PageId::ToolStart(shared::Tool::BeforeAfter).Code(),
+      shared::PageId::ToolStart(shared::Tool::ConcurrentGroups).Code(),
+      shared::PageId::ToolStart(shared::Tool::PotentialIntervention).Code()};
   for (int i = 1; i <= 3; ++i) {
     Click(shared::MiddleTabs.gadgets[4]);
-    ASSERT_EQ(shared::PageCode, "1.4.0");
+    ASSERT_EQ(shared::PageCode, shared::PageId::OwnAnalysisOptions().Code());
     Click(shared::AnalysisOptionTiles[i]);
     EXPECT_EQ(shared::PageCode, pages[i]);
   }
@@ -115,13 +122,13 @@ TEST_F(NavigationTest, EachSectionAndToolRemembersItsTab) {
   Click(shared::MiddleTabs.gadgets[2]);  // concurrent groups
   Click(shared::StepTabs.gadgets[4]);    // step 5
   Click(shared::MiddleTabs.gadgets[3]);  // before and after, never visited: its start page
-  EXPECT_EQ(shared::PageCode, "1.3.9");
+  EXPECT_EQ(shared::PageCode, shared::PageId::ToolStart(shared::Tool::BeforeAfter).Code());
   Click(shared::MiddleTabs.gadgets[2]);
-  EXPECT_EQ(shared::PageCode, "1.2.4");
+  EXPECT_EQ(shared::PageCode, shared::PageId::ToolStep(shared::Tool::ConcurrentGroups, 5).Code());
   Click(shared::MainTabs.gadgets[2]);
-  EXPECT_EQ(shared::PageCode, "2.6.0");
+  EXPECT_EQ(shared::PageCode, shared::PageId::ToolStep(shared::Tool::Incident, 3).Code());
   Click(shared::MainTabs.gadgets[1]);
-  EXPECT_EQ(shared::PageCode, "1.2.4");
+  EXPECT_EQ(shared::PageCode, shared::PageId::ToolStep(shared::Tool::ConcurrentGroups, 5).Code());
 }
 
 TEST_F(NavigationTest, HomeAndBackShowsTheSamePageWithoutRebuilding) {
@@ -131,7 +138,7 @@ TEST_F(NavigationTest, HomeAndBackShowsTheSamePageWithoutRebuilding) {
   std::string previous = shared::PreviousPage;
   Click(shared::MainTabs.gadgets[4]);
   Click(shared::HomeSectionTiles[2]);
-  EXPECT_EQ(shared::PageCode, "2.7.0");
+  EXPECT_EQ(shared::PageCode, shared::PageId::ToolStep(shared::Tool::Incident, 2).Code());
   EXPECT_EQ(shared::PreviousPage, previous);
   EXPECT_EQ(shared::IncidentScreen, screen);
   EXPECT_TRUE(Visible(shared::IncidentScreen));

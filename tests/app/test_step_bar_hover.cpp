@@ -9,6 +9,7 @@
 
 #include "shared/globals.h"
 #include "shared/start_pages.h"
+#include "shared/tools.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -40,9 +41,9 @@ TEST(StepBarHover, PictureButtonsLookHoveredOnlyUnderTheMouse) {
   for (int kind : {shared::RecordKindConcurrentGroups, shared::RecordKindPotentialIntervention}) {
     SCOPED_TRACE(kind);
     driver::Click(shared::HomeSectionTiles[3]);
-    driver::Click(shared::AnalysisOptionTiles[kind - 1]);
+    driver::Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
     driver::Click(shared::HomeTiles[kind][shared::TileNew]);
-    driver::Click(shared::StepTabs.gadgets[9 - 2]);
+    driver::Click(shared::StepTabGadget(shared::ToolOfKind(kind), 2));
     for (int b = shared::StepButtonNext; b <= shared::StepButtonDelete; ++b)
       ExpectHoverLookOnlyUnderTheMouse(shared::StepBarButtons[kind][b], shared::PageTitleLabel,
                                        names[b]);

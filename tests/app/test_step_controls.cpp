@@ -19,6 +19,7 @@
 #include "shared/globals.h"
 #include "shared/start_pages.h"
 #include "shared/text_routines.h"
+#include "shared/tools.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -26,15 +27,11 @@ namespace {
 
 using namespace analysis::cells;
 
-using analysis::AnalysisTool;
-using analysis::kToolBeforeAfter;
-using analysis::kToolConcurrentGroups;
-using analysis::kToolPotentialIntervention;
 using driver::Click;
 using driver::Text;
 using driver::Visible;
 
-int Cell(AnalysisTool tool, analysis::CellName cell) {
+int Cell(shared::Tool tool, analysis::CellName cell) {
   return analysis::GadgetOf(tool, cell);
 }
 
@@ -50,12 +47,13 @@ class StepControlsTest : public testing::Test {
   void TearDown() override { ui::ui_script_message_answers({}); }
 
   // Opens the tool, starts a new analysis and walks to the step with the step bar.
-  static void OpenStep(AnalysisTool tool, int step) {
+  static void OpenStep(shared::Tool tool, int step) {
     Click(shared::HomeSectionTiles[3]);
     Click(shared::MiddleTabs.gadgets[4]);
-    Click(shared::AnalysisOptionTiles[tool - 1]);
-    Click(shared::HomeTiles[tool][shared::TileNew]);
-    for (int s = 1; s < step; ++s) Click(shared::StepBarButtons[tool][shared::StepButtonNext]);
+    Click(shared::OptionTileGadget(tool));
+    Click(shared::HomeTiles[shared::KindOf(tool)][shared::TileNew]);
+    for (int s = 1; s < step; ++s)
+      Click(shared::StepBarButtons[shared::KindOf(tool)][shared::StepButtonNext]);
   }
   // The user picks a date in the picker's calendar.
   static void PickDate(int picker, int year, int month, int day) {
@@ -68,7 +66,7 @@ class StepControlsTest : public testing::Test {
   }
   // Chooses a row of a drop-down list with the arrow keys.
   static void Choose(int combo, int index) { driver::ChooseComboItem(combo, index); }
-  static void StepGroup(AnalysisTool tool, bool up) {
+  static void StepGroup(shared::Tool tool, bool up) {
     driver::ClickUpDownArrow(Cell(tool, kGroupNumber), up);
   }
   static void TypeInto(int field, const std::string& text) {
@@ -80,7 +78,7 @@ class StepControlsTest : public testing::Test {
 // ---- Date pickers ------------------------------------------------------------------------------
 
 TEST_F(StepControlsTest, BeforeAfterStartDateDragsTheLaterDatesAndStepThreeAlong) {
-  const AnalysisTool t = kToolBeforeAfter;
+  const shared::Tool t = shared::Tool::BeforeAfter;
   OpenStep(t, 2);
   PickDate(Cell(t, kPeriodEnd[kSecondColumn]), 2030, 1, 1);  // after-period end
   PickDate(Cell(t, kPeriodStart[kFirstColumn]), 2031, 5, 17);
@@ -98,11 +96,11 @@ TEST_F(StepControlsTest, BeforeAfterStartDateDragsTheLaterDatesAndStepThreeAlong
 }
 
 TEST_F(StepControlsTest, StepThreeEndBeforeItsStartIsRaisedWithoutTouchingStepTwo) {
-  const AnalysisTool t = kToolBeforeAfter;
+  const shared::Tool t = shared::Tool::BeforeAfter;
   OpenStep(t, 2);
   PickDate(Cell(t, kPeriodStart[kFirstColumn]), 2030, 3, 1);
   PickDate(Cell(t, kPeriodEnd[kFirstColumn]), 2030, 6, 30);
-  Click(shared::StepBarButtons[t][shared::StepButtonNext]);
+  Click(shared::StepBarButtons[shared::KindOf(t)][shared::StepButtonNext]);
   PickDate(Cell(t, kRetrievalEnd[kFirstColumn]), 2029, 1, 1);
   EXPECT_EQ(DateOf(Cell(t, kRetrievalEnd[kFirstColumn])), QDate(2030, 3, 1));
   EXPECT_EQ(DateOf(Cell(t, kPeriodEnd[kFirstColumn])), QDate(2030, 6, 30));
@@ -110,8 +108,8 @@ TEST_F(StepControlsTest, StepThreeEndBeforeItsStartIsRaisedWithoutTouchingStepTw
 }
 
 TEST_F(StepControlsTest, SinglePeriodPickersShowTheirNewWeekdayAndMonth) {
-  for (AnalysisTool t : {kToolConcurrentGroups, kToolPotentialIntervention}) {
-    SCOPED_TRACE(t);
+  for (shared::Tool t : {shared::Tool::ConcurrentGroups, shared::Tool::PotentialIntervention}) {
+    SCOPED_TRACE(shared::KindOf(t));
     OpenStep(t, 2);
     int start = Cell(t, kPeriodStart[kFirstColumn]), end = Cell(t, kPeriodEnd[kFirstColumn]);
     PickDate(end, 2031, 12, 31);  // a Wednesday
@@ -128,7 +126,7 @@ TEST_F(StepControlsTest, SinglePeriodPickersShowTheirNewWeekdayAndMonth) {
       EXPECT_EQ(ui::ui_gadget_text(picker).rfind("Monday, February ", 0), 0u)
           << ui::ui_gadget_text(picker);
     }
-    EXPECT_EQ(ui::ui_focused_gadget() == end, t == kToolPotentialIntervention);
+    EXPECT_EQ(ui::ui_focused_gadget() == end, t == shared::Tool::PotentialIntervention);
     Click(shared::MainTabs.gadgets[4]);  // home again before the next tool
   }
 }
@@ -141,8 +139,8 @@ void TypeOnFocus(const std::string& digits) {
 // A day typed into a start picker arrives a digit at a time; the focus stays in the picker until
 // the date is complete, and the end picker gets nothing of it.
 TEST_F(StepControlsTest, TwoDigitDayTypedIntoAStartPickerStaysThere) {
-  for (AnalysisTool t : {kToolBeforeAfter, kToolPotentialIntervention}) {
-    SCOPED_TRACE(t);
+  for (shared::Tool t : {shared::Tool::BeforeAfter, shared::Tool::PotentialIntervention}) {
+    SCOPED_TRACE(shared::KindOf(t));
     OpenStep(t, 2);
     int start = Cell(t, kPeriodStart[kFirstColumn]), end = Cell(t, kPeriodEnd[kFirstColumn]);
     PickDate(end, 2031, 12, 20);
@@ -174,8 +172,9 @@ void TypeDay(int picker, const std::string& digits) {
 // An end day typed after a start on the 10th is the 1st after its first digit; the end must not
 // be raised to the start before the second digit arrives.
 TEST_F(StepControlsTest, TwoDigitDayTypedIntoAnEndPickerIsKept) {
-  for (AnalysisTool t : {kToolBeforeAfter, kToolConcurrentGroups, kToolPotentialIntervention}) {
-    SCOPED_TRACE(t);
+  for (shared::Tool t : {shared::Tool::BeforeAfter, shared::Tool::ConcurrentGroups,
+                         shared::Tool::PotentialIntervention}) {
+    SCOPED_TRACE(shared::KindOf(t));
     OpenStep(t, 2);
     int start = Cell(t, kPeriodStart[kFirstColumn]), end = Cell(t, kPeriodEnd[kFirstColumn]);
     PickDate(end, 2031, 3, 31);
@@ -183,7 +182,7 @@ TEST_F(StepControlsTest, TwoDigitDayTypedIntoAnEndPickerIsKept) {
     TypeDay(end, "15");
     EXPECT_EQ(DateOf(end), QDate(2031, 3, 15));
     EXPECT_EQ(DateOf(Cell(t, kRetrievalEnd[kFirstColumn])), QDate(2031, 3, 15));
-    if (t != kToolBeforeAfter) {
+    if (t != shared::Tool::BeforeAfter) {
       EXPECT_EQ(ui::ui_gadget_text(end).rfind("Saturday, March ", 0), 0u) << Text(end);
     }
     // Leaving a date in order changes nothing.
@@ -197,8 +196,8 @@ TEST_F(StepControlsTest, TwoDigitDayTypedIntoAnEndPickerIsKept) {
 
 // A date typed before its start stays while the person types and is put in order on leaving.
 TEST_F(StepControlsTest, EndDayTypedBeforeTheStartIsRaisedOnLeavingThePicker) {
-  for (AnalysisTool t : {kToolBeforeAfter, kToolPotentialIntervention}) {
-    SCOPED_TRACE(t);
+  for (shared::Tool t : {shared::Tool::BeforeAfter, shared::Tool::PotentialIntervention}) {
+    SCOPED_TRACE(shared::KindOf(t));
     OpenStep(t, 2);
     int start = Cell(t, kPeriodStart[kFirstColumn]), end = Cell(t, kPeriodEnd[kFirstColumn]);
     int step3End = Cell(t, kRetrievalEnd[kFirstColumn]);
@@ -210,12 +209,12 @@ TEST_F(StepControlsTest, EndDayTypedBeforeTheStartIsRaisedOnLeavingThePicker) {
     Click(Cell(t, kGroupName));
     ASSERT_NE(ui::ui_focused_gadget(), end);
     for (int picker : {end, step3End}) EXPECT_EQ(DateOf(picker), QDate(2031, 3, 10));
-    if (t != kToolBeforeAfter) {
+    if (t != shared::Tool::BeforeAfter) {
       EXPECT_EQ(ui::ui_gadget_text(step3End).rfind("Monday, March ", 0), 0u) << Text(step3End);
     }
     // On Step 3 only the Step 3 pickers are ordered, and Step 2 keeps its own dates.
     PickDate(end, 2031, 3, 20);
-    Click(shared::StepBarButtons[t][shared::StepButtonNext]);
+    Click(shared::StepBarButtons[shared::KindOf(t)][shared::StepButtonNext]);
     PickDate(Cell(t, kRetrievalStart[kFirstColumn]), 2031, 3, 12);
     TypeDay(step3End, "11");
     EXPECT_EQ(DateOf(step3End), QDate(2031, 3, 11));
@@ -230,7 +229,7 @@ TEST_F(StepControlsTest, EndDayTypedBeforeTheStartIsRaisedOnLeavingThePicker) {
 // In the before and after chain a typed after-period start is held too, then raised to the
 // before period's end on leaving, dragging nothing it need not.
 TEST_F(StepControlsTest, AfterPeriodStartTypedBeforeTheBeforeEndIsRaisedOnLeaving) {
-  const AnalysisTool t = kToolBeforeAfter;
+  const shared::Tool t = shared::Tool::BeforeAfter;
   OpenStep(t, 2);
   int beforeEnd = Cell(t, kPeriodEnd[kFirstColumn]),
       afterStart = Cell(t, kPeriodStart[kSecondColumn]);
@@ -252,7 +251,7 @@ TEST_F(StepControlsTest, AfterPeriodStartTypedBeforeTheBeforeEndIsRaisedOnLeavin
 // -------------------------------------------------------------------------
 
 TEST_F(StepControlsTest, GroupSelectorKeepsEachGroupsFigures) {
-  const AnalysisTool t = kToolBeforeAfter;
+  const shared::Tool t = shared::Tool::BeforeAfter;
   OpenStep(t, 2);
   int name = Cell(t, kGroupName);
   TypeInto(name, "Welders");
@@ -280,7 +279,7 @@ TEST_F(StepControlsTest, GroupSelectorKeepsEachGroupsFigures) {
 }
 
 TEST_F(StepControlsTest, GroupSelectorStopsAtTen) {
-  const AnalysisTool t = kToolConcurrentGroups;
+  const shared::Tool t = shared::Tool::ConcurrentGroups;
   OpenStep(t, 2);
   for (int i = 0; i < 12; ++i) StepGroup(t, true);
   EXPECT_EQ(Text(Cell(t, kGroupNumberShown)), "10");
@@ -292,18 +291,18 @@ TEST_F(StepControlsTest, GroupSelectorStopsAtTen) {
 
 TEST_F(StepControlsTest, WageRatesFollowIntoTheSecondColumn) {
   struct Case {
-    AnalysisTool tool;
+    shared::Tool tool;
     analysis::CellPair row;
     bool mirrored;
-  } cases[] = {{kToolBeforeAfter, kRegularWage, true},
-               {kToolBeforeAfter, kWorkers, false},
-               {kToolConcurrentGroups, kOvertimeWage, true},
-               {kToolConcurrentGroups, kOvertimeHours, false},
-               {kToolPotentialIntervention, kWorkers, true},
-               {kToolPotentialIntervention, kOvertimeHours, true}};
-  AnalysisTool open = analysis::AnalysisTool(0);
+  } cases[] = {{shared::Tool::BeforeAfter, kRegularWage, true},
+               {shared::Tool::BeforeAfter, kWorkers, false},
+               {shared::Tool::ConcurrentGroups, kOvertimeWage, true},
+               {shared::Tool::ConcurrentGroups, kOvertimeHours, false},
+               {shared::Tool::PotentialIntervention, kWorkers, true},
+               {shared::Tool::PotentialIntervention, kOvertimeHours, true}};
+  shared::Tool open = shared::Tool(0);
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.tool) + " row " + std::to_string(c.row.row));
+    SCOPED_TRACE(std::to_string(shared::KindOf(c.tool)) + " row " + std::to_string(c.row.row));
     if (c.tool != open) {
       Click(shared::MainTabs.gadgets[4]);
       OpenStep(c.tool, 2);
@@ -321,17 +320,17 @@ TEST_F(StepControlsTest, WageRatesFollowIntoTheSecondColumn) {
 // ----------------------------------------------------------------------------
 
 TEST_F(StepControlsTest, ExperienceRatingShowsTheChosenProgrammesPanel) {
-  for (AnalysisTool t : {kToolBeforeAfter, kToolPotentialIntervention}) {
-    SCOPED_TRACE(t);
+  for (shared::Tool t : {shared::Tool::BeforeAfter, shared::Tool::PotentialIntervention}) {
+    SCOPED_TRACE(shared::KindOf(t));
     OpenStep(t, 7);
-    const int* panels = analysis::ExperienceRatingPanels[t];
+    const int* panels = analysis::ExperienceRatingPanels[shared::KindOf(t)];
     int combo = Cell(t, kExperienceRatingProgram);
     EXPECT_TRUE(Visible(panels[0]));
     EXPECT_FALSE(Visible(panels[1]));
     Choose(combo, 1);
     EXPECT_FALSE(Visible(panels[0]));
     EXPECT_TRUE(Visible(panels[1]));
-    if (t == kToolPotentialIntervention) {
+    if (t == shared::Tool::PotentialIntervention) {
       EXPECT_EQ(ui::ui_gadget_y(panels[2]), shared::GetGadgetBottomEdge(panels[1]));
     }
     Choose(combo, 2);  // "None" leaves the panel shown
@@ -339,7 +338,7 @@ TEST_F(StepControlsTest, ExperienceRatingShowsTheChosenProgrammesPanel) {
     Choose(combo, 0);
     EXPECT_TRUE(Visible(panels[0]));
     EXPECT_FALSE(Visible(panels[1]));
-    if (t == kToolPotentialIntervention) {
+    if (t == shared::Tool::PotentialIntervention) {
       EXPECT_EQ(ui::ui_gadget_y(panels[2]), shared::GetGadgetBottomEdge(panels[0]));
     }
     Click(shared::MainTabs.gadgets[4]);
@@ -350,31 +349,31 @@ TEST_F(StepControlsTest, ExperienceRatingShowsTheChosenProgrammesPanel) {
 // -------------------------------------------------------------------
 
 TEST_F(StepControlsTest, RetrieveButtonShowsTheStatusWithoutMarkingTheRecord) {
-  const AnalysisTool t = kToolConcurrentGroups;
+  const shared::Tool t = shared::Tool::ConcurrentGroups;
   OpenStep(t, 3);
   int status = Cell(t, kRetrievalStatus);
   EXPECT_FALSE(Visible(status));
   Click(Cell(t, kRetrieveButton));
   EXPECT_TRUE(Visible(status));
   EXPECT_EQ(Text(status), "- No incidents found matching criteria -");
-  EXPECT_EQ(shared::ModifiedFlags[t], 0);
+  EXPECT_EQ(shared::ModifiedFlags[shared::KindOf(t)], 0);
 }
 
 TEST_F(StepControlsTest, DismissUnlocksStepThreeAndUpdateRetrievesAndMarks) {
-  const AnalysisTool t = kToolBeforeAfter;
+  const shared::Tool t = shared::Tool::BeforeAfter;
   OpenStep(t, 3);
-  const int* widgets = shared::RetrievalWidgets[t - 1];
+  const int* widgets = shared::RetrievalWidgets[shared::KindOf(t)];
   // As a loaded analysis shows it.
   auto showNote = [&] {
     ui::ui_set_gadget_hidden(widgets[1], 0);
     ui::ui_set_gadget_disabled(widgets[0], 1);
-    shared::ModifiedFlags[t] = 0;
+    shared::ModifiedFlags[shared::KindOf(t)] = 0;
   };
   showNote();
   Click(widgets[3]);
   EXPECT_FALSE(Visible(widgets[1]));
   EXPECT_FALSE(ui::ui_gadget_disabled(widgets[0]));
-  EXPECT_EQ(shared::ModifiedFlags[t], 0);
+  EXPECT_EQ(shared::ModifiedFlags[shared::KindOf(t)], 0);
   EXPECT_FALSE(Visible(Cell(t, kRetrievalStatus)));
 
   showNote();
@@ -382,13 +381,13 @@ TEST_F(StepControlsTest, DismissUnlocksStepThreeAndUpdateRetrievesAndMarks) {
   EXPECT_FALSE(Visible(widgets[1]));
   EXPECT_FALSE(ui::ui_gadget_disabled(widgets[0]));
   EXPECT_EQ(Text(Cell(t, kRetrievalStatus)), "* INCIDENT DATA UPDATED *");
-  EXPECT_EQ(shared::ModifiedFlags[t], 1);
+  EXPECT_EQ(shared::ModifiedFlags[shared::KindOf(t)], 1);
 }
 
 TEST_F(StepControlsTest, UpdateScrollsBothAreasOfThePotentialInterventionStepThree) {
-  const AnalysisTool t = kToolPotentialIntervention;
+  const shared::Tool t = shared::Tool::PotentialIntervention;
   OpenStep(t, 3);
-  const int* widgets = shared::RetrievalWidgets[t - 1];
+  const int* widgets = shared::RetrievalWidgets[shared::KindOf(t)];
   ui::ui_set_gadget_hidden(widgets[1], 0);
   ui::ui_set_gadget_disabled(widgets[0], 1);
   Click(widgets[2]);

@@ -14,6 +14,7 @@
 #include "app/tool_actions.h"
 #include "shared/globals.h"
 #include "shared/start_pages.h"
+#include "shared/tools.h"
 #include "support/program_driver.h"
 #include "support/text_fit.h"
 #include "ui/ui.h"
@@ -66,14 +67,15 @@ class TextFits : public testing::Test {
 
 std::vector<int> IncidentPageGadgets(int step) {
   std::vector<int> gadgets;
-  for (auto& row : shared::IncidentGadgets[step - 1])
+  for (auto& row : shared::IncidentGadgets[shared::PageOfStep(shared::Tool::Incident, step)])
     for (int gadget : row) gadgets.push_back(gadget);
   return gadgets;
 }
 
 std::vector<int> AnalysisPageGadgets(int kind, int step) {
   std::vector<int> gadgets;
-  for (auto& row : shared::AnalysisGadgetsOf(kind)[9 - step])
+  for (auto& row :
+       shared::AnalysisGadgetsOf(kind)[shared::PageOfStep(shared::ToolOfKind(kind), step)])
     for (auto& column : row)
       for (int gadget : column) gadgets.push_back(gadget);
   return gadgets;
@@ -91,7 +93,7 @@ TEST_F(TextFits, EveryPageOfEveryToolWithItsExamplesAndTheLargestValues) {
     Walk("incident example list");
     driver::ClickListRow(shared::ExampleList[incident], example);
     for (int step = 1; step <= 8; ++step) {
-      Click(shared::MiddleTabs.gadgets[9 - step]);
+      Click(shared::StepTabGadget(shared::Tool::Incident, step));
       Walk("worked incident " + std::to_string(example + 1) + ", step " + std::to_string(step));
     }
   }
@@ -99,11 +101,11 @@ TEST_F(TextFits, EveryPageOfEveryToolWithItsExamplesAndTheLargestValues) {
     Click(shared::MiddleTabs.gadgets[9]);
     Click(shared::HomeTiles[incident][shared::TileNew]);
     for (int step = 1; step <= 8; ++step) {
-      Click(shared::MiddleTabs.gadgets[9 - step]);
+      Click(shared::StepTabGadget(shared::Tool::Incident, step));
       Fill(IncidentPageGadgets(step), number);
     }
     for (int step = 1; step <= 8; ++step) {
-      Click(shared::MiddleTabs.gadgets[9 - step]);
+      Click(shared::StepTabGadget(shared::Tool::Incident, step));
       Walk(std::string(number == kLargestNumber ? "largest" : "nine-digit") + " incident, step " +
            std::to_string(step));
     }
@@ -115,7 +117,7 @@ TEST_F(TextFits, EveryPageOfEveryToolWithItsExamplesAndTheLargestValues) {
     const std::string tool = "tool " + std::to_string(kind) + ", ";
     Click(shared::MainTabs.gadgets[4]);
     Click(shared::HomeSectionTiles[3]);
-    Click(shared::AnalysisOptionTiles[kind - 1]);
+    Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
     Walk(tool + "start page");
     Click(shared::HomeTiles[kind][shared::TileExample]);
     Walk(tool + "example list");
@@ -125,10 +127,10 @@ TEST_F(TextFits, EveryPageOfEveryToolWithItsExamplesAndTheLargestValues) {
     for (int record = 0; record < 3; ++record) {
       const std::string name = tool + records[record];
       for (int step = 1; step <= 8; ++step) {
-        Click(shared::StepTabs.gadgets[9 - step]);
+        Click(shared::StepTabGadget(shared::ToolOfKind(kind), step));
         Walk(name + ", step " + std::to_string(step));
       }
-      Click(shared::StepTabs.gadgets[9 - 7]);
+      Click(shared::StepTabGadget(shared::ToolOfKind(kind), 7));
       driver::ChooseComboItem(combo, ui::ui_gadget_state(combo) == 1 ? 0 : 1);
       Walk(name + ", step 7, other panel");
       if (record == 2) break;
@@ -136,7 +138,7 @@ TEST_F(TextFits, EveryPageOfEveryToolWithItsExamplesAndTheLargestValues) {
       Click(shared::StepTabs.gadgets[9]);
       Click(shared::HomeTiles[kind][shared::TileNew]);
       for (int step = 1; step <= 8; ++step) {
-        Click(shared::StepTabs.gadgets[9 - step]);
+        Click(shared::StepTabGadget(shared::ToolOfKind(kind), step));
         Fill(AnalysisPageGadgets(kind, step), number);
         if (step == 7) {
           driver::ChooseComboItem(combo, 1);

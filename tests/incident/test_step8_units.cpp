@@ -12,6 +12,7 @@
 #include "incident/incident_cells.h"
 #include "shared/globals.h"
 #include "shared/start_pages.h"
+#include "shared/tools.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -37,7 +38,7 @@ TEST_F(Step8UnitsTest, FiguresAndUnitsShareTheMiddleLineOfTheirBoxes) {
   driver::Click(shared::HomeSectionTiles[2]);
   driver::Click(shared::HomeTiles[shared::RecordKindIncident][shared::TileExample]);
   driver::ClickListRow(shared::ExampleList[shared::RecordKindIncident], 0);
-  driver::Click(shared::MiddleTabs.gadgets[9 - 8]);
+  driver::Click(shared::StepTabGadget(shared::Tool::Incident, 8));
   for (incident::IncidentCell measure :
        {incident::kProductiveHours, incident::kFullTimeEquivalents}) {
     const int value = incident::Gadget(measure);

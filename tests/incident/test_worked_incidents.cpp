@@ -10,6 +10,7 @@
 #include "incident/incident_cells.h"
 #include "incident/incident_tables.h"
 #include "shared/globals.h"
+#include "shared/page_ids.h"
 #include "shared/start_pages.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
@@ -127,7 +128,7 @@ class WorkedIncidentTest : public testing::Test {
   void SetUp() override {
     ASSERT_TRUE(session.started);
     Click(shared::HomeSectionTiles[2]);
-    ASSERT_EQ(shared::PageCode, "2.9.0");
+    ASSERT_EQ(shared::PageCode, shared::PageId::ToolStart(shared::Tool::Incident).Code());
   }
   static int Cell(IncidentCell cell) { return Gadget(cell); }
 
@@ -145,7 +146,7 @@ TEST_F(WorkedIncidentTest, EachWorkedIncidentRecalculatesToTheFiguresWorkedOutBy
   for (int index = 0; index < 6; ++index) {
     SCOPED_TRACE("worked incident " + std::to_string(index));
     OpenExample(index);
-    EXPECT_EQ(shared::PageCode, "2.8.0");
+    EXPECT_EQ(shared::PageCode, shared::PageId::ToolStep(shared::Tool::Incident, 1).Code());
     EXPECT_EQ(Text(Cell(kUidHolder)), "\n");
     EXPECT_EQ(Text(Cell(kRecordNumber)), "EXAMPLE INCIDENT");
     EXPECT_EQ(Text(shared::PageTitleLabel), kTitles[index]);

@@ -18,6 +18,7 @@
 #include "records/record_store.h"
 #include "shared/globals.h"
 #include "shared/start_pages.h"
+#include "shared/tools.h"
 #include "support/program_driver.h"
 #include "support/record_forms.h"
 #include "ui/ui.h"
@@ -51,7 +52,7 @@ bool ScrolledToTheEnd(int list) {
 }
 
 void ShowStep(int step) {
-  driver::Click(shared::MiddleTabs.gadgets[9 - step]);
+  driver::Click(shared::StepTabGadget(shared::Tool::Incident, step));
 }
 
 void ClickSaveCurrent() {

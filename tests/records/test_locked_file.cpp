@@ -17,6 +17,7 @@
 #include "incident/incident_cells.h"
 #include "shared/globals.h"
 #include "shared/start_pages.h"
+#include "shared/tools.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -46,7 +47,7 @@ void OpenNewRecord(int kind) {
     Click(shared::MiddleTabs.gadgets[9]);
   } else {
     Click(shared::HomeSectionTiles[3]);
-    Click(shared::AnalysisOptionTiles[kind - 1]);
+    Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
     Click(shared::StepTabs.gadgets[9]);
   }
   Click(shared::HomeTiles[kind][shared::TileNew]);
@@ -229,7 +230,7 @@ TEST_F(LockedFile, ARetrievalWhileLockedKeepsTheFiguresAndSaysWhy) {
   Click(shared::HomeTiles[kBeforeAfter][shared::TilePast]);
   driver::ClickListRow(shared::SavedRecordList[kBeforeAfter], 0);
   Click(shared::StepTabs.gadgets[6]);
-  const int* retrieval = shared::RetrievalWidgets[kBeforeAfter - 1];
+  const int* retrieval = shared::RetrievalWidgets[kBeforeAfter];
   ASSERT_TRUE(driver::Visible(retrieval[1]));
   {
     OtherProgramsLock lock;

@@ -19,6 +19,7 @@
 #include "app/startup.h"
 #include "shared/globals.h"
 #include "shared/start_pages.h"
+#include "shared/tools.h"
 #include "ui/ui.h"
 
 namespace driver {
@@ -191,7 +192,7 @@ void ClickListRow(int list, int row, bool withCtrl) {
 
 void OpenAnalysisExample(int kind) {
   Click(shared::HomeSectionTiles[3]);
-  Click(shared::AnalysisOptionTiles[kind - 1]);
+  Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
   Click(shared::HomeTiles[kind][shared::TileExample]);
   ClickListRow(shared::ExampleList[kind], 0);
 }

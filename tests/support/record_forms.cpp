@@ -123,11 +123,10 @@ AnalysisForm BuildAnalysisForm(int kind) {
         ui::ui_create_container(-1, 220 + 60 * i, y, 50, 22, 0);
     ui::ui_pop_parent();
   }
-  f.retrievalPanel = shared::RetrievalWidgets[kind - 1][0] =
+  f.retrievalPanel = shared::RetrievalWidgets[kind][0] =
       ui::ui_create_container(-1, 10, next(), 50, 22, 0);
   ui::ui_pop_parent();
-  f.notePanel = shared::RetrievalWidgets[kind - 1][1] =
-      ui::ui_create_container(-1, 70, y, 50, 22, 0);
+  f.notePanel = shared::RetrievalWidgets[kind][1] = ui::ui_create_container(-1, 70, y, 50, 22, 0);
   ui::ui_pop_parent();
   ui::ui_set_gadget_hidden(f.notePanel, 1);
   f.savedList = shared::SavedRecordList[kind] =

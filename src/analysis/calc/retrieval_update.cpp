@@ -77,7 +77,7 @@ void RunRetrieval(int kind, RetrievalForm form, const std::function<bool()>& ret
     retrieve();
     return;
   }
-  const int* widgets = shared::RetrievalWidgets[kind - 1];
+  const int* widgets = shared::RetrievalWidgets[kind];
   auto showNote = [widgets](bool shown) {
     ui::ui_set_gadget_hidden(widgets[1], shown ? 0 : 1);
     ui::ui_set_gadget_disabled(widgets[0], shown ? 1 : 0);

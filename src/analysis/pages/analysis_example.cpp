@@ -297,9 +297,8 @@ void FillExample(const ExampleTool& tool) {
   WriteGroupTotals(tool);
   WriteDates(tool, kRetrievalStart, kRetrievalEnd);
   for (const ExampleCell& cell : tool.laterCells) WriteCell(tool, cell);
-  int retrieval = tool.kind - 1;
-  ui::ui_set_gadget_hidden(shared::RetrievalWidgets[retrieval][1], 1);
-  ui::ui_set_gadget_disabled(shared::RetrievalWidgets[retrieval][0], 0);
+  ui::ui_set_gadget_hidden(shared::RetrievalWidgets[tool.kind][1], 1);
+  ui::ui_set_gadget_disabled(shared::RetrievalWidgets[tool.kind][0], 0);
   tool.recalculate();
   shared::ModifiedFlags[tool.kind] = 0;
 }

@@ -18,47 +18,42 @@ ui::Colour BeforeAfterLastRowColour{0}, ConcurrentGroupsLastRowColour{0},
 
 namespace {
 
-// Each tool's row state, gadget table and screen container.
+// Each tool's row state while its pages are built.
 struct ToolRows {
-  AnalysisTool tool;
-  AnalysisGadgetTable* table;
+  shared::Tool tool;
   int* cursor;
   ui::Colour* lastColour;
-  int* screen;
 };
 
 const ToolRows kToolRows[] = {
-    {kToolBeforeAfter, &shared::BeforeAfterGadgets, &BeforeAfterRowCursor,
-     &BeforeAfterLastRowColour, &shared::BeforeAfterScreen},
-    {kToolConcurrentGroups, &shared::ConcurrentGroupsGadgets, &ConcurrentGroupsRowCursor,
-     &ConcurrentGroupsLastRowColour, &shared::ConcurrentGroupsScreen},
-    {kToolPotentialIntervention, &shared::PotentialInterventionGadgets,
-     &PotentialInterventionRowCursor, &PotentialInterventionLastRowColour,
-     &shared::PotentialInterventionScreen},
+    {shared::Tool::BeforeAfter, &BeforeAfterRowCursor, &BeforeAfterLastRowColour},
+    {shared::Tool::ConcurrentGroups, &ConcurrentGroupsRowCursor, &ConcurrentGroupsLastRowColour},
+    {shared::Tool::PotentialIntervention, &PotentialInterventionRowCursor,
+     &PotentialInterventionLastRowColour},
 };
 
 // Any other value stands for the before and after tool.
-const ToolRows& RowsOf(AnalysisTool tool) {
+const ToolRows& RowsOf(shared::Tool tool) {
   for (const ToolRows& rows : kToolRows)
     if (rows.tool == tool) return rows;
   return kToolRows[0];
 }
 
-int ScreenOf(AnalysisTool tool) {
-  return *RowsOf(tool).screen;
+int ScreenOf(shared::Tool tool) {
+  return *shared::FrameOf(tool).screen;
 }
 
 }  // namespace
 
-AnalysisGadgetTable& GadgetTableOf(AnalysisTool tool) {
-  return *RowsOf(tool).table;
+AnalysisGadgetTable& GadgetTableOf(shared::Tool tool) {
+  return *shared::FrameOf(RowsOf(tool).tool).gadgets;
 }
 
-int& RowCursorOf(AnalysisTool tool) {
+int& RowCursorOf(shared::Tool tool) {
   return *RowsOf(tool).cursor;
 }
 
-ui::Colour& LastRowColourOf(AnalysisTool tool) {
+ui::Colour& LastRowColourOf(shared::Tool tool) {
   return *RowsOf(tool).lastColour;
 }
 
@@ -221,7 +216,7 @@ void BuildHelpIcon() {
     height = ui::ui_gadget_height(Row.labelGadget);
   }
   int free = height - ui::img_height(shared::ImageHelpIconFirst);
-  int y = top + (Row.tool == kToolPotentialIntervention
+  int y = top + (Row.tool == shared::Tool::PotentialIntervention
                      ? free / 2 - 1
                      : static_cast<int>(std::nearbyint(free / 2.0 - 1)));
   int icon = ui::ui_create_picture_plain(-1, shared::ScaleX(550), y, 30, 25, image);
@@ -250,7 +245,7 @@ int BuildSpacer() {
 
 }  // namespace
 
-int AddAnalysisRow(AnalysisTool tool, int rowKind, int page, int row, const std::string& label,
+int AddAnalysisRow(shared::Tool tool, int rowKind, int page, int row, const std::string& label,
                    ui::Colour backColour, int y, int yOffset, const std::string& prefix,
                    const std::string& suffix, int required) {
   int& cursor = RowCursorOf(tool);
@@ -276,23 +271,23 @@ int AddAnalysisRow(AnalysisTool tool, int rowKind, int page, int row, const std:
 int AddBeforeAfterRow(int rowKind, int page, int row, const std::string& label,
                       ui::Colour backColour, int y, int yOffset, const std::string& prefix,
                       const std::string& suffix, int required) {
-  return AddAnalysisRow(kToolBeforeAfter, rowKind, page, row, label, backColour, y, yOffset, prefix,
-                        suffix, required);
+  return AddAnalysisRow(shared::Tool::BeforeAfter, rowKind, page, row, label, backColour, y,
+                        yOffset, prefix, suffix, required);
 }
 
 int AddConcurrentGroupsRow(int rowKind, int page, int row, const std::string& label,
                            ui::Colour backColour, int y, int yOffset, const std::string& prefix,
                            const std::string& suffix, int required) {
-  return AddAnalysisRow(kToolConcurrentGroups, rowKind, page, row, label, backColour, y, yOffset,
-                        prefix, suffix, required);
+  return AddAnalysisRow(shared::Tool::ConcurrentGroups, rowKind, page, row, label, backColour, y,
+                        yOffset, prefix, suffix, required);
 }
 
 int AddPotentialInterventionRow(int rowKind, int page, int row, const std::string& label,
                                 ui::Colour backColour, int y, int yOffset,
                                 const std::string& prefix, const std::string& suffix,
                                 int required) {
-  return AddAnalysisRow(kToolPotentialIntervention, rowKind, page, row, label, backColour, y,
-                        yOffset, prefix, suffix, required);
+  return AddAnalysisRow(shared::Tool::PotentialIntervention, rowKind, page, row, label, backColour,
+                        y, yOffset, prefix, suffix, required);
 }
 
 }  // namespace analysis

@@ -7,16 +7,10 @@
 
 #include <string>
 
+#include "shared/tools.h"
 #include "ui/look.h"
 
 namespace analysis {
-
-// The tools, numbered as their record kinds.
-enum AnalysisTool {
-  kToolBeforeAfter = 2,
-  kToolConcurrentGroups = 3,
-  kToolPotentialIntervention = 4,
-};
 
 // Row kinds (the numbers are part of the page builders' tables).
 enum RowKind {
@@ -90,15 +84,15 @@ int AddPotentialInterventionRow(int rowKind, int page, int row, const std::strin
                                 ui::Colour backColour, int y, int yOffset,
                                 const std::string& prefix, const std::string& suffix, int required);
 // The one implementation behind the three, with the tool as a parameter.
-int AddAnalysisRow(AnalysisTool tool, int rowKind, int page, int row, const std::string& label,
+int AddAnalysisRow(shared::Tool tool, int rowKind, int page, int row, const std::string& label,
                    ui::Colour backColour, int y, int yOffset, const std::string& prefix,
                    const std::string& suffix, int required);
 
 // The tool's gadget table, row cursor and last row colour.
 using AnalysisGadgetTable = int[11][41][3][11];
-AnalysisGadgetTable& GadgetTableOf(AnalysisTool tool);
-int& RowCursorOf(AnalysisTool tool);
-ui::Colour& LastRowColourOf(AnalysisTool tool);
+AnalysisGadgetTable& GadgetTableOf(shared::Tool tool);
+int& RowCursorOf(shared::Tool tool);
+ui::Colour& LastRowColourOf(shared::Tool tool);
 
 // Zeroes the row cursors and last row colours (every start-up begins from zero).
 void ResetAnalysisRowState();

@@ -21,16 +21,12 @@
 
 namespace analysis {
 
-int& ScreenOf(AnalysisTool tool) {
-  if (tool == kToolBeforeAfter) return shared::BeforeAfterScreen;
-  if (tool == kToolConcurrentGroups) return shared::ConcurrentGroupsScreen;
-  return shared::PotentialInterventionScreen;
+int& ScreenOf(shared::Tool tool) {
+  return *shared::FrameOf(tool).screen;
 }
 
-int* StepPagesOf(AnalysisTool tool) {
-  if (tool == kToolBeforeAfter) return shared::BeforeAfterStepPages;
-  if (tool == kToolConcurrentGroups) return shared::ConcurrentGroupsStepPages;
-  return shared::PotentialInterventionStepPages;
+int* StepPagesOf(shared::Tool tool) {
+  return shared::FrameOf(tool).stepPages;
 }
 
 namespace {
@@ -57,8 +53,11 @@ struct StartPageTexts {
   const char* exampleItem;
 };
 
-const StartPageTexts& TextsOf(AnalysisTool tool) {
-  static const StartPageTexts texts[3] = {
+const StartPageTexts& TextsOf(shared::Tool tool) {
+  // Indexed by record kind; the incident builds its own start page.
+  static const StartPageTexts texts[] = {
+      {},
+      {},
       {"Before && After Analysis",
        "BEFORE && AFTER",
        240,
@@ -95,7 +94,7 @@ const StartPageTexts& TextsOf(AnalysisTool tool) {
        597,
        579,
        "Lift study at car plant"}};
-  return texts[tool - kToolBeforeAfter];
+  return texts[shared::KindOf(tool)];
 }
 
 using shared::RoundPixels;
@@ -119,13 +118,13 @@ int Tile(int top, int y, int width, const std::string& caption) {
   return label;
 }
 
-void BuildInfoPanel(AnalysisTool tool, int top) {
+void BuildInfoPanel(shared::Tool tool, int top) {
   const StartPageTexts& t = TextsOf(tool);
   const ui::Colour a = shared::RowColourA;
   int panel =
       ui::ui_create_container(-1, ScaleX(400), top + ScaleY(65), ScaleX(625), ScaleY(700), 0);
   ui::ui_set_gadget_color(panel, ui::kColourBack, a);
-  shared::StartPageInfoPanel[tool] = panel;
+  shared::StartPageInfoPanel[shared::KindOf(tool)] = panel;
   shared::Label(0, 0, ScaleX(550), ScaleY(50), t.description1, 0, ui::TextColour{kBlack},
                 ui::BackColour{a}, ui::Font{38});
   const char* links[3] = {"What you need to begin", "How to get the most accurate results",
@@ -170,17 +169,11 @@ int ReportList(int width, const std::string& title, int columnWidth) {
   return list;
 }
 
-void RefreshList(AnalysisTool tool) {
-  if (tool == kToolBeforeAfter) records::RefreshBeforeAfterList();
-  if (tool == kToolConcurrentGroups) records::RefreshConcurrentGroupsList();
-  if (tool == kToolPotentialIntervention) records::RefreshPotentialInterventionList();
-}
-
-void BuildSavedPopup(AnalysisTool tool, int top) {
+void BuildSavedPopup(shared::Tool tool, int top) {
   const StartPageTexts& t = TextsOf(tool);
   const ui::Colour c = shared::CalculatedColour;
   int popup = Popup(top);
-  shared::RecordPopups[tool][shared::PopupPast] = popup;
+  shared::RecordPopups[shared::KindOf(tool)][shared::PopupPast] = popup;
   const int mid = ui::kLabelCentreImage;
   shared::Label(0, 0, ScaleX(t.headingWidths[0]), ScaleY(17), " Analysis #", mid,
                 ui::TextColour{kBlack}, ui::BackColour{c}, ui::Font{14});
@@ -188,69 +181,71 @@ void BuildSavedPopup(AnalysisTool tool, int top) {
                 ui::TextColour{kBlack}, ui::BackColour{c}, ui::Font{14});
   shared::Label(ScaleX(280), 0, ScaleX(t.headingWidths[2]), ScaleY(17), "Intervention Description",
                 mid, ui::TextColour{kBlack}, ui::BackColour{c}, ui::Font{14});
-  shared::RecordPopups[tool][shared::PopupPastClose] = CloseMark(579);
+  shared::RecordPopups[shared::KindOf(tool)][shared::PopupPastClose] = CloseMark(579);
   int list = ReportList(ScaleX(t.savedListWidth), "Incident Number", ScaleX(109) - 5);
   ui::ui_add_report_column(list, 1, "Incident Name", ScaleX(170));
   ui::ui_add_report_column(list, 2, "Incident Description", ScaleX(295));
   ui::ui_set_gadget_accessible(list, "Saved analyses", "", 0);
-  shared::SavedRecordList[tool] = list;
+  shared::SavedRecordList[shared::KindOf(tool)] = list;
   ui::ui_pop_parent();
   ui::ui_set_gadget_hidden(popup, 1);
-  RefreshList(tool);
+  records::RefreshRecordList(shared::KindOf(tool));
 }
 
-void BuildExamplePopup(AnalysisTool tool, int top) {
+void BuildExamplePopup(shared::Tool tool, int top) {
   const StartPageTexts& t = TextsOf(tool);
   int popup = Popup(top);
-  shared::RecordPopups[tool][shared::PopupExample] = popup;
+  shared::RecordPopups[shared::KindOf(tool)][shared::PopupExample] = popup;
   shared::Label(0, 0, ScaleX(600), ScaleY(17), " Example Intervention Description",
                 ui::kLabelCentreImage, ui::TextColour{kBlack},
                 ui::BackColour{shared::CalculatedColour}, ui::Font{14});
-  shared::RecordPopups[tool][shared::PopupExampleClose] = CloseMark(t.exampleCloseX);
+  shared::RecordPopups[shared::KindOf(tool)][shared::PopupExampleClose] =
+      CloseMark(t.exampleCloseX);
   int list = ReportList(ScaleX(598), "Example", ScaleX(595));
   ui::ui_add_item(list, -1, t.exampleItem);
   ui::ui_set_gadget_accessible(list, "Example analyses", "", 0);
-  shared::ExampleList[tool] = list;
+  shared::ExampleList[shared::KindOf(tool)] = list;
   ui::ui_pop_parent();
   ui::ui_set_gadget_hidden(popup, 1);
 }
 
 // The saved-record list shows whole rows only: as many as fit in 400 design units, less a
 // trace of the last so that the list visibly continues.
-void FitSavedList(AnalysisTool tool) {
-  shared::ListRowHeight = ui::ui_report_row_height(shared::ExampleList[tool]);
+void FitSavedList(shared::Tool tool) {
+  shared::ListRowHeight = ui::ui_report_row_height(shared::ExampleList[shared::KindOf(tool)]);
   int rowHeight = shared::ListRowHeight;
   if (rowHeight <= 0) return;
   for (int n = 50; n >= 1; --n) {
     if (n * rowHeight > ScaleY(400)) continue;
-    ui::ui_set_gadget_bounds(shared::SavedRecordList[tool], ui::kKeep, ui::kKeep, ui::kKeep,
-                             RoundPixels((n - 0.3) * rowHeight));
+    ui::ui_set_gadget_bounds(shared::SavedRecordList[shared::KindOf(tool)], ui::kKeep, ui::kKeep,
+                             ui::kKeep, RoundPixels((n - 0.3) * rowHeight));
     return;
   }
 }
 
-void BuildStartPage(AnalysisTool tool) {
+void BuildStartPage(shared::Tool tool) {
   const StartPageTexts& t = TextsOf(tool);
   int screen = ScreenOf(tool);
   int page = ui::ui_create_container(-1, 0, 0, ui::ui_gadget_width(screen),
                                      ui::ui_gadget_height(screen), 0);
   ui::ui_set_gadget_color(page, ui::kColourBack, shared::RowColourA);
-  StepPagesOf(tool)[9] = page;
+  StepPagesOf(tool)[shared::StartPageTab] = page;
   int title = shared::Label(0, 0, ui::ui_gadget_width(page), ScaleY(35), Capitals(t.title),
                             ui::kLabelCentre | ui::kLabelCentreImage,
                             ui::TextColour{shared::AccentOrangeColour},
                             ui::BackColour{shared::DarkBlueColour}, shared::TitleFont);
   int top = shared::GetGadgetBottomEdge(title);
   const std::string words = CR + t.tileWords + CR + "ANALYSIS";
-  shared::HomeTiles[tool][shared::TileNew] = Tile(top, 50, t.tileWidth, CR + "START A NEW" + words);
-  shared::HomeTiles[tool][shared::TilePast] =
+  shared::HomeTiles[shared::KindOf(tool)][shared::TileNew] =
+      Tile(top, 50, t.tileWidth, CR + "START A NEW" + words);
+  shared::HomeTiles[shared::KindOf(tool)][shared::TilePast] =
       Tile(top, 204, t.tileWidth, CR + "REVIEW A PAST" + words);
-  shared::HomeTiles[tool][shared::TileExample] =
+  shared::HomeTiles[shared::KindOf(tool)][shared::TileExample] =
       Tile(top, 358, t.tileWidth, CR + "REVIEW AN EXAMPLE" + words);
   BuildInfoPanel(tool, top);
   const char* const descriptions[3] = {t.description1, t.description2, t.description3};
   for (int tile = shared::TileNew; tile <= shared::TileExample; ++tile)
-    ui::ui_set_gadget_accessible(shared::HomeTiles[tool][tile], "",
+    ui::ui_set_gadget_accessible(shared::HomeTiles[shared::KindOf(tool)][tile], "",
                                  ui::ui_caption_text(descriptions[tile - shared::TileNew]), 0);
   BuildSavedPopup(tool, top);
   BuildExamplePopup(tool, top);
@@ -261,19 +256,19 @@ void BuildStartPage(AnalysisTool tool) {
 // ---- Step bar ----------------------------------------------------------------------------------
 
 // The hover looks that the hover tracking's own rules give only the before and after tool.
-void RegisterHoverLooks(AnalysisTool tool) {
-  if (tool == kToolBeforeAfter) return;
+void RegisterHoverLooks(shared::Tool tool) {
+  if (tool == shared::Tool::BeforeAfter) return;
   for (int tile = shared::TileNew; tile <= shared::TileExample; ++tile)
-    shared::RegisterHoverColours(shared::HomeTiles[tool][tile], shared::kHoverColours,
-                                 ui::BackColour{shared::Rgb(200, 150, 0)},
+    shared::RegisterHoverColours(shared::HomeTiles[shared::KindOf(tool)][tile],
+                                 shared::kHoverColours, ui::BackColour{shared::Rgb(200, 150, 0)},
                                  ui::TextColour{shared::Rgb(0, 0, 255)},
                                  ui::BackColour{shared::CalculatedColour}, ui::TextColour{kBlack});
   const ui::Colour red = shared::Rgb(255, 0, 0);
   for (int close : {shared::PopupPastClose, shared::PopupExampleClose})
-    shared::RegisterHoverColours(shared::RecordPopups[tool][close], shared::kHoverColours,
-                                 ui::BackColour{red}, ui::TextColour{kWhite},
+    shared::RegisterHoverColours(shared::RecordPopups[shared::KindOf(tool)][close],
+                                 shared::kHoverColours, ui::BackColour{red}, ui::TextColour{kWhite},
                                  ui::BackColour{shared::CalculatedColour}, ui::TextColour{kBlack});
-  const int* buttons = shared::StepBarButtons[tool];
+  const int* buttons = shared::StepBarButtons[shared::KindOf(tool)];
   const int images[7][2] = {{0, 0},
                             {shared::ImageNextStepHover, shared::ImageNextStep},
                             {shared::ImagePreviousStepHover, shared::ImagePreviousStep},
@@ -285,13 +280,13 @@ void RegisterHoverLooks(AnalysisTool tool) {
     shared::RegisterHoverGadget(buttons[b], shared::kHoverImage, images[b][0], images[b][1], -1,
                                 -1);
   for (int f = 1; f <= 3; ++f)
-    shared::RegisterHoverGadget(shared::FinishButtons[tool][f], shared::kHoverFinishButton, 0, 0, 0,
-                                0);
+    shared::RegisterHoverGadget(shared::FinishButtons[shared::KindOf(tool)][f],
+                                shared::kHoverFinishButton, 0, 0, 0, 0);
 }
 
-int& NoticeLabelOf(AnalysisTool tool) {
-  if (tool == kToolBeforeAfter) return BeforeAfterNoticeLabel;
-  if (tool == kToolConcurrentGroups) return ConcurrentGroupsNoticeLabel;
+int& NoticeLabelOf(shared::Tool tool) {
+  if (tool == shared::Tool::BeforeAfter) return BeforeAfterNoticeLabel;
+  if (tool == shared::Tool::ConcurrentGroups) return ConcurrentGroupsNoticeLabel;
   return PotentialInterventionNoticeLabel;
 }
 
@@ -299,7 +294,7 @@ int& NoticeLabelOf(AnalysisTool tool) {
 
 // Every distinct non-empty text of the column among the stored incidents, ordered without
 // regard to case, after the all-values item; the all-values item is selected.
-void FillNameLists(AnalysisTool tool, int row, const char* column, const std::string& allItem) {
+void FillNameLists(shared::Tool tool, int row, const char* column, const std::string& allItem) {
   int lists[2] = {GadgetTableOf(tool)[6][row][1][2], GadgetTableOf(tool)[6][row][2][2]};
   for (int list : lists)
     if (list != 0 && ui::ui_gadget_type_code(list) == 6) ui::ui_add_item(list, -1, allItem);
@@ -310,13 +305,7 @@ void FillNameLists(AnalysisTool tool, int row, const char* column, const std::st
     if (list != 0 && ui::ui_gadget_type_code(list) == 6) ui::ui_set_gadget_state(list, 0);
 }
 
-void StartNewRecord(AnalysisTool tool) {
-  if (tool == kToolBeforeAfter) records::StartNewBeforeAfterRecord();
-  if (tool == kToolConcurrentGroups) records::StartNewConcurrentGroupsRecord();
-  if (tool == kToolPotentialIntervention) records::StartNewPotentialInterventionRecord();
-}
-
-void BuildAnalysisPages(AnalysisTool tool) {
+void BuildAnalysisPages(shared::Tool tool) {
   int content = shared::ContentContainer;
   int screen = ui::ui_create_container(-1, -3, 0, ui::ui_gadget_width(content) + 2,
                                        ui::ui_gadget_height(content), 0);
@@ -327,32 +316,33 @@ void BuildAnalysisPages(AnalysisTool tool) {
   BuildStartPage(tool);
   BuildAnalysisStepPages(tool);
   shared::BuildStepBar(
-      tool, ScreenOf(tool),
+      shared::KindOf(tool), ScreenOf(tool),
       {"PRINT REPORT", nullptr, "Save and start another analysis", "Delete analysis"});
   int notice = shared::CreateNoticeLabel();
   ui::ui_set_gadget_bounds(notice, 300, -200, 200, 50);  // out of sight until a notice sizes it
   NoticeLabelOf(tool) = notice;
   RegisterHoverLooks(tool);
-  for (int entry = 1; entry <= 8; ++entry) ui::ui_set_gadget_hidden(StepPagesOf(tool)[entry], 1);
-  ui::ui_set_gadget_hidden(shared::StepBar[tool], 1);
+  for (int step = shared::FirstStep; step <= shared::LastStep; ++step)
+    ui::ui_set_gadget_hidden(StepPagesOf(tool)[shared::PageOfStep(tool, step)], 1);
+  ui::ui_set_gadget_hidden(shared::StepBar[shared::KindOf(tool)], 1);
   ui::ui_set_gadget_hidden(screen, 0);
   ui::ui_pop_parent();
   FillNameLists(tool, 6, "departmentfield", "ALL DEPARTMENTS");
   FillNameLists(tool, 7, "occupationfield", "ALL GROUPS");
-  StartNewRecord(tool);
-  if (tool == kToolPotentialIntervention) StartNewRecord(tool);
+  records::StartNewRecord(shared::KindOf(tool));
+  if (tool == shared::Tool::PotentialIntervention) records::StartNewRecord(shared::KindOf(tool));
 }
 
 }  // namespace
 
 void BuildBeforeAfterPages() {
-  BuildAnalysisPages(kToolBeforeAfter);
+  BuildAnalysisPages(shared::Tool::BeforeAfter);
 }
 void BuildConcurrentGroupsPages() {
-  BuildAnalysisPages(kToolConcurrentGroups);
+  BuildAnalysisPages(shared::Tool::ConcurrentGroups);
 }
 void BuildPotentialInterventionPages() {
-  BuildAnalysisPages(kToolPotentialIntervention);
+  BuildAnalysisPages(shared::Tool::PotentialIntervention);
 }
 
 }  // namespace analysis

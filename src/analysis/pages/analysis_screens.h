@@ -8,10 +8,10 @@
 namespace analysis {
 
 // The tool's screen container, step-page table and notice label.
-int& ScreenOf(AnalysisTool tool);
-int* StepPagesOf(AnalysisTool tool);
+int& ScreenOf(shared::Tool tool);
+int* StepPagesOf(shared::Tool tool);
 
 // Builds the shells of Steps 1 to 8 of the tool and their rows inside the screen container.
-void BuildAnalysisStepPages(AnalysisTool tool);
+void BuildAnalysisStepPages(shared::Tool tool);
 
 }  // namespace analysis

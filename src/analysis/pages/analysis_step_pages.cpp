@@ -27,8 +27,8 @@ using shared::ScaleY;
 
 constexpr ui::Colour kBlack{0};
 constexpr ui::Colour kWhite = shared::Rgb(255, 255, 255);
-constexpr AnalysisTool kBA = kToolBeforeAfter, kCG = kToolConcurrentGroups,
-                       kPI = kToolPotentialIntervention;
+constexpr shared::Tool kBA = shared::Tool::BeforeAfter, kCG = shared::Tool::ConcurrentGroups,
+                       kPI = shared::Tool::PotentialIntervention;
 
 // One question row of a step page: the row builder's arguments and the help text shown by the
 // row's icon ("" keeps the icon hidden).
@@ -46,12 +46,12 @@ struct PageRow {
   int yOffset = -1;
 };
 
-std::string By(AnalysisTool tool, const std::string& ba, const std::string& cg,
+std::string By(shared::Tool tool, const std::string& ba, const std::string& cg,
                const std::string& pi) {
   return tool == kBA ? ba : tool == kCG ? cg : pi;
 }
 
-int By(AnalysisTool tool, int ba, int cg, int pi) {
+int By(shared::Tool tool, int ba, int cg, int pi) {
   return tool == kBA ? ba : tool == kCG ? cg : pi;
 }
 
@@ -65,20 +65,20 @@ std::string Letter(const char* const* texts, char letter, const std::string& tai
   return texts[letter - 'A'] + tail;
 }
 
-int Row(AnalysisTool tool, int page, const PageRow& r) {
+int Row(shared::Tool tool, int page, const PageRow& r) {
   int y = AddAnalysisRow(tool, r.kind, page, r.row, r.label, r.colour, r.y, r.yOffset, r.prefix,
                          r.suffix, r.required);
   if (!r.help.empty()) shared::RegisterHelpText(r.help, r.helpX, -1);
   return y;
 }
 
-int Rows(AnalysisTool tool, int page, const std::vector<PageRow>& rows) {
+int Rows(shared::Tool tool, int page, const std::vector<PageRow>& rows) {
   int y = RowCursorOf(tool);
   for (const PageRow& r : rows) y = Row(tool, page, r);
   return y;
 }
 
-int& Cell(AnalysisTool tool, int page, int row, int column, int part) {
+int& Cell(shared::Tool tool, int page, int row, int column, int part) {
   return shared::AnalysisCell(GadgetTableOf(tool), page, row, column, part);
 }
 
@@ -96,7 +96,7 @@ std::string Capitals(std::string text) {
 // ---- Shells ------------------------------------------------------------------------------------
 
 struct Shell {
-  AnalysisTool tool;
+  shared::Tool tool;
   int step = 0, page = 0;
   int container = 0, width = 0, height = 0;
   int top = 0;  // bottom edge of the title bar or the heading bar
@@ -112,7 +112,7 @@ const char* const StepTitles[9] = {"",
                                    "  Step 7: Insurance Costs",
                                    "  Step 8: Summary"};
 
-std::string TitleHelp(AnalysisTool tool, int step) {
+std::string TitleHelp(shared::Tool tool, int step) {
   if (step == 5)
     return "Use this step only if you think the intervention had an effect on your "
            "organization\u2019s "
@@ -131,10 +131,10 @@ std::string StepName(int step) {
   return ui::ui_caption_text(StepTitles[step]);
 }
 
-Shell OpenPage(AnalysisTool tool, int step) {
+Shell OpenPage(shared::Tool tool, int step) {
   Shell s{tool};
   s.step = step;
-  s.page = 9 - step;
+  s.page = shared::PageOfStep(tool, step);
   int screen = ScreenOf(tool);
   s.width = ui::ui_gadget_width(screen);
   s.height = ui::ui_gadget_height(screen) - ScaleY(52);
@@ -236,7 +236,7 @@ void HelpIcon(int x, int stripHeight, int image, const std::string& text, int ic
 
 // ---- Step 1 ------------------------------------------------------------------------------------
 
-void BuildStep1(AnalysisTool tool) {
+void BuildStep1(shared::Tool tool) {
   Shell s = OpenPage(tool, 1);
   if (tool == kCG) {
     int area = ContentScroll(s, 2, ScaleY(20));
@@ -314,7 +314,7 @@ void BuildStep1(AnalysisTool tool) {
 
 // ---- Step 2 ------------------------------------------------------------------------------------
 
-std::vector<PageRow> GroupRows(AnalysisTool tool) {
+std::vector<PageRow> GroupRows(shared::Tool tool) {
   const bool ba = tool == kBA, cg = tool == kCG;
   const std::string tab = ba || cg ? "\t" : "";
   return {
@@ -350,7 +350,7 @@ std::vector<PageRow> GroupRows(AnalysisTool tool) {
   };
 }
 
-std::vector<PageRow> TotalRows(AnalysisTool tool) {
+std::vector<PageRow> TotalRows(shared::Tool tool) {
   const bool ba = tool == kBA;
   const ui::Colour c = shared::CalculatedColour;
   return {{.kind = kRowTotal,
@@ -378,7 +378,7 @@ std::vector<PageRow> TotalRows(AnalysisTool tool) {
 }
 
 void BuildStep2BeforeAfter(Shell& s) {
-  const AnalysisTool tool = kBA;
+  const shared::Tool tool = kBA;
   HeadingBar(s, 60,
              {{0, 0, 1200,
                "  Calculate the at-work time and labour cost of the department by occupational "
@@ -420,7 +420,7 @@ void BuildStep2BeforeAfter(Shell& s) {
     ui::ui_set_gadget_attribute(area, ui::kAttrInnerHeight, y16);
 }
 
-void BuildStep2Groups(Shell& s, AnalysisTool tool) {
+void BuildStep2Groups(Shell& s, shared::Tool tool) {
   const bool cg = tool == kCG;
   HeadingBar(s, 30,
              {{0, 0, 1200,
@@ -481,7 +481,7 @@ void BuildStep2Groups(Shell& s, AnalysisTool tool) {
   ui::ui_pop_parent();  // group rows' scroll area
 }
 
-void BuildStep2(AnalysisTool tool) {
+void BuildStep2(shared::Tool tool) {
   Shell s = OpenPage(tool, 2);
   if (tool == kBA)
     BuildStep2BeforeAfter(s);
@@ -492,7 +492,7 @@ void BuildStep2(AnalysisTool tool) {
 
 // ---- Step 3 ------------------------------------------------------------------------------------
 
-std::string StripHelp(AnalysisTool tool) {
+std::string StripHelp(shared::Tool tool) {
   return By(
       tool,
       "In this step data is retrieved from the Incident Cost Calculator database. If you have not "
@@ -516,7 +516,7 @@ std::string StripHelp(AnalysisTool tool) {
       "is possible to adjust this information if necessary.  ");
 }
 
-std::string NoteHelp(AnalysisTool tool) {
+std::string NoteHelp(shared::Tool tool) {
   const std::string rest =
       "~~Incident data matching the specified dates and criteria may have changed since the last "
       "time this analysis was saved. The software does not automatically retrieve changes. If you "
@@ -543,8 +543,8 @@ int NoteButton(int x, const std::string& caption) {
 // The heading bar of Step 3: the retrieval strip, the period captions and the note panel that a
 // loaded analysis shows over the strip.
 void RetrievalHeader(Shell& s, int height, const std::vector<HeadingText>& labels) {
-  AnalysisTool tool = s.tool;
-  int* widgets = shared::RetrievalWidgets[tool - 1];
+  shared::Tool tool = s.tool;
+  int* widgets = shared::RetrievalWidgets[shared::KindOf(tool)];
   int bar = OpenHeadingBar(s, height);
   int strip = ui::ui_create_container(-1, 0, 0, ScaleX(1200), ScaleY(30), 0);
   ui::ui_set_gadget_color(strip, ui::kColourBack, shared::RowColourA);
@@ -576,7 +576,7 @@ void RetrievalHeader(Shell& s, int height, const std::vector<HeadingText>& label
   s.top = shared::GetGadgetBottomEdge(bar);
 }
 
-std::vector<PageRow> CriteriaRows(AnalysisTool tool) {
+std::vector<PageRow> CriteriaRows(shared::Tool tool) {
   const int x = By(tool, 190, 400, -1);
   const bool pi = tool == kPI;
   const std::string plain = pi ? " " : "";
@@ -629,7 +629,7 @@ std::vector<PageRow> CriteriaRows(AnalysisTool tool) {
 // Rows of the department list and the spacer below it; returns the y where the department row
 // ends (the retrieve button row goes there) and, in the concurrent groups tool, where its
 // department captions ended.
-int DepartmentRows(AnalysisTool tool, int* captionsEnd) {
+int DepartmentRows(shared::Tool tool, int* captionsEnd) {
   if (tool == kCG) *captionsEnd = Row(tool, 6, {.kind = kRowDepartmentCaptions, .row = 6});
   int y6 = Row(tool, 6,
                {.kind = kRowDepartmentList,
@@ -642,14 +642,14 @@ int DepartmentRows(AnalysisTool tool, int* captionsEnd) {
 }
 
 void BuildStep3Retrieval(Shell& s) {
-  AnalysisTool tool = s.tool;
+  shared::Tool tool = s.tool;
   const bool ba = tool == kBA;
   if (ba)
     RetrievalHeader(s, 60, {{355, 30, 120, "Before Period"}, {745, 30, 120, "After Period"}});
   else
     RetrievalHeader(s, 60, {{600, 30, 400, "              Both departments      "}});
   int area = ContentScroll(s, 2, ScaleY(ba ? 950 : 1000));
-  shared::RetrievalWidgets[tool - 1][4] = area;
+  shared::RetrievalWidgets[shared::KindOf(tool)][4] = area;
   Rows(tool, 6, CriteriaRows(tool));
   int captionsEnd = 0;
   int y6 = DepartmentRows(tool, &captionsEnd);
@@ -682,7 +682,7 @@ void BuildStep3Retrieval(Shell& s) {
 // Step 3 of the potential intervention tool: the criteria in an upper area and the estimate
 // table in a lower area inside it, both moved by one thin scroll bar.
 void BuildStep3Split(Shell& s) {
-  const AnalysisTool tool = kPI;
+  const shared::Tool tool = kPI;
   RetrievalHeader(s, 30, {});
   const int y0 = s.top;
   const int h = s.height - y0;
@@ -696,7 +696,7 @@ void BuildStep3Split(Shell& s) {
   ui::ui_set_gadget_accessible(bar, StepName(3), "", 0);
   ui::ui_pop_parent();
   ui::ui_pop_parent();
-  shared::RetrievalWidgets[tool - 1][4] = bar;
+  shared::RetrievalWidgets[shared::KindOf(tool)][4] = bar;
   int clip = ui::ui_create_container(-1, 0, y0 - 1,
                                      shared::RoundPixels(1024 * shared::LayoutScaleX) - 13, h, 0);
   ui::ui_set_gadget_color(clip, ui::kColourBack, orange);
@@ -770,7 +770,7 @@ void BuildStep3Split(Shell& s) {
   ui::ui_push_parent(s.container);  // ClosePage pops the content and the page
 }
 
-void BuildStep3(AnalysisTool tool) {
+void BuildStep3(shared::Tool tool) {
   Shell s = OpenPage(tool, 3);
   if (tool == kPI)
     BuildStep3Split(s);
@@ -781,7 +781,7 @@ void BuildStep3(AnalysisTool tool) {
 
 // ---- Step 4 ------------------------------------------------------------------------------------
 
-void BuildStep4(AnalysisTool tool) {
+void BuildStep4(shared::Tool tool) {
   Shell s = OpenPage(tool, 4);
   HeadingBar(s, 30, {{475, 0, 120, "Details"}, {820, 0, 120, "Amount"}});
   ContentScroll(s, 2, ScaleY(500));
@@ -833,7 +833,7 @@ void BuildStep4(AnalysisTool tool) {
 // ---- Step 5 ------------------------------------------------------------------------------------
 
 // The guidance paragraphs of Step 5; the last one asks for the percentage.
-std::vector<std::string> GuidanceTexts(AnalysisTool tool) {
+std::vector<std::string> GuidanceTexts(shared::Tool tool) {
   const bool pi = tool == kPI;
   const std::string verb =
       pi ? "Is the intervention expected to result in" : "Has the intervention resulted in";
@@ -879,7 +879,7 @@ int GuidanceImage(const std::vector<std::string>& texts, int* lastLine) {
   return image;
 }
 
-void BuildStep5(AnalysisTool tool) {
+void BuildStep5(shared::Tool tool) {
   Shell s = OpenPage(tool, 5);
   ContentScroll(s, 5, ScaleY(-50), tool == kBA ? 23 : 7);
   int yL = 0;
@@ -932,7 +932,7 @@ void BuildStep5(AnalysisTool tool) {
 
 // ---- Step 6 ------------------------------------------------------------------------------------
 
-void BuildStep6(AnalysisTool tool) {
+void BuildStep6(shared::Tool tool) {
   Shell s = OpenPage(tool, 6);
   if (tool == kBA)
     HeadingBar(s, 30, {{600, 0, 120, "Before Period"}, {820, 0, 120, "After Period"}});
@@ -999,7 +999,7 @@ void BuildStep6(AnalysisTool tool) {
 
 // ---- Step 7 ------------------------------------------------------------------------------------
 
-int Panel(AnalysisTool tool, int y, int height) {
+int Panel(shared::Tool tool, int y, int height) {
   int panel =
       ui::ui_create_container(-1, 0, y, ui::ui_gadget_width(ScreenOf(tool)), ScaleY(height), 0);
   ui::ui_set_gadget_color(panel, ui::kColourBack, shared::RowColourA);
@@ -1015,19 +1015,19 @@ std::vector<PageRow> RateGroupRows() {
   return rows;
 }
 
-std::string ExperienceHelp(AnalysisTool tool) {
+std::string ExperienceHelp(shared::Tool tool) {
   std::string text = Letter(InsuranceHelp, 'A');
   if (tool == kCG && !text.empty() && text.back() == ' ') text.pop_back();
   return text;
 }
 
-void BuildStep7(AnalysisTool tool) {
+void BuildStep7(shared::Tool tool) {
   Shell s = OpenPage(tool, 7);
   ContentScroll(s, 5, ScaleY(By(tool, 100, 200, 450)), 26, 10, ui::kContainerSunken);
   const char* const* t = InsuranceHelp;
   const bool pi = tool == kPI;
   const ui::Colour a = shared::RowColourA, c = shared::CalculatedColour;
-  int* panels = ExperienceRatingPanels[tool];
+  int* panels = ExperienceRatingPanels[shared::KindOf(tool)];
   Row(tool, 2,
       {.kind = kRowHeading,
        .row = 2,
@@ -1182,7 +1182,7 @@ void BuildStep7(AnalysisTool tool) {
 
 // ---- Step 8 ------------------------------------------------------------------------------------
 
-void BuildStep8(AnalysisTool tool) {
+void BuildStep8(shared::Tool tool) {
   Shell s = OpenPage(tool, 8);
   if (tool == kBA)
     HeadingBar(s, 30, {{600, 0, 120, "Before Period"}, {834, 0, 120, "After Period"}});
@@ -1377,7 +1377,7 @@ void BuildStep8(AnalysisTool tool) {
 
 }  // namespace
 
-void BuildAnalysisStepPages(AnalysisTool tool) {
+void BuildAnalysisStepPages(shared::Tool tool) {
   BuildStep1(tool);
   BuildStep2(tool);
   BuildStep3(tool);

@@ -85,7 +85,7 @@ void BlankSecondColumn() {
 }
 
 void CriteriaList(const CriteriaKind& kind) {
-  const Heights& h = kind.heights[Row.tool - kToolBeforeAfter];
+  const Heights& h = kind.heights[shared::KindOf(Row.tool) - shared::RecordKindBeforeAfter];
   OpenRow(h.container, true, Row.colour);
   RowLabel(10, 0, 500, h.label, kMidLeft);
   ListColumns columns = CriteriaColumns();
@@ -98,7 +98,7 @@ void CriteriaList(const CriteriaKind& kind) {
     ui::ui_set_gadget_state(list, 0);
   }
   bool blank = kind.kind == kRowIncidentTypeList || kind.kind == kRowInjuryNatureList;
-  if (blank && Row.tool != kToolBeforeAfter) BlankSecondColumn();
+  if (blank && Row.tool != shared::Tool::BeforeAfter) BlankSecondColumn();
 }
 
 // Kinds 80 and 801: filled with the stored names once the step is built; kept as texts.
@@ -112,7 +112,8 @@ void NameList() {
     shared::SetGadgetProperty(list, "savetype", 1);
     shared::AttachExclusiveAllList(list);
   }
-  if (Row.kind == kRowDepartmentList && Row.tool == kToolPotentialIntervention) BlankSecondColumn();
+  if (Row.kind == kRowDepartmentList && Row.tool == shared::Tool::PotentialIntervention)
+    BlankSecondColumn();
 }
 
 void DepartmentCaptions() {
@@ -137,10 +138,10 @@ void RetrieveButton() {
     shared::RegisterHoverGadget(button, shared::kHoverImage, shared::ImageRetrieveHover,
                                 shared::ImageRetrieve, -1, -1);
   };
-  if (Row.tool == kToolBeforeAfter) hover();
+  if (Row.tool == shared::Tool::BeforeAfter) hover();
   shared::ColourGadget(button, ui::TextColour{shared::AccentOrangeColour},
                        ui::BackColour{shared::NavyColour});
-  if (Row.tool != kToolBeforeAfter) hover();
+  if (Row.tool != shared::Tool::BeforeAfter) hover();
   struct Status {
     double x, y, w, h;
     const char* text;
@@ -160,7 +161,8 @@ void IncidentTotal() {
   RowLabel(10, 0, 500, 55, kMidLeft);
   double x[2] = {PerTool(330.0, 600.0, 320.0), PerTool(760.0, 820.0, 495.0)};
   double width = PerTool(130, 100, 100);
-  int flags = ui::kLabelRight | (Row.tool == kToolPotentialIntervention ? ui::kLabelSunken : 0);
+  int flags =
+      ui::kLabelRight | (Row.tool == shared::Tool::PotentialIntervention ? ui::kLabelSunken : 0);
   for (int c = 0; c < 2; ++c) {
     int value = StyledLabel(x[c], 18, width, 20, "0", flags, ui::BackColour{Row.colour},
                             ui::TextColour{kBlack}, kFontValue);

@@ -27,8 +27,8 @@ void TwoColumnEntry(bool wrappedLabel) {
   cell.x = 820;
   if (wrappedLabel) cell.suffixWidth = 60;
   // The potential scenario's labour figures follow the existing situation's; they are not typed.
-  bool followsFirst =
-      Row.tool == kToolPotentialIntervention && Row.page == 7 && Row.row >= 5 && Row.row <= 9;
+  bool followsFirst = Row.tool == shared::Tool::PotentialIntervention && Row.page == 7 &&
+                      Row.row >= 5 && Row.row <= 9;
   if (followsFirst) cell.fieldFlags = ui::kEditReadOnly;
   StandardValueCell(2, cell);
 }
@@ -67,7 +67,7 @@ void DateRow() {
     Record(2, 2, Named(PlainPicker(820, 120), 2));
   } else if (Row.kind == kRowInterventionDates) {
     SingleDate(600, 400);
-  } else if (Row.tool == kToolBeforeAfter) {
+  } else if (Row.tool == shared::Tool::BeforeAfter) {
     Record(1, 2, Named(PlainPicker(230, 375), 1));
     Record(2, 2, Named(PlainPicker(630, 375), 2));
   } else {

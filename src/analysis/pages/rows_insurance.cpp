@@ -94,7 +94,7 @@ void ExperienceRating() {
 }
 
 void QuestionLine() {
-  OpenRow(35, Row.tool != kToolPotentialIntervention, Row.colour);
+  OpenRow(35, Row.tool != shared::Tool::PotentialIntervention, Row.colour);
   RowLabel(10, 0, 1000, 35, kMidLeft);
 }
 
@@ -107,14 +107,14 @@ void Premium() {
 
 void RateGroupPeriods() {
   OpenRow(35, false, Row.colour);
-  if (Row.tool == kToolBeforeAfter) {
+  if (Row.tool == shared::Tool::BeforeAfter) {
     Record(1, 0,
            Caption(100, 140, "Before Period", ui::TextColour{shared::DarkBlueColour},
                    shared::RowLabelFont));
     Record(1, 2,
            Caption(300, 140, "After Period", ui::TextColour{shared::DarkBlueColour},
                    shared::RowLabelFont));
-  } else if (Row.tool == kToolConcurrentGroups) {
+  } else if (Row.tool == shared::Tool::ConcurrentGroups) {
     Record(1, 0,
            Caption(50, 240, "Non-intervention Department", ui::TextColour{shared::DarkBlueColour},
                    shared::RowLabelFont));
@@ -149,7 +149,7 @@ int SubCaption(double x, const std::string& text) {
 
 void RateGroupHeadings() {
   OpenRow(35, false, Row.colour);
-  if (Row.tool == kToolBeforeAfter) {
+  if (Row.tool == shared::Tool::BeforeAfter) {
     Record(1, 0, SubCaption(100, "Total claims cost"));
     HelpPicture(243, 4, kTotalClaimsHelp, -1, kTotalClaims);
     Record(1, 2, SubCaption(300, "Total claims cost"));
@@ -157,7 +157,7 @@ void RateGroupHeadings() {
     HelpPicture(590, 4, kRateGroupHelp, -1, kRateGroup);
     Record(2, 2, SubCaption(700, "WIB Rating factor"));
     HelpPicture(835, 4, std::string(kRatingFactorHelp) + " ", -1, kRatingFactor);
-  } else if (Row.tool == kToolConcurrentGroups) {
+  } else if (Row.tool == shared::Tool::ConcurrentGroups) {
     Record(1, 0, SubCaption(50, "Total claims cost"));
     Record(1, 2, SubCaption(350, "Total claims cost"));
     Record(2, 1, SubCaption(610, "Rate group"));
@@ -184,7 +184,7 @@ void RateGroup() {
                              {50, 250, 0, 450, 100, 555});
   // The table's lines have no label: each value is named by its line and its column.
   Row.question = "Rate group table, line " + std::to_string(Row.row - kFirstRateGroupRow + 1);
-  bool pi = Row.tool == kToolPotentialIntervention;
+  bool pi = Row.tool == shared::Tool::PotentialIntervention;
   Record(1, 1, NamedAs(ValueBox(l.box1, 10, 100), TableColumn(kTotalClaims, pi ? 0 : 1)));
   if (pi) {
     Record(1, 2, NamedAs(ValueBox(l.box2, 10, 100), kRateGroup));
@@ -206,8 +206,8 @@ int ClaimsPanel(double x, double w, double h, ui::Colour back) {
 
 void ClaimsPeriods() {
   OpenRow(35, false, Row.colour);
-  if (Row.tool != kToolPotentialIntervention) {
-    bool ba = Row.tool == kToolBeforeAfter;
+  if (Row.tool != shared::Tool::PotentialIntervention) {
+    bool ba = Row.tool == shared::Tool::BeforeAfter;
     Record(1, 0,
            Caption(ba ? 190 : 150, ba ? 140 : 240,
                    ba ? "Before Period" : "Non-intervention Department",
@@ -230,7 +230,7 @@ void ClaimsPeriods() {
 
 void ClaimsHeadings() {
   OpenRow(35, false, Row.colour);
-  if (Row.tool != kToolPotentialIntervention) {
+  if (Row.tool != shared::Tool::PotentialIntervention) {
     const double xs[4] = {100, 300, 500, 700};
     const int cells[4][2] = {{1, 0}, {1, 2}, {2, 1}, {2, 2}};
     for (int i = 0; i < 4; ++i)
@@ -257,7 +257,7 @@ void ClaimsValues() {
   auto name = [](int gadget, const char* heading, int column) {
     return NamedAs(gadget, TableColumn(heading, column));
   };
-  if (Row.tool != kToolPotentialIntervention) {
+  if (Row.tool != shared::Tool::PotentialIntervention) {
     OpenRow(35, false, Row.colour);
     Record(1, 1, name(ValueBox(100, 10, 70), kOver500, 1));
     Record(1, 2, name(ValueBox(300, 10, 70), kOver5000, 1));

@@ -11,7 +11,7 @@ namespace analysis::rows {
 
 // The row being built; the frame fills it before the kind runs.
 struct RowBuild {
-  AnalysisTool tool = kToolBeforeAfter;
+  shared::Tool tool = shared::Tool::BeforeAfter;
   int kind = 0, page = 0, row = 0;
   std::string label, prefix, suffix;
   ui::Colour colour{0};  // the row colour after the alternation
@@ -36,8 +36,8 @@ constexpr int kMidLeft = 512;               // one line, vertically centred
 // The value of the tool on screen: before and after, concurrent groups, potential intervention.
 template <class T>
 T PerTool(T beforeAfter, T concurrentGroups, T potentialIntervention) {
-  if (Row.tool == kToolConcurrentGroups) return concurrentGroups;
-  if (Row.tool == kToolPotentialIntervention) return potentialIntervention;
+  if (Row.tool == shared::Tool::ConcurrentGroups) return concurrentGroups;
+  if (Row.tool == shared::Tool::PotentialIntervention) return potentialIntervention;
   return beforeAfter;
 }
 

@@ -49,7 +49,7 @@ void ValueColumn(int column, const ValueRow& layout, double x, double prefixX) {
                           ui::TextColour{kBlack}, kFontValue);
   Record(column, 2,
          Named(value, layout.firstColumn ? column : 0, UnitWords(Row.prefix, Row.suffix)));
-  if (Row.kind == kRowSummaryResult && Row.tool == kToolBeforeAfter)
+  if (Row.kind == kRowSummaryResult && Row.tool == shared::Tool::BeforeAfter)
     Record(1, 2, Holder(0, 0, ui::kLabelRight));
   if (!Row.suffix.empty())
     StyledLabel(x + layout.valueW + 5, 18, layout.suffixW, 20, Row.suffix, 0,
@@ -67,14 +67,14 @@ void ValueRowKind() {
   if (layout.firstColumn) ValueColumn(1, layout, 600, layout.prefixX1);
   ValueColumn(2, layout, 820, 810);
   if (Row.kind == kRowChange) {
-    if (Row.tool != kToolPotentialIntervention) Record(1, 2, Holder(870, 18, 0));
+    if (Row.tool != shared::Tool::PotentialIntervention) Record(1, 2, Holder(870, 18, 0));
     Record(2, 1, Holder(870, 18, 0));
   }
 }
 
 void Heading() {
-  int extra = Row.tool == kToolBeforeAfter ? 3000 : 0;
-  OpenRow(35, Row.tool != kToolPotentialIntervention, shared::HeadingColour, extra);
+  int extra = Row.tool == shared::Tool::BeforeAfter ? 3000 : 0;
+  OpenRow(35, Row.tool != shared::Tool::PotentialIntervention, shared::HeadingColour, extra);
   Record(1, 0,
          StyledLabel(10, 0, 1000, 35, Row.label, kMidLeft, ui::BackColour{shared::HeadingColour},
                      ui::TextColour{shared::AccentOrangeColour}, shared::RowLabelFont));
@@ -107,7 +107,7 @@ int ResultColumnX(int k) {
 void ResultCaptions() {
   OpenRow(35, true, shared::ResultColour);
   const std::string& br = shared::LineBreakText;
-  bool ba = Row.tool == kToolBeforeAfter;
+  bool ba = Row.tool == shared::Tool::BeforeAfter;
   const std::string captions[3] = {
       ba ? "Calculated" + br + "benefits less 10%" : kResultColumns[0], "Calculated" + br + "value",
       ba ? "Calculated" + br + "benefits plus 10%" : kResultColumns[2]};

@@ -77,7 +77,7 @@ void PrintSeparator(Separator separator) {
 // column caption's left end to the second column's right edge.
 void PrintGroupBand(const ReportTool& tool, int group, int c1, int c2) {
   int left = c1 - ui::draw_measure_text_width(tool.firstColumn);
-  std::string name = ui::text_to_upper(tool.groups[group][0][kGroupNameField]);
+  std::string name = ui::text_to_upper(Groups(tool)[group][0][kGroupNameField]);
   int nameX = left + (c2 - left - ui::draw_measure_text_width(name)) / 2;
   BeginShadedBand();
   Print("Occupational group number: " + std::to_string(group), 0, 0);
@@ -100,9 +100,9 @@ void PrintGroupBlock(const ReportTool& tool, int group, int c1, int c2) {
         PrintGroupBand(tool, group, c1, c2);
         if (!captionsAbove) PrintColumnCaptions(tool, c1, c2);
         for (const GroupRow& row : kGroupRows) {
-          int x = PrintValue(GroupValue(tool.groups[group][0][row.field], row.unit), CaptionFloor(),
-                             c1);
-          PrintValue(GroupValue(tool.groups[group][1][row.field], row.unit), c1, c2);
+          int x = PrintValue(GroupValue(Groups(tool)[group][0][row.field], row.unit),
+                             CaptionFloor(), c1);
+          PrintValue(GroupValue(Groups(tool)[group][1][row.field], row.unit), c1, c2);
           Print(CellText(tool, LabelOf(row.step2Row)), 0, 10, CaptionLimit(At(0.50), x));
           Down(1.5, 10, ReportWidth);
           PrintSeparator(row.after);
@@ -157,7 +157,7 @@ void PrintLabourSection(const ReportTool& tool) {
   });
   // A group is printed when its first column's total hours read at least 1 as a whole number.
   for (int group = 1; group <= 10; ++group)
-    if (ui::text_to_int64(tool.groups[group][0][kGroupHoursField]) > 0)
+    if (ui::text_to_int64(Groups(tool)[group][0][kGroupHoursField]) > 0)
       PrintGroupBlock(tool, group, c1, c2);
 }
 

@@ -25,22 +25,13 @@ constexpr ui::Colour kBlack = shared::Rgb(0, 0, 0);
 constexpr ui::Colour kWhite = shared::Rgb(255, 255, 255);
 constexpr ui::Colour kBandGrey = shared::Rgb(220, 220, 220);
 
-const ReportTool kBeforeAfter = {shared::RecordKindBeforeAfter,
-                                 shared::BeforeAfterGadgets,
-                                 shared::BeforeAfterGroupTable,
-                                 "INTERVENTION DESCRIPTION",
-                                 "Before Period",
-                                 "After Period"};
-const ReportTool kConcurrentGroups = {
-    shared::RecordKindConcurrentGroups, shared::ConcurrentGroupsGadgets,
-    shared::ConcurrentGroupsGroupTable, "INTERVENTION DESCRIPTION",
-    "Non-Intervention Department",      "Intervention Department"};
-const ReportTool kPotentialIntervention = {shared::RecordKindPotentialIntervention,
-                                           shared::PotentialInterventionGadgets,
-                                           shared::PotentialInterventionGroupTable,
+const ReportTool kBeforeAfter = {shared::Tool::BeforeAfter, "INTERVENTION DESCRIPTION",
+                                 "Before Period", "After Period"};
+const ReportTool kConcurrentGroups = {shared::Tool::ConcurrentGroups, "INTERVENTION DESCRIPTION",
+                                      "Non-Intervention Department", "Intervention Department"};
+const ReportTool kPotentialIntervention = {shared::Tool::PotentialIntervention,
                                            "POTENTIAL INTERVENTION DESCRIPTION",
-                                           "Existing Situation",
-                                           "Potential Scenario"};
+                                           "Existing Situation", "Potential Scenario"};
 
 void PrintHeader() {
   Print(shared::ReportWorkplaceName(), 1, 0, ReportWidth - 100, 20);
@@ -85,19 +76,23 @@ void PrintPotentialInterventionReport() {
 }
 
 bool IsBeforeAfter(const ReportTool& tool) {
-  return tool.kind == shared::RecordKindBeforeAfter;
+  return tool.tool == shared::Tool::BeforeAfter;
 }
 
 bool IsConcurrentGroups(const ReportTool& tool) {
-  return tool.kind == shared::RecordKindConcurrentGroups;
+  return tool.tool == shared::Tool::ConcurrentGroups;
 }
 
 bool IsPotentialIntervention(const ReportTool& tool) {
-  return tool.kind == shared::RecordKindPotentialIntervention;
+  return tool.tool == shared::Tool::PotentialIntervention;
+}
+
+shared::AnalysisGroupTable& Groups(const ReportTool& tool) {
+  return *shared::FrameOf(tool.tool).groups;
 }
 
 int CellGadget(const ReportTool& tool, CellName cell) {
-  return tool.gadgets[cell.page][cell.row][cell.column][cell.part];
+  return At(*shared::FrameOf(tool.tool).gadgets, cell);
 }
 
 std::string CellText(const ReportTool& tool, CellName cell) {

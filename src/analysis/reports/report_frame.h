@@ -7,6 +7,7 @@
 #include <string>
 
 #include "analysis/analysis_cells.h"
+#include "shared/tools.h"
 #include "ui/look.h"
 
 namespace analysis {
@@ -23,9 +24,7 @@ extern int ReportHeight;
 
 // The tool whose record is printed, with the texts that differ between the three reports.
 struct ReportTool {
-  int kind;  // record kind: 2 before and after, 3 concurrent groups, 4 potential intervention
-  int (*gadgets)[41][3][11];
-  std::string (*groups)[3][11];
+  shared::Tool tool;
   const char* firstHeading;
   const char* firstColumn;   // the first period, department or situation
   const char* secondColumn;  // the second
@@ -33,6 +32,8 @@ struct ReportTool {
 bool IsBeforeAfter(const ReportTool& tool);
 bool IsConcurrentGroups(const ReportTool& tool);
 bool IsPotentialIntervention(const ReportTool& tool);
+// The tool's occupational groups.
+shared::AnalysisGroupTable& Groups(const ReportTool& tool);
 
 // The gadget of a cell and the text it shows; line ends print as blanks.
 int CellGadget(const ReportTool& tool, CellName cell);

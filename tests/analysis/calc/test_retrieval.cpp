@@ -11,6 +11,7 @@
 #include "records/datafile.h"
 #include "shared/globals.h"
 #include "shared/start_pages.h"
+#include "shared/tools.h"
 #include "support/program_driver.h"
 #include "support/record_forms.h"
 #include "ui/ui.h"
@@ -453,7 +454,7 @@ TEST_F(Retrieval, PotentialInterventionExistingSituation) {
 
 TEST_F(Retrieval, UpdateUnlocksStepThreeAndMarksTheRecordChanged) {
   Use(shared::RecordKindBeforeAfter);
-  int* widgets = shared::RetrievalWidgets[kind - 1];
+  int* widgets = shared::RetrievalWidgets[kind];
   ui::ui_use_window(shared::MainWindow);
   widgets[0] = ui::ui_create_container(-1, 0, 0, 10, 10, 0);
   ui::ui_pop_parent();
@@ -515,7 +516,7 @@ TEST(RetrievalOnStepThree, TheRetrieveButtonSumsTheChosenDepartment) {
   calcform::InsertIncident(b);
   const int kind = shared::RecordKindBeforeAfter;
   driver::Click(shared::HomeSectionTiles[3]);
-  driver::Click(shared::AnalysisOptionTiles[kind - 1]);
+  driver::Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
   driver::Click(shared::HomeTiles[kind][shared::TileNew]);
   driver::Click(shared::StepTabs.gadgets[6]);  // Step 3
   auto cell = [](CellName name) { return analysis::At(shared::BeforeAfterGadgets, name); };

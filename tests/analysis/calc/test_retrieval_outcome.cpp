@@ -9,6 +9,7 @@
 #include "calc_form.h"
 #include "shared/globals.h"
 #include "shared/start_pages.h"
+#include "shared/tools.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -43,7 +44,7 @@ TEST_P(RetrievalOutcome, TheOutcomeLineShowsWhatTheRetrievalFound) {
   calcform::InsertIncident(incident);
   int kind = GetParam().kind;
   driver::Click(shared::HomeSectionTiles[3]);
-  driver::Click(shared::AnalysisOptionTiles[kind - 1]);
+  driver::Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
   driver::Click(shared::HomeTiles[kind][shared::TileNew]);
   driver::Click(shared::StepTabs.gadgets[6]);  // Step 3
   using namespace analysis::cells;

@@ -8,6 +8,7 @@
 #include "app/tool_actions.h"
 #include "shared/globals.h"
 #include "shared/start_pages.h"
+#include "shared/tools.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -24,7 +25,7 @@ class WorkedExampleResults : public testing::Test {
     ASSERT_TRUE(session.started);
     ui::ui_script_message_answers({});
     Click(shared::HomeSectionTiles[3]);
-    Click(shared::AnalysisOptionTiles[kind - 1]);
+    Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
     Click(shared::HomeTiles[kind][shared::TileExample]);
     driver::ClickListRow(shared::ExampleList[kind], 0);
     Click(shared::StepTabs.gadgets[1]);  // Step 8

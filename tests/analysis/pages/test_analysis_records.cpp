@@ -20,6 +20,7 @@
 #include "records/record_store.h"
 #include "shared/globals.h"
 #include "shared/start_pages.h"
+#include "shared/tools.h"
 #include "support/program_driver.h"
 #include "support/record_forms.h"
 #include "ui/ui.h"
@@ -95,7 +96,7 @@ class AnalysisRecordsTest : public testing::TestWithParam<Tool> {
     ui::ui_script_message_answers({});
     ui::ui_clear_shown_messages();
     Click(shared::HomeSectionTiles[3]);
-    Click(shared::AnalysisOptionTiles[kind - 1]);
+    Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
   }
 
   const records::RecordTool& Store() const { return records::RecordToolOf(kind); }
@@ -110,7 +111,7 @@ class AnalysisRecordsTest : public testing::TestWithParam<Tool> {
     if (kind == shared::RecordKindConcurrentGroups) return analysis::ConcurrentGroupsNoticeLabel;
     return analysis::PotentialInterventionNoticeLabel;
   }
-  const int* Retrieval() const { return shared::RetrievalWidgets[kind - 1]; }
+  const int* Retrieval() const { return shared::RetrievalWidgets[kind]; }
 
   Snapshot Take() const {
     Snapshot shot;
@@ -152,7 +153,7 @@ class AnalysisRecordsTest : public testing::TestWithParam<Tool> {
     ASSERT_TRUE(Visible(List()));
     driver::ClickListRow(List(), row);
   }
-  void GoToStep(int step) { Click(shared::StepTabs.gadgets[9 - step]); }
+  void GoToStep(int step) { Click(shared::StepTabGadget(shared::ToolOfKind(kind), step)); }
 
   static void TypeInto(int field, const std::string& text) {
     driver::Type(field, text);
@@ -206,7 +207,7 @@ class AnalysisRecordsTest : public testing::TestWithParam<Tool> {
     std::vector<int> typed;
     for (int step : {4, 5, 6}) {
       GoToStep(step);
-      for (int field : TypableFields(9 - step, 2)) {
+      for (int field : TypableFields(shared::PageOfStep(shared::ToolOfKind(kind), step), 2)) {
         TypeInto(field, std::to_string(1200 + step * 10 + static_cast<int>(typed.size())));
         typed.push_back(field);
       }

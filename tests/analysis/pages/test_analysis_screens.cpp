@@ -12,6 +12,7 @@
 #include "analysis/pages/split_scroll.h"
 #include "shared/globals.h"
 #include "shared/start_pages.h"
+#include "shared/tools.h"
 #include "support/program_driver.h"
 #include "support/record_forms.h"
 #include "ui/ui.h"
@@ -21,27 +22,26 @@ namespace {
 using namespace analysis::cells;
 using analysis::CellName;
 
-using analysis::AnalysisTool;
 using driver::Click;
 using driver::Text;
 using driver::Visible;
 
 constexpr int kEdit = 2, kLabel = 3, kList = 6, kCombo = 8, kDate = 21;
 
-const AnalysisTool kTools[3] = {analysis::kToolBeforeAfter, analysis::kToolConcurrentGroups,
-                                analysis::kToolPotentialIntervention};
+const shared::Tool kTools[3] = {shared::Tool::BeforeAfter, shared::Tool::ConcurrentGroups,
+                                shared::Tool::PotentialIntervention};
 
-int* StepPages(AnalysisTool tool) {
-  if (tool == analysis::kToolBeforeAfter) return shared::BeforeAfterStepPages;
-  if (tool == analysis::kToolConcurrentGroups) return shared::ConcurrentGroupsStepPages;
+int* StepPages(shared::Tool tool) {
+  if (tool == shared::Tool::BeforeAfter) return shared::BeforeAfterStepPages;
+  if (tool == shared::Tool::ConcurrentGroups) return shared::ConcurrentGroupsStepPages;
   return shared::PotentialInterventionStepPages;
 }
 
-int Cell(AnalysisTool tool, int page, int row, int column, int part) {
+int Cell(shared::Tool tool, int page, int row, int column, int part) {
   return analysis::GadgetTableOf(tool)[page][row][column][part];
 }
 
-int Cell(AnalysisTool tool, CellName cell) {
+int Cell(shared::Tool tool, CellName cell) {
   return analysis::GadgetOf(tool, cell);
 }
 
@@ -50,58 +50,63 @@ class AnalysisScreenTest : public testing::Test {
   driver::ProgramSession session;
   void SetUp() override { ASSERT_TRUE(session.started); }
   // Home, the own-analysis tile, the tool's option tile.
-  static void OpenTool(AnalysisTool tool) {
+  static void OpenTool(shared::Tool tool) {
     Click(shared::HomeSectionTiles[3]);
     Click(shared::MiddleTabs.gadgets[4]);
-    Click(shared::AnalysisOptionTiles[tool - 1]);
+    Click(shared::OptionTileGadget(tool));
   }
-  static void StartNew(AnalysisTool tool) { Click(shared::HomeTiles[tool][shared::TileNew]); }
+  static void StartNew(shared::Tool tool) {
+    Click(shared::HomeTiles[shared::KindOf(tool)][shared::TileNew]);
+  }
 };
 
 TEST_F(AnalysisScreenTest, StartPageThenEveryStepThroughTheBar) {
-  for (AnalysisTool tool : kTools) {
-    SCOPED_TRACE(tool);
+  for (shared::Tool tool : kTools) {
+    SCOPED_TRACE(shared::KindOf(tool));
     OpenTool(tool);
     int* pages = StepPages(tool);
     EXPECT_TRUE(Visible(pages[9]));
-    EXPECT_FALSE(Visible(shared::StepBar[tool]));
-    EXPECT_FALSE(Visible(shared::RecordPopups[tool][shared::PopupPast]));
-    EXPECT_TRUE(Visible(shared::StartPageInfoPanel[tool]));
+    EXPECT_FALSE(Visible(shared::StepBar[shared::KindOf(tool)]));
+    EXPECT_FALSE(Visible(shared::RecordPopups[shared::KindOf(tool)][shared::PopupPast]));
+    EXPECT_TRUE(Visible(shared::StartPageInfoPanel[shared::KindOf(tool)]));
     StartNew(tool);
     for (int step = 1; step <= 8; ++step) {
       SCOPED_TRACE(step);
       for (int entry = 1; entry <= 9; ++entry)
-        EXPECT_EQ(Visible(pages[entry]), entry == 9 - step) << "entry " << entry;
-      EXPECT_TRUE(Visible(shared::StepBar[tool]));
-      EXPECT_EQ(Text(shared::StepCountLabel[tool]), "Step " + std::to_string(step) + " of 8");
-      EXPECT_EQ(Visible(shared::FinishButtons[tool][1]), step == 8);
-      EXPECT_EQ(Visible(shared::StepBarButtons[tool][shared::StepButtonNext]), step != 8);
-      if (step < 8) Click(shared::StepBarButtons[tool][shared::StepButtonNext]);
+        EXPECT_EQ(Visible(pages[entry]), entry == shared::PageOfStep(tool, step))
+            << "entry " << entry;
+      EXPECT_TRUE(Visible(shared::StepBar[shared::KindOf(tool)]));
+      EXPECT_EQ(Text(shared::StepCountLabel[shared::KindOf(tool)]),
+                "Step " + std::to_string(step) + " of 8");
+      EXPECT_EQ(Visible(shared::FinishButtons[shared::KindOf(tool)][1]), step == 8);
+      EXPECT_EQ(Visible(shared::StepBarButtons[shared::KindOf(tool)][shared::StepButtonNext]),
+                step != 8);
+      if (step < 8) Click(shared::StepBarButtons[shared::KindOf(tool)][shared::StepButtonNext]);
     }
     for (int step = 8; step >= 1; --step)
-      Click(shared::StepBarButtons[tool][shared::StepButtonPrevious]);
+      Click(shared::StepBarButtons[shared::KindOf(tool)][shared::StepButtonPrevious]);
     EXPECT_TRUE(Visible(pages[9]));
-    EXPECT_FALSE(Visible(shared::StepBar[tool]));
+    EXPECT_FALSE(Visible(shared::StepBar[shared::KindOf(tool)]));
   }
 }
 
 TEST_F(AnalysisScreenTest, ReviewTilesShowTheirPopupsAndTheExampleItem) {
-  for (AnalysisTool tool : kTools) {
-    SCOPED_TRACE(tool);
+  for (shared::Tool tool : kTools) {
+    SCOPED_TRACE(shared::KindOf(tool));
     OpenTool(tool);
-    Click(shared::HomeTiles[tool][shared::TileExample]);
-    EXPECT_TRUE(Visible(shared::RecordPopups[tool][shared::PopupExample]));
-    EXPECT_FALSE(Visible(shared::StartPageInfoPanel[tool]));
-    ASSERT_EQ(ui::ui_item_count(shared::ExampleList[tool]), 1);
-    EXPECT_EQ(ui::ui_item_text(shared::ExampleList[tool], 0), tool == analysis::kToolBeforeAfter
-                                                                  ? "Lift Study at Car Plant"
-                                                                  : "Lift study at car plant");
-    Click(shared::RecordPopups[tool][shared::PopupExampleClose]);
-    EXPECT_FALSE(Visible(shared::RecordPopups[tool][shared::PopupExample]));
-    EXPECT_TRUE(Visible(shared::StartPageInfoPanel[tool]));
-    Click(shared::HomeTiles[tool][shared::TilePast]);
-    EXPECT_TRUE(Visible(shared::RecordPopups[tool][shared::PopupPast]));
-    EXPECT_EQ(ui::ui_item_count(shared::SavedRecordList[tool]), 0);
+    Click(shared::HomeTiles[shared::KindOf(tool)][shared::TileExample]);
+    EXPECT_TRUE(Visible(shared::RecordPopups[shared::KindOf(tool)][shared::PopupExample]));
+    EXPECT_FALSE(Visible(shared::StartPageInfoPanel[shared::KindOf(tool)]));
+    ASSERT_EQ(ui::ui_item_count(shared::ExampleList[shared::KindOf(tool)]), 1);
+    EXPECT_EQ(
+        ui::ui_item_text(shared::ExampleList[shared::KindOf(tool)], 0),
+        tool == shared::Tool::BeforeAfter ? "Lift Study at Car Plant" : "Lift study at car plant");
+    Click(shared::RecordPopups[shared::KindOf(tool)][shared::PopupExampleClose]);
+    EXPECT_FALSE(Visible(shared::RecordPopups[shared::KindOf(tool)][shared::PopupExample]));
+    EXPECT_TRUE(Visible(shared::StartPageInfoPanel[shared::KindOf(tool)]));
+    Click(shared::HomeTiles[shared::KindOf(tool)][shared::TilePast]);
+    EXPECT_TRUE(Visible(shared::RecordPopups[shared::KindOf(tool)][shared::PopupPast]));
+    EXPECT_EQ(ui::ui_item_count(shared::SavedRecordList[shared::KindOf(tool)]), 0);
   }
 }
 
@@ -130,34 +135,34 @@ TEST_F(AnalysisScreenTest, CellsThatOtherPartsAddressHoldTheirGadgetTypes) {
                            {"kRetrievalStatus", kRetrievalStatus, kLabel},
                            {"kExperienceRatingProgram", kExperienceRatingProgram, kCombo},
                            {"kProductivityChangePercent", kProductivityChangePercent, kEdit}};
-  for (AnalysisTool tool : kTools) {
-    SCOPED_TRACE(tool);
+  for (shared::Tool tool : kTools) {
+    SCOPED_TRACE(shared::KindOf(tool));
     OpenTool(tool);
     for (const Expect& e : common) {
       int gadget = Cell(tool, e.cell);
       EXPECT_NE(gadget, 0) << e.name;
       EXPECT_EQ(ui::ui_gadget_type_code(gadget), e.type) << e.name;
     }
-    const int* widgets = shared::RetrievalWidgets[tool - 1];
+    const int* widgets = shared::RetrievalWidgets[shared::KindOf(tool)];
     for (int c = 0; c < 5; ++c) EXPECT_NE(widgets[c], 0) << "retrieval widget " << c;
     EXPECT_TRUE(ui::ui_gadget_hidden(widgets[1]));
     EXPECT_EQ(Text(widgets[2]), "Update");
     EXPECT_EQ(Text(widgets[3]), "Dismiss");
-    EXPECT_NE(analysis::ExperienceRatingPanels[tool][0], 0);
-    EXPECT_TRUE(ui::ui_gadget_hidden(analysis::ExperienceRatingPanels[tool][1]));
+    EXPECT_NE(analysis::ExperienceRatingPanels[shared::KindOf(tool)][0], 0);
+    EXPECT_TRUE(ui::ui_gadget_hidden(analysis::ExperienceRatingPanels[shared::KindOf(tool)][1]));
   }
-  EXPECT_NE(analysis::ExperienceRatingPanels[analysis::kToolPotentialIntervention][2], 0);
-  EXPECT_EQ(ui::ui_gadget_type_code(Cell(analysis::kToolPotentialIntervention,
+  EXPECT_NE(analysis::ExperienceRatingPanels[shared::RecordKindPotentialIntervention][2], 0);
+  EXPECT_EQ(ui::ui_gadget_type_code(Cell(shared::Tool::PotentialIntervention,
                                          potential::kWorkerCategories[kFirstColumn])),
             kList);
   EXPECT_EQ(ui::ui_gadget_type_code(
-                Cell(analysis::kToolBeforeAfter, comparison::kWorkerCategories[kFirstColumn])),
+                Cell(shared::Tool::BeforeAfter, comparison::kWorkerCategories[kFirstColumn])),
             kList);
 }
 
 TEST_F(AnalysisScreenTest, NewRecordFillsNumericFieldsWithZeroAndTheListsStartAtAll) {
-  for (AnalysisTool tool : kTools) {
-    SCOPED_TRACE(tool);
+  for (shared::Tool tool : kTools) {
+    SCOPED_TRACE(shared::KindOf(tool));
     OpenTool(tool);
     StartNew(tool);
     EXPECT_EQ(Text(Cell(tool, kAnalysisNumber)), "NEW ANALYSIS");
@@ -183,31 +188,31 @@ TEST_F(AnalysisScreenTest, NewRecordFillsNumericFieldsWithZeroAndTheListsStartAt
 }
 
 TEST_F(AnalysisScreenTest, TabPassesOverTheMirroredFieldsExceptInBeforeAndAfter) {
-  for (AnalysisTool tool : kTools) {
-    SCOPED_TRACE(tool);
+  for (shared::Tool tool : kTools) {
+    SCOPED_TRACE(shared::KindOf(tool));
     OpenTool(tool);
     StartNew(tool);
-    Click(shared::StepBarButtons[tool][shared::StepButtonNext]);
+    Click(shared::StepBarButtons[shared::KindOf(tool)][shared::StepButtonNext]);
     int wage = Cell(tool, kRegularWage[kFirstColumn]);
     driver::Focus(wage);
     ui::ui_tab_focus(0);
     driver::Pump();
     bool stopsOnMirror = ui::ui_focused_gadget() == Cell(tool, kRegularWage[kSecondColumn]);
-    EXPECT_EQ(stopsOnMirror, tool == analysis::kToolBeforeAfter);
+    EXPECT_EQ(stopsOnMirror, tool == shared::Tool::BeforeAfter);
   }
 }
 
 TEST_F(AnalysisScreenTest, PotentialInterventionStep3ScrollsAsOnePage) {
-  const AnalysisTool tool = analysis::kToolPotentialIntervention;
+  const shared::Tool tool = shared::Tool::PotentialIntervention;
   OpenTool(tool);
   StartNew(tool);
-  Click(shared::StepBarButtons[tool][shared::StepButtonNext]);
-  Click(shared::StepBarButtons[tool][shared::StepButtonNext]);
+  Click(shared::StepBarButtons[shared::KindOf(tool)][shared::StepButtonNext]);
+  Click(shared::StepBarButtons[shared::KindOf(tool)][shared::StepButtonNext]);
   int bar = analysis::PotentialInterventionSplitScroll;
   int upper = analysis::PotentialInterventionUpperArea;
   int lower = analysis::PotentialInterventionLowerArea;
   int limit = analysis::PotentialInterventionSplitLimit;
-  ASSERT_EQ(shared::RetrievalWidgets[3][4], bar);
+  ASSERT_EQ(shared::RetrievalWidgets[shared::RecordKindPotentialIntervention][4], bar);
   ASSERT_GT(limit, 0);
   auto scrollY = [](int g) { return ui::ui_gadget_attribute(g, ui::kAttrScrollY); };
   ui::Message down;
@@ -245,7 +250,7 @@ TEST_F(AnalysisScreenTest, CriteriaListsNameTheStoredDepartmentsAndOccupations) 
   ASSERT_TRUE(forms::Execute(
       "insert into incidents (departmentfield, occupationfield) values ('shipping', 'Driver'),"
       "('Assembly', ''), ('Shipping', 'driver'), ('assembly', 'Café cook'), ('', 'Driver')"));
-  const AnalysisTool tool = analysis::kToolBeforeAfter;
+  const shared::Tool tool = shared::Tool::BeforeAfter;
   OpenTool(tool);
   auto items = [](int list) {
     std::string all;
@@ -265,30 +270,31 @@ TEST_F(AnalysisScreenTest, CriteriaListsNameTheStoredDepartmentsAndOccupations) 
 }
 
 TEST_F(AnalysisScreenTest, DataFileWithoutIncidentColumnsLeavesOnlyTheAllItems) {
-  const AnalysisTool tool = analysis::kToolPotentialIntervention;
+  const shared::Tool tool = shared::Tool::PotentialIntervention;
   OpenTool(tool);
   EXPECT_EQ(ui::ui_item_count(Cell(tool, kDepartments[kFirstColumn])), 1);
   EXPECT_EQ(ui::ui_item_count(Cell(tool, kOccupationalGroups[kFirstColumn])), 1);
 }
 
 TEST_F(AnalysisScreenTest, SavedListShowsWholeRowsAndPanelsStackOnStep7) {
-  for (AnalysisTool tool : kTools) {
-    SCOPED_TRACE(tool);
+  for (shared::Tool tool : kTools) {
+    SCOPED_TRACE(shared::KindOf(tool));
     OpenTool(tool);
     int rowHeight = shared::ListRowHeight;
     ASSERT_GT(rowHeight, 0);
     int n = shared::ScaleY(400) / rowHeight;
-    EXPECT_NEAR(ui::ui_gadget_height(shared::SavedRecordList[tool]), (n - 0.3) * rowHeight, 0.51);
-    const int* panels = analysis::ExperienceRatingPanels[tool];
+    EXPECT_NEAR(ui::ui_gadget_height(shared::SavedRecordList[shared::KindOf(tool)]),
+                (n - 0.3) * rowHeight, 0.51);
+    const int* panels = analysis::ExperienceRatingPanels[shared::KindOf(tool)];
     EXPECT_EQ(ui::ui_gadget_y(panels[0]), ui::ui_gadget_y(panels[1]));
   }
-  const int* panels = analysis::ExperienceRatingPanels[analysis::kToolPotentialIntervention];
+  const int* panels = analysis::ExperienceRatingPanels[shared::RecordKindPotentialIntervention];
   EXPECT_EQ(ui::ui_gadget_y(panels[2]),
             ui::ui_gadget_y(panels[0]) + ui::ui_gadget_height(panels[0]));
 }
 
 TEST_F(AnalysisScreenTest, SecondVisitKeepsWhatWasTyped) {
-  const AnalysisTool tool = analysis::kToolConcurrentGroups;
+  const shared::Tool tool = shared::Tool::ConcurrentGroups;
   OpenTool(tool);
   StartNew(tool);
   int screen = shared::ConcurrentGroupsScreen;
@@ -304,40 +310,40 @@ TEST_F(AnalysisScreenTest, SecondVisitKeepsWhatWasTyped) {
 // captions on the bar's dark blue, both in orange.
 TEST_F(AnalysisScreenTest, HeadingBarsShowSentencesOnGreyAndColumnCaptionsOnBlue) {
   struct Caption {
-    AnalysisTool tool;
+    shared::Tool tool;
     int step;
     const char* text;
     ui::Colour back;
   };
   const ui::Colour grey = shared::HeadingColour, blue = shared::DarkBlueColour;
   const Caption captions[] = {
-      {analysis::kToolBeforeAfter, 2,
+      {shared::Tool::BeforeAfter, 2,
        "  Calculate the at-work time and labour cost of the department by occupational group",
        grey},
-      {analysis::kToolBeforeAfter, 2, "Before Period", blue},
-      {analysis::kToolBeforeAfter, 2, "After Period", blue},
-      {analysis::kToolConcurrentGroups, 2,
+      {shared::Tool::BeforeAfter, 2, "Before Period", blue},
+      {shared::Tool::BeforeAfter, 2, "After Period", blue},
+      {shared::Tool::ConcurrentGroups, 2,
        "  Calculate the at-work time and labour cost of the two departments by occupational "
        "group",
        grey},
-      {analysis::kToolConcurrentGroups, 2, "Non-intervention Department", blue},
-      {analysis::kToolPotentialIntervention, 2,
+      {shared::Tool::ConcurrentGroups, 2, "Non-intervention Department", blue},
+      {shared::Tool::PotentialIntervention, 2,
        "  Calculate the at-work time and labour costs of the department where the change would "
        "be made by occupational group",
        grey},
-      {analysis::kToolPotentialIntervention, 2, "Potential Scenario", blue},
-      {analysis::kToolBeforeAfter, 3,
+      {shared::Tool::PotentialIntervention, 2, "Potential Scenario", blue},
+      {shared::Tool::BeforeAfter, 3,
        "  Retrieve incidents already entered in the incident cost calculator database:", grey},
-      {analysis::kToolConcurrentGroups, 3,
+      {shared::Tool::ConcurrentGroups, 3,
        "  Retrieve incidents already entered in the incident database:", grey},
-      {analysis::kToolConcurrentGroups, 3, "              Both departments      ", blue},
-      {analysis::kToolBeforeAfter, 4, "Amount", blue},
-      {analysis::kToolPotentialIntervention, 8, "Existing Situation", blue},
+      {shared::Tool::ConcurrentGroups, 3, "              Both departments      ", blue},
+      {shared::Tool::BeforeAfter, 4, "Amount", blue},
+      {shared::Tool::PotentialIntervention, 8, "Existing Situation", blue},
   };
-  for (AnalysisTool tool : kTools) OpenTool(tool);
+  for (shared::Tool tool : kTools) OpenTool(tool);
   for (const Caption& c : captions) {
     SCOPED_TRACE(c.text);
-    int page = StepPages(c.tool)[9 - c.step];
+    int page = StepPages(c.tool)[shared::PageOfStep(c.tool, c.step)];
     int label = 0;
     for (int n = page + 1; n < page + 3000 && !label; ++n) {
       if (!ui::ui_gadget_exists(n) || ui::ui_gadget_type_code(n) != kLabel) continue;

@@ -12,6 +12,7 @@
 #include "app/tool_actions.h"
 #include "shared/globals.h"
 #include "shared/start_pages.h"
+#include "shared/tools.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -62,7 +63,7 @@ class ClaimsCaptions : public testing::TestWithParam<Tool> {
   }
   void OpenTool() {
     driver::Click(shared::HomeSectionTiles[3]);
-    driver::Click(shared::AnalysisOptionTiles[kind - 1]);
+    driver::Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
   }
   // Each caption in its cell, the "$500" caption of a column left of its "$5000" caption.
   void ExpectCaptionsInTheirCells() {
@@ -86,7 +87,7 @@ TEST_P(ClaimsCaptions, AreStoredUnderTheirOwnColumnsAndReopenInTheirCells) {
   OpenTool();
   driver::Click(shared::HomeTiles[kind][shared::TileExample]);
   driver::ClickListRow(shared::ExampleList[kind], 0);
-  driver::Click(shared::StepTabs.gadgets[9 - 7]);
+  driver::Click(shared::StepTabGadget(shared::ToolOfKind(kind), 7));
   driver::ChooseComboItem(analysis::GadgetOf(kind, analysis::cells::kExperienceRatingProgram), 1);
   ExpectCaptionsInTheirCells();
   driver::Click(shared::StepBarButtons[kind][shared::StepButtonSaveCurrent]);
@@ -106,7 +107,7 @@ TEST_P(ClaimsCaptions, AreStoredUnderTheirOwnColumnsAndReopenInTheirCells) {
   OpenTool();
   driver::Click(shared::HomeTiles[kind][shared::TilePast]);
   driver::ClickListRow(shared::SavedRecordList[kind], 0);
-  driver::Click(shared::StepTabs.gadgets[9 - 7]);
+  driver::Click(shared::StepTabGadget(shared::ToolOfKind(kind), 7));
   ExpectCaptionsInTheirCells();
 }
 

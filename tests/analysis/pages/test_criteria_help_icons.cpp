@@ -9,6 +9,7 @@
 #include "records/record_store.h"
 #include "shared/globals.h"
 #include "shared/start_pages.h"
+#include "shared/tools.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -35,9 +36,9 @@ TEST_P(CriteriaHelpIconsTest, EachListsHelpIconIsCentredOnItsLabel) {
   const int kind = GetParam();
   ASSERT_TRUE(session.started);
   Click(shared::HomeSectionTiles[3]);
-  Click(shared::AnalysisOptionTiles[kind - 1]);
+  Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
   Click(shared::HomeTiles[kind][shared::TileNew]);
-  Click(shared::StepTabs.gadgets[9 - 3]);
+  Click(shared::StepTabGadget(shared::ToolOfKind(kind), 3));
   const records::RecordTool& tool = records::RecordToolOf(kind);
   const bool pi = kind == shared::RecordKindPotentialIntervention;
   for (int row : {4, 5, 9, 10, pi ? 27 : 14}) {

@@ -12,6 +12,7 @@
 #include "records/record_store.h"
 #include "shared/globals.h"
 #include "shared/start_pages.h"
+#include "shared/tools.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -34,12 +35,12 @@ class InsurancePanelsTest : public testing::Test {
   void SetUp() override {
     ASSERT_TRUE(session.started);
     Click(shared::HomeSectionTiles[3]);
-    Click(shared::AnalysisOptionTiles[kind - 1]);
+    Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
   }
   static int Cell(CellName cell) { return analysis::GadgetOf(kind, cell); }
   static int Combo() { return Cell(kExperienceRatingProgram); }
   static void StartPage() { Click(shared::StepTabs.gadgets[9]); }
-  static void GoToStep(int step) { Click(shared::StepTabs.gadgets[9 - step]); }
+  static void GoToStep(int step) { Click(shared::StepTabGadget(shared::ToolOfKind(kind), step)); }
   static void NewRecord() {
     StartPage();
     Click(shared::HomeTiles[kind][shared::TileNew]);

@@ -8,6 +8,7 @@
 #include "analysis/analysis_cells.h"
 #include "app/tool_actions.h"
 #include "shared/globals.h"
+#include "shared/tools.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -39,7 +40,7 @@ TEST(MultiLineWrap, OrdinaryWordsAreNeverPartedAcrossLines) {
                    shared::RecordKindPotentialIntervention}) {
     SCOPED_TRACE(kind);
     driver::OpenAnalysisExample(kind);
-    driver::Click(shared::StepTabs.gadgets[9 - 1]);
+    driver::Click(shared::StepTabGadget(shared::ToolOfKind(kind), 1));
     auto& rows = shared::AnalysisGadgetsOf(kind)[8];
     int wrapped = 0;
     for (int row = 3; row <= 11; ++row)

@@ -14,6 +14,7 @@
 #include "records/record_store.h"
 #include "shared/globals.h"
 #include "shared/start_pages.h"
+#include "shared/tools.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -33,12 +34,12 @@ class ReadOnlyBoxesTest : public testing::Test {
   void SetUp() override {
     ASSERT_TRUE(session.started);
     Click(shared::HomeSectionTiles[3]);
-    Click(shared::AnalysisOptionTiles[kind - 1]);
+    Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
     Click(shared::HomeTiles[kind][shared::TileExample]);
     driver::ClickListRow(shared::ExampleList[kind], 0);
   }
   static int Cell(CellName cell) { return analysis::GadgetOf(kind, cell); }
-  static void GoToStep(int step) { Click(shared::StepTabs.gadgets[9 - step]); }
+  static void GoToStep(int step) { Click(shared::StepTabGadget(shared::ToolOfKind(kind), step)); }
   static ui::Colour Back(int gadget) { return ui::ui_gadget_color(gadget, ui::kColourBack); }
   static QImage Picture(int gadget) {
     return static_cast<QWidget*>(ui::ui_gadget_handle(gadget))->grab().toImage();

@@ -13,21 +13,18 @@
 #include "shared/globals.h"
 #include "shared/hover_registry.h"
 #include "shared/text_routines.h"
+#include "shared/tools.h"
 #include "support/program_driver.h"
 #include "ui/draw.h"
 #include "ui/ui.h"
 
 namespace {
 
-using analysis::AnalysisTool;
-using analysis::kToolBeforeAfter;
-using analysis::kToolConcurrentGroups;
-using analysis::kToolPotentialIntervention;
 using shared::ScaleX;
 using shared::ScaleY;
 
-constexpr AnalysisTool kAllTools[] = {kToolBeforeAfter, kToolConcurrentGroups,
-                                      kToolPotentialIntervention};
+constexpr shared::Tool kAllTools[] = {shared::Tool::BeforeAfter, shared::Tool::ConcurrentGroups,
+                                      shared::Tool::PotentialIntervention};
 
 class RowsTest : public testing::Test {
  protected:
@@ -50,15 +47,15 @@ class RowsTest : public testing::Test {
   }
 
   // Builds a row through the tool's own builder.
-  static int Add(AnalysisTool tool, int kind, int page, int row, const std::string& label,
+  static int Add(shared::Tool tool, int kind, int page, int row, const std::string& label,
                  ui::Colour colour = ui::kDefaultColour, int y = -1, const std::string& prefix = "",
                  const std::string& suffix = "", int required = -1) {
-    auto builder = tool == kToolBeforeAfter        ? analysis::AddBeforeAfterRow
-                   : tool == kToolConcurrentGroups ? analysis::AddConcurrentGroupsRow
-                                                   : analysis::AddPotentialInterventionRow;
+    auto builder = tool == shared::Tool::BeforeAfter        ? analysis::AddBeforeAfterRow
+                   : tool == shared::Tool::ConcurrentGroups ? analysis::AddConcurrentGroupsRow
+                                                            : analysis::AddPotentialInterventionRow;
     return builder(kind, page, row, label, colour, y, -1, prefix, suffix, required);
   }
-  static int Cell(AnalysisTool tool, int page, int row, int column, int part) {
+  static int Cell(shared::Tool tool, int page, int row, int column, int part) {
     return analysis::GadgetTableOf(tool)[page][row][column][part];
   }
   static int Type(int gadget) { return ui::ui_gadget_type_code(gadget); }
@@ -87,7 +84,7 @@ class RowsTest : public testing::Test {
 // ---- Row frame --------------------------------------------------------------------------------
 
 TEST_F(RowsTest, AlternatingColoursFollowTheLastRowOfEveryColour) {
-  const AnalysisTool t = kToolBeforeAfter;
+  const shared::Tool t = shared::Tool::BeforeAfter;
   Add(t, analysis::kRowNumericEntry, 7, 5, "a", ui::kDefaultColour, 0);
   Add(t, analysis::kRowNumericEntry, 7, 6, "b");
   Add(t, analysis::kRowNumericEntry, 7, 7, "c");
@@ -107,12 +104,12 @@ TEST_F(RowsTest, AlternatingColoursFollowTheLastRowOfEveryColour) {
   Add(t, analysis::kRowNumericEntry, 7, 14, "g");
   EXPECT_EQ(Back(RowOf(Cell(t, 7, 14, 1, 2))), shared::RowColourB);
   EXPECT_EQ(analysis::BeforeAfterLastRowColour, shared::RowColourB);
-  Add(kToolConcurrentGroups, analysis::kRowNumericEntry, 7, 5, "h", ui::kDefaultColour, 0);
+  Add(shared::Tool::ConcurrentGroups, analysis::kRowNumericEntry, 7, 5, "h", ui::kDefaultColour, 0);
   EXPECT_EQ(analysis::ConcurrentGroupsLastRowColour, shared::RowColourA);
 }
 
 TEST_F(RowsTest, RowsOverlapByTheirBorderAndReturnTheNextCursor) {
-  const AnalysisTool t = kToolConcurrentGroups;
+  const shared::Tool t = shared::Tool::ConcurrentGroups;
   int next = Add(t, analysis::kRowNumericEntry, 7, 5, "a", ui::kDefaultColour, 0);
   int first = RowOf(Cell(t, 7, 5, 1, 2));
   EXPECT_EQ(ui::ui_gadget_y(first), -1);
@@ -129,7 +126,7 @@ TEST_F(RowsTest, RowsOverlapByTheirBorderAndReturnTheNextCursor) {
 
 TEST_F(RowsTest, EachRowLeavesAHiddenHelpIconCentredOnItsHeight) {
   int iconHeight = ui::img_height(shared::ImageHelpIconFirst);
-  for (AnalysisTool t : kAllTools) {
+  for (shared::Tool t : kAllTools) {
     Add(t, analysis::kRowDescription, 8, 3, "Describe", ui::kDefaultColour, 0);
     int icon = shared::LastRowHelpIcon;
     ASSERT_NE(icon, 0);
@@ -138,23 +135,23 @@ TEST_F(RowsTest, EachRowLeavesAHiddenHelpIconCentredOnItsHeight) {
     EXPECT_EQ(ui::ui_gadget_x(icon), ScaleX(550));
     EXPECT_EQ(ui::ui_gadget_width(icon), 30);
     int free = ui::ui_gadget_height(RowOf(icon)) - iconHeight;
-    int expected = t == kToolPotentialIntervention
+    int expected = t == shared::Tool::PotentialIntervention
                        ? free / 2 - 1
                        : static_cast<int>(std::nearbyint(free / 2.0 - 1));
-    EXPECT_EQ(ui::ui_gadget_y(icon), expected) << t;
+    EXPECT_EQ(ui::ui_gadget_y(icon), expected) << shared::KindOf(t);
     // Registering a help text shows it.
     shared::RegisterHelpText("Help", -1, -1);
     EXPECT_FALSE(ui::ui_gadget_hidden(icon));
   }
   // A colour without an icon of its own gets none.
-  Add(kToolBeforeAfter, analysis::kRowNumericEntry, 7, 5, "x", shared::Rgb(1, 2, 3));
+  Add(shared::Tool::BeforeAfter, analysis::kRowNumericEntry, 7, 5, "x", shared::Rgb(1, 2, 3));
   EXPECT_EQ(shared::LastRowHelpIcon, 0);
 }
 
 // ---- Entry rows --------------------------------------------------------------------------------
 
 TEST_F(RowsTest, NumericEntryCellsWithUnitsAndTheRequiredMark) {
-  const AnalysisTool t = kToolBeforeAfter;
+  const shared::Tool t = shared::Tool::BeforeAfter;
   Add(t, analysis::kRowNumericEntry, 7, 6, "Hours", ui::kDefaultColour, 0, "", "hours", 1);
   int row = RowOf(Cell(t, 7, 6, 1, 2));
   EXPECT_EQ(ui::ui_gadget_text(Cell(t, 7, 6, 1, 0)), "Hours");
@@ -190,19 +187,20 @@ TEST_F(RowsTest, OnlyThePotentialScenarioLabourFieldsAreReadOnly) {
   auto readOnly = [](int field) {
     return static_cast<QLineEdit*>(ui::ui_gadget_handle(field))->isReadOnly();
   };
-  for (AnalysisTool t : kAllTools) {
+  for (shared::Tool t : kAllTools) {
     Add(t, analysis::kRowNumericEntry, 7, 5, "Workers", ui::kDefaultColour, 0);
     Add(t, analysis::kRowNumericEntry, 5, 5, "Other page");
     EXPECT_FALSE(readOnly(Cell(t, 7, 5, 1, 2)));
-    EXPECT_EQ(readOnly(Cell(t, 7, 5, 2, 2)), t == kToolPotentialIntervention) << t;
+    EXPECT_EQ(readOnly(Cell(t, 7, 5, 2, 2)), t == shared::Tool::PotentialIntervention)
+        << shared::KindOf(t);
     EXPECT_FALSE(readOnly(Cell(t, 5, 5, 2, 2)));
   }
 }
 
 TEST_F(RowsTest, RegularHoursWrapsItsLabelAndWidensTheSecondSuffix) {
-  Add(kToolConcurrentGroups, analysis::kRowRegularHours, 7, 6, "Total regular hours",
+  Add(shared::Tool::ConcurrentGroups, analysis::kRowRegularHours, 7, 6, "Total regular hours",
       ui::kDefaultColour, 0, "", "hours", -1);
-  int label = Cell(kToolConcurrentGroups, 7, 6, 1, 0);
+  int label = Cell(shared::Tool::ConcurrentGroups, 7, 6, 1, 0);
   EXPECT_EQ(ui::ui_gadget_y(label), ScaleY(7));
   EXPECT_EQ(ui::ui_gadget_width(label), ScaleX(450));
   std::vector<int> widths;
@@ -212,27 +210,29 @@ TEST_F(RowsTest, RegularHoursWrapsItsLabelAndWidensTheSecondSuffix) {
 }
 
 TEST_F(RowsTest, DateRowsHaveTwoPickersOrOneWithAHiddenSecond) {
-  Add(kToolBeforeAfter, analysis::kRowDate, 6, 2, "Start", ui::kDefaultColour, 0);
-  Add(kToolBeforeAfter, analysis::kRowBothPeriodDates, 7, 2, "Start");
+  Add(shared::Tool::BeforeAfter, analysis::kRowDate, 6, 2, "Start", ui::kDefaultColour, 0);
+  Add(shared::Tool::BeforeAfter, analysis::kRowBothPeriodDates, 7, 2, "Start");
   for (int page : {6, 7})
     for (int c : {1, 2}) {
-      int picker = Cell(kToolBeforeAfter, page, 2, c, 2);
+      int picker = Cell(shared::Tool::BeforeAfter, page, 2, c, 2);
       EXPECT_EQ(Type(picker), ui::kTypeDatePicker);
       EXPECT_TRUE(ui::ui_gadget_visible(picker));
       EXPECT_EQ(shared::GetGadgetProperty(picker, "datestyle"), 0);
     }
-  EXPECT_EQ(ui::ui_gadget_width(Cell(kToolBeforeAfter, 6, 2, 1, 2)), ScaleX(375));
-  EXPECT_EQ(ui::ui_gadget_x(Cell(kToolBeforeAfter, 7, 2, 2, 2)), ScaleX(820));
+  EXPECT_EQ(ui::ui_gadget_width(Cell(shared::Tool::BeforeAfter, 6, 2, 1, 2)), ScaleX(375));
+  EXPECT_EQ(ui::ui_gadget_x(Cell(shared::Tool::BeforeAfter, 7, 2, 2, 2)), ScaleX(820));
 
-  Add(kToolConcurrentGroups, analysis::kRowInterventionDates, 7, 2, "Start", ui::kDefaultColour, 0);
-  Add(kToolConcurrentGroups, analysis::kRowDate, 6, 2, "Start");
-  Add(kToolPotentialIntervention, analysis::kRowDate, 6, 2, "Start", ui::kDefaultColour, 0);
+  Add(shared::Tool::ConcurrentGroups, analysis::kRowInterventionDates, 7, 2, "Start",
+      ui::kDefaultColour, 0);
+  Add(shared::Tool::ConcurrentGroups, analysis::kRowDate, 6, 2, "Start");
+  Add(shared::Tool::PotentialIntervention, analysis::kRowDate, 6, 2, "Start", ui::kDefaultColour,
+      0);
   struct Case {
-    AnalysisTool tool;
+    shared::Tool tool;
     int page, x, width;
-  } cases[] = {{kToolConcurrentGroups, 7, 600, 400},
-               {kToolConcurrentGroups, 6, 500, 500},
-               {kToolPotentialIntervention, 6, 600, 400}};
+  } cases[] = {{shared::Tool::ConcurrentGroups, 7, 600, 400},
+               {shared::Tool::ConcurrentGroups, 6, 500, 500},
+               {shared::Tool::PotentialIntervention, 6, 600, 400}};
   for (const Case& c : cases) {
     int shown = Cell(c.tool, c.page, 2, 1, 2);
     int hidden = Cell(c.tool, c.page, 2, 2, 2);
@@ -252,8 +252,9 @@ TEST_F(RowsTest, DateRowsHaveTwoPickersOrOneWithAHiddenSecond) {
 TEST_F(RowsTest, GroupSelectorRecordsItsFieldsAndCaptions) {
   const std::string labels[] = {"Occupational group number",
                                 "Occupational group number:", "Occupational group number"};
-  for (AnalysisTool t : kAllTools) {
-    Add(t, analysis::kRowGroupSelector, 7, 4, labels[t - 2], shared::HeadingColour, 0);
+  for (shared::Tool t : kAllTools) {
+    Add(t, analysis::kRowGroupSelector, 7, 4, labels[shared::KindOf(t) - 2], shared::HeadingColour,
+        0);
     int number = Cell(t, 7, 4, 1, 2);
     EXPECT_EQ(Type(number), ui::kTypeEditField);
     EXPECT_EQ(ui::ui_gadget_text(number), "1");
@@ -267,34 +268,35 @@ TEST_F(RowsTest, GroupSelectorRecordsItsFieldsAndCaptions) {
     EXPECT_EQ(shared::LastRowHelpIcon != 0, true);
   }
   // A label without the words is used unchanged.
-  Add(kToolBeforeAfter, analysis::kRowGroupSelector, 5, 4, "Group", shared::HeadingColour);
-  EXPECT_EQ(ui::ui_gadget_text(Cell(kToolBeforeAfter, 5, 4, 2, 1)), "Group");
+  Add(shared::Tool::BeforeAfter, analysis::kRowGroupSelector, 5, 4, "Group", shared::HeadingColour);
+  EXPECT_EQ(ui::ui_gadget_text(Cell(shared::Tool::BeforeAfter, 5, 4, 2, 1)), "Group");
 }
 
 TEST_F(RowsTest, DescriptionAndCostRows) {
-  for (AnalysisTool t : kAllTools) {
+  for (shared::Tool t : kAllTools) {
     Add(t, analysis::kRowDescription, 8, 3, "Describe", ui::kDefaultColour, 0);
     int text = Cell(t, 8, 3, 1, 2);
     EXPECT_EQ(Type(text), ui::kTypeRichEdit);
-    EXPECT_EQ(ui::ui_gadget_x(text), ScaleX(t == kToolConcurrentGroups ? 430 : 400));
+    EXPECT_EQ(ui::ui_gadget_x(text), ScaleX(t == shared::Tool::ConcurrentGroups ? 430 : 400));
     EXPECT_EQ(ui::ui_gadget_hook(text), shared::EntryFieldProc);
   }
-  Add(kToolBeforeAfter, analysis::kRowInterventionCost, 5, 4, "Equipment", ui::kDefaultColour, -1,
-      "$", "", -1);
-  int description = Cell(kToolBeforeAfter, 5, 4, 1, 2);
-  int amount = Cell(kToolBeforeAfter, 5, 4, 2, 2);
+  Add(shared::Tool::BeforeAfter, analysis::kRowInterventionCost, 5, 4, "Equipment",
+      ui::kDefaultColour, -1, "$", "", -1);
+  int description = Cell(shared::Tool::BeforeAfter, 5, 4, 1, 2);
+  int amount = Cell(shared::Tool::BeforeAfter, 5, 4, 2, 2);
   EXPECT_EQ(Back(description).rgb, -1);  // free text, not a numeric field
   EXPECT_EQ(Back(amount), shared::NumericFieldColour);
-  EXPECT_EQ(ui::ui_gadget_x(Cell(kToolBeforeAfter, 5, 4, 1, 0)), ScaleX(30));
+  EXPECT_EQ(ui::ui_gadget_x(Cell(shared::Tool::BeforeAfter, 5, 4, 1, 0)), ScaleX(30));
   EXPECT_NE(ChildWithText(RowOf(amount), "$"), 0);
 }
 
 // ---- Step 3 rows -------------------------------------------------------------------------------
 
 TEST_F(RowsTest, CriteriaListsStartWithTheAllItemAlone) {
-  Add(kToolBeforeAfter, analysis::kRowIncidentTypeList, 6, 4, "Types", ui::kDefaultColour, 0);
+  Add(shared::Tool::BeforeAfter, analysis::kRowIncidentTypeList, 6, 4, "Types", ui::kDefaultColour,
+      0);
   for (int c : {1, 2}) {
-    int list = Cell(kToolBeforeAfter, 6, 4, c, 2);
+    int list = Cell(shared::Tool::BeforeAfter, 6, 4, c, 2);
     ASSERT_EQ(Type(list), ui::kTypeListBox);
     ASSERT_EQ(ui::ui_item_count(list), 6);
     EXPECT_EQ(ui::ui_item_text(list, 0), "ALL TYPES");
@@ -304,9 +306,11 @@ TEST_F(RowsTest, CriteriaListsStartWithTheAllItemAlone) {
     EXPECT_EQ(ui::ui_gadget_state(list), 0);
     EXPECT_EQ(ui::ui_gadget_hook(list), shared::ExclusiveAllListProc);
   }
-  EXPECT_EQ(Cell(kToolBeforeAfter, 6, 4, 2, 2) != Cell(kToolBeforeAfter, 6, 4, 1, 2), true);
+  EXPECT_EQ(
+      Cell(shared::Tool::BeforeAfter, 6, 4, 2, 2) != Cell(shared::Tool::BeforeAfter, 6, 4, 1, 2),
+      true);
   // One list in the other tools, with a blank hidden field in the second column.
-  for (AnalysisTool t : {kToolConcurrentGroups, kToolPotentialIntervention}) {
+  for (shared::Tool t : {shared::Tool::ConcurrentGroups, shared::Tool::PotentialIntervention}) {
     Add(t, analysis::kRowInjuryNatureList, 6, 5, "Natures", ui::kDefaultColour, 0);
     int list = Cell(t, 6, 5, 1, 2);
     EXPECT_EQ(ui::ui_item_text(list, 0), "ALL NATURES");
@@ -316,42 +320,45 @@ TEST_F(RowsTest, CriteriaListsStartWithTheAllItemAlone) {
     EXPECT_TRUE(ui::ui_gadget_hidden(blank));
     EXPECT_TRUE(ui::ui_gadget_disabled(blank));
     int label = Cell(t, 6, 5, 1, 0);
-    EXPECT_EQ(ui::ui_gadget_height(label), ScaleY(t == kToolConcurrentGroups ? 220 : 130));
-    EXPECT_EQ(ui::ui_gadget_height(list), ScaleY(t == kToolConcurrentGroups ? 203 : 190));
+    EXPECT_EQ(ui::ui_gadget_height(label), ScaleY(t == shared::Tool::ConcurrentGroups ? 220 : 130));
+    EXPECT_EQ(ui::ui_gadget_height(list), ScaleY(t == shared::Tool::ConcurrentGroups ? 203 : 190));
   }
-  Add(kToolConcurrentGroups, analysis::kRowBodyPartList, 6, 9, "Parts");
-  EXPECT_EQ(Cell(kToolConcurrentGroups, 6, 9, 2, 2), 0);
-  Add(kToolPotentialIntervention, analysis::kRowWorkerCategoryList, 6, 27, "Categories");
-  EXPECT_EQ(ui::ui_item_text(Cell(kToolPotentialIntervention, 6, 27, 1, 2), 0), "ALL CATEGORIES");
+  Add(shared::Tool::ConcurrentGroups, analysis::kRowBodyPartList, 6, 9, "Parts");
+  EXPECT_EQ(Cell(shared::Tool::ConcurrentGroups, 6, 9, 2, 2), 0);
+  Add(shared::Tool::PotentialIntervention, analysis::kRowWorkerCategoryList, 6, 27, "Categories");
+  EXPECT_EQ(ui::ui_item_text(Cell(shared::Tool::PotentialIntervention, 6, 27, 1, 2), 0),
+            "ALL CATEGORIES");
 }
 
 TEST_F(RowsTest, DepartmentListsAreEmptyAndKeptAsTexts) {
-  Add(kToolConcurrentGroups, analysis::kRowDepartmentCaptions, 6, 6, "ignored", ui::kDefaultColour,
-      0);
+  Add(shared::Tool::ConcurrentGroups, analysis::kRowDepartmentCaptions, 6, 6, "ignored",
+      ui::kDefaultColour, 0);
   int captionsEnd = analysis::ConcurrentGroupsRowCursor;
-  Add(kToolConcurrentGroups, analysis::kRowDepartmentList, 6, 6, "Departments");
-  Add(kToolConcurrentGroups, analysis::kRowGroupList, 6, 7, "Groups");
-  EXPECT_EQ(ui::ui_gadget_y(RowOf(Cell(kToolConcurrentGroups, 6, 6, 1, 0))), captionsEnd - 1);
+  Add(shared::Tool::ConcurrentGroups, analysis::kRowDepartmentList, 6, 6, "Departments");
+  Add(shared::Tool::ConcurrentGroups, analysis::kRowGroupList, 6, 7, "Groups");
+  EXPECT_EQ(ui::ui_gadget_y(RowOf(Cell(shared::Tool::ConcurrentGroups, 6, 6, 1, 0))),
+            captionsEnd - 1);
   for (int c : {1, 2}) {
-    int list = Cell(kToolConcurrentGroups, 6, 6, c, 2);
+    int list = Cell(shared::Tool::ConcurrentGroups, 6, 6, c, 2);
     EXPECT_EQ(Type(list), ui::kTypeListBox);
     EXPECT_EQ(ui::ui_item_count(list), 0);
     EXPECT_EQ(shared::GetGadgetProperty(list, "savetype"), 1);
   }
-  EXPECT_EQ(ui::ui_gadget_x(Cell(kToolConcurrentGroups, 6, 6, 2, 2)), ScaleX(767));
-  EXPECT_EQ(Type(Cell(kToolConcurrentGroups, 6, 7, 1, 2)), ui::kTypeListBox);
-  EXPECT_EQ(Cell(kToolConcurrentGroups, 6, 7, 2, 2), 0);
-  Add(kToolPotentialIntervention, analysis::kRowDepartmentList, 6, 6, "Departments",
+  EXPECT_EQ(ui::ui_gadget_x(Cell(shared::Tool::ConcurrentGroups, 6, 6, 2, 2)), ScaleX(767));
+  EXPECT_EQ(Type(Cell(shared::Tool::ConcurrentGroups, 6, 7, 1, 2)), ui::kTypeListBox);
+  EXPECT_EQ(Cell(shared::Tool::ConcurrentGroups, 6, 7, 2, 2), 0);
+  Add(shared::Tool::PotentialIntervention, analysis::kRowDepartmentList, 6, 6, "Departments",
       ui::kDefaultColour, 0);
-  EXPECT_TRUE(ui::ui_gadget_hidden(Cell(kToolPotentialIntervention, 6, 6, 2, 2)));
+  EXPECT_TRUE(ui::ui_gadget_hidden(Cell(shared::Tool::PotentialIntervention, 6, 6, 2, 2)));
 }
 
 TEST_F(RowsTest, DepartmentCaptionRowShowsBothDepartmentsAndRecordsNothing) {
-  Add(kToolConcurrentGroups, analysis::kRowDepartmentCaptions, 6, 6, "ignored", ui::kDefaultColour,
-      0);
+  Add(shared::Tool::ConcurrentGroups, analysis::kRowDepartmentCaptions, 6, 6, "ignored",
+      ui::kDefaultColour, 0);
   for (int page = 0; page <= 10; ++page)
     for (int part = 0; part <= 10; ++part)
-      for (int c = 0; c <= 2; ++c) EXPECT_EQ(Cell(kToolConcurrentGroups, page, 6, c, part), 0);
+      for (int c = 0; c <= 2; ++c)
+        EXPECT_EQ(Cell(shared::Tool::ConcurrentGroups, page, 6, c, part), 0);
   EXPECT_NE(shared::LastRowHelpIcon, 0);
   int band = ChildOfType(RowOf(shared::LastRowHelpIcon), ui::kTypeContainer);
   EXPECT_EQ(Back(band), shared::DarkBlueColour);
@@ -360,13 +367,13 @@ TEST_F(RowsTest, DepartmentCaptionRowShowsBothDepartmentsAndRecordsNothing) {
 }
 
 TEST_F(RowsTest, RetrieveRowAndIncidentTotals) {
-  for (AnalysisTool t : kAllTools) {
+  for (shared::Tool t : kAllTools) {
     Add(t, analysis::kRowRetrieve, 6, 8, "", ui::kDefaultColour, 0);
     int button = Cell(t, 6, 8, 1, 2);
     EXPECT_EQ(Type(button), ui::kTypeImageButton);
-    EXPECT_EQ(ui::ui_gadget_x(button), ScaleX(t == kToolBeforeAfter ? 380 : 500));
+    EXPECT_EQ(ui::ui_gadget_x(button), ScaleX(t == shared::Tool::BeforeAfter ? 380 : 500));
     int status = Cell(t, 6, 8, 1, 1);
-    EXPECT_EQ(ui::ui_gadget_text(status), t == kToolBeforeAfter
+    EXPECT_EQ(ui::ui_gadget_text(status), t == shared::Tool::BeforeAfter
                                               ? "* Incidents successfully retrieved (see below) *"
                                               : "* Incidents successfully retrieved *");
     EXPECT_EQ(Back(status), shared::RowColourA);
@@ -382,12 +389,12 @@ TEST_F(RowsTest, RetrieveRowAndIncidentTotals) {
       if (ui::ui_gadget_text(n) == "$") ++dollars;
     EXPECT_EQ(dollars, 2);
   }
-  EXPECT_EQ(ui::ui_gadget_x(Cell(kToolPotentialIntervention, 6, 12, 2, 2)), ScaleX(495));
+  EXPECT_EQ(ui::ui_gadget_x(Cell(shared::Tool::PotentialIntervention, 6, 12, 2, 2)), ScaleX(495));
 }
 
 TEST_F(RowsTest, EstimateRowFillsTwoTableRowsAndRegistersItsHelp) {
   int helpBefore = shared::HelpTextCount;
-  const AnalysisTool t = kToolPotentialIntervention;
+  const shared::Tool t = shared::Tool::PotentialIntervention;
   Add(t, analysis::kRowIncidentEstimate, 6, 17, "Near misses", shared::RowColourA, 0);
   EXPECT_EQ(ui::ui_gadget_text(Cell(t, 6, 17, 1, 0)), "NEAR MISSES");
   EXPECT_EQ(ui::ui_gadget_text(Cell(t, 6, 18, 1, 0)), "Average cost per incident");
@@ -409,22 +416,22 @@ TEST_F(RowsTest, EstimateRowFillsTwoTableRowsAndRegistersItsHelp) {
 // ---- Turnover and insurance rows ----------------------------------------------------------------
 
 TEST_F(RowsTest, TurnoverQuestionsPerTool) {
-  Add(kToolBeforeAfter, analysis::kRowTurnover, 3, 3, "Training", ui::kDefaultColour, 0, "$", "",
-      1);
-  int row = RowOf(Cell(kToolBeforeAfter, 3, 3, 1, 2));
+  Add(shared::Tool::BeforeAfter, analysis::kRowTurnover, 3, 3, "Training", ui::kDefaultColour, 0,
+      "$", "", 1);
+  int row = RowOf(Cell(shared::Tool::BeforeAfter, 3, 3, 1, 2));
   EXPECT_EQ(ui::ui_gadget_height(row), ScaleY(55));
-  EXPECT_EQ(ui::ui_gadget_width(Cell(kToolBeforeAfter, 3, 3, 2, 2)), ScaleX(100));
+  EXPECT_EQ(ui::ui_gadget_width(Cell(shared::Tool::BeforeAfter, 3, 3, 2, 2)), ScaleX(100));
   EXPECT_EQ(ui::ui_gadget_x(ChildWithText(row, "*")), ScaleX(745));
-  Add(kToolConcurrentGroups, analysis::kRowTurnoverTall, 3, 2, "Hiring", ui::kDefaultColour, 0, "",
-      "/hire");
-  int second = Cell(kToolConcurrentGroups, 3, 2, 2, 2);
+  Add(shared::Tool::ConcurrentGroups, analysis::kRowTurnoverTall, 3, 2, "Hiring",
+      ui::kDefaultColour, 0, "", "/hire");
+  int second = Cell(shared::Tool::ConcurrentGroups, 3, 2, 2, 2);
   EXPECT_EQ(ui::ui_gadget_width(second), ScaleX(145));
   std::vector<int> suffixes;
   for (int n : Children(RowOf(second)))
     if (ui::ui_gadget_text(n) == "/hire") suffixes.push_back(ui::ui_gadget_x(n));
   EXPECT_EQ(suffixes, (std::vector<int>{ScaleX(750), ScaleX(970)}));
   // One column; the justification field only when asked for.
-  const AnalysisTool pi = kToolPotentialIntervention;
+  const shared::Tool pi = shared::Tool::PotentialIntervention;
   Add(pi, analysis::kRowTurnoverSingle, 3, 2, "Hiring", ui::kDefaultColour, 0, "$", "", -1);
   EXPECT_EQ(ui::ui_gadget_x(Cell(pi, 3, 2, 1, 2)), ScaleX(470));
   EXPECT_EQ(Cell(pi, 3, 2, 2, 2), 0);
@@ -434,8 +441,9 @@ TEST_F(RowsTest, TurnoverQuestionsPerTool) {
 }
 
 TEST_F(RowsTest, ExperienceRatingComboOffersThreeProgrammes) {
-  Add(kToolBeforeAfter, analysis::kRowExperienceRating, 2, 3, "Programme", ui::kDefaultColour, 0);
-  int combo = Cell(kToolBeforeAfter, 2, 3, 1, 2);
+  Add(shared::Tool::BeforeAfter, analysis::kRowExperienceRating, 2, 3, "Programme",
+      ui::kDefaultColour, 0);
+  int combo = Cell(shared::Tool::BeforeAfter, 2, 3, 1, 2);
   ASSERT_EQ(Type(combo), ui::kTypeComboBox);
   ASSERT_EQ(ui::ui_item_count(combo), 3);
   const char* texts[] = {"CER", "MRP", "None"};
@@ -447,7 +455,7 @@ TEST_F(RowsTest, ExperienceRatingComboOffersThreeProgrammes) {
 }
 
 TEST_F(RowsTest, RateGroupAndClaimsTablesRecordTheirBoxes) {
-  for (AnalysisTool t : kAllTools) {
+  for (shared::Tool t : kAllTools) {
     Add(t, analysis::kRowRateGroupPeriods, 2, 6, "", shared::RowColourA, 0);
     Add(t, analysis::kRowRateGroupHeadings, 2, 7, "", shared::RowColourA);
     Add(t, analysis::kRowRateGroup, 2, 8, "", shared::RowColourA);
@@ -457,7 +465,7 @@ TEST_F(RowsTest, RateGroupAndClaimsTablesRecordTheirBoxes) {
     EXPECT_EQ(Back(factor), shared::NumericFieldColour);
     EXPECT_EQ(Back(Cell(t, 2, 8, 1, 1)), shared::CalculatedColour);
     EXPECT_EQ(Type(Cell(t, 2, 8, 1, 2)), ui::kTypeLabel);
-    bool pi = t == kToolPotentialIntervention;
+    bool pi = t == shared::Tool::PotentialIntervention;
     EXPECT_EQ(Cell(t, 2, 8, 2, 1) == 0, pi);
     EXPECT_EQ(Cell(t, 2, 6, 1, 0) == 0, pi);  // the potential intervention's band is empty
     EXPECT_EQ(Cell(t, 2, 7, 2, 2) == 0, pi);
@@ -466,14 +474,15 @@ TEST_F(RowsTest, RateGroupAndClaimsTablesRecordTheirBoxes) {
     EXPECT_EQ(Type(Cell(t, 2, 18, 1, 1)), ui::kTypeLabel);
     EXPECT_EQ(Cell(t, 2, 18, 2, 3) != 0, pi);
   }
-  EXPECT_EQ(ui::ui_gadget_text(Cell(kToolBeforeAfter, 2, 7, 2, 2)), "WIB Rating factor");
-  EXPECT_EQ(ui::ui_gadget_text(Cell(kToolConcurrentGroups, 2, 6, 1, 0)),
+  EXPECT_EQ(ui::ui_gadget_text(Cell(shared::Tool::BeforeAfter, 2, 7, 2, 2)), "WIB Rating factor");
+  EXPECT_EQ(ui::ui_gadget_text(Cell(shared::Tool::ConcurrentGroups, 2, 6, 1, 0)),
             "Non-intervention Department");
 }
 
 TEST_F(RowsTest, RateGroupHeadingsShowThreeHelpPictures) {
   int before = shared::HelpTextCount;
-  Add(kToolPotentialIntervention, analysis::kRowRateGroupHeadings, 2, 7, "", shared::RowColourA, 0);
+  Add(shared::Tool::PotentialIntervention, analysis::kRowRateGroupHeadings, 2, 7, "",
+      shared::RowColourA, 0);
   ASSERT_EQ(shared::HelpTextCount, before + 3);
   std::vector<int> xs;
   for (int i = before; i < before + 3; ++i) {
@@ -497,17 +506,17 @@ TEST_F(RowsTest, HelpPicturesCarryTheirExactTexts) {
       "Find this on your CER Firm Summary Statement under the Rating Factor (%) column. Your "
       "organization may have one or more rating factors.";
   const std::vector<std::string> expected[] = {{a, b, c + " "}, {a, b, c}, {a, b + " ", c}};
-  for (AnalysisTool t : kAllTools) {
-    SCOPED_TRACE(t);
+  for (shared::Tool t : kAllTools) {
+    SCOPED_TRACE(shared::KindOf(t));
     int before = shared::HelpTextCount;
     Add(t, analysis::kRowRateGroupHeadings, 2, 7, "", shared::RowColourA, 0);
     std::vector<std::string> texts;
     for (int i = before; i < shared::HelpTextCount; ++i)
       texts.push_back(shared::HelpTextTable[i].text);
-    EXPECT_EQ(texts, expected[t - kToolBeforeAfter]);
+    EXPECT_EQ(texts, expected[shared::KindOf(t) - shared::RecordKindBeforeAfter]);
   }
   int before = shared::HelpTextCount;
-  Add(kToolPotentialIntervention, analysis::kRowIncidentEstimate, 6, 11, "Other",
+  Add(shared::Tool::PotentialIntervention, analysis::kRowIncidentEstimate, 6, 11, "Other",
       ui::kDefaultColour, 0);
   ASSERT_EQ(shared::HelpTextCount, before + 1);
   EXPECT_EQ(shared::HelpTextTable[before].text,
@@ -519,7 +528,7 @@ TEST_F(RowsTest, HelpPicturesCarryTheirExactTexts) {
 }
 
 TEST_F(RowsTest, PotentialInterventionInsuranceEstimates) {
-  const AnalysisTool t = kToolPotentialIntervention;
+  const shared::Tool t = shared::Tool::PotentialIntervention;
   Add(t, analysis::kRowExistingInsurance, 2, 15, "Existing cost", shared::RowColourA, 0);
   Add(t, analysis::kRowInsuranceCaptions, 2, 16, "", shared::RowColourA);
   Add(t, analysis::kRowPercentageEstimate, 2, 17, "Change", shared::RowColourA);
@@ -537,7 +546,7 @@ TEST_F(RowsTest, PotentialInterventionInsuranceEstimates) {
 // ---- Heading, total and result rows -----------------------------------------------------------
 
 TEST_F(RowsTest, SpacersAndSeparatorsMoveTheCursorOnly) {
-  const AnalysisTool t = kToolBeforeAfter;
+  const shared::Tool t = shared::Tool::BeforeAfter;
   Add(t, analysis::kRowNumericEntry, 7, 5, "a", ui::kDefaultColour, 0);
   int icon = shared::LastRowHelpIcon;
   int cursor = analysis::BeforeAfterRowCursor;
@@ -556,19 +565,19 @@ TEST_F(RowsTest, SpacersAndSeparatorsMoveTheCursorOnly) {
 TEST_F(RowsTest, HeadingsAreDrawnInTheHeadingColourWhateverTheyArePassed) {
   for (ui::Colour colour : {shared::HeadingColour, shared::LightGreyColour,
                             shared::CalculatedColour, ui::kDefaultColour}) {
-    Add(kToolConcurrentGroups, analysis::kRowHeading, 8, 9, "Heading", colour, 0);
-    int label = Cell(kToolConcurrentGroups, 8, 9, 1, 0);
+    Add(shared::Tool::ConcurrentGroups, analysis::kRowHeading, 8, 9, "Heading", colour, 0);
+    int label = Cell(shared::Tool::ConcurrentGroups, 8, 9, 1, 0);
     EXPECT_EQ(Back(RowOf(label)), shared::HeadingColour);
     EXPECT_EQ(ui::ui_gadget_color(label, ui::kColourText), shared::AccentOrangeColour);
   }
   // The colour passed still takes part in the alternation.
   EXPECT_EQ(analysis::ConcurrentGroupsLastRowColour, shared::RowColourA);
-  Add(kToolBeforeAfter, analysis::kRowHeading, 8, 9, "Heading", ui::kDefaultColour, 0);
-  EXPECT_EQ(ui::ui_gadget_width(RowOf(Cell(kToolBeforeAfter, 8, 9, 1, 0))), 4000);
+  Add(shared::Tool::BeforeAfter, analysis::kRowHeading, 8, 9, "Heading", ui::kDefaultColour, 0);
+  EXPECT_EQ(ui::ui_gadget_width(RowOf(Cell(shared::Tool::BeforeAfter, 8, 9, 1, 0))), 4000);
 }
 
 TEST_F(RowsTest, NumberRowHasTheLoadMarkerOnlyOnTheFirstRowOfStepOne) {
-  for (AnalysisTool t : kAllTools) {
+  for (shared::Tool t : kAllTools) {
     Add(t, analysis::kRowNumberAndName, 8, 1, "Analysis number", ui::kDefaultColour, 0);
     Add(t, analysis::kRowNumberAndName, 8, 2, "Intervention name");
     int marker = Cell(t, 8, 1, 2, 1);
@@ -580,7 +589,7 @@ TEST_F(RowsTest, NumberRowHasTheLoadMarkerOnlyOnTheFirstRowOfStepOne) {
 }
 
 TEST_F(RowsTest, ChangeAndSummaryRowsWithTheirHiddenHolders) {
-  for (AnalysisTool t : kAllTools) {
+  for (shared::Tool t : kAllTools) {
     Add(t, analysis::kRowChange, 2, 21, "Short-term disability", shared::CalculatedColour, 0, "$",
         "", 1);
     int value = Cell(t, 2, 21, 2, 2);
@@ -589,20 +598,22 @@ TEST_F(RowsTest, ChangeAndSummaryRowsWithTheirHiddenHolders) {
     int holder = Cell(t, 2, 21, 2, 1);
     EXPECT_EQ(Type(holder), ui::kTypeLabel);
     EXPECT_EQ(ui::ui_gadget_width(holder), 0);
-    EXPECT_EQ(Cell(t, 2, 21, 1, 2) == 0, t == kToolPotentialIntervention);
+    EXPECT_EQ(Cell(t, 2, 21, 1, 2) == 0, t == shared::Tool::PotentialIntervention);
     Add(t, analysis::kRowSummaryResult, 1, 10, "Net", shared::SummaryBlueColour);
-    EXPECT_EQ(Cell(t, 1, 10, 1, 2) == 0, t != kToolBeforeAfter);
+    EXPECT_EQ(Cell(t, 1, 10, 1, 2) == 0, t != shared::Tool::BeforeAfter);
     EXPECT_EQ(ui::ui_gadget_text(Cell(t, 1, 10, 2, 2)), "0");
     Add(t, analysis::kRowSummary, 1, 4, "Injuries", shared::CalculatedColour2);
-    EXPECT_EQ(ui::ui_gadget_width(Cell(t, 1, 4, 1, 0)), ScaleX(t == kToolBeforeAfter ? 560 : 550));
+    EXPECT_EQ(ui::ui_gadget_width(Cell(t, 1, 4, 1, 0)),
+              ScaleX(t == shared::Tool::BeforeAfter ? 560 : 550));
     EXPECT_EQ(Type(Cell(t, 1, 4, 1, 2)), ui::kTypeLabel);
   }
-  Add(kToolConcurrentGroups, analysis::kRowSummaryWrapped, 1, 8, "Long label", ui::kDefaultColour);
-  EXPECT_EQ(ui::ui_gadget_y(Cell(kToolConcurrentGroups, 1, 8, 1, 0)), ScaleY(8));
+  Add(shared::Tool::ConcurrentGroups, analysis::kRowSummaryWrapped, 1, 8, "Long label",
+      ui::kDefaultColour);
+  EXPECT_EQ(ui::ui_gadget_y(Cell(shared::Tool::ConcurrentGroups, 1, 8, 1, 0)), ScaleY(8));
 }
 
 TEST_F(RowsTest, ResultValuesStandUnderTheirCaptions) {
-  for (AnalysisTool t : kAllTools) {
+  for (shared::Tool t : kAllTools) {
     Add(t, analysis::kRowResultCaptions, 1, 30, "ignored", shared::ResultColour, 0);
     int captions = RowOf(shared::LastRowHelpIcon);
     Add(t, analysis::kRowResult, 1, 31, "Net return", shared::ResultColour, -1, "$", "months");

@@ -8,6 +8,7 @@
 
 #include "shared/globals.h"
 #include "shared/start_pages.h"
+#include "shared/tools.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -32,12 +33,12 @@ TEST(SingleDateNames, AreTheirQuestionsWithoutAColumn) {
   for (int kind : {shared::RecordKindConcurrentGroups, shared::RecordKindPotentialIntervention}) {
     SCOPED_TRACE(kind);
     driver::Click(shared::HomeSectionTiles[3]);
-    driver::Click(shared::AnalysisOptionTiles[kind - 1]);
+    driver::Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
     driver::Click(shared::HomeTiles[kind][shared::TileNew]);
     int singles = 0;
     for (int step = 1; step <= 8; ++step) {
-      int page = 9 - step;
-      driver::Click(shared::StepTabs.gadgets[page]);
+      int page = shared::PageOfStep(shared::ToolOfKind(kind), step);
+      driver::Click(shared::StepTabGadget(shared::ToolOfKind(kind), step));
       auto& rows = shared::AnalysisGadgetsOf(kind)[page];
       for (int row = 1; row <= 40; ++row) {
         int picker = rows[row][1][2], twin = rows[row][2][2];

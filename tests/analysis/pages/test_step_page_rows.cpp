@@ -24,22 +24,21 @@
 #include "analysis/pages/analysis_screens.h"
 #include "shared/globals.h"
 #include "shared/start_pages.h"
+#include "shared/tools.h"
 #include "support/printed_lines.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
 namespace {
 
-using analysis::AnalysisTool;
-
 struct Tool {
   const char* name;
-  AnalysisTool tool;
+  shared::Tool tool;
 };
 
-const Tool kTools[] = {{"before_after", analysis::kToolBeforeAfter},
-                       {"concurrent_groups", analysis::kToolConcurrentGroups},
-                       {"potential_intervention", analysis::kToolPotentialIntervention}};
+const Tool kTools[] = {{"before_after", shared::Tool::BeforeAfter},
+                       {"concurrent_groups", shared::Tool::ConcurrentGroups},
+                       {"potential_intervention", shared::Tool::PotentialIntervention}};
 
 const char* KindName(int type) {
   switch (type) {
@@ -138,17 +137,17 @@ INSTANTIATE_TEST_SUITE_P(Tools, StepPageRows, testing::ValuesIn(kTools),
 
 TEST_P(StepPageRows, EveryRowShowsItsCaptionsSignsAndBoxesAsTheRowTablesSay) {
   ASSERT_TRUE(session.started);
-  AnalysisTool tool = GetParam().tool;
+  shared::Tool tool = GetParam().tool;
   ui::ui_script_message_answers({});
   driver::Click(shared::HomeSectionTiles[3]);
-  driver::Click(shared::AnalysisOptionTiles[tool - 1]);
-  driver::Click(shared::HomeTiles[tool][shared::TileExample]);
-  driver::ClickListRow(shared::ExampleList[tool], 0);
+  driver::Click(shared::OptionTileGadget(tool));
+  driver::Click(shared::HomeTiles[shared::KindOf(tool)][shared::TileExample]);
+  driver::ClickListRow(shared::ExampleList[shared::KindOf(tool)], 0);
   std::map<int, std::vector<int>> children = ChildrenByParent();
   std::vector<std::string> lines;
   for (int step = 1; step <= 8; ++step) {
-    int page = 9 - step;
-    driver::Click(shared::StepTabs.gadgets[page]);
+    int page = shared::PageOfStep(tool, step);
+    driver::Click(shared::StepTabGadget(tool, step));
     std::map<int, std::string> cells;
     auto& table = analysis::GadgetTableOf(tool)[page];
     for (int row = 1; row <= 40; ++row)
@@ -173,14 +172,15 @@ namespace {
 // box's empty edge may touch it).
 TEST_P(StepPageRows, ThePopUpsCloseMarksStandInsideTheirFrames) {
   ASSERT_TRUE(session.started);
-  AnalysisTool tool = GetParam().tool;
+  shared::Tool tool = GetParam().tool;
   driver::Click(shared::HomeSectionTiles[3]);
-  driver::Click(shared::AnalysisOptionTiles[tool - 1]);
+  driver::Click(shared::OptionTileGadget(tool));
   const std::pair<int, int> popups[] = {{shared::PopupPast, shared::PopupPastClose},
                                         {shared::PopupExample, shared::PopupExampleClose}};
-  driver::Click(shared::HomeTiles[tool][shared::TileExample]);
+  driver::Click(shared::HomeTiles[shared::KindOf(tool)][shared::TileExample]);
   for (auto [popup, close] : popups) {
-    int frame = shared::RecordPopups[tool][popup], mark = shared::RecordPopups[tool][close];
+    int frame = shared::RecordPopups[shared::KindOf(tool)][popup],
+        mark = shared::RecordPopups[shared::KindOf(tool)][close];
     SCOPED_TRACE(popup);
     auto* widget = qobject_cast<QFrame*>(static_cast<QWidget*>(ui::ui_gadget_handle(frame)));
     ASSERT_NE(widget, nullptr);

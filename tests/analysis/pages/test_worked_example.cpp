@@ -12,6 +12,7 @@
 #include "app/tool_actions.h"
 #include "shared/globals.h"
 #include "shared/start_pages.h"
+#include "shared/tools.h"
 #include "support/pdf_text.h"
 #include "support/program_driver.h"
 #include "support/report_pages.h"
@@ -44,7 +45,7 @@ class WorkedExample : public testing::TestWithParam<int> {
     ASSERT_TRUE(session.started);
     ui::ui_script_message_answers({});
     Click(shared::HomeSectionTiles[3]);
-    Click(shared::AnalysisOptionTiles[kind - 1]);
+    Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
   }
   void TearDown() override { ui::print_use_system(); }
   int Cell(CellName cell) { return analysis::GadgetOf(kind, cell); }
@@ -70,7 +71,7 @@ TEST_P(WorkedExample, FillsTheFormAsAnUnchangedExampleRecord) {
   EXPECT_EQ(Text(Cell(kGroupName)), "assemblers");
   EXPECT_EQ(Text(Cell(kEquipmentCosts[kCostAmount])), "10200");
   EXPECT_EQ(Text(Cell(kProductivityChangePercent)), "5");
-  EXPECT_FALSE(driver::Visible(shared::RetrievalWidgets[kind - 1][1]));
+  EXPECT_FALSE(driver::Visible(shared::RetrievalWidgets[kind][1]));
   // The group table, with the totals worked out from its figures.
   Groups& groups = AnalysisGroupsOf(kind);
   EXPECT_EQ(groups[3][0][0], "drillers");

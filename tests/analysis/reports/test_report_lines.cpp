@@ -11,6 +11,7 @@
 #include "analysis/analysis_cells.h"
 #include "app/tool_actions.h"
 #include "shared/globals.h"
+#include "shared/tools.h"
 #include "support/printed_lines.h"
 #include "support/program_driver.h"
 #include "ui/draw.h"
@@ -57,7 +58,7 @@ class ReportLines : public testing::TestWithParam<Case> {
   // Step 7 on the merit rating programme: its premium and the claims over $500 and over $5000 of
   // both columns (and the potential intervention's justification).
   void ChooseMeritRating() {
-    driver::Click(shared::StepTabs.gadgets[9 - 7]);
+    driver::Click(shared::StepTabGadget(shared::ToolOfKind(kind), 7));
     driver::ChooseComboItem(Cell(kExperienceRatingProgram), 1);
     bool pi = kind == shared::RecordKindPotentialIntervention;
     TypeInto(Cell(pi ? potential::kAveragePremium : comparison::kAveragePremium), "48000");
@@ -68,7 +69,7 @@ class ReportLines : public testing::TestWithParam<Case> {
     TypeInto(Cell(over500[kSecondColumn]), "3");
     TypeInto(Cell(over5000[kSecondColumn]), "1");
     if (pi) TypeInto(Cell(potential::kClaimsJustification), "Fewer lifting strains");
-    driver::Click(shared::StepTabs.gadgets[9 - 8]);
+    driver::Click(shared::StepTabGadget(shared::ToolOfKind(kind), 8));
   }
 };
 
