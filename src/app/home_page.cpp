@@ -20,17 +20,6 @@ constexpr ui::Font kDescriptionFont{4};
 constexpr ui::Colour kOptionHoverFill = shared::Rgb(200, 150, 0);
 const std::string CR = shared::LineBreakText;
 
-// A bordered box holding one clickable label of its size; returns the label.
-int Tile(int x, int y, int width, int height, const std::string& caption) {
-  ui::ui_create_container(-1, x, y, width, height, ui::kContainerBorder);
-  int label =
-      shared::Label(0, 0, width, height, caption, ui::kLabelCentre | ui::kLabelNotify,
-                    ui::TextColour{kBlack}, ui::BackColour{shared::CalculatedColour}, kTileFont);
-  ui::ui_set_gadget_activation(label, ui::kRoleButton);
-  ui::ui_pop_parent();
-  return label;
-}
-
 // A bordered box showing one picture of its size, as a tile shows its label; returns the picture.
 int PictureTile(int x, int y, int width, int height, int image) {
   ui::ui_create_container(-1, x, y, width, height, ui::kContainerBorder);
@@ -116,7 +105,7 @@ void BuildHomePage() {
     const HomeTileText& text = kHomeTiles[i];
     int y = top + q + i * (s + tileHeight);
     shared::HomeSectionTiles[text.tile] =
-        Tile(pictureWidth + g, y, tileWidth, tileHeight, text.caption);
+        shared::TileButton(pictureWidth + g, y, tileWidth, tileHeight, text.caption);
     ui::ui_set_gadget_accessible(shared::HomeSectionTiles[text.tile], "",
                                  ui::ui_caption_text(text.description), 0);
     descriptions.push_back(shared::Label(
@@ -186,8 +175,8 @@ void BuildOwnAnalysisOptionsPage() {
     const OptionRow& row = kOptionRows[k - 1];
     int y = top + shared::ScaleY(row.topOffset);
     if (k < 3) {
-      shared::AnalysisOptionTiles[k] =
-          Tile(shared::ScaleX(100), y, shared::ScaleX(260), shared::ScaleY(125), row.caption);
+      shared::AnalysisOptionTiles[k] = shared::TileButton(
+          shared::ScaleX(100), y, shared::ScaleX(260), shared::ScaleY(125), row.caption);
     } else {
       shared::AnalysisOptionImages[0] =
           DrawOptionImage(ui::BackColour{shared::CalculatedColour}, ui::TextColour{kBlack});

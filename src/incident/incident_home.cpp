@@ -17,21 +17,13 @@ using shared::ScaleX;
 using shared::ScaleY;
 
 constexpr ui::Colour kBlack{0};
-constexpr ui::Font kTileFont{29};
 constexpr ui::Font kInfoFont{38};
 constexpr ui::Font kListFont{18};
 const std::string CR = shared::LineBreakText;
 
 int Tile(int top, double y, const std::string& caption) {
-  int width = ScaleX(240), height = ScaleY(100);
-  ui::ui_create_container(-1, ScaleX(100), RoundPixels(y * shared::LayoutScaleY + top), width,
-                          height, ui::kContainerBorder);
-  int label =
-      shared::Label(0, 0, width, height, caption, ui::kLabelCentre | ui::kLabelNotify,
-                    ui::TextColour{kBlack}, ui::BackColour{shared::CalculatedColour}, kTileFont);
-  ui::ui_set_gadget_activation(label, ui::kRoleButton);
-  ui::ui_pop_parent();
-  return label;
+  return shared::TileButton(ScaleX(100), RoundPixels(y * shared::LayoutScaleY + top), ScaleX(240),
+                            ScaleY(100), caption);
 }
 
 // What each tile does, written beside it (index TileNew to TileExample).

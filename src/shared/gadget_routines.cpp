@@ -1,5 +1,6 @@
 #include "shared/gadget_routines.h"
 
+#include "shared/globals.h"
 #include "ui/ui.h"
 
 namespace shared {
@@ -180,6 +181,17 @@ int Label(int x, int y, int width, int height, const std::string& text, int flag
           ui::TextColour textColour, ui::BackColour back, ui::Font font) {
   int label = ui::ui_create_label(-1, x, y, width, height, text, flags);
   StyleGadget(label, back, textColour, font);
+  return label;
+}
+
+int TileButton(int x, int y, int width, int height, const std::string& caption, bool centreImage) {
+  constexpr ui::Font kTileFont{29};
+  ui::ui_create_container(-1, x, y, width, height, ui::kContainerBorder);
+  int flags = ui::kLabelCentre | ui::kLabelNotify | (centreImage ? ui::kLabelCentreImage : 0);
+  int label = Label(0, 0, width, height, caption, flags, ui::TextColour{ui::Colour{0}},
+                    ui::BackColour{CalculatedColour}, kTileFont);
+  ui::ui_set_gadget_activation(label, ui::kRoleButton);
+  ui::ui_pop_parent();
   return label;
 }
 

@@ -62,6 +62,11 @@ void StyleGadget(int gadget, ui::BackColour back, ui::TextColour text, ui::Font 
 // A label in the current parent with its colours and font (ui::kNoFont keeps the default).
 int Label(int x, int y, int width, int height, const std::string& text, int flags,
           ui::TextColour textColour, ui::BackColour back, ui::Font font);
+// A bordered box in the current parent holding one label of its size that a click or the keyboard
+// presses like a button: the tiles of the home and start pages, black on the calculated colour in
+// the tiles' font. `centreImage` also centres the caption's lines as a block. Returns the label.
+int TileButton(int x, int y, int width, int height, const std::string& caption,
+               bool centreImage = false);
 // The gadget's y plus its height in its parent's coordinates.
 int GetGadgetBottomEdge(int gadget);
 // A modal message box with an empty title, the text and an OK button.

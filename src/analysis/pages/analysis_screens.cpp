@@ -108,14 +108,8 @@ std::string Capitals(std::string text) {
 // ---- Start page --------------------------------------------------------------------------------
 
 int Tile(int top, int y, int width, const std::string& caption) {
-  int w = ScaleX(width), h = ScaleY(125);
-  ui::ui_create_container(-1, ScaleX(100), top + ScaleY(y), w, h, ui::kContainerBorder);
-  int label = shared::Label(
-      0, 0, w, h, caption, ui::kLabelCentre | ui::kLabelCentreImage | ui::kLabelNotify,
-      ui::TextColour{kBlack}, ui::BackColour{shared::CalculatedColour}, ui::Font{29});
-  ui::ui_set_gadget_activation(label, ui::kRoleButton);
-  ui::ui_pop_parent();
-  return label;
+  return shared::TileButton(ScaleX(100), top + ScaleY(y), ScaleX(width), ScaleY(125), caption,
+                            true);
 }
 
 void BuildInfoPanel(shared::Tool tool, int top) {
