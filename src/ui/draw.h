@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,10 @@ int img_decode(int image, const std::vector<unsigned char>& bytes);  // PNG (lib
 int img_load_resource(int image,
                       const std::string& path);     // a compiled-in asset, e.g. ":/assets/x.png"
 void img_resize(int image, int width, int height);  // smooth stretching
+// Leaves the image's pixels to `drawing` (which draws on it between draw_begin and draw_end), run
+// the first time anything shows, reads or draws on them; its size is known at once. Replacing or
+// freeing the image first drops the drawing.
+void img_draw_later(int image, std::function<void()> drawing);
 void img_free(int image);
 void img_free_all();
 int img_valid(int image);

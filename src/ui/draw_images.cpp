@@ -23,11 +23,27 @@ namespace ui {
 namespace {
 
 std::map<int, QImage> g_images;  // by image number
+// Drawings not yet made on their images: made the first time the pixels are needed, so that a
+// picture on a page nobody opens costs only its size.
+std::map<int, std::function<void()>> g_later;
 int g_nextDynamicImage = 10000;
 ImageChangedHook g_changedHook = nullptr;
 
 // A picture larger than this is refused rather than allocated.
 constexpr int64_t kMaxImagePixels = 100'000'000;
+
+void draw_pending(int image) {
+  auto it = g_later.find(image);
+  if (it == g_later.end()) return;
+  std::function<void()> drawing = std::move(it->second);
+  g_later.erase(it);
+  draw_aside(drawing);
+}
+
+const QImage* stored(int image) {
+  auto it = g_images.find(image);
+  return it == g_images.end() ? nullptr : &it->second;
+}
 
 void notify_changed(int image) {
   if (g_changedHook) g_changedHook(image);
@@ -154,6 +170,7 @@ int store_image(int requested, const QImage& picture) {
   int number = claim_number(requested);
   if (number < 0) return 0;
   draw_release_image(number);
+  g_later.erase(number);
   g_images[number] = picture;
   notify_changed(number);
   return creation_result(requested, number);
@@ -170,11 +187,12 @@ ImageChangedHook img_changed_hook() {
 }
 
 const QImage* img_qimage(int image) {
-  auto it = g_images.find(image);
-  return it == g_images.end() ? nullptr : &it->second;
+  draw_pending(image);
+  return stored(image);
 }
 
 QImage* img_qimage_for_drawing(int image) {
+  draw_pending(image);
   auto it = g_images.find(image);
   return it == g_images.end() ? nullptr : &it->second;
 }
@@ -205,6 +223,7 @@ int img_load_resource(int image, const std::string& path) {
 }
 
 void img_resize(int image, int width, int height) {
+  draw_pending(image);
   auto it = g_images.find(image);
   if (it == g_images.end() || !size_acceptable(width, height)) return;
   if (it->second.width() == width && it->second.height() == height) return;
@@ -213,8 +232,13 @@ void img_resize(int image, int width, int height) {
   notify_changed(image);
 }
 
+void img_draw_later(int image, std::function<void()> drawing) {
+  if (g_images.count(image)) g_later[image] = std::move(drawing);
+}
+
 void img_free(int image) {
   draw_release_image(image);
+  g_later.erase(image);
   if (g_images.erase(image)) notify_changed(image);
 }
 
@@ -230,12 +254,12 @@ int img_valid(int image) {
 }
 
 int img_width(int image) {
-  const QImage* picture = img_qimage(image);
+  const QImage* picture = stored(image);
   return picture ? picture->width() : 0;
 }
 
 int img_height(int image) {
-  const QImage* picture = img_qimage(image);
+  const QImage* picture = stored(image);
   return picture ? picture->height() : 0;
 }
 

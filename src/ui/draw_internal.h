@@ -22,7 +22,10 @@ ImageChangedHook img_changed_hook();  // the hook in force, nullptr when none
 int font_pixel_height(const QFont& font);   // the character height in pixels of any QFont
 QImage* img_qimage_for_drawing(int image);  // nullptr when there is no such image
 void draw_release_image(int image);         // ends a drawing on the image before it changes or goes
-int draw_on_printer();                      // 1 while drawing on the printer target
+// Runs a drawing of its own from a clean drawing state, then puts back the drawing and the trial
+// layouts that were under way, as if nothing had happened in between.
+void draw_aside(const std::function<void()>& drawing);
+int draw_on_printer();  // 1 while drawing on the printer target
 
 constexpr int kPrinterTarget = -2;  // what print_drawing_target returns
 QPainter* print_painter();  // the painter of an open real (system or PDF) document, else nullptr

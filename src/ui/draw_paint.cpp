@@ -179,6 +179,17 @@ void draw_release_image(int image) {
   if (g_draw.target != 0 && g_draw.image == image) draw_end();
 }
 
+void draw_aside(const std::function<void()>& drawing) {
+  DrawState kept = std::move(g_draw);
+  std::vector<InkHold> holds = std::move(g_holds);
+  g_draw = DrawState{};
+  g_holds.clear();
+  drawing();
+  draw_end();
+  g_draw = std::move(kept);
+  g_holds = std::move(holds);
+}
+
 void draw_select_font(int handle) {
   g_draw.font = g_draw.selected = font_qfont(handle);
   DrawOp op = op_of("font", 0, 0, 0, 0);

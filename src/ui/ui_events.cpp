@@ -449,7 +449,13 @@ void reset_events() {
 
 int ui_wait_event(int timeoutMs) {
   if (!qApp) return kEventNone;
-  if (gQueue.empty()) QCoreApplication::processEvents(QEventLoop::AllEvents);
+  if (gQueue.empty()) {
+    // A widget shown asks to be painted through an event posted after the window's own request
+    // to paint, made when the page it replaced was hidden: delivered in turn, it would paint the
+    // new page a second time. Delivered first, its part joins the one painting.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+  }
   if (gQueue.empty() && timeoutMs != 0 && !gWaitingLoop) {
     QEventLoop loop;
     QTimer timer;

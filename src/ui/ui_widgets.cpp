@@ -478,9 +478,10 @@ class ContainerWidget : public QFrame {
 QRect painted_part(QWidget* widget) {
   if (widget->isHidden() || widget->width() <= 0 || widget->height() <= 0) return {};
   if (auto* picture = dynamic_cast<PictureWidget*>(widget)) {
-    const QImage* image = img_qimage(picture->image);
+    // Only the size: a picture drawn when first shown is not drawn for this.
+    QSize image(img_width(picture->image), img_height(picture->image));
     if (!widget->autoFillBackground())
-      return image ? QRect(widget->pos(), image->size()) & widget->geometry() : QRect();
+      return !image.isEmpty() ? QRect(widget->pos(), image) & widget->geometry() : QRect();
   }
   auto* label = qobject_cast<QLabel*>(widget);
   if (label && label->text().isEmpty() && !label->autoFillBackground() && !label->frameWidth())

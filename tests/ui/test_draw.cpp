@@ -282,4 +282,34 @@ TEST_F(DrawTest, FreeingTheImageBeingDrawnEndsTheDrawing) {
   EXPECT_EQ(ui::img_valid(900), 0);
 }
 
+// A drawing left for later is made when its pixels are first read, even in the middle of another
+// drawing, which goes on as it was; replacing the image drops it.
+TEST_F(DrawTest, ADrawingLeftForLaterIsMadeWhenFirstNeeded) {
+  ASSERT_EQ(ui::img_create_blank(900, 10, 10), 1);
+  ASSERT_EQ(ui::img_create_blank(901, 10, 10), 1);
+  int made = 0;
+  ui::img_draw_later(900, [&made] {
+    ++made;
+    ui::draw_begin(ui::img_drawing_target(900));
+    ui::draw_rect_colored(0, 0, 10, 10, 0x0000FF);
+    ui::draw_end();
+  });
+  EXPECT_EQ(ui::img_width(900), 10);
+  EXPECT_EQ(made, 0);
+
+  ASSERT_EQ(ui::draw_begin(ui::img_drawing_target(901)), 1);
+  ui::draw_set_front_color(0x00FF00);
+  EXPECT_EQ(ui::img_pixel(900, 5, 5), 0xFF0000u);
+  ui::draw_rect(0, 0, 10, 10);
+  ui::draw_end();
+  EXPECT_EQ(ui::img_pixel(901, 5, 5), 0x00FF00u);
+  EXPECT_EQ(ui::img_pixel(900, 5, 5), 0xFF0000u);
+  EXPECT_EQ(made, 1);
+
+  ui::img_draw_later(901, [&made] { ++made; });
+  ASSERT_EQ(ui::img_create_blank(901, 4, 4), 1);
+  EXPECT_EQ(ui::img_pixel(901, 1, 1), 0u);
+  EXPECT_EQ(made, 1);
+}
+
 }  // namespace

@@ -858,10 +858,10 @@ std::vector<std::string> GuidanceTexts(shared::Tool tool) {
          "work) ")};
 }
 
-// Draws the guidance paragraphs on an image; returns the image and the y of the last line.
-int GuidanceImage(const std::vector<std::string>& texts, int* lastLine) {
-  int image = ui::img_create_blank(-1, ScaleX(500), ScaleY(500));
-  ui::draw_begin(ui::img_drawing_target(image));
+// Lays the guidance paragraphs out on the image, drawn or (with ink held) only measured; returns
+// the y of the last line.
+int LayGuidance(const std::vector<std::string>& texts, bool drawn) {
+  if (!drawn) ui::draw_hold_ink();
   ui::draw_rect_colored(0, 0, ScaleX(500), ScaleY(500), shared::RowColourA);
   ui::draw_set_back_color(shared::RowColourA);
   ui::draw_set_front_color(kBlack);
@@ -874,8 +874,28 @@ int GuidanceImage(const std::vector<std::string>& texts, int* lastLine) {
     y = shared::PrintWrappedParagraph(texts[i], factors[i], x, first ? ScaleX(475) : -1,
                                       first ? 5 : -1, (i == 0 || i == 4) ? 0 : 2, -1, -1);
   }
+  int lastStart = 0, bottom = 0;
+  if (!drawn) ui::draw_release_ink(&lastStart, &bottom);
+  return y;
+}
+
+// The image of the guidance paragraphs; the y of their last line, where the question's field
+// goes, is worked out now, but the paragraphs are drawn only when the page first shows.
+int GuidanceImage(const std::vector<std::string>& texts, int* lastLine) {
+  int image = ui::img_create_blank(-1, ScaleX(500), ScaleY(500));
+  ui::draw_begin(ui::img_drawing_target(image));
+  *lastLine = LayGuidance(texts, false);
   ui::draw_end();
-  *lastLine = y;
+  ui::img_draw_later(image, [image, texts] {
+    // It may come to be drawn while a report is being laid out: that report keeps its place.
+    int margin = shared::PrintLeftMargin, x = shared::PrintCursorX, y = shared::PrintCursorY;
+    int limit = shared::PrintRightLimit;
+    ui::draw_begin(ui::img_drawing_target(image));
+    LayGuidance(texts, true);
+    ui::draw_end();
+    shared::PrintLeftMargin = margin, shared::PrintCursorX = x, shared::PrintCursorY = y;
+    shared::PrintRightLimit = limit;
+  });
   return image;
 }
 
