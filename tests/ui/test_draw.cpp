@@ -291,14 +291,14 @@ TEST_F(DrawTest, ADrawingLeftForLaterIsMadeWhenFirstNeeded) {
   ui::img_draw_later(900, [&made] {
     ++made;
     ui::draw_begin(ui::img_drawing_target(900));
-    ui::draw_rect_colored(0, 0, 10, 10, 0x0000FF);
+    ui::draw_rect_colored(0, 0, 10, 10, ui::Colour{0x0000FF});
     ui::draw_end();
   });
   EXPECT_EQ(ui::img_width(900), 10);
   EXPECT_EQ(made, 0);
 
   ASSERT_EQ(ui::draw_begin(ui::img_drawing_target(901)), 1);
-  ui::draw_set_front_color(0x00FF00);
+  ui::draw_set_front_color(ui::Colour{0x00FF00});
   EXPECT_EQ(ui::img_pixel(900, 5, 5), 0xFF0000u);
   ui::draw_rect(0, 0, 10, 10);
   ui::draw_end();
