@@ -33,7 +33,7 @@ constexpr CellPair PairOf(CellName cell) {
 
 // The gadget at a named cell of a table, and of the table of an analysis tool or record kind.
 inline int& At(shared::AnalysisGadgetTable& table, CellName c) {
-  return table[c.page][c.row][c.column][c.part];
+  return shared::AnalysisCell(table, c.page, c.row, c.column, c.part);
 }
 inline int GadgetOf(shared::Tool tool, CellName c) {
   return At(*shared::FrameOf(tool).gadgets, c);

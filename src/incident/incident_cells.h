@@ -6,7 +6,6 @@
 #pragma once
 
 #include <array>
-#include <cassert>
 
 #include "shared/globals.h"
 
@@ -29,9 +28,7 @@ constexpr IncidentCell LabelOf(IncidentCell cell) {
 
 // The gadget the page builders made for a cell; 0 (GadgetZero) where no row fills it.
 inline int Gadget(IncidentCell cell) {
-  assert(cell.page >= 0 && cell.page < 11 && cell.row >= 0 && cell.row < 31 && cell.part >= 0 &&
-         cell.part < 11 && "incident cell outside IncidentGadgets");
-  return shared::IncidentGadgets[cell.page][cell.row][cell.part];
+  return shared::IncidentCell(cell.page, cell.row, cell.part);
 }
 
 // A row of hours at an hourly rate and the cost they make (on Step 6 the rate is the worker's

@@ -23,8 +23,8 @@ void InitGadgetColouring() {
 void ShutDownGadgetColouring() {
   for (int gadget : gColoured) {
     if (!ui::ui_gadget_exists(gadget)) continue;
-    ui::ui_set_gadget_color(gadget, ui::kColourText, ui::kDefaultColour);
-    ui::ui_set_gadget_color(gadget, ui::kColourBack, ui::kDefaultColour);
+    ui::ui_set_gadget_colors(gadget, ui::BackColour{ui::kDefaultColour},
+                             ui::TextColour{ui::kDefaultColour});
   }
   gColoured.clear();
 }
@@ -33,8 +33,7 @@ void ColourGadget(int gadget, ui::TextColour text, ui::BackColour back) {
   if (gadget <= 0 || !ui::ui_gadget_exists(gadget)) return;
   if (std::find(gColoured.begin(), gColoured.end(), gadget) == gColoured.end())
     gColoured.push_back(gadget);
-  ui::ui_set_gadget_color(gadget, ui::kColourText, text.colour);
-  ui::ui_set_gadget_color(gadget, ui::kColourBack, back.colour);
+  ui::ui_set_gadget_colors(gadget, back, text);
   ui::ui_redraw_gadget(gadget);
 }
 

@@ -46,8 +46,8 @@ void ApplyHoverState(int gadget, int state) {
     bool hovered = state == 1;
     switch (row.kind) {
       case kHoverColours:
-        ui::ui_set_gadget_color(gadget, ui::kColourBack, ui::Colour{hovered ? row.a : row.c});
-        ui::ui_set_gadget_color(gadget, ui::kColourText, ui::Colour{hovered ? row.b : row.d});
+        ui::ui_set_gadget_colors(gadget, ui::BackColour{ui::Colour{hovered ? row.a : row.c}},
+                                 ui::TextColour{ui::Colour{hovered ? row.b : row.d}});
         break;
       case kHoverImage:
         ui::ui_set_gadget_image(gadget, hovered ? row.a : row.b);
