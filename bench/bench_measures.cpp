@@ -846,14 +846,21 @@ void BeforeFirstVisit(Session& session, int kind) {
   Click(shared::MiddleTabs.gadgets[shared::OwnAnalysisOptionsTab]);
 }
 
-// The click that builds the tool and shows its first page.
-double TimedFirstVisit(Session& session, int kind) {
-  BeforeFirstVisit(session, kind);
-  auto start = Clock::now();
+// The timed work of each side stands in a function of its own, never inlined, so that a profiler
+// can collect just it: valgrind --tool=callgrind --toggle-collect='*ProgramRegion*' (or
+// '*FloorRegion*').
+__attribute__((noinline)) void ProgramRegion(int kind) {
   if (kind == kIncident)
     OpenIncidentTool();
   else
     Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
+}
+
+// The click that builds the tool and shows its first page.
+double TimedFirstVisit(Session& session, int kind) {
+  BeforeFirstVisit(session, kind);
+  auto start = Clock::now();
+  ProgramRegion(kind);
   double ms = MillisecondsSince(start);
   if (!ToolBuilt(kind)) std::fprintf(stderr, "bench: tool %d was not built\n", kind);
   return ms;
@@ -883,6 +890,14 @@ std::vector<PlainWidget> DescribeToolPages(int kind) {
 
 std::map<int, std::vector<PlainWidget>> ToolTrees;  // each tool's pages, walked once
 
+__attribute__((noinline)) void FloorRegion(int kind, QWidget& window) {
+  std::vector<QWidget*> made;
+  for (const PlainWidget& container : ToolTrees[kind])
+    made.push_back(MakePlain(container, &window));
+  for (QWidget* w : made) w->show();
+  Settle();
+}
+
 // Plain Qt making the same widgets in an empty window already shown, as the program's window is,
 // and showing them with the first page.
 double PlainTreeFloor(Session& session, int kind) {
@@ -895,11 +910,7 @@ double PlainTreeFloor(Session& session, int kind) {
   window.show();
   Settle();
   auto start = Clock::now();
-  std::vector<QWidget*> made;
-  for (const PlainWidget& container : ToolTrees[kind])
-    made.push_back(MakePlain(container, &window));
-  for (QWidget* w : made) w->show();
-  Settle();
+  FloorRegion(kind, window);
   return MillisecondsSince(start);
 }
 
