@@ -41,6 +41,10 @@ void img_resize(int image, int width, int height);  // smooth stretching
 // the first time anything shows, reads or draws on them; its size is known at once. Replacing or
 // freeing the image first drops the drawing.
 void img_draw_later(int image, std::function<void()> drawing);
+// Like img_draw_later, but made at the latest when a picture showing the image is about to show,
+// before anything on its window is painted or given the focus: for a drawing that also settles
+// where the gadgets around the picture stand.
+void img_draw_when_shown(int image, std::function<void()> drawing);
 void img_free(int image);
 void img_free_all();
 int img_valid(int image);

@@ -25,7 +25,11 @@ namespace {
 std::map<int, QImage> g_images;  // by image number
 // Drawings not yet made on their images: made the first time the pixels are needed, so that a
 // picture on a page nobody opens costs only its size.
-std::map<int, std::function<void()>> g_later;
+struct LaterDrawing {
+  std::function<void()> drawing;
+  bool whenShown = false;  // made when a picture showing the image shows, if not before
+};
+std::map<int, LaterDrawing> g_later;
 int g_nextDynamicImage = 10000;
 ImageChangedHook g_changedHook = nullptr;
 
@@ -35,7 +39,7 @@ constexpr int64_t kMaxImagePixels = 100'000'000;
 void draw_pending(int image) {
   auto it = g_later.find(image);
   if (it == g_later.end()) return;
-  std::function<void()> drawing = std::move(it->second);
+  std::function<void()> drawing = std::move(it->second.drawing);
   g_later.erase(it);
   draw_aside(drawing);
 }
@@ -233,7 +237,16 @@ void img_resize(int image, int width, int height) {
 }
 
 void img_draw_later(int image, std::function<void()> drawing) {
-  if (g_images.count(image)) g_later[image] = std::move(drawing);
+  if (g_images.count(image)) g_later[image] = {std::move(drawing), false};
+}
+
+void img_draw_when_shown(int image, std::function<void()> drawing) {
+  if (g_images.count(image)) g_later[image] = {std::move(drawing), true};
+}
+
+void img_showing(int image) {
+  auto it = g_later.find(image);
+  if (it != g_later.end() && it->second.whenShown) draw_pending(image);
 }
 
 void img_free(int image) {

@@ -13,6 +13,7 @@ namespace ui {
 
 QFont font_qfont(int handle);         // the font of a font_handle; the default font for 0
 const QImage* img_qimage(int image);  // nullptr when there is no such image
+void img_showing(int image);          // a picture showing the image is about to show
 // Called by the image side whenever an image changes, so pictures showing it repaint.
 using ImageChangedHook = void (*)(int image);
 void img_set_changed_hook(ImageChangedHook hook);

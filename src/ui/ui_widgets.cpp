@@ -293,6 +293,10 @@ class PictureWidget : public QWidget {
   int image = -1;
 
  protected:
+  void showEvent(QShowEvent* event) override {
+    img_showing(image);
+    QWidget::showEvent(event);
+  }
   void paintEvent(QPaintEvent*) override {
     paint_image(this, image, false);
     if (hasFocus()) paint_focus_mark(this);

@@ -631,6 +631,42 @@ TEST_F(MoreGadgetsTest, ImageButtonLooksFollowTheMouseAndTheFocus) {
   EXPECT_EQ(CentreOf(W(picture)), 0x0000FFu);
 }
 
+// A drawing left for when its picture shows is made as the page holding the picture shows, before
+// anything is painted, so that the gadgets it moves stand in their places by the first paint and
+// the first focus; a drawing merely left for later waits until its pixels are needed.
+TEST_F(MoreGadgetsTest, APictureDrawnWhenShownIsDrawnAsItsPageShows) {
+  int page = ui_create_container(-1, 0, 0, 300, 200, 0);
+  ui_set_gadget_hidden(page, 1);
+  int whenShown = img_create_blank(-1, 20, 20), later = img_create_blank(-1, 20, 20);
+  ui_create_picture(-1, 10, 10, 20, 20, whenShown, 0);
+  ui_create_picture(-1, 40, 10, 20, 20, later, 0);
+  int field = ui_create_edit_field(-1, 10, 0, 50, 20, "", 0);
+  ui_pop_parent();
+  int made = 0, madeLater = 0;
+  img_draw_when_shown(whenShown, [&] {
+    ++made;
+    draw_begin(img_drawing_target(whenShown));
+    draw_rect_colored(0, 0, 20, 20, draw_rgb_color(0, 0, 255));
+    draw_end();
+    ui_set_gadget_bounds(field, kKeep, 40, kKeep, kKeep);
+  });
+  img_draw_later(later, [&] { ++madeLater; });
+  Drain();
+  EXPECT_EQ(made, 0);
+  EXPECT_EQ(ui_gadget_y(field), 0);
+
+  ui_set_gadget_hidden(page, 0);
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(madeLater, 0);
+  EXPECT_EQ(ui_gadget_y(field), 40);
+  EXPECT_EQ(img_pixel(whenShown, 5, 5), 0x0000FFu);
+  ui_set_gadget_hidden(page, 1);
+  ui_set_gadget_hidden(page, 0);
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(img_pixel(later, 5, 5), 0u);
+  EXPECT_EQ(madeLater, 1);
+}
+
 int LineHolding(int viewer, const std::string& text) {
   for (int i = 0; i < ui_editor_line_count(viewer); ++i)
     if (ui_editor_line_text(viewer, i).find(text) != std::string::npos) return i;

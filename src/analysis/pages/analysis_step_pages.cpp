@@ -858,10 +858,8 @@ std::vector<std::string> GuidanceTexts(shared::Tool tool) {
          "work) ")};
 }
 
-// Lays the guidance paragraphs out on the image, drawn or (with ink held) only measured; returns
-// the y of the last line.
-int LayGuidance(const std::vector<std::string>& texts, bool drawn) {
-  if (!drawn) ui::draw_hold_ink();
+// Lays the guidance paragraphs out on the image being drawn; returns the y of the last line.
+int LayGuidance(const std::vector<std::string>& texts) {
   ui::draw_rect_colored(0, 0, ScaleX(500), ScaleY(500), shared::RowColourA);
   ui::draw_set_back_color(shared::RowColourA);
   ui::draw_set_front_color(kBlack);
@@ -874,56 +872,64 @@ int LayGuidance(const std::vector<std::string>& texts, bool drawn) {
     y = shared::PrintWrappedParagraph(texts[i], factors[i], x, first ? ScaleX(475) : -1,
                                       first ? 5 : -1, (i == 0 || i == 4) ? 0 : 2, -1, -1);
   }
-  int lastStart = 0, bottom = 0;
-  if (!drawn) ui::draw_release_ink(&lastStart, &bottom);
   return y;
 }
 
-// The image of the guidance paragraphs; the y of their last line, where the question's field
-// goes, is worked out now, but the paragraphs are drawn only when the page first shows.
-int GuidanceImage(const std::vector<std::string>& texts, int* lastLine) {
-  int image = ui::img_create_blank(-1, ScaleX(500), ScaleY(500));
-  ui::draw_begin(ui::img_drawing_target(image));
-  *lastLine = LayGuidance(texts, false);
-  ui::draw_end();
-  ui::img_draw_later(image, [image, texts] {
+// The question's field, its "%" and its help, which stand on the last line of the guidance.
+struct Question {
+  int field = 0, percent = 0, holder = 0;
+};
+
+void PlaceQuestion(shared::Tool tool, const Question& q, int lastLine) {
+  ui::ui_set_gadget_bounds(q.field, ui::kKeep, lastLine, ui::kKeep, ui::kKeep);
+  ui::ui_set_gadget_bounds(q.holder, ui::kKeep, tool == kBA ? lastLine - 3 : lastLine, ui::kKeep,
+                           ui::kKeep);
+  ui::ui_set_gadget_bounds(q.percent, ui::kKeep, lastLine, ui::kKeep, ui::kKeep);
+}
+
+// Laying the paragraphs out is most of what the page costs to build, so it waits for the page to
+// first show (or for anything else that needs the image's pixels); the question moves to their
+// last line then, before anything on the page is painted or given the focus.
+void DrawGuidanceWhenShown(shared::Tool tool, int image, const std::vector<std::string>& texts,
+                           const Question& q) {
+  ui::img_draw_when_shown(image, [tool, image, texts, q] {
     // It may come to be drawn while a report is being laid out: that report keeps its place.
     int margin = shared::PrintLeftMargin, x = shared::PrintCursorX, y = shared::PrintCursorY;
     int limit = shared::PrintRightLimit;
     ui::draw_begin(ui::img_drawing_target(image));
-    LayGuidance(texts, true);
+    int lastLine = LayGuidance(texts);
     ui::draw_end();
     shared::PrintLeftMargin = margin, shared::PrintCursorX = x, shared::PrintCursorY = y;
     shared::PrintRightLimit = limit;
+    PlaceQuestion(tool, q, lastLine);
   });
-  return image;
 }
 
 void BuildStep5(shared::Tool tool) {
   Shell s = OpenPage(tool, 5);
   ContentScroll(s, 5, ScaleY(-50), tool == kBA ? 23 : 7);
-  int yL = 0;
   std::vector<std::string> texts = GuidanceTexts(tool);
-  int image = GuidanceImage(texts, &yL);
+  int image = ui::img_create_blank(-1, ScaleX(500), ScaleY(500));
   int guidance =
       ui::ui_create_picture(-1, ScaleX(15), ScaleY(25), ScaleX(500), ScaleY(500), image, 0);
   // The paragraphs are drawn: a screen reader gets them as text.
   std::string question = ui::ui_caption_text(texts.back());
-  texts.pop_back();
   std::string guidelines;
-  for (const std::string& text : texts) guidelines += (guidelines.empty() ? "" : " ") + text;
+  for (size_t i = 0; i + 1 < texts.size(); ++i)
+    guidelines += (guidelines.empty() ? "" : " ") + texts[i];
   ui::ui_set_gadget_accessible(guidance, "Guidelines", guidelines, 0);
-  int field =
-      ui::ui_create_edit_field(-1, ScaleX(520), yL, ScaleX(70), ScaleY(20), "0", ui::kEditRight);
-  ui::ui_set_gadget_accessible(field, question + ", in per cent", "", 0);
-  ui::ui_set_gadget_color(field, ui::kColourBack, shared::NumericFieldColour);
-  Cell(tool, 4, 2, 1, 2) = field;
-  int percent = ui::ui_create_label(-1, ScaleX(596), yL, ScaleX(10), ScaleY(20), "%", 0);
-  ui::ui_set_gadget_color(percent, ui::kColourBack, shared::RowColourA);
-  ui::ui_set_gadget_font(percent, ui::Font{14});
-  int holder = ui::ui_create_container(-1, ScaleX(610), tool == kBA ? yL - 3 : yL, ScaleX(400),
-                                       ScaleY(60), 0);
-  ui::ui_set_gadget_color(holder, ui::kColourBack, shared::RowColourA);
+  // The question stands at the top until the paragraphs above it are laid out.
+  Question q;
+  q.field =
+      ui::ui_create_edit_field(-1, ScaleX(520), 0, ScaleX(70), ScaleY(20), "0", ui::kEditRight);
+  ui::ui_set_gadget_accessible(q.field, question + ", in per cent", "", 0);
+  ui::ui_set_gadget_color(q.field, ui::kColourBack, shared::NumericFieldColour);
+  Cell(tool, 4, 2, 1, 2) = q.field;
+  q.percent = ui::ui_create_label(-1, ScaleX(596), 0, ScaleX(10), ScaleY(20), "%", 0);
+  ui::ui_set_gadget_color(q.percent, ui::kColourBack, shared::RowColourA);
+  ui::ui_set_gadget_font(q.percent, ui::Font{14});
+  q.holder = ui::ui_create_container(-1, ScaleX(610), 0, ScaleX(400), ScaleY(60), 0);
+  ui::ui_set_gadget_color(q.holder, ui::kColourBack, shared::RowColourA);
   int icon = tool == kBA
                  ? ui::ui_create_picture_plain(-1, ScaleX(50), 0, ScaleX(30), ScaleY(25), 40)
                  : ui::ui_create_picture_plain(-1, ScaleX(50), 0, 30, 25, 40);
@@ -932,6 +938,7 @@ void BuildStep5(shared::Tool tool) {
       "Increases in productivity are given a positive sign and decreases a negative sign.", -1,
       icon);
   ui::ui_pop_parent();
+  DrawGuidanceWhenShown(tool, image, texts, q);
   const std::string help =
       "Productivity changes are calculated from the wage costs entered in step 2 multiplied by "
       "your estimate percentage of productivity change entered above.";
