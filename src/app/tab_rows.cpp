@@ -41,18 +41,13 @@ const char* const kStepCaptions[10] = {"",
                                        "1 Intervention Description",
                                        "Start"};
 
-// Draws a caption centred in a tab image, its text cell filled with the background colour.
-void DrawCaption(int image, ui::Font font, const std::string& caption, ui::TextColour text,
-                 ui::BackColour back, int yOffset) {
-  if (caption.empty() || !ui::draw_begin(ui::img_drawing_target(image))) return;
-  ui::draw_select_font(ui::font_handle(font));
-  ui::draw_set_transparent(0);
-  ui::draw_set_front_color(text.colour);
-  ui::draw_set_back_color(back.colour);
-  int width = ui::draw_measure_text_width(caption), height = ui::draw_measure_text_height(caption);
-  ui::draw_text((ui::img_width(image) - width) / 2, (ui::img_height(image) - height) / 2 + yOffset,
-                caption);
-  ui::draw_end();
+// How much wider than its caption a tab is made: the main tabs "ABOUT" and "HOME" are 40 design
+// units wider than the other two.
+int MainTabMargin(int index) {
+  return shared::ScaleX(20) + (index >= 3 ? shared::ScaleX(40) : 0);
+}
+int RowTabMargin() {
+  return shared::ScaleX(20);
 }
 
 int MeasureCaption(int image, ui::Font font, const std::string& caption) {
@@ -63,68 +58,88 @@ int MeasureCaption(int image, ui::Font font, const std::string& caption) {
   return width;
 }
 
+// Draws a caption centred in its tab, where the tab's shape already stands in the colour behind
+// it. Drawing between draw_begin and draw_end.
+void DrawCaption(const std::string& caption, ui::Font font, ui::Colour text, int margin,
+                 int yOffset, int height) {
+  if (caption.empty()) return;
+  ui::draw_select_font(ui::font_handle(font));
+  ui::draw_set_transparent(1);
+  ui::draw_set_front_color(text);
+  ui::draw_text(margin / 2, (height - ui::draw_measure_text_height(caption)) / 2 + yOffset,
+                caption);
+}
+
+// The main tab's rounded shape on white, and its caption.
+void PaintMainTab(int image, int margin, const std::string& caption, Look look) {
+  if (!ui::draw_begin(ui::img_drawing_target(image))) return;
+  ui::Colour shape = look == kSelected ? kTabOrange : kMainNormal;
+  int width = ui::img_width(image), height = ui::img_height(image);
+  ui::draw_rect_colored(0, 0, width, height, kWhite);
+  ui::draw_rect_colored(2, 20, width - 4, height - 20, shape);
+  ui::draw_set_front_color(shape);
+  ui::draw_disc(7, 20, 5, 1);
+  ui::draw_disc(width - 7, 20, 5, 1);
+  ui::draw_rect_colored(7, 15, width - 14, 15, shape);
+  DrawCaption(caption, shared::TitleFont, look == kHovered ? kMainHoverText : kBlack, margin, 10,
+              height);
+  ui::draw_end();
+}
+
+// A middle or step tab: orange, a black bar at its left edge parting it from the tab before, and
+// its caption.
+void PaintRowTab(int image, const std::string& caption, Look look) {
+  if (!ui::draw_begin(ui::img_drawing_target(image))) return;
+  int width = ui::img_width(image), height = ui::img_height(image);
+  ui::draw_rect_colored(0, 0, width, height, kTabOrange);
+  ui::draw_rect_colored(0, shared::ScaleY(7), 1, shared::ScaleY(16), kBlack);
+  ui::Colour text = look == kSelected ? kWhite : look == kHovered ? kRowHoverText : kBlack;
+  DrawCaption(caption, shared::TabFont, text, RowTabMargin(), 0, height);
+  ui::draw_end();
+}
+
+// A tab's image is drawn whole from its look, never over an earlier look, so that the ink a
+// caption's letters leave beyond their cell cannot build up from look to look.
+void DrawMainTab(int index, Look look) {
+  PaintMainTab(shared::MainTabs.images[index], MainTabMargin(index),
+               shared::MainTabs.captions[index], look);
+}
+
+void DrawRowTab(const shared::TabRow& row, int index, Look look) {
+  PaintRowTab(row.images[index], row.captions[index], look);
+}
+
+// The tab's image takes a new size; what it showed is of no use, as the tab is drawn anew.
+void SizeImage(int image, int width, int height) {
+  if (ui::img_width(image) != width || ui::img_height(image) != height)
+    ui::img_create_blank(image, width, height);
+}
+
 // A tab's picture takes the size of its image, so the clickable area is the tab itself.
 void ShowImage(const shared::TabRow& row, int index) {
   int image = row.images[index];
   ui::ui_set_gadget_bounds(row.gadgets[index], ui::kKeep, ui::kKeep, ui::img_width(image),
                            ui::img_height(image));
   ui::ui_set_gadget_image(row.gadgets[index], image);
-  ui::img_refresh_gadgets(row.images[index]);
-}
-
-// The main tab's rounded shape and caption; the white background is filled only when built.
-void DrawMainTab(int index, Look look, bool fillWhite) {
-  int image = shared::MainTabs.images[index];
-  ui::Colour shape = look == kSelected ? kTabOrange : kMainNormal;
-  if (ui::draw_begin(ui::img_drawing_target(image))) {
-    int width = ui::img_width(image), height = ui::img_height(image);
-    if (fillWhite) ui::draw_rect_colored(0, 0, width, height, kWhite);
-    ui::draw_rect_colored(2, 20, width - 4, height - 20, shape);
-    ui::draw_set_front_color(shape);
-    ui::draw_disc(7, 20, 5, 1);
-    ui::draw_disc(width - 7, 20, 5, 1);
-    ui::draw_rect_colored(7, 15, width - 14, 15, shape);
-    ui::draw_end();
-  }
-  DrawCaption(image, shared::TitleFont, shared::MainTabs.captions[index], ui::TextColour{kBlack},
-              ui::BackColour{shape}, 10);
-  ShowImage(shared::MainTabs, index);
-}
-
-void DrawMainCaption(int index, Look look) {
-  ui::Colour back = look == kSelected ? kTabOrange : kMainNormal;
-  ui::Colour text = look == kHovered ? kMainHoverText : kBlack;
-  DrawCaption(shared::MainTabs.images[index], shared::TitleFont, shared::MainTabs.captions[index],
-              ui::TextColour{text}, ui::BackColour{back}, 10);
-  ShowImage(shared::MainTabs, index);
 }
 
 void DrawRowCaption(shared::TabRow& row, int index, Look look) {
   if (index < 1 || index > 9) return;
-  ui::Colour text = look == kSelected ? kWhite : look == kHovered ? kRowHoverText : kBlack;
-  DrawCaption(row.images[index], shared::TabFont, row.captions[index], ui::TextColour{text},
-              ui::BackColour{kTabOrange}, 0);
-  ShowImage(row, index);
+  DrawRowTab(row, index, look);
 }
 
-// Lays out a middle or step row from the right edge of the canvas and draws it unselected.
-void LayoutRow(shared::TabRow& row, int y) {
+// Lays out a middle or step row from the right edge of the canvas and draws each tab once, the
+// selected one as selected.
+void LayoutRow(shared::TabRow& row, int y, int selected) {
   int right = ui::ui_gadget_width(shared::CanvasContainer);
   int x = right;
   for (int i = 1; i <= 9; ++i) {
     int image = row.images[i];
     const std::string& caption = row.captions[i];
-    int width = MeasureCaption(image, shared::TabFont, caption) + shared::ScaleX(20);
+    int width = MeasureCaption(image, shared::TabFont, caption) + RowTabMargin();
     x -= width;
-    ui::img_resize(image, width, shared::ScaleY(30));
-    if (ui::draw_begin(ui::img_drawing_target(image))) {
-      ui::draw_rect_colored(0, 0, ui::img_width(image), ui::img_height(image), kTabOrange);
-      ui::draw_set_front_color(kBlack);
-      ui::draw_rect_colored(0, shared::ScaleY(7), 1, shared::ScaleY(16), kBlack);
-      ui::draw_end();
-    }
-    DrawCaption(image, shared::TabFont, caption, ui::TextColour{kBlack}, ui::BackColour{kTabOrange},
-                0);
+    SizeImage(image, width, shared::ScaleY(30));
+    DrawRowTab(row, i, i == selected ? kSelected : kNormal);
     if (!caption.empty()) ui::ui_set_gadget_accessible(row.gadgets[i], caption, "", 0);
     ui::ui_set_gadget_bounds(row.gadgets[i], x, y, ui::kKeep, ui::kKeep);
     ShowImage(row, i);
@@ -161,6 +176,18 @@ void CreateRow(shared::TabRow& row, int y) {
   }
 }
 
+// What selecting a tab does besides drawing it: the screen reader hears which tab is selected, and
+// a middle tab brings its own step row.
+void EnterStepTab(int index) {
+  shared::CurrentStep = index;
+  MarkSelected(shared::StepTabs, 1, 9, index);
+}
+void EnterMiddleTab(int index) {
+  shared::CurrentSubPage = index;
+  MarkSelected(shared::MiddleTabs, 1, 9, index);
+  BuildStepTabs(index);
+}
+
 }  // namespace
 
 void BuildMainTabs() {
@@ -173,14 +200,14 @@ void BuildMainTabs() {
     ui::ui_set_gadget_accessible(shared::MainTabs.gadgets[i], shared::MainTabs.captions[i], "", 0);
   }
   for (int i = 1; i <= 4; ++i) {
-    int extra = i >= 3 ? shared::ScaleX(40) : 0;
     int width = MeasureCaption(shared::MainTabs.images[i], shared::TitleFont,
                                shared::MainTabs.captions[i]) +
-                shared::ScaleX(20) + extra;
+                MainTabMargin(i);
     x -= width;
-    ui::img_resize(shared::MainTabs.images[i], width, shared::ScaleY(50));
+    SizeImage(shared::MainTabs.images[i], width, shared::ScaleY(50));
     ui::ui_set_gadget_bounds(shared::MainTabs.gadgets[i], x, 0, ui::kKeep, ui::kKeep);
-    DrawMainTab(i, kNormal, true);
+    DrawMainTab(i, kNormal);
+    ShowImage(shared::MainTabs, i);
   }
 }
 
@@ -196,8 +223,8 @@ void CreateTabBarTabs() {
 void SelectMainTab(int index) {
   if (index == shared::CurrentSection || index < 1 || index > 4) return;
   if (shared::CurrentSection >= 1 && shared::CurrentSection <= 4)
-    DrawMainTab(shared::CurrentSection, kNormal, false);
-  DrawMainTab(index, kSelected, false);
+    DrawMainTab(shared::CurrentSection, kNormal);
+  DrawMainTab(index, kSelected);
   shared::CurrentSection = index;
   MarkSelected(shared::MainTabs, 1, 4, index);
   BuildMiddleTabs(index);
@@ -208,17 +235,14 @@ void SelectMiddleTab(int index) {
   if (shared::CurrentSubPage > 0)
     DrawRowCaption(shared::MiddleTabs, shared::CurrentSubPage, kNormal);
   if (index > 0) DrawRowCaption(shared::MiddleTabs, index, kSelected);
-  shared::CurrentSubPage = index;
-  MarkSelected(shared::MiddleTabs, 1, 9, index);
-  BuildStepTabs(index);
+  EnterMiddleTab(index);
 }
 
 void SelectStepTab(int index) {
   if (index == shared::CurrentStep) return;
   if (shared::CurrentStep > 0) DrawRowCaption(shared::StepTabs, shared::CurrentStep, kNormal);
   if (index > 0) DrawRowCaption(shared::StepTabs, index, kSelected);
-  shared::CurrentStep = index;
-  MarkSelected(shared::StepTabs, 1, 9, index);
+  EnterStepTab(index);
 }
 
 void SelectToolTab(shared::Tool tool, int index) {
@@ -234,10 +258,9 @@ void BuildMiddleTabs(int section) {
     const char* caption = section >= 1 && section <= 3 ? kMiddleCaptions[section][i] : nullptr;
     shared::MiddleTabs.captions[i] = caption ? caption : "";
   }
-  LayoutRow(shared::MiddleTabs, 0);
   int j = ChooseTab(shared::MiddleTabs, shared::LastVisitedTable[section][0][0]);
-  shared::CurrentSubPage = j - 1;
-  SelectMiddleTab(j);
+  LayoutRow(shared::MiddleTabs, 0, j);
+  EnterMiddleTab(j);
 }
 
 void BuildStepTabs(int subPage) {
@@ -248,21 +271,20 @@ void BuildStepTabs(int subPage) {
                             subPage == shared::FrameOf(tool).middleTab);
   for (int i = 1; i <= 9; ++i) shared::StepTabs.captions[i] = analysis ? kStepCaptions[i] : "";
   ui::ui_set_gadget_hidden(shared::StepTabSeparator, analysis ? 0 : 1);
-  LayoutRow(shared::StepTabs, shared::ScaleY(31));
   int remembered =
       shared::CurrentSection >= 0 && shared::CurrentSection <= 10 && subPage >= 0 && subPage <= 10
           ? shared::LastVisitedTable[shared::CurrentSection][subPage][0]
           : 0;
   int j = ChooseTab(shared::StepTabs, remembered);
-  shared::CurrentStep = j - 1;
-  SelectStepTab(j);
+  LayoutRow(shared::StepTabs, shared::ScaleY(31), j);
+  EnterStepTab(j);
 }
 
 void HighlightMainTab(int index) {
-  if (index >= 1 && index <= 4 && index != shared::CurrentSection) DrawMainCaption(index, kHovered);
+  if (index >= 1 && index <= 4 && index != shared::CurrentSection) DrawMainTab(index, kHovered);
 }
 void RestoreMainTab(int index) {
-  if (index >= 1 && index <= 4 && index != shared::CurrentSection) DrawMainCaption(index, kNormal);
+  if (index >= 1 && index <= 4 && index != shared::CurrentSection) DrawMainTab(index, kNormal);
 }
 void HighlightMiddleTab(int index) {
   if (index != shared::CurrentSubPage) DrawRowCaption(shared::MiddleTabs, index, kHovered);

@@ -241,9 +241,25 @@ int draw_measure_line_step() {
   return qCeil(QFontMetricsF(g_draw.font, device).lineSpacing());
 }
 
+namespace {
+
+void paint_text(QPainter* p, int x, int y, const std::string& text) {
+  p->setFont(g_draw.font);
+  p->setPen(colour_of(g_draw.front));
+  p->drawText(x, y + QFontMetrics(g_draw.font, p->device()).ascent(), QString::fromStdString(text));
+}
+
+}  // namespace
+
 // Text stands with the top of its cell at y; unless transparent, the cell is filled first.
 void draw_text(int x, int y, const std::string& text) {
   if (text.empty()) return;  // nothing drawn, not even the background box
+  // Measuring shapes the text once more: transparent text drawn straight onto its target needs
+  // no cell, so it goes without.
+  if (g_draw.transparent && g_holds.empty() && !recording()) {
+    if (QPainter* p = painter()) paint_text(p, x, y, text);
+    return;
+  }
   int width = draw_measure_text_width(text), height = draw_measure_text_height(text);
   if (held(y, height)) return;
   DrawOp op = op_of("text", x, y, width, height);
@@ -253,9 +269,7 @@ void draw_text(int x, int y, const std::string& text) {
   QPainter* p = painter();
   if (!p) return;
   if (!g_draw.transparent) fill(QRect(x, y, width, height), g_draw.back);
-  p->setFont(g_draw.font);
-  p->setPen(colour_of(g_draw.front));
-  p->drawText(x, y + QFontMetrics(g_draw.font, p->device()).ascent(), QString::fromStdString(text));
+  paint_text(p, x, y, text);
 }
 
 void draw_line(int x1, int y1, int x2, int y2) {

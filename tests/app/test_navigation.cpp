@@ -2,7 +2,9 @@
 // the tab each section and tool remembers.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "shared/globals.h"
 #include "shared/page_ids.h"
@@ -179,6 +181,41 @@ TEST_F(NavigationTest, MainTabsTouchFromTheRightEdgeAndFitTheirCaptions) {
     EXPECT_EQ(ui::ui_gadget_width(tab), width) << i;
     EXPECT_EQ(ui::ui_gadget_x(tab) + width, right) << i;
     right = ui::ui_gadget_x(tab);
+  }
+}
+
+// Every pixel of a tab's image, to compare its looks.
+std::vector<uint32_t> Pixels(int image) {
+  std::vector<uint32_t> pixels;
+  for (int y = 0; y < ui::img_height(image); ++y)
+    for (int x = 0; x < ui::img_width(image); ++x) pixels.push_back(ui::img_pixel(image, x, y));
+  return pixels;
+}
+
+TEST_F(NavigationTest, ATabLooksTheSameAfterTheMouseHasPassedOverItAgainAndAgain) {
+  Click(shared::HomeSectionTiles[2]);
+  // The incident's "8 Summary" and "6 Disability" tabs, and "Glossary" of the about row, selected
+  // and not.
+  struct Case {
+    int tab;
+    bool select;
+  };
+  for (Case c : {Case{1, false}, Case{3, false}, Case{1, true}}) {
+    SCOPED_TRACE(c.tab);
+    if (c.select) {
+      Click(shared::MainTabs.gadgets[3]);
+      Click(shared::MiddleTabs.gadgets[c.tab]);
+    }
+    int image = shared::MiddleTabs.images[c.tab];
+    std::vector<uint32_t> before = Pixels(image);
+    for (int pass = 0; pass < 3; ++pass) {
+      driver::MoveMouseTo(shared::MiddleTabs.gadgets[c.tab]);
+      if (!c.select) {
+        EXPECT_TRUE(Pixels(image) != before) << "no hover look";
+      }
+      driver::MoveMouseTo(shared::MainTabs.gadgets[4]);
+      EXPECT_TRUE(Pixels(image) == before) << "pass " << pass;
+    }
   }
 }
 
