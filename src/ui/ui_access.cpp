@@ -47,6 +47,25 @@ bool acts(const Gadget* g) {
   return g->accessRole != 0 && g->accessRole != kRoleAlert;
 }
 
+// The description made by the gadget's `describe`, made once; empty when it has none.
+const QString& made_description(Gadget* g) {
+  static const QString none;
+  if (g->describe) {
+    g->described = qs(g->describe());
+    g->describe = nullptr;
+  }
+  return g->described ? *g->described : none;
+}
+
+// A description still to be made gives way to a newer one as a description set outright would:
+// made now, it stands unless the newer one comes out empty.
+void settle_description(Gadget* g) {
+  if (!g->describe && !g->described) return;
+  QString made = made_description(g);
+  g->described.reset();
+  if (!made.isEmpty()) g->widget->setAccessibleDescription(made);
+}
+
 // What every interface the layer makes itself derives from, so that one cast tells it from the
 // toolkit's own.
 class LayerInterface {
@@ -87,6 +106,10 @@ class StaticAccessible : public QAccessibleWidget, public LayerInterface {
       return value ? with_value(given, shown) : given;
     }
     if (t == QAccessible::Value) return g && g->named ? shown : QString();
+    if (t == QAccessible::Description && g) {
+      const QString& made = made_description(g);
+      if (!made.isEmpty()) return made;
+    }
     return QAccessibleWidget::text(t);
   }
 
@@ -416,10 +439,25 @@ void ui_set_gadget_accessible(int gadget, const std::string& name, const std::st
     if (g->type == kTypeLabel) g->named = true;
   }
   if (!description.empty()) {
+    g->describe = nullptr;
+    g->described.reset();
     g->widget->setAccessibleDescription(qs(description));
     if (inner) inner->setAccessibleDescription(qs(description));
   }
   if (label) tie_label(label, g);
+  renew_interface(g->widget);
+}
+
+void ui_set_gadget_description_by(int gadget, std::function<std::string()> describe) {
+  Gadget* g = find_gadget(gadget);
+  if (!g || gadget == 0) return;
+  // Only the layer's own interfaces know to ask; the toolkit's read the widget's description.
+  if (!is_static(g)) {
+    ui_set_gadget_accessible(gadget, "", describe(), 0);
+    return;
+  }
+  settle_description(g);
+  g->describe = std::move(describe);
   renew_interface(g->widget);
 }
 
