@@ -12,6 +12,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 #include "ui/rtf.h"
@@ -365,9 +366,12 @@ class ReaderAccessible : public QAccessibleWidget,
   mutable std::vector<int> positions_;
 };
 
-QAccessibleInterface* make_interface(const QString&, QObject* object) {
-  if (!object || !object->isWidgetType()) return nullptr;
-  auto* widget = static_cast<QWidget*>(object);
+// The widgets the layer left to the toolkit when an interface was asked for: only these can hold
+// an interface that is not the layer's own, so only these need looking at when a gadget may have
+// become one the layer describes. A widget freed since costs no more than one needless look.
+std::unordered_set<const QObject*> gLeftToToolkit;
+
+QAccessibleInterface* layer_interface(QWidget* widget) {
   Gadget* g = gadget_of(widget);
   if (!g) return nullptr;
   if (g->type == kTypeComboBox && !widget->accessibleName().isEmpty())
@@ -378,9 +382,17 @@ QAccessibleInterface* make_interface(const QString&, QObject* object) {
   return new StaticAccessible(widget);
 }
 
+QAccessibleInterface* make_interface(const QString&, QObject* object) {
+  if (!object || !object->isWidgetType()) return nullptr;
+  QAccessibleInterface* iface = layer_interface(static_cast<QWidget*>(object));
+  if (!iface) gLeftToToolkit.insert(object);
+  return iface;
+}
+
 // An interface made before the layer took a gadget over is dropped, so that the next one asked
 // for is the layer's own (Qt makes one for every widget that is shown, listened to or not).
 void renew_interface(QWidget* widget) {
+  if (gLeftToToolkit.erase(widget) == 0) return;
   QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
   if (iface && !dynamic_cast<LayerInterface*>(iface))
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
@@ -411,6 +423,10 @@ void tie_label(int label, Gadget* field) {
 
 void install_accessibility() {
   QAccessible::installFactory(&make_interface);
+}
+
+void forget_interfaces() {
+  gLeftToToolkit.clear();
 }
 
 bool takes_focus_by_tab(const Gadget* g, bool programPass) {

@@ -142,6 +142,7 @@ QString plain_text_of(const QMimeData* source);
 
 // ---- Accessibility (ui_access.cpp) -----------------------------------------------------------
 void install_accessibility();  // part of start-up
+void forget_interfaces();      // every window is gone
 // Labels and pictures that act on a click, and up-downs, take the focus by the Tab key; the
 // program's own focus passes go by them.
 bool takes_focus_by_tab(const Gadget* g, bool programPass);
