@@ -24,6 +24,13 @@ int Round(double value) {
   return static_cast<int>(std::nearbyint(value));
 }
 
+std::string SpokenHelpText(const std::string& text) {
+  std::string spoken = IsRtf(text) ? ui::rtf_plain_text(text) : text;
+  for (char& c : spoken)
+    if (c == '~' || c == '\n' || c == '\r') c = ' ';
+  return spoken;
+}
+
 }  // namespace
 
 void RegisterHoverGadget(int gadget, int kind, int a, int b, int c, int d) {
@@ -84,11 +91,9 @@ void RegisterHelpText(const std::string& text, int iconX, int iconGadget) {
   std::string shown = text;
   for (char& c : shown)
     if (c == '~') c = '\r';
-  // A screen reader hears the text as it shows, never the markup of a formatted one.
-  std::string spoken = IsRtf(text) ? ui::rtf_plain_text(text) : text;
-  for (char& c : spoken)
-    if (c == '~' || c == '\n' || c == '\r') c = ' ';
-  ui::ui_set_gadget_accessible(icon, "", spoken, 0);
+  // A screen reader hears the text as it shows, never the markup of a formatted one. Most icons
+  // are never asked, so the plain text waits until one is.
+  ui::ui_set_gadget_description_by(icon, [text] { return SpokenHelpText(text); });
   // The icon is a button of the keyboard too: Return or Space opens its text, as the mouse does.
   ui::ui_set_gadget_activation(icon, ui::kRoleButton);
   HelpTextTable[HelpTextCount++] = {std::to_string(icon), shown};

@@ -349,6 +349,10 @@ constexpr int kRoleAlert = 4;
 // shows, so a computed value is heard together with its question.
 void ui_set_gadget_accessible(int gadget, const std::string& name, const std::string& description,
                               int label);
+// The description, as ui_set_gadget_accessible gives it, made by `describe` when a screen reader
+// first asks: for a description that costs work to make (the plain text of a formatted text) on a
+// gadget that may never be asked. A description set later replaces it.
+void ui_set_gadget_description_by(int gadget, std::function<std::string()> describe);
 // A label or picture that reports clicks becomes a control of the keyboard: it takes the focus in
 // the Tab order, shows a focus mark while it has it, Return and Space raise its click event as a
 // click does, and a screen reader hears it in `role` (0 makes it a plain static again). The

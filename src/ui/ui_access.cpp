@@ -12,6 +12,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 #include "ui/rtf.h"
@@ -45,6 +46,25 @@ bool zero_size(const QWidget* widget) {
 
 bool acts(const Gadget* g) {
   return g->accessRole != 0 && g->accessRole != kRoleAlert;
+}
+
+// The description made by the gadget's `describe`, made once; empty when it has none.
+const QString& made_description(Gadget* g) {
+  static const QString none;
+  if (g->describe) {
+    g->described = qs(g->describe());
+    g->describe = nullptr;
+  }
+  return g->described ? *g->described : none;
+}
+
+// A description still to be made gives way to a newer one as a description set outright would:
+// made now, it stands unless the newer one comes out empty.
+void settle_description(Gadget* g) {
+  if (!g->describe && !g->described) return;
+  QString made = made_description(g);
+  g->described.reset();
+  if (!made.isEmpty()) g->widget->setAccessibleDescription(made);
 }
 
 // What every interface the layer makes itself derives from, so that one cast tells it from the
@@ -87,6 +107,10 @@ class StaticAccessible : public QAccessibleWidget, public LayerInterface {
       return value ? with_value(given, shown) : given;
     }
     if (t == QAccessible::Value) return g && g->named ? shown : QString();
+    if (t == QAccessible::Description && g) {
+      const QString& made = made_description(g);
+      if (!made.isEmpty()) return made;
+    }
     return QAccessibleWidget::text(t);
   }
 
@@ -342,9 +366,12 @@ class ReaderAccessible : public QAccessibleWidget,
   mutable std::vector<int> positions_;
 };
 
-QAccessibleInterface* make_interface(const QString&, QObject* object) {
-  if (!object || !object->isWidgetType()) return nullptr;
-  auto* widget = static_cast<QWidget*>(object);
+// The widgets the layer left to the toolkit when an interface was asked for: only these can hold
+// an interface that is not the layer's own, so only these need looking at when a gadget may have
+// become one the layer describes. A widget freed since costs no more than one needless look.
+std::unordered_set<const QObject*> gLeftToToolkit;
+
+QAccessibleInterface* layer_interface(QWidget* widget) {
   Gadget* g = gadget_of(widget);
   if (!g) return nullptr;
   if (g->type == kTypeComboBox && !widget->accessibleName().isEmpty())
@@ -355,9 +382,17 @@ QAccessibleInterface* make_interface(const QString&, QObject* object) {
   return new StaticAccessible(widget);
 }
 
+QAccessibleInterface* make_interface(const QString&, QObject* object) {
+  if (!object || !object->isWidgetType()) return nullptr;
+  QAccessibleInterface* iface = layer_interface(static_cast<QWidget*>(object));
+  if (!iface) gLeftToToolkit.insert(object);
+  return iface;
+}
+
 // An interface made before the layer took a gadget over is dropped, so that the next one asked
 // for is the layer's own (Qt makes one for every widget that is shown, listened to or not).
 void renew_interface(QWidget* widget) {
+  if (gLeftToToolkit.erase(widget) == 0) return;
   QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
   if (iface && !dynamic_cast<LayerInterface*>(iface))
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
@@ -390,6 +425,10 @@ void install_accessibility() {
   QAccessible::installFactory(&make_interface);
 }
 
+void forget_interfaces() {
+  gLeftToToolkit.clear();
+}
+
 bool takes_focus_by_tab(const Gadget* g, bool programPass) {
   if (programPass) return false;
   return g->type == kTypeUpDown || (is_static(g) && acts(g));
@@ -416,10 +455,25 @@ void ui_set_gadget_accessible(int gadget, const std::string& name, const std::st
     if (g->type == kTypeLabel) g->named = true;
   }
   if (!description.empty()) {
+    g->describe = nullptr;
+    g->described.reset();
     g->widget->setAccessibleDescription(qs(description));
     if (inner) inner->setAccessibleDescription(qs(description));
   }
   if (label) tie_label(label, g);
+  renew_interface(g->widget);
+}
+
+void ui_set_gadget_description_by(int gadget, std::function<std::string()> describe) {
+  Gadget* g = find_gadget(gadget);
+  if (!g || gadget == 0) return;
+  // Only the layer's own interfaces know to ask; the toolkit's read the widget's description.
+  if (!is_static(g)) {
+    ui_set_gadget_accessible(gadget, "", describe(), 0);
+    return;
+  }
+  settle_description(g);
+  g->describe = std::move(describe);
   renew_interface(g->widget);
 }
 

@@ -14,6 +14,7 @@
 #include <QScrollArea>
 #include <QTextEdit>
 #include <QToolTip>
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -31,9 +32,12 @@ namespace {
 const char* const kWindowProperty = "uiWindow";
 constexpr int kFirstDynamic = 10000;
 
-std::map<int, Gadget*> gGadgets;
+// Every call names its gadget by number, so finding it is a hash look-up.
+std::unordered_map<int, Gadget*> gGadgets;
+#ifndef NDEBUG
 // Every number that has named a gadget since the program started, freed ones included.
 std::unordered_set<int> gNamedGadgets;
+#endif
 std::map<int, Window*> gWindows;
 // The gadget each widget belongs to. Every input event and every accessible interface asks, so
 // the answer is a hash look-up rather than a named property; a widget destroyed without being
@@ -333,7 +337,9 @@ int register_gadget(int gadget, int type, QWidget* widget, int x, int y, int wid
   g->flags = flags;
   g->widget = widget;
   gGadgets[gadget] = g;
+#ifndef NDEBUG
   gNamedGadgets.insert(gadget);
+#endif
   if (std::vector<int>* siblings = children_list(g->window, g->parent))
     if (gadget != g->parent) siblings->push_back(gadget);
   mark_gadget_widgets(widget, gadget);
@@ -404,6 +410,7 @@ void ui_close_window(int window) {
   std::vector<int> inside;
   for (auto& [n, g] : gGadgets)
     if (g->window == window) inside.push_back(n);
+  std::sort(inside.begin(), inside.end());  // freed in the order they are numbered
   for (int n : inside) unregister_tree(n);
   if (auto* widget = static_cast<WindowWidget*>(it->second->widget.data())) {
     widget->closing_ = true;
@@ -560,6 +567,7 @@ void ui_free_all() {
   gParents.clear();
   gCurrentWindow = gFirstWindow = -1;
   gNextDynamicGadget = gNextDynamicWindow = kFirstDynamic;
+  forget_interfaces();
   draw_free_all();
 }
 

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <optional>
 #include <source_location>
 #include <string>
 #include <vector>
@@ -46,6 +47,9 @@ struct Gadget {
   bool selected = false;      // a page tab: the selected one
   bool named = false;         // a label given a name: read as the name and its text
   std::vector<int> labelled;  // a label: the gadgets whose question it shows
+  // A label or picture: the description to make when a screen reader first asks, and once made.
+  std::function<std::string()> describe;
+  std::optional<QString> described;
 };
 
 struct Window {
@@ -138,6 +142,7 @@ QString plain_text_of(const QMimeData* source);
 
 // ---- Accessibility (ui_access.cpp) -----------------------------------------------------------
 void install_accessibility();  // part of start-up
+void forget_interfaces();      // every window is gone
 // Labels and pictures that act on a click, and up-downs, take the focus by the Tab key; the
 // program's own focus passes go by them.
 bool takes_focus_by_tab(const Gadget* g, bool programPass);

@@ -150,6 +150,40 @@ TEST_F(AccessTest, ListsAndValuesAreNamedByTheirQuestionAndKeepTheirValue) {
             "The day the incident happened.");
 }
 
+// A description made only when asked reads as one given outright, in whatever order they come.
+TEST_F(AccessTest, ADescriptionMadeWhenAskedReadsAsOneGivenOutright) {
+  auto description = [](int gadget) {
+    return Face(gadget)->text(QAccessible::Description).toStdString();
+  };
+  int made = 0;
+  auto maker = [&made](std::string text) {
+    return [&made, text] {
+      ++made;
+      return text;
+    };
+  };
+  int help = ui::ui_create_picture(-1, 200, 10, 30, 25, 0, 0);
+  ui::ui_set_gadget_description_by(help, maker("The day the incident happened."));
+  EXPECT_EQ(made, 0);
+  EXPECT_EQ(description(help), "The day the incident happened.");
+  EXPECT_EQ(description(help), "The day the incident happened.");
+  EXPECT_EQ(made, 1);
+
+  ui::ui_set_gadget_accessible(help, "", "Given outright.", 0);
+  EXPECT_EQ(description(help), "Given outright.");
+  // An empty one keeps what was there, as an empty description given outright does.
+  ui::ui_set_gadget_description_by(help, maker(""));
+  EXPECT_EQ(description(help), "Given outright.");
+  ui::ui_set_gadget_description_by(help, maker("First made."));
+  ui::ui_set_gadget_description_by(help, maker(""));
+  EXPECT_EQ(description(help), "First made.");
+
+  // A gadget the toolkit describes has its description made at once.
+  int field = ui::ui_create_edit_field(-1, 10, 10, 100, 24, "", 0);
+  ui::ui_set_gadget_description_by(field, maker("A field's description."));
+  EXPECT_EQ(description(field), "A field's description.");
+}
+
 TEST_F(AccessTest, AnUpDownTakesTheTabAndItsArrowKeysStepIt) {
   int before = ui::ui_create_edit_field(-1, 10, 10, 60, 24, "", 0);
   int number =
