@@ -88,11 +88,14 @@ void Set(const NewAnalysis& tool, int page, int row, int column, int part, const
 }
 
 void ResetAnalysisWalk(const NewAnalysis& tool) {
+  const RecordTool& record = RecordToolOf(tool.kind);
+  const std::string dateMask = tool.dateMask;
   for (int page = 8; page >= 1; --page)
     for (int row = 1; row <= 30; ++row)
       for (int column = 1; column <= 2; ++column)
         for (int part = 1; part <= 4; ++part)
-          ResetControl(Gadget(tool, page, row, column, part), kNumericOrRequired, tool.dateMask);
+          ResetControl(CellGadget(record, Cell{page, row, column, part}), kNumericOrRequired,
+                       dateMask);
 }
 
 void AnalysisFixedCells(const NewAnalysis& tool) {
@@ -196,10 +199,11 @@ void ClearNameCombo(int combo) {
 int StartNewIncidentRecord() {
   if (ConfirmSaveModifiedRecords(shared::RecordKindIncident) == 1) return 1;
   auto& cells = shared::IncidentGadgets;
+  const std::string dateMask = kIncidentDateMask;
   for (int page = 0; page <= 6; ++page)
     for (int row = 2; row <= 30; ++row)
       for (int part = 2; part <= 4; ++part)
-        ResetControl(cells[page][row][part], kNumericOnly, kIncidentDateMask);
+        ResetControl(cells[page][row][part], kNumericOnly, dateMask);
   const RecordTool& tool = RecordToolOf(shared::RecordKindIncident);
   ui::ui_set_gadget_text(CellGadget(tool, tool.uidHolder), "");
   ui::ui_set_gadget_text(CellGadget(tool, tool.numberField), tool.newText);

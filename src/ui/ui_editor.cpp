@@ -285,6 +285,7 @@ class DatePickerWidget : public QDateEdit {
   void set_gadget(int gadget) { gadget_ = gadget; }
 
   void set_display_format_keeping_part(const QString& format) {
+    if (format == displayFormat() && rests_on_first_part()) return;
     Section part = currentSection();
     bool selected = lineEdit()->hasSelectedText();
     QDate kept = date();
@@ -388,6 +389,23 @@ class DatePickerWidget : public QDateEdit {
     option.subControls = QStyle::SC_All;
     return style()->hitTestComplexControl(QStyle::CC_ComboBox, &option, point, this) ==
            QStyle::SC_ComboBoxArrow;
+  }
+
+  // Whether the picker stands as rewriting its own display mask would leave it: no typing under
+  // way, no focus, nothing selected, and the caret at the start of the first part, the part being
+  // edited. Rewriting the mask costs a new parse of it and a new layout of the text.
+  bool rests_on_first_part() const {
+    if (typing_ || hasFocus() || lineEdit()->hasSelectedText() || currentSectionIndex() != 0)
+      return false;
+    Section first = sectionAt(0);
+    if (currentSection() != first ||
+        (first != MonthSection && first != DaySection && first != YearSection))
+      return false;
+    DatePart part = first == MonthSection ? kPartMonth : first == DaySection ? kPartDay : kPartYear;
+    int length = 0, at = field_in_format(part, &length);
+    if (at < 0) return false;
+    return lineEdit()->cursorPosition() ==
+           locale().toString(date(), displayFormat().left(at)).size();
   }
 
   static QChar pattern_of(DatePart part) {

@@ -233,8 +233,13 @@ void ui_set_item_state(int gadget, int item, int selected) {
   if (QListWidget* list = list_box(g)) {
     QListWidgetItem* it = list->item(item);
     if (!it) return;
-    if (selected && list->selectionMode() == QAbstractItemView::SingleSelection)
-      list->clearSelection();
+    bool single = list->selectionMode() == QAbstractItemView::SingleSelection;
+    // A list reset item by item asks mostly for what it already holds; the selection model's
+    // bookkeeping for a change that changes nothing costs more than asking.
+    if (it->isSelected() == (selected != 0) &&
+        (!selected || !single || list->selectionModel()->selectedIndexes().size() == 1))
+      return;
+    if (selected && single) list->clearSelection();
     it->setSelected(selected != 0);
   } else if (QComboBox* combo = combo_box(g)) {
     if (selected)

@@ -1428,6 +1428,19 @@ std::string ui_gadget_text(int gadget) {
   }
 }
 
+namespace {
+
+// Whether the field stands exactly as writing the text would leave it: the same text, the caret
+// at its start, nothing selected, no typing to undo or redo and none in progress. Writing it again
+// would change nothing a person or a screen reader meets, yet would lay the text out anew.
+bool shows_as_written(const QLineEdit* edit, const QString& text) {
+  return edit->cursorPosition() == 0 && !edit->hasSelectedText() && !edit->isModified() &&
+         !edit->isUndoAvailable() && !edit->isRedoAvailable() && !edit->hasFocus() &&
+         edit->text() == text;
+}
+
+}  // namespace
+
 void ui_set_gadget_text(int gadget, const std::string& text) {
   Gadget* g = find_gadget(gadget);
   // Gadget 0 stands in for every unfilled table cell: it must stay empty, or a write through one
@@ -1446,7 +1459,9 @@ void ui_set_gadget_text(int gadget, const std::string& text) {
       break;
     case kTypeEditField: {
       auto* edit = static_cast<QLineEdit*>(g->widget.data());
-      edit->setText(qs(text));
+      QString wanted = qs(text);
+      if (shows_as_written(edit, wanted)) break;
+      edit->setText(wanted);
       edit->setCursorPosition(0);
       break;
     }

@@ -21,6 +21,7 @@
 #include "analysis/analysis_cells.h"
 #include "app/tool_actions.h"
 #include "incident/incident_cells.h"
+#include "records/record_store.h"
 #include "shared/globals.h"
 #include "shared/start_pages.h"
 #include "shared/tools.h"
@@ -591,6 +592,30 @@ TEST_F(EntryTest, TypingIntoADatePickerRefusesImpossibleDigitsAndEditsTheClicked
     driver::Focus(Elsewhere(kIncident));
     EXPECT_EQ(DateOf(picker), c.result);
     EXPECT_EQ(Text(picker), c.result.toString("MM/dd/yyyy").toStdString());
+  }
+}
+
+// A new record of the tools whose pickers it gives a display mask writes each picker's mask again,
+// and so puts the caret of a picker clicked inside its first part back at that part's start, also
+// where the date and the mask are the ones it shows already.
+TEST_F(EntryTest, ANewRecordPutsAPickersCaretBackAtTheStartOfItsPart) {
+  for (int kind : {kIncident, kConcurrent, kPotential}) {
+    SCOPED_TRACE("tool " + std::to_string(kind));
+    int picker = OpenNewRecord(kind);
+    auto* edit = static_cast<QDateEdit*>(Widget(picker));
+    QLineEdit* line = edit->findChild<QLineEdit*>();
+    QDateTimeEdit::Section first = edit->sectionAt(0);
+    edit->setSelectedSection(first);
+    int start = line->selectionStart();
+    driver::Focus(Elsewhere(kind));
+    driver::ClickOnDatePart(picker, first);
+    ASSERT_EQ(line->cursorPosition(), start + 1);
+    driver::Focus(Elsewhere(kind));
+    std::string shown = Text(picker);
+    records::StartNewRecord(kind);
+    EXPECT_EQ(Text(picker), shown);
+    EXPECT_EQ(line->cursorPosition(), start);
+    EXPECT_EQ(edit->currentSection(), first);
   }
 }
 

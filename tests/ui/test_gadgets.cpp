@@ -154,6 +154,51 @@ TEST_F(GadgetsTest, EditFieldFlagsAndATypingLimitThatProgramWritesPass) {
   EXPECT_EQ(end, 12);
 }
 
+// A write of the text a field already shows still leaves the field as any write does: the caret at
+// its start, nothing selected, and no typing of the person's left to undo.
+TEST_F(GadgetsTest, WritingAFieldTheTextItShowsStillEndsWhatThePersonDidInIt) {
+  int other = ui_create_edit_field(-1, 0, 60, 100, 24, "", 0);
+  struct Case {
+    const char* what;
+    void (*before)(int field, int other);
+  } cases[] = {
+      {"typed and typed back, then left",
+       [](int field, int other) {
+         ui_set_focus(field);
+         Key(Qt::Key_End);
+         Type("6");
+         Key(Qt::Key_Backspace);
+         ui_set_focus(other);
+       }},
+      {"caret left at the end",
+       [](int field, int other) {
+         ui_set_focus(field);
+         Key(Qt::Key_End);
+         ui_set_focus(other);
+       }},
+      {"part selected by the program", [](int field, int) { ui_set_edit_selection(field, 0, 1); }},
+      {"caret at the end, still focused",
+       [](int field, int) {
+         ui_set_focus(field);
+         Key(Qt::Key_End);
+       }},
+  };
+  for (const Case& c : cases) {
+    int field = ui_create_edit_field(-1, 0, 30, 100, 24, "45", 0);
+    c.before(field, other);
+    ui_set_gadget_text(field, "45");
+    int start = -1, end = -1;
+    ui_edit_selection(field, &start, &end);
+    EXPECT_EQ(start, 0) << c.what;
+    EXPECT_EQ(end, 0) << c.what;
+    ui_set_focus(field);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(ui_gadget_text(field), "45") << c.what;
+    ui_set_focus(other);
+    ui_free_gadget(field);
+  }
+}
+
 TEST_F(GadgetsTest, ColoursReadBackAndReachThePalette) {
   int label = ui_create_label(-1, 0, 0, 100, 20, "x", 0);
   int field = ui_create_edit_field(-1, 0, 30, 100, 20, "", 0);
