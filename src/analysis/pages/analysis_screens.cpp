@@ -324,7 +324,6 @@ void BuildAnalysisPages(shared::Tool tool) {
   FillNameLists(tool, 6, "departmentfield", "ALL DEPARTMENTS");
   FillNameLists(tool, 7, "occupationfield", "ALL GROUPS");
   records::StartNewRecord(shared::KindOf(tool));
-  if (tool == shared::Tool::PotentialIntervention) records::StartNewRecord(shared::KindOf(tool));
 }
 
 }  // namespace
