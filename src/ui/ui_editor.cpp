@@ -117,7 +117,7 @@ QString qt_date_format(const std::string& mask) {
   for (int i = 0; i < m.size();) {
     bool matched = false;
     for (auto& [from, to] : kFields) {
-      if (m.mid(i).startsWith(QLatin1String(from))) {
+      if (QStringView(m).mid(i).startsWith(QLatin1String(from))) {
         flush();
         out += QLatin1String(to);
         i += static_cast<int>(strlen(from));
