@@ -1188,7 +1188,8 @@ int ui_create_edit_field(int gadget, int x, int y, int width, int height, const 
   edit->setReadOnly(flags & kEditReadOnly);
   edit->setFrame(!(flags & kEditNoFrame));
   if (flags & kEditNoTabStop) edit->setFocusPolicy(Qt::ClickFocus);
-  edit->setCursorPosition(0);
+  // The toolkit lays the text out again on every caret move, even one to where it is.
+  if (edit->cursorPosition() != 0) edit->setCursorPosition(0);
   int n = register_gadget(gadget, kTypeEditField, edit, x, y, width, height, flags);
   QObject::connect(edit, &QLineEdit::textEdited, edit, [n] {
     if (!program_writing()) queue_gadget_event(n, kSubTextChange);
