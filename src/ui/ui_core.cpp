@@ -561,6 +561,7 @@ void ui_free_all() {
   gCurrentWindow = gFirstWindow = -1;
   gNextDynamicGadget = gNextDynamicWindow = kFirstDynamic;
   draw_free_all();
+  forget_label_fittings();
 }
 
 // ---- What every gadget has ---------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <QFontInfo>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyleOptionFrame>
 #include <QTextEdit>
 #include <QToolButton>
@@ -93,6 +95,41 @@ QString static_text(const std::string& text) {
 // share the smallest size any of them needs.
 // A one-line field's own blank between its frame and its text.
 constexpr int kFramedTextPadding = 2;
+
+// How a text lays out in a box, and the ink of its glyphs. Laying out a text is the dearest part
+// of fitting a label, and a fitting asks the same more than once (the ink of a text again in a
+// narrower box, a label fitted again as its neighbours come, one caption in every row): each is
+// measured once while the interface stands.
+struct TextInBox {
+  QFont font;
+  QRect inside;
+  int flags;
+  QString text;
+  bool operator==(const TextInBox& other) const {
+    return flags == other.flags && inside == other.inside && text == other.text &&
+           font == other.font;
+  }
+};
+size_t qHash(const TextInBox& key, size_t seed = 0) {
+  return qHashMulti(seed, key.font, key.inside.x(), key.inside.y(), key.inside.width(),
+                    key.inside.height(), key.flags, key.text);
+}
+QHash<TextInBox, QRect> Blocks;                // the box the lines take
+QHash<std::pair<QFont, QString>, QRect> Inks;  // the ink of a text on one line
+// Figures that change as a person types would fill the memory without end; a page's worth is kept.
+constexpr qsizetype kMostMeasuresKept = 4096;
+
+template <typename Key>
+const QRect& remembered(QHash<Key, QRect>& measures, Key&& key, auto measure) {
+  auto found = measures.constFind(key);
+  if (found != measures.cend()) return *found;
+  if (measures.size() >= kMostMeasuresKept) measures.clear();
+  return *measures.insert(std::forward<Key>(key), measure());
+}
+
+// The containers where a label has been fitted (one since deleted may stay: it costs only a look
+// at its labels).
+QSet<const QWidget*> HoldersOfFittedLabels;
 
 class TextLabel : public QLabel {
  public:
@@ -576,11 +613,14 @@ QRect TextLabel::free_room(const QRect& box, const QRect& limits) const {
 QRect TextLabel::glyphs(const QFont& font, const QRect& inside, const QString& text,
                         bool* oneLine) const {
   QFontMetrics metrics(font);
-  QRect block = metrics.boundingRect(inside, int(alignment()) | wrap_flag(text), text);
+  const int flags = int(alignment()) | wrap_flag(text);
+  const QRect block = remembered(Blocks, TextInBox{font, inside, flags, text},
+                                 [&] { return metrics.boundingRect(inside, flags, text); });
   *oneLine = block.height() < 2 * metrics.lineSpacing();
   QString flat = text;
   flat.replace('\n', ' ');
-  QRect ink = metrics.tightBoundingRect(flat.trimmed());
+  const QRect ink = remembered(Inks, std::pair(font, flat.trimmed()),
+                               [&] { return metrics.tightBoundingRect(flat.trimmed()); });
   int slackY = alignment() & Qt::AlignTop ? 0 : 1;
   int top = block.top() + metrics.ascent() + ink.top() - slackY;
   int bottom = block.top() + block.height() - metrics.descent() + ink.bottom() + slackY;
@@ -757,6 +797,7 @@ void TextLabel::fit() {
   }
   if (fitting_) return;
   unfitted_ = false;
+  if (parentWidget()) HoldersOfFittedLabels.insert(parentWidget());
   fitting_ = true;
   QFont full = wanted();
   const int pixels = pixels_of(full);
@@ -991,9 +1032,17 @@ void show_label_text(Gadget* g) {
   if (auto* fitted = dynamic_cast<TextLabel*>(label)) fitted->fit();
 }
 
+void forget_label_fittings() {
+  Blocks.clear();
+  Inks.clear();
+  HoldersOfFittedLabels.clear();
+}
+
 void refit_labels_under(QWidget* widget, const QRect& before) {
   QWidget* parent = widget->parentWidget();
-  if (!parent) return;
+  // The labels of a container that has never shown one fitted are all waiting to be fitted as
+  // they come into view: a page being built has nothing to fit again.
+  if (!parent || (!parent->isVisible() && !HoldersOfFittedLabels.contains(parent))) return;
   QRect cover = widget->isHidden() ? widget->geometry() : painted_part(widget);
   cover |= before;
   if (cover.isEmpty()) return;
