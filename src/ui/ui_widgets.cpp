@@ -51,10 +51,12 @@ void set_combo_text(Gadget* g, const std::string& text);
 
 namespace {
 
-// Captions: "\r" (or "\r\n") breaks a line.
+// Captions: "\r" (or "\r\n") breaks a line. A page makes thousands of one-line captions, which go
+// through as they stand.
 QString caption_lines(const std::string& text) {
   QString s = qs(text);
-  s.replace("\r\n", "\n");
+  if (text.find('\r') == std::string::npos) return s;
+  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   s.replace('\r', '\n');
   return s;
 }
