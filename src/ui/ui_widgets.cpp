@@ -99,9 +99,10 @@ QString static_text(const std::string& text) {
 constexpr int kFramedTextPadding = 2;
 
 // How a text lays out in a box, and the ink of its glyphs. Laying out a text is the dearest part
-// of fitting a label, and a fitting asks the same more than once (the ink of a text again in a
-// narrower box, a label fitted again as its neighbours come, one caption in every row): each is
-// measured once while the interface stands.
+// of fitting a label, and a fitting asks the same more than once (the text again in a narrower
+// box, a label fitted again as its neighbours come, one caption in every row): each is measured
+// once while the interface stands. A text that does not wrap takes the same size in any box, which
+// only places it by its alignment.
 struct TextInBox {
   QFont font;
   QRect inside;
@@ -116,17 +117,42 @@ size_t qHash(const TextInBox& key, size_t seed = 0) {
   return qHashMulti(seed, key.font, key.inside.x(), key.inside.y(), key.inside.width(),
                     key.inside.height(), key.flags, key.text);
 }
-QHash<TextInBox, QRect> Blocks;                // the box the lines take
-QHash<std::pair<QFont, QString>, QRect> Inks;  // the ink of a text on one line
+using TextInFont = std::pair<QFont, QString>;
+QHash<TextInBox, QRect> Blocks;   // the box the lines of a wrapping text take
+QHash<TextInFont, QSizeF> Sizes;  // the size the lines of a text that does not wrap take
+QHash<TextInFont, QRect> Inks;    // the ink of a text on one line
 // Figures that change as a person types would fill the memory without end; a page's worth is kept.
 constexpr qsizetype kMostMeasuresKept = 4096;
 
-template <typename Key>
-const QRect& remembered(QHash<Key, QRect>& measures, Key&& key, auto measure) {
+template <typename Key, typename Measure>
+Measure remembered(QHash<Key, Measure>& measures, Key&& key, auto measure) {
   auto found = measures.constFind(key);
   if (found != measures.cend()) return *found;
   if (measures.size() >= kMostMeasuresKept) measures.clear();
   return *measures.insert(std::forward<Key>(key), measure());
+}
+
+// The box the lines of `text` take in `inside`, as the font's metrics would lay them out there.
+QRect text_block(const QFont& font, const QFontMetrics& metrics, const QRect& inside, int flags,
+                 const QString& text) {
+  constexpr int kPlacing = Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignTop |
+                           Qt::AlignBottom | Qt::AlignVCenter;
+  if ((flags & ~kPlacing) != 0 || text.contains('\t'))
+    return remembered(Blocks, TextInBox{font, inside, flags, text},
+                      [&] { return metrics.boundingRect(inside, flags, text); });
+  const QSizeF size = remembered(Sizes, TextInFont{font, text}, [&] {
+    return QFontMetricsF(font).boundingRect(QRectF(), Qt::AlignLeft | Qt::AlignTop, text).size();
+  });
+  qreal x = 0, y = 0;
+  if (flags & Qt::AlignRight)
+    x = inside.width() - size.width();
+  else if (flags & Qt::AlignHCenter)
+    x = (inside.width() - size.width()) / 2;
+  if (flags & Qt::AlignBottom)
+    y = inside.height() - size.height();
+  else if (flags & Qt::AlignVCenter)
+    y = (inside.height() - size.height()) / 2;
+  return QRectF(inside.x() + x, inside.y() + y, size.width(), size.height()).toAlignedRect();
 }
 
 // The containers where a label has been fitted (one since deleted may stay: it costs only a look
@@ -616,12 +642,11 @@ QRect TextLabel::glyphs(const QFont& font, const QRect& inside, const QString& t
                         bool* oneLine) const {
   QFontMetrics metrics(font);
   const int flags = int(alignment()) | wrap_flag(text);
-  const QRect block = remembered(Blocks, TextInBox{font, inside, flags, text},
-                                 [&] { return metrics.boundingRect(inside, flags, text); });
+  const QRect block = text_block(font, metrics, inside, flags, text);
   *oneLine = block.height() < 2 * metrics.lineSpacing();
   QString flat = text;
   flat.replace('\n', ' ');
-  const QRect ink = remembered(Inks, std::pair(font, flat.trimmed()),
+  const QRect ink = remembered(Inks, TextInFont{font, flat.trimmed()},
                                [&] { return metrics.tightBoundingRect(flat.trimmed()); });
   int slackY = alignment() & Qt::AlignTop ? 0 : 1;
   int top = block.top() + metrics.ascent() + ink.top() - slackY;
@@ -1036,6 +1061,7 @@ void show_label_text(Gadget* g) {
 
 void forget_label_fittings() {
   Blocks.clear();
+  Sizes.clear();
   Inks.clear();
   HoldersOfFittedLabels.clear();
 }
