@@ -101,8 +101,8 @@ constexpr int kFramedTextPadding = 2;
 // How a text lays out in a box, and the ink of its glyphs. Laying out a text is the dearest part
 // of fitting a label, and a fitting asks the same more than once (the text again in a narrower
 // box, a label fitted again as its neighbours come, one caption in every row): each is measured
-// once while the interface stands. A text that does not wrap takes the same size in any box, which
-// only places it by its alignment.
+// once while the interface stands. A text that does not wrap (or whose lines are all narrower than
+// the box) takes the same size in any box, which only places it by its alignment.
 struct TextInBox {
   QFont font;
   QRect inside;
@@ -132,17 +132,36 @@ Measure remembered(QHash<Key, Measure>& measures, Key&& key, auto measure) {
   return *measures.insert(std::forward<Key>(key), measure());
 }
 
+qsizetype longest_line(const QString& text) {
+  qsizetype longest = 0;
+  for (qsizetype start = 0, end; start <= text.size(); start = end + 1) {
+    end = text.indexOf('\n', start);
+    if (end < 0) end = text.size();
+    longest = std::max(longest, end - start);
+  }
+  return longest;
+}
+
 // The box the lines of `text` take in `inside`, as the font's metrics would lay them out there.
 QRect text_block(const QFont& font, const QFontMetrics& metrics, const QRect& inside, int flags,
                  const QString& text) {
   constexpr int kPlacing = Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignTop |
                            Qt::AlignBottom | Qt::AlignVCenter;
-  if ((flags & ~kPlacing) != 0 || text.contains('\t'))
+  auto laid_out_in_box = [&] {
     return remembered(Blocks, TextInBox{font, inside, flags, text},
                       [&] { return metrics.boundingRect(inside, flags, text); });
+  };
+  if ((flags & ~(kPlacing | Qt::TextWordWrap)) != 0 || text.contains('\t'))
+    return laid_out_in_box();
+  // A paragraph that plainly has to wrap is not laid out on one line first.
+  if ((flags & Qt::TextWordWrap) &&
+      longest_line(text) * metrics.averageCharWidth() > inside.width() + inside.width() / 4)
+    return laid_out_in_box();
   const QSizeF size = remembered(Sizes, TextInFont{font, text}, [&] {
     return QFontMetricsF(font).boundingRect(QRectF(), Qt::AlignLeft | Qt::AlignTop, text).size();
   });
+  // A wrapping text whose lines all fit the box's width lays out as one that does not wrap.
+  if ((flags & Qt::TextWordWrap) && size.width() > inside.width()) return laid_out_in_box();
   qreal x = 0, y = 0;
   if (flags & Qt::AlignRight)
     x = inside.width() - size.width();
