@@ -11,6 +11,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <unordered_set>
 #include <vector>
@@ -434,12 +435,68 @@ bool takes_focus_by_tab(const Gadget* g, bool programPass) {
   return g->type == kTypeUpDown || (is_static(g) && acts(g));
 }
 
+namespace {
+
+// The focus mark is a dotted black line two pixels wide round the control: dots two pixels long
+// with square ends, six pixels apart, clockwise from the top left corner, a dot that turns a
+// corner bevelled there. Stroking that outline costs as much as drawing a label's text, so on an
+// unscaled screen the dots are filled as the pixels the stroke covers.
+constexpr int kDotLength = 2;
+constexpr int kDotPeriod = 6;  // a dot and the blank after it
+
+// The pixels of the dots along one side, from `start` to `end` of the outline's length: each dot
+// on the side as a rectangle, and the outer pixel of the bevel where a dot turns the side's last
+// corner on the right of the mark (the stroke leaves that pixel blank on the left).
+void add_side_dots(const QPoint& from, const QPoint& to, int start, int end, int length,
+                   bool bevelsCorner, QVarLengthArray<QRect, 256>* dots) {
+  const QPoint step = (to - from) / (end - start);
+  for (int dot = start - start % kDotPeriod; dot < end; dot += kDotPeriod) {
+    const int dotEnd = std::min(dot + kDotLength, length);
+    const int a = std::max(dot, start), b = std::min(dotEnd, end);
+    if (a >= b) continue;
+    // A square end where the dot itself ends; none where it goes on round the corner.
+    QPoint head = from + step * (a - start) - (a == dot ? step : QPoint());
+    QPoint tail = from + step * (b - start) + (b == dotEnd ? step : QPoint());
+    const QPoint low(std::min(head.x(), tail.x()), std::min(head.y(), tail.y()));
+    const QPoint high(std::max(head.x(), tail.x()), std::max(head.y(), tail.y()));
+    dots->append(step.y() == 0 ? QRect(low.x(), from.y() - 1, high.x() - low.x(), 2)
+                               : QRect(from.x() - 1, low.y(), 2, high.y() - low.y()));
+    if (bevelsCorner && b == end && b < dotEnd)
+      dots->append(QRect(step.y() == 0 ? QPoint(to.x(), to.y() - 1) : to, QSize(1, 1)));
+  }
+}
+
+// Fills the dots round `box`, whose sides run from corner point to corner point, as the stroke
+// would cover them; false where that cannot be done pixel for pixel (a scaled screen, or sides too
+// short for a whole dot and blank).
+bool fill_focus_dots(QPainter* painter, const QRect& box) {
+  const int across = box.width(), down = box.height();
+  if (across < 4 || down < 4 || painter->deviceTransform().type() > QTransform::TxTranslate)
+    return false;
+  const QPoint corners[5] = {box.topLeft(), box.topLeft() + QPoint(across, 0),
+                             box.topLeft() + QPoint(across, down), box.topLeft() + QPoint(0, down),
+                             box.topLeft()};
+  const int sides[4] = {across, down, across, down};
+  const int length = 2 * (across + down);
+  QVarLengthArray<QRect, 256> dots;
+  for (int side = 0, start = 0; side < 4; start += sides[side++])
+    add_side_dots(corners[side], corners[side + 1], start, start + sides[side], length, side < 2,
+                  &dots);
+  painter->setPen(Qt::NoPen);
+  painter->setBrush(QColor(0, 0, 0));
+  painter->drawRects(dots.data(), int(dots.size()));
+  return true;
+}
+
+}  // namespace
+
 void paint_focus_mark(QWidget* widget) {
   QPainter painter(widget);
-  painter.setPen(QPen(QColor(0, 0, 0), 2, Qt::DotLine));
-  painter.setBrush(Qt::NoBrush);
   // A small control keeps its mark at its edge, clear of what it shows.
   int inset = std::min(widget->width(), widget->height()) >= 25 ? 3 : 1;
+  if (fill_focus_dots(&painter, widget->rect().adjusted(inset, inset, -inset, -inset))) return;
+  painter.setPen(QPen(QColor(0, 0, 0), 2, Qt::DotLine));
+  painter.setBrush(Qt::NoBrush);
   painter.drawRect(QRectF(widget->rect()).adjusted(inset, inset, -inset, -inset));
 }
 

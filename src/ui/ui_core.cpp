@@ -569,6 +569,7 @@ void ui_free_all() {
   gNextDynamicGadget = gNextDynamicWindow = kFirstDynamic;
   forget_interfaces();
   draw_free_all();
+  forget_label_fittings();
 }
 
 // ---- What every gadget has ---------------------------------------------------------------------

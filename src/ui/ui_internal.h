@@ -127,6 +127,8 @@ void set_gadget_font(Gadget* g, const QFont& font);  // a label fits its text in
 // The labels made before the widget in its container that it overlaps, or overlapped at
 // `before`, fit their text again.
 void refit_labels_under(QWidget* widget, const QRect& before = QRect());
+// Forgets what the labels measured and where they were fitted, with the interface they stood in.
+void forget_label_fittings();
 void refresh_images(int image);
 void update_image_button_look(Gadget* gadget);
 int editor_line_count(QWidget* editor);

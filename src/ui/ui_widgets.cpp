@@ -8,6 +8,7 @@
 #include <QFontInfo>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyleOptionFrame>
 #include <QTextEdit>
 #include <QToolButton>
@@ -49,10 +51,12 @@ void set_combo_text(Gadget* g, const std::string& text);
 
 namespace {
 
-// Captions: "\r" (or "\r\n") breaks a line.
+// Captions: "\r" (or "\r\n") breaks a line. A page makes thousands of one-line captions, which go
+// through as they stand.
 QString caption_lines(const std::string& text) {
   QString s = qs(text);
-  s.replace("\r\n", "\n");
+  if (text.find('\r') == std::string::npos) return s;
+  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   s.replace('\r', '\n');
   return s;
 }
@@ -93,6 +97,86 @@ QString static_text(const std::string& text) {
 // share the smallest size any of them needs.
 // A one-line field's own blank between its frame and its text.
 constexpr int kFramedTextPadding = 2;
+
+// How a text lays out in a box, and the ink of its glyphs. Laying out a text is the dearest part
+// of fitting a label, and a fitting asks the same more than once (the text again in a narrower
+// box, a label fitted again as its neighbours come, one caption in every row): each is measured
+// once while the interface stands. A text that does not wrap (or whose lines are all narrower than
+// the box) takes the same size in any box, which only places it by its alignment.
+struct TextInBox {
+  QFont font;
+  QRect inside;
+  int flags;
+  QString text;
+  bool operator==(const TextInBox& other) const {
+    return flags == other.flags && inside == other.inside && text == other.text &&
+           font == other.font;
+  }
+};
+size_t qHash(const TextInBox& key, size_t seed = 0) {
+  return qHashMulti(seed, key.font, key.inside.x(), key.inside.y(), key.inside.width(),
+                    key.inside.height(), key.flags, key.text);
+}
+using TextInFont = std::pair<QFont, QString>;
+QHash<TextInBox, QRect> Blocks;   // the box the lines of a wrapping text take
+QHash<TextInFont, QSizeF> Sizes;  // the size the lines of a text that does not wrap take
+QHash<TextInFont, QRect> Inks;    // the ink of a text on one line
+// Figures that change as a person types would fill the memory without end; a page's worth is kept.
+constexpr qsizetype kMostMeasuresKept = 4096;
+
+template <typename Key, typename Measure>
+Measure remembered(QHash<Key, Measure>& measures, Key&& key, auto measure) {
+  auto found = measures.constFind(key);
+  if (found != measures.cend()) return *found;
+  if (measures.size() >= kMostMeasuresKept) measures.clear();
+  return *measures.insert(std::forward<Key>(key), measure());
+}
+
+qsizetype longest_line(const QString& text) {
+  qsizetype longest = 0;
+  for (qsizetype start = 0, end; start <= text.size(); start = end + 1) {
+    end = text.indexOf('\n', start);
+    if (end < 0) end = text.size();
+    longest = std::max(longest, end - start);
+  }
+  return longest;
+}
+
+// The box the lines of `text` take in `inside`, as the font's metrics would lay them out there.
+QRect text_block(const QFont& font, const QFontMetrics& metrics, const QRect& inside, int flags,
+                 const QString& text) {
+  constexpr int kPlacing = Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignTop |
+                           Qt::AlignBottom | Qt::AlignVCenter;
+  auto laid_out_in_box = [&] {
+    return remembered(Blocks, TextInBox{font, inside, flags, text},
+                      [&] { return metrics.boundingRect(inside, flags, text); });
+  };
+  if ((flags & ~(kPlacing | Qt::TextWordWrap)) != 0 || text.contains('\t'))
+    return laid_out_in_box();
+  // A paragraph that plainly has to wrap is not laid out on one line first.
+  if ((flags & Qt::TextWordWrap) &&
+      longest_line(text) * metrics.averageCharWidth() > inside.width() + inside.width() / 4)
+    return laid_out_in_box();
+  const QSizeF size = remembered(Sizes, TextInFont{font, text}, [&] {
+    return QFontMetricsF(font).boundingRect(QRectF(), Qt::AlignLeft | Qt::AlignTop, text).size();
+  });
+  // A wrapping text whose lines all fit the box's width lays out as one that does not wrap.
+  if ((flags & Qt::TextWordWrap) && size.width() > inside.width()) return laid_out_in_box();
+  qreal x = 0, y = 0;
+  if (flags & Qt::AlignRight)
+    x = inside.width() - size.width();
+  else if (flags & Qt::AlignHCenter)
+    x = (inside.width() - size.width()) / 2;
+  if (flags & Qt::AlignBottom)
+    y = inside.height() - size.height();
+  else if (flags & Qt::AlignVCenter)
+    y = (inside.height() - size.height()) / 2;
+  return QRectF(inside.x() + x, inside.y() + y, size.width(), size.height()).toAlignedRect();
+}
+
+// The containers where a label has been fitted (one since deleted may stay: it costs only a look
+// at its labels).
+QSet<const QWidget*> HoldersOfFittedLabels;
 
 class TextLabel : public QLabel {
  public:
@@ -580,11 +664,13 @@ QRect TextLabel::free_room(const QRect& box, const QRect& limits) const {
 QRect TextLabel::glyphs(const QFont& font, const QRect& inside, const QString& text,
                         bool* oneLine) const {
   QFontMetrics metrics(font);
-  QRect block = metrics.boundingRect(inside, int(alignment()) | wrap_flag(text), text);
+  const int flags = int(alignment()) | wrap_flag(text);
+  const QRect block = text_block(font, metrics, inside, flags, text);
   *oneLine = block.height() < 2 * metrics.lineSpacing();
   QString flat = text;
   flat.replace('\n', ' ');
-  QRect ink = metrics.tightBoundingRect(flat.trimmed());
+  const QRect ink = remembered(Inks, TextInFont{font, flat.trimmed()},
+                               [&] { return metrics.tightBoundingRect(flat.trimmed()); });
   int slackY = alignment() & Qt::AlignTop ? 0 : 1;
   int top = block.top() + metrics.ascent() + ink.top() - slackY;
   int bottom = block.top() + block.height() - metrics.descent() + ink.bottom() + slackY;
@@ -761,6 +847,7 @@ void TextLabel::fit() {
   }
   if (fitting_) return;
   unfitted_ = false;
+  if (parentWidget()) HoldersOfFittedLabels.insert(parentWidget());
   fitting_ = true;
   QFont full = wanted();
   const int pixels = pixels_of(full);
@@ -995,9 +1082,18 @@ void show_label_text(Gadget* g) {
   if (auto* fitted = dynamic_cast<TextLabel*>(label)) fitted->fit();
 }
 
+void forget_label_fittings() {
+  Blocks.clear();
+  Sizes.clear();
+  Inks.clear();
+  HoldersOfFittedLabels.clear();
+}
+
 void refit_labels_under(QWidget* widget, const QRect& before) {
   QWidget* parent = widget->parentWidget();
-  if (!parent) return;
+  // The labels of a container that has never shown one fitted are all waiting to be fitted as
+  // they come into view: a page being built has nothing to fit again.
+  if (!parent || (!parent->isVisible() && !HoldersOfFittedLabels.contains(parent))) return;
   QRect cover = widget->isHidden() ? widget->geometry() : painted_part(widget);
   cover |= before;
   if (cover.isEmpty()) return;

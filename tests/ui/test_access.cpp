@@ -2,6 +2,7 @@
 // labels and pictures that act on a click reachable by Tab and usable with Return and Space.
 #include <QAccessible>
 #include <QImage>
+#include <QPainter>
 
 #include "ui/draw.h"
 #include "ui/gadget_fixture.h"
@@ -87,6 +88,29 @@ TEST_F(AccessTest, TilesAndTabsTakeTheTabShowAMarkAndActOnReturnAndSpace) {
   ui::ui_set_focus(first);
   Key(Qt::Key_Tab);
   EXPECT_EQ(ui::ui_focused_gadget(), last);
+}
+
+// The focus mark is the dotted line two pixels wide round the control, whatever its size: small
+// controls (marked at their edge), dots that turn a corner, sides too short for a dot and blank.
+TEST_F(AccessTest, TheFocusMarkIsTheDottedLineRoundTheControlAtEverySize) {
+  for (int width : {7, 8, 9, 10, 24, 25, 26, 27, 28, 29, 30, 31, 32, 57, 187})
+    for (int height : {7, 9, 11, 24, 25, 26, 27, 28, 29, 31, 141}) {
+      int tile = ui::ui_create_label(-1, 10, 10, width, height, "", ui::kLabelNotify);
+      ui::ui_set_gadget_activation(tile, ui::kRoleButton);
+      QImage dotted = Look(tile).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+      {
+        QPainter painter(&dotted);
+        painter.setPen(QPen(QColor(0, 0, 0), 2, Qt::DotLine));
+        int inset = std::min(width, height) >= 25 ? 3 : 1;
+        painter.drawRect(QRectF(0, 0, width, height).adjusted(inset, inset, -inset, -inset));
+      }
+      ui::ui_set_focus(tile);
+      Drain();
+      ASSERT_EQ(ui::ui_focused_gadget(), tile);
+      EXPECT_EQ(Look(tile).convertToFormat(QImage::Format_ARGB32_Premultiplied), dotted)
+          << width << " x " << height;
+      ui::ui_free_gadget(tile);
+    }
 }
 
 TEST_F(AccessTest, AFieldTiedToItsQuestionIsNamedAndRelatedAndTheLabelLooksTheSame) {
