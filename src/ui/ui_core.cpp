@@ -24,6 +24,7 @@
 #include "ui/draw.h"
 #include "ui/draw_internal.h"
 #include "ui/ui_internal.h"
+#include "ui/ui_report.h"
 
 namespace ui {
 
@@ -717,6 +718,8 @@ int ui_gadget_window(int gadget) {
 
 void* ui_gadget_handle(int gadget) {
   Gadget* g = find_gadget(gadget);
+  // A widget handed out may be asked anything its class answers, its model among them.
+  report_view(g);
   return g ? static_cast<void*>(g->widget.data()) : nullptr;
 }
 

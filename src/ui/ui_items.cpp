@@ -40,6 +40,12 @@ void select_row(QTreeView* view, int row, bool selected) {
           QItemSelectionModel::Rows);
 }
 
+// A report list whose view has not taken its model yet has nothing selected and no current row.
+bool unattached_report(Gadget* g) {
+  ReportView* view = report_view_unattached(g);
+  return view && !view->attached();
+}
+
 QAbstractItemView* item_view(Gadget* g) {
   if (QListWidget* l = list_box(g)) return l;
   if (QTreeView* t = report_view(g)) return t;
@@ -49,6 +55,7 @@ QAbstractItemView* item_view(Gadget* g) {
 }  // namespace
 
 std::string list_text(Gadget* g) {
+  if (unattached_report(g)) return {};
   if (QListWidget* list = list_box(g)) {
     int row = -1;
     for (int i = 0; i < list->count() && row == -1; ++i)
@@ -61,6 +68,7 @@ std::string list_text(Gadget* g) {
 }
 
 int list_state(Gadget* g) {
+  if (unattached_report(g)) return -1;
   if (QListWidget* list = list_box(g)) {
     for (int i = 0; i < list->count(); ++i)
       if (list->item(i)->isSelected()) return i;
@@ -80,6 +88,8 @@ void set_list_state(Gadget* g, int state) {
     } else {
       list->setCurrentRow(-1, QItemSelectionModel::NoUpdate);
     }
+  } else if (unattached_report(g) && state < 0) {
+    return;
   } else if (QTreeView* view = report_view(g)) {
     view->clearSelection();
     if (report_model(g)->row(state)) {
@@ -172,7 +182,7 @@ void ui_set_report_rows(int gadget, ReportRows rows) {
   if (!model) return;
   ProgramWrite write;
   model->set_source(std::move(rows));
-  if (report_view(g)->isVisible()) model->count_now();
+  if (report_view_unattached(g)->isVisible()) model->count_now();
 }
 
 void ui_report_rows_changed(int gadget, int count) {
@@ -222,6 +232,7 @@ int ui_item_state(int gadget, int item) {
     return it && it->isSelected() ? 1 : 0;
   }
   if (QComboBox* combo = combo_box(g)) return combo->currentIndex() == item ? 1 : 0;
+  if (unattached_report(g)) return 0;
   if (QTreeView* view = report_view(g))
     return report_model(g)->row(item) && row_selected(view, item) ? 1 : 0;
   return 0;
@@ -246,6 +257,8 @@ void ui_set_item_state(int gadget, int item, int selected) {
       combo->setCurrentIndex(item);
     else if (combo->currentIndex() == item)
       combo->setCurrentIndex(-1);
+  } else if (unattached_report(g) && !selected) {
+    return;
   } else if (QTreeView* view = report_view(g)) {
     if (!report_model(g)->row(item)) return;
     if (selected) view->clearSelection();
@@ -299,6 +312,7 @@ void ui_set_item_color(int gadget, int item, int which, Colour itemColour) {
 
 int ui_list_caret_row(int gadget) {
   Gadget* g = find_gadget(gadget);
+  if (unattached_report(g)) return -1;
   QAbstractItemView* view = item_view(g);
   if (!view) return -1;
   QModelIndex index = view->currentIndex();
@@ -307,6 +321,11 @@ int ui_list_caret_row(int gadget) {
 
 int ui_report_row_height(int gadget) {
   Gadget* g = find_gadget(gadget);
+  if (unattached_report(g)) {
+    ReportView* view = report_view_unattached(g);
+    if (report_model_uncounted(g)->rowCount() == 0) return view->fontMetrics().height() + 2;
+    if (int h = view->unattached_row_height(); h > 0) return h;
+  }
   QAbstractItemView* view = item_view(g);
   if (!view) return 0;
   QModelIndex first = view->model()->index(0, 0);

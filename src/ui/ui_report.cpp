@@ -1,8 +1,11 @@
 // The model behind report lists.
 #include "ui/ui_report.h"
 
+#include <QAbstractItemDelegate>
 #include <QBrush>
 #include <QEvent>
+#include <QItemSelectionModel>
+#include <QStyleOptionViewItem>
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -28,13 +31,19 @@ constexpr int kBlockRows = 64;
 constexpr size_t kBlocksKept = 16;
 }  // namespace
 
+ReportView* report_view_unattached(Gadget* g) {
+  return g && g->type == kTypeReportList ? static_cast<ReportView*>(g->widget.data()) : nullptr;
+}
+
 QTreeView* report_view(Gadget* g) {
-  return g && g->type == kTypeReportList ? static_cast<QTreeView*>(g->widget.data()) : nullptr;
+  ReportView* view = report_view_unattached(g);
+  if (view) view->attach();
+  return view;
 }
 
 ReportModel* report_model_uncounted(Gadget* g) {
-  QTreeView* view = report_view(g);
-  return view ? static_cast<ReportModel*>(view->model()) : nullptr;
+  ReportView* view = report_view_unattached(g);
+  return view ? view->rows() : nullptr;
 }
 
 ReportModel* report_model(Gadget* g) {
@@ -43,23 +52,63 @@ ReportModel* report_model(Gadget* g) {
   return model;
 }
 
-namespace {
-class CountWhenShown : public QObject {
- public:
-  using QObject::QObject;
+ReportView::ReportView(QWidget* parent) : QTreeView(parent), model_(new ReportModel(this)) {}
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show)
-      if (auto* view = qobject_cast<QTreeView*>(watched))
-        static_cast<ReportModel*>(view->model())->count_now();
-    return QObject::eventFilter(watched, event);
+void ReportView::attach() {
+  if (attached_) return;
+  attached_ = true;
+  setModel(model_);
+  for (size_t i = 0; i < widths_.size(); ++i) setColumnWidth(static_cast<int>(i), widths_[i]);
+  widths_.clear();
+  // Arrow keys only move the selection through a report list; Return or Space chooses the row.
+  QObject::connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    if (program_writing()) return;
+    int n = gadget_;
+    if (Gadget* g = find_gadget(n)) ++g->selectionChanges;
+    queue_gadget_event(n, key_in_delivery() ? kSubChange : kSubClick);
+  });
+}
+
+void ReportView::set_widths(std::vector<int> widths) {
+  if (!attached_) {
+    widths_ = std::move(widths);
+    return;
   }
-};
-}  // namespace
+  for (size_t i = 0; i < widths.size(); ++i) setColumnWidth(static_cast<int>(i), widths[i]);
+}
 
-void count_report_rows_when_shown(QTreeView* view) {
-  view->installEventFilter(new CountWhenShown(view));
+std::vector<int> ReportView::widths() const {
+  if (!attached_) return widths_;
+  std::vector<int> widths;
+  for (int i = 0; i < model_->columnCount(); ++i) widths.push_back(columnWidth(i));
+  return widths;
+}
+
+// As the view measures a row whose columns are not yet laid out: the tallest of its cells.
+int ReportView::unattached_row_height() const {
+  if (!model_->index(0, 0).isValid()) return 0;
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  option.rect.setWidth(-1);
+  int height = 0;
+  for (int column = 0; column < model_->columnCount(); ++column) {
+    QModelIndex cell = model_->index(0, column);
+    height = std::max(height, itemDelegateForIndex(cell)->sizeHint(option, cell).height());
+  }
+  return height;
+}
+
+// The rows are counted as the list first shows, and the view takes its model then, before it
+// lays out anything for showing. A list in a hidden pop-up may be given the focus before the
+// pop-up shows: it takes its model then, so that the focus finds the rows the list holds (and
+// not yet those it has not counted), as it would have with the model in place from the start.
+bool ReportView::event(QEvent* event) {
+  if (event->type() == QEvent::FocusIn) attach();
+  if (event->type() == QEvent::Show) {
+    attach();
+    model_->count_now();
+  }
+  return QTreeView::event(event);
 }
 
 int ReportModel::rowCount(const QModelIndex& parent) const {

@@ -1,7 +1,11 @@
-// Report lists: a tree view over a model of plain rows. A row keeps its columns as one UTF-8 text
-// and becomes Qt strings only when the view asks for a cell. The rows are either held by the model
-// or read from a source (ReportRows) a block at a time as they are shown or read, the last few
-// blocks kept.
+// Report lists: a tree view over a model of plain rows. The view takes its model only when the
+// list is first shown, focused, or asked for something only the view knows (its selection, its
+// rows on screen, its scroll bar, its widget handed out): a list built on a pop-up that stays
+// closed costs none of the view's bookkeeping for a model. Until then a screen reader finds no
+// rows in it, as it finds none in a hidden list whose rows are not yet counted. A row keeps its
+// columns as one UTF-8 text and becomes Qt strings only when the view asks for a cell. The rows
+// are either held by the model or read from a source (ReportRows) a block at a time as they are
+// shown or read, the last few blocks kept.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -68,13 +72,40 @@ class ReportModel : public QAbstractTableModel {
   std::vector<QString> titles_;
 };
 
-// The view and model of a report list gadget; nullptr for any other gadget. The model's rows are
-// counted first; report_model_uncounted leaves them as they are.
+// A tree view that keeps its model and column widths aside until it is first shown or asked for
+// its model. It declares no class of its own: to the toolkit and to screen readers it is a tree
+// view.
+class ReportView : public QTreeView {
+ public:
+  explicit ReportView(QWidget* parent);
+
+  ReportModel* rows() const { return model_; }
+  bool attached() const { return attached_; }
+  void set_gadget(int gadget) { gadget_ = gadget; }
+  void attach();
+  void set_widths(std::vector<int> widths);  // of every column, in order
+  std::vector<int> widths() const;
+  // The height of a row, as the view lays rows out, without the view taking its model; 0 when
+  // there is no row to measure.
+  int unattached_row_height() const;
+
+ protected:
+  bool event(QEvent* event) override;
+
+ private:
+  ReportModel* model_;
+  int gadget_ = 0;
+  bool attached_ = false;
+  std::vector<int> widths_;  // until attached
+};
+
+// The view and model of a report list gadget; nullptr for any other gadget. The view has its
+// model; report_view_unattached leaves it without. The model's rows are counted first;
+// report_model_uncounted leaves them as they are.
 QTreeView* report_view(Gadget* g);
+ReportView* report_view_unattached(Gadget* g);
 ReportModel* report_model(Gadget* g);
 ReportModel* report_model_uncounted(Gadget* g);
-// Counts a list's rows when it is first shown.
-void count_report_rows_when_shown(QTreeView* view);
 // One column of a row's text; empty past its last column.
 std::string_view column_text(std::string_view text, int column);
 

@@ -1440,11 +1440,9 @@ int ui_create_report_list(int gadget, int x, int y, int width, int height,
                           const std::string& firstTitle, int firstWidth, int flags) {
   QWidget* parent = current_parent_widget();
   if (!parent) return 0;
-  auto* tree = new QTreeView(parent);
-  auto* model = new ReportModel(tree);
-  model->insert_column(0, qs(firstTitle));
-  tree->setModel(model);
-  count_report_rows_when_shown(tree);
+  auto* tree = new ReportView(parent);
+  tree->rows()->insert_column(0, qs(firstTitle));
+  tree->set_widths({firstWidth});
   tree->header()->setSectionsClickable(false);
   tree->setRootIsDecorated(false);
   tree->setUniformRowHeights(true);
@@ -1454,31 +1452,21 @@ int ui_create_report_list(int gadget, int x, int y, int width, int height,
   tree->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   tree->setAllColumnsShowFocus(true);
   tree->header()->setStretchLastSection(false);
-  tree->setColumnWidth(0, firstWidth);
   if (flags & kReportNoHeader) tree->setHeaderHidden(true);
   int n = register_gadget(gadget, kTypeReportList, tree, x, y, width, height, flags);
-  // Arrow keys only move the selection through a report list; Return or Space chooses the row.
-  QObject::connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged, tree, [n] {
-    if (program_writing()) return;
-    if (Gadget* g = find_gadget(n)) ++g->selectionChanges;
-    queue_gadget_event(n, key_in_delivery() ? kSubChange : kSubClick);
-  });
+  tree->set_gadget(n);
   connect_list_clicks(n, tree);
   return n;
 }
 
 void ui_add_report_column(int gadget, int column, const std::string& title, int width) {
-  Gadget* g = find_gadget(gadget);
-  if (!g || g->type != kTypeReportList) return;
-  QTreeView* tree = report_view(g);
-  ReportModel* model = report_model(g);
-  int count = model->columnCount();
-  column = std::clamp(column, 0, count);
-  std::vector<int> widths;
-  for (int i = 0; i < count; ++i) widths.push_back(tree->columnWidth(i));
+  ReportView* tree = report_view_unattached(find_gadget(gadget));
+  if (!tree) return;
+  std::vector<int> widths = tree->widths();
+  column = std::clamp(column, 0, tree->rows()->columnCount());
   widths.insert(widths.begin() + column, width);
-  model->insert_column(column, qs(title));
-  for (int i = 0; i <= count; ++i) tree->setColumnWidth(i, widths[i]);
+  tree->rows()->insert_column(column, qs(title));
+  tree->set_widths(std::move(widths));
 }
 
 int ui_create_up_down(int gadget, int x, int y, int width, int height, int buddy, int minimum,

@@ -522,6 +522,77 @@ TEST_F(GadgetsTest, ReportListRowsKeepTheirColumnsDataAndSelectionThroughProgram
   EXPECT_TRUE(GadgetEvents().empty());
 }
 
+// A list built on a hidden pop-up reads, measures and selects its rows as it does once shown, and
+// shows the columns as wide as they were given.
+TEST_F(GadgetsTest, ReportListOnAHiddenPopupBehavesAsItDoesOnceShown) {
+  struct Case {
+    int font;
+    std::vector<std::string> rows;
+  };
+  const Case cases[] = {{18, {"1\nOne\nthe first", "2\n\nsecond"}},
+                        {14, {"\u2018quoted\u2019\nTwo lines?\n"}},
+                        {5, {"x"}},
+                        {18, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.font);
+    int popup = ui_create_container(-1, 10, 10, 400, 200, 0);
+    ui_set_gadget_hidden(popup, 1);
+    int report = ui_create_report_list(-1, 0, 0, 380, 180, "Number", 60, kReportNoHeader);
+    ui_add_report_column(report, 1, "Name", 100);
+    ui_add_report_column(report, 1, "Before name", 70);
+    ui_set_gadget_font(report, Font{c.font});
+    ui_pop_parent();
+    ui_add_items(report, c.rows, {});
+    int hiddenHeight = ui_report_row_height(report);
+    EXPECT_EQ(ui_gadget_state(report), -1);
+    EXPECT_EQ(ui_gadget_text(report), "");
+    EXPECT_EQ(ui_item_state(report, 0), 0);
+    ui_set_gadget_state(report, -1);
+    ui_set_item_state(report, 0, 0);
+    EXPECT_EQ(ui_list_caret_row(report), -1);
+
+    ui_set_gadget_hidden(popup, 0);
+    auto* tree = static_cast<QTreeView*>(W(report));
+    ASSERT_TRUE(tree->isVisible());
+    EXPECT_EQ(ui_report_row_height(report), hiddenHeight);
+    EXPECT_EQ(tree->columnWidth(0), 60);
+    EXPECT_EQ(tree->columnWidth(1), 70);
+    EXPECT_EQ(tree->columnWidth(2), 100);
+    EXPECT_EQ(ui_item_count(report), static_cast<int>(c.rows.size()));
+    if (!c.rows.empty()) {
+      ui_set_gadget_state(report, 0);
+      EXPECT_EQ(ui_gadget_text(report), std::string(c.rows[0].substr(0, c.rows[0].find('\n'))));
+    }
+  }
+  // A row chosen while the list is hidden is the one shown chosen.
+  int popup = ui_create_container(-1, 10, 10, 400, 200, 0);
+  ui_set_gadget_hidden(popup, 1);
+  int report = ui_create_report_list(-1, 0, 0, 380, 180, "Number", 60, kReportNoHeader);
+  ui_pop_parent();
+  ui_add_items(report, {"a", "b", "c"}, {});
+  ui_set_gadget_state(report, 2);
+  ui_set_gadget_hidden(popup, 0);
+  EXPECT_EQ(ui_gadget_state(report), 2);
+  EXPECT_EQ(ui_list_caret_row(report), 2);
+  EXPECT_TRUE(GadgetEvents().empty());
+
+  // Given the focus while hidden, as a pop-up opens on its list: shown, the caret is on the first
+  // row and End takes it to the last.
+  popup = ui_create_container(-1, 10, 10, 400, 200, 0);
+  ui_set_gadget_hidden(popup, 1);
+  report = ui_create_report_list(-1, 0, 0, 380, 180, "Number", 60, kReportNoHeader);
+  ui_pop_parent();
+  std::vector<std::string> rows;
+  for (int i = 0; i < 100; ++i) rows.push_back(std::to_string(i));
+  ui_add_items(report, rows, {});
+  ui_set_focus(report);
+  ui_set_gadget_hidden(popup, 0);
+  EXPECT_EQ(ui_focused_gadget(), report);
+  EXPECT_EQ(ui_list_caret_row(report), 0);
+  QTest::keyClick(W(report), Qt::Key_End);
+  EXPECT_EQ(ui_list_caret_row(report), 99);
+}
+
 TEST_F(GadgetsTest, UpDownStepsFromTheBuddysNumberAndRaisesItsTextChange) {
   int field = ui_create_edit_field(-1, 10, 10, 40, 24, "1", 0);
   int updown = ui_create_up_down(-1, 60, 10, 30, 24, field, 1, 10);
