@@ -39,19 +39,30 @@ bool IsFrameControl(int gadget) {
 enum PassResult { kPassFound, kPassCameRound, kPassLeft };
 
 // Tab by Tab to the page's first control, until the focus comes round to the sink or to where the
-// pass began, or leaves the main window.
+// pass began, or leaves the main window. The tabs of the frame it goes by on its way keep nothing
+// of it, so the focus only passes them in the count and moves for real to the controls it stops
+// at: a person hears and sees just the control the pass ends on.
 PassResult TabToFirstPageControl() {
   int first = -2;
+  int at = ui::ui_focused_gadget();
+  PassResult result = kPassCameRound;
   for (int i = 0; i < kMaxFocusSinkTabs; ++i) {
-    ui::ui_tab_focus(0);
-    int focused = ui::ui_focused_gadget();
-    if (focused < 0 || ui::ui_gadget_window(focused) != shared::MainWindow) return kPassLeft;
-    if (focused == shared::FocusSinkField || focused == first) return kPassCameRound;
-    if (first == -2) first = focused;
-    if (ui::ui_gadget_type_code(focused) != ui::kTypeScrollArea && !IsFrameControl(focused))
-      return kPassFound;
+    int next = ui::ui_tab_stop_after(at, 0);
+    if (next >= 0 && next != at)
+      at = ui::ui_tab_focus_to(next, 0, 1) ? ui::ui_focused_gadget() : next;
+    if (at < 0 || ui::ui_gadget_window(at) != shared::MainWindow) {
+      result = kPassLeft;
+      break;
+    }
+    if (at == shared::FocusSinkField || at == first) break;
+    if (first == -2) first = at;
+    if (ui::ui_gadget_type_code(at) != ui::kTypeScrollArea && !IsFrameControl(at)) {
+      result = kPassFound;
+      break;
+    }
   }
-  return kPassCameRound;
+  if (at >= 0 && ui::ui_focused_gadget() != at) ui::ui_tab_focus_to(at, 0, 0);
+  return result;
 }
 
 // The zero-size sink passes the focus on to the page's first field; a page without fields gives

@@ -766,8 +766,11 @@ void ui_end_focus_pass() {
   if (gFocusPassDepth > 0) --gFocusPassDepth;
 }
 
-void ui_tab_focus(int backwards) {
-  int current = ui_focused_gadget();
+namespace {
+
+// The control Tab takes the focus to from `current`, in its window (or the active one when
+// `current` is in none); null when no control of the window takes it.
+Gadget* tab_stop_after(int current, int backwards) {
   Gadget* cg = lookup_gadget(current);
   int window = cg ? cg->window : -1;
   if (window == -1) {
@@ -775,10 +778,10 @@ void ui_tab_focus(int backwards) {
     window = active ? window_of_widget(active) : -1;
   }
   if (window == -1 && !all_windows().empty()) window = all_windows().begin()->first;
-  if (window == -1) return;
+  if (window == -1) return nullptr;
   std::vector<Gadget*> order;
   collect_tab_order(window, 0, order);
-  if (order.empty()) return;
+  if (order.empty()) return nullptr;
   int n = static_cast<int>(order.size());
   int start = -1;
   for (int i = 0; i < n; ++i)
@@ -789,11 +792,46 @@ void ui_tab_focus(int backwards) {
       i = backwards ? n - step : step - 1;
     else
       i = ((start + (backwards ? -step : step)) % n + n) % n;
-    if (is_tab_stop(order[i])) {
-      order[i]->widget->setFocus(backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason);
-      return;
-    }
+    if (is_tab_stop(order[i])) return order[i];
   }
+  return nullptr;
+}
+
+Qt::FocusReason tab_reason(int backwards) {
+  return backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason;
+}
+
+// A label or picture that acts keeps nothing of a focus that only goes by it: it raises no field
+// event, holds no selection, and its focus mark is gone with the focus. Only the scroll that
+// brought it into view stays. That holds while the focus is already in its window (a window that
+// is not active would not take the focus at all) and no hook of the program's sees its messages.
+bool keeps_nothing_of_passing_focus(const Gadget* g) {
+  QWidget* focused = QApplication::focusWidget();
+  return (g->type == kTypeLabel || g->type == kTypePicture) && !g->hook && focused &&
+         window_of_widget(focused) == g->window;
+}
+
+}  // namespace
+
+void ui_tab_focus(int backwards) {
+  if (Gadget* g = tab_stop_after(ui_focused_gadget(), backwards))
+    g->widget->setFocus(tab_reason(backwards));
+}
+
+int ui_tab_stop_after(int gadget, int backwards) {
+  Gadget* g = tab_stop_after(gadget, backwards);
+  return g ? g->number : -1;
+}
+
+bool ui_tab_focus_to(int gadget, int backwards, int passing) {
+  Gadget* g = find_gadget(gadget);
+  if (!g || !g->widget) return false;
+  if (passing && keeps_nothing_of_passing_focus(g)) {
+    scroll_into_view(gadget);
+    return false;
+  }
+  g->widget->setFocus(tab_reason(backwards));
+  return true;
 }
 
 }  // namespace ui

@@ -292,4 +292,48 @@ TEST(PageFocus, AClickThatOpensAPageLeavesTheWorkplaceNameAlone) {
   EXPECT_EQ(driver::Text(shared::CompanyNameField), placeholder);
 }
 
+// Opening a tool, the program passes the focus from the header along the tabs to the page's first
+// control. A screen reader hears it land there, not on each tab it goes by; in a window too small
+// for the page, the view still follows it along the tab row to the right as Tab steps would, and
+// comes back only as far as the control it landed on needs.
+TEST(PageFocus, OpeningAToolTheFocusGoesByTheTabsToItsFirstControl) {
+  struct FocusLog : QObject {
+    std::vector<int> entered;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::FocusIn && watched->isWidgetType())
+        entered.push_back(ui::ui_focused_gadget());
+      return false;
+    }
+  };
+  auto isTab = [](int gadget) {
+    for (int i = 1; i <= 9; ++i)
+      if (gadget == shared::StepTabs.gadgets[i] || gadget == shared::MiddleTabs.gadgets[i] ||
+          (i <= 4 && gadget == shared::MainTabs.gadgets[i]))
+        return true;
+    return false;
+  };
+  for (int tool = 1; tool <= 3; ++tool) {
+    driver::ProgramSession session;
+    ui::ui_resize_window_client(shared::MainWindow, 450, 300);
+    driver::Pump();
+    driver::Click(shared::HomeSectionTiles[3]);
+    FocusLog log;
+    qApp->installEventFilter(&log);
+    driver::Click(shared::AnalysisOptionTiles[tool]);
+    qApp->removeEventFilter(&log);
+    int landed = ui::ui_focused_gadget();
+    ASSERT_FALSE(log.entered.empty()) << tool;
+    EXPECT_EQ(log.entered.back(), landed) << tool;
+    for (int gadget : log.entered) EXPECT_FALSE(isTab(gadget)) << tool << ": tab " << gadget;
+    auto* view = static_cast<QAbstractScrollArea*>(ui::ui_gadget_handle(shared::MainScrollArea));
+    auto shows = [view](int gadget) {
+      auto* w = static_cast<QWidget*>(ui::ui_gadget_handle(gadget));
+      QRect box(w->mapTo(view->viewport(), QPoint(0, 0)), w->size());
+      return view->viewport()->rect().contains(box);
+    };
+    EXPECT_TRUE(shows(landed)) << tool;
+    EXPECT_GT(view->horizontalScrollBar()->value(), 0) << tool;
+  }
+}
+
 }  // namespace
