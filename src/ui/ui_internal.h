@@ -87,6 +87,10 @@ int gadget_owning_widget(const QWidget* widget);
 int window_of_widget(const QWidget* widget);  // -1 when not in one of the program's windows
 // Marks a widget and its present descendants as parts of a gadget.
 void mark_gadget_widgets(QWidget* widget, int gadget);
+// The two halves of register_gadget: entering the widget in the registry, then giving it its box
+// and bringing it into view with its container.
+int enrol_gadget(int gadget, int type, QWidget* widget, int flags);
+void place_gadget(QWidget* widget, int x, int y, int width, int height);
 // Registers a created widget as a gadget at the current parent; returns its number.
 int register_gadget(int gadget, int type, QWidget* widget, int x, int y, int width, int height,
                     int flags);

@@ -1298,6 +1298,10 @@ int ui_create_label(int gadget, int x, int y, int width, int height, const std::
   QWidget* parent = current_parent_widget();
   if (!parent) return 0;
   auto* label = new TextLabel(parent);
+  // Registered before it has a text: setting one makes the toolkit ask for the label's accessible
+  // interface, and only a registered label gets the layer's own at once.
+  int n = enrol_gadget(gadget, kTypeLabel, label, flags);
+  find_gadget(n)->text = text;
   label->setTextFormat(Qt::PlainText);
   label->setText(static_text(text));
   Qt::Alignment h = (flags & kLabelCentre)  ? Qt::AlignHCenter
@@ -1312,9 +1316,7 @@ int ui_create_label(int gadget, int x, int y, int width, int height, const std::
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setLineWidth(1);
   }
-  int n = register_gadget(gadget, kTypeLabel, label, x, y, width, height, flags);
-  find_gadget(n)->text = text;
-  adopt_interface(label);
+  place_gadget(label, x, y, width, height);
   return n;
 }
 
