@@ -306,6 +306,7 @@ bool program_writing() {
 }
 
 QWidget* current_parent_widget() {
+  make_container_clients();
   for (auto it = gParents.rbegin(); it != gParents.rend(); ++it) {
     Gadget* g = find_gadget(*it);
     if (g && g->window == gCurrentWindow) return g->content ? g->content : g->widget;
@@ -534,6 +535,7 @@ void ui_push_parent(int gadget) {
 }
 
 void ui_pop_parent() {
+  make_container_clients();
   if (!gParents.empty()) gParents.pop_back();
 }
 
@@ -573,6 +575,7 @@ void ui_free_all() {
   gWindows.clear();
   gMarks.clear();
   gPalettes.clear();
+  forget_container_clients();
   gParents.clear();
   gCurrentWindow = gFirstWindow = -1;
   gNextDynamicGadget = gNextDynamicWindow = kFirstDynamic;

@@ -95,6 +95,10 @@ void place_gadget(QWidget* widget, int x, int y, int width, int height);
 int register_gadget(int gadget, int type, QWidget* widget, int x, int y, int width, int height,
                     int flags);
 QWidget* current_parent_widget();
+// Gives the containers made since the last gadget their client areas: every container has one by
+// the time anything is made in it or after it, or the builder is done with it.
+void make_container_clients();
+void forget_container_clients();  // every window is gone
 
 // A write by the program: signals seen while one is active raise no events.
 struct ProgramWrite {

@@ -551,15 +551,25 @@ class EditFieldWidget : public QLineEdit {
 // child positions count from inside the border.
 class ContainerWidget : public QFrame {
  public:
-  explicit ContainerWidget(QWidget* parent) : QFrame(parent), client(new QWidget(this)) {}
-  QWidget* client;
+  explicit ContainerWidget(QWidget* parent) : QFrame(parent) {}
+  QWidget* client = nullptr;
+
+  void make_client() {
+    client = new QWidget(this);
+    client->setGeometry(contentsRect());
+    // A child made after its parent is on screen stays hidden until shown, unlike one made before.
+    if (isVisible()) client->show();
+  }
 
  protected:
   void resizeEvent(QResizeEvent* event) override {
     QFrame::resizeEvent(event);
-    client->setGeometry(contentsRect());
+    if (client) client->setGeometry(contentsRect());
   }
 };
+
+// The containers made since the last gadget was: their client areas are still to come.
+std::vector<int> gContainersWithoutClient;
 
 // What a control made after a label in the same container paints over it, in the container's
 // coordinates: a picture only its image, an empty label without background or frame nothing.
@@ -1392,6 +1402,22 @@ int ui_create_image_button(int gadget, int x, int y, int width, int height, int 
   return n;
 }
 
+void make_container_clients() {
+  for (int n : gContainersWithoutClient) {
+    Gadget* g = lookup_gadget(n);
+    if (!g || g->type != kTypeContainer || g->content) continue;
+    auto* container = static_cast<ContainerWidget*>(g->widget.data());
+    container->make_client();
+    mark_gadget_widgets(container->client, n);
+    g->content = container->client;
+  }
+  gContainersWithoutClient.clear();
+}
+
+void forget_container_clients() {
+  gContainersWithoutClient.clear();
+}
+
 int ui_create_container(int gadget, int x, int y, int width, int height, int flags) {
   QWidget* parent = current_parent_widget();
   if (!parent) return 0;
@@ -1410,8 +1436,9 @@ int ui_create_container(int gadget, int x, int y, int width, int height, int fla
     container->setLineWidth(1);
   }
   int n = register_gadget(gadget, kTypeContainer, container, x, y, width, height, flags);
-  container->client->setGeometry(container->contentsRect());
-  find_gadget(n)->content = container->client;
+  // Its client area is made only when the next gadget is, so that the colours and font a builder
+  // gives the container first are inherited by the client as it is made, not pushed down to it.
+  gContainersWithoutClient.push_back(n);
   ui_push_parent(n);
   return n;
 }
