@@ -576,6 +576,7 @@ void ui_free_all() {
   gMarks.clear();
   gPalettes.clear();
   forget_container_clients();
+  forget_panning_viewports();
   gParents.clear();
   gCurrentWindow = gFirstWindow = -1;
   gNextDynamicGadget = gNextDynamicWindow = kFirstDynamic;

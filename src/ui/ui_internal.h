@@ -99,6 +99,10 @@ QWidget* current_parent_widget();
 // the time anything is made in it or after it, or the builder is done with it.
 void make_container_clients();
 void forget_container_clients();  // every window is gone
+// Whether the program is at work between waits for input, or waiting: scroll areas listen for
+// panning touches only while it waits.
+void program_at_work(bool working);
+void forget_panning_viewports();  // every window is gone
 
 // A write by the program: signals seen while one is active raise no events.
 struct ProgramWrite {

@@ -1443,6 +1443,34 @@ int ui_create_container(int gadget, int x, int y, int width, int height, int fla
   return n;
 }
 
+namespace {
+
+// A scroll area listens for a panning touch on its viewport, and while one does, every event sent
+// to a widget inside it is first looked at for gestures. A person's touch reaches the program only
+// while it waits for input, so the viewports listen only then, not while the program builds and
+// changes its pages.
+std::vector<QPointer<QWidget>> gPanningViewports;
+bool gProgramAtWork = true;
+
+}  // namespace
+
+void program_at_work(bool working) {
+  if (working == gProgramAtWork) return;
+  gProgramAtWork = working;
+  std::erase_if(gPanningViewports, [](const QPointer<QWidget>& viewport) { return !viewport; });
+  for (const QPointer<QWidget>& viewport : gPanningViewports) {
+    if (working)
+      viewport->ungrabGesture(Qt::PanGesture);
+    else
+      viewport->grabGesture(Qt::PanGesture);
+  }
+}
+
+void forget_panning_viewports() {
+  gPanningViewports.clear();
+  gProgramAtWork = true;
+}
+
 int ui_create_scroll_area(int gadget, int x, int y, int width, int height, int innerWidth,
                           int innerHeight, int step, int flags) {
   QWidget* parent = current_parent_widget();
@@ -1454,6 +1482,8 @@ int ui_create_scroll_area(int gadget, int x, int y, int width, int height, int i
   area->setWidgetResizable(false);
   area->setFrameStyle(flags & kContainerBorder ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
   area->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  gPanningViewports.push_back(area->viewport());
+  if (gProgramAtWork) area->viewport()->ungrabGesture(Qt::PanGesture);
   int n = register_gadget(gadget, kTypeScrollArea, area, x, y, width, height, flags);
   Gadget* g = find_gadget(n);
   g->content = inner;
