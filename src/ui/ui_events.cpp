@@ -449,6 +449,7 @@ void reset_events() {
 
 int ui_wait_event(int timeoutMs) {
   if (!qApp) return kEventNone;
+  make_container_clients();  // a builder that never let go of its last container
   program_at_work(false);
   if (gQueue.empty()) {
     // A widget shown asks to be painted through an event posted after the window's own request

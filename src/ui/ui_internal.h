@@ -96,7 +96,7 @@ int register_gadget(int gadget, int type, QWidget* widget, int x, int y, int wid
                     int flags);
 QWidget* current_parent_widget();
 // Gives the containers made since the last gadget their client areas: every container has one by
-// the time anything is made in it or after it, or the builder is done with it.
+// the time anything is made in it or after it, the builder is done with it, or the program waits.
 void make_container_clients();
 void forget_container_clients();  // every window is gone
 // Whether the program is at work between waits for input, or waiting: scroll areas listen for
