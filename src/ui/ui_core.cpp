@@ -307,6 +307,7 @@ bool program_writing() {
 }
 
 QWidget* current_parent_widget() {
+  make_container_clients();
   for (auto it = gParents.rbegin(); it != gParents.rend(); ++it) {
     Gadget* g = find_gadget(*it);
     if (g && g->window == gCurrentWindow) return g->content ? g->content : g->widget;
@@ -323,8 +324,7 @@ static int current_parent_gadget() {
   return 0;
 }
 
-int register_gadget(int gadget, int type, QWidget* widget, int x, int y, int width, int height,
-                    int flags) {
+int enrol_gadget(int gadget, int type, QWidget* widget, int flags) {
   if (gadget == -1) {
     gadget = take_dynamic(gNextDynamicGadget, true);
   } else if (gGadgets.count(gadget)) {
@@ -344,12 +344,22 @@ int register_gadget(int gadget, int type, QWidget* widget, int x, int y, int wid
   if (std::vector<int>* siblings = children_list(g->window, g->parent))
     if (gadget != g->parent) siblings->push_back(gadget);
   mark_gadget_widgets(widget, gadget);
+  return gadget;
+}
+
+void place_gadget(QWidget* widget, int x, int y, int width, int height) {
   set_gadget_geometry(widget, QRect(x, y, std::max(0, width), std::max(0, height)));
   // A widget made inside a container that does not show is already set to come into view with
   // it, as Qt does for any child of a hidden widget; showing it now would polish it and ready it
   // for the screen at once, and hiding its page would then undo that, widget by widget.
   if (widget->isHidden()) widget->show();
   refit_labels_under(widget);
+}
+
+int register_gadget(int gadget, int type, QWidget* widget, int x, int y, int width, int height,
+                    int flags) {
+  gadget = enrol_gadget(gadget, type, widget, flags);
+  place_gadget(widget, x, y, width, height);
   return gadget;
 }
 
@@ -526,6 +536,7 @@ void ui_push_parent(int gadget) {
 }
 
 void ui_pop_parent() {
+  make_container_clients();
   if (!gParents.empty()) gParents.pop_back();
 }
 
@@ -565,6 +576,8 @@ void ui_free_all() {
   gWindows.clear();
   gMarks.clear();
   gPalettes.clear();
+  forget_container_clients();
+  forget_panning_viewports();
   gParents.clear();
   gCurrentWindow = gFirstWindow = -1;
   gNextDynamicGadget = gNextDynamicWindow = kFirstDynamic;

@@ -449,6 +449,8 @@ void reset_events() {
 
 int ui_wait_event(int timeoutMs) {
   if (!qApp) return kEventNone;
+  make_container_clients();  // a builder that never let go of its last container
+  program_at_work(false);
   if (gQueue.empty()) {
     // A widget shown asks to be painted through an event posted after the window's own request
     // to paint, made when the page it replaced was hidden: delivered in turn, it would paint the
@@ -468,6 +470,7 @@ int ui_wait_event(int timeoutMs) {
     loop.exec();
     gWaitingLoop = nullptr;
   }
+  program_at_work(true);
   if (gQueue.empty()) {
     gCurrent = Event{};
     return kEventNone;

@@ -87,10 +87,22 @@ int gadget_owning_widget(const QWidget* widget);
 int window_of_widget(const QWidget* widget);  // -1 when not in one of the program's windows
 // Marks a widget and its present descendants as parts of a gadget.
 void mark_gadget_widgets(QWidget* widget, int gadget);
+// The two halves of register_gadget: entering the widget in the registry, then giving it its box
+// and bringing it into view with its container.
+int enrol_gadget(int gadget, int type, QWidget* widget, int flags);
+void place_gadget(QWidget* widget, int x, int y, int width, int height);
 // Registers a created widget as a gadget at the current parent; returns its number.
 int register_gadget(int gadget, int type, QWidget* widget, int x, int y, int width, int height,
                     int flags);
 QWidget* current_parent_widget();
+// Gives the containers made since the last gadget their client areas: every container has one by
+// the time anything is made in it or after it, the builder is done with it, or the program waits.
+void make_container_clients();
+void forget_container_clients();  // every window is gone
+// Whether the program is at work between waits for input, or waiting: scroll areas listen for
+// panning touches only while it waits.
+void program_at_work(bool working);
+void forget_panning_viewports();  // every window is gone
 
 // A write by the program: signals seen while one is active raise no events.
 struct ProgramWrite {

@@ -551,15 +551,25 @@ class EditFieldWidget : public QLineEdit {
 // child positions count from inside the border.
 class ContainerWidget : public QFrame {
  public:
-  explicit ContainerWidget(QWidget* parent) : QFrame(parent), client(new QWidget(this)) {}
-  QWidget* client;
+  explicit ContainerWidget(QWidget* parent) : QFrame(parent) {}
+  QWidget* client = nullptr;
+
+  void make_client() {
+    client = new QWidget(this);
+    client->setGeometry(contentsRect());
+    // A child made after its parent is on screen stays hidden until shown, unlike one made before.
+    if (isVisible()) client->show();
+  }
 
  protected:
   void resizeEvent(QResizeEvent* event) override {
     QFrame::resizeEvent(event);
-    client->setGeometry(contentsRect());
+    if (client) client->setGeometry(contentsRect());
   }
 };
+
+// The containers made since the last gadget was: their client areas are still to come.
+std::vector<int> gContainersWithoutClient;
 
 // What a control made after a label in the same container paints over it, in the container's
 // coordinates: a picture only its image, an empty label without background or frame nothing.
@@ -1298,6 +1308,10 @@ int ui_create_label(int gadget, int x, int y, int width, int height, const std::
   QWidget* parent = current_parent_widget();
   if (!parent) return 0;
   auto* label = new TextLabel(parent);
+  // Registered before it has a text: setting one makes the toolkit ask for the label's accessible
+  // interface, and only a registered label gets the layer's own at once.
+  int n = enrol_gadget(gadget, kTypeLabel, label, flags);
+  find_gadget(n)->text = text;
   label->setTextFormat(Qt::PlainText);
   label->setText(static_text(text));
   Qt::Alignment h = (flags & kLabelCentre)  ? Qt::AlignHCenter
@@ -1312,9 +1326,7 @@ int ui_create_label(int gadget, int x, int y, int width, int height, const std::
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setLineWidth(1);
   }
-  int n = register_gadget(gadget, kTypeLabel, label, x, y, width, height, flags);
-  find_gadget(n)->text = text;
-  adopt_interface(label);
+  place_gadget(label, x, y, width, height);
   return n;
 }
 
@@ -1390,6 +1402,22 @@ int ui_create_image_button(int gadget, int x, int y, int width, int height, int 
   return n;
 }
 
+void make_container_clients() {
+  for (int n : gContainersWithoutClient) {
+    Gadget* g = lookup_gadget(n);
+    if (!g || g->type != kTypeContainer || g->content) continue;
+    auto* container = static_cast<ContainerWidget*>(g->widget.data());
+    container->make_client();
+    mark_gadget_widgets(container->client, n);
+    g->content = container->client;
+  }
+  gContainersWithoutClient.clear();
+}
+
+void forget_container_clients() {
+  gContainersWithoutClient.clear();
+}
+
 int ui_create_container(int gadget, int x, int y, int width, int height, int flags) {
   QWidget* parent = current_parent_widget();
   if (!parent) return 0;
@@ -1408,10 +1436,39 @@ int ui_create_container(int gadget, int x, int y, int width, int height, int fla
     container->setLineWidth(1);
   }
   int n = register_gadget(gadget, kTypeContainer, container, x, y, width, height, flags);
-  container->client->setGeometry(container->contentsRect());
-  find_gadget(n)->content = container->client;
+  // Its client area is made only when the next gadget is, so that the colours and font a builder
+  // gives the container first are inherited by the client as it is made, not pushed down to it.
+  gContainersWithoutClient.push_back(n);
   ui_push_parent(n);
   return n;
+}
+
+namespace {
+
+// A scroll area listens for a panning touch on its viewport, and while one does, every event sent
+// to a widget inside it is first looked at for gestures. A person's touch reaches the program only
+// while it waits for input, so the viewports listen only then, not while the program builds and
+// changes its pages.
+std::vector<QPointer<QWidget>> gPanningViewports;
+bool gProgramAtWork = true;
+
+}  // namespace
+
+void program_at_work(bool working) {
+  if (working == gProgramAtWork) return;
+  gProgramAtWork = working;
+  std::erase_if(gPanningViewports, [](const QPointer<QWidget>& viewport) { return !viewport; });
+  for (const QPointer<QWidget>& viewport : gPanningViewports) {
+    if (working)
+      viewport->ungrabGesture(Qt::PanGesture);
+    else
+      viewport->grabGesture(Qt::PanGesture);
+  }
+}
+
+void forget_panning_viewports() {
+  gPanningViewports.clear();
+  gProgramAtWork = true;
 }
 
 int ui_create_scroll_area(int gadget, int x, int y, int width, int height, int innerWidth,
@@ -1425,6 +1482,8 @@ int ui_create_scroll_area(int gadget, int x, int y, int width, int height, int i
   area->setWidgetResizable(false);
   area->setFrameStyle(flags & kContainerBorder ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
   area->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  gPanningViewports.push_back(area->viewport());
+  if (gProgramAtWork) area->viewport()->ungrabGesture(Qt::PanGesture);
   int n = register_gadget(gadget, kTypeScrollArea, area, x, y, width, height, flags);
   Gadget* g = find_gadget(n);
   g->content = inner;

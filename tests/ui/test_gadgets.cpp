@@ -199,6 +199,33 @@ TEST_F(GadgetsTest, WritingAFieldTheTextItShowsStillEndsWhatThePersonDidInIt) {
   }
 }
 
+// A container coloured just after it is made, on a window already on screen and on one not yet
+// shown: what is made in it shows with it, on the container's colour.
+TEST_F(GadgetsTest, WhatIsMadeInAColouredContainerShowsOnItsColour) {
+  const Colour yellow = draw_rgb_color(255, 255, 200);
+  for (bool hiddenFirst : {false, true}) {
+    int box = ui_create_container(-1, 0, 0, 200, 100, kContainerBorder);
+    if (hiddenFirst) ui_set_gadget_hidden(box, 1);
+    ui_set_gadget_color(box, kColourBack, yellow);
+    int label = ui_create_label(-1, 5, 5, 100, 20, "Inside", 0);
+    ui_pop_parent();
+    int empty = ui_create_container(-1, 0, 120, 50, 50, 0);
+    ui_set_gadget_color(empty, kColourBack, yellow);
+    ui_pop_parent();
+    if (hiddenFirst) ui_set_gadget_hidden(box, 0);
+    EXPECT_EQ(ui_gadget_visible(label), 1) << hiddenFirst;
+    EXPECT_EQ(W(label)->palette().color(QPalette::Window), QColor(255, 255, 200)) << hiddenFirst;
+    EXPECT_FALSE(W(label)->autoFillBackground()) << hiddenFirst;
+    // The empty container still has its client area, on its colour, as every container does.
+    ASSERT_EQ(W(empty)->findChildren<QWidget*>().size(), 1) << hiddenFirst;
+    QWidget* client = W(empty)->findChildren<QWidget*>().front();
+    EXPECT_TRUE(client->isVisible()) << hiddenFirst;
+    EXPECT_EQ(client->palette().color(QPalette::Window), QColor(255, 255, 200)) << hiddenFirst;
+    ui_free_gadget(box);
+    ui_free_gadget(empty);
+  }
+}
+
 TEST_F(GadgetsTest, ColoursReadBackAndReachThePalette) {
   int label = ui_create_label(-1, 0, 0, 100, 20, "x", 0);
   int field = ui_create_edit_field(-1, 0, 30, 100, 20, "", 0);
