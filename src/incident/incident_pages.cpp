@@ -146,8 +146,8 @@ void BuildNoticeLabel() {
 
 void BuildIncidentPages() {
   int content = shared::ContentContainer;
-  shared::IncidentScreen = ui::ui_create_container(-1, -3, 0, ui::ui_gadget_width(content) + 3,
-                                                   ui::ui_gadget_height(content), 0);
+  shared::IncidentScreen = ui::ui_create_container_apart(
+      -1, -3, 0, ui::ui_gadget_width(content) + 3, ui::ui_gadget_height(content), 0);
   ui::ui_set_gadget_hidden(shared::IncidentScreen, 1);
   const int images[7] = {40, 41, 42, 43, 44, 45, 47};
   for (int i = 0; i < 7; ++i) shared::HelpIconImages[i] = images[i];
@@ -165,6 +165,7 @@ void BuildIncidentPages() {
                         "Save and enter another incident", "Delete incident"});
   for (int page = 0; page <= 7; ++page)
     ui::ui_set_gadget_hidden(shared::IncidentStepPages[page], 1);
+  ui::ui_settle_container(shared::IncidentScreen);
   ui::ui_set_gadget_hidden(shared::IncidentScreen, 0);
   ui::ui_pop_parent();
   records::StartNewIncidentRecord();

@@ -274,6 +274,10 @@ int gadget_of_widget(const QWidget* widget) {
   return -1;
 }
 
+void stand_in_for_window(QWidget* holder, const QWidget* widget) {
+  holder->setProperty(kWindowProperty, widget->window()->property(kWindowProperty));
+}
+
 int window_of_widget(const QWidget* widget) {
   if (!widget) return -1;
   QVariant v = widget->window()->property(kWindowProperty);
@@ -578,6 +582,7 @@ void ui_free_all() {
   gPalettes.clear();
   forget_container_clients();
   forget_panning_viewports();
+  forget_apart_containers();
   gParents.clear();
   gCurrentWindow = gFirstWindow = -1;
   gNextDynamicGadget = gNextDynamicWindow = kFirstDynamic;

@@ -103,6 +103,9 @@ void forget_container_clients();  // every window is gone
 // panning touches only while it waits.
 void program_at_work(bool working);
 void forget_panning_viewports();  // every window is gone
+void forget_apart_containers();   // every window is gone
+// The holder answers for the window the widget sits in wherever the window's number is asked.
+void stand_in_for_window(QWidget* holder, const QWidget* widget);
 
 // A write by the program: signals seen while one is active raise no events.
 struct ProgramWrite {

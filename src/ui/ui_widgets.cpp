@@ -1418,9 +1418,9 @@ void forget_container_clients() {
   gContainersWithoutClient.clear();
 }
 
-int ui_create_container(int gadget, int x, int y, int width, int height, int flags) {
-  QWidget* parent = current_parent_widget();
-  if (!parent) return 0;
+namespace {
+
+int make_container(QWidget* parent, int gadget, int x, int y, int width, int height, int flags) {
   auto* container = new ContainerWidget(parent);
   if (flags & kContainerSunken) {
     container->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -1441,6 +1441,64 @@ int ui_create_container(int gadget, int x, int y, int width, int height, int fla
   gContainersWithoutClient.push_back(n);
   ui_push_parent(n);
   return n;
+}
+
+// A container built apart waits in a hidden window of its own until ui_settle_container moves it
+// into the parent it was made for.
+struct ApartContainer {
+  int gadget = 0;
+  QPointer<QWidget> parent;
+  std::unique_ptr<QWidget> holder;
+};
+std::vector<ApartContainer> gApartContainers;
+
+}  // namespace
+
+int ui_create_container(int gadget, int x, int y, int width, int height, int flags) {
+  QWidget* parent = current_parent_widget();
+  if (!parent) return 0;
+  return make_container(parent, gadget, x, y, width, height, flags);
+}
+
+// Qt walks up from every new widget to its window many times while making it; a page of hundreds
+// of widgets made deep inside the main window pays for the long walks on each. The holder stands
+// in for the parent with its font, palette, size and window number, so that whatever is measured
+// or looked up while building comes out as it would there.
+int ui_create_container_apart(int gadget, int x, int y, int width, int height, int flags) {
+  QWidget* parent = current_parent_widget();
+  if (!parent) return 0;
+  auto holder = std::make_unique<QWidget>();
+  holder->setAttribute(Qt::WA_DontShowOnScreen);
+  holder->setFont(parent->font());
+  holder->setPalette(parent->palette());
+  holder->setLayoutDirection(parent->layoutDirection());
+  holder->setLocale(parent->locale());
+  holder->resize(parent->size());
+  stand_in_for_window(holder.get(), parent);
+  int n = make_container(holder.get(), gadget, x, y, width, height, flags);
+  gApartContainers.push_back({n, parent, std::move(holder)});
+  return n;
+}
+
+void ui_settle_container(int gadget) {
+  auto it = std::find_if(gApartContainers.begin(), gApartContainers.end(),
+                         [gadget](const ApartContainer& a) { return a.gadget == gadget; });
+  if (it == gApartContainers.end()) return;
+  Gadget* g = find_gadget(gadget);
+  Q_ASSERT(g && it->parent);
+  if (g && it->parent) {
+    make_container_clients();
+    ProgramWrite write;
+    bool hidden = g->widget->isHidden();
+    // Moving a widget to another parent hides it, as Qt always does.
+    g->widget->setParent(it->parent);
+    if (!hidden) g->widget->show();
+  }
+  gApartContainers.erase(it);
+}
+
+void forget_apart_containers() {
+  gApartContainers.clear();
 }
 
 namespace {

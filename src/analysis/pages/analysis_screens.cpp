@@ -301,8 +301,8 @@ void FillNameLists(shared::Tool tool, int row, const char* column, const std::st
 
 void BuildAnalysisPages(shared::Tool tool) {
   int content = shared::ContentContainer;
-  int screen = ui::ui_create_container(-1, -3, 0, ui::ui_gadget_width(content) + 2,
-                                       ui::ui_gadget_height(content), 0);
+  int screen = ui::ui_create_container_apart(-1, -3, 0, ui::ui_gadget_width(content) + 2,
+                                             ui::ui_gadget_height(content), 0);
   ui::ui_set_gadget_hidden(screen, 1);
   ScreenOf(tool) = screen;
   const int images[7] = {40, 41, 42, 43, 44, 45, 47};
@@ -319,6 +319,7 @@ void BuildAnalysisPages(shared::Tool tool) {
   for (int step = shared::FirstStep; step <= shared::LastStep; ++step)
     ui::ui_set_gadget_hidden(StepPagesOf(tool)[shared::PageOfStep(tool, step)], 1);
   ui::ui_set_gadget_hidden(shared::StepBar[shared::KindOf(tool)], 1);
+  ui::ui_settle_container(screen);
   ui::ui_set_gadget_hidden(screen, 0);
   ui::ui_pop_parent();
   FillNameLists(tool, 6, "departmentfield", "ALL DEPARTMENTS");
