@@ -70,8 +70,11 @@ void DrawCaption(const std::string& caption, ui::Font font, ui::Colour text, int
                 caption);
 }
 
-// The main tab's rounded shape on white, and its caption.
-void PaintMainTab(int image, int margin, const std::string& caption, Look look) {
+// A tab's image is drawn whole from its look, never over an earlier look, so that the ink a
+// caption's letters leave beyond their cell cannot build up from look to look: the main tab's
+// rounded shape on white, and its caption.
+void DrawMainTab(int index, Look look) {
+  int image = shared::MainTabs.images[index];
   if (!ui::draw_begin(ui::img_drawing_target(image))) return;
   ui::Colour shape = look == kSelected ? kTabOrange : kMainNormal;
   int width = ui::img_width(image), height = ui::img_height(image);
@@ -81,32 +84,23 @@ void PaintMainTab(int image, int margin, const std::string& caption, Look look) 
   ui::draw_disc(7, 20, 5, 1);
   ui::draw_disc(width - 7, 20, 5, 1);
   ui::draw_rect_colored(7, 15, width - 14, 15, shape);
-  DrawCaption(caption, shared::TitleFont, look == kHovered ? kMainHoverText : kBlack, margin, 10,
-              height);
+  DrawCaption(shared::MainTabs.captions[index], shared::TitleFont,
+              look == kHovered ? kMainHoverText : kBlack, MainTabMargin(index), 10, height);
   ui::draw_end();
 }
 
 // A middle or step tab: orange, a black bar at its left edge parting it from the tab before, and
 // its caption.
-void PaintRowTab(int image, const std::string& caption, Look look) {
+void DrawRowTab(const shared::TabRow& row, int index, Look look) {
+  if (index < 1 || index > 9) return;
+  int image = row.images[index];
   if (!ui::draw_begin(ui::img_drawing_target(image))) return;
   int width = ui::img_width(image), height = ui::img_height(image);
   ui::draw_rect_colored(0, 0, width, height, kTabOrange);
   ui::draw_rect_colored(0, shared::ScaleY(7), 1, shared::ScaleY(16), kBlack);
   ui::Colour text = look == kSelected ? kWhite : look == kHovered ? kRowHoverText : kBlack;
-  DrawCaption(caption, shared::TabFont, text, RowTabMargin(), 0, height);
+  DrawCaption(row.captions[index], shared::TabFont, text, RowTabMargin(), 0, height);
   ui::draw_end();
-}
-
-// A tab's image is drawn whole from its look, never over an earlier look, so that the ink a
-// caption's letters leave beyond their cell cannot build up from look to look.
-void DrawMainTab(int index, Look look) {
-  PaintMainTab(shared::MainTabs.images[index], MainTabMargin(index),
-               shared::MainTabs.captions[index], look);
-}
-
-void DrawRowTab(const shared::TabRow& row, int index, Look look) {
-  PaintRowTab(row.images[index], row.captions[index], look);
 }
 
 // The tab's image takes a new size; what it showed is of no use, as the tab is drawn anew.
@@ -121,11 +115,6 @@ void ShowImage(const shared::TabRow& row, int index) {
   ui::ui_set_gadget_bounds(row.gadgets[index], ui::kKeep, ui::kKeep, ui::img_width(image),
                            ui::img_height(image));
   ui::ui_set_gadget_image(row.gadgets[index], image);
-}
-
-void DrawRowCaption(shared::TabRow& row, int index, Look look) {
-  if (index < 1 || index > 9) return;
-  DrawRowTab(row, index, look);
 }
 
 // Lays out a middle or step row from the right edge of the canvas and draws each tab once, the
@@ -232,16 +221,15 @@ void SelectMainTab(int index) {
 
 void SelectMiddleTab(int index) {
   if (index == shared::CurrentSubPage) return;
-  if (shared::CurrentSubPage > 0)
-    DrawRowCaption(shared::MiddleTabs, shared::CurrentSubPage, kNormal);
-  if (index > 0) DrawRowCaption(shared::MiddleTabs, index, kSelected);
+  if (shared::CurrentSubPage > 0) DrawRowTab(shared::MiddleTabs, shared::CurrentSubPage, kNormal);
+  if (index > 0) DrawRowTab(shared::MiddleTabs, index, kSelected);
   EnterMiddleTab(index);
 }
 
 void SelectStepTab(int index) {
   if (index == shared::CurrentStep) return;
-  if (shared::CurrentStep > 0) DrawRowCaption(shared::StepTabs, shared::CurrentStep, kNormal);
-  if (index > 0) DrawRowCaption(shared::StepTabs, index, kSelected);
+  if (shared::CurrentStep > 0) DrawRowTab(shared::StepTabs, shared::CurrentStep, kNormal);
+  if (index > 0) DrawRowTab(shared::StepTabs, index, kSelected);
   EnterStepTab(index);
 }
 
@@ -287,16 +275,16 @@ void RestoreMainTab(int index) {
   if (index >= 1 && index <= 4 && index != shared::CurrentSection) DrawMainTab(index, kNormal);
 }
 void HighlightMiddleTab(int index) {
-  if (index != shared::CurrentSubPage) DrawRowCaption(shared::MiddleTabs, index, kHovered);
+  if (index != shared::CurrentSubPage) DrawRowTab(shared::MiddleTabs, index, kHovered);
 }
 void RestoreMiddleTab(int index) {
-  if (index != shared::CurrentSubPage) DrawRowCaption(shared::MiddleTabs, index, kNormal);
+  if (index != shared::CurrentSubPage) DrawRowTab(shared::MiddleTabs, index, kNormal);
 }
 void HighlightStepTab(int index) {
-  if (index != shared::CurrentStep) DrawRowCaption(shared::StepTabs, index, kHovered);
+  if (index != shared::CurrentStep) DrawRowTab(shared::StepTabs, index, kHovered);
 }
 void RestoreStepTab(int index) {
-  if (index != shared::CurrentStep) DrawRowCaption(shared::StepTabs, index, kNormal);
+  if (index != shared::CurrentStep) DrawRowTab(shared::StepTabs, index, kNormal);
 }
 
 }  // namespace app
