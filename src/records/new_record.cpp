@@ -88,14 +88,12 @@ void Set(const NewAnalysis& tool, int page, int row, int column, int part, const
 }
 
 void ResetAnalysisWalk(const NewAnalysis& tool) {
-  const RecordTool& record = RecordToolOf(tool.kind);
   const std::string dateMask = tool.dateMask;
   for (int page = 8; page >= 1; --page)
     for (int row = 1; row <= 30; ++row)
       for (int column = 1; column <= 2; ++column)
         for (int part = 1; part <= 4; ++part)
-          ResetControl(CellGadget(record, Cell{page, row, column, part}), kNumericOrRequired,
-                       dateMask);
+          ResetControl(Gadget(tool, page, row, column, part), kNumericOrRequired, dateMask);
 }
 
 void AnalysisFixedCells(const NewAnalysis& tool) {
