@@ -854,6 +854,8 @@ __attribute__((noinline)) void ProgramRegion(int kind) {
     OpenIncidentTool();
   else
     Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
+  // Not a tail call: the region's own frame stays under everything it does, for the profiler.
+  asm volatile("" ::: "memory");
 }
 
 // The click that builds the tool and shows its first page.
@@ -866,10 +868,12 @@ double TimedFirstVisit(Session& session, int kind) {
   return ms;
 }
 
-// The page containers of the tool just built: the widgets that hold its pages, each described
-// with every widget in it.
+// The tool just built: the inside of its screen and whatever holds a page not yet settled into
+// it, each described with every widget in it.
 std::vector<PlainWidget> DescribeToolPages(int kind) {
   std::vector<QWidget*> containers;
+  QWidget* screen = WidgetOf(*shared::ToolFrames[kind].screen);
+  containers.push_back(screen->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
   int* pages = StepPagesOf(kind);
   for (int i = 0; i < 11; ++i) {
     if (!pages[i]) continue;
@@ -896,6 +900,7 @@ __attribute__((noinline)) void FloorRegion(int kind, QWidget& window) {
     made.push_back(MakePlain(container, &window));
   for (QWidget* w : made) w->show();
   Settle();
+  asm volatile("" ::: "memory");
 }
 
 // Plain Qt making the same widgets in an empty window already shown, as the program's window is,

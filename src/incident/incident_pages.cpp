@@ -36,7 +36,7 @@ int ScreenHeight() {
 }
 
 int MakePage(int page, int width) {
-  int container = ui::ui_create_container(-1, 0, 0, width, ScreenHeight() - BarHeight(), 0);
+  int container = ui::ui_create_container_apart(-1, 0, 0, width, ScreenHeight() - BarHeight(), 0);
   ui::ui_set_gadget_color(container, ui::kColourBack, shared::RowColourA);
   shared::IncidentStepPages[page] = container;
   return container;

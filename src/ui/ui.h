@@ -206,7 +206,8 @@ int ui_create_image_button(int gadget, int x, int y, int width, int height, int 
 // Containers and scroll areas become the current parent; ui_pop_parent ends them.
 int ui_create_container(int gadget, int x, int y, int width, int height, int flags);
 // The same, made apart from the window until ui_settle_container moves it into the current parent
-// of its making: for a large page that is built whole before it is shown.
+// of its making, or it first shows: for a large page that is built whole before it is shown, and
+// for one that may never show.
 int ui_create_container_apart(int gadget, int x, int y, int width, int height, int flags);
 void ui_settle_container(int gadget);
 int ui_create_scroll_area(int gadget, int x, int y, int width, int height, int innerWidth,

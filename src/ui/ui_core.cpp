@@ -213,6 +213,7 @@ void unregister_tree(int number) {
     siblings->erase(std::remove(siblings->begin(), siblings->end(), number), siblings->end());
   delete g;
   gGadgets.erase(it);
+  forget_apart_container(number);
   gParents.erase(std::remove(gParents.begin(), gParents.end(), number), gParents.end());
 }
 
@@ -659,6 +660,7 @@ void ui_set_gadget_hidden(int gadget, int hide) {
   QWidget* focused = QApplication::focusWidget();
   if (hide && focused && (focused == g->widget || g->widget->isAncestorOf(focused)))
     focused->clearFocus();
+  if (!hide && settles_when_shown(gadget)) ui_settle_container(gadget);
   g->widget->setVisible(!hide);
   refit_labels_under(g->widget);
 }

@@ -68,6 +68,10 @@ class Application : public QApplication {
   bool notify(QObject* receiver, QEvent* event) override {
     if (!receiver->isWidgetType()) return QApplication::notify(receiver, event);
     switch (event->type()) {
+      case QEvent::PolishRequest:
+        // A widget built apart is polished when it first shows, as Qt polishes any widget then.
+        if (waits_apart(static_cast<QWidget*>(receiver))) return true;
+        return QApplication::notify(receiver, event);
       case QEvent::KeyPress:
       case QEvent::KeyRelease:
       case QEvent::MouseButtonPress:

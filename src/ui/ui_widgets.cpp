@@ -1444,13 +1444,33 @@ int make_container(QWidget* parent, int gadget, int x, int y, int width, int hei
 }
 
 // A container built apart waits in a hidden window of its own until ui_settle_container moves it
-// into the parent it was made for.
+// into the parent it was made for, or it first shows.
 struct ApartContainer {
   int gadget = 0;
   QPointer<QWidget> parent;
   std::unique_ptr<QWidget> holder;
 };
 std::vector<ApartContainer> gApartContainers;
+
+std::vector<ApartContainer>::iterator find_apart(int gadget) {
+  return std::find_if(gApartContainers.begin(), gApartContainers.end(),
+                      [gadget](const ApartContainer& a) { return a.gadget == gadget; });
+}
+
+// Moving a widget into another parent puts it above its siblings; a container settled late goes
+// back under the first sibling made after it, so that it stacks and reads as if made in place.
+void restack_as_made(const Gadget* g, QWidget* parent) {
+  const std::vector<int>& siblings = gadget_children(g->window, g->parent);
+  auto after = std::find(siblings.begin(), siblings.end(), g->number);
+  if (after == siblings.end()) return;
+  for (auto it = after + 1; it != siblings.end(); ++it) {
+    const Gadget* later = lookup_gadget(*it);
+    if (later && later->widget->parentWidget() == parent) {
+      g->widget->stackUnder(later->widget);
+      return;
+    }
+  }
+}
 
 }  // namespace
 
@@ -1481,8 +1501,7 @@ int ui_create_container_apart(int gadget, int x, int y, int width, int height, i
 }
 
 void ui_settle_container(int gadget) {
-  auto it = std::find_if(gApartContainers.begin(), gApartContainers.end(),
-                         [gadget](const ApartContainer& a) { return a.gadget == gadget; });
+  auto it = find_apart(gadget);
   if (it == gApartContainers.end()) return;
   Gadget* g = find_gadget(gadget);
   Q_ASSERT(g && it->parent);
@@ -1492,9 +1511,23 @@ void ui_settle_container(int gadget) {
     bool hidden = g->widget->isHidden();
     // Moving a widget to another parent hides it, as Qt always does.
     g->widget->setParent(it->parent);
+    restack_as_made(g, it->parent);
     if (!hidden) g->widget->show();
   }
   gApartContainers.erase(it);
+}
+
+bool settles_when_shown(int gadget) {
+  return find_apart(gadget) != gApartContainers.end();
+}
+
+bool waits_apart(const QWidget* widget) {
+  return widget->window()->testAttribute(Qt::WA_DontShowOnScreen);
+}
+
+void forget_apart_container(int gadget) {
+  auto it = find_apart(gadget);
+  if (it != gApartContainers.end()) gApartContainers.erase(it);
 }
 
 void forget_apart_containers() {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QToolButton>
@@ -224,6 +225,49 @@ TEST_F(GadgetsTest, WhatIsMadeInAColouredContainerShowsOnItsColour) {
     ui_free_gadget(box);
     ui_free_gadget(empty);
   }
+}
+
+// A page built apart waits outside the window, unpolished however long the program runs, until
+// it first shows; it then stands, draws and reads under what was made after it in its parent, as
+// a page made in place does.
+TEST_F(GadgetsTest, AContainerBuiltApartJoinsItsParentWhenFirstShownUnderWhatCameAfterIt) {
+  int screen = ui_create_container(-1, 0, 0, 300, 200, 0);
+  int pages[2], fields[2];
+  for (int i = 0; i < 2; ++i) {
+    pages[i] = ui_create_container_apart(-1, 0, 0, 300, 200, 0);
+    fields[i] = ui_create_edit_field(-1, 10, 10 + 30 * i, 100, 20, "", 0);
+    ui_pop_parent();
+    ui_set_gadget_hidden(pages[i], 1);
+  }
+  int popup = ui_create_label(-1, 0, 0, 50, 50, "over", 0);
+  ui_pop_parent();
+  Drain();
+  QWidget* inside = W(popup)->parentWidget();
+  for (int page : pages) EXPECT_NE(W(page)->window(), top);
+  EXPECT_FALSE(W(fields[1])->testAttribute(Qt::WA_WState_Polished));
+
+  ui_set_gadget_hidden(pages[1], 0);
+  ui_set_gadget_hidden(pages[0], 0);
+  Drain();
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(W(pages[i])->parentWidget(), inside);
+    EXPECT_TRUE(W(fields[i])->isVisible());
+    EXPECT_TRUE(W(fields[i])->testAttribute(Qt::WA_WState_Polished));
+  }
+  const QObjectList& order = inside->children();
+  EXPECT_LT(order.indexOf(W(pages[0])), order.indexOf(W(pages[1])));
+  EXPECT_LT(order.indexOf(W(pages[1])), order.indexOf(W(popup)));
+  EXPECT_EQ(ui_gadget_parent(fields[0]), pages[0]);
+  EXPECT_EQ(ui_gadget_parent(pages[0]), screen);
+
+  // One never shown goes with its parent.
+  ui_push_parent(screen);
+  int unseen = ui_create_container_apart(-1, 0, 0, 10, 10, 0);
+  ui_pop_parent();
+  ui_pop_parent();
+  QPointer<QWidget> waiting = W(unseen);
+  ui_free_gadget(screen);
+  EXPECT_TRUE(waiting.isNull());
 }
 
 TEST_F(GadgetsTest, ColoursReadBackAndReachThePalette) {

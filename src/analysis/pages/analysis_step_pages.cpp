@@ -138,7 +138,7 @@ Shell OpenPage(shared::Tool tool, int step) {
   int screen = ScreenOf(tool);
   s.width = ui::ui_gadget_width(screen);
   s.height = ui::ui_gadget_height(screen) - ScaleY(52);
-  s.container = ui::ui_create_container(-1, 0, 0, s.width, s.height, 0);
+  s.container = ui::ui_create_container_apart(-1, 0, 0, s.width, s.height, 0);
   if (step == 5 || step == 6)
     ui::ui_set_gadget_color(s.container, ui::kColourBack, shared::RowColourA);
   StepPagesOf(tool)[s.page] = s.container;
