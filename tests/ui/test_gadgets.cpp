@@ -665,6 +665,36 @@ TEST_F(GadgetsTest, ReportListOnAHiddenPopupBehavesAsItDoesOnceShown) {
   EXPECT_EQ(ui_list_caret_row(report), 99);
 }
 
+// A hidden list measures its row as the shown list lays it out, in any face, size and style, for
+// plain text as for text that other fonts help to show.
+TEST_F(GadgetsTest, HiddenReportListRowIsAsTallAsShown) {
+  struct Case {
+    const char* face;
+    int pixels, flags;
+  };
+  const Case cases[] = {{"Arial", 13, 0},
+                        {"Times New Roman", 21, kFontBold},
+                        {"Calibri", 9, kFontItalic},
+                        {"Rockwell", 17, 0},
+                        {"Verdana", 31, kFontBold}};
+  for (const Case& c : cases)
+    for (const char* text : {"Lift study at car plant\n12", "\u6f22\u5b57\nx", "\u00c9t\u00e9"}) {
+      SCOPED_TRACE(std::string(c.face) + " " + text);
+      int popup = ui_create_container(-1, 10, 10, 400, 200, 0);
+      ui_set_gadget_hidden(popup, 1);
+      int report = ui_create_report_list(-1, 0, 0, 380, 180, "Name", 200, kReportNoHeader);
+      ui_add_report_column(report, 1, "Number", 100);
+      ui_set_gadget_font(report, font_create_pixels(ui::kNoFont, c.face, c.pixels, c.flags));
+      ui_pop_parent();
+      ui_add_items(report, {text}, {});
+      int hiddenHeight = ui_report_row_height(report);
+      ui_set_gadget_hidden(popup, 0);
+      ASSERT_TRUE(W(report)->isVisible());
+      EXPECT_EQ(ui_report_row_height(report), hiddenHeight);
+      ui_free_gadget(popup);
+    }
+}
+
 // Items added together land as items added one by one do: the selection and an editable combo's
 // text stay as they were, the item data is kept, and the program's writes raise no event.
 TEST_F(GadgetsTest, ItemsAddedTogetherLandAsItemsAddedOneByOne) {
