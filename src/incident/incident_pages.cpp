@@ -129,8 +129,7 @@ void BuildStep8() {
 
 // Names used by earlier incidents, one item per distinct text, ordered without regard to case.
 void FillNameList(int list, const char* column) {
-  for (const std::string& name : records::StoredIncidentNames(column))
-    ui::ui_add_item(list, -1, name);
+  ui::ui_add_items(list, records::StoredIncidentNames(column), {});
 }
 
 void BuildNoticeLabel() {

@@ -69,6 +69,10 @@ void AppendColumn(std::string& row, std::string_view stored, int characters = -1
       [](char c) { return c == '\n' || c == '\r'; }, ' ');
 }
 
+unsigned char AsciiUpper(unsigned char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c;
+}
+
 // The incident list shows its texts whole in columns no wider than a screen: it reads no more of
 // a text than this many characters, so that one long description costs the list nothing.
 constexpr int kIncidentColumnCharacters = 300;
@@ -269,22 +273,28 @@ void ReadListRows(int kind, int first, int count, std::vector<std::string>& text
 std::vector<std::string> StoredIncidentNames(const char* column) {
   // Each step seeks the next name past the last one instead of reading every incident.
   std::string name = QuotedName(column);
-  std::vector<std::string> names;
-  for (const std::vector<std::string>& row : ui::db_select(
-           RecordDatabase,
-           "with recursive names(n) as (select min(" + name + ") from incidents where " + name +
-               " > '' union all select (select min(" + name + ") from incidents where " + name +
-               " > n) from names where n is not null) select n from names where n is not null "
-               "order by upper(n)",
-           {}))
-    names.push_back(FromStoredText(row[0]));
+  std::vector<std::string> stored;
+  bool read = ui::db_select_chain(RecordDatabase,
+                                  "select min(" + name + ") from incidents where " + name + " > ?",
+                                  "", [&](std::string_view text) { stored.emplace_back(text); });
   // A table without the column has held no incident yet and has no names; one that could not be
   // read is not said to have none.
+  if (!read) stored.clear();
   if (DataFileFailed())
     TellDataFileFailure(
         std::string("The ") +
         (std::string_view(column) == "departmentfield" ? "department" : "occupation") +
         " names of the stored incidents could not be read");
+  // Found in byte order; listed without regard to the case of the letters a to z, names that
+  // differ only in it keeping their byte order.
+  std::stable_sort(stored.begin(), stored.end(), [](const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+      return AsciiUpper(static_cast<unsigned char>(x)) < AsciiUpper(static_cast<unsigned char>(y));
+    });
+  });
+  std::vector<std::string> names;
+  names.reserve(stored.size());
+  for (const std::string& text : stored) names.push_back(FromStoredText(text));
   return names;
 }
 

@@ -283,6 +283,41 @@ bool db_select_each(int database, const std::string& sql, const std::vector<std:
   return rc == SQLITE_DONE;
 }
 
+bool db_select_chain(int database, const std::string& sql, const std::string& first,
+                     const std::function<void(std::string_view)>& value) {
+  Database* db = find(database);
+  if (!db) return false;
+  WaitEnds ends;
+  db->failure = 0;
+  sqlite3_stmt* statement = nullptr;
+  if (prepare_statement(*db, sql, {first}, &statement) != SQLITE_OK || !statement) return false;
+  // Outside a transaction every run would take the file's lock and give it back, and look again
+  // whether another program has changed the file: one read for the whole walk.
+  bool own = sqlite3_get_autocommit(db->connection) &&
+             sqlite3_exec(db->connection, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+  sqlite3_value* last = nullptr;
+  int rc = SQLITE_OK;
+  while ((rc = sqlite3_step(statement)) == SQLITE_ROW &&
+         sqlite3_column_type(statement, 0) != SQLITE_NULL) {
+    // Copied before it is read as text, so that a value stored as a blob is bound as a blob and
+    // the next run seeks past it.
+    sqlite3_value_free(last);
+    last = sqlite3_value_dup(sqlite3_column_value(statement, 0));
+    value(column_view(statement, 0));
+    sqlite3_reset(statement);
+    rc = last ? sqlite3_bind_value(statement, 1, last) : SQLITE_NOMEM;
+    if (rc != SQLITE_OK) break;
+  }
+  bool done = rc == SQLITE_ROW || rc == SQLITE_DONE;
+  if (!done) remember_error(*db);
+  sqlite3_value_free(last);
+  sqlite3_finalize(statement);
+  if (own && !sqlite3_get_autocommit(db->connection) &&
+      sqlite3_exec(db->connection, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+    sqlite3_exec(db->connection, "ROLLBACK", nullptr, nullptr, nullptr);
+  return done;
+}
+
 int db_next_row(int database) {
   Database* db = find(database);
   if (!db || !db->query) return 0;

@@ -41,6 +41,14 @@ std::vector<std::vector<std::string>> db_select(int database, const std::string&
 // handed on).
 bool db_select_each(int database, const std::string& sql, const std::vector<std::string>& values,
                     const std::function<void(const std::vector<std::string_view>&)>& row);
+// Runs a statement of one column and one parameter again and again, all in one read of the file:
+// the parameter is bound first to `first`, then to the value the run before gave (as SQLite
+// holds it), until a run gives no row or NULL. Each value is handed to `value` as SQLite's own
+// text, which lasts until `value` returns. So "select min(x) from t where x > ?" walks the
+// distinct values of an indexed column one seek at a time. Leaves the current query as it is.
+// False when a run fails (the values before the failure have been handed on).
+bool db_select_chain(int database, const std::string& sql, const std::string& first,
+                     const std::function<void(std::string_view)>& value);
 int db_next_row(int database);  // 1 while a row is there
 void db_finish_query(int database);
 // Columns are read by index from the current row; an index out of range, or no row, reads as

@@ -285,8 +285,8 @@ int ui_add_item(int gadget, int position, const std::string& text);  // -1 appen
 void ui_remove_item(int gadget, int item);
 void ui_clear_items(int gadget);
 int ui_item_count(int gadget);
-// Report lists: appends rows in one call, each text holding the row's columns separated by line
-// feeds and each value its item data.
+// Appends items in one call, each value the item data of its text. A report list's text holds
+// the row's columns separated by line feeds.
 void ui_add_items(int gadget, std::vector<std::string> texts, const std::vector<int>& values);
 // Report lists whose rows stay where they are stored: the list knows how many there are from the
 // first moment and asks for a run of them only as they come into view, keeping a few runs at

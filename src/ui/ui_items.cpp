@@ -52,6 +52,38 @@ QAbstractItemView* item_view(Gadget* g) {
   return nullptr;
 }
 
+QStringList item_texts(const std::vector<std::string>& texts) {
+  QStringList items;
+  items.reserve(static_cast<qsizetype>(texts.size()));
+  for (const std::string& text : texts) items.append(qs(text));
+  return items;
+}
+
+// Items appended in one insertion, which the list and its view take in once.
+void add_list_items(QListWidget* list, const std::vector<std::string>& texts,
+                    const std::vector<int>& values) {
+  ProgramWrite write;
+  int at = list->count();
+  list->insertItems(at, item_texts(texts));
+  for (size_t i = 0; i < values.size() && i < texts.size(); ++i)
+    list->item(at + static_cast<int>(i))->setData(Qt::UserRole, values[i]);
+}
+
+// The same for a combo, which keeps its selection and an editable combo its text, as
+// ui_add_item does.
+void add_combo_items(QComboBox* combo, const std::vector<std::string>& texts,
+                     const std::vector<int>& values) {
+  ProgramWrite write;
+  int at = combo->count();
+  int current = combo->currentIndex();
+  QString editText = combo->currentText();
+  combo->insertItems(at, item_texts(texts));
+  for (size_t i = 0; i < values.size() && i < texts.size(); ++i)
+    combo->setItemData(at + static_cast<int>(i), values[i]);
+  if (current == -1) combo->setCurrentIndex(-1);
+  if (combo->isEditable()) combo->setEditText(editText);
+}
+
 }  // namespace
 
 std::string list_text(Gadget* g) {
@@ -165,7 +197,16 @@ void ui_clear_items(int gadget) {
 }
 
 void ui_add_items(int gadget, std::vector<std::string> texts, const std::vector<int>& values) {
-  ReportModel* model = report_model(find_gadget(gadget));
+  Gadget* g = find_gadget(gadget);
+  if (QListWidget* list = list_box(g)) {
+    add_list_items(list, texts, values);
+    return;
+  }
+  if (QComboBox* combo = combo_box(g)) {
+    add_combo_items(combo, texts, values);
+    return;
+  }
+  ReportModel* model = report_model(g);
   if (!model) return;
   ProgramWrite write;
   std::vector<ReportRow> rows(texts.size());

@@ -4,9 +4,11 @@
 #include <QAbstractItemDelegate>
 #include <QBrush>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QItemSelectionModel>
 #include <QStyleOptionViewItem>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -84,9 +86,22 @@ std::vector<int> ReportView::widths() const {
   return widths;
 }
 
-// As the view measures a row whose columns are not yet laid out: the tallest of its cells.
+namespace {
+// Whether every character of a row's columns is printable ASCII, which any face has.
+bool printable_ascii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return c == '\n' || (c >= ' ' && c <= '~'); });
+}
+}  // namespace
+
+// As the view measures a row whose columns are not yet laid out: the tallest of its cells. A row
+// of printable ASCII is set in the view's own font alone, one line as tall as the font's ascent
+// and descent, which is what the style makes the row (rounded up); other characters may come
+// from a taller stand-in font, and such a row is laid out to find out.
 int ReportView::unattached_row_height() const {
   if (!model_->index(0, 0).isValid()) return 0;
+  if (printable_ascii(model_->text(0)))
+    return static_cast<int>(std::ceil(QFontMetricsF(font()).height()));
   QStyleOptionViewItem option;
   initViewItemOption(&option);
   option.rect.setWidth(-1);

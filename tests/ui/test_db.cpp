@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -93,6 +94,48 @@ TEST_F(DbTest, RunningAStatementFinalizesTheCurrentQuery) {
   ASSERT_EQ(ui::db_execute(other, "PRAGMA busy_timeout = 0; INSERT INTO t (name) VALUES ('d')"), 1);
   ASSERT_EQ(ui::db_next_row(db), 1);
   EXPECT_EQ(ui::db_column_int64(db, 0), 4);
+}
+
+// A walk from value to value finds each distinct value once, in the column's order, a blob
+// included (bound again as a blob, it is not found again and again); it ends neither the current
+// query nor a transaction it runs in, and leaves no lock of its own behind.
+TEST_F(DbTest, ChainWalksEachDistinctValueOnceLeavingQueryAndTransactionAsTheyWere) {
+  int db = open_fresh();
+  ASSERT_EQ(ui::db_execute(db,
+                           "CREATE INDEX names ON t (name); INSERT INTO t (name) VALUES ('b'), "
+                           "('a'), ('b'), (''), (NULL), ('A'), (x'00ff'), "
+                           "(cast(x'610078' as text));"),
+            1);
+  const std::string sql = "select min(name) from t where name > ?";
+  auto walk = [&] {
+    std::vector<std::string> values;
+    EXPECT_TRUE(ui::db_select_chain(db, sql, "", [&](std::string_view v) {
+      values.emplace_back(v);
+      if (values.size() > 20) throw std::runtime_error("the walk does not end");
+    }));
+    return values;
+  };
+  const std::vector<std::string> expected = {"A", "a", std::string("a\0x", 3), "b",
+                                             std::string("\0\xff", 2)};
+  ASSERT_EQ(ui::db_prepare_query(db, "SELECT uid FROM t ORDER BY uid"), 1);
+  ASSERT_EQ(ui::db_next_row(db), 1);
+  EXPECT_EQ(walk(), expected);
+  EXPECT_EQ(ui::db_column_int64(db, 0), 1);
+  ASSERT_EQ(ui::db_next_row(db), 1);
+  EXPECT_EQ(ui::db_column_int64(db, 0), 2);
+  ui::db_finish_query(db);
+
+  int other = ui::db_open(path);
+  ASSERT_EQ(ui::db_execute(other, "PRAGMA busy_timeout = 0; INSERT INTO t (name) VALUES ('c')"), 1);
+  ASSERT_EQ(ui::db_execute(db, "BEGIN"), 1);
+  EXPECT_EQ(walk().size(), 6u);
+  EXPECT_EQ(ui::db_execute(db, "INSERT INTO t (name) VALUES ('d')"), 1);
+  EXPECT_EQ(ui::db_execute(db, "ROLLBACK"), 1);
+  EXPECT_EQ(walk().size(), 6u);
+
+  EXPECT_FALSE(ui::db_select_chain(db, "select min(name) from missing where name > ?", "",
+                                   [](std::string_view) {}));
+  EXPECT_EQ(ui::db_last_error(db), "no such table: missing");
 }
 
 TEST_F(DbTest, FailedStatementsKeepTheirErrorText) {

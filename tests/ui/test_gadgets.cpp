@@ -14,6 +14,7 @@
 #include <QTreeView>
 #include <QWheelEvent>
 #include <cctype>
+#include <functional>
 
 #include "ui/draw.h"
 #include "ui/gadget_fixture.h"
@@ -662,6 +663,75 @@ TEST_F(GadgetsTest, ReportListOnAHiddenPopupBehavesAsItDoesOnceShown) {
   EXPECT_EQ(ui_list_caret_row(report), 0);
   QTest::keyClick(W(report), Qt::Key_End);
   EXPECT_EQ(ui_list_caret_row(report), 99);
+}
+
+// A hidden list measures its row as the shown list lays it out, in any face, size and style, for
+// plain text as for text that other fonts help to show.
+TEST_F(GadgetsTest, HiddenReportListRowIsAsTallAsShown) {
+  struct Case {
+    const char* face;
+    int pixels, flags;
+  };
+  const Case cases[] = {{"Arial", 13, 0},
+                        {"Times New Roman", 21, kFontBold},
+                        {"Calibri", 9, kFontItalic},
+                        {"Rockwell", 17, 0},
+                        {"Verdana", 31, kFontBold}};
+  for (const Case& c : cases)
+    for (const char* text : {"Lift study at car plant\n12", "\u6f22\u5b57\nx", "\u00c9t\u00e9"}) {
+      SCOPED_TRACE(std::string(c.face) + " " + text);
+      int popup = ui_create_container(-1, 10, 10, 400, 200, 0);
+      ui_set_gadget_hidden(popup, 1);
+      int report = ui_create_report_list(-1, 0, 0, 380, 180, "Name", 200, kReportNoHeader);
+      ui_add_report_column(report, 1, "Number", 100);
+      ui_set_gadget_font(report, font_create_pixels(ui::kNoFont, c.face, c.pixels, c.flags));
+      ui_pop_parent();
+      ui_add_items(report, {text}, {});
+      int hiddenHeight = ui_report_row_height(report);
+      ui_set_gadget_hidden(popup, 0);
+      ASSERT_TRUE(W(report)->isVisible());
+      EXPECT_EQ(ui_report_row_height(report), hiddenHeight);
+      ui_free_gadget(popup);
+    }
+}
+
+// Items added together land as items added one by one do: the selection and an editable combo's
+// text stay as they were, the item data is kept, and the program's writes raise no event.
+TEST_F(GadgetsTest, ItemsAddedTogetherLandAsItemsAddedOneByOne) {
+  struct Case {
+    const char* kind;
+    std::function<int()> make;
+    std::vector<std::string> before;
+  };
+  const Case cases[] = {
+      {"list box", [] { return ui_create_list_box(-1, 0, 0, 100, 100, 0); }, {}},
+      {"list box after items", [] { return ui_create_list_box(-1, 0, 0, 100, 100, 0); }, {"x"}},
+      {"combo", [] { return ui_create_combo_box(-1, 0, 0, 100, 24, 0); }, {}},
+      {"editable combo", [] { return ui_create_combo_box(-1, 0, 0, 100, 24, kComboEditable); }, {}},
+      {"editable combo after items",
+       [] { return ui_create_combo_box(-1, 0, 0, 100, 24, kComboEditable); },
+       {"x"}}};
+  const std::vector<std::string> texts = {"Shipping", "Caf\u00e9", "assembly"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    int gadgets[2] = {c.make(), c.make()};
+    for (int g : gadgets) {
+      for (const std::string& text : c.before) ui_add_item(g, -1, text);
+      if (ui_gadget_type_code(g) == kTypeComboBox) ui_set_gadget_text(g, "typed");
+    }
+    for (const std::string& text : texts) ui_add_item(gadgets[0], -1, text);
+    for (size_t i = 0; i < texts.size(); ++i)
+      ui_set_item_user_value(gadgets[0], static_cast<int>(c.before.size() + i), 7 + i);
+    ui_add_items(gadgets[1], texts, {7, 8, 9});
+    EXPECT_EQ(ui_item_count(gadgets[1]), ui_item_count(gadgets[0]));
+    for (int i = 0; i < ui_item_count(gadgets[0]); ++i) {
+      EXPECT_EQ(ui_item_text(gadgets[1], i), ui_item_text(gadgets[0], i));
+      EXPECT_EQ(ui_item_user_value(gadgets[1], i), ui_item_user_value(gadgets[0], i));
+    }
+    EXPECT_EQ(ui_gadget_state(gadgets[1]), ui_gadget_state(gadgets[0]));
+    EXPECT_EQ(ui_gadget_text(gadgets[1]), ui_gadget_text(gadgets[0]));
+  }
+  EXPECT_TRUE(GadgetEvents().empty());
 }
 
 TEST_F(GadgetsTest, UpDownStepsFromTheBuddysNumberAndRaisesItsTextChange) {

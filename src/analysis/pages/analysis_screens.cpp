@@ -289,14 +289,13 @@ int& NoticeLabelOf(shared::Tool tool) {
 // Every distinct non-empty text of the column among the stored incidents, ordered without
 // regard to case, after the all-values item; the all-values item is selected.
 void FillNameLists(shared::Tool tool, int row, const char* column, const std::string& allItem) {
-  int lists[2] = {GadgetTableOf(tool)[6][row][1][2], GadgetTableOf(tool)[6][row][2][2]};
-  for (int list : lists)
-    if (list != 0 && ui::ui_gadget_type_code(list) == 6) ui::ui_add_item(list, -1, allItem);
-  for (const std::string& text : records::StoredIncidentNames(column))
-    for (int list : lists)
-      if (list != 0 && ui::ui_gadget_type_code(list) == 6) ui::ui_add_item(list, -1, text);
-  for (int list : lists)
-    if (list != 0 && ui::ui_gadget_type_code(list) == 6) ui::ui_set_gadget_state(list, 0);
+  std::vector<std::string> items = records::StoredIncidentNames(column);
+  items.insert(items.begin(), allItem);
+  for (int list : {GadgetTableOf(tool)[6][row][1][2], GadgetTableOf(tool)[6][row][2][2]}) {
+    if (list == 0 || ui::ui_gadget_type_code(list) != 6) continue;
+    ui::ui_add_items(list, items, {});
+    ui::ui_set_gadget_state(list, 0);
+  }
 }
 
 void BuildAnalysisPages(shared::Tool tool) {

@@ -269,6 +269,24 @@ TEST_F(AnalysisScreenTest, CriteriaListsNameTheStoredDepartmentsAndOccupations) 
   }
 }
 
+// Only the letters a to z are taken without regard to case; names alike but for it keep the
+// order of their stored bytes, as other names do.
+TEST_F(AnalysisScreenTest, CriteriaListsOrderNamesAlikeButForCaseByTheirBytes) {
+  ASSERT_TRUE(forms::Execute("alter table incidents add column departmentfield text"));
+  ASSERT_TRUE(forms::Execute(
+      "insert into incidents (departmentfield) values ('paint'), ('Zed'), ('b'), ('PAINT'), "
+      "('\u00e9clair'), ('a_'), ('Paint'), ('zed'), ('B'), ('\u00c9clair'), ('A['), ('paint')"));
+  const shared::Tool tool = shared::Tool::ConcurrentGroups;
+  OpenTool(tool);
+  int departments = Cell(tool, kDepartments[kFirstColumn]);
+  std::vector<std::string> names;
+  for (int i = 0; i < ui::ui_item_count(departments); ++i)
+    names.push_back(ui::ui_item_text(departments, i));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"ALL DEPARTMENTS", "A[", "a_", "B", "b", "PAINT", "Paint",
+                                      "paint", "Zed", "zed", "\u00c9clair", "\u00e9clair"}));
+}
+
 TEST_F(AnalysisScreenTest, DataFileWithoutIncidentColumnsLeavesOnlyTheAllItems) {
   const shared::Tool tool = shared::Tool::PotentialIntervention;
   OpenTool(tool);
