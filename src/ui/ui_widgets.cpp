@@ -26,6 +26,7 @@
 #include <QSet>
 #include <QStyleOptionFrame>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QTreeView>
 #include <algorithm>
@@ -118,9 +119,15 @@ size_t qHash(const TextInBox& key, size_t seed = 0) {
                     key.inside.height(), key.flags, key.text);
 }
 using TextInFont = std::pair<QFont, QString>;
-QHash<TextInBox, QRect> Blocks;   // the box the lines of a wrapping text take
-QHash<TextInFont, QSizeF> Sizes;  // the size the lines of a text that does not wrap take
-QHash<TextInFont, QRect> Inks;    // the ink of a text on one line
+// A text that does not wrap, measured: the size its lines take and, for a plain line, the layout
+// that measured it, kept so that the label paints that layout rather than shaping the text again.
+struct LaidLine {
+  QSizeF size;
+  std::shared_ptr<QTextLayout> layout;
+};
+QHash<TextInBox, QRect> Blocks;     // the box the lines of a wrapping text take
+QHash<TextInFont, LaidLine> Sizes;  // the lines of a text that does not wrap
+QHash<TextInFont, QRect> Inks;      // the ink of a text on one line
 // Figures that change as a person types would fill the memory without end; a page's worth is kept.
 constexpr qsizetype kMostMeasuresKept = 4096;
 
@@ -142,6 +149,70 @@ qsizetype longest_line(const QString& text) {
   return longest;
 }
 
+// A line whose layout reads the same however it is asked for: left to right (bidirectional text
+// is laid out in another order for measuring than for painting), without a mnemonic, a tab, a line
+// break or blanks at its ends, in a font of a set pixel size (the same on any device) that draws
+// no lines of its own through or under the text.
+bool lays_out_plainly(const QFont& font, const QString& text) {
+  if (text.isEmpty() || text.front().isSpace() || text.back().isSpace()) return false;
+  if (font.pixelSize() <= 0 || font.underline() || font.overline() || font.strikeOut())
+    return false;
+  for (QChar c : text)
+    if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0) || c.unicode() >= 0x590 ||
+        c == '&')
+      return false;
+  return true;
+}
+
+// The size of `text` on lines that do not wrap, as the font's metrics measure it; a plain line is
+// laid out as the toolkit lays out a text it paints in a box, and its layout kept.
+LaidLine laid_line(const QFont& font, const QString& text) {
+  if (!lays_out_plainly(font, text))
+    return {QFontMetricsF(font).boundingRect(QRectF(), Qt::AlignLeft | Qt::AlignTop, text).size(),
+            nullptr};
+  auto layout = std::make_shared<QTextLayout>(text, font);
+  layout->setCacheEnabled(true);  // keeps the shaped glyphs for the painting
+  QTextOption option(Qt::AlignLeft);
+  option.setTextDirection(Qt::LeftToRight);
+  layout->setTextOption(option);
+  layout->beginLayout();
+  QTextLine line = layout->createLine();
+  line.setLineWidth(0x01000000);
+  line.setPosition(QPointF(0, 0));
+  layout->endLayout();
+  // The line's own height is rounded up to a pixel; the metrics measure it unrounded.
+  LaidLine laid{QSizeF(line.naturalTextWidth(), line.ascent() + line.descent()), std::move(layout)};
+  Q_ASSERT(laid.size ==
+           QFontMetricsF(font).boundingRect(QRectF(), Qt::AlignLeft | Qt::AlignTop, text).size());
+  return laid;
+}
+
+// Paints `text` in `area` by `flags` as the style draws an item's text, from the layout that
+// measured it; false where there is none, or where the line would not stand as it was laid out.
+bool paint_laid_line(QPainter* painter, const QRect& area, int flags, const QString& text,
+                     const QBrush& brush) {
+  if (flags & ~(Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignTop | Qt::AlignBottom |
+                Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextDontClip | Qt::TextShowMnemonic))
+    return false;
+  auto found = Sizes.constFind(TextInFont{painter->font(), text});
+  if (found == Sizes.cend() || !found->layout) return false;
+  const QTextLine line = found->layout->lineAt(0);
+  // A wrapping text breaks where it reaches the box's edge: only a line well inside it is the same.
+  if ((flags & Qt::TextWordWrap) && line.naturalTextWidth() + 1 >= area.width()) return false;
+  qreal x = 0, y = 0;
+  if (flags & Qt::AlignRight)
+    x = area.width() - line.horizontalAdvance();
+  else if (flags & Qt::AlignHCenter)
+    x = (area.width() - line.horizontalAdvance()) / 2;
+  if (flags & Qt::AlignBottom)
+    y = area.height() - (line.ascent() + line.descent());
+  else if (flags & Qt::AlignVCenter)
+    y = (area.height() - (line.ascent() + line.descent())) / 2;
+  painter->setPen(QPen(brush, painter->pen().widthF()));
+  line.draw(painter, QPointF(area.x() + x, area.y() + y));
+  return true;
+}
+
 // The box the lines of `text` take in `inside`, as the font's metrics would lay them out there.
 QRect text_block(const QFont& font, const QFontMetrics& metrics, const QRect& inside, int flags,
                  const QString& text) {
@@ -157,9 +228,8 @@ QRect text_block(const QFont& font, const QFontMetrics& metrics, const QRect& in
   if ((flags & Qt::TextWordWrap) &&
       longest_line(text) * metrics.averageCharWidth() > inside.width() + inside.width() / 4)
     return laid_out_in_box();
-  const QSizeF size = remembered(Sizes, TextInFont{font, text}, [&] {
-    return QFontMetricsF(font).boundingRect(QRectF(), Qt::AlignLeft | Qt::AlignTop, text).size();
-  });
+  const QSizeF size =
+      remembered(Sizes, TextInFont{font, text}, [&] { return laid_line(font, text); }).size;
   // A wrapping text whose lines all fit the box's width lays out as one that does not wrap.
   if ((flags & Qt::TextWordWrap) && size.width() > inside.width()) return laid_out_in_box();
   qreal x = 0, y = 0;
@@ -246,8 +316,12 @@ class TextLabel : public QLabel {
     if (!wordWrap() || (shown.size() == all.size() && !has_word_wider_than(shown, area.width()))) {
       int flags = int(alignment()) | wrap_flag(all) | Qt::TextDontClip;
       if (buddy() && sign_.isEmpty()) flags |= Qt::TextShowMnemonic;
-      style()->drawItemText(&painter, area, flags, palette(), isEnabled(),
-                            sign_.isEmpty() ? text() : sign_, foregroundRole());
+      const QString& drawn = sign_.isEmpty() ? text() : sign_;
+      // The fitting laid the line out already; a disabled text is left to the style's own look.
+      if (!isEnabled() ||
+          !paint_laid_line(&painter, area, flags, drawn, palette().brush(foregroundRole())))
+        style()->drawItemText(&painter, area, flags, palette(), isEnabled(), drawn,
+                              foregroundRole());
       return;
     }
     QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
@@ -355,7 +429,8 @@ class TextLabel : public QLabel {
   QRect designed_;
   QString sign_;
   std::shared_ptr<std::vector<QPointer<TextLabel>>> kin_;
-  int needed_ = 0;  // the size the label needs on its own, for the labels tied to it
+  int needed_ = 0;      // the size the label needs on its own, for the labels tied to it
+  int fullPixels_ = 0;  // the size its text takes where it fits, as last told
   bool ownFont_ = false;
   bool fitting_ = false;
   bool unfitted_ = true;  // changed while it did not show
@@ -874,7 +949,11 @@ void TextLabel::fit() {
     fitting = fitted(smaller, std::min(shared, smallest));
   }
   apply(fitting);
-  setProperty("fullPixelSize", pixels);
+  // A dynamic property is looked up by name: it is set only when the size changes.
+  if (pixels != fullPixels_) {
+    fullPixels_ = pixels;
+    setProperty("fullPixelSize", pixels);
+  }
   fitting_ = false;
   if (kin_ && needed != needed_) {
     needed_ = needed;
