@@ -26,6 +26,7 @@
 #include <QSet>
 #include <QStyleOptionFrame>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QTreeView>
 #include <algorithm>
@@ -118,11 +119,22 @@ size_t qHash(const TextInBox& key, size_t seed = 0) {
                     key.inside.height(), key.flags, key.text);
 }
 using TextInFont = std::pair<QFont, QString>;
-QHash<TextInBox, QRect> Blocks;   // the box the lines of a wrapping text take
-QHash<TextInFont, QSizeF> Sizes;  // the size the lines of a text that does not wrap take
-QHash<TextInFont, QRect> Inks;    // the ink of a text on one line
+// A text measured: the size its lines take and, for plain text, the layout that measured it, kept
+// so that the label paints that layout rather than shaping the text again.
+struct LaidText {
+  QSizeF size;
+  std::shared_ptr<QTextLayout> layout;
+};
+QHash<TextInBox, QRect> Blocks;         // the box the lines of a wrapping text take
+QHash<TextInFont, LaidText> Sizes;      // the lines of a text that does not wrap
+QHash<TextInBox, LaidText> Paragraphs;  // a plain text wrapped in a width (the box's only part)
+QHash<TextInFont, QRect> Inks;          // the ink of a text on one line
 // Figures that change as a person types would fill the memory without end; a page's worth is kept.
 constexpr qsizetype kMostMeasuresKept = 4096;
+constexpr int kPlacing = Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignTop |
+                         Qt::AlignBottom | Qt::AlignVCenter;
+// The width of the line of a text that does not wrap.
+constexpr qreal kUnwrapped = 0x01000000;
 
 template <typename Key, typename Measure>
 Measure remembered(QHash<Key, Measure>& measures, Key&& key, auto measure) {
@@ -142,26 +154,68 @@ qsizetype longest_line(const QString& text) {
   return longest;
 }
 
-// The box the lines of `text` take in `inside`, as the font's metrics would lay them out there.
-QRect text_block(const QFont& font, const QFontMetrics& metrics, const QRect& inside, int flags,
-                 const QString& text) {
-  constexpr int kPlacing = Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignTop |
-                           Qt::AlignBottom | Qt::AlignVCenter;
-  auto laid_out_in_box = [&] {
-    return remembered(Blocks, TextInBox{font, inside, flags, text},
-                      [&] { return metrics.boundingRect(inside, flags, text); });
-  };
-  if ((flags & ~(kPlacing | Qt::TextWordWrap)) != 0 || text.contains('\t'))
-    return laid_out_in_box();
-  // A paragraph that plainly has to wrap is not laid out on one line first.
-  if ((flags & Qt::TextWordWrap) &&
-      longest_line(text) * metrics.averageCharWidth() > inside.width() + inside.width() / 4)
-    return laid_out_in_box();
-  const QSizeF size = remembered(Sizes, TextInFont{font, text}, [&] {
-    return QFontMetricsF(font).boundingRect(QRectF(), Qt::AlignLeft | Qt::AlignTop, text).size();
-  });
-  // A wrapping text whose lines all fit the box's width lays out as one that does not wrap.
-  if ((flags & Qt::TextWordWrap) && size.width() > inside.width()) return laid_out_in_box();
+// Characters of right-to-left scripts, and the marks that steer the direction of text.
+bool steers_direction(char16_t c) {
+  return (c >= 0x0590 && c < 0x0900) || (c >= 0xFB1D && c < 0xFE00) ||
+         (c >= 0xFE70 && c < 0xFF00) || (c >= 0xD800 && c < 0xE000) || c == 0x200E || c == 0x200F ||
+         (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+// A text whose layout reads the same however it is asked for: left to right (bidirectional text
+// is laid out in another order for measuring than for painting), without a tab, a control
+// character or blanks at the ends of its lines (which count on a line that does not wrap), in a
+// font of a set pixel size (the same on any device) that draws no lines through or under the text.
+bool lays_out_plainly(const QFont& font, const QString& text) {
+  if (text.isEmpty() || font.pixelSize() <= 0 || font.underline() || font.overline() ||
+      font.strikeOut())
+    return false;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    if (c == '\n') continue;
+    if (c < 0x20 || (c >= 0x7F && c < 0xA0) || steers_direction(c)) return false;
+    const bool endOfLine =
+        i == 0 || i + 1 == text.size() || text[i - 1] == '\n' || text[i + 1] == '\n';
+    if (endOfLine && text[i].isSpace()) return false;
+  }
+  return true;
+}
+
+// Lays `text` out on lines `width` wide, as the toolkit does to paint it in a box: the lines stand
+// on whole pixels a leading apart, and the box takes each line's height unrounded.
+LaidText lay_out(const QFont& font, QString text, qreal width) {
+  text.replace('\n', QChar::LineSeparator);
+  auto layout = std::make_shared<QTextLayout>(text, font);
+  layout->setCacheEnabled(true);  // keeps the shaped glyphs for the painting
+  QTextOption option(Qt::AlignLeft);
+  option.setTextDirection(Qt::LeftToRight);
+  layout->setTextOption(option);
+  const qreal leading = QFontMetricsF(font).leading();
+  qreal height = -leading, widest = 0;
+  layout->beginLayout();
+  for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+    line.setLineWidth(width);
+    height = qCeil(height + leading);
+    line.setPosition(QPointF(0, height));
+    height += line.ascent() + line.descent();
+    widest = std::max(widest, line.naturalTextWidth());
+  }
+  layout->endLayout();
+  return {QSizeF(widest, height), std::move(layout)};
+}
+
+// The size of `text` on lines that do not wrap, as the font's metrics measure it.
+LaidText laid_line(const QFont& font, const QString& text) {
+  if (!lays_out_plainly(font, text))
+    return {QFontMetricsF(font).boundingRect(QRectF(), Qt::AlignLeft | Qt::AlignTop, text).size(),
+            nullptr};
+  LaidText laid = lay_out(font, text, kUnwrapped);
+  Q_ASSERT(laid.size ==
+           QFontMetricsF(font).boundingRect(QRectF(), Qt::AlignLeft | Qt::AlignTop, text).size());
+  return laid;
+}
+
+// Where a box of `size` stands in `inside` by the alignment in `flags`.
+QPointF aligned(const QRect& inside, int flags, const QSizeF& size) {
   qreal x = 0, y = 0;
   if (flags & Qt::AlignRight)
     x = inside.width() - size.width();
@@ -171,7 +225,77 @@ QRect text_block(const QFont& font, const QFontMetrics& metrics, const QRect& in
     y = inside.height() - size.height();
   else if (flags & Qt::AlignVCenter)
     y = (inside.height() - size.height()) / 2;
-  return QRectF(inside.x() + x, inside.y() + y, size.width(), size.height()).toAlignedRect();
+  return QPointF(inside.x() + x, inside.y() + y);
+}
+
+// The box the lines of `text` take wrapped in `inside`, as the font's metrics would lay them out.
+QRect laid_block(const QFont& font, const QFontMetrics& metrics, const QRect& inside, int flags,
+                 const QString& text) {
+  if ((flags & ~kPlacing) != Qt::TextWordWrap || !lays_out_plainly(font, text))
+    return metrics.boundingRect(inside, flags, text);
+  const int width = std::max(0, inside.width());
+  const LaidText laid =
+      remembered(Paragraphs, TextInBox{font, QRect(0, 0, width, 0), Qt::TextWordWrap, text},
+                 [&] { return lay_out(font, text, width); });
+  const QRect block = QRectF(aligned(inside, flags, laid.size), laid.size).toAlignedRect();
+  Q_ASSERT(block == metrics.boundingRect(inside, flags, text));
+  return block;
+}
+
+// Paints `text` in `area` by `flags` as the style draws an item's text, from the layout that
+// measured it; false where there is none, or where its lines would not stand as they were laid out.
+bool paint_laid_text(QPainter* painter, const QRect& area, int flags, const QString& text,
+                     const QBrush& brush) {
+  if ((flags & ~(kPlacing | Qt::TextWordWrap | Qt::TextDontClip | Qt::TextShowMnemonic)) ||
+      ((flags & Qt::TextShowMnemonic) && text.contains('&')))
+    return false;
+  const QFont font = painter->font();
+  std::shared_ptr<QTextLayout> layout;
+  QSizeF size;
+  auto wrapped = (flags & Qt::TextWordWrap)
+                     ? Paragraphs.constFind(TextInBox{
+                           font, QRect(0, 0, std::max(0, area.width()), 0), Qt::TextWordWrap, text})
+                     : Paragraphs.cend();
+  if (wrapped != Paragraphs.cend()) {
+    layout = wrapped->layout, size = wrapped->size;
+  } else if (auto line = Sizes.constFind(TextInFont{font, text}); line != Sizes.cend()) {
+    layout = line->layout, size = line->size;
+    // A wrapping text breaks where it reaches the box's edge: only a line well inside is the same.
+    if ((flags & Qt::TextWordWrap) && size.width() + 1 >= area.width()) layout = nullptr;
+  }
+  if (!layout) return false;
+  const QPointF at = aligned(area, flags & Qt::AlignVertical_Mask, size);
+  painter->setPen(QPen(brush, painter->pen().widthF()));
+  for (int i = 0; i < layout->lineCount(); ++i) {
+    const QTextLine line = layout->lineAt(i);
+    qreal x = 0;
+    if (flags & Qt::AlignRight)
+      x = area.width() - line.horizontalAdvance();
+    else if (flags & Qt::AlignHCenter)
+      x = (area.width() - line.horizontalAdvance()) / 2;
+    line.draw(painter, at + QPointF(x, 0));
+  }
+  return true;
+}
+
+// The box the lines of `text` take in `inside`, as the font's metrics would lay them out there.
+QRect text_block(const QFont& font, const QFontMetrics& metrics, const QRect& inside, int flags,
+                 const QString& text) {
+  auto laid_out_in_box = [&] {
+    return remembered(Blocks, TextInBox{font, inside, flags, text},
+                      [&] { return laid_block(font, metrics, inside, flags, text); });
+  };
+  if ((flags & ~(kPlacing | Qt::TextWordWrap)) != 0 || text.contains('\t'))
+    return laid_out_in_box();
+  // A paragraph that plainly has to wrap is not laid out on one line first.
+  if ((flags & Qt::TextWordWrap) &&
+      longest_line(text) * metrics.averageCharWidth() > inside.width() + inside.width() / 4)
+    return laid_out_in_box();
+  const QSizeF size =
+      remembered(Sizes, TextInFont{font, text}, [&] { return laid_line(font, text); }).size;
+  // A wrapping text whose lines all fit the box's width lays out as one that does not wrap.
+  if ((flags & Qt::TextWordWrap) && size.width() > inside.width()) return laid_out_in_box();
+  return QRectF(aligned(inside, flags, size), size).toAlignedRect();
 }
 
 // The containers where a label has been fitted (one since deleted may stay: it costs only a look
@@ -246,8 +370,12 @@ class TextLabel : public QLabel {
     if (!wordWrap() || (shown.size() == all.size() && !has_word_wider_than(shown, area.width()))) {
       int flags = int(alignment()) | wrap_flag(all) | Qt::TextDontClip;
       if (buddy() && sign_.isEmpty()) flags |= Qt::TextShowMnemonic;
-      style()->drawItemText(&painter, area, flags, palette(), isEnabled(),
-                            sign_.isEmpty() ? text() : sign_, foregroundRole());
+      const QString& drawn = sign_.isEmpty() ? text() : sign_;
+      // The fitting laid the line out already; a disabled text is left to the style's own look.
+      if (!isEnabled() ||
+          !paint_laid_text(&painter, area, flags, drawn, palette().brush(foregroundRole())))
+        style()->drawItemText(&painter, area, flags, palette(), isEnabled(), drawn,
+                              foregroundRole());
       return;
     }
     QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
@@ -355,7 +483,8 @@ class TextLabel : public QLabel {
   QRect designed_;
   QString sign_;
   std::shared_ptr<std::vector<QPointer<TextLabel>>> kin_;
-  int needed_ = 0;  // the size the label needs on its own, for the labels tied to it
+  int needed_ = 0;      // the size the label needs on its own, for the labels tied to it
+  int fullPixels_ = 0;  // the size its text takes where it fits, as last told
   bool ownFont_ = false;
   bool fitting_ = false;
   bool unfitted_ = true;  // changed while it did not show
@@ -874,7 +1003,11 @@ void TextLabel::fit() {
     fitting = fitted(smaller, std::min(shared, smallest));
   }
   apply(fitting);
-  setProperty("fullPixelSize", pixels);
+  // A dynamic property is looked up by name: it is set only when the size changes.
+  if (pixels != fullPixels_) {
+    fullPixels_ = pixels;
+    setProperty("fullPixelSize", pixels);
+  }
   fitting_ = false;
   if (kin_ && needed != needed_) {
     needed_ = needed;
@@ -1095,6 +1228,7 @@ void show_label_text(Gadget* g) {
 void forget_label_fittings() {
   Blocks.clear();
   Sizes.clear();
+  Paragraphs.clear();
   Inks.clear();
   HoldersOfFittedLabels.clear();
 }

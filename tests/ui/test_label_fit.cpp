@@ -1,6 +1,7 @@
 // Labels keep their text inside the part of their box that shows: no frame indent, glyphs moved
 // inside a box too short for the font's line, a smaller font only where nothing else helps, and
 // room left to the controls made later on top of them. Judged by drawing, as the screen test does.
+#include <QImage>
 #include <QLabel>
 #include <QRect>
 #include <QVariant>
@@ -10,6 +11,7 @@
 #include "support/text_fit.h"
 #include "ui/draw.h"
 #include "ui/gadget_fixture.h"
+#include "ui/ui_internal.h"
 
 using namespace ui;
 
@@ -152,6 +154,34 @@ TEST_F(LabelFitTest, ContainersAndControlsMadeLaterLeaveTheRoomTheTextGets) {
   // Once the field goes, the question has its whole box again.
   ui_set_gadget_hidden(field, 1);
   EXPECT_EQ(Misfits(), "");
+}
+
+TEST_F(LabelFitTest, ALabelPaintsTheLinesItWasFittedByAsTheStyleLaysThemOutAfresh) {
+  struct Case {
+    int width, height, flags, font;
+    const char* text;
+  };
+  const Case cases[] = {
+      {200, 22, 0, 1, "Total cost"},
+      {125, 22, kLabelRight | kLabelSunken, 1, "7,097.50"},
+      {150, 40, kLabelCentre | kLabelBorder, 1, "Calculated\rvalue"},
+      {150, 40, kLabelCentre | kLabelBorder, 1, "Calculated benefits plus 10%"},
+      {300, 80, kLabelRight, 2, "Measure the costs and consequences of an intervention."},
+      {87, 22, kLabelRight | kLabelCentreImage, 3, "19,999,999,999.00"},
+      {200, 22, kLabelCentreImage, 3, "Health & safety"},
+  };
+  std::vector<int> labels;
+  int y = 0;
+  for (const Case& c : cases) {
+    labels.push_back(Label(10, y, c.width, c.height, c.text, c.flags, c.font));
+    y += c.height + 10;
+  }
+  std::vector<QImage> fitted;
+  for (int label : labels) fitted.push_back(W(label)->grab().toImage());
+  // With the fitting's measures gone, the style lays each text out again to paint it.
+  forget_label_fittings();
+  for (size_t i = 0; i < labels.size(); ++i)
+    EXPECT_EQ(W(labels[i])->grab().toImage(), fitted[i]) << cases[i].text;
 }
 
 }  // namespace
