@@ -526,6 +526,10 @@ class RichEditWidget : public QTextEdit {
  public:
   explicit RichEditWidget(QWidget* parent) : QTextEdit(parent) {}
 
+  // Whether nothing has been written, typed or loaded since the editor was made.
+  bool untouched() const { return untouched_; }
+  void touch() { untouched_ = false; }
+
  protected:
   bool canInsertFromMimeData(const QMimeData* source) const override {
     return !isReadOnly() && !plain_text_of(source).isEmpty();
@@ -536,6 +540,9 @@ class RichEditWidget : public QTextEdit {
     textCursor().insertText(text);
     ensureCursorVisible();
   }
+
+ private:
+  bool untouched_ = true;
 };
 
 QDate date_of_seconds(int64_t seconds) {
@@ -585,7 +592,10 @@ int ui_create_rich_edit(int gadget, int x, int y, int width, int height, int fla
   if (flags & kRichReadOnly) e->setContextMenuPolicy(Qt::NoContextMenu);
   if (flags & kNoTabStop) e->setFocusPolicy(Qt::ClickFocus);
   // Told before the changed text is laid out, whether set, typed or pasted.
-  QObject::connect(e->document(), &QTextDocument::contentsChange, e, [e] { choose_word_wrap(e); });
+  QObject::connect(e->document(), &QTextDocument::contentsChange, e, [e] {
+    e->touch();
+    choose_word_wrap(e);
+  });
   int n = register_gadget(gadget, kTypeRichEdit, e, x, y, width, height, flags);
   // Typing, pasting, dropping and cutting alike: only the program's own writes stay silent.
   QObject::connect(e, &QTextEdit::textChanged, e, [n] {
@@ -602,7 +612,9 @@ void set_rich_edit_text(Gadget* g, const std::string& text) {
   QString s = qs(text);
   s.replace("\r\n", "\n");
   s.replace('\r', '\n');
-  auto* edit = static_cast<QTextEdit*>(g->widget.data());
+  auto* edit = static_cast<RichEditWidget*>(g->widget.data());
+  // An editor as it was made shows the empty text already; writing it would lay it out anew.
+  if (s.isEmpty() && edit->untouched() && !edit->hasFocus()) return;
   // A plain text takes the format under the cursor; after a formatted text that may be bold.
   edit->setCurrentCharFormat(QTextCharFormat());
   edit->setPlainText(s);
