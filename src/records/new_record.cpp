@@ -1,5 +1,6 @@
 // Turning a tool's form into a blank new record: a reset walk over the tool's gadget table, the
 // fixed starting texts, and for an incident the workplace figures of the last incident saved.
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -87,13 +88,19 @@ void Set(const NewAnalysis& tool, int page, int row, int column, int part, const
   ui::ui_set_gadget_text(Gadget(tool, page, row, column, part), text);
 }
 
+// The walk reads the tool's cell table itself, as the incident's walk does: most of its 1,920
+// cells are empty, and looking each up through the record's cell routine cost more than blanking
+// the few that hold a control.
 void ResetAnalysisWalk(const NewAnalysis& tool) {
   const std::string dateMask = tool.dateMask;
+  const RecordTool& record = RecordToolOf(tool.kind);
+  const auto& cells = shared::AnalysisGadgetsOf(tool.kind);
+  const int lastRow = std::min(30, record.lastRow), lastColumn = std::min(2, record.lastColumn);
   for (int page = 8; page >= 1; --page)
-    for (int row = 1; row <= 30; ++row)
-      for (int column = 1; column <= 2; ++column)
+    for (int row = 1; row <= lastRow; ++row)
+      for (int column = 1; column <= lastColumn; ++column)
         for (int part = 1; part <= 4; ++part)
-          ResetControl(Gadget(tool, page, row, column, part), kNumericOrRequired, dateMask);
+          ResetControl(cells[page][row][column][part], kNumericOrRequired, dateMask);
 }
 
 void AnalysisFixedCells(const NewAnalysis& tool) {
@@ -130,7 +137,9 @@ void AnalysisStep7(const NewAnalysis& tool) {
   int claimRow = tool.potential ? 21 : 18;
   for (int column : {1, 2})
     for (int part : {1, 2}) Set(tool, 2, claimRow, column, part, "");
-  ui::ui_set_gadget_hidden(panels[0], 0);
+  // A panel that is not hidden needs no showing: showing it would settle its whole subtree now, in
+  // a page that has not shown yet.
+  if (ui::ui_gadget_hidden(panels[0])) ui::ui_set_gadget_hidden(panels[0], 0);
   ui::ui_set_gadget_hidden(panels[1], 1);
   if (tool.potential) {
     ui::ui_set_gadget_bounds(panels[2], ui::kKeep, shared::GetGadgetBottomEdge(panels[0]),
