@@ -296,6 +296,11 @@ class DatePickerWidget : public QDateEdit {
 
   QString shown_text() const { return textFromDateTime(dateTime()); }
 
+  // Whether the picker holds and shows the date, with no typing under way.
+  bool shows(QDate date) const {
+    return !typing_ && this->date() == date && lineEdit()->text() == shown_text();
+  }
+
   void set_gadget(int gadget) { gadget_ = gadget; }
 
   void set_display_format_keeping_part(const QString& format) {
@@ -708,7 +713,7 @@ int ui_create_date_picker(int gadget, int x, int y, int width, int height, const
   picker->setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));
   picker->setDisplayFormat(picker->format_of(mask));
   // The caret starts at the first part, as it does in a picker whose date changes after its format.
-  picker->setCurrentSectionIndex(0);
+  if (picker->currentSectionIndex() != 0) picker->setCurrentSectionIndex(0);
   int n = register_gadget(gadget, kTypeDatePicker, picker, x, y, width, height, flags);
   find_gadget(n)->mask = mask;
   picker->set_gadget(n);
@@ -740,8 +745,11 @@ void ui_set_date_picker_date(int gadget, int year, int month, int day) {
   QDateEdit* picker = date_edit(gadget);
   QDate d(year, month, day);
   if (!picker || !d.isValid()) return;
+  auto* dp = static_cast<DatePickerWidget*>(picker);
+  // Setting the date a picker shows already would only lay its text out again.
+  if (dp->shows(d)) return;
   ProgramWrite write;
-  static_cast<DatePickerWidget*>(picker)->end_typing(false);
+  dp->end_typing(false);
   picker->setDate(d);
 }
 
