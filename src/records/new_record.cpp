@@ -1,5 +1,6 @@
 // Turning a tool's form into a blank new record: a reset walk over the tool's gadget table, the
 // fixed starting texts, and for an incident the workplace figures of the last incident saved.
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -87,23 +88,42 @@ void Set(const NewAnalysis& tool, int page, int row, int column, int part, const
   ui::ui_set_gadget_text(Gadget(tool, page, row, column, part), text);
 }
 
+// The cells a new analysis starts at a text of their own instead of a blank.
+struct StartText {
+  int page, row, column, part;
+  const char* text;
+};
+constexpr StartText kAnalysisStartTexts[] = {
+    {1, 9, 1, 2, "0"}, {1, 10, 2, 2, "0"},           {1, 26, 2, 2, "0"},
+    {0, 0, 0, 0, ""},  {8, 1, 1, 2, "NEW ANALYSIS"}, {7, 4, 1, 2, "1"},
+    {7, 4, 1, 3, "1"}};
+
+bool HasStartText(int page, int row, int column, int part) {
+  for (const StartText& s : kAnalysisStartTexts)
+    if (s.page == page && s.row == row && s.column == column && s.part == part) return true;
+  return false;
+}
+
+// The walk reads the tool's cell table itself, as the incident's walk does: most of its 1,920
+// cells are empty, and looking each up through the record's cell routine cost more than blanking
+// the few that hold a control. A cell with a start text of its own is not blanked first.
 void ResetAnalysisWalk(const NewAnalysis& tool) {
   const std::string dateMask = tool.dateMask;
+  const RecordTool& record = RecordToolOf(tool.kind);
+  const auto& cells = shared::AnalysisGadgetsOf(tool.kind);
+  const int lastRow = std::min(30, record.lastRow), lastColumn = std::min(2, record.lastColumn);
   for (int page = 8; page >= 1; --page)
-    for (int row = 1; row <= 30; ++row)
-      for (int column = 1; column <= 2; ++column)
-        for (int part = 1; part <= 4; ++part)
-          ResetControl(Gadget(tool, page, row, column, part), kNumericOrRequired, dateMask);
+    for (int row = 1; row <= lastRow; ++row)
+      for (int column = 1; column <= lastColumn; ++column)
+        for (int part = 1; part <= 4; ++part) {
+          int gadget = cells[page][row][column][part];
+          if (gadget != 0 && !HasStartText(page, row, column, part))
+            ResetControl(gadget, kNumericOrRequired, dateMask);
+        }
 }
 
 void AnalysisFixedCells(const NewAnalysis& tool) {
-  Set(tool, 1, 9, 1, 2, "0");
-  Set(tool, 1, 10, 2, 2, "0");
-  Set(tool, 1, 26, 2, 2, "0");
-  Set(tool, 0, 0, 0, 0, "");
-  Set(tool, 8, 1, 1, 2, "NEW ANALYSIS");
-  Set(tool, 7, 4, 1, 2, "1");
-  Set(tool, 7, 4, 1, 3, "1");
+  for (const StartText& s : kAnalysisStartTexts) Set(tool, s.page, s.row, s.column, s.part, s.text);
   ui::ui_set_gadget_user_value(Gadget(tool, 7, 4, 1, 2), 1);
   for (auto& group : *RecordToolOf(tool.kind).groupTable)
     for (auto& column : group)
@@ -130,7 +150,9 @@ void AnalysisStep7(const NewAnalysis& tool) {
   int claimRow = tool.potential ? 21 : 18;
   for (int column : {1, 2})
     for (int part : {1, 2}) Set(tool, 2, claimRow, column, part, "");
-  ui::ui_set_gadget_hidden(panels[0], 0);
+  // A panel that is not hidden needs no showing: showing it would settle its whole subtree now, in
+  // a page that has not shown yet.
+  if (ui::ui_gadget_hidden(panels[0])) ui::ui_set_gadget_hidden(panels[0], 0);
   ui::ui_set_gadget_hidden(panels[1], 1);
   if (tool.potential) {
     ui::ui_set_gadget_bounds(panels[2], ui::kKeep, shared::GetGadgetBottomEdge(panels[0]),

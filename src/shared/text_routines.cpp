@@ -1,6 +1,7 @@
 #include "shared/text_routines.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -210,11 +211,24 @@ DateParts DatePickerParts(int picker) {
   return date;
 }
 
+DateParts DateOfSeconds(int64_t seconds) {
+  using namespace std::chrono;
+  year_month_day day{sys_days{floor<days>(sys_seconds{std::chrono::seconds{seconds}})}};
+  DateParts date;
+  date.year = static_cast<int16_t>(static_cast<int>(day.year()));
+  date.month = static_cast<int8_t>(static_cast<unsigned>(day.month()));
+  date.day = static_cast<int8_t>(static_cast<unsigned>(day.day()));
+  return date;
+}
+
 std::string FormatWeekdayMonthPrefix(int gadget) {
+  return FormatWeekdayMonthPrefix(DatePickerParts(gadget));
+}
+
+std::string FormatWeekdayMonthPrefix(const DateParts& date) {
   // Indexed by the days from the date forward to the next Monday.
   static const char* const kWeekdays[8] = {"Monday",   "Sunday",    "Saturday", "Friday",
                                            "Thursday", "Wednesday", "Tuesday",  "Monday"};
-  DateParts date = DatePickerParts(gadget);
   DateParts reference;  // Monday 2 November 2009
   reference.year = 2009;
   reference.month = 11;
@@ -229,7 +243,11 @@ std::string FormatWeekdayMonthPrefix(int gadget) {
 }
 
 std::string NamedDateMask(int gadget) {
-  return FormatWeekdayMonthPrefix(gadget) + "%dd, %yyyy";
+  return NamedDateMask(DatePickerParts(gadget));
+}
+
+std::string NamedDateMask(const DateParts& date) {
+  return FormatWeekdayMonthPrefix(date) + "%dd, %yyyy";
 }
 
 std::string SingleAmpersands(std::string text) {

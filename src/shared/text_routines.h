@@ -63,14 +63,18 @@ std::string SingleAmpersands(std::string text);
 int64_t ConvertDateToSerialSeconds(const DateParts& date);
 // The date a date picker shows, at 0:00:00.
 DateParts DatePickerParts(int picker);
+// The date of a moment in seconds since 1970, at 0:00:00.
+DateParts DateOfSeconds(int64_t seconds);
 // "January" to "December" for 1 to 12, "" otherwise.
 std::string LookUpMonthName(int month);
 // The weekday, ", ", the month name and a blank of the date a date picker holds, such as
 // "Monday, November ".
 std::string FormatWeekdayMonthPrefix(int gadget);
+std::string FormatWeekdayMonthPrefix(const DateParts& date);
 // The display mask of a picker that names the weekday and month of its date: the prefix above,
 // then the day and year fields ("Monday, November 02, 2009"), one blank before the day.
 std::string NamedDateMask(int gadget);
+std::string NamedDateMask(const DateParts& date);
 // |a - b x q| with q = a / b truncated to a 32-bit integer.
 double ComputeAbsoluteRemainder(double a, double b);
 

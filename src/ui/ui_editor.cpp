@@ -16,6 +16,8 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "ui/rtf.h"
 #include "ui/ui_internal.h"
@@ -103,32 +105,34 @@ int first_visible_line(QTextEdit* e) {
 
 // Literal text of a display mask goes between quotes, so Qt does not read its letters as fields.
 QString qt_date_format(const std::string& mask) {
-  QString m = qs(mask), out, literal;
-  auto flush = [&] {
-    if (literal.isEmpty()) return;
-    QString quoted = literal;
-    quoted.replace("'", "''");
-    out += "'" + quoted + "'";
-    literal.clear();
-  };
-  static const std::pair<const char*, const char*> kFields[] = {
+  static const std::pair<std::string_view, const char*> kFields[] = {
       {"%yyyy", "yyyy"}, {"%yy", "yy"}, {"%mm", "MM"}, {"%dd", "dd"},
       {"%hh", "HH"},     {"%ii", "mm"}, {"%ss", "ss"}};
-  for (int i = 0; i < m.size();) {
-    bool matched = false;
-    for (auto& [from, to] : kFields) {
-      if (QStringView(m).mid(i).startsWith(QLatin1String(from))) {
-        flush();
-        out += QLatin1String(to);
-        i += static_cast<int>(strlen(from));
-        matched = true;
-        break;
-      }
+  std::string out, literal;
+  auto flush = [&] {
+    if (literal.empty()) return;
+    out += '\'';
+    for (char c : literal) {
+      if (c == '\'') out += c;
+      out += c;
     }
-    if (!matched) literal += m[i++];
+    out += '\'';
+    literal.clear();
+  };
+  std::string_view m = mask;
+  for (size_t i = 0; i < m.size();) {
+    auto field = std::find_if(std::begin(kFields), std::end(kFields),
+                              [&](const auto& f) { return m.substr(i).starts_with(f.first); });
+    if (field == std::end(kFields)) {
+      literal += m[i++];
+      continue;
+    }
+    flush();
+    out += field->second;
+    i += field->first.size();
   }
   flush();
-  return out;
+  return qs(out);
 }
 
 // A date picker reports its date changes as text changes, typed or picked alike; the closing of
@@ -261,8 +265,18 @@ bool is_date_separator(QChar c) {
 //   step a part even when a click left the caret between parts.
 class DatePickerWidget : public QDateEdit {
  public:
-  explicit DatePickerWidget(QWidget* parent) : QDateEdit(parent) {
+  DatePickerWidget(QDate date, QWidget* parent) : QDateEdit(date, parent) {
     lineEdit()->installEventFilter(this);
+  }
+
+  // The display format a mask gives; a mask written again is not converted again.
+  QString format_of(const std::string& mask) {
+    if (!formatKnown_ || mask != mask_) {
+      mask_ = mask;
+      format_ = qt_date_format(mask);
+      formatKnown_ = true;
+    }
+    return format_;
   }
 
   // Ends the typing; a part typed but not to its end takes effect when it can.
@@ -281,6 +295,11 @@ class DatePickerWidget : public QDateEdit {
   }
 
   QString shown_text() const { return textFromDateTime(dateTime()); }
+
+  // Whether the picker holds and shows the date, with no typing under way.
+  bool shows(QDate date) const {
+    return !typing_ && this->date() == date && lineEdit()->text() == shown_text();
+  }
 
   void set_gadget(int gadget) { gadget_ = gadget; }
 
@@ -500,6 +519,9 @@ class DatePickerWidget : public QDateEdit {
   QPointer<const QValidator> validator_;
   int gadget_ = 0;
   bool calendarWatched_ = false;
+  std::string mask_;
+  QString format_;
+  bool formatKnown_ = false;
 };
 
 // Text pasted or dropped into a multi-line field goes in as plain text; anything without text (an
@@ -508,6 +530,10 @@ class DatePickerWidget : public QDateEdit {
 class RichEditWidget : public QTextEdit {
  public:
   explicit RichEditWidget(QWidget* parent) : QTextEdit(parent) {}
+
+  // Whether nothing has been written, typed or loaded since the editor was made.
+  bool untouched() const { return untouched_; }
+  void touch() { untouched_ = false; }
 
  protected:
   bool canInsertFromMimeData(const QMimeData* source) const override {
@@ -519,6 +545,9 @@ class RichEditWidget : public QTextEdit {
     textCursor().insertText(text);
     ensureCursorVisible();
   }
+
+ private:
+  bool untouched_ = true;
 };
 
 QDate date_of_seconds(int64_t seconds) {
@@ -568,7 +597,10 @@ int ui_create_rich_edit(int gadget, int x, int y, int width, int height, int fla
   if (flags & kRichReadOnly) e->setContextMenuPolicy(Qt::NoContextMenu);
   if (flags & kNoTabStop) e->setFocusPolicy(Qt::ClickFocus);
   // Told before the changed text is laid out, whether set, typed or pasted.
-  QObject::connect(e->document(), &QTextDocument::contentsChange, e, [e] { choose_word_wrap(e); });
+  QObject::connect(e->document(), &QTextDocument::contentsChange, e, [e] {
+    e->touch();
+    choose_word_wrap(e);
+  });
   int n = register_gadget(gadget, kTypeRichEdit, e, x, y, width, height, flags);
   // Typing, pasting, dropping and cutting alike: only the program's own writes stay silent.
   QObject::connect(e, &QTextEdit::textChanged, e, [n] {
@@ -585,7 +617,9 @@ void set_rich_edit_text(Gadget* g, const std::string& text) {
   QString s = qs(text);
   s.replace("\r\n", "\n");
   s.replace('\r', '\n');
-  auto* edit = static_cast<QTextEdit*>(g->widget.data());
+  auto* edit = static_cast<RichEditWidget*>(g->widget.data());
+  // An editor as it was made shows the empty text already; writing it would lay it out anew.
+  if (s.isEmpty() && edit->untouched() && !edit->hasFocus()) return;
   // A plain text takes the format under the cursor; after a formatted text that may be bold.
   edit->setCurrentCharFormat(QTextCharFormat());
   edit->setPlainText(s);
@@ -672,12 +706,14 @@ int ui_create_date_picker(int gadget, int x, int y, int width, int height, const
                           int64_t date, int flags) {
   QWidget* parent = current_parent_widget();
   if (!parent) return 0;
-  auto* picker = new DatePickerWidget(parent);
+  // Made on its date: only the change to the mask's format lays its text out again.
+  auto* picker = new DatePickerWidget(date_of_seconds(date), parent);
   picker->setCalendarPopup(true);
   // The calendar takes this range from the picker when it is made.
   picker->setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));
-  picker->setDisplayFormat(qt_date_format(mask));
-  picker->setDate(date_of_seconds(date));
+  picker->setDisplayFormat(picker->format_of(mask));
+  // The caret starts at the first part, as it does in a picker whose date changes after its format.
+  if (picker->currentSectionIndex() != 0) picker->setCurrentSectionIndex(0);
   int n = register_gadget(gadget, kTypeDatePicker, picker, x, y, width, height, flags);
   find_gadget(n)->mask = mask;
   picker->set_gadget(n);
@@ -693,8 +729,8 @@ std::string date_picker_text(Gadget* g) {
 
 void set_date_picker_mask(Gadget* g, const std::string& mask) {
   g->mask = mask;
-  static_cast<DatePickerWidget*>(g->widget.data())
-      ->set_display_format_keeping_part(qt_date_format(mask));
+  auto* picker = static_cast<DatePickerWidget*>(g->widget.data());
+  picker->set_display_format_keeping_part(picker->format_of(mask));
 }
 
 void ui_date_picker_date(int gadget, int* year, int* month, int* day) {
@@ -709,8 +745,11 @@ void ui_set_date_picker_date(int gadget, int year, int month, int day) {
   QDateEdit* picker = date_edit(gadget);
   QDate d(year, month, day);
   if (!picker || !d.isValid()) return;
+  auto* dp = static_cast<DatePickerWidget*>(picker);
+  // Setting the date a picker shows already would only lay its text out again.
+  if (dp->shows(d)) return;
   ProgramWrite write;
-  static_cast<DatePickerWidget*>(picker)->end_typing(false);
+  dp->end_typing(false);
   picker->setDate(d);
 }
 

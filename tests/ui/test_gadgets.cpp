@@ -793,6 +793,57 @@ TEST_F(MoreGadgetsTest, DatePickerChangedByTheUserRaisesAnEvent) {
   EXPECT_EQ(Count(GadgetEvents(), picker, kSubTextChange), 1);
 }
 
+// Writing the empty text into a multi-line field empties it whatever came into it before, and
+// leaves nothing to undo.
+TEST_F(MoreGadgetsTest, WritingNothingIntoAMultiLineFieldEmptiesWhateverItHeld) {
+  int other = ui_create_edit_field(-1, 10, 80, 200, 24, "", 0);
+  struct Case {
+    const char* what;
+    void (*before)(int editor, int other);
+  } cases[] = {
+      {"nothing", [](int, int) {}},
+      {"typed, then left",
+       [](int editor, int other) {
+         ui_set_focus(editor);
+         Type("ab");
+         ui_set_focus(other);
+       }},
+      {"typed, still focused",
+       [](int editor, int) {
+         ui_set_focus(editor);
+         Type("ab");
+       }},
+      {"written", [](int editor, int) { ui_set_gadget_text(editor, "ab"); }},
+      {"loaded", [](int editor, int) { ui_editor_load_rtf(editor, "{\\rtf1 {\\b ab}\\par}"); }},
+  };
+  for (const Case& c : cases) {
+    int editor = ui_create_rich_edit(-1, 10, 10, 200, 60, 0);
+    c.before(editor, other);
+    ui_set_gadget_text(editor, "");
+    EXPECT_EQ(ui_gadget_text(editor), "") << c.what;
+    ui_set_focus(editor);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(ui_gadget_text(editor), "") << c.what;
+    Type("c");
+    EXPECT_FALSE(static_cast<QTextEdit*>(W(editor))->currentCharFormat().font().bold()) << c.what;
+    ui_set_focus(other);
+    ui_free_gadget(editor);
+  }
+}
+
+// A program write of the date a picker holds still ends a date being typed into it.
+TEST_F(MoreGadgetsTest, WritingTheDateAPickerHoldsEndsTheTypingInIt) {
+  int picker = ui_create_date_picker(-1, 10, 10, 200, 24, "%mm/%dd/%yyyy", 1257120000, 0);
+  auto shown = [&] { return static_cast<QDateEdit*>(W(picker))->text(); };
+  ui_set_focus(picker);
+  Type("1");
+  EXPECT_EQ(shown(), "1/02/2009");
+  ui_set_date_picker_date(picker, 2009, 11, 2);
+  EXPECT_EQ(shown(), "11/02/2009");
+  Type("3");
+  EXPECT_EQ(shown(), "03/02/2009");
+}
+
 TEST_F(MoreGadgetsTest, TabInARichEditMovesOnAndTypesNothing) {
   int editor = ui_create_rich_edit(-1, 10, 10, 200, 60, 0);
   int field = ui_create_edit_field(-1, 10, 80, 200, 24, "", 0);

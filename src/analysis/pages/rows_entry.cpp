@@ -33,11 +33,17 @@ void TwoColumnEntry(bool wrappedLabel) {
   StandardValueCell(2, cell);
 }
 
+// A picker naming the weekday and month of its date, made on today's date as a new record starts
+// it, so that starting the record finds it showing what it would write.
+int NamedPicker(int x, int y, int width, int height) {
+  int64_t today = ui::ui_now_seconds();
+  return ui::ui_create_date_picker(-1, x, y, width, height,
+                                   shared::NamedDateMask(shared::DateOfSeconds(today)), today, 0);
+}
+
 // A date picker showing the weekday and month names of its date before the day and year.
 int WeekdayPicker(double x, double w) {
-  int picker =
-      ui::ui_create_date_picker(-1, ScaleX(x), ScaleY(15), ScaleX(w), ScaleY(20), "", 0, 0);
-  ui::ui_set_gadget_text(picker, shared::NamedDateMask(picker));
+  int picker = NamedPicker(ScaleX(x), ScaleY(15), ScaleX(w), ScaleY(20));
   shared::SetGadgetProperty(picker, "datestyle", 1);
   return picker;
 }
@@ -53,7 +59,7 @@ int PlainPicker(double x, double w) {
 // One date for both columns: the second column's cell holds a picker that is never shown.
 void SingleDate(double x, double w) {
   Record(1, 2, Named(WeekdayPicker(x, w), 0));
-  int hidden = ui::ui_create_date_picker(-1, ScaleX(820), ScaleY(15), 0, 0, "", 0, 0);
+  int hidden = NamedPicker(ScaleX(820), ScaleY(15), 0, 0);
   ui::ui_set_gadget_hidden(hidden, 1);
   ui::ui_set_gadget_disabled(hidden, 1);
   Record(2, 2, hidden);
