@@ -38,40 +38,48 @@ bool IsFrameControl(int gadget) {
 
 enum PassResult { kPassFound, kPassCameRound, kPassLeft };
 
-// Tab by Tab to the page's first control, until the focus comes round to the sink or to where the
-// pass began, or leaves the main window. The tabs of the frame it goes by on its way keep nothing
-// of it, so the focus only passes them in the count and moves for real to the controls it stops
-// at: a person hears and sees just the control the pass ends on.
-PassResult TabToFirstPageControl() {
+// Goes by a control of the frame as a Tab step passes it on the way to the page. The workplace
+// name is no field of the page: giving it the focus would have a screen reader read it out and
+// leave its caret moved, so it is only scrolled into view as its focus would scroll it.
+int GoBy(int gadget) {
+  if (gadget == shared::CompanyNameField) {
+    ui::ui_scroll_into_view(gadget);
+    return gadget;
+  }
+  return ui::ui_tab_focus_to(gadget, 0, 1) ? ui::ui_focused_gadget() : gadget;
+}
+
+// Walks Tab by Tab from `at` to the page's first control, until the walk comes round to the sink
+// or to where it began, or leaves the main window; `at` ends where the walk stopped. The focus
+// stays where it is: the frame's controls on the way are only gone by, so that the focus moves
+// once, to where the walk ends, and a person hears and sees just that control.
+PassResult WalkToFirstPageControl(int& at) {
   int first = -2;
-  int at = ui::ui_focused_gadget();
-  PassResult result = kPassCameRound;
   for (int i = 0; i < kMaxFocusSinkTabs; ++i) {
     int next = ui::ui_tab_stop_after(at, 0);
-    if (next >= 0 && next != at)
-      at = ui::ui_tab_focus_to(next, 0, 1) ? ui::ui_focused_gadget() : next;
-    if (at < 0 || ui::ui_gadget_window(at) != shared::MainWindow) {
-      result = kPassLeft;
-      break;
-    }
-    if (at == shared::FocusSinkField || at == first) break;
+    if (next >= 0 && next != at) at = next;
+    if (at < 0 || ui::ui_gadget_window(at) != shared::MainWindow) return kPassLeft;
+    if (at == shared::FocusSinkField || at == first) return kPassCameRound;
     if (first == -2) first = at;
-    if (ui::ui_gadget_type_code(at) != ui::kTypeScrollArea && !IsFrameControl(at)) {
-      result = kPassFound;
-      break;
-    }
+    if (ui::ui_gadget_type_code(at) != ui::kTypeScrollArea && !IsFrameControl(at))
+      return kPassFound;
+    at = GoBy(at);
   }
-  if (at >= 0 && ui::ui_focused_gadget() != at) ui::ui_tab_focus_to(at, 0, 0);
-  return result;
+  return kPassCameRound;
 }
 
 // The zero-size sink passes the focus on to the page's first field; a page without fields gives
-// it to its first tile or link, so that the focus always rests on something the person sees.
+// it to its first tile or link, so that the focus always rests on something the person sees. The
+// focus moves within the program's pass, so the sink's leaving is no person's leaving a field.
 void PassFocusOn() {
+  int at = ui::ui_focused_gadget();
   ui::ui_begin_focus_pass();
-  PassResult field = TabToFirstPageControl();
+  PassResult field = WalkToFirstPageControl(at);
   ui::ui_end_focus_pass();
-  if (field == kPassCameRound) TabToFirstPageControl();
+  if (field == kPassCameRound) WalkToFirstPageControl(at);
+  ui::ui_begin_focus_pass();
+  if (at >= 0 && ui::ui_focused_gadget() != at) ui::ui_tab_focus_to(at, 0, 0);
+  ui::ui_end_focus_pass();
 }
 
 // A page shown while the front page hid the frame: the focus may have gone with the tile that

@@ -384,6 +384,8 @@ int ui_tab_stop_after(int gadget, int backwards);
 // acts) is only scrolled into view, as the focus would scroll it, and the focus stays where it
 // is. Returns whether the focus moved.
 bool ui_tab_focus_to(int gadget, int backwards, int passing);
+// Scrolls the scroll areas holding `gadget` to show it, as giving it the focus would.
+void ui_scroll_into_view(int gadget);
 // Between these two calls the program passes the focus along by itself (no person moved it):
 // the focus events raised meanwhile report ui_event_focus_passed() as 1. Pairs may nest.
 void ui_begin_focus_pass();

@@ -841,4 +841,8 @@ bool ui_tab_focus_to(int gadget, int backwards, int passing) {
   return true;
 }
 
+void ui_scroll_into_view(int gadget) {
+  scroll_into_view(gadget);
+}
+
 }  // namespace ui
