@@ -1,6 +1,7 @@
 #include "app/dispatch.h"
 
 #include <cassert>
+#include <vector>
 
 #include "app/guide_pages.h"
 #include "app/hover.h"
@@ -14,9 +15,6 @@
 namespace app {
 
 namespace {
-
-// Enough Tab presses to pass every control of the largest page and come round again.
-constexpr int kMaxFocusSinkTabs = 2000;
 
 int IndexIn(const int* table, int first, int last, int gadget) {
   for (int i = first; i <= last; ++i)
@@ -41,12 +39,11 @@ enum PassResult { kPassFound, kPassCameRound, kPassLeft };
 // Goes by a control of the frame as a Tab step passes it on the way to the page. The workplace
 // name is no field of the page: giving it the focus would have a screen reader read it out and
 // leave its caret moved, so it is only scrolled into view as its focus would scroll it.
-int GoBy(int gadget) {
-  if (gadget == shared::CompanyNameField) {
+void GoBy(int gadget) {
+  if (gadget == shared::CompanyNameField)
     ui::ui_scroll_into_view(gadget);
-    return gadget;
-  }
-  return ui::ui_tab_focus_to(gadget, 0, 1) ? ui::ui_focused_gadget() : gadget;
+  else
+    ui::ui_tab_focus_to(gadget, 0, 1);
 }
 
 // Walks Tab by Tab from `at` to the page's first control, until the walk comes round to the sink
@@ -54,17 +51,18 @@ int GoBy(int gadget) {
 // stays where it is: the frame's controls on the way are only gone by, so that the focus moves
 // once, to where the walk ends, and a person hears and sees just that control.
 PassResult WalkToFirstPageControl(int& at) {
-  int first = -2;
-  for (int i = 0; i < kMaxFocusSinkTabs; ++i) {
-    int next = ui::ui_tab_stop_after(at, 0);
-    if (next >= 0 && next != at) at = next;
+  std::vector<int> stops = ui::ui_tab_stops_after(at, 0);
+  if (stops.empty()) stops.push_back(at);  // nothing takes the focus: the walk stays where it is
+  for (int stop : stops) {
+    bool moved = stop != at;
+    at = stop;
     if (at < 0 || ui::ui_gadget_window(at) != shared::MainWindow) return kPassLeft;
-    if (at == shared::FocusSinkField || at == first) return kPassCameRound;
-    if (first == -2) first = at;
+    if (at == shared::FocusSinkField) return kPassCameRound;
     if (ui::ui_gadget_type_code(at) != ui::kTypeScrollArea && !IsFrameControl(at))
       return kPassFound;
-    at = GoBy(at);
+    if (moved) GoBy(at);
   }
+  at = stops.front();  // round to where the walk began
   return kPassCameRound;
 }
 
