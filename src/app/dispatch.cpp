@@ -1,6 +1,7 @@
 #include "app/dispatch.h"
 
 #include <cassert>
+#include <vector>
 
 #include "app/guide_pages.h"
 #include "app/hover.h"
@@ -14,9 +15,6 @@
 namespace app {
 
 namespace {
-
-// Enough Tab presses to pass every control of the largest page and come round again.
-constexpr int kMaxFocusSinkTabs = 2000;
 
 int IndexIn(const int* table, int first, int last, int gadget) {
   for (int i = first; i <= last; ++i)
@@ -38,40 +36,48 @@ bool IsFrameControl(int gadget) {
 
 enum PassResult { kPassFound, kPassCameRound, kPassLeft };
 
-// Tab by Tab to the page's first control, until the focus comes round to the sink or to where the
-// pass began, or leaves the main window. The tabs of the frame it goes by on its way keep nothing
-// of it, so the focus only passes them in the count and moves for real to the controls it stops
-// at: a person hears and sees just the control the pass ends on.
-PassResult TabToFirstPageControl() {
-  int first = -2;
-  int at = ui::ui_focused_gadget();
-  PassResult result = kPassCameRound;
-  for (int i = 0; i < kMaxFocusSinkTabs; ++i) {
-    int next = ui::ui_tab_stop_after(at, 0);
-    if (next >= 0 && next != at)
-      at = ui::ui_tab_focus_to(next, 0, 1) ? ui::ui_focused_gadget() : next;
-    if (at < 0 || ui::ui_gadget_window(at) != shared::MainWindow) {
-      result = kPassLeft;
-      break;
-    }
-    if (at == shared::FocusSinkField || at == first) break;
-    if (first == -2) first = at;
-    if (ui::ui_gadget_type_code(at) != ui::kTypeScrollArea && !IsFrameControl(at)) {
-      result = kPassFound;
-      break;
-    }
+// Goes by a control of the frame as a Tab step passes it on the way to the page. The workplace
+// name is no field of the page: giving it the focus would have a screen reader read it out and
+// leave its caret moved, so it is only scrolled into view as its focus would scroll it.
+void GoBy(int gadget) {
+  if (gadget == shared::CompanyNameField)
+    ui::ui_scroll_into_view(gadget);
+  else
+    ui::ui_tab_focus_to(gadget, 0, 1);
+}
+
+// Walks Tab by Tab from `at` to the page's first control, until the walk comes round to the sink
+// or to where it began, or leaves the main window; `at` ends where the walk stopped. The focus
+// stays where it is: the frame's controls on the way are only gone by, so that the focus moves
+// once, to where the walk ends, and a person hears and sees just that control.
+PassResult WalkToFirstPageControl(int& at) {
+  std::vector<int> stops = ui::ui_tab_stops_after(at, 0);
+  if (stops.empty()) stops.push_back(at);  // nothing takes the focus: the walk stays where it is
+  for (int stop : stops) {
+    bool moved = stop != at;
+    at = stop;
+    if (at < 0 || ui::ui_gadget_window(at) != shared::MainWindow) return kPassLeft;
+    if (at == shared::FocusSinkField) return kPassCameRound;
+    if (ui::ui_gadget_type_code(at) != ui::kTypeScrollArea && !IsFrameControl(at))
+      return kPassFound;
+    if (moved) GoBy(at);
   }
-  if (at >= 0 && ui::ui_focused_gadget() != at) ui::ui_tab_focus_to(at, 0, 0);
-  return result;
+  at = stops.front();  // round to where the walk began
+  return kPassCameRound;
 }
 
 // The zero-size sink passes the focus on to the page's first field; a page without fields gives
-// it to its first tile or link, so that the focus always rests on something the person sees.
+// it to its first tile or link, so that the focus always rests on something the person sees. The
+// focus moves within the program's pass, so the sink's leaving is no person's leaving a field.
 void PassFocusOn() {
+  int at = ui::ui_focused_gadget();
   ui::ui_begin_focus_pass();
-  PassResult field = TabToFirstPageControl();
+  PassResult field = WalkToFirstPageControl(at);
   ui::ui_end_focus_pass();
-  if (field == kPassCameRound) TabToFirstPageControl();
+  if (field == kPassCameRound) WalkToFirstPageControl(at);
+  ui::ui_begin_focus_pass();
+  if (at >= 0 && ui::ui_focused_gadget() != at) ui::ui_tab_focus_to(at, 0, 0);
+  ui::ui_end_focus_pass();
 }
 
 // A page shown while the front page hid the frame: the focus may have gone with the tile that

@@ -117,18 +117,31 @@ void ShowImage(const shared::TabRow& row, int index) {
   ui::ui_set_gadget_image(row.gadgets[index], image);
 }
 
-// Lays out a middle or step row from the right edge of the canvas and draws each tab once, the
-// selected one as selected.
+// The widths of a row's captions, measured together while one tab's image stands for them all:
+// the row's images share one resolution.
+void MeasureRowCaptions(const shared::TabRow& row, int widths[10]) {
+  for (int i = 1; i <= 9; ++i) widths[i] = 0;
+  if (!ui::draw_begin(ui::img_drawing_target(row.images[1]))) return;
+  ui::draw_select_font(ui::font_handle(shared::TabFont));
+  for (int i = 1; i <= 9; ++i)
+    if (!row.captions[i].empty()) widths[i] = ui::draw_measure_text_width(row.captions[i]);
+  ui::draw_end();
+}
+
+// Lays out a middle or step row from the right edge of the canvas and draws each tab that shows
+// once, the selected one as selected; a tab without a caption stays hidden and undrawn until it
+// has one.
 void LayoutRow(shared::TabRow& row, int y, int selected) {
-  int right = ui::ui_gadget_width(shared::CanvasContainer);
-  int x = right;
+  int widths[10];
+  MeasureRowCaptions(row, widths);
+  int x = ui::ui_gadget_width(shared::CanvasContainer);
   for (int i = 1; i <= 9; ++i) {
     int image = row.images[i];
     const std::string& caption = row.captions[i];
-    int width = MeasureCaption(image, shared::TabFont, caption) + RowTabMargin();
+    int width = widths[i] + RowTabMargin();
     x -= width;
     SizeImage(image, width, shared::ScaleY(30));
-    DrawRowTab(row, i, i == selected ? kSelected : kNormal);
+    if (!caption.empty()) DrawRowTab(row, i, i == selected ? kSelected : kNormal);
     if (!caption.empty()) ui::ui_set_gadget_accessible(row.gadgets[i], caption, "", 0);
     ui::ui_set_gadget_bounds(row.gadgets[i], x, y, ui::kKeep, ui::kKeep);
     ShowImage(row, i);

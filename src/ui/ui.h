@@ -376,14 +376,16 @@ void ui_clear_focus();
 // Moves the focus as the Tab key does: depth first in creation order, hidden, disabled and
 // no-Tab-stop controls skipped.
 void ui_tab_focus(int backwards);
-// The control the Tab key would take the focus to from `gadget` (-1: from nothing), without
-// moving it; -1 when no control takes it.
-int ui_tab_stop_after(int gadget, int backwards);
+// Every control Tab would take the focus to from `gadget` (-1: from nothing), in the order Tab
+// goes, once round the window, without moving it: the last is `gadget` itself when it takes it.
+std::vector<int> ui_tab_stops_after(int gadget, int backwards);
 // Gives `gadget` the focus as the Tab key does. With `passing` set, a walk of Tab steps only goes
 // by it on its way further: a control that keeps nothing of such a focus (a label or picture that
 // acts) is only scrolled into view, as the focus would scroll it, and the focus stays where it
 // is. Returns whether the focus moved.
 bool ui_tab_focus_to(int gadget, int backwards, int passing);
+// Scrolls the scroll areas holding `gadget` to show it, as giving it the focus would.
+void ui_scroll_into_view(int gadget);
 // Between these two calls the program passes the focus along by itself (no person moved it):
 // the focus events raised meanwhile report ui_event_focus_passed() as 1. Pairs may nest.
 void ui_begin_focus_pass();

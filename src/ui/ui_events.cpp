@@ -775,9 +775,11 @@ void ui_end_focus_pass() {
 
 namespace {
 
-// The control Tab takes the focus to from `current`, in its window (or the active one when
-// `current` is in none); null when no control of the window takes it.
-Gadget* tab_stop_after(int current, int backwards) {
+// The controls Tab takes the focus to from `current`, one after another once round its window (or
+// the active one when `current` is in none), at most `most` of them: the last is `current` itself
+// when it takes the focus.
+std::vector<Gadget*> tab_stops_after(int current, int backwards, size_t most) {
+  std::vector<Gadget*> stops;
   Gadget* cg = lookup_gadget(current);
   int window = cg ? cg->window : -1;
   if (window == -1) {
@@ -785,23 +787,27 @@ Gadget* tab_stop_after(int current, int backwards) {
     window = active ? window_of_widget(active) : -1;
   }
   if (window == -1 && !all_windows().empty()) window = all_windows().begin()->first;
-  if (window == -1) return nullptr;
+  if (window == -1) return stops;
   std::vector<Gadget*> order;
   collect_tab_order(window, 0, order);
-  if (order.empty()) return nullptr;
   int n = static_cast<int>(order.size());
   int start = -1;
   for (int i = 0; i < n; ++i)
     if (order[i]->number == current) start = i;
-  for (int step = 1; step <= n; ++step) {
+  for (int step = 1; step <= n && stops.size() < most; ++step) {
     int i;
     if (start == -1)
       i = backwards ? n - step : step - 1;
     else
       i = ((start + (backwards ? -step : step)) % n + n) % n;
-    if (is_tab_stop(order[i])) return order[i];
+    if (is_tab_stop(order[i])) stops.push_back(order[i]);
   }
-  return nullptr;
+  return stops;
+}
+
+Gadget* tab_stop_after(int current, int backwards) {
+  std::vector<Gadget*> stops = tab_stops_after(current, backwards, 1);
+  return stops.empty() ? nullptr : stops.front();
 }
 
 Qt::FocusReason tab_reason(int backwards) {
@@ -825,9 +831,10 @@ void ui_tab_focus(int backwards) {
     g->widget->setFocus(tab_reason(backwards));
 }
 
-int ui_tab_stop_after(int gadget, int backwards) {
-  Gadget* g = tab_stop_after(gadget, backwards);
-  return g ? g->number : -1;
+std::vector<int> ui_tab_stops_after(int gadget, int backwards) {
+  std::vector<int> numbers;
+  for (Gadget* g : tab_stops_after(gadget, backwards, SIZE_MAX)) numbers.push_back(g->number);
+  return numbers;
 }
 
 bool ui_tab_focus_to(int gadget, int backwards, int passing) {
@@ -839,6 +846,10 @@ bool ui_tab_focus_to(int gadget, int backwards, int passing) {
   }
   g->widget->setFocus(tab_reason(backwards));
   return true;
+}
+
+void ui_scroll_into_view(int gadget) {
+  scroll_into_view(gadget);
 }
 
 }  // namespace ui

@@ -293,9 +293,9 @@ TEST(PageFocus, AClickThatOpensAPageLeavesTheWorkplaceNameAlone) {
 }
 
 // Opening a tool, the program passes the focus from the header along the tabs to the page's first
-// control. A screen reader hears it land there, not on each tab it goes by; in a window too small
-// for the page, the view still follows it along the tab row to the right as Tab steps would, and
-// comes back only as far as the control it landed on needs.
+// control. A screen reader hears it land there, not on the workplace name or each tab it goes by;
+// in a window too small for the page, the view still follows it along the tab row to the right as
+// Tab steps would, and comes back only as far as the control it landed on needs.
 TEST(PageFocus, OpeningAToolTheFocusGoesByTheTabsToItsFirstControl) {
   struct FocusLog : QObject {
     std::vector<int> entered;
@@ -324,7 +324,10 @@ TEST(PageFocus, OpeningAToolTheFocusGoesByTheTabsToItsFirstControl) {
     int landed = ui::ui_focused_gadget();
     ASSERT_FALSE(log.entered.empty()) << tool;
     EXPECT_EQ(log.entered.back(), landed) << tool;
-    for (int gadget : log.entered) EXPECT_FALSE(isTab(gadget)) << tool << ": tab " << gadget;
+    for (int gadget : log.entered) {
+      EXPECT_FALSE(isTab(gadget)) << tool << ": tab " << gadget;
+      EXPECT_NE(gadget, shared::CompanyNameField) << tool;
+    }
     auto* view = static_cast<QAbstractScrollArea*>(ui::ui_gadget_handle(shared::MainScrollArea));
     auto shows = [view](int gadget) {
       auto* w = static_cast<QWidget*>(ui::ui_gadget_handle(gadget));
