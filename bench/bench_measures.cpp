@@ -868,28 +868,20 @@ double TimedFirstVisit(Session& session, int kind) {
   return ms;
 }
 
-// The tool just built: the inside of its screen and whatever holds a page not yet settled into
-// it, each described with every widget in it.
+// The tool just built: the inside of its screen, with every widget in it, and the step pages
+// that wait apart until they first show, each where it will go.
 std::vector<PlainWidget> DescribeToolPages(int kind) {
-  std::vector<QWidget*> containers;
   QWidget* screen = WidgetOf(*shared::ToolFrames[kind].screen);
-  containers.push_back(screen->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+  QWidget* inside = screen->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  PlainWidget container = Describe(inside);
   int* pages = StepPagesOf(kind);
-  for (int i = 0; i < 11; ++i) {
-    if (!pages[i]) continue;
-    QWidget* holder = WidgetOf(pages[i])->parentWidget();
-    if (std::find(containers.begin(), containers.end(), holder) == containers.end())
-      containers.push_back(holder);
-  }
-  std::vector<PlainWidget> described;
-  for (QWidget* holder : containers) {
-    PlainWidget container = Describe(holder);
-    container.kind = PlainWidget::Widget;
-    container.hidden = false;
-    container.geometry.moveTo(0, 0);
-    described.push_back(container);
-  }
-  return described;
+  for (int i = 0; i < 11; ++i)
+    if (pages[i] && WidgetOf(pages[i])->parentWidget() != inside)
+      container.children.push_back(Describe(WidgetOf(pages[i])));
+  container.kind = PlainWidget::Widget;
+  container.hidden = false;
+  container.geometry.moveTo(0, 0);
+  return {container};
 }
 
 std::map<int, std::vector<PlainWidget>> ToolTrees;  // each tool's pages, walked once
