@@ -141,8 +141,10 @@ void LayoutRow(shared::TabRow& row, int y, int selected) {
     int width = widths[i] + RowTabMargin();
     x -= width;
     SizeImage(image, width, shared::ScaleY(30));
-    if (!caption.empty()) DrawRowTab(row, i, i == selected ? kSelected : kNormal);
-    if (!caption.empty()) ui::ui_set_gadget_accessible(row.gadgets[i], caption, "", 0);
+    if (!caption.empty()) {
+      DrawRowTab(row, i, i == selected ? kSelected : kNormal);
+      ui::ui_set_gadget_accessible(row.gadgets[i], caption, "", 0);
+    }
     ui::ui_set_gadget_bounds(row.gadgets[i], x, y, ui::kKeep, ui::kKeep);
     ShowImage(row, i);
     ui::ui_set_gadget_hidden(row.gadgets[i], caption.empty() ? 1 : 0);

@@ -1,7 +1,6 @@
 // Turning a tool's form into a blank new record: a reset walk over the tool's gadget table, the
 // fixed starting texts, and for an incident the workplace figures of the last incident saved.
 #include <algorithm>
-#include <chrono>
 #include <string>
 
 #include "records/datafile.h"
@@ -33,12 +32,8 @@ bool StartsAtZero(int gadget, ZeroColours zero) {
 }
 
 void SetToday(int picker) {
-  using namespace std::chrono;
-  sys_days day{floor<days>(sys_seconds{seconds{ui::ui_now_seconds()}})};
-  year_month_day date{day};
-  shared::SetDatePickerValue(picker, static_cast<int>(date.year()),
-                             static_cast<int>(static_cast<unsigned>(date.month())),
-                             static_cast<int>(static_cast<unsigned>(date.day())), 0, 0, 0);
+  shared::DateParts today = shared::DateOfSeconds(ui::ui_now_seconds());
+  shared::SetDatePickerValue(picker, today.year, today.month, today.day, 0, 0, 0);
 }
 
 // Blanks one control of the form; labels, buttons and pictures keep what they show.

@@ -660,7 +660,7 @@ void ui_set_gadget_hidden(int gadget, int hide) {
   QWidget* focused = QApplication::focusWidget();
   if (hide && focused && (focused == g->widget || g->widget->isAncestorOf(focused)))
     focused->clearFocus();
-  if (!hide && settles_when_shown(gadget)) ui_settle_container(gadget);
+  if (!hide) ui_settle_container(gadget);  // a container built apart joins its parent first
   g->widget->setVisible(!hide);
   refit_labels_under(g->widget);
 }

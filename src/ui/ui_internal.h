@@ -99,9 +99,8 @@ QWidget* current_parent_widget();
 // the time anything is made in it or after it, the builder is done with it, or the program waits.
 void make_container_clients();
 void forget_container_clients();  // every window is gone
-// Containers built apart: one not yet settled settles as it first shows; the widgets waiting in one
-// are polished only then.
-bool settles_when_shown(int gadget);
+// Containers built apart (settled by ui_set_gadget_hidden as they first show): the widgets waiting
+// in one are polished only then.
 bool waits_apart(const QWidget* widget);
 void forget_apart_container(int gadget);  // its gadget is gone: the widgets waiting go with it
 // Whether the program is at work between waits for input, or waiting: scroll areas listen for

@@ -1651,10 +1651,6 @@ void ui_settle_container(int gadget) {
   gApartContainers.erase(it);
 }
 
-bool settles_when_shown(int gadget) {
-  return find_apart(gadget) != gApartContainers.end();
-}
-
 bool waits_apart(const QWidget* widget) {
   return widget->window()->testAttribute(Qt::WA_DontShowOnScreen);
 }
