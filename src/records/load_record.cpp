@@ -14,15 +14,14 @@
 
 namespace records {
 
-namespace {
-
-// The record number of the chosen row of the tool's saved-record list, -1 when none is chosen.
-int ChosenRecordNumber(int kind) {
+int64_t ChosenRecordNumber(int kind) {
   int list = shared::SavedRecordList[kind];
   int row = ui::ui_gadget_state(list);
   if (list == 0 || row < 0) return -1;
   return ui::ui_item_user_value(list, row);
 }
+
+namespace {
 
 // Only the columns the query returned are read; a column whose name points outside the gadget
 // table does not come from this program and is passed over.
@@ -64,14 +63,14 @@ void ShowRetrievalNote(const RecordTool& tool) {
 
 }  // namespace
 
-bool LoadRecord(int kind, int uid) {
+bool LoadRecord(int kind, int64_t uid) {
   const RecordTool& tool = RecordToolOf(kind);
   if (ConfirmSaveModifiedRecords(kind) == 1) return false;
   if (uid == -1) uid = ChosenRecordNumber(kind);
   if (uid == -1) return false;
-  bool row = PrepareQuery(std::string("select * from ") + tool.table + " where UID=?",
-                          {std::to_string(uid)}) &&
-             ui::db_next_row(RecordDatabase);
+  bool row =
+      PrepareQueryByNumber(std::string("select * from ") + tool.table + " where UID=?", uid) &&
+      ui::db_next_row(RecordDatabase);
   if (!row) {
     // A missing row would leave an empty form that claims to be loaded; keep the form instead.
     // A row that could not be read is not a missing one.
@@ -97,16 +96,16 @@ bool LoadRecord(int kind, int uid) {
   return true;
 }
 
-bool LoadIncidentRecord(int uid) {
+bool LoadIncidentRecord(int64_t uid) {
   return LoadRecord(shared::RecordKindIncident, uid);
 }
-bool LoadBeforeAfterRecord(int uid) {
+bool LoadBeforeAfterRecord(int64_t uid) {
   return LoadRecord(shared::RecordKindBeforeAfter, uid);
 }
-bool LoadConcurrentGroupsRecord(int uid) {
+bool LoadConcurrentGroupsRecord(int64_t uid) {
   return LoadRecord(shared::RecordKindConcurrentGroups, uid);
 }
-bool LoadPotentialInterventionRecord(int uid) {
+bool LoadPotentialInterventionRecord(int64_t uid) {
   return LoadRecord(shared::RecordKindPotentialIntervention, uid);
 }
 

@@ -230,7 +230,7 @@ RunStart NearestStart(const ListSource& source, int first, int count) {
 
 // Reads list rows [first, first + count) of a tool's list.
 void ReadListRows(int kind, int first, int count, std::vector<std::string>& texts,
-                  std::vector<int>& values) {
+                  std::vector<int64_t>& values) {
   const RecordTool& tool = RecordToolOf(kind);
   ListSource& source = ListSources[tool.kind];
   if (count <= 0) return;
@@ -248,7 +248,7 @@ void ReadListRows(int kind, int first, int count, std::vector<std::string>& text
       ui::db_select_each(RecordDatabase, sql, bound, [&](const std::vector<std::string_view>& row) {
         numbers.push_back(ui::text_to_int64(row[0]));
         texts.push_back(RowText(tool, row));
-        values.push_back(IntegerValue(row[0]));
+        values.push_back(numbers.back());
       });
   if (!read && DataFileFailed()) ListNotRead(tool, source);
   if (start.backwards) {
@@ -322,7 +322,7 @@ void RefreshRecordList(int kind) {
   ui::ReportRows rows;
   rows.count = [kind = tool.kind] { return CountListRows(kind); };
   rows.read = [kind = tool.kind](int first, int count, std::vector<std::string>& texts,
-                                 std::vector<int>& values) {
+                                 std::vector<int64_t>& values) {
     ReadListRows(kind, first, count, texts, values);
   };
   ui::ui_set_report_rows(list, std::move(rows));

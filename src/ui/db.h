@@ -32,6 +32,9 @@ int db_prepare_query(int database, const std::string& sql);
 int db_execute_bound(int database, const std::string& sql, const std::vector<std::string>& values);
 int db_prepare_query_bound(int database, const std::string& sql,
                            const std::vector<std::string>& values);
+// The same for one statement whose one "?" is a record number, bound as a 64-bit integer.
+int db_execute_number(int database, const std::string& sql, int64_t number);
+int db_prepare_query_number(int database, const std::string& sql, int64_t number);
 // Runs one statement of its own beside the current query, which it leaves as it is, and returns
 // every row's columns as text ("" for NULL); values are bound as above. No rows when it fails.
 std::vector<std::vector<std::string>> db_select(int database, const std::string& sql,
