@@ -54,6 +54,23 @@ void LoadAnalysisExtras(const RecordTool& tool) {
   }
 }
 
+// Makes the row of the record numbered uid the current query, standing on it. When there is no
+// such row, or it could not be read, the person is told which record could not be opened and why
+// (a row that could not be read is not a missing one), and the result is false.
+bool FindRecordRow(const RecordTool& tool, int64_t uid) {
+  if (PrepareQueryByNumber(std::string("select * from ") + tool.table + " where UID=?", uid) &&
+      ui::db_next_row(RecordDatabase))
+    return true;
+  bool failed = DataFileFailed();
+  ui::db_finish_query(RecordDatabase);
+  std::string record = std::string(tool.nounCapital) + " " + std::to_string(uid);
+  if (failed)
+    TellDataFileFailure(record + " could not be opened");
+  else
+    shared::ShowUntitledMessage(record + " was not found in the data file.");
+  return false;
+}
+
 // The incident figures of a loaded analysis stay as stored until the user asks for an update.
 void ShowRetrievalNote(const RecordTool& tool) {
   const int* widgets = shared::RetrievalWidgets[tool.kind];
@@ -68,21 +85,8 @@ bool LoadRecord(int kind, int64_t uid) {
   if (ConfirmSaveModifiedRecords(kind) == 1) return false;
   if (uid == -1) uid = ChosenRecordNumber(kind);
   if (uid == -1) return false;
-  bool row =
-      PrepareQueryByNumber(std::string("select * from ") + tool.table + " where UID=?", uid) &&
-      ui::db_next_row(RecordDatabase);
-  if (!row) {
-    // A missing row would leave an empty form that claims to be loaded; keep the form instead.
-    // A row that could not be read is not a missing one.
-    bool failed = DataFileFailed();
-    ui::db_finish_query(RecordDatabase);
-    std::string record = std::string(tool.nounCapital) + " " + std::to_string(uid);
-    if (failed)
-      TellDataFileFailure(record + " could not be opened");
-    else
-      shared::ShowUntitledMessage(record + " was not found in the data file.");
-    return false;
-  }
+  // A missing row would leave an empty form that claims to be loaded; the form is kept instead.
+  if (!FindRecordRow(tool, uid)) return false;
   LoadFieldColumns(tool);
   std::string number = std::to_string(ui::db_column_int64(RecordDatabase, 0));
   ui::ui_set_gadget_text(CellGadget(tool, tool.uidHolder), number);
@@ -94,6 +98,12 @@ bool LoadRecord(int kind, int64_t uid) {
   if (!tool.incident) ui::ui_set_gadget_hidden(CellGadget(tool, tool.loadedCaption), 0);
   shared::ModifiedFlags[kind] = 0;
   return true;
+}
+
+bool CanOpenRecord(int kind, int64_t uid) {
+  bool found = FindRecordRow(RecordToolOf(kind), uid);
+  ui::db_finish_query(RecordDatabase);
+  return found;
 }
 
 bool LoadIncidentRecord(int64_t uid) {

@@ -40,6 +40,10 @@ bool LoadPotentialInterventionRecord(int64_t uid);
 bool LoadRecord(int kind, int64_t uid);  // by record kind
 // The record number of the row chosen in the tool's saved-record list, -1 when none is chosen.
 int64_t ChosenRecordNumber(int kind);
+// Whether the tool's record numbered uid can be read now. When it cannot (another program holds
+// the data file, or the record is gone), the person is told which record could not be opened and
+// why; nothing on screen changes either way.
+bool CanOpenRecord(int kind, int64_t uid);
 
 // Refill a tool's list of stored records from its table.
 void RefreshIncidentList();
