@@ -130,6 +130,7 @@ void DeleteRecord(int kind) {
                          ui::kMsgYesNo | ui::kMsgDefaultSecond) != ui::kAnswerYes)
     return;
   bool stored = !holder.empty();
+  if (stored && !records::DataFileWritable("delete " + noun + " " + holder)) return;
   if (stored &&
       !records::RunStatementByNumber(std::string("delete from ") + tool.table + " where UID=?",
                                      ui::text_to_int64(holder))) {

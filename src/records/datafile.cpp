@@ -404,6 +404,7 @@ bool Refuse(const Inspection& found) {
 bool OpenCurrentFile(const std::string& keptAside) {
   RecordDatabase = ui::db_open(DataFileName);
   if (!RecordDatabase) return Refuse({FileState::Damaged, ""});
+  RememberDataFilePlace();
   if (!keptAside.empty())
     Tell(
         "Your data file was made by an older version of Tarnwick and cannot be used any more. "

@@ -25,6 +25,20 @@ bool OpenRecordDatabase();
 // building them over many incidents shows a notice, and nothing is said when one cannot be made.
 void AddIncidentIndexes();
 
+// Where the file that the program opened stands now: another program may have removed it, or put
+// another file under its name (device and inode tell them apart), while the program runs.
+enum class DataFilePlace { Kept, Removed, Replaced };
+DataFilePlace LookForDataFile();
+// Remembers the file that the data file's name names now as the one the program works on.
+void RememberDataFilePlace();
+// Asked before the program writes into the data file; `action` says what it would do ("save the
+// incident"). True when the file under the data file's name is the one the program opened, or
+// was removed and the person has let the program make a new one there from the records it still
+// holds. False when nothing may be written: the file was replaced (the program never writes into
+// a file it did not open), the person chose to keep working, or no new file could be made; the
+// person has been told, and what is on screen stays.
+bool DataFileWritable(const std::string& action);
+
 // Closes the connection (the end sequence).
 void CloseRecordDatabase();
 

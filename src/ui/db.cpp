@@ -227,6 +227,23 @@ int db_create(const std::string& path) {
   return std::fclose(file) == 0 ? 1 : 0;
 }
 
+int db_copy_to_new_file(int database, const std::string& path) {
+  Database* db = find(database);
+  if (!db || !db_create(path)) return 0;
+  sqlite3* target = nullptr;
+  int rc =
+      sqlite3_open_v2(path.c_str(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  sqlite3_backup* copy =
+      rc == SQLITE_OK ? sqlite3_backup_init(target, "main", db->connection, "main") : nullptr;
+  WaitEnds ends;
+  if (copy) {
+    rc = sqlite3_backup_step(copy, -1);
+    sqlite3_backup_finish(copy);
+  }
+  sqlite3_close(target);
+  return copy && rc == SQLITE_DONE ? 1 : 0;
+}
+
 void db_close(int database) {
   Database* db = find(database);
   if (!db) return;

@@ -18,6 +18,11 @@ void db_set_wait_notice(const std::string& text);
 // Creates the file as an empty database and leaves it closed for db_open; 1 on success, 0 when
 // something by that name exists already or the file cannot be written.
 int db_create(const std::string& path);
+// Writes a copy of the database as the connection reads it into a new file by that name (made
+// as db_create makes one, so never over a file that exists) and leaves it closed; 1 on success.
+// The copy is read through the open connection, so it can still be made once the file the
+// connection opened has been removed.
+int db_copy_to_new_file(int database, const std::string& path);
 void db_close(int database);
 void db_close_all();                                   // the end sequence
 int db_execute(int database, const std::string& sql);  // 1 on success; finalizes the query

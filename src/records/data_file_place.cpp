@@ -1,0 +1,138 @@
+// The data file in its folder while the program runs: another program may remove it, or put
+// another file in its place, and the program still holds the file it opened. Nothing is written
+// then until the person has chosen what to do, and never into a file the program did not open.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "records/datafile.h"
+#include "shared/gadget_routines.h"
+#include "ui/db.h"
+#include "ui/ui.h"
+
+namespace records {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Which file the data file's name named when the program opened it.
+struct FileIdentity {
+  bool known = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+};
+FileIdentity OpenedFile;
+
+std::string FolderText() {
+  std::error_code error;
+  return fs::current_path(error).string();
+}
+
+std::string FileText() {
+  return "The data file \"" + std::string(DataFileName) + "\" in " + FolderText();
+}
+
+// Gives the made file the data file's name only while that name is free: whatever has appeared
+// there meanwhile is never replaced. Where the file system has no links, the file is moved.
+std::error_code LinkIntoPlace(const std::string& made) {
+  std::error_code error, ignored;
+  fs::create_hard_link(made, DataFileName, error);
+  if (!error || error == std::errc::file_exists) return error;
+  if (fs::exists(DataFileName, ignored)) return std::make_error_code(std::errc::file_exists);
+  error.clear();
+  fs::rename(made, DataFileName, error);
+  return error;
+}
+
+// A new data file from the records the program still holds, made whole under a name of its own
+// (one that a later start removes should the program be stopped meanwhile) and then put in
+// place, and the connection moved over to it. False, with the reason, when it cannot be done.
+bool RemakeDataFile(std::string* why) {
+  std::string made = std::string(DataFileName) + "." + std::to_string(getpid()) + ".new";
+  std::error_code error, ignored;
+  fs::remove(made, ignored);
+  if (!ui::db_copy_to_new_file(RecordDatabase, made)) {
+    fs::remove(made, ignored);
+    *why = "the records could not be written into a new file there";
+    return false;
+  }
+  error = LinkIntoPlace(made);
+  fs::remove(made, ignored);
+  if (error == std::errc::file_exists) {
+    *why = "another file has been put there meanwhile";
+    return false;
+  }
+  if (error) {
+    *why = error.message();
+    return false;
+  }
+  int fresh = ui::db_open(DataFileName);
+  if (!fresh) {
+    *why = "the new file could not be opened";
+    return false;
+  }
+  ui::db_close(RecordDatabase);
+  RecordDatabase = fresh;
+  RememberDataFilePlace();
+  return true;
+}
+
+}  // namespace
+
+void RememberDataFilePlace() {
+  struct stat found {};
+  OpenedFile.known = stat(DataFileName, &found) == 0;
+  OpenedFile.device = found.st_dev;
+  OpenedFile.inode = found.st_ino;
+}
+
+DataFilePlace LookForDataFile() {
+  if (!OpenedFile.known) return DataFilePlace::Kept;
+  struct stat found {};
+  if (stat(DataFileName, &found) != 0) return DataFilePlace::Removed;
+  return found.st_dev == OpenedFile.device && found.st_ino == OpenedFile.inode
+             ? DataFilePlace::Kept
+             : DataFilePlace::Replaced;
+}
+
+bool DataFileWritable(const std::string& action) {
+  DataFilePlace place = LookForDataFile();
+  if (place == DataFilePlace::Kept) return true;
+  if (place == DataFilePlace::Replaced) {
+    shared::ShowUntitledMessage(
+        FileText() +
+        " was replaced by another file while Tarnwick was running, so Tarnwick did "
+        "not " +
+        action +
+        ": it does not write into a file it did not open.\n\nWhat is on screen stays. To keep "
+        "working with Tarnwick's records, move the other file to another folder or give it "
+        "another name, then try again: Tarnwick will offer to make a new data file with the "
+        "records it holds. To work with the other file instead, close Tarnwick without saving "
+        "and start it again.");
+    return false;
+  }
+  int answer = ui::ui_message_box(
+      "",
+      FileText() +
+          " was removed by another program while Tarnwick was running, so Tarnwick "
+          "could not " +
+          action +
+          ".\n\nTarnwick still holds the records that were in the file. Should it make a new "
+          "data file there with those records, and then " +
+          action +
+          "?\n\nChoose No to keep working without writing anything: what is on screen stays, "
+          "and you can try again later, for example once the file has been put back.",
+      ui::kMsgYesNo);
+  if (answer != ui::kAnswerYes) return false;
+  std::string why;
+  if (RemakeDataFile(&why)) return true;
+  shared::ShowUntitledMessage("A new data file could not be made in " + FolderText() + " (" + why +
+                              "), so Tarnwick did not " + action + ". What is on screen stays.");
+  return false;
+}
+
+}  // namespace records
