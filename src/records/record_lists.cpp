@@ -196,7 +196,11 @@ int CountListRows(int kind) {
   };
   source.firstNumber = source.count > 0 ? number("min") : 0;
   source.lastNumber = source.count > 0 ? number("max") : 0;
-  source.dense = source.count > 0 && source.lastNumber - source.firstNumber + 1 == source.count;
+  // The span is taken without a sign: between the two ends of the 64-bit range it is too large
+  // for a signed number.
+  source.dense = source.count > 0 && static_cast<uint64_t>(source.lastNumber) -
+                                             static_cast<uint64_t>(source.firstNumber) ==
+                                         static_cast<uint64_t>(source.count) - 1;
   return source.count;
 }
 
