@@ -27,6 +27,18 @@ struct FileIdentity {
 };
 FileIdentity OpenedFile;
 
+const char* const kNeverIntoAnother =
+    ": it does not write into a file it did not open.\n\nWhat is on screen stays. To keep working "
+    "with Tarnwick's records, move the other file to another folder or give it another name, then "
+    "try again: Tarnwick will offer to make a new data file with the records it holds. To work "
+    "with the other file instead, close Tarnwick without saving and start it again.";
+const char* const kStillHeld =
+    ".\n\nTarnwick still holds the records that were in the file. Should it make a new data file "
+    "there with those records, and then ";
+const char* const kKeepWorking =
+    "\n\nChoose No to keep working without writing anything: what is on screen stays, and you can "
+    "try again later, for example once the file has been put back.";
+
 std::string FolderText() {
   std::error_code error;
   return fs::current_path(error).string();
@@ -105,29 +117,15 @@ bool DataFileWritable(const std::string& action) {
   if (place == DataFilePlace::Replaced) {
     shared::ShowUntitledMessage(
         FileText() +
-        " was replaced by another file while Tarnwick was running, so Tarnwick did "
-        "not " +
-        action +
-        ": it does not write into a file it did not open.\n\nWhat is on screen stays. To keep "
-        "working with Tarnwick's records, move the other file to another folder or give it "
-        "another name, then try again: Tarnwick will offer to make a new data file with the "
-        "records it holds. To work with the other file instead, close Tarnwick without saving "
-        "and start it again.");
+        " was replaced by another file while Tarnwick was running, so Tarnwick did not " + action +
+        kNeverIntoAnother);
     return false;
   }
-  int answer = ui::ui_message_box(
-      "",
-      FileText() +
-          " was removed by another program while Tarnwick was running, so Tarnwick "
-          "could not " +
-          action +
-          ".\n\nTarnwick still holds the records that were in the file. Should it make a new "
-          "data file there with those records, and then " +
-          action +
-          "?\n\nChoose No to keep working without writing anything: what is on screen stays, "
-          "and you can try again later, for example once the file has been put back.",
-      ui::kMsgYesNo);
-  if (answer != ui::kAnswerYes) return false;
+  std::string question = FileText() +
+                         " was removed by another program while Tarnwick was running, so Tarnwick "
+                         "could not " +
+                         action + kStillHeld + action + "?" + kKeepWorking;
+  if (ui::ui_message_box("", question, ui::kMsgYesNo) != ui::kAnswerYes) return false;
   std::string why;
   if (RemakeDataFile(&why)) return true;
   shared::ShowUntitledMessage("A new data file could not be made in " + FolderText() + " (" + why +

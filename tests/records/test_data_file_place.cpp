@@ -115,16 +115,20 @@ TEST_F(DataFilePlace, AReplacedFileIsNeverWrittenIntoAndTheRecordsCanBeKeptOnceI
   fs::rename("other.dat", kDataFile);
   const std::string replacement = Bytes(kDataFile);
 
+  // A save, a delete and the workplace name: each is refused and says why.
   ui::ui_script_message_answers(std::vector<int>(4, ui::kAnswerYes));
   ClickSave();
   Click(shared::StepBarButtons[kIncident][shared::StepButtonDelete]);  // asked, then refused
+  driver::Type(shared::CompanyNameField, "Acme");
+  driver::Focus(Reference());
   std::vector<std::string> shown = Shown();
-  ASSERT_EQ(shown.size(), 3u);
+  ASSERT_EQ(shown.size(), 4u);
   EXPECT_TRUE(Says(shown[0],
                    "was replaced by another file while Tarnwick was running, so "
                    "Tarnwick did not save the incident"))
       << shown[0];
   EXPECT_TRUE(Says(shown[2], "so Tarnwick did not delete incident 1")) << shown[2];
+  EXPECT_TRUE(Says(shown[3], "so Tarnwick did not store the workplace name")) << shown[3];
   EXPECT_EQ(Bytes(kDataFile), replacement);
   ExpectTypedKept();
 
