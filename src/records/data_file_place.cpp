@@ -2,7 +2,6 @@
 // another file in its place, and the program still holds the file it opened. Nothing is written
 // then until the person has chosen what to do, and never into a file the program did not open.
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -39,32 +38,15 @@ const char* const kKeepWorking =
     "\n\nChoose No to keep working without writing anything: what is on screen stays, and you can "
     "try again later, for example once the file has been put back.";
 
-std::string FolderText() {
-  std::error_code error;
-  return fs::current_path(error).string();
-}
-
 std::string FileText() {
   return "The data file \"" + std::string(DataFileName) + "\" in " + FolderText();
 }
 
-// Gives the made file the data file's name only while that name is free: whatever has appeared
-// there meanwhile is never replaced. Where the file system has no links, the file is moved.
-std::error_code LinkIntoPlace(const std::string& made) {
-  std::error_code error, ignored;
-  fs::create_hard_link(made, DataFileName, error);
-  if (!error || error == std::errc::file_exists) return error;
-  if (fs::exists(DataFileName, ignored)) return std::make_error_code(std::errc::file_exists);
-  error.clear();
-  fs::rename(made, DataFileName, error);
-  return error;
-}
-
 // A new data file from the records the program still holds, made whole under a name of its own
-// (one that a later start removes should the program be stopped meanwhile) and then put in
-// place, and the connection moved over to it. False, with the reason, when it cannot be done.
+// and then put in place, and the connection moved over to it. False, with the reason, when it
+// cannot be done.
 bool RemakeDataFile(std::string* why) {
-  std::string made = std::string(DataFileName) + "." + std::to_string(getpid()) + ".new";
+  std::string made = OwnFileName();
   std::error_code error, ignored;
   fs::remove(made, ignored);
   if (!ui::db_copy_to_new_file(RecordDatabase, made)) {
@@ -72,8 +54,10 @@ bool RemakeDataFile(std::string* why) {
     *why = "the records could not be written into a new file there";
     return false;
   }
-  error = LinkIntoPlace(made);
-  fs::remove(made, ignored);
+  // Whatever has been put under the data file's name meanwhile is never replaced.
+  bool moved = false;
+  error = LinkOrMove(made, DataFileName, &moved);
+  if (!moved) fs::remove(made, ignored);
   if (error == std::errc::file_exists) {
     *why = "another file has been put there meanwhile";
     return false;

@@ -65,6 +65,16 @@ class RecordNumbers : public testing::TestWithParam<Tool> {
       Click(shared::StepTabs.gadgets[9]);
     }
   }
+  // Record 1 typed as `first`, then record 2, on screen, as `second`.
+  void SaveTwo(const std::string& first, const std::string& second) {
+    OpenStartPage();
+    Click(shared::HomeTiles[GetParam().kind][shared::TileNew]);
+    driver::Type(Field(), first);
+    Click(Button(shared::StepButtonSaveCurrent));
+    driver::Type(Field(), second);
+    Click(Button(shared::StepButtonSaveAsNew));
+    ASSERT_EQ(Text(Holder()), "2");
+  }
   void TypeNumber(const std::string& text) {
     driver::Type(Number(), text);
     driver::PressKeyOnFocus(Qt::Key_Tab);
@@ -78,13 +88,7 @@ class RecordNumbers : public testing::TestWithParam<Tool> {
 
 TEST_P(RecordNumbers, ANumberPast32BitsIsListedOpenedAndSavedAsItself) {
   const std::string table = GetParam().table;
-  OpenStartPage();
-  Click(shared::HomeTiles[GetParam().kind][shared::TileNew]);
-  driver::Type(Field(), "at the limit");
-  Click(Button(shared::StepButtonSaveCurrent));
-  driver::Type(Field(), "past the limit");
-  Click(Button(shared::StepButtonSaveAsNew));
-  ASSERT_EQ(Text(Holder()), "2");
+  SaveTwo("at the limit", "past the limit");
   // As another program, or a file carried over from one, numbers them.
   ASSERT_TRUE(forms::Execute("update " + table + " set uid=2147483647 where uid=1;" + "update " +
                              table + " set uid=3000000000 where uid=2;"));
@@ -120,12 +124,7 @@ TEST_P(RecordNumbers, ANumberPast32BitsIsListedOpenedAndSavedAsItself) {
 // and the record on screen stays, where cut down to that largest number it would open another.
 TEST_P(RecordNumbers, ATypedNumberTooLargeForTheFileIsRefusedNotCutDown) {
   const std::string table = GetParam().table;
-  OpenStartPage();
-  Click(shared::HomeTiles[GetParam().kind][shared::TileNew]);
-  driver::Type(Field(), "the largest");
-  Click(Button(shared::StepButtonSaveCurrent));
-  driver::Type(Field(), "on screen");
-  Click(Button(shared::StepButtonSaveAsNew));
+  SaveTwo("the largest", "on screen");
   ASSERT_TRUE(forms::Execute("update " + table + " set uid=9223372036854775807 where uid=1;"));
   ui::ui_clear_shown_messages();
 
