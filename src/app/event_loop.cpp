@@ -261,7 +261,8 @@ int ToolStepOnScreen() {
 
 void WriteWorkplaceName() {
   // Stored in the data file's text encoding, as every record field is.
-  if (!records::RunStatement("update StaticInfo set companyname = ?",
+  if (records::DataFileWritable("store the workplace name") &&
+      !records::RunStatement("update StaticInfo set companyname = ?",
                              {ui::ui_gadget_text(shared::CompanyNameField)}))
     ui::ui_message_box("nope", ui::db_last_error(records::RecordDatabase), ui::kMsgOk);
   // A field left empty asks for the name again, as it did before anything was typed: the focus

@@ -15,6 +15,7 @@
 #include "shared/gadget_routines.h"
 #include "shared/globals.h"
 #include "ui/db.h"
+#include "ui/text.h"
 #include "ui/ui.h"
 
 namespace app {
@@ -47,7 +48,7 @@ std::string NumberFieldText(const records::RecordTool& tool, const std::string& 
 
 bool NumberChanged(const records::RecordTool& tool, const std::string& holder,
                    const std::string& field) {
-  if (records::IntegerValue(holder) > 0)
+  if (ui::text_to_int64(holder) > 0)
     return records::TrimSpaces(holder) != records::TrimSpaces(field);
   if (holder.empty()) return field != tool.newText;
   if (holder == kExampleMarker) return field != tool.exampleText;
@@ -57,9 +58,9 @@ bool NumberChanged(const records::RecordTool& tool, const std::string& holder,
 enum class Lookup { Found, NotFound, Failed };
 
 // A number is only "NOT FOUND" when the table could be read and has no such row.
-Lookup LookUpRecord(const records::RecordTool& tool, const std::string& number) {
-  bool found = records::PrepareQuery(std::string("select * from ") + tool.table + " where UID=?",
-                                     {records::TrimSpaces(number)}) &&
+Lookup LookUpRecord(const records::RecordTool& tool, int64_t number) {
+  bool found = records::PrepareQueryByNumber(
+                   std::string("select * from ") + tool.table + " where UID=?", number) &&
                ui::db_next_row(records::RecordDatabase);
   bool failed = !found && records::DataFileFailed();
   ui::db_finish_query(records::RecordDatabase);
@@ -72,7 +73,19 @@ void OpenByNumber(int kind) {
   std::string holder = HolderText(tool);
   std::string typed = ui::ui_gadget_text(field);
   if (!NumberChanged(tool, holder, typed)) return;
-  Lookup lookup = LookUpRecord(tool, typed);
+  int64_t number = 0;
+  records::RecordNumberText read = records::ReadRecordNumber(typed, &number);
+  if (read == records::RecordNumberText::TooLarge) {
+    // Cut down to the largest number the file can hold, it would open another record.
+    std::string noun = tool.noun;
+    shared::ShowUntitledMessage("There is no " + noun + " " + records::TrimSpaces(typed) + ": " +
+                                noun + " numbers go no higher than 9,223,372,036,854,775,807.");
+    ui::ui_set_gadget_text(field, NumberFieldText(tool, holder));
+    return;
+  }
+  // Any other text than a whole number names no record.
+  Lookup lookup =
+      read == records::RecordNumberText::Number ? LookUpRecord(tool, number) : Lookup::NotFound;
   if (lookup == Lookup::Failed) {
     // The field goes back to the record on screen, which is still the one a save would write.
     records::TellDataFileFailure(std::string(tool.nounCapital) + " " + records::TrimSpaces(typed) +
@@ -81,7 +94,7 @@ void OpenByNumber(int kind) {
     return;
   }
   if (lookup == Lookup::Found) {
-    if (records::LoadRecord(kind, records::IntegerValue(typed)))
+    if (records::LoadRecord(kind, number))
       ui::ui_set_gadget_hidden(records::CellGadget(tool, tool.loadedCaption), 0);
     else  // cancelled at the save prompt: the field goes back to the record still on screen
       ui::ui_set_gadget_text(field, NumberFieldText(tool, holder));
@@ -117,8 +130,10 @@ void DeleteRecord(int kind) {
                          ui::kMsgYesNo | ui::kMsgDefaultSecond) != ui::kAnswerYes)
     return;
   bool stored = !holder.empty();
+  if (stored && !records::DataFileWritable("delete " + noun + " " + holder)) return;
   if (stored &&
-      !records::RunStatement(std::string("delete from ") + tool.table + " where UID=?", {holder})) {
+      !records::RunStatementByNumber(std::string("delete from ") + tool.table + " where UID=?",
+                                     ui::text_to_int64(holder))) {
     // The record is still stored and still on screen; saying it was deleted would be untrue.
     shared::ShowUntitledMessage(ui::db_last_error(records::RecordDatabase));
     return;

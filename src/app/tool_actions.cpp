@@ -76,8 +76,14 @@ void StartNewFromTile(const ToolDescriptor& tool) {
 // save question of the fresh record, the fresh record is started once more, which asks the same
 // question again so that "No" is still possible; a second Cancel leaves the changed record on
 // step 1. A record given up with "No" is replaced whole: the fresh record is started before the
-// chosen one is opened over it.
+// chosen one is opened over it. A stored record that cannot be read now is named and left
+// unopened before anything else happens, so that the record on screen stays exactly as it was.
 void OpenChosenRecord(const ToolDescriptor& tool, bool example) {
+  int kind = shared::KindOf(tool.tool);
+  if (!example) {
+    int64_t uid = records::ChosenRecordNumber(kind);
+    if (uid == -1 || !records::CanOpenRecord(kind, uid)) return;
+  }
   SelectStep(tool, shared::FirstStep);
   if (tool.startNew() == 1 && tool.startNew() == 1) return;
   if (example)

@@ -5,6 +5,8 @@
 // texts); a fifth tool adds a row here and its own folder.
 #pragma once
 
+#include <cstdint>
+
 #include "analysis/analysis_cells.h"
 #include "analysis/calc/analysis_calc.h"
 #include "shared/tools.h"
@@ -31,7 +33,7 @@ struct ToolDescriptor {
   shared::Tool tool;
   void (*build)();  // builds the tool's screen on its first visit
   int (*startNew)();
-  bool (*load)(int uid);
+  bool (*load)(int64_t uid);
   void (*recalculate)();
   void (*fillExample)();  // the worked example chosen in the start page's list
   void (*print)();

@@ -102,10 +102,14 @@ bool IsFile(const std::string& name) {
   return fs::is_regular_file(name, error);
 }
 
+}  // namespace
+
 std::string FolderText() {
   std::error_code error;
   return fs::current_path(error).string();
 }
+
+namespace {
 
 void Tell(const std::string& text) {
   ui::ui_message_box("", text, ui::kMsgOk);
@@ -230,8 +234,8 @@ Inspection InspectFile(const std::string& path) {
   return result;
 }
 
-// Gives a file a second name or, where the file system has no links, moves it there (*moved);
-// a name in use is never replaced.
+}  // namespace
+
 std::error_code LinkOrMove(const std::string& from, const std::string& to, bool* moved) {
   std::error_code error, ignored;
   *moved = false;
@@ -243,6 +247,8 @@ std::error_code LinkOrMove(const std::string& from, const std::string& to, bool*
   return error;
 }
 
+namespace {
+
 std::error_code MoveFile(const std::string& from, const std::string& to) {
   bool moved = false;
   std::error_code error = LinkOrMove(from, to, &moved);
@@ -250,10 +256,13 @@ std::error_code MoveFile(const std::string& from, const std::string& to) {
   return error;
 }
 
-// The name under which this copy makes a data file before linking it into place.
+}  // namespace
+
 std::string OwnFileName() {
   return std::string(DataFileName) + "." + std::to_string(getpid()) + ".new";
 }
+
+namespace {
 
 // The process number in the name of a file that a start makes the data file under, 0 when the
 // name is no such name.
@@ -404,6 +413,7 @@ bool Refuse(const Inspection& found) {
 bool OpenCurrentFile(const std::string& keptAside) {
   RecordDatabase = ui::db_open(DataFileName);
   if (!RecordDatabase) return Refuse({FileState::Damaged, ""});
+  RememberDataFilePlace();
   if (!keptAside.empty())
     Tell(
         "Your data file was made by an older version of Tarnwick and cannot be used any more. "

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <system_error>
 
 namespace records {
 
@@ -24,6 +25,29 @@ bool OpenRecordDatabase();
 // incident. Each is on a plain column, so files with them stay readable by every SQLite version;
 // building them over many incidents shows a notice, and nothing is said when one cannot be made.
 void AddIncidentIndexes();
+
+// The working folder, as messages name it.
+std::string FolderText();
+// The name under which this copy of the program makes a data file before linking it into place
+// (a later start removes it should the program be stopped meanwhile).
+std::string OwnFileName();
+// Gives a file a second name or, where the file system has no links, moves it there (*moved);
+// a name in use is never replaced.
+std::error_code LinkOrMove(const std::string& from, const std::string& to, bool* moved);
+
+// Where the file that the program opened stands now: another program may have removed it, or put
+// another file under its name (device and inode tell them apart), while the program runs.
+enum class DataFilePlace { Kept, Removed, Replaced };
+DataFilePlace LookForDataFile();
+// Remembers the file that the data file's name names now as the one the program works on.
+void RememberDataFilePlace();
+// Asked before the program writes into the data file; `action` says what it would do ("save the
+// incident"). True when the file under the data file's name is the one the program opened, or
+// was removed and the person has let the program make a new one there from the records it still
+// holds. False when nothing may be written: the file was replaced (the program never writes into
+// a file it did not open), the person chose to keep working, or no new file could be made; the
+// person has been told, and what is on screen stays.
+bool DataFileWritable(const std::string& action);
 
 // Closes the connection (the end sequence).
 void CloseRecordDatabase();

@@ -14,15 +14,14 @@
 
 namespace records {
 
-namespace {
-
-// The record number of the chosen row of the tool's saved-record list, -1 when none is chosen.
-int ChosenRecordNumber(int kind) {
+int64_t ChosenRecordNumber(int kind) {
   int list = shared::SavedRecordList[kind];
   int row = ui::ui_gadget_state(list);
   if (list == 0 || row < 0) return -1;
   return ui::ui_item_user_value(list, row);
 }
+
+namespace {
 
 // Only the columns the query returned are read; a column whose name points outside the gadget
 // table does not come from this program and is passed over.
@@ -55,6 +54,23 @@ void LoadAnalysisExtras(const RecordTool& tool) {
   }
 }
 
+// Makes the row of the record numbered uid the current query, standing on it. When there is no
+// such row, or it could not be read, the person is told which record could not be opened and why
+// (a row that could not be read is not a missing one), and the result is false.
+bool FindRecordRow(const RecordTool& tool, int64_t uid) {
+  if (PrepareQueryByNumber(std::string("select * from ") + tool.table + " where UID=?", uid) &&
+      ui::db_next_row(RecordDatabase))
+    return true;
+  bool failed = DataFileFailed();
+  ui::db_finish_query(RecordDatabase);
+  std::string record = std::string(tool.nounCapital) + " " + std::to_string(uid);
+  if (failed)
+    TellDataFileFailure(record + " could not be opened");
+  else
+    shared::ShowUntitledMessage(record + " was not found in the data file.");
+  return false;
+}
+
 // The incident figures of a loaded analysis stay as stored until the user asks for an update.
 void ShowRetrievalNote(const RecordTool& tool) {
   const int* widgets = shared::RetrievalWidgets[tool.kind];
@@ -64,26 +80,13 @@ void ShowRetrievalNote(const RecordTool& tool) {
 
 }  // namespace
 
-bool LoadRecord(int kind, int uid) {
+bool LoadRecord(int kind, int64_t uid) {
   const RecordTool& tool = RecordToolOf(kind);
   if (ConfirmSaveModifiedRecords(kind) == 1) return false;
   if (uid == -1) uid = ChosenRecordNumber(kind);
   if (uid == -1) return false;
-  bool row = PrepareQuery(std::string("select * from ") + tool.table + " where UID=?",
-                          {std::to_string(uid)}) &&
-             ui::db_next_row(RecordDatabase);
-  if (!row) {
-    // A missing row would leave an empty form that claims to be loaded; keep the form instead.
-    // A row that could not be read is not a missing one.
-    bool failed = DataFileFailed();
-    ui::db_finish_query(RecordDatabase);
-    std::string record = std::string(tool.nounCapital) + " " + std::to_string(uid);
-    if (failed)
-      TellDataFileFailure(record + " could not be opened");
-    else
-      shared::ShowUntitledMessage(record + " was not found in the data file.");
-    return false;
-  }
+  // A missing row would leave an empty form that claims to be loaded; the form is kept instead.
+  if (!FindRecordRow(tool, uid)) return false;
   LoadFieldColumns(tool);
   std::string number = std::to_string(ui::db_column_int64(RecordDatabase, 0));
   ui::ui_set_gadget_text(CellGadget(tool, tool.uidHolder), number);
@@ -97,16 +100,22 @@ bool LoadRecord(int kind, int uid) {
   return true;
 }
 
-bool LoadIncidentRecord(int uid) {
+bool CanOpenRecord(int kind, int64_t uid) {
+  bool found = FindRecordRow(RecordToolOf(kind), uid);
+  ui::db_finish_query(RecordDatabase);
+  return found;
+}
+
+bool LoadIncidentRecord(int64_t uid) {
   return LoadRecord(shared::RecordKindIncident, uid);
 }
-bool LoadBeforeAfterRecord(int uid) {
+bool LoadBeforeAfterRecord(int64_t uid) {
   return LoadRecord(shared::RecordKindBeforeAfter, uid);
 }
-bool LoadConcurrentGroupsRecord(int uid) {
+bool LoadConcurrentGroupsRecord(int64_t uid) {
   return LoadRecord(shared::RecordKindConcurrentGroups, uid);
 }
-bool LoadPotentialInterventionRecord(int uid) {
+bool LoadPotentialInterventionRecord(int64_t uid) {
   return LoadRecord(shared::RecordKindPotentialIntervention, uid);
 }
 

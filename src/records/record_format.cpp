@@ -105,6 +105,14 @@ bool PrepareQuery(const std::string& sql, const std::vector<std::string>& values
   return ui::db_prepare_query_bound(RecordDatabase, sql, StoredValues(values)) != 0;
 }
 
+bool RunStatementByNumber(const std::string& sql, int64_t recordNumber) {
+  return ui::db_execute_number(RecordDatabase, sql, recordNumber) != 0;
+}
+
+bool PrepareQueryByNumber(const std::string& sql, int64_t recordNumber) {
+  return ui::db_prepare_query_number(RecordDatabase, sql, recordNumber) != 0;
+}
+
 bool DataFileFailed() {
   int failure = ui::db_failure(RecordDatabase);
   return failure != 0 && failure != SQLITE_ERROR;
@@ -385,6 +393,25 @@ void ReadGroupTableText(std::string_view text, GroupTable& table) {
 int IntegerValue(std::string_view text) {
   int64_t value = ui::text_to_int64(text);
   return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
+}
+
+RecordNumberText ReadRecordNumber(std::string_view text, int64_t* number) {
+  std::string trimmed = TrimSpaces(text);
+  std::string_view digits(trimmed);
+  bool negative = !digits.empty() && digits[0] == '-';
+  if (!digits.empty() && (digits[0] == '-' || digits[0] == '+')) digits.remove_prefix(1);
+  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos)
+    return RecordNumberText::NotANumber;
+  // Counted downwards, so that the smallest number is reachable too.
+  int64_t value = 0;
+  for (char c : digits) {
+    int digit = c - '0';
+    if (value < (INT64_MIN + digit) / 10) return RecordNumberText::TooLarge;
+    value = value * 10 - digit;
+  }
+  if (!negative && value == INT64_MIN) return RecordNumberText::TooLarge;
+  *number = negative ? value : -value;
+  return RecordNumberText::Number;
 }
 
 std::string TrimSpaces(std::string_view text) {

@@ -4,6 +4,7 @@
 // cell has one column named after its position.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -106,6 +107,11 @@ void ResetRecordLists();
 
 // The integer at the start of a text (blanks skipped, optional sign, digits), clamped to int.
 int IntegerValue(std::string_view text);
+// A record number as a person types it: a whole number, spaces around it and a sign aside. Any
+// other text names no record; digits past what the data file's record numbers can hold
+// (9,223,372,036,854,775,807) are too large, and are never taken for another number.
+enum class RecordNumberText { Number, NotANumber, TooLarge };
+RecordNumberText ReadRecordNumber(std::string_view text, int64_t* number);
 // The text without leading and trailing spaces.
 std::string TrimSpaces(std::string_view text);
 

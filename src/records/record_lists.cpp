@@ -196,7 +196,11 @@ int CountListRows(int kind) {
   };
   source.firstNumber = source.count > 0 ? number("min") : 0;
   source.lastNumber = source.count > 0 ? number("max") : 0;
-  source.dense = source.count > 0 && source.lastNumber - source.firstNumber + 1 == source.count;
+  // The span is taken without a sign: between the two ends of the 64-bit range it is too large
+  // for a signed number.
+  source.dense = source.count > 0 && static_cast<uint64_t>(source.lastNumber) -
+                                             static_cast<uint64_t>(source.firstNumber) ==
+                                         static_cast<uint64_t>(source.count) - 1;
   return source.count;
 }
 
@@ -230,7 +234,7 @@ RunStart NearestStart(const ListSource& source, int first, int count) {
 
 // Reads list rows [first, first + count) of a tool's list.
 void ReadListRows(int kind, int first, int count, std::vector<std::string>& texts,
-                  std::vector<int>& values) {
+                  std::vector<int64_t>& values) {
   const RecordTool& tool = RecordToolOf(kind);
   ListSource& source = ListSources[tool.kind];
   if (count <= 0) return;
@@ -248,7 +252,7 @@ void ReadListRows(int kind, int first, int count, std::vector<std::string>& text
       ui::db_select_each(RecordDatabase, sql, bound, [&](const std::vector<std::string_view>& row) {
         numbers.push_back(ui::text_to_int64(row[0]));
         texts.push_back(RowText(tool, row));
-        values.push_back(IntegerValue(row[0]));
+        values.push_back(numbers.back());
       });
   if (!read && DataFileFailed()) ListNotRead(tool, source);
   if (start.backwards) {
@@ -322,7 +326,7 @@ void RefreshRecordList(int kind) {
   ui::ReportRows rows;
   rows.count = [kind = tool.kind] { return CountListRows(kind); };
   rows.read = [kind = tool.kind](int first, int count, std::vector<std::string>& texts,
-                                 std::vector<int>& values) {
+                                 std::vector<int64_t>& values) {
     ReadListRows(kind, first, count, texts, values);
   };
   ui::ui_set_report_rows(list, std::move(rows));

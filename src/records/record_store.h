@@ -1,6 +1,7 @@
 // Moving records between the data file and the tools' forms.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,11 +33,17 @@ bool SaveRecord(int kind, int asNew);  // by record kind
 // the record of the selected row of the tool's saved-record list. The result is true when the
 // row was loaded; false when the user cancelled, nothing was chosen, or no row has that number
 // (then the form is left as it was and the user is told).
-bool LoadIncidentRecord(int uid);
-bool LoadBeforeAfterRecord(int uid);
-bool LoadConcurrentGroupsRecord(int uid);
-bool LoadPotentialInterventionRecord(int uid);
-bool LoadRecord(int kind, int uid);  // by record kind
+bool LoadIncidentRecord(int64_t uid);
+bool LoadBeforeAfterRecord(int64_t uid);
+bool LoadConcurrentGroupsRecord(int64_t uid);
+bool LoadPotentialInterventionRecord(int64_t uid);
+bool LoadRecord(int kind, int64_t uid);  // by record kind
+// The record number of the row chosen in the tool's saved-record list, -1 when none is chosen.
+int64_t ChosenRecordNumber(int kind);
+// Whether the tool's record numbered uid can be read now. When it cannot (another program holds
+// the data file, or the record is gone), the person is told which record could not be opened and
+// why; nothing on screen changes either way.
+bool CanOpenRecord(int kind, int64_t uid);
 
 // Refill a tool's list of stored records from its table.
 void RefreshIncidentList();
@@ -83,6 +90,10 @@ bool RunStatement(const std::string& sql);
 // or change the statement whatever it holds (a quote, a NUL byte).
 bool RunStatement(const std::string& sql, const std::vector<std::string>& values);
 bool PrepareQuery(const std::string& sql, const std::vector<std::string>& values);
+// The same for a statement whose one "?" is a record number, which goes to the file as a 64-bit
+// integer.
+bool RunStatementByNumber(const std::string& sql, int64_t recordNumber);
+bool PrepareQueryByNumber(const std::string& sql, int64_t recordNumber);
 // A statement and the values bound to its "?" in order.
 struct Statement {
   std::string sql;

@@ -187,6 +187,7 @@ void AddNewName(int combo, bool department) {
 bool SaveRecord(int kind, int asNew) {
   const RecordTool& tool = RecordToolOf(kind);
   tool.recalculate();
+  if (!DataFileWritable(std::string("save the ") + tool.noun)) return false;
   std::vector<ColumnValue> values = RecordValues(tool);
   std::string tag = MakeRecordTag();
   // A table whose columns cannot be read, or cannot be added to, cannot take the record either:

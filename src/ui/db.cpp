@@ -70,14 +70,14 @@ void remember_error(Database& db) {
   db.failure = db.lastErrorCode ? db.lastErrorCode : SQLITE_ERROR;
 }
 
-// Prepares one statement and binds its values, each as a text of its own length. A statement
-// that fails is finalized and its error remembered; empty text prepares none.
-int prepare_statement(Database& db, const std::string& sql, const std::vector<std::string>& values,
+// Prepares one statement and binds its values with `bind` (a routine that binds them and gives
+// SQLite's result). A statement that fails is finalized and its error remembered; empty text
+// prepares none.
+template <typename Bind>
+int prepare_statement(Database& db, const std::string& sql, const Bind& bind,
                       sqlite3_stmt** statement) {
   int rc = sqlite3_prepare_v2(db.connection, sql.c_str(), -1, statement, nullptr);
-  for (size_t i = 0; rc == SQLITE_OK && *statement && i < values.size(); ++i)
-    rc = sqlite3_bind_text64(*statement, static_cast<int>(i) + 1, values[i].data(),
-                             values[i].size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+  if (rc == SQLITE_OK && *statement) rc = bind(*statement);
   if (rc != SQLITE_OK) {
     remember_error(db);
     sqlite3_finalize(*statement);
@@ -86,13 +86,45 @@ int prepare_statement(Database& db, const std::string& sql, const std::vector<st
   return rc;
 }
 
+// Binds the values in order, each as a text of its own length.
+auto text_values(const std::vector<std::string>& values) {
+  return [&values](sqlite3_stmt* statement) {
+    int rc = SQLITE_OK;
+    for (size_t i = 0; rc == SQLITE_OK && i < values.size(); ++i)
+      rc = sqlite3_bind_text64(statement, static_cast<int>(i) + 1, values[i].data(),
+                               values[i].size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    return rc;
+  };
+}
+
+// Binds one 64-bit integer.
+auto number_value(int64_t number) {
+  return [number](sqlite3_stmt* statement) {
+    return sqlite3_bind_int64(statement, 1, static_cast<sqlite3_int64>(number));
+  };
+}
+
 // The same for the current query.
-bool prepare_bound(Database& db, const std::string& sql, const std::vector<std::string>& values) {
+template <typename Bind>
+bool prepare_bound(Database& db, const std::string& sql, const Bind& bind) {
   WaitEnds ends;
   finalize_query(db);
   db.failure = 0;
-  prepare_statement(db, sql, values, &db.query);
+  prepare_statement(db, sql, bind, &db.query);
   return db.query != nullptr;
+}
+
+// Steps the current query to its end and finalizes it; 1 when it ran whole.
+int run_current(Database& db) {
+  WaitEnds ends;
+  int rc = SQLITE_ROW;
+  while (rc == SQLITE_ROW) rc = sqlite3_step(db.query);
+  if (rc != SQLITE_DONE)
+    remember_error(db);
+  else
+    db.changes = sqlite3_changes(db.connection);
+  finalize_query(db);
+  return rc == SQLITE_DONE ? 1 : 0;
 }
 
 // A column of the statement's row as SQLite's own text, empty for NULL; the text is read before
@@ -195,6 +227,23 @@ int db_create(const std::string& path) {
   return std::fclose(file) == 0 ? 1 : 0;
 }
 
+int db_copy_to_new_file(int database, const std::string& path) {
+  Database* db = find(database);
+  if (!db || !db_create(path)) return 0;
+  sqlite3* target = nullptr;
+  int rc =
+      sqlite3_open_v2(path.c_str(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  sqlite3_backup* copy =
+      rc == SQLITE_OK ? sqlite3_backup_init(target, "main", db->connection, "main") : nullptr;
+  WaitEnds ends;
+  if (copy) {
+    rc = sqlite3_backup_step(copy, -1);
+    sqlite3_backup_finish(copy);
+  }
+  sqlite3_close(target);
+  return copy && rc == SQLITE_DONE ? 1 : 0;
+}
+
 void db_close(int database) {
   Database* db = find(database);
   if (!db) return;
@@ -233,23 +282,26 @@ int db_prepare_query(int database, const std::string& sql) {
 int db_prepare_query_bound(int database, const std::string& sql,
                            const std::vector<std::string>& values) {
   Database* db = find(database);
-  return db && prepare_bound(*db, sql, values) ? 1 : 0;
+  return db && prepare_bound(*db, sql, text_values(values)) ? 1 : 0;
+}
+
+int db_prepare_query_number(int database, const std::string& sql, int64_t number) {
+  Database* db = find(database);
+  return db && prepare_bound(*db, sql, number_value(number)) ? 1 : 0;
 }
 
 int db_execute_bound(int database, const std::string& sql, const std::vector<std::string>& values) {
   Database* db = find(database);
   if (!db) return 0;
   db->changes = 0;
-  if (!prepare_bound(*db, sql, values)) return 0;
-  WaitEnds ends;
-  int rc = SQLITE_ROW;
-  while (rc == SQLITE_ROW) rc = sqlite3_step(db->query);
-  if (rc != SQLITE_DONE)
-    remember_error(*db);
-  else
-    db->changes = sqlite3_changes(db->connection);
-  finalize_query(*db);
-  return rc == SQLITE_DONE ? 1 : 0;
+  return prepare_bound(*db, sql, text_values(values)) ? run_current(*db) : 0;
+}
+
+int db_execute_number(int database, const std::string& sql, int64_t number) {
+  Database* db = find(database);
+  if (!db) return 0;
+  db->changes = 0;
+  return prepare_bound(*db, sql, number_value(number)) ? run_current(*db) : 0;
 }
 
 std::vector<std::vector<std::string>> db_select(int database, const std::string& sql,
@@ -269,7 +321,7 @@ bool db_select_each(int database, const std::string& sql, const std::vector<std:
   WaitEnds ends;
   db->failure = 0;
   sqlite3_stmt* statement = nullptr;
-  if (prepare_statement(*db, sql, values, &statement) != SQLITE_OK) return false;
+  if (prepare_statement(*db, sql, text_values(values), &statement) != SQLITE_OK) return false;
   int rc = SQLITE_DONE;
   std::vector<std::string_view> texts;
   while (statement && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
@@ -290,7 +342,9 @@ bool db_select_chain(int database, const std::string& sql, const std::string& fi
   WaitEnds ends;
   db->failure = 0;
   sqlite3_stmt* statement = nullptr;
-  if (prepare_statement(*db, sql, {first}, &statement) != SQLITE_OK || !statement) return false;
+  const std::vector<std::string> firstValue{first};
+  if (prepare_statement(*db, sql, text_values(firstValue), &statement) != SQLITE_OK || !statement)
+    return false;
   // Outside a transaction every run would take the file's lock and give it back, and look again
   // whether another program has changed the file: one read for the whole walk.
   bool own = sqlite3_get_autocommit(db->connection) &&

@@ -18,6 +18,11 @@ void db_set_wait_notice(const std::string& text);
 // Creates the file as an empty database and leaves it closed for db_open; 1 on success, 0 when
 // something by that name exists already or the file cannot be written.
 int db_create(const std::string& path);
+// Writes a copy of the database as the connection reads it into a new file by that name (made
+// as db_create makes one, so never over a file that exists) and leaves it closed; 1 on success.
+// The copy is read through the open connection, so it can still be made once the file the
+// connection opened has been removed.
+int db_copy_to_new_file(int database, const std::string& path);
 void db_close(int database);
 void db_close_all();                                   // the end sequence
 int db_execute(int database, const std::string& sql);  // 1 on success; finalizes the query
@@ -32,6 +37,9 @@ int db_prepare_query(int database, const std::string& sql);
 int db_execute_bound(int database, const std::string& sql, const std::vector<std::string>& values);
 int db_prepare_query_bound(int database, const std::string& sql,
                            const std::vector<std::string>& values);
+// The same for one statement whose one "?" is a record number, bound as a 64-bit integer.
+int db_execute_number(int database, const std::string& sql, int64_t number);
+int db_prepare_query_number(int database, const std::string& sql, int64_t number);
 // Runs one statement of its own beside the current query, which it leaves as it is, and returns
 // every row's columns as text ("" for NULL); values are bound as above. No rows when it fails.
 std::vector<std::vector<std::string>> db_select(int database, const std::string& sql,

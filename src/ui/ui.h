@@ -294,9 +294,10 @@ void ui_add_items(int gadget, std::vector<std::string> texts, const std::vector<
 struct ReportRows {
   std::function<int()> count;
   // Appends rows [first, first + count) in the list's order: each its text (the columns separated
-  // by line feeds) and its item data. Rows it cannot give show empty.
+  // by line feeds) and its item data (a record number, which may need all 64 bits). Rows it
+  // cannot give show empty.
   std::function<void(int first, int count, std::vector<std::string>& texts,
-                     std::vector<int>& values)>
+                     std::vector<int64_t>& values)>
       read;
 };
 void ui_set_report_rows(int gadget, ReportRows rows);  // in place of the rows the list holds
@@ -307,8 +308,10 @@ std::string ui_item_text(int gadget, int item, int column = 0);
 void ui_set_item_text(int gadget, int item, const std::string& text, int column = 0);
 int ui_item_state(int gadget, int item);  // 1 when the row is selected
 void ui_set_item_state(int gadget, int item, int selected);
-int ui_item_user_value(int gadget, int item);
-void ui_set_item_user_value(int gadget, int item, int value);
+// An item's data: a code, or the record number of a saved-record list's row, which may be above
+// 2,147,483,647.
+int64_t ui_item_user_value(int gadget, int item);
+void ui_set_item_user_value(int gadget, int item, int64_t value);
 // One row's colours (kColourText or kColourBack; -1 back to the default). A selected row still
 // shows the selection's colours.
 void ui_set_item_color(int gadget, int item, int which, Colour colour);

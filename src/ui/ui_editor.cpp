@@ -26,6 +26,9 @@ namespace ui {
 
 namespace {
 
+// The characters a text document marks the start and end of a frame with in its raw text.
+constexpr char16_t kFrameStart = 0xfdd0, kFrameEnd = 0xfdd1;
+
 QTextEdit* editor(int gadget) {
   Gadget* g = find_gadget(gadget);
   return g && g->type == kTypeRichEdit ? static_cast<QTextEdit*>(g->widget.data()) : nullptr;
@@ -609,8 +612,23 @@ int ui_create_rich_edit(int gadget, int x, int y, int width, int height, int fla
   return n;
 }
 
+// The document's text with its paragraph and line breaks as line feeds, as toPlainText gives it,
+// but every other character as typed: toPlainText also turns a no-break space into a plain one.
 std::string rich_edit_text(Gadget* g) {
-  return ss(static_cast<QTextEdit*>(g->widget.data())->toPlainText());
+  QString text = static_cast<QTextEdit*>(g->widget.data())->document()->toRawText();
+  for (QChar& c : text) {
+    switch (c.unicode()) {
+      case kFrameStart:
+      case kFrameEnd:
+      case QChar::ParagraphSeparator:
+      case QChar::LineSeparator:
+        c = u'\n';
+        break;
+      default:
+        break;
+    }
+  }
+  return ss(text);
 }
 
 void set_rich_edit_text(Gadget* g, const std::string& text) {

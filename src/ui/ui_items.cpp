@@ -307,14 +307,14 @@ void ui_set_item_state(int gadget, int item, int selected) {
   }
 }
 
-int ui_item_user_value(int gadget, int item) {
+int64_t ui_item_user_value(int gadget, int item) {
   Gadget* g = find_gadget(gadget);
   if (QListWidget* list = list_box(g)) {
     QListWidgetItem* it = list->item(item);
-    return it ? it->data(Qt::UserRole).toInt() : 0;
+    return it ? it->data(Qt::UserRole).toLongLong() : 0;
   }
   if (QComboBox* combo = combo_box(g))
-    return item >= 0 && item < combo->count() ? combo->itemData(item).toInt() : 0;
+    return item >= 0 && item < combo->count() ? combo->itemData(item).toLongLong() : 0;
   if (ReportModel* model = report_model(g)) {
     ReportRow* row = model->row(item);
     return row ? row->value : 0;
@@ -322,12 +322,13 @@ int ui_item_user_value(int gadget, int item) {
   return 0;
 }
 
-void ui_set_item_user_value(int gadget, int item, int value) {
+void ui_set_item_user_value(int gadget, int item, int64_t value) {
   Gadget* g = find_gadget(gadget);
+  QVariant data(static_cast<qlonglong>(value));
   if (QListWidget* list = list_box(g)) {
-    if (QListWidgetItem* it = list->item(item)) it->setData(Qt::UserRole, value);
+    if (QListWidgetItem* it = list->item(item)) it->setData(Qt::UserRole, data);
   } else if (QComboBox* combo = combo_box(g)) {
-    if (item >= 0 && item < combo->count()) combo->setItemData(item, value);
+    if (item >= 0 && item < combo->count()) combo->setItemData(item, data);
   } else if (ReportModel* model = report_model(g)) {
     if (ReportRow* row = model->row(item)) row->value = value;
   }

@@ -150,7 +150,7 @@ QVariant ReportModel::data(const QModelIndex& index, int role) const {
     case Qt::BackgroundRole:
       return row.backColour < 0 ? QVariant() : QBrush(qcolor_of(row.backColour));
     case Qt::UserRole:
-      return row.value;
+      return QVariant(static_cast<qlonglong>(row.value));
     default:
       return {};
   }
@@ -195,7 +195,7 @@ ReportModel::Block& ReportModel::block(int number) const {
   int first = number * kBlockRows;
   int count = std::min(kBlockRows, sourceCount_ - first);
   std::vector<std::string> texts;
-  std::vector<int> values;
+  std::vector<int64_t> values;
   if (source_.read) source_.read(first, count, texts, values);
   Block& b = blocks_[number];
   b.used = ++uses_;

@@ -22,8 +22,8 @@ namespace ui {
 struct Gadget;
 
 struct ReportRow {
-  std::string text;  // the row's columns, separated by line feeds
-  int value = 0;     // its item data
+  std::string text;   // the row's columns, separated by line feeds
+  int64_t value = 0;  // its item data
   int textColour = -1, backColour = -1;
 };
 

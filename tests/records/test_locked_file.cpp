@@ -155,8 +155,45 @@ TEST_F(LockedFile, ARecordNumberTypedWhileLockedIsNotCalledNotFound) {
   EXPECT_EQ(Text(reference), "first");
 }
 
+// A listed incident chosen while the file is locked is not opened: the incident on screen stays
+// exactly as it was, and the one message names the incident that could not be opened (nothing is
+// said about a new incident, which was never started).
+TEST_F(LockedFile, AListedIncidentChosenWhileLockedLeavesTheIncidentOnScreenAsItWas) {
+  OpenNewRecord(kIncident);
+  int reference = Incident(incident::kAlternateReference);
+  int hours = Incident(incident::kHoursPerYear);
+  driver::Type(reference, "first");
+  Click(shared::StepBarButtons[kIncident][shared::StepButtonSaveCurrent]);
+  driver::Type(reference, "second");
+  Click(shared::StepTabGadget(shared::Tool::Incident, 7));
+  driver::Type(hours, "1900");
+  driver::PressKeyOnFocus(Qt::Key_Tab);
+  Click(shared::StepBarButtons[kIncident][shared::StepButtonSaveAsNew]);
+  ASSERT_EQ(Text(Incident(incident::kUidHolder)), "2");
+  std::string hoursShown = Text(hours);
+  ASSERT_NE(hoursShown, "");
+  Click(shared::MiddleTabs.gadgets[9]);
+  Click(shared::HomeTiles[kIncident][shared::TilePast]);
+  std::string page = shared::PageCode;
+  {
+    OtherProgramsLock lock;
+    Watch watch;
+    driver::ClickListRow(shared::SavedRecordList[kIncident], 0);
+    ExpectOneTrueMessage(watch, "Incident 1 could not be opened");
+  }
+  EXPECT_EQ(shared::PageCode, page);
+  EXPECT_EQ(Text(Incident(incident::kUidHolder)), "2");
+  EXPECT_EQ(Text(Incident(incident::kRecordNumber)), "2");
+  EXPECT_EQ(Text(reference), "second");
+  EXPECT_EQ(Text(hours), hoursShown);
+  EXPECT_EQ(shared::ModifiedFlags[kIncident], 0);
+  // Once the lock is gone the same row opens the incident.
+  driver::ClickListRow(shared::SavedRecordList[kIncident], 0);
+  EXPECT_EQ(Text(reference), "first");
+}
+
 // A record chosen from the list of saved analyses while the file is locked is not opened, and
-// nothing claims it was or that it does not exist.
+// nothing claims it was or that it does not exist; the analysis on screen stays.
 TEST_F(LockedFile, ARecordChosenFromTheListWhileLockedSaysWhyItDidNotOpen) {
   OpenNewRecord(kBeforeAfter);
   driver::Type(BeforeAfter(kInterventionName), "Guard rails");
@@ -171,7 +208,8 @@ TEST_F(LockedFile, ARecordChosenFromTheListWhileLockedSaysWhyItDidNotOpen) {
     ExpectOneTrueMessage(watch, "Analysis 1 could not be opened");
   }
   EXPECT_FALSE(driver::Visible(BeforeAfter(kLoadedCaption)));  // "* Successfully loaded *"
-  EXPECT_EQ(Text(BeforeAfter(kInterventionName)), "");
+  EXPECT_EQ(Text(BeforeAfter(kInterventionName)), "Guard rails");
+  EXPECT_EQ(Text(BeforeAfter(kRecordHolder)), "1");
 }
 
 // The lists read while the file is locked (the saved incidents, the names of earlier departments

@@ -1,0 +1,118 @@
+// What a person types into a multi-line field is stored as typed and comes back the same: a
+// no-break space, which code page 1252 holds, is not turned into a plain space on its way to the
+// data file. Every multi-line field of the four tools, saved and opened again in a fresh program.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "records/record_format.h"
+#include "shared/globals.h"
+#include "shared/start_pages.h"
+#include "shared/tools.h"
+#include "support/program_driver.h"
+#include "support/record_forms.h"
+#include "ui/ui.h"
+
+namespace {
+
+using driver::Click;
+
+const std::string kNoBreak = "\u00a0";
+
+struct Tool {
+  int kind;
+  const char* table;
+};
+const Tool kTools[] = {
+    {shared::RecordKindIncident, "Incidents"},
+    {shared::RecordKindBeforeAfter, "BAAnalyses"},
+    {shared::RecordKindConcurrentGroups, "CGAnalyses"},
+    {shared::RecordKindPotentialIntervention, "PIAnalyses"},
+};
+
+// A multi-line field of a tool: its gadget, the step that shows it and its stored column.
+struct Field {
+  int gadget, step;
+  std::string column;
+};
+
+// Every multi-line field that the tool's record stores, found through its gadget table.
+std::vector<Field> MultiLineFieldsOf(int kind) {
+  const records::RecordTool& tool = records::RecordToolOf(kind);
+  shared::Tool which = shared::ToolOfKind(kind);
+  std::vector<Field> fields;
+  for (int page = 0; page <= 10; ++page)
+    for (int row = 0; row <= tool.lastRow; ++row)
+      for (int column = 0; column <= tool.lastColumn; ++column)
+        for (int part = tool.firstPart; part <= 10; ++part) {
+          records::Cell cell{page, row, column, part};
+          int gadget = records::CellGadget(tool, cell);
+          if (gadget != 0 && ui::ui_gadget_type_code(gadget) == ui::kTypeRichEdit)
+            fields.push_back(
+                {gadget, shared::StepOfPage(which, page), records::FieldColumnName(tool, cell)});
+        }
+  return fields;
+}
+
+// The tool's start page, from wherever the program stands.
+void OpenStartPage(int kind) {
+  Click(shared::MainTabs.gadgets[4]);
+  if (kind == shared::RecordKindIncident) {
+    Click(shared::HomeSectionTiles[2]);
+  } else {
+    Click(shared::HomeSectionTiles[3]);
+    Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
+  }
+  Click(shared::StepTabGadget(shared::ToolOfKind(kind), shared::StartPageStep));
+}
+
+// The text a person types into the n-th field: no-break spaces between words, two together, at
+// the start and at the end.
+std::string Typed(size_t n) {
+  return kNoBreak + "field" + kNoBreak + std::to_string(n) + kNoBreak + kNoBreak + "end" + kNoBreak;
+}
+
+class MultiLineFields : public testing::TestWithParam<Tool> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(session.started);
+    ui::ui_script_message_answers(std::vector<int>(10, ui::kAnswerOk));
+  }
+  driver::ProgramSession session;
+};
+
+TEST_P(MultiLineFields, ANoBreakSpaceIsStoredAndReopenedAsTyped) {
+  int kind = GetParam().kind;
+  shared::Tool tool = shared::ToolOfKind(kind);
+  OpenStartPage(kind);
+  Click(shared::HomeTiles[kind][shared::TileNew]);
+  std::vector<Field> fields = MultiLineFieldsOf(kind);
+  ASSERT_FALSE(fields.empty());
+  for (size_t n = 0; n < fields.size(); ++n) {
+    Click(shared::StepTabGadget(tool, fields[n].step));
+    ASSERT_TRUE(driver::Visible(fields[n].gadget)) << fields[n].column;
+    driver::Type(fields[n].gadget, Typed(n));
+  }
+  Click(shared::StepBarButtons[kind][shared::StepButtonSaveCurrent]);
+  ASSERT_TRUE(ui::ui_shown_messages().empty());
+  // In the file each no-break space is U+00A0 (the stored form of code page 1252's byte 160).
+  for (size_t n = 0; n < fields.size(); ++n)
+    EXPECT_EQ(forms::Value("select " + fields[n].column + " from " + GetParam().table), Typed(n))
+        << fields[n].column;
+
+  ASSERT_TRUE(driver::RestartProgram());
+  OpenStartPage(kind);
+  Click(shared::HomeTiles[kind][shared::TilePast]);
+  driver::ClickListRow(shared::SavedRecordList[kind], 0);
+  fields = MultiLineFieldsOf(kind);
+  for (size_t n = 0; n < fields.size(); ++n)
+    EXPECT_EQ(driver::Text(fields[n].gadget), Typed(n)) << fields[n].column;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTool, MultiLineFields, testing::ValuesIn(kTools),
+                         [](const testing::TestParamInfo<Tool>& info) {
+                           return std::string(info.param.table);
+                         });
+
+}  // namespace
