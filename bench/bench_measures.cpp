@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -759,6 +760,7 @@ struct PlainWidget {
     ListWidget,
     ListView,
     TreeView,
+    TableView,
     ScrollArea
   } kind = Widget;
   QRect geometry;
@@ -822,6 +824,8 @@ PlainWidget Describe(const QWidget* w) {
     for (int i = 0; i < list->count(); ++i) p.items << list->item(i)->text();
   } else if (qobject_cast<const QTreeView*>(w)) {
     p.kind = PlainWidget::TreeView;
+  } else if (qobject_cast<const QTableView*>(w)) {
+    p.kind = PlainWidget::TableView;
   } else if (qobject_cast<const QAbstractItemView*>(w)) {
     p.kind = PlainWidget::ListView;
   } else if (qobject_cast<const QFrame*>(w)) {
@@ -886,6 +890,9 @@ QWidget* MakePlain(const PlainWidget& p, QWidget* parent) {
       break;
     case PlainWidget::TreeView:
       w = new QTreeView(parent);
+      break;
+    case PlainWidget::TableView:
+      w = new QTableView(parent);
       break;
     case PlainWidget::ScrollArea: {
       auto* area = new QScrollArea(parent);
