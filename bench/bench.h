@@ -19,6 +19,9 @@ struct Session {
   std::string folder;
   std::string emptyFolder;  // a data file that holds no incident
   sqlite3* bare = nullptr;
+  // A second bare connection that never writes: after `bare` changes the file, it finds its pages
+  // gone from its cache as the program's connection does.
+  sqlite3* reader = nullptr;
 };
 
 // `now` times the program doing the work once and `floor` the bare work once; both return
@@ -37,6 +40,11 @@ extern const std::vector<Measure> Measures;
 
 using Clock = std::chrono::steady_clock;
 double MillisecondsSince(Clock::time_point start);
+// Runs the timed work of a measure and returns its milliseconds. Each stands in a function of its
+// own, never inlined, so that a profiler can count just the program's side or the floor's:
+// valgrind --tool=callgrind --toggle-collect='*TimeProgram*' (or '*TimeFloor*').
+double TimeProgram(const std::function<void()>& work);
+double TimeFloor(const std::function<void()>& work);
 
 // ---- Data files (bench_data.cpp) --------------------------------------------------------------
 // The folder under `root` holding a data file with exactly `incidents` generated incidents; made

@@ -11,6 +11,22 @@ double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+__attribute__((noinline)) double TimeProgram(const std::function<void()>& work) {
+  auto start = Clock::now();
+  work();
+  double ms = MillisecondsSince(start);
+  asm volatile("" ::: "memory");  // not a tail call: the frame stays under the work
+  return ms;
+}
+
+__attribute__((noinline)) double TimeFloor(const std::function<void()>& work) {
+  auto start = Clock::now();
+  work();
+  double ms = MillisecondsSince(start);
+  asm volatile("" ::: "memory");
+  return ms;
+}
+
 int ReadAll(sqlite3* db, const std::string& sql, const std::vector<std::string>& only,
             const std::vector<std::string>& values) {
   sqlite3_stmt* query = nullptr;

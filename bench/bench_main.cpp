@@ -56,9 +56,13 @@ bool RunSize(const std::string& root, int incidents, const std::string& only) {
   if (sqlite3_open_v2(file.c_str(), &session.bare, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
                       nullptr) != SQLITE_OK)
     return false;
+  if (sqlite3_open_v2(file.c_str(), &session.reader, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                      nullptr) != SQLITE_OK)
+    return false;
   // The floors use the file as the program does: one thread, pages read without a memory map
   // and kept up to 64 MB.
-  bench::Execute(session.bare, "PRAGMA mmap_size = 0; PRAGMA cache_size = -65536;");
+  for (sqlite3* db : {session.bare, session.reader})
+    bench::Execute(db, "PRAGMA mmap_size = 0; PRAGMA cache_size = -65536;");
   Restore(session);
   // A first start lets the program bring the file up to date, untimed.
   if (!bench::StartProgram(session.folder)) return false;
@@ -67,12 +71,24 @@ bool RunSize(const std::string& root, int incidents, const std::string& only) {
   bench::EndProgram();
   Restore(session);
   sqlite3_close(session.bare);
+  sqlite3_close(session.reader);
   return true;
 }
 
 }  // namespace
 
+// tarnwick_bench --start FOLDER: the program started in the folder until its home page has been
+// painted once, then the process ends at once; for counting the instructions of a start
+// (valgrind --tool=callgrind) and timing it from outside.
+int StartOnly(int argc, char** argv, const std::string& folder) {
+  ui::ui_init(argc, argv);
+  if (!bench::StartProgram(folder)) return 1;
+  std::fflush(stdout);
+  std::_Exit(0);
+}
+
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--start") return StartOnly(argc, argv, argv[2]);
   std::string root = "bench-data", only;
   std::vector<int> sizes;
   for (int i = 1; i < argc; ++i) {

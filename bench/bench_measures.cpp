@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -151,12 +152,21 @@ void PutWorkedIncidentOnScreen() {
   incident::FillIncidentExample(1);
 }
 
-double SaveNewNow(Session&) {
+// The incident tool's start page with its saved-incident list open.
+void ShowIncidentList();
+
+// A save as new of the worked incident on screen, with the saved-incident list shown or not.
+double SaveNewNow(bool listShown) {
   PutWorkedIncidentOnScreen();
-  auto start = Clock::now();
-  records::SaveRecord(kIncident, 1);
-  Settle();
-  return MillisecondsSince(start);
+  if (listShown) ShowIncidentList();
+  if (!listShown && ui::ui_gadget_visible(IncidentList()))
+    Click(shared::RecordPopups[kIncident][shared::PopupPastClose]);
+  if (listShown != ui::ui_gadget_visible(IncidentList()))
+    std::fprintf(stderr, "bench: the list is not as the save measure wants it\n");
+  return TimeProgram([] {
+    records::SaveRecord(kIncident, 1);
+    Settle();
+  });
 }
 
 double SaveNewFloor(Session& session) {
@@ -167,24 +177,23 @@ double SaveNewFloor(Session& session) {
     marks += marks.empty() ? "?" : ",?";
   }
   sql += ") VALUES (" + marks + ")";
-  auto start = Clock::now();
-  RunBound(session.bare, sql, row.values);
-  return MillisecondsSince(start);
+  return TimeFloor([&] { RunBound(session.bare, sql, row.values); });
 }
 
-double SaveCurrentNow(Session&) {
+double SaveCurrentNow(bool listShown) {
   EnsureIncidentTool();
   int holder = incident::Gadget(incident::kUidHolder);
   if (records::IntegerValue(ui::ui_gadget_text(holder)) <= 0) {
     PutWorkedIncidentOnScreen();
     records::SaveRecord(kIncident, 1);
   }
+  if (listShown) ShowIncidentList();
   int description = incident::Gadget(incident::kIncidentDescription);
   ui::ui_set_gadget_text(description, ui::ui_gadget_text(description) + " Changed.");
-  auto start = Clock::now();
-  records::SaveRecord(kIncident, 0);
-  Settle();
-  return MillisecondsSince(start);
+  return TimeProgram([] {
+    records::SaveRecord(kIncident, 0);
+    Settle();
+  });
 }
 
 double SaveCurrentFloor(Session& session) {
@@ -197,9 +206,7 @@ double SaveCurrentFloor(Session& session) {
   for (size_t i = 0; i < row.columns.size(); ++i)
     if (row.columns[i] == "field_0x6x2") row.values[i] += " Changed.";
   row.values.push_back(row.uid);
-  auto start = Clock::now();
-  RunBound(session.bare, sql, row.values);
-  return MillisecondsSince(start);
+  return TimeFloor([&] { RunBound(session.bare, sql, row.values); });
 }
 
 // ---- Opening a stored incident ------------------------------------------------------------------
@@ -545,6 +552,66 @@ double ListEndFloor(Session& session) {
   return MillisecondsSince(start);
 }
 
+// A key pressed on the widget with the focus and released, handled to the end; a held key's
+// repeats come as pairs marked repeated, as a window system sends them.
+void KeyOn(QWidget* widget, Qt::Key key, bool repeated) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), repeated);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(), repeated);
+  QApplication::sendEvent(widget, &press);
+  QApplication::sendEvent(widget, &release);
+  Settle();
+}
+
+constexpr int kHeldPresses = 20;  // how many times a held key comes
+
+// A key held on the list freshly filled and focused, from its first row: the milliseconds of
+// each press, on average.
+double KeyHeldOnList(Qt::Key key) {
+  ShowIncidentList();
+  records::RefreshRecordList(kIncident);
+  ui::ui_set_focus(IncidentList());
+  ui::ui_set_gadget_state(IncidentList(), 0);
+  Settle();
+  QWidget* widget = QApplication::focusWidget();
+  if (!widget) return 0;
+  double ms = TimeProgram([&] {
+    for (int press = 0; press < kHeldPresses; ++press) KeyOn(widget, key, press > 0);
+  });
+  return ms / kHeldPresses;
+}
+
+double ListPageDownNow(Session&) {
+  return KeyHeldOnList(Qt::Key_PageDown);
+}
+
+double ListEndHeldNow(Session& session) {
+  double ms = KeyHeldOnList(Qt::Key_End);
+  if (!AtLastIncident(session)) std::fprintf(stderr, "bench: End did not reach the last row\n");
+  return ms;
+}
+
+// One screen of the list read bare, from a place of the table no run reads twice.
+double ScreenFloor(Session& session) {
+  static int run = 0;
+  int from = (run++ * 7919) % std::max(1, session.incidents - 20);
+  return TimeFloor([&] {
+    ReadAll(session.bare,
+            "select UID, altrefnumberfield, datefield, substr(field_0x6x2,1,300) from Incidents "
+            "where UID > ? order by UID limit 20",
+            {}, {std::to_string(from)});
+  });
+}
+
+// The list closed, filled anew while closed, and opened by a click on its tile: it counts its
+// rows and shows its first screen.
+double ListShowNow(Session&) {
+  ShowIncidentList();
+  Click(shared::RecordPopups[kIncident][shared::PopupPastClose]);
+  records::RefreshRecordList(kIncident);
+  Settle();
+  return TimeProgram([] { Click(shared::HomeTiles[kIncident][shared::TilePast]); });
+}
+
 // Where a drag of the list's scroll bar ends, a different place each run so that no run finds
 // the rows it shows already read: between a third and two thirds of the way down.
 double DragFraction() {
@@ -603,19 +670,34 @@ std::string LongWords(int bytes) {
   return text;
 }
 
-// The list shown afresh while the first incident's description is 1 MB of words.
-double ListLongDescriptionNow(Session& session) {
+// The list shown afresh while the first incident's description is `bytes` of words, written by
+// another connection just before.
+double ListLongDescriptionNow(Session& session, int bytes) {
   std::string kept = StoredDescription(session, 1);
-  RunBound(session.bare, "UPDATE Incidents SET field_0x6x2 = ? WHERE UID = 1",
-           {LongWords(kMegabyte)});
   ShowIncidentList();
-  auto start = Clock::now();
-  records::RefreshRecordList(kIncident);
-  Settle();
-  double ms = MillisecondsSince(start);
+  RunBound(session.bare, "UPDATE Incidents SET field_0x6x2 = ? WHERE UID = 1", {LongWords(bytes)});
+  double ms = TimeProgram([] {
+    records::RefreshRecordList(kIncident);
+    Settle();
+  });
   RunBound(session.bare, "UPDATE Incidents SET field_0x6x2 = ? WHERE UID = 1", {kept});
   records::RefreshRecordList(kIncident);
   Settle();
+  return ms;
+}
+
+// The same count and first screen read by a connection that did not write the long text either,
+// as the program's did not: both find their cached pages gone.
+double LongDescriptionListFloor(Session& session, int bytes) {
+  std::string kept = StoredDescription(session, 1);
+  RunBound(session.bare, "UPDATE Incidents SET field_0x6x2 = ? WHERE UID = 1", {LongWords(bytes)});
+  double ms = TimeFloor([&] {
+    ReadAll(session.reader, "select count(*) from Incidents");
+    ReadAll(session.reader,
+            "select UID, altrefnumberfield, datefield, substr(field_0x6x2,1,301) from Incidents "
+            "order by UID limit 64");
+  });
+  RunBound(session.bare, "UPDATE Incidents SET field_0x6x2 = ? WHERE UID = 1", {kept});
   return ms;
 }
 
@@ -628,32 +710,36 @@ std::string PrintFile() {
   return (std::filesystem::temp_directory_path() / "tarnwick-bench-print.pdf").string();
 }
 
-// The incident report of a worked incident whose description is 100 KB of words, printed to a
+// The incident report of a worked incident whose description is `bytes` of words, printed to a
 // PDF file.
-double PrintLongDescriptionNow(Session&) {
+double PrintLongDescriptionNow(int bytes) {
   PutWorkedIncidentOnScreen();
-  ui::ui_set_gadget_text(DescriptionEditor(), LongWords(100000));
+  ui::ui_set_gadget_text(DescriptionEditor(), LongWords(bytes));
   ui::print_use_pdf(PrintFile(), kPrintDpi);
-  auto start = Clock::now();
-  incident::PrintIncidentReport();
-  Settle();
-  double ms = MillisecondsSince(start);
+  double ms = TimeProgram([] {
+    incident::PrintIncidentReport();
+    Settle();
+  });
   ui::print_use_system();
   shared::ModifiedFlags[kIncident] = 0;
   return ms;
 }
 
 // Qt printing the same text as a plain document to a PDF file of the same resolution.
-double PrintLongDescriptionFloor(Session&) {
+double PrintLongDescriptionFloor(int bytes) {
   QTextDocument document;
-  document.setPlainText(QString::fromStdString(LongWords(100000)));
+  document.setPlainText(QString::fromStdString(LongWords(bytes)));
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString(PrintFile()));
   printer.setResolution(kPrintDpi);
-  auto start = Clock::now();
-  document.print(&printer);
-  return MillisecondsSince(start);
+  return TimeFloor([&] { document.print(&printer); });
+}
+
+Measure PrintMeasure(const char* name, int bytes) {
+  return {name, "Qt printing the same text",
+          [=](Session&) { return PrintLongDescriptionNow(bytes); },
+          [=](Session&) { return PrintLongDescriptionFloor(bytes); }, 3};
 }
 
 // ---- A tool's first visit beside Qt building the same widget tree -------------------------------
@@ -674,6 +760,7 @@ struct PlainWidget {
     ListWidget,
     ListView,
     TreeView,
+    TableView,
     ScrollArea
   } kind = Widget;
   QRect geometry;
@@ -737,6 +824,8 @@ PlainWidget Describe(const QWidget* w) {
     for (int i = 0; i < list->count(); ++i) p.items << list->item(i)->text();
   } else if (qobject_cast<const QTreeView*>(w)) {
     p.kind = PlainWidget::TreeView;
+  } else if (qobject_cast<const QTableView*>(w)) {
+    p.kind = PlainWidget::TableView;
   } else if (qobject_cast<const QAbstractItemView*>(w)) {
     p.kind = PlainWidget::ListView;
   } else if (qobject_cast<const QFrame*>(w)) {
@@ -801,6 +890,9 @@ QWidget* MakePlain(const PlainWidget& p, QWidget* parent) {
       break;
     case PlainWidget::TreeView:
       w = new QTreeView(parent);
+      break;
+    case PlainWidget::TableView:
+      w = new QTableView(parent);
       break;
     case PlainWidget::ScrollArea: {
       auto* area = new QScrollArea(parent);
@@ -937,17 +1029,35 @@ const std::vector<Measure> Measures = {
      ListEndNow, ListEndFloor, 9},
     {"saved-incident list, scroll bar dragged to its middle", "bare read of that screen",
      ListDragNow, ListDragFloor, 9},
-    {"saved-incident list shown, one 1 MB description", "bare count and read of its first screen",
-     ListLongDescriptionNow, FirstScreenFloor, 9},
-    {"printing an incident, 100 KB description", "Qt printing the same text",
-     PrintLongDescriptionNow, PrintLongDescriptionFloor, 3},
+    {"saved-incident list shown, one 1 MB description",
+     "bare count and first screen, the text written by another",
+     [](Session& session) { return ListLongDescriptionNow(session, kMegabyte); },
+     [](Session& session) { return LongDescriptionListFloor(session, kMegabyte); }, 9},
+    {"saved-incident list shown, one 5 MB description",
+     "bare count and first screen, the text written by another",
+     [](Session& session) { return ListLongDescriptionNow(session, 5 * kMegabyte); },
+     [](Session& session) { return LongDescriptionListFloor(session, 5 * kMegabyte); }, 9},
+    {"saved-incident list opened by its tile", "bare count and read of its first screen",
+     ListShowNow, FirstScreenFloor, 9},
+    {"saved-incident list, Page Down held (each press)", "bare read of one screen", ListPageDownNow,
+     ScreenFloor, 9},
+    {"saved-incident list, End held (each press)", "bare read of one screen", ListEndHeldNow,
+     ScreenFloor, 9},
+    PrintMeasure("printing an incident, 10 KB description", 10000),
+    PrintMeasure("printing an incident, 100 KB description", 100000),
+    PrintMeasure("printing an incident, 1 MB description", kMegabyte),
     {"filling the saved-incident list", "bare count and read of its first screen", ListNow,
      FirstScreenFloor, 5},
     {"filling the saved-incident list", "bare read of its columns for every incident", ListNow,
      WholeListFloor, 5},
-    {"saving one incident as new", "bare INSERT of the same row", SaveNewNow, SaveNewFloor, 9},
-    {"saving a change to a stored incident", "bare UPDATE of the same row", SaveCurrentNow,
-     SaveCurrentFloor, 9},
+    {"saving one incident as new", "bare INSERT of the same row",
+     [](Session&) { return SaveNewNow(false); }, SaveNewFloor, 9},
+    {"saving one incident as new, the list on screen", "bare INSERT of the same row",
+     [](Session&) { return SaveNewNow(true); }, SaveNewFloor, 9},
+    {"saving a change to a stored incident", "bare UPDATE of the same row",
+     [](Session&) { return SaveCurrentNow(false); }, SaveCurrentFloor, 9},
+    {"saving a change, the list on screen", "bare UPDATE of the same row",
+     [](Session&) { return SaveCurrentNow(true); }, SaveCurrentFloor, 9},
     {"opening a stored incident", "bare read of its row", LoadNow, LoadFloor, 9},
     RetrievalMeasure("before-and-after retrieval, two 5-year periods",
                      shared::RecordKindBeforeAfter, WidePeriods, 5),

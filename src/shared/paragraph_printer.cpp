@@ -129,11 +129,12 @@ void DrawLine(const std::string& line) {
   if (!line.empty()) ui::draw_text(PrintCursorX, PrintCursorY, line);
 }
 
-// The remaining text of a paragraph being wrapped: the paragraph, where the rest begins, and the
-// positions of the paragraph's blanks, found once.
+// The remaining text of a paragraph being wrapped: the paragraph, where the rest begins, the
+// positions of the paragraph's blanks and a guess at the width of every leading part, found once.
 struct WrapText {
   std::string_view text;
   std::vector<size_t> blanks;
+  std::vector<double> guesses;  // see ui::draw_guess_text_widths
   size_t from = 0;
 };
 
@@ -147,9 +148,17 @@ size_t CharactersLength(const WrapText& w, size_t count) {
   return i - w.from;
 }
 
-bool RunFits(const WrapText& w, size_t length) {
-  return PrintCursorX + ui::draw_measure_text_width(std::string(w.text.substr(w.from, length))) <
-         PrintRightLimit;
+// The width of a run of the rest as measured, and whether it fits before the right limit; the
+// width of the run measured last is kept for the line drawn from it.
+struct Measured {
+  size_t length = 0;
+  int width = -1;
+};
+
+bool RunFits(const WrapText& w, size_t length, Measured* last = nullptr) {
+  int width = ui::draw_measure_text_width(std::string(w.text.substr(w.from, length)));
+  if (last) *last = {length, width};
+  return PrintCursorX + width < PrintRightLimit;
 }
 
 // The byte length of a run of the rest that does not fit before the right limit, found by
@@ -157,7 +166,6 @@ bool RunFits(const WrapText& w, size_t length) {
 // the paragraph; the rest's whole length when all of it fits.
 size_t RunTooLong(const WrapText& w, bool* allFits) {
   size_t restLength = w.text.size() - w.from;
-  // Nothing left (the last blank itself had to be cut off a line) ends the paragraph.
   *allFits = restLength == 0;
   if (*allFits) return 0;
   for (size_t count = 16;; count *= 2) {
@@ -168,23 +176,6 @@ size_t RunTooLong(const WrapText& w, bool* allFits) {
     }
     if (!RunFits(w, length)) return length;
   }
-}
-
-// Length in bytes of the longest run of the rest, ending in a blank, that fits before the right
-// limit from the current x; 0 when none does. A longer run is never narrower, so only the blanks
-// before a run known to be too long are tried, by halving.
-size_t LastFittingBreak(const WrapText& w, size_t tooLong) {
-  auto first = std::lower_bound(w.blanks.begin(), w.blanks.end(), w.from);
-  auto last = std::lower_bound(first, w.blanks.end(), w.from + tooLong);
-  size_t low = 0, high = static_cast<size_t>(last - first);  // [0, low) fit, [high, ...) do not
-  while (low < high) {
-    size_t middle = low + (high - low) / 2;
-    if (RunFits(w, first[static_cast<std::ptrdiff_t>(middle)] + 1 - w.from))
-      low = middle + 1;
-    else
-      high = middle;
-  }
-  return low == 0 ? 0 : first[static_cast<std::ptrdiff_t>(low - 1)] + 1 - w.from;
 }
 
 // For a word wider than the whole line: the byte length of the most characters (at least one)
@@ -204,45 +195,177 @@ size_t LongestFittingPrefix(const WrapText& w, size_t tooLong) {
   return CharactersLength(w, low);
 }
 
-// Places a text wider than the space left line by line; returns the y of its last line and
-// leaves that line in lastLine. Each line is measured over about its own length, so the time
-// grows with the text's length, not with its square.
-int WrapParagraph(const std::string& text, int indent, std::string* lastLine) {
+// The blanks of the rest, as [first, last) of the paragraph's blanks.
+using Blanks = std::vector<size_t>::const_iterator;
+
+// The run of the rest up to and including a blank.
+size_t RunTo(const WrapText& w, Blanks blank) {
+  return *blank + 1 - w.from;
+}
+
+// The longest run of the rest that ends in a blank and fits before the right limit from the
+// current x, as its blank; `last` when none does. A longer run is never narrower, so the answer
+// is the one blank whose run fits while the next one's does not. The guessed widths point to
+// it, and measuring that blank and the next one confirms it, or steps on until both agree: about
+// two measures of a line's length for each line, however long the paragraph. `tooWide` gets the
+// blank whose run was measured not to fit (`last` when every one fits).
+Blanks LastFittingBreak(const WrapText& w, Blanks first, Blanks last, Measured* measured,
+                        Blanks* tooWide) {
+  *tooWide = last;
+  if (first == last) return last;
+  double room = PrintRightLimit - PrintCursorX + w.guesses[w.from];
+  Blanks guess =
+      std::partition_point(first, last, [&](size_t blank) { return w.guesses[blank + 1] < room; });
+  Blanks at = guess == first ? first : guess - 1;
+  if (RunFits(w, RunTo(w, at), measured)) {
+    Blanks fits = at;
+    Measured trial;
+    for (++at; at != last && RunFits(w, RunTo(w, at), &trial); ++at) {
+      fits = at;
+      *measured = trial;
+    }
+    *tooWide = at;
+    return fits;
+  }
+  *tooWide = at;
+  while (at != first) {
+    --at;
+    if (RunFits(w, RunTo(w, at), measured)) return at;
+    *tooWide = at;
+  }
+  return last;
+}
+
+// How a wrapped paragraph is placed, found once and then drawn: each step starts a fresh line at
+// the margin without the indent (the first word did not fit where the paragraph began) or draws
+// a line from the rest. The steps depend only on the text, the font and output, where the
+// paragraph begins across and the margin, indent and right limit, never on the y, so that a trial
+// layout and the drawing after it measure the paragraph once.
+struct WrapStep {
+  bool freshLine = false;
+  size_t from = 0, length = 0;
+  int width = -1;     // the line's measured width, -1 not known
+  bool last = false;  // the paragraph's last line
+};
+
+struct WrapLayout {
+  std::string text, font;
+  int x = 0, margin = 0, indent = 0, limit = 0;
+  std::vector<WrapStep> steps;
+  // A run of the first line that stops before the text's last word was measured too wide: the
+  // text without its appended blank cannot fit on one line either.
+  bool tooWideForOneLine = false;
+};
+
+// The layouts made last: a report's trial runs lay its paragraphs out again in the same order,
+// with short paragraphs (that need none) in between.
+constexpr size_t kLayoutsKept = 8;
+std::vector<WrapLayout> Layouts;
+
+// Finds the steps of a text wider than the space left. Each line is measured over about its own
+// length, so the time grows with the text's length, not with its square. Moves the current x as
+// drawing would and puts it back.
+std::vector<WrapStep> LayOutParagraph(const std::string& text, int indent, bool* tooWide) {
   WrapText w;
   w.text = text;
   for (size_t i = 0; i < text.size(); ++i)
     if (text[i] == ' ') w.blanks.push_back(i);
+  ui::draw_guess_text_widths(text, &w.guesses);
+  std::vector<WrapStep> steps;
+  int startX = PrintCursorX;
+  Blanks first = w.blanks.begin();
+  for (;;) {
+    first = std::lower_bound(first, Blanks(w.blanks.end()), w.from);
+    Measured measured;
+    Blanks witness;
+    Blanks cut = LastFittingBreak(w, first, w.blanks.end(), &measured, &witness);
+    if (steps.empty()) *tooWide = witness != w.blanks.end() && witness + 1 != w.blanks.end();
+    if (cut != w.blanks.end() && cut + 1 == w.blanks.end()) {
+      // The whole rest fits: the paragraph's last line.
+      steps.push_back({false, w.from, text.size() - w.from, measured.width, true});
+      break;
+    }
+    size_t length = cut == w.blanks.end() ? 0 : RunTo(w, cut);
+    if (length == 0 && PrintCursorX > PrintLeftMargin) {
+      // Not even the first word fits from here: try it on a fresh line at the margin.
+      PrintCursorX = PrintLeftMargin;
+      steps.push_back({true});
+      continue;
+    }
+    // Either a line that ends in a blank, or a word too wide for any line, cut where it must.
+    int width = length == measured.length ? measured.width : -1;
+    if (length == 0) {
+      bool allFits = false;
+      length = LongestFittingPrefix(w, RunTooLong(w, &allFits));
+      width = -1;
+    }
+    steps.push_back({false, w.from, length, width, false});
+    PrintCursorX = PrintLeftMargin + indent;
+    w.from += length;
+    if (w.from >= text.size()) {
+      // Nothing left (the last blank itself had to be cut off a line) ends the paragraph.
+      steps.push_back({false, w.from, 0, 0, true});
+      break;
+    }
+  }
+  PrintCursorX = startX;
+  return steps;
+}
+
+const WrapLayout& ParagraphLayout(const std::string& text, int indent) {
+  std::string font = ui::draw_measuring_font();
+  for (auto it = Layouts.begin(); it != Layouts.end(); ++it)
+    if (it->x == PrintCursorX && it->margin == PrintLeftMargin && it->indent == indent &&
+        it->limit == PrintRightLimit && it->font == font && it->text == text) {
+      std::rotate(Layouts.begin(), it, it + 1);  // the latest first
+      return Layouts.front();
+    }
+  if (Layouts.size() >= kLayoutsKept) Layouts.pop_back();
+  WrapLayout made{text, font, PrintCursorX, PrintLeftMargin, indent, PrintRightLimit, {}};
+  made.steps = LayOutParagraph(text, indent, &made.tooWideForOneLine);
+  Layouts.insert(Layouts.begin(), std::move(made));
+  return Layouts.front();
+}
+
+// Whether a paragraph is guessed to need three lines or more, so that measuring it whole would
+// shape many lines' worth of text only to learn that it wraps.
+bool FarTooWide(const std::string& paragraph) {
+  constexpr size_t kShort = 256;  // bytes that measure as fast as guessing
+  if (paragraph.size() < kShort) return false;
+  std::vector<double> guesses;
+  ui::draw_guess_text_widths(paragraph, &guesses);
+  return guesses.back() > 2.0 * std::max(1, PrintRightLimit - PrintCursorX);
+}
+
+// Places a text wider than the space left line by line; returns the y of its last line and
+// leaves that line in lastLine.
+int WrapParagraph(const std::string& text, int indent, std::string* lastLine) {
+  // The steps are copied: a page broken on the way prints a head, which may lay out paragraphs
+  // of its own.
+  std::vector<WrapStep> steps = ParagraphLayout(text, indent).steps;
   // The first line stays where the caller put it, beside whatever it drew on that line.
   bool wrapped = false;
-  for (;;) {
-    bool allFits = false;
-    size_t tooLong = RunTooLong(w, &allFits);
-    if (allFits) {
-      std::string rest(w.text.substr(w.from));
-      if (wrapped) BreakPageBeforeLine(rest);
-      DrawLine(rest);
-      PrintCursorX += ui::draw_measure_text_width(rest);
-      *lastLine = rest;
-      return PrintCursorY;
-    }
-    size_t cut = LastFittingBreak(w, tooLong);
-    if (cut == 0 && PrintCursorX > PrintLeftMargin) {
-      // Not even the first word fits from here: try it on a fresh line at the margin.
+  for (const WrapStep& step : steps) {
+    if (step.freshLine) {
       PrintCursorX = PrintLeftMargin;
       PrintCursorY += ui::draw_measure_text_height("H");
       wrapped = true;
       continue;
     }
-    // Either a line that ends in a blank, or a word too wide for any line, cut where it must.
-    if (cut == 0) cut = LongestFittingPrefix(w, tooLong);
-    std::string line(w.text.substr(w.from, cut));
+    std::string line = text.substr(step.from, step.length);
     if (wrapped) BreakPageBeforeLine(line);
-    DrawLine(line);
+    int width = step.width >= 0 ? step.width : ui::draw_measure_text_width(line);
+    if (!line.empty()) ui::draw_text_of_width(PrintCursorX, PrintCursorY, line, width);
+    if (step.last) {
+      PrintCursorX += width;
+      *lastLine = line;
+      return PrintCursorY;
+    }
     PrintCursorX = PrintLeftMargin + indent;
     PrintCursorY += ui::draw_measure_text_height(line);
     wrapped = true;
-    w.from += cut;
   }
+  return PrintCursorY;  // never reached: the last step ends the paragraph
 }
 
 }  // namespace
@@ -267,8 +390,12 @@ int PrintWrappedParagraph(const std::string& text, double lineFactor, int x, int
   }
   int result = 0;
   std::string lastLine;
-  int width = ui::draw_measure_text_width(paragraph);
-  if (PrintCursorX + width <= PrintRightLimit) {
+  // A paragraph far wider than the space left is laid out without measuring it whole first: its
+  // first line's measures show that it cannot fit on one line.
+  int width = -1;
+  if (!FarTooWide(paragraph) || !ParagraphLayout(paragraph + " ", indent).tooWideForOneLine)
+    width = ui::draw_measure_text_width(paragraph);
+  if (width >= 0 && PrintCursorX + width <= PrintRightLimit) {
     DrawLine(paragraph);
     result = PrintCursorY;
     PrintCursorX += width;

@@ -68,7 +68,18 @@ void draw_set_front_color(Colour colour);
 void draw_set_back_color(Colour colour);
 void draw_set_transparent(int transparent);  // text background left alone (default: opaque)
 void draw_text(int x, int y, const std::string& text);  // top-left at (x, y)
+// The same, for a text whose width in the selected font the caller has just measured.
+void draw_text_of_width(int x, int y, const std::string& text, int width);
 int draw_measure_text_width(const std::string& text);
+// What measuring depends on: the selected font and the output's resolution, as one text. Two
+// moments that give the same text measure every text alike.
+std::string draw_measuring_font();
+// A guess at the widths of a text's leading parts, cheaper than measuring them: each character
+// measured alone and the widths added up. `sums` gets one entry per byte and one past the end: the
+// entry at a character's first byte is the guessed width of the text before it. Neighbouring
+// characters change each other's width when shaped together, so a guess only tells where to
+// measure.
+void draw_guess_text_widths(const std::string& text, std::vector<double>* sums);
 int draw_measure_text_height(const std::string& text);  // 0 for an empty text
 int draw_measure_line_step();  // how far apart a label's lines stand in the selected font
 void draw_line(int x1, int y1, int x2, int y2);

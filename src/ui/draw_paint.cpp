@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "ui/draw.h"
@@ -227,6 +230,68 @@ int draw_measure_text_width(const std::string& text) {
   return m.width;
 }
 
+std::string draw_measuring_font() {
+  QPaintDevice* device = measure_device();
+  if (!device) return {};
+  // The output itself is part of it: a printer may measure unhinted where an image hints.
+  return g_draw.font.key().toStdString() + "@" + std::to_string(device->logicalDpiX()) + "x" +
+         std::to_string(device->logicalDpiY()) + "/" + std::to_string(device->devType()) + "/" +
+         std::to_string(reinterpret_cast<std::uintptr_t>(device));
+}
+
+namespace {
+
+// The widths of characters measured alone in one font on one output; Latin-1 in a table, the
+// rest as they come.
+struct CharacterWidths {
+  std::string font;  // draw_measuring_font when filled
+  std::array<double, 256> latin1{};
+  std::unordered_map<char32_t, double> others;
+};
+CharacterWidths g_characterWidths;
+
+double character_width(const QFontMetricsF& metrics, char32_t c) {
+  if (c < 256) {
+    double& known = g_characterWidths.latin1[c];
+    if (known < 0) known = metrics.horizontalAdvance(QChar(c));
+    return known;
+  }
+  auto found = g_characterWidths.others.find(c);
+  if (found != g_characterWidths.others.end()) return found->second;
+  double width = metrics.horizontalAdvance(QString::fromUcs4(&c, 1));
+  g_characterWidths.others[c] = width;
+  return width;
+}
+
+}  // namespace
+
+void draw_guess_text_widths(const std::string& text, std::vector<double>* sums) {
+  sums->assign(text.size() + 1, 0.0);
+  QPaintDevice* device = measure_device();
+  if (!device) return;
+  std::string font = draw_measuring_font();
+  if (g_characterWidths.font != font) {
+    g_characterWidths.font = font;
+    g_characterWidths.latin1.fill(-1);
+    g_characterWidths.others.clear();
+  }
+  QFontMetricsF metrics(g_draw.font, device);
+  double sum = 0;
+  size_t i = 0;
+  while (i < text.size()) {
+    size_t start = i;
+    auto byte = static_cast<unsigned char>(text[i]);
+    char32_t c = byte;
+    int more = byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : byte >= 0xC0 ? 1 : 0;
+    if (more) c = byte & (0x3F >> more);
+    for (++i; more > 0 && i < text.size(); --more, ++i)
+      c = (c << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
+    for (size_t b = start; b < i; ++b) (*sums)[b] = sum;
+    sum += character_width(metrics, c);
+  }
+  (*sums)[text.size()] = sum;
+}
+
 int draw_measure_text_height(const std::string& text) {
   QPaintDevice* device = measure_device();
   if (!device || text.empty()) return 0;
@@ -251,8 +316,11 @@ void paint_text(QPainter* p, int x, int y, const std::string& text) {
 
 }  // namespace
 
-// Text stands with the top of its cell at y; unless transparent, the cell is filled first.
-void draw_text(int x, int y, const std::string& text) {
+namespace {
+
+// Text stands with the top of its cell at y; unless transparent, the cell is filled first. A trial
+// layout needs only how tall the text stands; the width is measured when `width` is negative.
+void draw_text_in_cell(int x, int y, const std::string& text, int width) {
   if (text.empty()) return;  // nothing drawn, not even the background box
   // Measuring shapes the text once more: transparent text drawn straight onto its target needs
   // no cell, so it goes without.
@@ -260,8 +328,9 @@ void draw_text(int x, int y, const std::string& text) {
     if (QPainter* p = painter()) paint_text(p, x, y, text);
     return;
   }
-  int width = draw_measure_text_width(text), height = draw_measure_text_height(text);
+  int height = draw_measure_text_height(text);
   if (held(y, height)) return;
+  if (width < 0) width = draw_measure_text_width(text);
   DrawOp op = op_of("text", x, y, width, height);
   op.text = text;
   op.backColour = g_draw.transparent ? -1 : g_draw.back;
@@ -270,6 +339,16 @@ void draw_text(int x, int y, const std::string& text) {
   if (!p) return;
   if (!g_draw.transparent) fill(QRect(x, y, width, height), g_draw.back);
   paint_text(p, x, y, text);
+}
+
+}  // namespace
+
+void draw_text(int x, int y, const std::string& text) {
+  draw_text_in_cell(x, y, text, -1);
+}
+
+void draw_text_of_width(int x, int y, const std::string& text, int width) {
+  draw_text_in_cell(x, y, text, width);
 }
 
 void draw_line(int x1, int y1, int x2, int y2) {

@@ -18,6 +18,7 @@
 
 #include "ui/rtf.h"
 #include "ui/ui_internal.h"
+#include "ui/ui_report.h"
 
 namespace ui {
 
@@ -375,6 +376,7 @@ std::unordered_set<const QObject*> gLeftToToolkit;
 QAccessibleInterface* layer_interface(QWidget* widget) {
   Gadget* g = gadget_of(widget);
   if (!g) return nullptr;
+  if (g->type == kTypeReportList) return report_accessible(widget);
   if (g->type == kTypeComboBox && !widget->accessibleName().isEmpty())
     return new ComboAccessible(widget);
   if (g->type == kTypeUpDown) return new UpDownAccessible(widget);

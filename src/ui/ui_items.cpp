@@ -21,19 +21,19 @@ QComboBox* combo_box(Gadget* g) {
   return g && g->type == kTypeComboBox ? static_cast<QComboBox*>(g->widget.data()) : nullptr;
 }
 // Whether a report list row is selected: its first column is, as a click selects whole rows.
-bool row_selected(QTreeView* view, int row) {
+bool row_selected(QTableView* view, int row) {
   return view->selectionModel()->isSelected(view->model()->index(row, 0));
 }
 
 // The first selected row of a report list, -1 none.
-int first_selected_row(QTreeView* view) {
+int first_selected_row(QTableView* view) {
   int first = -1;
   for (const QItemSelectionRange& range : view->selectionModel()->selection())
     if (range.left() == 0 && (first == -1 || range.top() < first)) first = range.top();
   return first;
 }
 
-void select_row(QTreeView* view, int row, bool selected) {
+void select_row(QTableView* view, int row, bool selected) {
   view->selectionModel()->select(
       view->model()->index(row, 0),
       (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
@@ -48,7 +48,7 @@ bool unattached_report(Gadget* g) {
 
 QAbstractItemView* item_view(Gadget* g) {
   if (QListWidget* l = list_box(g)) return l;
-  if (QTreeView* t = report_view(g)) return t;
+  if (QTableView* t = report_view(g)) return t;
   return nullptr;
 }
 
@@ -94,7 +94,7 @@ std::string list_text(Gadget* g) {
       if (list->item(i)->isSelected()) row = i;
     return row == -1 ? std::string() : ss(list->item(row)->text());
   }
-  if (QTreeView* view = report_view(g))
+  if (QTableView* view = report_view(g))
     return std::string(column_text(report_model(g)->text(first_selected_row(view)), 0));
   return {};
 }
@@ -106,7 +106,7 @@ int list_state(Gadget* g) {
       if (list->item(i)->isSelected()) return i;
     return -1;
   }
-  if (QTreeView* view = report_view(g)) return first_selected_row(view);
+  if (QTableView* view = report_view(g)) return first_selected_row(view);
   return -1;
 }
 
@@ -122,7 +122,7 @@ void set_list_state(Gadget* g, int state) {
     }
   } else if (unattached_report(g) && state < 0) {
     return;
-  } else if (QTreeView* view = report_view(g)) {
+  } else if (QTableView* view = report_view(g)) {
     view->clearSelection();
     if (report_model(g)->row(state)) {
       view->selectionModel()->setCurrentIndex(view->model()->index(state, 0),
@@ -222,8 +222,17 @@ void ui_set_report_rows(int gadget, ReportRows rows) {
   ReportModel* model = report_model_uncounted(g);
   if (!model) return;
   ProgramWrite write;
-  model->set_source(std::move(rows));
-  if (report_view_unattached(g)->isVisible()) model->count_now();
+  ReportView* view = report_view_unattached(g);
+  if (!view->isVisible() || !model->counted()) {
+    model->set_source(std::move(rows));
+    if (view->isVisible()) model->count_now();
+    return;
+  }
+  // A list on screen filled anew stands as a list emptied and filled does: nothing chosen, its
+  // first row at the top.
+  model->refill(std::move(rows));
+  view->selectionModel()->clear();
+  view->verticalScrollBar()->setValue(0);
 }
 
 void ui_report_rows_changed(int gadget, int count) {
@@ -274,7 +283,7 @@ int ui_item_state(int gadget, int item) {
   }
   if (QComboBox* combo = combo_box(g)) return combo->currentIndex() == item ? 1 : 0;
   if (unattached_report(g)) return 0;
-  if (QTreeView* view = report_view(g))
+  if (QTableView* view = report_view(g))
     return report_model(g)->row(item) && row_selected(view, item) ? 1 : 0;
   return 0;
 }
@@ -300,7 +309,7 @@ void ui_set_item_state(int gadget, int item, int selected) {
       combo->setCurrentIndex(-1);
   } else if (unattached_report(g) && !selected) {
     return;
-  } else if (QTreeView* view = report_view(g)) {
+  } else if (QTableView* view = report_view(g)) {
     if (!report_model(g)->row(item)) return;
     if (selected) view->clearSelection();
     select_row(view, item, selected != 0);
@@ -366,7 +375,7 @@ int ui_report_row_height(int gadget) {
   if (unattached_report(g)) {
     ReportView* view = report_view_unattached(g);
     if (report_model_uncounted(g)->rowCount() == 0) return view->fontMetrics().height() + 2;
-    if (int h = view->unattached_row_height(); h > 0) return h;
+    return view->row_height();
   }
   QAbstractItemView* view = item_view(g);
   if (!view) return 0;

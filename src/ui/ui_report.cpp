@@ -2,10 +2,17 @@
 #include "ui/ui_report.h"
 
 #include <QAbstractItemDelegate>
+#include <QAccessible>
 #include <QBrush>
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QStyleOptionViewItem>
 #include <algorithm>
 #include <cmath>
@@ -37,7 +44,7 @@ ReportView* report_view_unattached(Gadget* g) {
   return g && g->type == kTypeReportList ? static_cast<ReportView*>(g->widget.data()) : nullptr;
 }
 
-QTreeView* report_view(Gadget* g) {
+QTableView* report_view(Gadget* g) {
   ReportView* view = report_view_unattached(g);
   if (view) view->attach();
   return view;
@@ -54,11 +61,48 @@ ReportModel* report_model(Gadget* g) {
   return model;
 }
 
-ReportView::ReportView(QWidget* parent) : QTreeView(parent), model_(new ReportModel(this)) {}
+ReportView::ReportView(QWidget* parent) : QTableView(parent), model_(new ReportModel(this)) {
+  // The rows stand as a tree list's do: one height, no grid and no row numbers, moved through
+  // with the arrow keys and left by Tab; the column captions stand at the left of their column.
+  QHeaderView* rowHeader = verticalHeader();
+  rowHeader->hide();
+  rowHeader->setMinimumSectionSize(1);
+  rowHeader->setSectionResizeMode(QHeaderView::Fixed);
+  rowHeader->setDefaultSectionSize(row_height());
+  QHeaderView* columns = horizontalHeader();
+  columns->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  columns->setHighlightSections(false);
+  columns->setSectionsClickable(false);
+  columns->setStretchLastSection(false);
+  setShowGrid(false);
+  setWordWrap(false);
+  setCornerButtonEnabled(false);
+  setTabKeyNavigation(false);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  // The rows are as tall as the first row is: it is measured again whenever it may have changed.
+  auto first = [](const QModelIndex& index) { return index.row() == 0; };
+  QObject::connect(model_, &QAbstractItemModel::modelReset, this, [this] { fit_rows(); });
+  QObject::connect(model_, &QAbstractItemModel::rowsInserted, this,
+                   [this](const QModelIndex&, int from, int) {
+                     if (from == 0) fit_rows();
+                   });
+  QObject::connect(model_, &QAbstractItemModel::rowsRemoved, this,
+                   [this](const QModelIndex&, int from, int) {
+                     if (from == 0) fit_rows();
+                   });
+  QObject::connect(model_, &QAbstractItemModel::dataChanged, this,
+                   [this, first](const QModelIndex& topLeft) {
+                     if (first(topLeft)) fit_rows();
+                   });
+}
 
 void ReportView::attach() {
   if (attached_) return;
   attached_ = true;
+  fit_rows();
   setModel(model_);
   for (size_t i = 0; i < widths_.size(); ++i) setColumnWidth(static_cast<int>(i), widths_[i]);
   widths_.clear();
@@ -94,14 +138,12 @@ bool printable_ascii(std::string_view text) {
 }
 }  // namespace
 
-// As the view measures a row whose columns are not yet laid out: the tallest of its cells. A row
-// of printable ASCII is set in the view's own font alone, one line as tall as the font's ascent
-// and descent, which is what the style makes the row (rounded up); other characters may come
-// from a taller stand-in font, and such a row is laid out to find out.
-int ReportView::unattached_row_height() const {
-  if (!model_->index(0, 0).isValid()) return 0;
-  if (printable_ascii(model_->text(0)))
-    return static_cast<int>(std::ceil(QFontMetricsF(font()).height()));
+// A row of printable ASCII is set in the view's own font alone, one line as tall as the font's
+// ascent and descent, which is what the style makes the row (rounded up); other characters may
+// come from a taller stand-in font, and such a row is laid out to find out.
+int ReportView::row_height() const {
+  int line = static_cast<int>(std::ceil(QFontMetricsF(font()).height()));
+  if (!model_->index(0, 0).isValid() || printable_ascii(model_->text(0))) return line;
   QStyleOptionViewItem option;
   initViewItemOption(&option);
   option.rect.setWidth(-1);
@@ -111,6 +153,13 @@ int ReportView::unattached_row_height() const {
     height = std::max(height, itemDelegateForIndex(cell)->sizeHint(option, cell).height());
   }
   return height;
+}
+
+// Changing the height walks every row, so it is changed only when it differs.
+void ReportView::fit_rows() {
+  int height = row_height();
+  if (height > 0 && verticalHeader()->defaultSectionSize() != height)
+    verticalHeader()->setDefaultSectionSize(height);
 }
 
 // The rows are counted as the list first shows, and the view takes its model then, before it
@@ -123,7 +172,207 @@ bool ReportView::event(QEvent* event) {
     attach();
     model_->count_now();
   }
-  return QTreeView::event(event);
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) fit_rows();
+  return QTableView::event(event);
+}
+
+void ReportView::align_rows() {
+  int offset = verticalScrollBar()->value() * verticalHeader()->defaultSectionSize();
+  if (verticalHeader()->offset() == offset) return;
+  verticalHeader()->setOffset(offset);
+  viewport()->update();
+}
+
+void ReportView::doItemsLayout() {
+  QTableView::doItemsLayout();
+  align_rows();
+}
+
+void ReportView::updateGeometries() {
+  QTableView::updateGeometries();
+  align_rows();
+}
+
+void ReportView::scrollContentsBy(int dx, int dy) {
+  QTableView::scrollContentsBy(dx, dy);
+  align_rows();
+}
+
+int ReportView::row_at_coordinate(int y) const {
+  int height = verticalHeader()->defaultSectionSize();
+  if (height <= 0) return -1;
+  if (y < 0) y -= height - 1;
+  int row = verticalScrollBar()->value() + y / height;
+  return row >= 0 && row < model_->rowCount() ? row : -1;
+}
+
+// Each region's rows are painted as a tree view paints a flat list's rows: the cells from left to
+// right, each told where it stands in the row so that the selection runs across the whole row,
+// and one focus frame round the current row.
+void ReportView::paintEvent(QPaintEvent* event) {
+  QPainter painter(viewport());
+  int count = model_->rowCount();
+  QHeaderView* columns = horizontalHeader();
+  int height = verticalHeader()->defaultSectionSize();
+  if (count == 0 || columns->count() == 0 || height <= 0) return;
+  QStyleOptionViewItem base;
+  initViewItemOption(&base);
+  int top = verticalScrollBar()->value();
+  const QRegion& region = event->region();
+  bool several = region.rectCount() > 1;
+  std::vector<int> painted;
+  for (const QRect& rect : region) {
+    QRect area = several ? QRect(0, rect.y(), viewport()->width(), rect.height()) : rect;
+    int first = columns->visualIndexAt(area.left()), last = columns->visualIndexAt(area.right());
+    first = first == -1 ? 0 : first;
+    last = last == -1 ? columns->count() - 1 : last;
+    for (int row = top + std::max(0, area.top()) / height;
+         row < count && (row - top) * height <= area.bottom(); ++row) {
+      if (several && std::find(painted.begin(), painted.end(), row) != painted.end()) continue;
+      paint_row(painter, base, row, (row - top) * height, std::min(first, last),
+                std::max(first, last));
+      if (several) painted.push_back(row);
+    }
+  }
+}
+
+namespace {
+
+// Where a cell stands in its row, among the columns painted from `first` to `last` of `count`.
+QStyleOptionViewItem::ViewItemPosition cell_position(int column, int first, int last, int count) {
+  int next = column < last ? column + 1 : (last + 1 < count ? last + 1 : -1);
+  int previous = column > first ? column - 1 : first - 1;
+  if (count == 1 || (next == 0 && previous == -1) || (column == 0 && next == -1))
+    return QStyleOptionViewItem::OnlyOne;
+  if (column == 0 || (next != 0 && previous == -1)) return QStyleOptionViewItem::Beginning;
+  if (next == 0 || next == -1) return QStyleOptionViewItem::End;
+  return QStyleOptionViewItem::Middle;
+}
+
+}  // namespace
+
+void ReportView::paint_row(QPainter& painter, const QStyleOptionViewItem& base, int row, int y,
+                           int firstColumn, int lastColumn) {
+  int height = verticalHeader()->defaultSectionSize();
+  QStyleOptionViewItem option = base;
+  option.rect = QRect(0, y, viewport()->width(), height);
+  if (row < model_->rowCount() - 1) option.state |= QStyle::State_Sibling;
+  QStyleOptionViewItem cell = option;
+  cell.showDecorationSelected = true;
+  QItemSelectionModel* chosen = selectionModel();
+  int columns = horizontalHeader()->count();
+  for (int column = firstColumn; column <= lastColumn; ++column) {
+    QModelIndex index = model_->index(row, column);
+    if (!index.isValid()) continue;
+    cell.state = option.state;
+    cell.viewItemPosition = cell_position(column, firstColumn, lastColumn, columns);
+    if (chosen->isSelected(index)) cell.state |= QStyle::State_Selected;
+    if (option.state & QStyle::State_Enabled)
+      cell.palette.setCurrentColorGroup(cell.state & QStyle::State_Active ? QPalette::Active
+                                                                          : QPalette::Inactive);
+    cell.rect = QRect(columnViewportPosition(column), y, columnWidth(column), height);
+    QStyle::State state = cell.state;
+    cell.state &= ~QStyle::State_Selected;
+    style()->drawPrimitive(QStyle::PE_PanelItemViewRow, &cell, &painter, this);
+    cell.state = state;
+    itemDelegateForIndex(index)->paint(&painter, cell, index);
+  }
+  QModelIndex current = currentIndex();
+  if (!hasFocus() || !current.isValid() || current.row() != row) return;
+  QStyleOptionFocusRect focus;
+  focus.QStyleOption::operator=(option);
+  focus.state |= QStyle::State_KeyboardFocusChange;
+  QPalette::ColorGroup group =
+      option.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+  focus.backgroundColor = option.palette.color(
+      group, chosen->isSelected(model_->index(row, 0)) ? QPalette::Highlight : QPalette::Window);
+  QHeaderView* header = horizontalHeader();
+  focus.rect = style()->visualRect(layoutDirection(), viewport()->rect(),
+                                   QRect(-header->offset(), y, header->length(), height));
+  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter);
+}
+
+// The keys move as in a tree list: up and down a row, a page at a time, Home and End to the first
+// and last row whatever else is held; left and right scroll the columns.
+QModelIndex ReportView::moveCursor(CursorAction action, Qt::KeyboardModifiers) {
+  int count = model_->rowCount();
+  QModelIndex current = currentIndex();
+  if (count == 0 || model_->columnCount() == 0) return {};
+  if (!current.isValid()) return model_->index(0, 0);
+  int row = current.row(), column = current.column();
+  int height = std::max(1, verticalHeader()->defaultSectionSize());
+  int page = viewport()->height();
+  int top = verticalScrollBar()->value();
+  QScrollBar* across = horizontalScrollBar();
+  if (isRightToLeft() && (action == MoveLeft || action == MoveRight))
+    action = action == MoveLeft ? MoveRight : MoveLeft;
+  switch (action) {
+    case MoveNext:
+    case MoveDown:
+      return model_->index(std::min(row + 1, count - 1), column);
+    case MovePrevious:
+    case MoveUp:
+      return model_->index(std::max(row - 1, 0), column);
+    case MovePageUp: {
+      int up = row_at_coordinate((row - top) * height - page);
+      return model_->index(up == -1 ? 0 : up, column);
+    }
+    case MovePageDown: {
+      int down = row_at_coordinate((row - top) * height + page);
+      return model_->index(down == -1 ? count - 1 : down, column);
+    }
+    case MoveHome:
+      return model_->index(0, column);
+    case MoveEnd:
+      return model_->index(count - 1, column);
+    case MoveLeft:
+      across->setValue(across->value() - across->singleStep());
+      break;
+    case MoveRight:
+      across->setValue(across->value() + across->singleStep());
+      break;
+  }
+  return current;
+}
+
+namespace {
+
+// A cell's place among the children a screen reader finds: the column captions first (when
+// shown), then the cells row by row.
+int accessible_child(const QTableView* view, const QModelIndex& index) {
+  int columns = view->model()->columnCount();
+  int captions = view->horizontalHeader()->isHidden() ? 0 : 1;
+  return (index.row() + captions) * columns + index.column();
+}
+
+void announce_child(QTableView* view, QAccessible::Event kind, const QModelIndex& index) {
+  QAccessibleEvent event(view, kind);
+  event.setChild(accessible_child(view, index));
+  QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace
+
+// The focus frame goes round the whole current row.
+void ReportView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  int height = verticalHeader()->defaultSectionSize();
+  int top = verticalScrollBar()->value();
+  for (const QModelIndex& index : {previous, current})
+    if (index.isValid())
+      viewport()->update(QRect(0, (index.row() - top) * height, viewport()->width(), height));
+  if (QAccessible::isActive() && current.isValid() && hasFocus())
+    announce_child(this, QAccessible::Focus, current);
+  QAbstractItemView::currentChanged(current, previous);
+}
+
+void ReportView::selectionChanged(const QItemSelection& selected,
+                                  const QItemSelection& deselected) {
+  QAbstractItemView::selectionChanged(selected, deselected);
+  if (!QAccessible::isActive()) return;
+  if (QModelIndex added = selected.indexes().value(0); added.isValid())
+    announce_child(this, QAccessible::SelectionAdd, added);
+  if (QModelIndex removed = deselected.indexes().value(0); removed.isValid())
+    announce_child(this, QAccessible::SelectionRemove, removed);
 }
 
 int ReportModel::rowCount(const QModelIndex& parent) const {
@@ -240,9 +489,7 @@ void ReportModel::drop_blocks() {
   }
 }
 
-// Rows counted past the old end are new rows at the end; rows that are gone leave from the end.
-void ReportModel::source_changed(int count) {
-  if (!sourced_ || !counted_) return;  // the count to come will hold the change
+void ReportModel::resize_source(int count) {
   count = std::max(0, count);
   if (count > sourceCount_) {
     beginInsertRows(QModelIndex(), sourceCount_, count - 1);
@@ -255,7 +502,22 @@ void ReportModel::source_changed(int count) {
     blocks_.clear();
     endRemoveRows();
   }
+}
+
+// Rows counted past the old end are new rows at the end; rows that are gone leave from the end.
+void ReportModel::source_changed(int count) {
+  if (!sourced_ || !counted_) return;  // the count to come will hold the change
+  resize_source(count);
   drop_blocks();
+}
+
+void ReportModel::refill(ReportRows source) {
+  Q_ASSERT(counted());
+  source_ = std::move(source);
+  blocks_.clear();
+  resize_source(source_.count ? source_.count() : 0);
+  if (sourceCount_ > 0)
+    emit dataChanged(index(0, 0), index(sourceCount_ - 1, std::max(0, columnCount() - 1)));
 }
 
 void ReportModel::insert_rows(int at, std::vector<ReportRow> rows) {

@@ -1,21 +1,27 @@
-// Report lists: a tree view over a model of plain rows. The view takes its model only when the
-// list is first shown, focused, or asked for something only the view knows (its selection, its
-// rows on screen, its scroll bar, its widget handed out): a list built on a pop-up that stays
-// closed costs none of the view's bookkeeping for a model. Until then a screen reader finds no
-// rows in it, as it finds none in a hidden list whose rows are not yet counted. A row keeps its
-// columns as one UTF-8 text and becomes Qt strings only when the view asks for a cell. The rows
-// are either held by the model or read from a source (ReportRows) a block at a time as they are
-// shown or read, the last few blocks kept.
+// Report lists: a table view over a model of plain rows, painted, moved through and read out as a
+// flat tree list with whole-row selection would be. Every row stands one height, so a row's place
+// is found by arithmetic rather than by laying out the rows before it: a list of a million rows
+// shows, takes a new row and reaches its end at once (a tree view lays out every row whenever the
+// row count changes). The view takes its model only when the list is first shown, focused, or
+// asked for something only the view knows (its selection, its rows on screen, its scroll bar, its
+// widget handed out): a list built on a pop-up that stays closed costs none of the view's
+// bookkeeping for a model. Until then a screen reader finds no rows in it, as it finds none in a
+// hidden list whose rows are not yet counted. A row keeps its columns as one UTF-8 text and
+// becomes Qt strings only when the view asks for a cell. The rows are either held by the model or
+// read from a source (ReportRows) a block at a time as they are shown or read, the last few blocks
+// kept.
 #pragma once
 
 #include <QAbstractTableModel>
-#include <QTreeView>
+#include <QTableView>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "ui/ui.h"
+
+class QAccessibleInterface;
 
 namespace ui {
 
@@ -47,6 +53,11 @@ class ReportModel : public QAbstractTableModel {
   // list filled on a hidden page costs nothing until a person opens it.
   void set_source(ReportRows source);
   void count_now();
+  bool counted() const { return sourced_ && counted_; }
+  // A counted list read again from a new source keeps its rows where the view has them: the
+  // rows past the new count go or come at the end and every row is read anew. A view then lays out
+  // nothing, however many rows it shows.
+  void refill(ReportRows source);
   void source_changed(int count);
   void remove_row(int row);
   void clear_rows();
@@ -61,6 +72,7 @@ class ReportModel : public QAbstractTableModel {
   };
   Block& block(int number) const;  // of a source's rows, read now if need be
   void drop_blocks();              // the rows in view are read again
+  void resize_source(int count);   // rows past the count go, or new ones come, at the end
 
   std::vector<ReportRow> rows_;  // held rows
   ReportRows source_;
@@ -72,27 +84,44 @@ class ReportModel : public QAbstractTableModel {
   std::vector<QString> titles_;
 };
 
-// A tree view that keeps its model and column widths aside until it is first shown or asked for
-// its model. It declares no class of its own: to the toolkit and to screen readers it is a tree
-// view.
-class ReportView : public QTreeView {
+// A table view that keeps its model and column widths aside until it is first shown or asked for
+// its model. It declares no class of its own: to the toolkit it is a table view; screen readers
+// are given the interface of the gadget layer (report_accessible).
+class ReportView : public QTableView {
  public:
   explicit ReportView(QWidget* parent);
 
   ReportModel* rows() const { return model_; }
   bool attached() const { return attached_; }
+  int gadget() const { return gadget_; }
   void set_gadget(int gadget) { gadget_ = gadget; }
   void attach();
   void set_widths(std::vector<int> widths);  // of every column, in order
   std::vector<int> widths() const;
-  // The height of a row, as the view lays rows out, without the view taking its model; 0 when
-  // there is no row to measure.
-  int unattached_row_height() const;
+  // The height of every row: that of the first row's tallest cell, as the style measures it, or
+  // of a line in the view's font when there is no row. Measured without the view taking its model.
+  int row_height() const;
+  // The view's rows follow the height of the first row when it changes.
+  void fit_rows();
+  void doItemsLayout() override;
 
  protected:
   bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void updateGeometries() override;
+  void scrollContentsBy(int dx, int dy) override;
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
  private:
+  void paint_row(QPainter& painter, const QStyleOptionViewItem& base, int row, int y,
+                 int firstColumn, int lastColumn);
+  int row_at_coordinate(int y) const;  // the row at a viewport y, -1 past the rows
+  // The row the scroll bar stands at is the top row, at the end as anywhere else (a table view
+  // would show the last row at the foot of the view instead).
+  void align_rows();
+
   ReportModel* model_;
   int gadget_ = 0;
   bool attached_ = false;
@@ -102,10 +131,13 @@ class ReportView : public QTreeView {
 // The view and model of a report list gadget; nullptr for any other gadget. The view has its
 // model; report_view_unattached leaves it without. The model's rows are counted first;
 // report_model_uncounted leaves them as they are.
-QTreeView* report_view(Gadget* g);
+QTableView* report_view(Gadget* g);
 ReportView* report_view_unattached(Gadget* g);
 ReportModel* report_model(Gadget* g);
 ReportModel* report_model_uncounted(Gadget* g);
+// The interface a screen reader is given for a report list: a tree of its column captions and
+// cells, as a flat tree list reads. nullptr for any other widget.
+QAccessibleInterface* report_accessible(QWidget* widget);
 // One column of a row's text; empty past its last column.
 std::string_view column_text(std::string_view text, int column);
 

@@ -28,7 +28,6 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QToolButton>
-#include <QTreeView>
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -1720,33 +1719,24 @@ int ui_create_report_list(int gadget, int x, int y, int width, int height,
                           const std::string& firstTitle, int firstWidth, int flags) {
   QWidget* parent = current_parent_widget();
   if (!parent) return 0;
-  auto* tree = new ReportView(parent);
-  tree->rows()->insert_column(0, qs(firstTitle));
-  tree->set_widths({firstWidth});
-  tree->header()->setSectionsClickable(false);
-  tree->setRootIsDecorated(false);
-  tree->setUniformRowHeights(true);
-  tree->setItemsExpandable(false);
-  tree->setSelectionMode(QAbstractItemView::SingleSelection);
-  tree->setSelectionBehavior(QAbstractItemView::SelectRows);
-  tree->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-  tree->setAllColumnsShowFocus(true);
-  tree->header()->setStretchLastSection(false);
-  if (flags & kReportNoHeader) tree->setHeaderHidden(true);
-  int n = register_gadget(gadget, kTypeReportList, tree, x, y, width, height, flags);
-  tree->set_gadget(n);
-  connect_list_clicks(n, tree);
+  auto* view = new ReportView(parent);
+  view->rows()->insert_column(0, qs(firstTitle));
+  view->set_widths({firstWidth});
+  if (flags & kReportNoHeader) view->horizontalHeader()->hide();
+  int n = register_gadget(gadget, kTypeReportList, view, x, y, width, height, flags);
+  view->set_gadget(n);
+  connect_list_clicks(n, view);
   return n;
 }
 
 void ui_add_report_column(int gadget, int column, const std::string& title, int width) {
-  ReportView* tree = report_view_unattached(find_gadget(gadget));
-  if (!tree) return;
-  std::vector<int> widths = tree->widths();
-  column = std::clamp(column, 0, tree->rows()->columnCount());
+  ReportView* view = report_view_unattached(find_gadget(gadget));
+  if (!view) return;
+  std::vector<int> widths = view->widths();
+  column = std::clamp(column, 0, view->rows()->columnCount());
   widths.insert(widths.begin() + column, width);
-  tree->rows()->insert_column(column, qs(title));
-  tree->set_widths(std::move(widths));
+  view->rows()->insert_column(column, qs(title));
+  view->set_widths(std::move(widths));
 }
 
 int ui_create_up_down(int gadget, int x, int y, int width, int height, int buddy, int minimum,

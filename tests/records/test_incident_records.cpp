@@ -228,6 +228,20 @@ TEST_F(IncidentRecords, ALongListHoldsEveryRecordAtOnceAndEndShowsTheLast) {
     ASSERT_EQ(ui::ui_item_count(list), kStored + 1);
     EXPECT_EQ(ui::ui_item_text(list, kStored, 0), std::to_string(highest + 1));
     EXPECT_EQ(ui::ui_item_text(list, kStored, 1), "Typed reference");
+
+    // The record of the last row saved again stays the one last row: the list neither grows nor
+    // shows it twice.
+    driver::Click(shared::StepTabGadget(shared::Tool::Incident, shared::StartPageStep));
+    driver::Click(shared::HomeTiles[kIncident][shared::TilePast]);
+    driver::ClickListRow(list, kStored);
+    ASSERT_EQ(driver::Text(Cell(kUidHolder)), std::to_string(highest + 1));
+    driver::Type(Cell(kAlternateReference), "Saved again");
+    ClickSaveCurrent();
+    EXPECT_EQ(ui::ui_item_count(list), kStored + 1);
+    EXPECT_EQ(View(list)->model()->rowCount(), kStored + 1);
+    EXPECT_EQ(ui::ui_item_text(list, kStored, 0), std::to_string(highest + 1));
+    EXPECT_EQ(ui::ui_item_text(list, kStored, 1), "Saved again");
+    EXPECT_EQ(ui::ui_item_text(list, kStored - 1, 1), "R-" + std::to_string(highest));
   }
 }
 

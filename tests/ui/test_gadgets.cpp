@@ -3,15 +3,16 @@
 #include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTextEdit>
 #include <QToolButton>
-#include <QTreeView>
 #include <QWheelEvent>
 #include <cctype>
 #include <functional>
@@ -535,21 +536,21 @@ TEST_F(GadgetsTest, ReportListColumnsRowsAndGeometry) {
   ui_add_report_column(report, 1, "Value", 100);
   for (int i = 0; i < 30; ++i)
     ui_add_item(report, -1, "row" + std::to_string(i) + "\n" + std::to_string(i * 10));
-  auto* tree = static_cast<QTreeView*>(W(report));
-  EXPECT_TRUE(tree->isHeaderHidden());
-  EXPECT_EQ(tree->model()->columnCount(), 2);
+  auto* view = static_cast<QTableView*>(W(report));
+  EXPECT_TRUE(view->horizontalHeader()->isHidden());
+  EXPECT_EQ(view->model()->columnCount(), 2);
   EXPECT_EQ(ui_item_text(report, 2, 1), "20");
   ui_set_item_text(report, 2, "twenty", 1);
   EXPECT_EQ(ui_item_text(report, 2, 1), "twenty");
   int h = ui_report_row_height(report);
   EXPECT_GT(h, 5);
   EXPECT_EQ(ui_report_top_row(report), 0);
-  tree->verticalScrollBar()->setValue(4);
+  view->verticalScrollBar()->setValue(4);
   EXPECT_EQ(ui_report_top_row(report), 4);
-  int frame = tree->frameWidth();
+  int frame = view->frameWidth();
   EXPECT_EQ(ui_report_row_at(report, 250, frame + h * 2 + h / 2), 6);
   EXPECT_EQ(ui_report_row_at(report, 10, -20), -1);
-  QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(200, h / 2));
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(200, h / 2));
   EXPECT_EQ(ui_gadget_state(report), 4);
   EXPECT_EQ(Count(GadgetEvents(), report, kSubClick), 1);
 }
@@ -594,6 +595,46 @@ TEST_F(GadgetsTest, ReportListRowsKeepTheirColumnsDataAndSelectionThroughProgram
   EXPECT_TRUE(GadgetEvents().empty());
 }
 
+// Rows read from a source, a screen at a time: a list on screen given a new source stands as one
+// emptied and filled, with the new count, nothing chosen, its first row at the top and every
+// row read anew; a grown source adds rows at the end.
+TEST_F(GadgetsTest, ReportListRowsFromASourceAreReadAnewWhenTheListIsFilledAgain) {
+  auto source = [](std::string prefix, int count) {
+    ReportRows rows;
+    rows.count = [count] { return count; };
+    rows.read = [prefix](int first, int n, std::vector<std::string>& texts,
+                         std::vector<int>& values) {
+      for (int i = first; i < first + n; ++i) {
+        texts.push_back(std::to_string(i + 1) + "\n" + prefix + std::to_string(i));
+        values.push_back(i + 1);
+      }
+    };
+    return rows;
+  };
+  int report = ui_create_report_list(-1, 10, 10, 300, 120, "Number", 60, 0);
+  ui_add_report_column(report, 1, "Name", 100);
+  ui_set_report_rows(report, source("old ", 5000));
+  auto* view = static_cast<QTableView*>(W(report));
+  QTest::qWait(20);
+  ui_set_gadget_state(report, 4990);
+  view->scrollToBottom();
+  ASSERT_EQ(ui_report_top_row(report), view->verticalScrollBar()->maximum());
+
+  ui_set_report_rows(report, source("new ", 3000));
+  EXPECT_EQ(ui_item_count(report), 3000);
+  EXPECT_EQ(ui_gadget_state(report), -1);
+  EXPECT_EQ(ui_list_caret_row(report), -1);
+  EXPECT_EQ(ui_report_top_row(report), 0);
+  EXPECT_EQ(ui_item_text(report, 0, 1), "new 0");
+  EXPECT_EQ(ui_item_text(report, 2999, 1), "new 2999");
+  EXPECT_EQ(ui_item_user_value(report, 2999), 3000);
+
+  ui_report_rows_changed(report, 3001);
+  EXPECT_EQ(ui_item_count(report), 3001);
+  EXPECT_EQ(ui_item_text(report, 3000, 1), "new 3000");
+  EXPECT_TRUE(GadgetEvents().empty());
+}
+
 // A list built on a hidden pop-up reads, measures and selects its rows as it does once shown, and
 // shows the columns as wide as they were given.
 TEST_F(GadgetsTest, ReportListOnAHiddenPopupBehavesAsItDoesOnceShown) {
@@ -624,12 +665,12 @@ TEST_F(GadgetsTest, ReportListOnAHiddenPopupBehavesAsItDoesOnceShown) {
     EXPECT_EQ(ui_list_caret_row(report), -1);
 
     ui_set_gadget_hidden(popup, 0);
-    auto* tree = static_cast<QTreeView*>(W(report));
-    ASSERT_TRUE(tree->isVisible());
+    auto* view = static_cast<QTableView*>(W(report));
+    ASSERT_TRUE(view->isVisible());
     EXPECT_EQ(ui_report_row_height(report), hiddenHeight);
-    EXPECT_EQ(tree->columnWidth(0), 60);
-    EXPECT_EQ(tree->columnWidth(1), 70);
-    EXPECT_EQ(tree->columnWidth(2), 100);
+    EXPECT_EQ(view->columnWidth(0), 60);
+    EXPECT_EQ(view->columnWidth(1), 70);
+    EXPECT_EQ(view->columnWidth(2), 100);
     EXPECT_EQ(ui_item_count(report), static_cast<int>(c.rows.size()));
     if (!c.rows.empty()) {
       ui_set_gadget_state(report, 0);

@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <QAbstractItemView>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
-#include <QTreeView>
 #include <map>
 #include <string>
 #include <vector>
@@ -252,7 +252,8 @@ TEST_P(AnalysisRecordsTest, WorkedExampleSavedAsANewRowListedAndOpenedAgain) {
             kind == shared::RecordKindBeforeAfter ? "2006/12/31" : "2010/1/1");
 
   // The saved list: its three headings and the new row.
-  auto* view = qobject_cast<QTreeView*>(static_cast<QWidget*>(ui::ui_gadget_handle(List())));
+  auto* view =
+      qobject_cast<QAbstractItemView*>(static_cast<QWidget*>(ui::ui_gadget_handle(List())));
   ASSERT_NE(view, nullptr);
   QAbstractItemModel* model = view->model();
   ASSERT_EQ(model->columnCount(), 3);
