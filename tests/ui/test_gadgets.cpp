@@ -603,7 +603,7 @@ TEST_F(GadgetsTest, ReportListRowsFromASourceAreReadAnewWhenTheListIsFilledAgain
     ReportRows rows;
     rows.count = [count] { return count; };
     rows.read = [prefix](int first, int n, std::vector<std::string>& texts,
-                         std::vector<int>& values) {
+                         std::vector<std::int64_t>& values) {
       for (int i = first; i < first + n; ++i) {
         texts.push_back(std::to_string(i + 1) + "\n" + prefix + std::to_string(i));
         values.push_back(i + 1);
