@@ -5,6 +5,7 @@
 
 #include <cassert>
 #include <cstdio>
+#include <utility>
 
 #include "ui/ui.h"
 
@@ -21,6 +22,7 @@ sqlite3_vfs* g_real = nullptr;
 sqlite3_vfs g_vfs;
 bool g_failing = false;
 int g_slowMs = 0;
+std::function<void()> g_whenLetGo;
 
 // A file of this file system: the real one lies right behind it in the same allocation.
 struct File {
@@ -86,7 +88,13 @@ int Lock(sqlite3_file* file, int level) {
 }
 
 int Unlock(sqlite3_file* file, int level) {
-  return Of(file)->real()->pMethods->xUnlock(Of(file)->real(), level);
+  int rc = Of(file)->real()->pMethods->xUnlock(Of(file)->real(), level);
+  if (level == SQLITE_LOCK_NONE && IsDatabase(file) && g_whenLetGo) {
+    std::function<void()> act = std::move(g_whenLetGo);
+    g_whenLetGo = nullptr;
+    act();
+  }
+  return rc;
 }
 
 int CheckReservedLock(sqlite3_file* file, int* out) {
@@ -182,6 +190,7 @@ FaultyDisk::FaultyDisk() {
   g_vfs.xOpen = Open;
   g_failing = false;
   g_slowMs = 0;
+  g_whenLetGo = nullptr;
   sqlite3_vfs_register(&g_vfs, 1);
 }
 
@@ -190,6 +199,7 @@ FaultyDisk::~FaultyDisk() {
   sqlite3_vfs_register(g_real, 1);
   g_failing = false;
   g_slowMs = 0;
+  g_whenLetGo = nullptr;
 }
 
 void FaultyDisk::FailReads(bool fail) {
@@ -198,6 +208,10 @@ void FaultyDisk::FailReads(bool fail) {
 
 void FaultyDisk::SlowReads(int ms) {
   g_slowMs = ms;
+}
+
+void FaultyDisk::WhenNextLetGo(std::function<void()> act) {
+  g_whenLetGo = std::move(act);
 }
 
 }  // namespace faulty

@@ -1,7 +1,10 @@
 // The disk under the data file as a test wants it: one that stops reading, as a removed USB stick
-// or a dropped network share does, or one that reads slowly. It is SQLite's default file system
-// while the object lives, so every connection the program opens goes through it.
+// or a dropped network share does, or one that reads slowly; and the moment at which another
+// program acts on the file. It is SQLite's default file system while the object lives, so every
+// connection the program opens goes through it.
 #pragma once
+
+#include <functional>
 
 namespace faulty {
 
@@ -19,6 +22,9 @@ class FaultyDisk {
   void FailReads(bool fail);
   // Every read of a database file takes this long on the program's clock (0: no time).
   void SlowReads(int ms);
+  // Runs `act` once, the moment a connection next lets go of its lock on a database file (after a
+  // statement that read it, outside a transaction), as another program acting just then would.
+  void WhenNextLetGo(std::function<void()> act);
 };
 
 }  // namespace faulty
