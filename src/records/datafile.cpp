@@ -49,6 +49,7 @@ enum class FileState {
   Damaged,      // an SQLite file that cannot be read, such as one cut short
   Unexpected,   // a current data file whose tables lack what the program relies on
   Locked,       // held by another program past the busy time-out
+  Unreadable,   // the disk did not give the file back: a failing disk, a dropped network share
 };
 
 struct Inspection {
@@ -76,6 +77,9 @@ const Refusal kRefusals[] = {
      "data file."},
     {FileState::Locked, "is in use by another program, so Tarnwick cannot open it",
      "Close the other program and start Tarnwick again."},
+    {FileState::Unreadable, "could not be read from the disk",
+     "It need not be damaged: check that the disk or network folder that holds it is connected "
+     "and working, and start Tarnwick again."},
 };
 
 const char* const kSchemaStatements[] = {
@@ -111,6 +115,11 @@ void Tell(const std::string& text) {
   ui::ui_message_box("", text, ui::kMsgOk);
 }
 
+bool Refused(const std::string& text) {
+  Tell(text);
+  return false;
+}
+
 // The integer at the start of a version text: blanks and tabs skipped, an optional sign, digits.
 int VersionNumber(const std::string& text) {
   size_t i = text.find_first_not_of(" \t");
@@ -136,7 +145,8 @@ FileState LookAtStart(const std::string& path) {
   return FileState::Current;
 }
 
-// A failed look into an SQLite file: locked, damaged, or missing the tables of a data file.
+// A failed look into an SQLite file: locked, damaged, unreadable, or missing the tables of a data
+// file.
 Inspection FailedLook(int db) {
   int code = ui::db_last_error_code(db);
   std::string message = ui::db_last_error(db);
@@ -145,6 +155,10 @@ Inspection FailedLook(int db) {
     return {FileState::Foreign, ""};
   if (code == SQLITE_ERROR && message.find("no such column") != std::string::npos)
     return {FileState::Outdated, ""};
+  // A failing disk is no damaged file (a page it gives back short reads as zeros, which SQLite
+  // calls malformed).
+  if (DiskTroubleOf(db) != DiskTrouble::None)
+    return {FileState::Unreadable, code == SQLITE_CORRUPT ? "" : " (" + message + ")"};
   return {FileState::Damaged, " (" + message + ")"};
 }
 
@@ -303,6 +317,22 @@ bool CannotCreate() {
   return false;
 }
 
+// The disk's own reason why a new data file could not be made (full, or failing); "" when it
+// is none of those, and the file could not be made for want of rights or on a medium that
+// cannot be written.
+std::string DiskReasonNotMade(DiskTrouble trouble, const std::string& error) {
+  const std::string start = "Tarnwick cannot make its data file \"" + std::string(DataFileName) +
+                            "\" in " + FolderText() + " because ";
+  if (trouble == DiskTrouble::Full)
+    return start +
+           "the disk is full. Make room on the disk and start Tarnwick again. Program "
+           "will now close.";
+  if (trouble == DiskTrouble::None) return "";
+  return start + "it " + DiskTroubleWords(trouble) + " (" + error +
+         "). Check that the disk or network folder is connected and working, and start Tarnwick "
+         "again. Program will now close.";
+}
+
 // Makes the data file whole under a name of its own and then links it into place, so that no
 // other copy of the program ever sees it half made. When another copy has made one meanwhile,
 // that one is used. False when no data file can be made.
@@ -310,20 +340,26 @@ bool CreateDataFile() {
   std::string building = OwnFileName();
   std::error_code error;
   fs::remove(building, error);  // left by a copy that was stopped, whose number this one has
-  if (!ui::db_create(building)) return CannotCreate();
+  if (!ui::db_create(building)) {
+    bool full = errno == ENOSPC || errno == EDQUOT;  // no room for even an empty file
+    return full ? Refused(DiskReasonNotMade(DiskTrouble::Full, "")) : CannotCreate();
+  }
   int db = ui::db_open(building);
   bool made = db != 0 && ui::db_execute(db, "begin;");
   for (int i = 0; made && i < 5; ++i) {
     if (ui::db_execute(db, kSchemaStatements[i])) continue;
-    if (i < kReportedStatements) Tell(ui::db_last_error(db));
+    if (i < kReportedStatements && DiskTroubleOf(db) == DiskTrouble::None)
+      Tell(ui::db_last_error(db));
     made = false;
   }
   made = made && ui::db_execute(db, "commit;");
+  std::string diskReason = made ? "" : DiskReasonNotMade(DiskTroubleOf(db), ui::db_last_error(db));
   ui::db_close(db);
   bool moved = false;
   if (made) LinkOrMove(building, DataFileName, &moved);
   fs::remove(building, error);
-  return IsFile(DataFileName) ? true : CannotCreate();
+  if (IsFile(DataFileName)) return true;
+  return diskReason.empty() ? CannotCreate() : Refused(diskReason);
 }
 
 // The legacy file takes the data file's name when that is free.

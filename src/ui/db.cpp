@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <map>
 
+#include "ui/db_internal.h"
 #include "ui/ui.h"
 
 namespace ui {
@@ -42,7 +43,8 @@ struct Database {
   int changes = 0;
   std::string lastError;
   int lastErrorCode = 0;
-  int failure = 0;  // of the last call; 0 when it succeeded
+  int lastExtendedCode = 0;  // the same failure told apart further (a read from a write error)
+  int failure = 0;           // of the last call; 0 when it succeeded
 };
 
 std::map<int, Database> g_databases;  // by handle
@@ -66,7 +68,8 @@ void finalize_query(Database& db) {
 
 void remember_error(Database& db) {
   db.lastError = sqlite3_errmsg(db.connection);
-  db.lastErrorCode = sqlite3_errcode(db.connection) & 0xff;
+  db.lastExtendedCode = sqlite3_extended_errcode(db.connection);
+  db.lastErrorCode = db.lastExtendedCode & 0xff;
   db.failure = db.lastErrorCode ? db.lastErrorCode : SQLITE_ERROR;
 }
 
@@ -187,6 +190,11 @@ int db_open(const std::string& path) {
   return handle;
 }
 
+sqlite3* db_connection(int database) {
+  Database* db = find(database);
+  return db ? db->connection : nullptr;
+}
+
 int db_create(const std::string& path) {
   // An empty file is an empty SQLite database. "x": never an existing file, which may be
   // another program's.
@@ -217,6 +225,8 @@ int db_execute(int database, const std::string& sql) {
   db->failure = rc & 0xff;
   if (rc != SQLITE_OK) {
     db->lastError = message ? message : sqlite3_errstr(rc);
+    db->lastExtendedCode = sqlite3_extended_errcode(db->connection);
+    if ((db->lastExtendedCode & 0xff) != (rc & 0xff)) db->lastExtendedCode = rc;
     db->lastErrorCode = rc & 0xff;
     sqlite3_free(message);
     db->changes = 0;
@@ -394,6 +404,11 @@ std::string db_last_error(int database) {
 int db_last_error_code(int database) {
   Database* db = find(database);
   return db ? db->lastErrorCode : 0;
+}
+
+int db_last_extended_error_code(int database) {
+  Database* db = find(database);
+  return db ? db->lastExtendedCode : 0;
 }
 
 int db_failure(int database) {

@@ -16,7 +16,7 @@ int db_open(const std::string& path);
 // so (ui_show_wait_notice) until the statement stops waiting. Empty: no notice.
 void db_set_wait_notice(const std::string& text);
 // Creates the file as an empty database and leaves it closed for db_open; 1 on success, 0 when
-// something by that name exists already or the file cannot be written.
+// something by that name exists already or the file cannot be written (errno then says why).
 int db_create(const std::string& path);
 void db_close(int database);
 void db_close_all();                                   // the end sequence
@@ -70,8 +70,17 @@ int db_changes(int database);  // rows changed by the last statement
 std::string db_last_error(int database);
 // The SQLite primary result code of that failure (SQLITE_BUSY, SQLITE_CORRUPT, ...), 0 if none.
 int db_last_error_code(int database);
+// Its extended result code, which tells a read error (SQLITE_IOERR_READ) from a write error.
+int db_last_extended_error_code(int database);
 // The primary result code of the last prepare, step, execute or select when it failed, 0 when it
 // succeeded: a query that found no row can be told from one that could not read the file.
 int db_failure(int database);
+
+// ---- The database file itself ----------------------------------------------------------------
+// Whether every byte of the database file can be read from the disk. SQLite reads a page that
+// the disk returns short as zeros and then calls the file malformed; this tells such a disk from
+// a damaged file (and forgets the pages read as zeros, so that they are read again). Reads the
+// whole file, so it is for a failure already met.
+bool db_file_reads_back(int database);
 
 }  // namespace ui
