@@ -50,6 +50,7 @@ enum class FileState {
   Unexpected,   // a current data file whose tables lack what the program relies on
   Locked,       // held by another program past the busy time-out
   Unreadable,   // the disk did not give the file back: a failing disk, a dropped network share
+  HotJournal,   // a change that a program never finished, which SQLite must roll back first
 };
 
 struct Inspection {
@@ -150,6 +151,7 @@ FileState LookAtStart(const std::string& path) {
 Inspection FailedLook(int db) {
   int code = ui::db_last_error_code(db);
   std::string message = ui::db_last_error(db);
+  if (ui::db_needs_rollback(db)) return {FileState::HotJournal, ""};
   if (code == SQLITE_BUSY || code == SQLITE_LOCKED) return {FileState::Locked, ""};
   if (code == SQLITE_ERROR && message.find("no such table") != std::string::npos)
     return {FileState::Foreign, ""};
@@ -165,7 +167,7 @@ Inspection FailedLook(int db) {
 Inspection ReadVersion(int db) {
   if (!ui::db_prepare_query(db, "select dbversion from staticinfo")) return FailedLook(db);
   bool row = ui::db_next_row(db);
-  if (!row && ui::db_last_error_code(db) != 0) return FailedLook(db);
+  if (!row && ui::db_failure(db) != 0) return FailedLook(db);
   std::string version = row ? ui::db_column_text(db, 0) : "";
   ui::db_finish_query(db);
   if (version.empty() || VersionNumber(version) < SchemaVersion) return {FileState::Outdated, ""};
@@ -211,6 +213,13 @@ bool KeepsRecordNumbers(const std::vector<ColumnInfo>& columns) {
   return keys == 1 && uidKey;
 }
 
+// A table whose key is kept apart from the row's own number (a table WITHOUT ROWID, or a key
+// declared "INTEGER PRIMARY KEY DESC") does not number an inserted record by itself.
+bool KeyKeptApart(int db, const char* table) {
+  return !ui::db_select(db, "select 1 from pragma_index_list(?) where origin = 'pk'", {table})
+              .empty();
+}
+
 Inspection CheckWhatIsReliedOn(int db) {
   std::vector<ColumnInfo> columns;
   if (!TableColumns(db, "StaticInfo", &columns)) return FailedLook(db);
@@ -224,24 +233,77 @@ Inspection CheckWhatIsReliedOn(int db) {
     if (!KeepsRecordNumbers(columns))
       return {FileState::Unexpected,
               ": its table " + Quoted(table) + " does not number its records with whole numbers"};
+    if (KeyKeptApart(db, table))
+      return {FileState::Unexpected, ": its table " + Quoted(table) +
+                                         " does not number its records by itself (it is kept "
+                                         "without row numbers)"};
     if (!HasColumn(columns, "field1"))
       return {FileState::Unexpected, ": its table " + Quoted(table) + " has no column \"field1\""};
   }
   return {};
 }
 
-// Looks at a file on a connection of its own, reading only, so that a file that is locked, is
-// no data file, or is damaged can be told apart from one that is merely outdated.
+// Whether the file is as long as its header says. A file cut short reads its missing tail as
+// zeros, and the first write into it would make that loss permanent; so it is refused before
+// anything is written.
+Inspection CheckLength(int db) {
+  switch (ui::db_file_length(db)) {
+    case ui::FileLength::Whole:
+      return {};
+    case ui::FileLength::NotWhole:
+      return {FileState::Damaged, " (it is not as long as its own header says)"};
+    case ui::FileLength::Unreadable:
+      break;
+  }
+  return FailedLook(db);
+}
+
+// Everything is read in one read transaction, so that the file's length and its header are
+// those of one committed state: no other copy of the program can be writing meanwhile.
+Inspection LookInside(int db) {
+  ui::db_execute(db, "BEGIN;");
+  bool read = ui::db_prepare_query(db, "select 1 from sqlite_master limit 1") &&
+              (ui::db_next_row(db) || ui::db_failure(db) == 0);
+  Inspection result = read ? CheckLength(db) : FailedLook(db);
+  if (result.state == FileState::Current) result = ReadVersion(db);
+  if (result.state == FileState::Current) result = CheckWhatIsReliedOn(db);
+  ui::db_execute(db, "COMMIT;");
+  return result;
+}
+
+// A change that a program never finished is rolled back by SQLite on the first connection that
+// may write; that rollback writes into the file, so it is let happen only where it leaves the
+// file whole.
+Inspection RollBack(const std::string& path) {
+  if (!ui::db_rollback_leaves_whole(path))
+    return {FileState::Damaged,
+            " (part of it is missing, which the unfinished change beside it cannot restore)"};
+  int db = ui::db_open(path);
+  if (!db) return {FileState::Missing, ""};
+  bool read = ui::db_prepare_query(db, "select 1 from sqlite_master limit 1") &&
+              (ui::db_next_row(db) || ui::db_failure(db) == 0);
+  Inspection result = read ? Inspection{} : FailedLook(db);
+  ui::db_close(db);
+  return result;
+}
+
+// Looks at a file on a connection of its own that cannot write, so that a file that is locked,
+// is no data file, or is damaged can be told apart from one that is merely outdated, and
+// nothing is written into a file that is not whole.
 Inspection InspectFile(const std::string& path) {
   if (!IsFile(path)) return {FileState::Missing, ""};
   FileState start = LookAtStart(path);
   if (start != FileState::Current) return {start, ""};
-  int db = ui::db_open(path);
-  if (!db) return {FileState::Missing, ""};
-  Inspection result = ReadVersion(db);
-  if (result.state == FileState::Current) result = CheckWhatIsReliedOn(db);
-  ui::db_close(db);
-  return result;
+  for (bool rolledBack = false;; rolledBack = true) {
+    int db = ui::db_open_read_only(path);
+    if (!db) return {FileState::Missing, ""};
+    Inspection result = LookInside(db);
+    ui::db_close(db);
+    if (result.state != FileState::HotJournal) return result;
+    if (rolledBack) return {FileState::Damaged, " (an unfinished change could not be undone)"};
+    result = RollBack(path);
+    if (result.state != FileState::Current) return result;
+  }
 }
 
 // Gives a file a second name or, where the file system has no links, moves it there (*moved);

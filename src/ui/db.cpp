@@ -168,11 +168,12 @@ void db_set_wait_notice(const std::string& text) {
   g_waitNotice = text;
 }
 
-int db_open(const std::string& path) {
+namespace {
+
+int open_with(const std::string& path, int flags) {
   sqlite3* connection = nullptr;
   // One thread uses the connection: SQLite need not lock it around every call.
-  int rc = sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
-                           nullptr);
+  int rc = sqlite3_open_v2(path.c_str(), &connection, flags | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     sqlite3_close(connection);
     return 0;
@@ -190,9 +191,33 @@ int db_open(const std::string& path) {
   return handle;
 }
 
+}  // namespace
+
+int db_open(const std::string& path) {
+  return open_with(path, SQLITE_OPEN_READWRITE);
+}
+
+int db_open_read_only(const std::string& path) {
+  return open_with(path, SQLITE_OPEN_READONLY);
+}
+
+bool db_needs_rollback(int database) {
+  Database* db = find(database);
+  return db && db->lastExtendedCode == SQLITE_READONLY_ROLLBACK;
+}
+
 sqlite3* db_connection(int database) {
   Database* db = find(database);
   return db ? db->connection : nullptr;
+}
+
+void db_remember_failure(int database, int extendedCode) {
+  Database* db = find(database);
+  if (!db) return;
+  db->lastError = sqlite3_errstr(extendedCode);
+  db->lastExtendedCode = extendedCode;
+  db->lastErrorCode = extendedCode & 0xff;
+  db->failure = db->lastErrorCode;
 }
 
 int db_create(const std::string& path) {

@@ -15,6 +15,9 @@ int db_open(const std::string& path);
 // Once a statement has waited a moment for another program's lock, a notice with this text says
 // so (ui_show_wait_notice) until the statement stops waiting. Empty: no notice.
 void db_set_wait_notice(const std::string& text);
+// The same for reading only: a look that cannot change the file. Such a connection does not roll
+// back the journal of a change that was never finished (db_needs_rollback).
+int db_open_read_only(const std::string& path);
 // Creates the file as an empty database and leaves it closed for db_open; 1 on success, 0 when
 // something by that name exists already or the file cannot be written (errno then says why).
 int db_create(const std::string& path);
@@ -77,6 +80,28 @@ int db_last_extended_error_code(int database);
 int db_failure(int database);
 
 // ---- The database file itself ----------------------------------------------------------------
+// Whether the last failure was a read-only connection finding the journal of a change that a
+// program never finished, which SQLite rolls back (as the first connection that may write reads
+// the file) before the file can be read.
+bool db_needs_rollback(int database);
+// Whether such a rollback leaves the file at `path` whole: it writes back every page that the
+// journal holds and cuts or lengthens the file to the length it had before the change, so a page
+// that the file lacks, and the journal does not hold, would stay missing. True when no journal
+// would be rolled back.
+bool db_rollback_leaves_whole(const std::string& path);
+
+// How a connection's database file stands against its header. Looked at inside a read
+// transaction (so that the header and the length are those of one committed state) through the
+// file the connection has open: opening the file a second time and closing it would drop the
+// locks the connection holds.
+enum class FileLength {
+  Whole,       // as long as the header says: its page size times its page count where the
+               // count is kept, else a whole number of pages; a file whose write-ahead log holds
+               // pages is as long as that log says, and counts as whole here
+  NotWhole,    // cut short, or grown by bytes that belong to no page
+  Unreadable,  // its start or its length could not be read (the failure is the handle's last)
+};
+FileLength db_file_length(int database);
 // Whether every byte of the database file can be read from the disk. SQLite reads a page that
 // the disk returns short as zeros and then calls the file malformed; this tells such a disk from
 // a damaged file (and forgets the pages read as zeros, so that they are read again). Reads the
