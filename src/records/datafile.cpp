@@ -55,7 +55,8 @@ enum class FileState {
 
 struct Inspection {
   FileState state = FileState::Current;
-  std::string detail;  // what is wrong, for the message
+  std::string detail;              // what is wrong, for the message
+  bool versionUnreadable = false;  // outdated because its version is no number at all
 };
 
 // Why a file is refused; every refusal leaves the file exactly as it was.
@@ -164,13 +165,23 @@ Inspection FailedLook(int db) {
   return {FileState::Damaged, " (" + message + ")"};
 }
 
+// A version text that holds no number at all ("ten"): not an older version, but one that
+// cannot be read.
+bool IsNoNumber(const std::string& text) {
+  size_t i = text.find_first_not_of(" \t");
+  if (i == std::string::npos) return false;
+  if (text[i] == '+' || text[i] == '-') ++i;
+  return i >= text.size() || text[i] < '0' || text[i] > '9';
+}
+
 Inspection ReadVersion(int db) {
   if (!ui::db_prepare_query(db, "select dbversion from staticinfo")) return FailedLook(db);
   bool row = ui::db_next_row(db);
   if (!row && ui::db_failure(db) != 0) return FailedLook(db);
   std::string version = row ? ui::db_column_text(db, 0) : "";
   ui::db_finish_query(db);
-  if (version.empty() || VersionNumber(version) < SchemaVersion) return {FileState::Outdated, ""};
+  if (version.empty() || VersionNumber(version) < SchemaVersion)
+    return {FileState::Outdated, "", IsNoNumber(version)};
   return {};
 }
 
@@ -374,6 +385,53 @@ std::error_code FreeEmptyName() {
   return error;
 }
 
+const char* KindOf(fs::file_type type) {
+  switch (type) {
+    case fs::file_type::fifo:
+      return "a named pipe";
+    case fs::file_type::socket:
+      return "a socket";
+    case fs::file_type::block:
+    case fs::file_type::character:
+      return "a device";
+    default:
+      return "something other than a file";
+  }
+}
+
+// What stands under the data file's name when that is no file: "" when nothing does, or a
+// folder (which no data file can be made over, as on a medium that cannot be written); else the
+// message that says what it is. It is never touched.
+std::string NotAFileText() {
+  std::error_code error;
+  fs::file_type own = fs::symlink_status(DataFileName, error).type();
+  const std::string name = "\"" + std::string(DataFileName) + "\" in " + FolderText();
+  const std::string end = " and start Tarnwick again. Program will now close.";
+  if (own == fs::file_type::symlink) {
+    std::string target = fs::read_symlink(DataFileName, error).string();
+    fs::file_type pointed = fs::status(DataFileName, error).type();
+    if (pointed == fs::file_type::not_found)
+      return name + " is a link to \"" + target +
+             "\", which does not exist, so Tarnwick cannot open its data file. The link has not "
+             "been changed. Put back what it points to, or remove the link to start with a new "
+             "data file," +
+             end;
+    if (pointed == fs::file_type::regular) return "";
+    std::string what = pointed == fs::file_type::directory ? "a folder" : KindOf(pointed);
+    return name + " is a link to \"" + target + "\", which is " + what +
+           ", not a data file, so Tarnwick cannot keep its data there. The link has not been "
+           "changed. Remove or rename the link" +
+           end;
+  }
+  if (own == fs::file_type::not_found || own == fs::file_type::none ||
+      own == fs::file_type::directory || own == fs::file_type::regular)
+    return "";
+  return name + " is " + KindOf(own) +
+         ", not a file, so Tarnwick cannot keep its data there. It has not been changed. Move or "
+         "rename it" +
+         end;
+}
+
 bool CannotCreate() {
   Tell("Please avoid running the program from a CD or DVD. Program will now close.");
   return false;
@@ -499,14 +557,21 @@ bool Refuse(const Inspection& found) {
   return false;
 }
 
-bool OpenCurrentFile(const std::string& keptAside) {
+// Tells where the records of a data file set aside now are, and why it was set aside.
+void TellKeptAside(const std::string& keptAside, bool versionUnreadable) {
+  Tell(std::string(versionUnreadable
+                       ? "The version of your data file cannot be read (it is not a number), so "
+                         "Tarnwick cannot use the file. "
+                       : "Your data file was made by an older version of Tarnwick and cannot be "
+                         "used any more. ") +
+       "Its records have been kept in \"" + keptAside + "\" in " + FolderText() +
+       ", and a new, empty data file has been made.");
+}
+
+bool OpenCurrentFile(const std::string& keptAside, bool versionUnreadable) {
   RecordDatabase = ui::db_open(DataFileName);
   if (!RecordDatabase) return Refuse({FileState::Damaged, ""});
-  if (!keptAside.empty())
-    Tell(
-        "Your data file was made by an older version of Tarnwick and cannot be used any more. "
-        "Its records have been kept in \"" +
-        keptAside + "\" in " + FolderText() + ", and a new, empty data file has been made.");
+  if (!keptAside.empty()) TellKeptAside(keptAside, versionUnreadable);
   ShowWorkplaceName();
   AddIncidentIndexes();
   return true;
@@ -520,6 +585,7 @@ bool OpenRecordDatabase() {
                          ", which another program is using. It waits up to 20 seconds.");
   RemoveLeftovers();
   std::string keptAside;  // where the records of an outdated file now are
+  bool versionUnreadable = false;
   int64_t start = ui::ui_elapsed_ms();
   for (int attempt = 0;; ++attempt) {
     if (attempt > 0) {
@@ -529,9 +595,13 @@ bool OpenRecordDatabase() {
       ui::ui_pause(20);
     }
     MoveLegacyFile();
-    if (!IsFile(DataFileName) && !CreateDataFile()) return false;
+    if (!IsFile(DataFileName)) {
+      std::string notAFile = NotAFileText();
+      if (!notAFile.empty()) return Refused(notAFile);
+      if (!CreateDataFile()) return false;
+    }
     Inspection found = InspectFile(DataFileName);
-    if (found.state == FileState::Current) return OpenCurrentFile(keptAside);
+    if (found.state == FileState::Current) return OpenCurrentFile(keptAside, versionUnreadable);
     if (found.state == FileState::Missing) continue;
     if (found.state == FileState::Empty) {
       std::error_code error = FreeEmptyName();
@@ -550,7 +620,9 @@ bool OpenRecordDatabase() {
            "). It has not been changed. Program will now close.");
       return false;
     }
-    if (!name.empty()) keptAside = name;
+    if (name.empty()) continue;
+    keptAside = name;
+    versionUnreadable = found.versionUnreadable;
   }
   Tell("A usable data file could not be made in " + FolderText() + ". Program will now close.");
   return false;

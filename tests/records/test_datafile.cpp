@@ -2,6 +2,7 @@
 // that must never be discarded.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -215,12 +216,19 @@ TEST_F(DataFileTest, AcceptedVersionsKeepTheFileAsItIs) {
   }
 }
 
+// A version below the current one, an empty one and none at all are older versions; a version
+// that is no number ("ten") cannot be read, and is said so. Either way the records are kept.
 TEST_F(DataFileTest, OutdatedFilesAreRenamedAsideNeverOverwritingAnEarlierOne) {
-  const char* versions[] = {"'9'", "'abc'", "''", "NULL"};
+  const std::string older = "Your data file was made by an older version of Tarnwick";
+  const std::string unreadable = "The version of your data file cannot be read";
+  const struct {
+    const char* version;
+    const std::string& says;
+  } versions[] = {{"'9'", older}, {"'ten'", unreadable}, {"''", older}, {"NULL", older}};
   for (int i = 0; i < 4; ++i) {
-    SCOPED_TRACE(versions[i]);
+    SCOPED_TRACE(versions[i].version);
     ui::ui_clear_shown_messages();
-    MakeDataFile(kDataFile, versions[i], "Old Works " + std::to_string(i));
+    MakeDataFile(kDataFile, versions[i].version, "Old Works " + std::to_string(i));
     ASSERT_TRUE(driver::StartProgram());
     // The fresh file is empty and current; the old records lie beside it under a new name.
     EXPECT_EQ(driver::Text(shared::CompanyNameField),
@@ -228,6 +236,7 @@ TEST_F(DataFileTest, OutdatedFilesAreRenamedAsideNeverOverwritingAnEarlierOne) {
     driver::EndProgram();
     std::string aside = "Tarnwick data (old " + std::to_string(i + 1) + ").dat";
     ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].text.rfind(versions[i].says, 0), 0u) << Messages()[0].text;
     EXPECT_NE(Messages()[0].text.find(aside), std::string::npos) << Messages()[0].text;
     EXPECT_NE(Messages()[0].text.find(fs::current_path().string()), std::string::npos);
     EXPECT_EQ(Rows(aside, "select Companyname from StaticInfo"),
@@ -482,6 +491,51 @@ TEST_F(DataFileTest, FileThatCannotBeCreatedEndsTheProgram) {
   EXPECT_EQ(Messages()[0].title, "");
   EXPECT_EQ(Messages()[0].text,
             "Please avoid running the program from a CD or DVD. Program will now close.");
+}
+
+// Something named like the data file that is no file (a named pipe, a link to nothing or to a
+// folder) is named for what it is, not taken for a medium that cannot be written, and left as it
+// was.
+TEST_F(DataFileTest, WhatIsNamedLikeTheDataFileButIsNoFileIsSaidAndLeftAlone) {
+  const std::string name = "\"" + std::string(kDataFile) + "\" in " + fs::current_path().string();
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"named pipe", [] { ASSERT_EQ(mkfifo(kDataFile, 0644), 0); },
+       name + " is a named pipe, not a file, so Tarnwick cannot keep its data there."},
+      {"link to nothing", [] { fs::create_symlink("Elsewhere/Tarnwick data.dat", kDataFile); },
+       name + " is a link to \"Elsewhere/Tarnwick data.dat\", which does not exist, so Tarnwick "
+              "cannot open its data file."},
+      {"link to a folder",
+       [] {
+         fs::create_directory("Records");
+         fs::create_directory_symlink("Records", kDataFile);
+       },
+       name + " is a link to \"Records\", which is a folder, not a data file, so Tarnwick cannot "
+              "keep its data there."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui::ui_clear_shown_messages();
+    c.make();
+    const fs::file_type type = fs::symlink_status(kDataFile).type();
+    const std::vector<std::string> folder = FilesInFolder();
+    EXPECT_FALSE(driver::StartProgram());
+    driver::EndProgram();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].text.rfind(c.says, 0), 0u) << Messages()[0].text;
+    EXPECT_EQ(fs::symlink_status(kDataFile).type(), type);
+    EXPECT_EQ(FilesInFolder(), folder);
+    EXPECT_FALSE(fs::exists("Elsewhere"));
+    if (fs::exists("Records")) {
+      EXPECT_TRUE(fs::is_empty("Records"));
+    }
+    fs::remove(kDataFile);
+    fs::remove_all("Records");
+  }
 }
 
 // A program stopped in the middle of a save leaves the change half written into the file (here
