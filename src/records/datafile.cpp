@@ -123,11 +123,14 @@ bool Refused(const std::string& text) {
 }
 
 // The integer at the start of a version text: blanks and tabs skipped, an optional sign, digits.
-int VersionNumber(const std::string& text) {
+// *digits says whether any digit stood there.
+int VersionNumber(const std::string& text, bool* digits) {
+  *digits = false;
   size_t i = text.find_first_not_of(" \t");
   if (i == std::string::npos) return 0;
   int sign = 1;
   if (text[i] == '+' || text[i] == '-') sign = text[i++] == '-' ? -1 : 1;
+  *digits = i < text.size() && text[i] >= '0' && text[i] <= '9';
   long long value = 0;
   for (; i < text.size() && text[i] >= '0' && text[i] <= '9' && value < 1000000000; ++i)
     value = value * 10 + (text[i] - '0');
@@ -165,23 +168,17 @@ Inspection FailedLook(int db) {
   return {FileState::Damaged, " (" + message + ")"};
 }
 
-// A version text that holds no number at all ("ten"): not an older version, but one that
-// cannot be read.
-bool IsNoNumber(const std::string& text) {
-  size_t i = text.find_first_not_of(" \t");
-  if (i == std::string::npos) return false;
-  if (text[i] == '+' || text[i] == '-') ++i;
-  return i >= text.size() || text[i] < '0' || text[i] > '9';
-}
-
 Inspection ReadVersion(int db) {
   if (!ui::db_prepare_query(db, "select dbversion from staticinfo")) return FailedLook(db);
   bool row = ui::db_next_row(db);
   if (!row && ui::db_failure(db) != 0) return FailedLook(db);
   std::string version = row ? ui::db_column_text(db, 0) : "";
   ui::db_finish_query(db);
-  if (version.empty() || VersionNumber(version) < SchemaVersion)
-    return {FileState::Outdated, "", IsNoNumber(version)};
+  bool digits = false;
+  int number = VersionNumber(version, &digits);
+  // A version that holds no number at all ("ten") is no older version: it cannot be read.
+  bool unreadable = !digits && version.find_first_not_of(" \t") != std::string::npos;
+  if (version.empty() || number < SchemaVersion) return {FileState::Outdated, "", unreadable};
   return {};
 }
 
@@ -269,13 +266,18 @@ Inspection CheckLength(int db) {
   return FailedLook(db);
 }
 
+// Whether the file's first page can be read, as every statement reads it; a read outside a
+// transaction takes the file's read lock and gives it back, one inside keeps it.
+bool ReadsFirstPage(int db) {
+  return ui::db_prepare_query(db, "select 1 from sqlite_master limit 1") &&
+         (ui::db_next_row(db) || ui::db_failure(db) == 0);
+}
+
 // Everything is read in one read transaction, so that the file's length and its header are
 // those of one committed state: no other copy of the program can be writing meanwhile.
 Inspection LookInside(int db) {
   ui::db_execute(db, "BEGIN;");
-  bool read = ui::db_prepare_query(db, "select 1 from sqlite_master limit 1") &&
-              (ui::db_next_row(db) || ui::db_failure(db) == 0);
-  Inspection result = read ? CheckLength(db) : FailedLook(db);
+  Inspection result = ReadsFirstPage(db) ? CheckLength(db) : FailedLook(db);
   if (result.state == FileState::Current) result = ReadVersion(db);
   if (result.state == FileState::Current) result = CheckWhatIsReliedOn(db);
   ui::db_execute(db, "COMMIT;");
@@ -291,9 +293,7 @@ Inspection RollBack(const std::string& path) {
             " (part of it is missing, which the unfinished change beside it cannot restore)"};
   int db = ui::db_open(path);
   if (!db) return {FileState::Missing, ""};
-  bool read = ui::db_prepare_query(db, "select 1 from sqlite_master limit 1") &&
-              (ui::db_next_row(db) || ui::db_failure(db) == 0);
-  Inspection result = read ? Inspection{} : FailedLook(db);
+  Inspection result = ReadsFirstPage(db) ? Inspection{} : FailedLook(db);
   ui::db_close(db);
   return result;
 }

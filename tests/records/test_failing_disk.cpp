@@ -139,9 +139,7 @@ TEST_F(FailingDisk, ASaveOntoAFullDiskSaysSoAndSavesOnceThereIsRoom) {
   EXPECT_EQ(forms::Value("select count(*) from Incidents"), "1");
 }
 
-// At start-up: a data file on a disk that no longer reads is refused with that reason and left
-// as it was, and a data file that cannot be made on a full disk is told as such (not as a CD or
-// DVD), leaving nothing behind.
+// The program started on a folder of its own, on a disk as each test wants it.
 class DiskAtStart : public testing::Test {
  protected:
   void SetUp() override {
@@ -150,11 +148,17 @@ class DiskAtStart : public testing::Test {
     ui::ui_script_message_answers(std::vector<int>(20, ui::kAnswerOk));
   }
   void TearDown() override {
+    ui::ui_set_pause_observer({});
     ui::ui_script_message_answers({});
     driver::EndProgram();
     driver::LeaveTempFolder();
   }
 };
+using SlowDisk = DiskAtStart;
+
+// At start-up: a data file on a disk that no longer reads is refused with that reason and left
+// as it was, and a data file that cannot be made on a full disk is told as such (not as a CD or
+// DVD), leaving nothing behind.
 
 TEST_F(DiskAtStart, AFileTheDiskDoesNotGiveBackIsToldAsTheDiskAndLeftAsItWas) {
   ASSERT_TRUE(driver::StartProgram());
@@ -215,16 +219,6 @@ class PaintCounter : public QObject {
 // indexes, which takes a while on a large or slow file: the person is told so while they are
 // built, the notice keeps being drawn (a window asked to paint itself is painted before the work
 // ends), and it is gone once the program is up.
-class SlowDisk : public testing::Test {
- protected:
-  void SetUp() override { driver::EnterTempFolder(); }
-  void TearDown() override {
-    ui::ui_set_pause_observer({});
-    driver::EndProgram();
-    driver::LeaveTempFolder();
-  }
-};
-
 TEST_F(SlowDisk, IndexesBuiltOnAnOlderFileAreToldWhileTheWindowsKeepBeingDrawn) {
   ASSERT_TRUE(driver::StartProgram());
   driver::EndProgram();
