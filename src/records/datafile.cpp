@@ -1,13 +1,14 @@
 #include "records/datafile.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -138,16 +139,24 @@ int VersionNumber(const std::string& text, bool* digits) {
 }
 
 // What the first bytes of a file say it is. They are read through one opened file, so a file
-// that another copy takes away meanwhile is seen as missing, never as a foreign file.
-FileState LookAtStart(const std::string& path) {
+// that another copy takes away meanwhile is seen as missing, never as a foreign file; and a read
+// that fails is a disk that does not give the file back, never an empty file.
+Inspection LookAtStart(const std::string& path) {
   static const char kHeader[16] = "SQLite format 3";  // with its closing NUL
   char start[16] = {};
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return FileState::Missing;
-  file.read(start, sizeof start);
-  if (file.gcount() == 0) return FileState::Empty;
-  if (file.gcount() < 16 || !std::equal(start, start + 16, kHeader)) return FileState::NotDatabase;
-  return FileState::Current;
+  int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (file < 0) return {FileState::Missing, ""};
+  ssize_t got = 0, n = 0;
+  int error = 0;
+  while (got < 16 && (n = read(file, start + got, sizeof start - got)) != 0) {
+    if (n > 0) got += n;
+    if (n < 0 && (error = errno) != EINTR) break;
+  }
+  close(file);
+  if (n < 0) return {FileState::Unreadable, std::string(" (") + std::strerror(error) + ")"};
+  if (got == 0) return {FileState::Empty, ""};
+  if (got < 16 || !std::equal(start, start + 16, kHeader)) return {FileState::NotDatabase, ""};
+  return {};
 }
 
 // A failed look into an SQLite file: locked, damaged, unreadable, or missing the tables of a data
@@ -303,8 +312,8 @@ Inspection RollBack(const std::string& path) {
 // nothing is written into a file that is not whole.
 Inspection InspectFile(const std::string& path) {
   if (!IsFile(path)) return {FileState::Missing, ""};
-  FileState start = LookAtStart(path);
-  if (start != FileState::Current) return {start, ""};
+  Inspection start = LookAtStart(path);
+  if (start.state != FileState::Current) return start;
   for (bool rolledBack = false;; rolledBack = true) {
     int db = ui::db_open_read_only(path);
     if (!db) return {FileState::Missing, ""};
@@ -377,7 +386,7 @@ std::error_code FreeEmptyName() {
   error = LinkOrMove(DataFileName, own, &moved);
   if (error == std::errc::no_such_file_or_directory) return {};  // freed by another copy
   if (error) return error;
-  bool empty = LookAtStart(own) == FileState::Empty;
+  bool empty = LookAtStart(own).state == FileState::Empty;
   if (moved && !empty && !IsFile(DataFileName)) MoveFile(own, DataFileName);
   if (!moved && empty && fs::equivalent(DataFileName, own, ignored))
     fs::remove(DataFileName, error);

@@ -180,6 +180,22 @@ TEST_F(DiskAtStart, AFileTheDiskDoesNotGiveBackIsToldAsTheDiskAndLeftAsItWas) {
   }
 }
 
+// A data file whose very first bytes the disk does not give back (here a link to a file every
+// read of which fails as on a failing disk) is no empty file: it is refused as unreadable and
+// left as it was, never replaced by a new data file.
+TEST_F(DiskAtStart, AFileWhoseStartCannotBeReadIsNotTakenForAnEmptyOne) {
+  namespace fs = std::filesystem;
+  fs::create_symlink("/proc/self/mem", "Tarnwick data.dat");
+  EXPECT_FALSE(driver::StartProgram());
+  driver::EndProgram();
+  std::vector<std::string> told = ShownTexts();
+  EXPECT_EQ(told.size(), 1u);
+  ExpectToldAsTheDisk(told, "could not be read from the disk");
+  ASSERT_TRUE(fs::is_symlink(fs::symlink_status("Tarnwick data.dat")));
+  EXPECT_EQ(fs::read_symlink("Tarnwick data.dat"), "/proc/self/mem");
+  EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
+}
+
 TEST_F(DiskAtStart, ADataFileThatCannotBeMadeOnAFullDiskIsToldAsSuch) {
   {
     faulty::FaultyDisk disk;
