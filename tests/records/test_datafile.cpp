@@ -587,6 +587,55 @@ TEST_F(DataFileTest, AnUnfinishedChangeIsUndoneOnlyWhereThatLeavesTheFileWhole) 
   }
 }
 
+// The number of pages a database file's header counts.
+uint32_t HeaderPageCount(const std::string& path) {
+  std::string header = FileBytes(path).substr(0, 100);
+  uint32_t count = 0;
+  for (int i = 28; i < 32; ++i) count = count << 8 | static_cast<unsigned char>(header[i]);
+  return count;
+}
+
+// A data file in write-ahead mode whose log holds its latest pages, left by a program stopped
+// while it copied them into the file (the header it copied first already counts pages the file
+// does not hold yet), is read through its log as SQLite reads it, and used.
+TEST_F(DataFileTest, AFileWhoseWriteAheadLogHoldsItsLatestPagesIsUsed) {
+  fs::create_directory("writing");
+  const std::string writing = "writing/" + std::string(kDataFile);
+  MakeDataFileOfPageSize(4096, writing);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(writing.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; INSERT INTO "
+                         "Incidents (field1) SELECT 'logged ' || hex(randomblob(100)) FROM "
+                         "Incidents;",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  const std::string log = std::string(kDataFile) + "-wal";
+  fs::copy_file(writing, kDataFile);
+  fs::copy_file(writing + "-wal", log);
+  sqlite3_close(db);
+  fs::remove_all("writing");
+  // The log's last copy of the first page goes into the file, as a copy into the file begins.
+  const std::string frames = FileBytes(log);
+  const size_t frame = 24 + 4096;
+  std::string first;
+  for (size_t at = 32; at + frame <= frames.size(); at += frame)
+    if (frames.compare(at, 4, std::string("\0\0\0\1", 4)) == 0)
+      first = frames.substr(at + 24, 4096);
+  ASSERT_EQ(first.size(), 4096u);
+  {
+    std::fstream file(kDataFile, std::ios::in | std::ios::out | std::ios::binary);
+    file.write(first.data(), 4096);
+  }
+  ASSERT_NE(HeaderPageCount(kDataFile) * 4096, fs::file_size(kDataFile));
+
+  EXPECT_TRUE(driver::StartProgram());
+  driver::EndProgram();
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(Rows(kDataFile, "select count(*) from Incidents"), std::vector<std::string>{"1200"});
+  EXPECT_EQ(Rows(kDataFile, "pragma integrity_check"), std::vector<std::string>{"ok"});
+}
+
 TEST_F(DataFileTest, WorkplaceNameComesFromTheLastStaticInfoRow) {
   MakeDataFile(kDataFile, "'10'", "First Row Ltd");
   MakeDatabase(kDataFile,
