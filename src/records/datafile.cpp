@@ -293,9 +293,11 @@ Inspection LookInside(int db) {
   return result;
 }
 
+const Inspection kNotUndone = {FileState::Damaged, " (an unfinished change could not be undone)"};
+
 // A change that a program never finished is rolled back by SQLite on the first connection that
 // may write; that rollback writes into the file, so it is let happen only where it leaves the
-// file whole.
+// file whole. A file that cannot be written (on a read-only medium) cannot be rolled back.
 Inspection RollBack(const std::string& path) {
   if (!ui::db_rollback_leaves_whole(path))
     return {FileState::Damaged,
@@ -304,7 +306,7 @@ Inspection RollBack(const std::string& path) {
   if (!db) return {FileState::Missing, ""};
   Inspection result = ReadsFirstPage(db) ? Inspection{} : FailedLook(db);
   ui::db_close(db);
-  return result;
+  return result.state == FileState::HotJournal ? kNotUndone : result;
 }
 
 // Looks at a file on a connection of its own that cannot write, so that a file that is locked,
@@ -320,7 +322,7 @@ Inspection InspectFile(const std::string& path) {
     Inspection result = LookInside(db);
     ui::db_close(db);
     if (result.state != FileState::HotJournal) return result;
-    if (rolledBack) return {FileState::Damaged, " (an unfinished change could not be undone)"};
+    if (rolledBack) return kNotUndone;
     result = RollBack(path);
     if (result.state != FileState::Current) return result;
   }
