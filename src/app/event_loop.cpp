@@ -261,10 +261,16 @@ int ToolStepOnScreen() {
 
 void WriteWorkplaceName() {
   // Stored in the data file's text encoding, as every record field is.
+  // A disk that failed, or another program holding the file, is said as such: the database's
+  // own words for them ("database disk image is malformed") would send a person the wrong way.
   if (records::DataFileWritable("store the workplace name") &&
       !records::RunStatement("update StaticInfo set companyname = ?",
                              {ui::ui_gadget_text(shared::CompanyNameField)}))
-    ui::ui_message_box("nope", ui::db_last_error(records::RecordDatabase), ui::kMsgOk);
+    ui::ui_message_box("nope",
+                       records::DataFileFailed()
+                           ? records::DataFileFailureText("The workplace name was not saved")
+                           : ui::db_last_error(records::RecordDatabase),
+                       ui::kMsgOk);
   // A field left empty asks for the name again, as it did before anything was typed: the focus
   // may also only have passed through it on its way to a page.
   if (ui::ui_gadget_text(shared::CompanyNameField).empty()) {

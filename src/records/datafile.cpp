@@ -1,13 +1,14 @@
 #include "records/datafile.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -49,11 +50,14 @@ enum class FileState {
   Damaged,      // an SQLite file that cannot be read, such as one cut short
   Unexpected,   // a current data file whose tables lack what the program relies on
   Locked,       // held by another program past the busy time-out
+  Unreadable,   // the disk did not give the file back: a failing disk, a dropped network share
+  HotJournal,   // a change that a program never finished, which SQLite must roll back first
 };
 
 struct Inspection {
   FileState state = FileState::Current;
-  std::string detail;  // what is wrong, for the message
+  std::string detail;              // what is wrong, for the message
+  bool versionUnreadable = false;  // outdated because its version is no number at all
 };
 
 // Why a file is refused; every refusal leaves the file exactly as it was.
@@ -76,6 +80,9 @@ const Refusal kRefusals[] = {
      "data file."},
     {FileState::Locked, "is in use by another program, so Tarnwick cannot open it",
      "Close the other program and start Tarnwick again."},
+    {FileState::Unreadable, "could not be read from the disk",
+     "It need not be damaged: check that the disk or network folder that holds it is connected "
+     "and working, and start Tarnwick again."},
 };
 
 const char* const kSchemaStatements[] = {
@@ -115,12 +122,20 @@ void Tell(const std::string& text) {
   ui::ui_message_box("", text, ui::kMsgOk);
 }
 
+bool Refused(const std::string& text) {
+  Tell(text);
+  return false;
+}
+
 // The integer at the start of a version text: blanks and tabs skipped, an optional sign, digits.
-int VersionNumber(const std::string& text) {
+// *digits says whether any digit stood there.
+int VersionNumber(const std::string& text, bool* digits) {
+  *digits = false;
   size_t i = text.find_first_not_of(" \t");
   if (i == std::string::npos) return 0;
   int sign = 1;
   if (text[i] == '+' || text[i] == '-') sign = text[i++] == '-' ? -1 : 1;
+  *digits = i < text.size() && text[i] >= '0' && text[i] <= '9';
   long long value = 0;
   for (; i < text.size() && text[i] >= '0' && text[i] <= '9' && value < 1000000000; ++i)
     value = value * 10 + (text[i] - '0');
@@ -128,37 +143,55 @@ int VersionNumber(const std::string& text) {
 }
 
 // What the first bytes of a file say it is. They are read through one opened file, so a file
-// that another copy takes away meanwhile is seen as missing, never as a foreign file.
-FileState LookAtStart(const std::string& path) {
+// that another copy takes away meanwhile is seen as missing, never as a foreign file; and a read
+// that fails is a disk that does not give the file back, never an empty file.
+Inspection LookAtStart(const std::string& path) {
   static const char kHeader[16] = "SQLite format 3";  // with its closing NUL
   char start[16] = {};
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return FileState::Missing;
-  file.read(start, sizeof start);
-  if (file.gcount() == 0) return FileState::Empty;
-  if (file.gcount() < 16 || !std::equal(start, start + 16, kHeader)) return FileState::NotDatabase;
-  return FileState::Current;
+  int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (file < 0) return {FileState::Missing, ""};
+  ssize_t got = 0, n = 0;
+  int error = 0;
+  while (got < 16 && (n = read(file, start + got, sizeof start - got)) != 0) {
+    if (n > 0) got += n;
+    if (n < 0 && (error = errno) != EINTR) break;
+  }
+  close(file);
+  if (n < 0) return {FileState::Unreadable, std::string(" (") + std::strerror(error) + ")"};
+  if (got == 0) return {FileState::Empty, ""};
+  if (got < 16 || !std::equal(start, start + 16, kHeader)) return {FileState::NotDatabase, ""};
+  return {};
 }
 
-// A failed look into an SQLite file: locked, damaged, or missing the tables of a data file.
+// A failed look into an SQLite file: locked, damaged, unreadable, or missing the tables of a data
+// file.
 Inspection FailedLook(int db) {
   int code = ui::db_last_error_code(db);
   std::string message = ui::db_last_error(db);
+  if (ui::db_needs_rollback(db)) return {FileState::HotJournal, ""};
   if (code == SQLITE_BUSY || code == SQLITE_LOCKED) return {FileState::Locked, ""};
   if (code == SQLITE_ERROR && message.find("no such table") != std::string::npos)
     return {FileState::Foreign, ""};
   if (code == SQLITE_ERROR && message.find("no such column") != std::string::npos)
     return {FileState::Outdated, ""};
+  // A failing disk is no damaged file (a page it gives back short reads as zeros, which SQLite
+  // calls malformed).
+  if (DiskTroubleOf(db) != DiskTrouble::None)
+    return {FileState::Unreadable, code == SQLITE_CORRUPT ? "" : " (" + message + ")"};
   return {FileState::Damaged, " (" + message + ")"};
 }
 
 Inspection ReadVersion(int db) {
   if (!ui::db_prepare_query(db, "select dbversion from staticinfo")) return FailedLook(db);
   bool row = ui::db_next_row(db);
-  if (!row && ui::db_last_error_code(db) != 0) return FailedLook(db);
+  if (!row && ui::db_failure(db) != 0) return FailedLook(db);
   std::string version = row ? ui::db_column_text(db, 0) : "";
   ui::db_finish_query(db);
-  if (version.empty() || VersionNumber(version) < SchemaVersion) return {FileState::Outdated, ""};
+  bool digits = false;
+  int number = VersionNumber(version, &digits);
+  // A version that holds no number at all ("ten") is no older version: it cannot be read.
+  bool unreadable = !digits && version.find_first_not_of(" \t") != std::string::npos;
+  if (version.empty() || number < SchemaVersion) return {FileState::Outdated, "", unreadable};
   return {};
 }
 
@@ -201,6 +234,13 @@ bool KeepsRecordNumbers(const std::vector<ColumnInfo>& columns) {
   return keys == 1 && uidKey;
 }
 
+// A table whose key is kept apart from the row's own number (a table WITHOUT ROWID, or a key
+// declared "INTEGER PRIMARY KEY DESC") does not number an inserted record by itself.
+bool KeyKeptApart(int db, const char* table) {
+  return !ui::db_select(db, "select 1 from pragma_index_list(?) where origin = 'pk'", {table})
+              .empty();
+}
+
 Inspection CheckWhatIsReliedOn(int db) {
   std::vector<ColumnInfo> columns;
   if (!TableColumns(db, "StaticInfo", &columns)) return FailedLook(db);
@@ -214,24 +254,82 @@ Inspection CheckWhatIsReliedOn(int db) {
     if (!KeepsRecordNumbers(columns))
       return {FileState::Unexpected,
               ": its table " + Quoted(table) + " does not number its records with whole numbers"};
+    if (KeyKeptApart(db, table))
+      return {FileState::Unexpected, ": its table " + Quoted(table) +
+                                         " does not number its records by itself (it is kept "
+                                         "without row numbers)"};
     if (!HasColumn(columns, "field1"))
       return {FileState::Unexpected, ": its table " + Quoted(table) + " has no column \"field1\""};
   }
   return {};
 }
 
-// Looks at a file on a connection of its own, reading only, so that a file that is locked, is
-// no data file, or is damaged can be told apart from one that is merely outdated.
-Inspection InspectFile(const std::string& path) {
-  if (!IsFile(path)) return {FileState::Missing, ""};
-  FileState start = LookAtStart(path);
-  if (start != FileState::Current) return {start, ""};
+// Whether the file is as long as its header says. A file cut short reads its missing tail as
+// zeros, and the first write into it would make that loss permanent; so it is refused before
+// anything is written.
+Inspection CheckLength(int db) {
+  switch (ui::db_file_length(db)) {
+    case ui::FileLength::Whole:
+      return {};
+    case ui::FileLength::NotWhole:
+      return {FileState::Damaged, " (it is not as long as its own header says)"};
+    case ui::FileLength::Unreadable:
+      break;
+  }
+  return FailedLook(db);
+}
+
+// Whether the file's first page can be read, as every statement reads it; a read outside a
+// transaction takes the file's read lock and gives it back, one inside keeps it.
+bool ReadsFirstPage(int db) {
+  return ui::db_prepare_query(db, "select 1 from sqlite_master limit 1") &&
+         (ui::db_next_row(db) || ui::db_failure(db) == 0);
+}
+
+// Everything is read in one read transaction, so that the file's length and its header are
+// those of one committed state: no other copy of the program can be writing meanwhile.
+Inspection LookInside(int db) {
+  ui::db_execute(db, "BEGIN;");
+  Inspection result = ReadsFirstPage(db) ? CheckLength(db) : FailedLook(db);
+  if (result.state == FileState::Current) result = ReadVersion(db);
+  if (result.state == FileState::Current) result = CheckWhatIsReliedOn(db);
+  ui::db_execute(db, "COMMIT;");
+  return result;
+}
+
+const Inspection kNotUndone = {FileState::Damaged, " (an unfinished change could not be undone)"};
+
+// A change that a program never finished is rolled back by SQLite on the first connection that
+// may write; that rollback writes into the file, so it is let happen only where it leaves the
+// file whole. A file that cannot be written (on a read-only medium) cannot be rolled back.
+Inspection RollBack(const std::string& path) {
+  if (!ui::db_rollback_leaves_whole(path))
+    return {FileState::Damaged,
+            " (part of it is missing, which the unfinished change beside it cannot restore)"};
   int db = ui::db_open(path);
   if (!db) return {FileState::Missing, ""};
-  Inspection result = ReadVersion(db);
-  if (result.state == FileState::Current) result = CheckWhatIsReliedOn(db);
+  Inspection result = ReadsFirstPage(db) ? Inspection{} : FailedLook(db);
   ui::db_close(db);
-  return result;
+  return result.state == FileState::HotJournal ? kNotUndone : result;
+}
+
+// Looks at a file on a connection of its own that cannot write, so that a file that is locked,
+// is no data file, or is damaged can be told apart from one that is merely outdated, and
+// nothing is written into a file that is not whole.
+Inspection InspectFile(const std::string& path) {
+  if (!IsFile(path)) return {FileState::Missing, ""};
+  Inspection start = LookAtStart(path);
+  if (start.state != FileState::Current) return start;
+  for (bool rolledBack = false;; rolledBack = true) {
+    int db = ui::db_open_read_only(path);
+    if (!db) return {FileState::Missing, ""};
+    Inspection result = LookInside(db);
+    ui::db_close(db);
+    if (result.state != FileState::HotJournal) return result;
+    if (rolledBack) return kNotUndone;
+    result = RollBack(path);
+    if (result.state != FileState::Current) return result;
+  }
 }
 
 }  // namespace
@@ -299,7 +397,7 @@ std::error_code FreeEmptyName() {
   error = LinkOrMove(DataFileName, own, &moved);
   if (error == std::errc::no_such_file_or_directory) return {};  // freed by another copy
   if (error) return error;
-  bool empty = LookAtStart(own) == FileState::Empty;
+  bool empty = LookAtStart(own).state == FileState::Empty;
   if (moved && !empty && !IsFile(DataFileName)) MoveFile(own, DataFileName);
   if (!moved && empty && fs::equivalent(DataFileName, own, ignored))
     fs::remove(DataFileName, error);
@@ -307,9 +405,72 @@ std::error_code FreeEmptyName() {
   return error;
 }
 
+const char* KindOf(fs::file_type type) {
+  switch (type) {
+    case fs::file_type::fifo:
+      return "a named pipe";
+    case fs::file_type::socket:
+      return "a socket";
+    case fs::file_type::block:
+    case fs::file_type::character:
+      return "a device";
+    default:
+      return "something other than a file";
+  }
+}
+
+// What stands under the data file's name when that is no file: "" when nothing does, or a
+// folder (which no data file can be made over, as on a medium that cannot be written); else the
+// message that says what it is. It is never touched.
+std::string NotAFileText() {
+  std::error_code error;
+  fs::file_type own = fs::symlink_status(DataFileName, error).type();
+  const std::string name = "\"" + std::string(DataFileName) + "\" in " + FolderText();
+  const std::string end = " and start Tarnwick again. Program will now close.";
+  if (own == fs::file_type::symlink) {
+    std::string target = fs::read_symlink(DataFileName, error).string();
+    fs::file_type pointed = fs::status(DataFileName, error).type();
+    if (pointed == fs::file_type::not_found)
+      return name + " is a link to \"" + target +
+             "\", which does not exist, so Tarnwick cannot open its data file. The link has not "
+             "been changed. Put back what it points to, or remove the link to start with a new "
+             "data file," +
+             end;
+    if (pointed == fs::file_type::regular) return "";
+    std::string what = pointed == fs::file_type::directory ? "a folder" : KindOf(pointed);
+    return name + " is a link to \"" + target + "\", which is " + what +
+           ", not a data file, so Tarnwick cannot keep its data there. The link has not been "
+           "changed. Remove or rename the link" +
+           end;
+  }
+  if (own == fs::file_type::not_found || own == fs::file_type::none ||
+      own == fs::file_type::directory || own == fs::file_type::regular)
+    return "";
+  return name + " is " + KindOf(own) +
+         ", not a file, so Tarnwick cannot keep its data there. It has not been changed. Move or "
+         "rename it" +
+         end;
+}
+
 bool CannotCreate() {
   Tell("Please avoid running the program from a CD or DVD. Program will now close.");
   return false;
+}
+
+// The disk's own reason why a new data file could not be made (full, or failing); "" when it
+// is none of those, and the file could not be made for want of rights or on a medium that
+// cannot be written.
+std::string DiskReasonNotMade(DiskTrouble trouble, const std::string& error) {
+  const std::string start = "Tarnwick cannot make its data file \"" + std::string(DataFileName) +
+                            "\" in " + FolderText() + " because ";
+  if (trouble == DiskTrouble::Full)
+    return start +
+           "the disk is full. Make room on the disk and start Tarnwick again. Program "
+           "will now close.";
+  if (trouble == DiskTrouble::None) return "";
+  return start + "it " + DiskTroubleWords(trouble) + " (" + error +
+         "). Check that the disk or network folder is connected and working, and start Tarnwick "
+         "again. Program will now close.";
 }
 
 // Makes the data file whole under a name of its own and then links it into place, so that no
@@ -319,20 +480,26 @@ bool CreateDataFile() {
   std::string building = OwnFileName();
   std::error_code error;
   fs::remove(building, error);  // left by a copy that was stopped, whose number this one has
-  if (!ui::db_create(building)) return CannotCreate();
+  if (!ui::db_create(building)) {
+    bool full = errno == ENOSPC || errno == EDQUOT;  // no room for even an empty file
+    return full ? Refused(DiskReasonNotMade(DiskTrouble::Full, "")) : CannotCreate();
+  }
   int db = ui::db_open(building);
   bool made = db != 0 && ui::db_execute(db, "begin;");
   for (int i = 0; made && i < 5; ++i) {
     if (ui::db_execute(db, kSchemaStatements[i])) continue;
-    if (i < kReportedStatements) Tell(ui::db_last_error(db));
+    if (i < kReportedStatements && DiskTroubleOf(db) == DiskTrouble::None)
+      Tell(ui::db_last_error(db));
     made = false;
   }
   made = made && ui::db_execute(db, "commit;");
+  std::string diskReason = made ? "" : DiskReasonNotMade(DiskTroubleOf(db), ui::db_last_error(db));
   ui::db_close(db);
   bool moved = false;
   if (made) LinkOrMove(building, DataFileName, &moved);
   fs::remove(building, error);
-  return IsFile(DataFileName) ? true : CannotCreate();
+  if (IsFile(DataFileName)) return true;
+  return diskReason.empty() ? CannotCreate() : Refused(diskReason);
 }
 
 // The legacy file takes the data file's name when that is free.
@@ -410,15 +577,22 @@ bool Refuse(const Inspection& found) {
   return false;
 }
 
-bool OpenCurrentFile(const std::string& keptAside) {
+// Tells where the records of a data file set aside now are, and why it was set aside.
+void TellKeptAside(const std::string& keptAside, bool versionUnreadable) {
+  Tell(std::string(versionUnreadable
+                       ? "The version of your data file cannot be read (it is not a number), so "
+                         "Tarnwick cannot use the file. "
+                       : "Your data file was made by an older version of Tarnwick and cannot be "
+                         "used any more. ") +
+       "Its records have been kept in \"" + keptAside + "\" in " + FolderText() +
+       ", and a new, empty data file has been made.");
+}
+
+bool OpenCurrentFile(const std::string& keptAside, bool versionUnreadable) {
   RecordDatabase = ui::db_open(DataFileName);
   if (!RecordDatabase) return Refuse({FileState::Damaged, ""});
   RememberDataFilePlace();
-  if (!keptAside.empty())
-    Tell(
-        "Your data file was made by an older version of Tarnwick and cannot be used any more. "
-        "Its records have been kept in \"" +
-        keptAside + "\" in " + FolderText() + ", and a new, empty data file has been made.");
+  if (!keptAside.empty()) TellKeptAside(keptAside, versionUnreadable);
   ShowWorkplaceName();
   AddIncidentIndexes();
   return true;
@@ -432,6 +606,7 @@ bool OpenRecordDatabase() {
                          ", which another program is using. It waits up to 20 seconds.");
   RemoveLeftovers();
   std::string keptAside;  // where the records of an outdated file now are
+  bool versionUnreadable = false;
   int64_t start = ui::ui_elapsed_ms();
   for (int attempt = 0;; ++attempt) {
     if (attempt > 0) {
@@ -441,9 +616,13 @@ bool OpenRecordDatabase() {
       ui::ui_pause(20);
     }
     MoveLegacyFile();
-    if (!IsFile(DataFileName) && !CreateDataFile()) return false;
+    if (!IsFile(DataFileName)) {
+      std::string notAFile = NotAFileText();
+      if (!notAFile.empty()) return Refused(notAFile);
+      if (!CreateDataFile()) return false;
+    }
     Inspection found = InspectFile(DataFileName);
-    if (found.state == FileState::Current) return OpenCurrentFile(keptAside);
+    if (found.state == FileState::Current) return OpenCurrentFile(keptAside, versionUnreadable);
     if (found.state == FileState::Missing) continue;
     if (found.state == FileState::Empty) {
       std::error_code error = FreeEmptyName();
@@ -462,7 +641,9 @@ bool OpenRecordDatabase() {
            "). It has not been changed. Program will now close.");
       return false;
     }
-    if (!name.empty()) keptAside = name;
+    if (name.empty()) continue;
+    keptAside = name;
+    versionUnreadable = found.versionUnreadable;
   }
   Tell("A usable data file could not be made in " + FolderText() + ". Program will now close.");
   return false;

@@ -118,12 +118,65 @@ bool DataFileFailed() {
   return failure != 0 && failure != SQLITE_ERROR;
 }
 
+DiskTrouble DiskTroubleOf(int database) {
+  int failure = ui::db_failure(database);
+  switch (failure == SQLITE_IOERR ? ui::db_last_extended_error_code(database) : failure) {
+    case SQLITE_FULL:
+      return DiskTrouble::Full;
+    case SQLITE_IOERR_READ:
+    case SQLITE_IOERR_SHORT_READ:
+      return DiskTrouble::Read;
+    case SQLITE_IOERR_WRITE:
+    case SQLITE_IOERR_FSYNC:
+    case SQLITE_IOERR_DIR_FSYNC:
+    case SQLITE_IOERR_TRUNCATE:
+    case SQLITE_IOERR_DELETE:
+      return DiskTrouble::Write;
+    case SQLITE_CORRUPT:
+      // A page that the disk gave back short reads as zeros, which SQLite calls malformed.
+      return ui::db_file_reads_back(database) ? DiskTrouble::None : DiskTrouble::Read;
+    default:
+      return failure == SQLITE_IOERR ? DiskTrouble::ReadOrWrite : DiskTrouble::None;
+  }
+}
+
+std::string DiskTroubleWords(DiskTrouble trouble) {
+  switch (trouble) {
+    case DiskTrouble::Read:
+      return "could not be read from the disk";
+    case DiskTrouble::Write:
+      return "could not be written to the disk";
+    default:
+      return "could not be read from or written to the disk";
+  }
+}
+
+namespace {
+
+// Where the disk itself failed, what the person is told of it; "" otherwise.
+std::string DiskFailureText(const std::string& file) {
+  DiskTrouble trouble = DiskTroubleOf(RecordDatabase);
+  if (trouble == DiskTrouble::None) return "";
+  if (trouble == DiskTrouble::Full)
+    return "the disk that holds " + file + " is full. Make room on the disk and try again.";
+  // SQLite's word for a page that came back short is "malformed", which is not what happened.
+  std::string error = ui::db_failure(RecordDatabase) == SQLITE_CORRUPT
+                          ? ""
+                          : " (" + ui::db_last_error(RecordDatabase) + ")";
+  return file + " " + DiskTroubleWords(trouble) + error +
+         ". The file need not be damaged: check that the disk or network folder that holds it is "
+         "connected and working, and try again.";
+}
+
+}  // namespace
+
 std::string DataFileFailureText(const std::string& what) {
   std::string file = std::string("the data file \"") + DataFileName + "\"";
   int failure = ui::db_failure(RecordDatabase);
   if (failure == SQLITE_BUSY || failure == SQLITE_LOCKED)
     return what + " because another program is using " + file +
            ". Try again once the other program has finished with it.";
+  if (std::string disk = DiskFailureText(file); !disk.empty()) return what + " because " + disk;
   return what + " because " + file + " could not be used (" + ui::db_last_error(RecordDatabase) +
          ").";
 }

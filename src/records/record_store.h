@@ -105,9 +105,16 @@ struct Statement {
 // finds nothing.
 bool DataFileFailed();
 // What the person is told about such a failure: what could not be done ("Incident 7 could not be
-// opened") and why, another program using the file said as such.
+// opened") and why, another program using the file or a disk that failed said as such.
 std::string DataFileFailureText(const std::string& what);
 void TellDataFileFailure(const std::string& what);
+// What the disk under a database did wrong in the last failed call on a connection (a ui::db_*
+// database number): nothing (the failure had another cause, a damaged file among them), a read,
+// a write, either, or there was no room left.
+enum class DiskTrouble { None, Read, Write, ReadOrWrite, Full };
+DiskTrouble DiskTroubleOf(int database);
+// "could not be read from the disk" and so on, for a trouble other than None and Full.
+std::string DiskTroubleWords(DiskTrouble trouble);
 
 // A column of the current row of the current query as program text ("" for NULL, no row, or a
 // position outside the query's columns, -1 included).

@@ -50,36 +50,46 @@ std::set<std::string> TableColumns(const RecordTool& tool) {
   return names;
 }
 
-// The script that adds the columns the table lacks; false when the table's columns could not be
-// read, and a save cannot know what to write.
+// The statements that add the columns the table lacks; false when the table's columns could not
+// be read, and a save cannot know what to write.
 bool ColumnScript(const RecordTool& tool, const std::vector<ColumnValue>& values,
                   std::string* script) {
   std::set<std::string> existing = TableColumns(tool);
   if (DataFileFailed()) return false;
-  std::string& text = *script;
-  for (const ColumnValue& v : values) {
-    if (existing.count(ui::text_to_upper(v.name))) continue;
-    if (text.empty()) text = "begin;";
-    text += std::string("Alter table ") + tool.table + " add column " + v.name + " text;";
-  }
-  if (!text.empty()) text += "COMMIT;";
+  script->clear();
+  for (const ColumnValue& v : values)
+    if (!existing.count(ui::text_to_upper(v.name)))
+      *script += std::string("Alter table ") + tool.table + " add column " + v.name + " text;";
   return true;
 }
 
-// A script that fails part-way is rolled back, so that no transaction is left open to swallow
-// every later statement of the run. False when the file could not be reached (another program
-// holding it): then nothing else of the save can be written either.
-bool AddMissingColumns(const RecordTool& tool, const std::string& script) {
-  if (script.empty()) return true;
-  if (RunStatement(script)) {
-    if (tool.incident) AddIncidentIndexes();
-    return true;
-  }
+// Tells why the columns could not be added, once what was begun is rolled back, so that no
+// transaction is left open to swallow every later statement of the run. True when the save can
+// still go on: the file was reached, and the insert or update then says what it lacks.
+bool ColumnsNotAdded(const RecordTool& tool) {
   bool reached = !DataFileFailed();
   std::string error = reached ? ui::db_last_error(RecordDatabase) : NotSavedText(tool);
   RunStatement("ROLLBACK;");
   if (tool.incident || !reached) shared::ShowUntitledMessage(error);
   return reached;
+}
+
+// Adds the columns the record needs and the table lacks. Another copy of the program may be
+// adding the same columns at this moment (its first save beside this one's), so the columns are
+// looked at again, and added, inside one write transaction, which no other copy can enter
+// meanwhile. False when the save cannot go on (the person has been told why).
+bool AddMissingColumns(const RecordTool& tool, const std::vector<ColumnValue>& values) {
+  std::string script;
+  if (!ColumnScript(tool, values, &script)) {
+    shared::ShowUntitledMessage(NotSavedText(tool));
+    return false;
+  }
+  if (script.empty()) return true;
+  if (!RunStatement("BEGIN IMMEDIATE;") || !ColumnScript(tool, values, &script) ||
+      (!script.empty() && !RunStatement(script)) || !RunStatement("COMMIT;"))
+    return ColumnsNotAdded(tool);
+  if (tool.incident && !script.empty()) AddIncidentIndexes();
+  return true;
 }
 
 Statement InsertStatement(const RecordTool& tool, const std::vector<ColumnValue>& values,
@@ -192,12 +202,7 @@ bool SaveRecord(int kind, int asNew) {
   std::string tag = MakeRecordTag();
   // A table whose columns cannot be read, or cannot be added to, cannot take the record either:
   // the save stops at the first statement that could not reach the file, after one wait.
-  std::string script;
-  if (!ColumnScript(tool, values, &script)) {
-    shared::ShowUntitledMessage(NotSavedText(tool));
-    return false;
-  }
-  if (!AddMissingColumns(tool, script)) return false;
+  if (!AddMissingColumns(tool, values)) return false;
   std::string uid = ui::ui_gadget_text(CellGadget(tool, tool.uidHolder));
   bool insert = asNew == 1 || !StoredRecord(uid);
   // An incident and the workplace figures reach the disk in one transaction.

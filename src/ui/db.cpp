@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <map>
 
+#include "ui/db_internal.h"
 #include "ui/ui.h"
 
 namespace ui {
@@ -42,7 +43,8 @@ struct Database {
   int changes = 0;
   std::string lastError;
   int lastErrorCode = 0;
-  int failure = 0;  // of the last call; 0 when it succeeded
+  int lastExtendedCode = 0;  // the same failure told apart further (a read from a write error)
+  int failure = 0;           // of the last call; 0 when it succeeded
 };
 
 std::map<int, Database> g_databases;  // by handle
@@ -66,7 +68,8 @@ void finalize_query(Database& db) {
 
 void remember_error(Database& db) {
   db.lastError = sqlite3_errmsg(db.connection);
-  db.lastErrorCode = sqlite3_errcode(db.connection) & 0xff;
+  db.lastExtendedCode = sqlite3_extended_errcode(db.connection);
+  db.lastErrorCode = db.lastExtendedCode & 0xff;
   db.failure = db.lastErrorCode ? db.lastErrorCode : SQLITE_ERROR;
 }
 
@@ -197,11 +200,12 @@ void db_set_wait_notice(const std::string& text) {
   g_waitNotice = text;
 }
 
-int db_open(const std::string& path) {
+namespace {
+
+int open_with(const std::string& path, int flags) {
   sqlite3* connection = nullptr;
   // One thread uses the connection: SQLite need not lock it around every call.
-  int rc = sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
-                           nullptr);
+  int rc = sqlite3_open_v2(path.c_str(), &connection, flags | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     sqlite3_close(connection);
     return 0;
@@ -217,6 +221,35 @@ int db_open(const std::string& path) {
   int handle = free_handle();
   g_databases[handle].connection = connection;
   return handle;
+}
+
+}  // namespace
+
+int db_open(const std::string& path) {
+  return open_with(path, SQLITE_OPEN_READWRITE);
+}
+
+int db_open_read_only(const std::string& path) {
+  return open_with(path, SQLITE_OPEN_READONLY);
+}
+
+bool db_needs_rollback(int database) {
+  Database* db = find(database);
+  return db && db->lastExtendedCode == SQLITE_READONLY_ROLLBACK;
+}
+
+sqlite3* db_connection(int database) {
+  Database* db = find(database);
+  return db ? db->connection : nullptr;
+}
+
+void db_remember_failure(int database, int extendedCode) {
+  Database* db = find(database);
+  if (!db) return;
+  db->lastError = sqlite3_errstr(extendedCode);
+  db->lastExtendedCode = extendedCode;
+  db->lastErrorCode = extendedCode & 0xff;
+  db->failure = db->lastErrorCode;
 }
 
 int db_create(const std::string& path) {
@@ -266,6 +299,8 @@ int db_execute(int database, const std::string& sql) {
   db->failure = rc & 0xff;
   if (rc != SQLITE_OK) {
     db->lastError = message ? message : sqlite3_errstr(rc);
+    db->lastExtendedCode = sqlite3_extended_errcode(db->connection);
+    if ((db->lastExtendedCode & 0xff) != (rc & 0xff)) db->lastExtendedCode = rc;
     db->lastErrorCode = rc & 0xff;
     sqlite3_free(message);
     db->changes = 0;
@@ -448,6 +483,11 @@ std::string db_last_error(int database) {
 int db_last_error_code(int database) {
   Database* db = find(database);
   return db ? db->lastErrorCode : 0;
+}
+
+int db_last_extended_error_code(int database) {
+  Database* db = find(database);
+  return db ? db->lastExtendedCode : 0;
 }
 
 int db_failure(int database) {

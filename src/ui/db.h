@@ -15,8 +15,11 @@ int db_open(const std::string& path);
 // Once a statement has waited a moment for another program's lock, a notice with this text says
 // so (ui_show_wait_notice) until the statement stops waiting. Empty: no notice.
 void db_set_wait_notice(const std::string& text);
+// The same for reading only: a look that cannot change the file. Such a connection does not roll
+// back the journal of a change that was never finished (db_needs_rollback).
+int db_open_read_only(const std::string& path);
 // Creates the file as an empty database and leaves it closed for db_open; 1 on success, 0 when
-// something by that name exists already or the file cannot be written.
+// something by that name exists already or the file cannot be written (errno then says why).
 int db_create(const std::string& path);
 // Writes a copy of the database as the connection reads it into a new file by that name (made
 // as db_create makes one, so never over a file that exists) and leaves it closed; 1 on success.
@@ -78,8 +81,39 @@ int db_changes(int database);  // rows changed by the last statement
 std::string db_last_error(int database);
 // The SQLite primary result code of that failure (SQLITE_BUSY, SQLITE_CORRUPT, ...), 0 if none.
 int db_last_error_code(int database);
+// Its extended result code, which tells a read error (SQLITE_IOERR_READ) from a write error.
+int db_last_extended_error_code(int database);
 // The primary result code of the last prepare, step, execute or select when it failed, 0 when it
 // succeeded: a query that found no row can be told from one that could not read the file.
 int db_failure(int database);
+
+// ---- The database file itself ----------------------------------------------------------------
+// Whether the last failure was a read-only connection finding the journal of a change that a
+// program never finished, which SQLite rolls back (as the first connection that may write reads
+// the file) before the file can be read.
+bool db_needs_rollback(int database);
+// Whether such a rollback leaves the file at `path` whole: it writes back every page that the
+// journal holds and cuts or lengthens the file to the length it had before the change, so a page
+// that the file lacks, and the journal does not hold, would stay missing. True when no journal
+// would be rolled back.
+bool db_rollback_leaves_whole(const std::string& path);
+
+// How a connection's database file stands against its header. Looked at inside a read
+// transaction (so that the header and the length are those of one committed state) through the
+// file the connection has open: opening the file a second time and closing it would drop the
+// locks the connection holds.
+enum class FileLength {
+  Whole,       // as long as the header says: its page size times its page count where the
+               // count is kept, else a whole number of pages; a file whose write-ahead log holds
+               // pages is as long as that log says, and counts as whole here
+  NotWhole,    // cut short, or grown by bytes that belong to no page
+  Unreadable,  // its start or its length could not be read (the failure is the handle's last)
+};
+FileLength db_file_length(int database);
+// Whether every byte of the database file can be read from the disk. SQLite reads a page that
+// the disk returns short as zeros and then calls the file malformed; this tells such a disk from
+// a damaged file (and forgets the pages read as zeros, so that they are read again). Reads the
+// whole file, so it is for a failure already met.
+bool db_file_reads_back(int database);
 
 }  // namespace ui

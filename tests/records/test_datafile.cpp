@@ -2,11 +2,13 @@
 // that must never be discarded.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QLabel>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -214,12 +216,19 @@ TEST_F(DataFileTest, AcceptedVersionsKeepTheFileAsItIs) {
   }
 }
 
+// A version below the current one, an empty one and none at all are older versions; a version
+// that is no number ("ten") cannot be read, and is said so. Either way the records are kept.
 TEST_F(DataFileTest, OutdatedFilesAreRenamedAsideNeverOverwritingAnEarlierOne) {
-  const char* versions[] = {"'9'", "'abc'", "''", "NULL"};
+  const std::string older = "Your data file was made by an older version of Tarnwick";
+  const std::string unreadable = "The version of your data file cannot be read";
+  const struct {
+    const char* version;
+    const std::string& says;
+  } versions[] = {{"'9'", older}, {"'ten'", unreadable}, {"''", older}, {"NULL", older}};
   for (int i = 0; i < 4; ++i) {
-    SCOPED_TRACE(versions[i]);
+    SCOPED_TRACE(versions[i].version);
     ui::ui_clear_shown_messages();
-    MakeDataFile(kDataFile, versions[i], "Old Works " + std::to_string(i));
+    MakeDataFile(kDataFile, versions[i].version, "Old Works " + std::to_string(i));
     ASSERT_TRUE(driver::StartProgram());
     // The fresh file is empty and current; the old records lie beside it under a new name.
     EXPECT_EQ(driver::Text(shared::CompanyNameField),
@@ -227,6 +236,7 @@ TEST_F(DataFileTest, OutdatedFilesAreRenamedAsideNeverOverwritingAnEarlierOne) {
     driver::EndProgram();
     std::string aside = "Tarnwick data (old " + std::to_string(i + 1) + ").dat";
     ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].text.rfind(versions[i].says, 0), 0u) << Messages()[0].text;
     EXPECT_NE(Messages()[0].text.find(aside), std::string::npos) << Messages()[0].text;
     EXPECT_NE(Messages()[0].text.find(fs::current_path().string()), std::string::npos);
     EXPECT_EQ(Rows(aside, "select Companyname from StaticInfo"),
@@ -305,6 +315,20 @@ TEST_F(DataFileTest, DamagedAndForeignFilesEachGetTheirOwnMessageAndStayUntouche
                           version + "INSERT INTO BAAnalyses (uid, field1) VALUES ('a1', 'x');");
        },
        "its table \"BAAnalyses\" does not number its records with whole numbers"},
+      {"records kept without row numbers",
+       [&] {
+         MakeDatabase(
+             kDataFile,
+             replace(kCurrentSchema, "field2 text);", "field2 text) WITHOUT ROWID;") + version);
+       },
+       "its table \"Incidents\" does not number its records by itself"},
+      {"record number kept apart from the row number",
+       [&] {
+         MakeDatabase(kDataFile, replace(kCurrentSchema, "PIanalyses ( uid integer primary key",
+                                         "PIanalyses ( uid integer primary key desc") +
+                                     version);
+       },
+       "its table \"PIanalyses\" does not number its records by itself"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -322,6 +346,87 @@ TEST_F(DataFileTest, DamagedAndForeignFilesEachGetTheirOwnMessageAndStayUntouche
       folder.push_back(entry.path().filename().string());
     EXPECT_EQ(folder, std::vector<std::string>{kDataFile});
     fs::remove(kDataFile);
+  }
+}
+
+std::vector<std::string> FilesInFolder() {
+  std::vector<std::string> files;
+  for (const auto& entry : fs::directory_iterator(fs::current_path()))
+    files.push_back(entry.path().filename().string());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// A data file with the given page size whose incidents fill several pages, made before the
+// program indexed their dates, so that a start that accepted it would at once write into it.
+void MakeDataFileOfPageSize(int pageSize, const std::string& path = kDataFile) {
+  MakeDatabase(path,
+               "PRAGMA page_size = " + std::to_string(pageSize) + ";" + kCurrentSchema +
+                   "INSERT INTO StaticInfo (Companyname, dbversion) VALUES ('Works', '10');"
+                   "ALTER TABLE Incidents ADD COLUMN datefield text;"
+                   "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 600) "
+                   "INSERT INTO Incidents (field1, datefield) SELECT 'incident ' || x || ' ' || "
+                   "hex(randomblob(100)), '2010-03-05' FROM n;");
+}
+
+// Older SQLite versions do not keep the page count in the header: the count no longer agrees
+// with the change counter beside it, and the file's length alone tells its pages.
+void ForgetHeaderPageCount() {
+  std::fstream file(kDataFile, std::ios::in | std::ios::out | std::ios::binary);
+  file.seekp(92);
+  file.write("\xff\xff\xff\xff", 4);
+}
+
+// A file missing its last bytes (a copy interrupted, a full disk while copying) reads its missing
+// tail as zeros, and the first write into it would make that loss permanent; a file grown by
+// stray bytes is no whole data file either. Each is refused as damaged before anything is
+// written, whatever the page size, and stays byte for byte as it was; whole files are used.
+TEST_F(DataFileTest, AFileWhoseLengthIsNotWhatItsHeaderSaysIsRefusedUntouched) {
+  struct Case {
+    const char* name;
+    int cut;  // bytes taken off the end; negative: stray bytes added
+    bool countKept = true;
+  };
+  const Case cases[] = {
+      {"whole", 0},
+      {"1 byte cut", 1},
+      {"7 bytes cut", 7},
+      {"50 bytes cut", 50},
+      {"100 bytes cut", 100},
+      {"511 bytes cut", 511},
+      {"4,095 bytes cut", 4095},
+      {"4,096 bytes cut", 4096},
+      {"stray bytes added", -13},
+      {"whole, page count not kept", 0, false},
+      {"50 bytes cut, page count not kept", 50, false},
+  };
+  for (int pageSize = 1024; pageSize <= 65536; pageSize *= 2) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + ", pages of " + std::to_string(pageSize) + " bytes");
+      ui::ui_clear_shown_messages();
+      ui::ui_script_message_answers(std::vector<int>(20, ui::kAnswerOk));
+      MakeDataFileOfPageSize(pageSize);
+      if (!c.countKept) ForgetHeaderPageCount();
+      if (c.cut > 0) fs::resize_file(kDataFile, fs::file_size(kDataFile) - c.cut);
+      if (c.cut < 0) std::ofstream(kDataFile, std::ios::binary | std::ios::app) << "stray bytes";
+      const std::string bytes = FileBytes(kDataFile);
+      bool started = driver::StartProgram();
+      driver::EndProgram();
+      if (c.cut == 0) {
+        EXPECT_TRUE(started);
+        EXPECT_TRUE(Messages().empty());
+        EXPECT_EQ(Rows(kDataFile, "select count(*) from Incidents"),
+                  std::vector<std::string>{"600"});
+      } else {
+        EXPECT_FALSE(started);
+        std::string told = Messages().size() == 1 ? Messages()[0].text : "";
+        EXPECT_NE(told.find("is damaged"), std::string::npos) << told;
+        EXPECT_NE(told.find("has not been changed"), std::string::npos);
+        EXPECT_TRUE(FileBytes(kDataFile) == bytes);
+        EXPECT_EQ(FilesInFolder(), std::vector<std::string>{kDataFile});
+      }
+      fs::remove(kDataFile);
+    }
   }
 }
 
@@ -386,6 +491,149 @@ TEST_F(DataFileTest, FileThatCannotBeCreatedEndsTheProgram) {
   EXPECT_EQ(Messages()[0].title, "");
   EXPECT_EQ(Messages()[0].text,
             "Please avoid running the program from a CD or DVD. Program will now close.");
+}
+
+// Something named like the data file that is no file (a named pipe, a link to nothing or to a
+// folder) is named for what it is, not taken for a medium that cannot be written, and left as it
+// was.
+TEST_F(DataFileTest, WhatIsNamedLikeTheDataFileButIsNoFileIsSaidAndLeftAlone) {
+  const std::string name = "\"" + std::string(kDataFile) + "\" in " + fs::current_path().string();
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"named pipe", [] { ASSERT_EQ(mkfifo(kDataFile, 0644), 0); },
+       name + " is a named pipe, not a file, so Tarnwick cannot keep its data there."},
+      {"link to nothing", [] { fs::create_symlink("Elsewhere/Tarnwick data.dat", kDataFile); },
+       name + " is a link to \"Elsewhere/Tarnwick data.dat\", which does not exist, so Tarnwick "
+              "cannot open its data file."},
+      {"link to a folder",
+       [] {
+         fs::create_directory("Records");
+         fs::create_directory_symlink("Records", kDataFile);
+       },
+       name + " is a link to \"Records\", which is a folder, not a data file, so Tarnwick cannot "
+              "keep its data there."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui::ui_clear_shown_messages();
+    c.make();
+    const fs::file_type type = fs::symlink_status(kDataFile).type();
+    const std::vector<std::string> folder = FilesInFolder();
+    EXPECT_FALSE(driver::StartProgram());
+    driver::EndProgram();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].text.rfind(c.says, 0), 0u) << Messages()[0].text;
+    EXPECT_EQ(fs::symlink_status(kDataFile).type(), type);
+    EXPECT_EQ(FilesInFolder(), folder);
+    EXPECT_FALSE(fs::exists("Elsewhere"));
+    if (fs::exists("Records")) {
+      EXPECT_TRUE(fs::is_empty("Records"));
+    }
+    fs::remove(kDataFile);
+    fs::remove_all("Records");
+  }
+}
+
+// A program stopped in the middle of a save leaves the change half written into the file (here
+// the file is longer than its header says) and the journal that undoes it beside it. SQLite
+// undoes it at start-up, as the file is whole once it has; a file cut short as well, which
+// undoing the change cannot make whole, is refused as damaged, and neither file is touched.
+TEST_F(DataFileTest, AnUnfinishedChangeIsUndoneOnlyWhereThatLeavesTheFileWhole) {
+  const std::string journal = std::string(kDataFile) + "-journal";
+  for (bool cut : {false, true}) {
+    SCOPED_TRACE(cut ? "cut short as well" : "whole once undone");
+    ui::ui_clear_shown_messages();
+    fs::create_directory("saving");
+    const std::string saving = "saving/" + std::string(kDataFile);
+    MakeDataFileOfPageSize(4096, saving);
+    const auto sizeBefore = fs::file_size(saving);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(saving.c_str(), &db), SQLITE_OK);
+    // A small page cache makes SQLite write part of the change into the file before the end.
+    ASSERT_EQ(sqlite3_exec(db,
+                           "PRAGMA cache_size = 5; BEGIN; INSERT INTO Incidents (field1) SELECT "
+                           "'unfinished ' || hex(randomblob(300)) FROM Incidents;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    fs::copy_file(saving, kDataFile);
+    fs::copy_file(saving + "-journal", journal);
+    sqlite3_close(db);
+    fs::remove_all("saving");
+    ASSERT_GT(fs::file_size(kDataFile), sizeBefore);
+    if (cut) fs::resize_file(kDataFile, sizeBefore / 2);
+    const std::string bytes = FileBytes(kDataFile), journalBytes = FileBytes(journal);
+
+    bool started = driver::StartProgram();
+    driver::EndProgram();
+    if (cut) {
+      EXPECT_FALSE(started);
+      ASSERT_EQ(Messages().size(), 1u);
+      EXPECT_NE(Messages()[0].text.find("is damaged"), std::string::npos) << Messages()[0].text;
+      EXPECT_TRUE(FileBytes(kDataFile) == bytes);
+      EXPECT_TRUE(FileBytes(journal) == journalBytes);
+    } else {
+      EXPECT_TRUE(started);
+      EXPECT_TRUE(Messages().empty());
+      EXPECT_FALSE(fs::exists(journal));
+      EXPECT_EQ(Rows(kDataFile, "select count(*) from Incidents"), std::vector<std::string>{"600"});
+      EXPECT_EQ(Rows(kDataFile, "pragma integrity_check"), std::vector<std::string>{"ok"});
+    }
+    fs::remove(kDataFile);
+    fs::remove(journal);
+  }
+}
+
+// The number of pages a database file's header counts.
+uint32_t HeaderPageCount(const std::string& path) {
+  std::string header = FileBytes(path).substr(0, 100);
+  uint32_t count = 0;
+  for (int i = 28; i < 32; ++i) count = count << 8 | static_cast<unsigned char>(header[i]);
+  return count;
+}
+
+// A data file in write-ahead mode whose log holds its latest pages, left by a program stopped
+// while it copied them into the file (the header it copied first already counts pages the file
+// does not hold yet), is read through its log as SQLite reads it, and used.
+TEST_F(DataFileTest, AFileWhoseWriteAheadLogHoldsItsLatestPagesIsUsed) {
+  fs::create_directory("writing");
+  const std::string writing = "writing/" + std::string(kDataFile);
+  MakeDataFileOfPageSize(4096, writing);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(writing.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; INSERT INTO "
+                         "Incidents (field1) SELECT 'logged ' || hex(randomblob(100)) FROM "
+                         "Incidents;",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  const std::string log = std::string(kDataFile) + "-wal";
+  fs::copy_file(writing, kDataFile);
+  fs::copy_file(writing + "-wal", log);
+  sqlite3_close(db);
+  fs::remove_all("writing");
+  // The log's last copy of the first page goes into the file, as a copy into the file begins.
+  const std::string frames = FileBytes(log);
+  const size_t frame = 24 + 4096;
+  std::string first;
+  for (size_t at = 32; at + frame <= frames.size(); at += frame)
+    if (frames.compare(at, 4, std::string("\0\0\0\1", 4)) == 0)
+      first = frames.substr(at + 24, 4096);
+  ASSERT_EQ(first.size(), 4096u);
+  {
+    std::fstream file(kDataFile, std::ios::in | std::ios::out | std::ios::binary);
+    file.write(first.data(), 4096);
+  }
+  ASSERT_NE(HeaderPageCount(kDataFile) * 4096, fs::file_size(kDataFile));
+
+  EXPECT_TRUE(driver::StartProgram());
+  driver::EndProgram();
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(Rows(kDataFile, "select count(*) from Incidents"), std::vector<std::string>{"1200"});
+  EXPECT_EQ(Rows(kDataFile, "pragma integrity_check"), std::vector<std::string>{"ok"});
 }
 
 TEST_F(DataFileTest, WorkplaceNameComesFromTheLastStaticInfoRow) {

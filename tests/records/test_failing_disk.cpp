@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -23,6 +26,11 @@
 namespace {
 
 constexpr int kIncident = shared::RecordKindIncident;
+
+std::string FileBytes(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
 
 std::string ShownIncidentNumber() {
   return driver::Text(incident::Gadget(incident::kUidHolder));
@@ -40,8 +48,37 @@ class FailingDisk : public testing::Test {
   driver::ProgramSession session;
 };
 
-// A person opens a stored incident while the disk no longer reads: the program says so and goes
-// on with the incident on screen; once the disk reads again, the incident opens.
+// The texts of the message boxes shown since the last clearing.
+std::vector<std::string> ShownTexts() {
+  std::vector<std::string> texts;
+  for (const ui::ShownMessage& message : ui::ui_shown_messages()) texts.push_back(message.text);
+  return texts;
+}
+
+// Whether one text holds `part`, and none calls the file damaged or malformed: a person told so
+// may throw a good file away.
+void ExpectToldAsTheDisk(const std::vector<std::string>& told, const std::string& part) {
+  bool found = false;
+  for (const std::string& text : told) {
+    found = found || text.find(part) != std::string::npos;
+    EXPECT_EQ(text.find("is damaged"), std::string::npos) << text;
+    EXPECT_EQ(text.find("malformed"), std::string::npos) << text;
+  }
+  EXPECT_TRUE(found) << part << " in " << testing::PrintToString(told);
+}
+
+// How a disk stops giving the file back: a read fails, or it ends early and the rest reads as
+// zeros (which SQLite calls a malformed file).
+struct ReadFault {
+  const char* name;
+  void (faulty::FaultyDisk::*set)(bool);
+};
+const ReadFault kReadFaults[] = {{"failed reads", &faulty::FaultyDisk::FailReads},
+                                 {"short reads", &faulty::FaultyDisk::ShortReads}};
+
+// A person opens a stored incident while the disk no longer reads: the program says the disk
+// could not be read, and goes on with the incident on screen; once the disk reads again, the
+// incident opens.
 TEST_F(FailingDisk, AReadThatFailsIsToldAndTheProgramGoesOn) {
   driver::Click(shared::HomeSectionTiles[2]);
   driver::Click(shared::HomeTiles[kIncident][shared::TileExample]);
@@ -53,24 +90,126 @@ TEST_F(FailingDisk, AReadThatFailsIsToldAndTheProgramGoesOn) {
       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200) "
       "INSERT INTO Incidents (field1, field_0x6x2) SELECT field1, field_0x6x2 || i FROM n, "
       "Incidents WHERE UID = 1"));
-  ASSERT_TRUE(driver::RestartProgram());
+  for (const ReadFault& fault : kReadFaults) {
+    SCOPED_TRACE(fault.name);
+    ASSERT_TRUE(driver::RestartProgram());
+    driver::Click(shared::HomeSectionTiles[2]);
+    driver::Click(shared::HomeTiles[kIncident][shared::TilePast]);
+    int list = shared::SavedRecordList[kIncident];
+    ASSERT_GT(ui::ui_item_count(list), 5);
+    // Another connection changes the file, so that the program's next read goes to the disk.
+    ASSERT_TRUE(forms::Execute("UPDATE Incidents SET field2 = random() WHERE UID = 2"));
+
+    ui::ui_clear_shown_messages();
+    (disk.*fault.set)(true);
+    driver::ClickListRow(list, 4);
+    ExpectToldAsTheDisk(ShownTexts(),
+                        "Incident 5 could not be opened because the data file \"Tarnwick "
+                        "data.dat\" could not be read from the disk");
+    EXPECT_NE(ShownIncidentNumber(), "5");
+
+    (disk.*fault.set)(false);
+    ui::ui_clear_shown_messages();
+    driver::ClickListRow(list, 3);
+    EXPECT_TRUE(ui::ui_shown_messages().empty());
+    EXPECT_EQ(ShownIncidentNumber(), "4");
+  }
+}
+
+// A save onto a full disk says that the disk is full; once there is room, the same incident,
+// still on screen, is saved.
+TEST_F(FailingDisk, ASaveOntoAFullDiskSaysSoAndSavesOnceThereIsRoom) {
   driver::Click(shared::HomeSectionTiles[2]);
-  driver::Click(shared::HomeTiles[kIncident][shared::TilePast]);
-  int list = shared::SavedRecordList[kIncident];
-  ASSERT_GT(ui::ui_item_count(list), 5);
-  // Another connection changes the file, so that the program's next read goes to the disk.
-  ASSERT_TRUE(forms::Execute("UPDATE Incidents SET field2 = 'changed' WHERE UID = 2"));
+  driver::Click(shared::HomeTiles[kIncident][shared::TileExample]);
+  driver::ClickListRow(shared::ExampleList[kIncident], 1);
+  disk.FillDisk(true);
+  driver::Click(shared::StepBarButtons[kIncident][shared::StepButtonSaveCurrent]);
+  std::vector<std::string> told = ShownTexts();
+  ASSERT_EQ(told.size(), 1u) << testing::PrintToString(told);
+  EXPECT_EQ(told[0],
+            "The incident was not saved because the disk that holds the data file \"Tarnwick "
+            "data.dat\" is full. Make room on the disk and try again.");
+  EXPECT_EQ(forms::Value("select count(*) from Incidents"), "0");
 
-  disk.FailReads(true);
-  driver::ClickListRow(list, 4);
-  EXPECT_FALSE(ui::ui_shown_messages().empty());
-  EXPECT_NE(ShownIncidentNumber(), "5");
-
-  disk.FailReads(false);
+  disk.FillDisk(false);
   ui::ui_clear_shown_messages();
-  driver::ClickListRow(list, 3);
+  driver::Click(shared::StepBarButtons[kIncident][shared::StepButtonSaveCurrent]);
   EXPECT_TRUE(ui::ui_shown_messages().empty());
-  EXPECT_EQ(ShownIncidentNumber(), "4");
+  EXPECT_EQ(ShownIncidentNumber(), "1");
+  EXPECT_EQ(forms::Value("select count(*) from Incidents"), "1");
+}
+
+// The program started on a folder of its own, on a disk as each test wants it.
+class DiskAtStart : public testing::Test {
+ protected:
+  void SetUp() override {
+    driver::EnterTempFolder();
+    ui::ui_clear_shown_messages();
+    ui::ui_script_message_answers(std::vector<int>(20, ui::kAnswerOk));
+  }
+  void TearDown() override {
+    ui::ui_set_pause_observer({});
+    ui::ui_script_message_answers({});
+    driver::EndProgram();
+    driver::LeaveTempFolder();
+  }
+};
+using SlowDisk = DiskAtStart;
+
+// At start-up: a data file on a disk that no longer reads is refused with that reason and left
+// as it was, and a data file that cannot be made on a full disk is told as such (not as a CD or
+// DVD), leaving nothing behind.
+
+TEST_F(DiskAtStart, AFileTheDiskDoesNotGiveBackIsToldAsTheDiskAndLeftAsItWas) {
+  ASSERT_TRUE(driver::StartProgram());
+  driver::EndProgram();
+  const std::string bytes = FileBytes("Tarnwick data.dat");
+  for (const ReadFault& fault : kReadFaults) {
+    SCOPED_TRACE(fault.name);
+    ui::ui_clear_shown_messages();
+    {
+      faulty::FaultyDisk disk;
+      (disk.*fault.set)(true);
+      EXPECT_FALSE(driver::StartProgram());
+      driver::EndProgram();
+    }
+    std::vector<std::string> told = ShownTexts();
+    EXPECT_EQ(told.size(), 1u);
+    ExpectToldAsTheDisk(told, "could not be read from the disk");
+    EXPECT_TRUE(FileBytes("Tarnwick data.dat") == bytes);
+  }
+}
+
+// A data file whose very first bytes the disk does not give back (here a link to a file every
+// read of which fails as on a failing disk) is no empty file: it is refused as unreadable and
+// left as it was, never replaced by a new data file.
+TEST_F(DiskAtStart, AFileWhoseStartCannotBeReadIsNotTakenForAnEmptyOne) {
+  namespace fs = std::filesystem;
+  fs::create_symlink("/proc/self/mem", "Tarnwick data.dat");
+  EXPECT_FALSE(driver::StartProgram());
+  driver::EndProgram();
+  std::vector<std::string> told = ShownTexts();
+  EXPECT_EQ(told.size(), 1u);
+  ExpectToldAsTheDisk(told, "could not be read from the disk");
+  ASSERT_TRUE(fs::is_symlink(fs::symlink_status("Tarnwick data.dat")));
+  EXPECT_EQ(fs::read_symlink("Tarnwick data.dat"), "/proc/self/mem");
+  EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
+}
+
+TEST_F(DiskAtStart, ADataFileThatCannotBeMadeOnAFullDiskIsToldAsSuch) {
+  {
+    faulty::FaultyDisk disk;
+    disk.FillDisk(true);
+    EXPECT_FALSE(driver::StartProgram());
+    driver::EndProgram();
+  }
+  std::vector<std::string> told = ShownTexts();
+  ASSERT_EQ(told.size(), 1u) << testing::PrintToString(told);
+  EXPECT_EQ(told[0], "Tarnwick cannot make its data file \"Tarnwick data.dat\" in " +
+                         std::filesystem::current_path().string() +
+                         " because the disk is full. Make room on the disk and start Tarnwick "
+                         "again. Program will now close.");
+  EXPECT_TRUE(std::filesystem::is_empty(std::filesystem::current_path()));
 }
 
 // The notice window on screen, if one shows.
@@ -96,16 +235,6 @@ class PaintCounter : public QObject {
 // indexes, which takes a while on a large or slow file: the person is told so while they are
 // built, the notice keeps being drawn (a window asked to paint itself is painted before the work
 // ends), and it is gone once the program is up.
-class SlowDisk : public testing::Test {
- protected:
-  void SetUp() override { driver::EnterTempFolder(); }
-  void TearDown() override {
-    ui::ui_set_pause_observer({});
-    driver::EndProgram();
-    driver::LeaveTempFolder();
-  }
-};
-
 TEST_F(SlowDisk, IndexesBuiltOnAnOlderFileAreToldWhileTheWindowsKeepBeingDrawn) {
   ASSERT_TRUE(driver::StartProgram());
   driver::EndProgram();

@@ -18,7 +18,10 @@
 #include <thread>
 #include <vector>
 
+#include "incident/incident_cells.h"
 #include "shared/globals.h"
+#include "shared/start_pages.h"
+#include "support/faulty_disk.h"
 #include "support/program_driver.h"
 #include "support/record_forms.h"
 #include "ui/ui.h"
@@ -202,6 +205,59 @@ TEST(TwoCopies, StartedTogetherOnAnOutdatedFileSetItAsideOnce) {
     fs::current_path(base);
   }
   driver::LeaveTempFolder();
+}
+
+constexpr int kIncident = shared::RecordKindIncident;
+
+// Opens the first worked incident from the home page, as a person does.
+void OpenWorkedIncident() {
+  driver::Click(shared::HomeSectionTiles[2]);
+  driver::Click(shared::HomeTiles[kIncident][shared::TileExample]);
+  driver::ClickListRow(shared::ExampleList[kIncident], 0);
+}
+
+void ClickSaveCurrent() {
+  driver::Click(shared::StepBarButtons[kIncident][shared::StepButtonSaveCurrent]);
+}
+
+// Two copies save their first incidents at the same moment: the other copy adds the columns an
+// incident needs (all of them, or those an older version knew) just after this copy has looked
+// which are missing. This copy's save goes on: it stores its incident once, says only that it
+// did, and the table ends with each column once, in the order a save lays them down.
+TEST(TwoCopies, FirstSavesAtOnceAddEachColumnOnceAndSayOnlyWhatHappened) {
+  std::vector<std::string> columns;  // as a first save alone lays them down
+  {
+    driver::ProgramSession alone;
+    OpenWorkedIncident();
+    ClickSaveCurrent();
+    columns = forms::Columns("Incidents");
+  }
+  ASSERT_GT(columns.size(), 10u);
+  for (size_t added : {columns.size(), columns.size() / 2}) {
+    SCOPED_TRACE("the other copy adds " + std::to_string(added - 3) + " columns");
+    faulty::FaultyDisk disk;
+    driver::ProgramSession session;
+    ui::ui_clear_shown_messages();
+    ui::ui_script_message_answers(std::vector<int>(5, ui::kAnswerOk));
+    OpenWorkedIncident();
+    bool acted = false;
+    disk.WhenNextLetGo([&] {
+      acted = true;
+      std::string other;
+      for (size_t i = 3; i < added; ++i)
+        other += "ALTER TABLE Incidents ADD COLUMN " + columns[i] + " text;";
+      EXPECT_TRUE(forms::Execute(other));
+    });
+    ClickSaveCurrent();
+    EXPECT_TRUE(acted);
+    std::vector<std::string> told;
+    for (const ui::ShownMessage& message : ui::ui_shown_messages()) told.push_back(message.text);
+    EXPECT_TRUE(told.empty()) << testing::PrintToString(told);
+    EXPECT_EQ(forms::Columns("Incidents"), columns);
+    EXPECT_EQ(forms::Value("select count(*) from Incidents"), "1");
+    EXPECT_EQ(driver::Text(incident::Gadget(incident::kUidHolder)), "1");
+    ui::ui_script_message_answers({});
+  }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <cassert>
 #include <cstdio>
+#include <cstring>
+#include <utility>
 
 #include "ui/ui.h"
 
@@ -20,7 +22,10 @@ constexpr size_t kLargestPage = 65536;
 sqlite3_vfs* g_real = nullptr;
 sqlite3_vfs g_vfs;
 bool g_failing = false;
+bool g_short = false;
+bool g_full = false;
 int g_slowMs = 0;
+std::function<void()> g_whenLetGo;
 
 // A file of this file system: the real one lies right behind it in the same allocation.
 struct File {
@@ -62,14 +67,21 @@ int Close(sqlite3_file* file) {
 int Read(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
   if (g_slowMs > 0 && IsDatabase(file)) ui::ui_pause(g_slowMs);
   if (Unreadable(file, offset)) return SQLITE_IOERR_READ;
+  if (g_short && IsDatabase(file) && offset >= kFirstPageBytes) {
+    // As SQLite's own file system answers a read that ends early: the rest is zeros.
+    std::memset(buffer, 0, static_cast<size_t>(amount));
+    return SQLITE_IOERR_SHORT_READ;
+  }
   return Of(file)->real()->pMethods->xRead(Of(file)->real(), buffer, amount, offset);
 }
 
 int Write(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset) {
+  if (g_full) return SQLITE_FULL;
   return Of(file)->real()->pMethods->xWrite(Of(file)->real(), buffer, amount, offset);
 }
 
 int Truncate(sqlite3_file* file, sqlite3_int64 size) {
+  if (g_full && size > 0) return SQLITE_FULL;
   return Of(file)->real()->pMethods->xTruncate(Of(file)->real(), size);
 }
 
@@ -86,7 +98,13 @@ int Lock(sqlite3_file* file, int level) {
 }
 
 int Unlock(sqlite3_file* file, int level) {
-  return Of(file)->real()->pMethods->xUnlock(Of(file)->real(), level);
+  int rc = Of(file)->real()->pMethods->xUnlock(Of(file)->real(), level);
+  if (level == SQLITE_LOCK_NONE && IsDatabase(file) && g_whenLetGo) {
+    std::function<void()> act = std::move(g_whenLetGo);
+    g_whenLetGo = nullptr;
+    act();
+  }
+  return rc;
 }
 
 int CheckReservedLock(sqlite3_file* file, int* out) {
@@ -180,24 +198,38 @@ FaultyDisk::FaultyDisk() {
   g_vfs.zName = "tarnwick-faulty-disk";
   g_vfs.szOsFile = static_cast<int>(sizeof(File)) + g_real->szOsFile;
   g_vfs.xOpen = Open;
-  g_failing = false;
+  g_failing = g_short = g_full = false;
   g_slowMs = 0;
+  g_whenLetGo = nullptr;
   sqlite3_vfs_register(&g_vfs, 1);
 }
 
 FaultyDisk::~FaultyDisk() {
   sqlite3_vfs_unregister(&g_vfs);
   sqlite3_vfs_register(g_real, 1);
-  g_failing = false;
+  g_failing = g_short = g_full = false;
   g_slowMs = 0;
+  g_whenLetGo = nullptr;
 }
 
 void FaultyDisk::FailReads(bool fail) {
   g_failing = fail;
 }
 
+void FaultyDisk::ShortReads(bool shortReads) {
+  g_short = shortReads;
+}
+
 void FaultyDisk::SlowReads(int ms) {
   g_slowMs = ms;
+}
+
+void FaultyDisk::FillDisk(bool full) {
+  g_full = full;
+}
+
+void FaultyDisk::WhenNextLetGo(std::function<void()> act) {
+  g_whenLetGo = std::move(act);
 }
 
 }  // namespace faulty

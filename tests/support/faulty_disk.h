@@ -1,7 +1,10 @@
 // The disk under the data file as a test wants it: one that stops reading, as a removed USB stick
-// or a dropped network share does, or one that reads slowly. It is SQLite's default file system
-// while the object lives, so every connection the program opens goes through it.
+// or a dropped network share does, one that reads slowly or one that is full; and the moment at
+// which another program acts on the file. It is SQLite's default file system while the object
+// lives, so every connection the program opens goes through it.
 #pragma once
+
+#include <functional>
 
 namespace faulty {
 
@@ -17,8 +20,16 @@ class FaultyDisk {
   // it fault on a failing device (the process gets SIGBUS). The first page stays readable, as a
   // page the kernel still holds in its cache does.
   void FailReads(bool fail);
+  // From now on every page of a database file but the first comes back short, as a disk that
+  // stops in the middle of a read: SQLite reads the rest of the page as zeros.
+  void ShortReads(bool shortReads);
   // Every read of a database file takes this long on the program's clock (0: no time).
   void SlowReads(int ms);
+  // From now on nothing more can be written to any file SQLite writes: the disk is full.
+  void FillDisk(bool full);
+  // Runs `act` once, the moment a connection next lets go of its lock on a database file (after a
+  // statement that read it, outside a transaction), as another program acting just then would.
+  void WhenNextLetGo(std::function<void()> act);
 };
 
 }  // namespace faulty
