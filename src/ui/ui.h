@@ -409,9 +409,9 @@ int ui_event_focus_by_mouse();
 // The key pre-filter runs synchronously, before the focused control acts on a key.
 enum KeyVerdict { kKeyPass = 0, kKeyRefuse = 1, kKeyAsTab = 2 };
 // A refused key that would type a character types nothing, and neither does a refused letter key
-// held with Ctrl (Ctrl+C copies nothing), except the paste keys, whose text the insert filter
-// judges; a key that types nothing keeps its effect. kKeyAsTab drops the key and moves the focus
-// as Tab does.
+// held with Ctrl, unless it gives an editing command (select all, undo, redo, copy, cut, paste:
+// a pasted text the insert filter judges); a key that types nothing keeps its effect. kKeyAsTab
+// drops the key and moves the focus as Tab does.
 using KeyFilter = int (*)(int gadget, int virtualKey);
 void ui_set_key_filter(KeyFilter filter);
 // Text that a person pastes or drops into a one-line field or an editable combo (by the keyboard,

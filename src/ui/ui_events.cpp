@@ -139,6 +139,16 @@ bool chooses_row(const Gadget* g, const QKeyEvent* event) {
   return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
 }
 
+// Select all, undo, redo, copy, cut and paste. Pasting is judged by the text it brings, as every
+// other way of pasting is (the insert filter), not by its key.
+bool is_editing_command(const QKeyEvent* event) {
+  for (QKeySequence::StandardKey command :
+       {QKeySequence::SelectAll, QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Copy,
+        QKeySequence::Cut, QKeySequence::Paste})
+    if (event->matches(command)) return true;
+  return is_ctrl_y_redo(event);
+}
+
 bool over_limit(Gadget* g, QKeyEvent* event) {
   if (!g || g->type != kTypeEditField || g->editLimit <= 0 || !is_printable(event->text()))
     return false;
@@ -163,13 +173,11 @@ bool Application::handle_key_press(QWidget* widget, QKeyEvent* event) {
       queue_event(keyDown);
       return true;
     }
-    // A letter held with Ctrl is refused as the letter itself: the control character it makes
-    // would otherwise paste, copy, cut or undo.
+    // A letter held with Ctrl is refused as the letter itself, unless it gives an editing
+    // command: a command is no letter, and does in the field what it does in any other.
     bool ctrlLetter = (event->modifiers() & Qt::ControlModifier) && vk >= 65 && vk <= 90;
-    // Pasting is judged by the text it brings, as every other way of pasting is (the insert
-    // filter), not by its key.
-    bool paste = event->matches(QKeySequence::Paste);
-    if (verdict == kKeyRefuse && !paste && (is_printable(event->text()) || ctrlLetter)) {
+    if (verdict == kKeyRefuse && !is_editing_command(event) &&
+        (is_printable(event->text()) || ctrlLetter)) {
       queue_event(keyDown);
       return true;
     }
@@ -731,6 +739,12 @@ void ui_send_message(int gadget, const Message& message) {
 
 // ---- Focus
 // ---------------------------------------------------------------------------------------
+
+bool is_ctrl_y_redo(const QKeyEvent* event) {
+  return event->key() == Qt::Key_Y &&
+         (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier &&
+         !event->matches(QKeySequence::Redo);
+}
 
 bool key_in_delivery() {
   return gKeysInDelivery > 0;
