@@ -406,13 +406,15 @@ int ui_event_focus_passed();  // 1 for a focus event raised inside ui_begin_focu
 // click, which pastes over the field's whole text.
 int ui_event_focus_by_mouse();
 
-// The key pre-filter runs synchronously, before the focused control acts on a key.
-enum KeyVerdict { kKeyPass = 0, kKeyRefuse = 1, kKeyAsTab = 2 };
+// The key pre-filter runs synchronously, before the focused control acts on a key; `shift` is 1
+// when Shift is held with it.
+enum KeyVerdict { kKeyPass = 0, kKeyRefuse = 1, kKeyTaken = 2 };
 // A refused key that would type a character types nothing, and neither does a refused letter key
 // held with Ctrl, unless it gives an editing command (select all, undo, redo, copy, cut, paste:
-// a pasted text the insert filter judges); a key that types nothing keeps its effect. kKeyAsTab
-// drops the key and moves the focus as Tab does.
-using KeyFilter = int (*)(int gadget, int virtualKey);
+// a pasted text the insert filter judges); a key that types nothing keeps its effect. kKeyTaken:
+// the filter has acted on the key itself (it moved the focus), and the control never gets it.
+// The loop sees the key-down of every key either way.
+using KeyFilter = int (*)(int gadget, int virtualKey, int shift);
 void ui_set_key_filter(KeyFilter filter);
 // Text that a person pastes or drops into a one-line field or an editable combo (by the keyboard,
 // the context menu, the middle button or a drag) is the plain text offered (the text rich text

@@ -167,9 +167,8 @@ bool Application::handle_key_press(QWidget* widget, QKeyEvent* event) {
   bool fromUser = !gSynthesising;
   gSynthesising = false;
   if (gKeyFilter && vk != 0 && fromUser) {
-    int verdict = gKeyFilter(focused, vk);
-    if (verdict == kKeyAsTab) {
-      ui_tab_focus((event->modifiers() & Qt::ShiftModifier) ? 1 : 0);
+    int verdict = gKeyFilter(focused, vk, (event->modifiers() & Qt::ShiftModifier) ? 1 : 0);
+    if (verdict == kKeyTaken) {
       queue_event(keyDown);
       return true;
     }

@@ -114,4 +114,101 @@ TEST_F(TypingTest, NumberFieldsTakeTheEditingCommandsButNoLetter) {
   }
 }
 
+// ---- Return -------------------------------------------------------------------------------------
+
+bool IsHelpIcon(int gadget) {
+  return shared::HelpEntryOf(gadget) != nullptr;
+}
+
+// Where Return should take the focus from a field: the next control in the Tab order that is not
+// a help icon.
+int NextFieldAfter(int gadget, bool backwards = false) {
+  for (int stop : ui::ui_tab_stops_after(gadget, backwards ? 1 : 0))
+    if (!IsHelpIcon(stop)) return stop;
+  return -1;
+}
+
+// Return moves on from every field of incident Step 1 (one-line and multi-line fields, the date
+// picker, the seven combo boxes) as Tab does, Shift+Return back, but passes by the help icons
+// that Tab visits.
+TEST_F(TypingTest, ReturnMovesOnFromEveryKindOfFieldPastItsHelpIcon) {
+  OpenNewRecord(kIncident);
+  OpenStep(kIncident, 1);
+  std::vector<int> counts(32, 0);
+  for (int field : ui::ui_tab_stops_after(-1, 0)) {
+    int type = ui::ui_gadget_type_code(field);
+    bool multiLine = type == ui::kTypeRichEdit && ui::ui_gadget_hook(field);
+    if (type != ui::kTypeEditField && type != ui::kTypeComboBox && type != ui::kTypeDatePicker &&
+        !multiLine)
+      continue;
+    ++counts[type];
+    SCOPED_TRACE("gadget " + std::to_string(field) + " of type " + std::to_string(type));
+    std::vector<int> tabs = ui::ui_tab_stops_after(field, 0);
+    std::string text = Text(field);
+    driver::Focus(field);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(ui::ui_focused_gadget(), NextFieldAfter(field));
+    EXPECT_EQ(Text(field), text);
+    if (!multiLine) {  // a multi-line field moves on with or without Shift
+      driver::Focus(field);
+      Key(Qt::Key_Return, Qt::ShiftModifier);
+      EXPECT_EQ(ui::ui_focused_gadget(), NextFieldAfter(field, true));
+    }
+    driver::Focus(field);
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(ui::ui_focused_gadget(), tabs.front());
+  }
+  EXPECT_EQ(counts[ui::kTypeComboBox], 7);
+  EXPECT_EQ(counts[ui::kTypeDatePicker], 1);
+  EXPECT_GE(counts[ui::kTypeRichEdit], 1);
+  EXPECT_GE(counts[ui::kTypeEditField], 2);
+}
+
+// With its list or calendar open, a combo box or date picker takes the Return there: it picks, and
+// the focus stays.
+TEST_F(TypingTest, ReturnPicksInAnOpenListAndStays) {
+  OpenNewRecord(kIncident);
+  OpenStep(kIncident, 1);
+  // An open drop-down list takes the Return: it picks the item and the combo keeps the focus.
+  int combo = Incident(incident::kIncidentType.list);
+  driver::Focus(combo);
+  Key(Qt::Key_F4);
+  QWidget* list = QApplication::activePopupWidget();
+  ASSERT_NE(list, nullptr);
+  QTest::keyClick(list->focusWidget() ? list->focusWidget() : list, Qt::Key_Down);
+  QTest::keyClick(list->focusWidget() ? list->focusWidget() : list, Qt::Key_Return);
+  driver::Pump();
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_EQ(ui::ui_focused_gadget(), combo);
+  EXPECT_EQ(ui::ui_gadget_state(combo), 1);
+
+  int picker = Incident(incident::kIncidentDate);
+  driver::PickFromCalendar(picker, 2011, 3, 4);
+  EXPECT_EQ(ui::ui_focused_gadget(), picker);
+  int y = 0, m = 0, d = 0;
+  ui::ui_date_picker_date(picker, &y, &m, &d);
+  EXPECT_EQ(y * 10000 + m * 100 + d, 20110304);
+}
+
+// Return, Return from a field with a help icon goes field to field through a whole step, as Tab
+// would without the icons; the text typed stays.
+TEST_F(TypingTest, ReturnAfterReturnWalksTheFieldsAndNeverOpensHelp) {
+  OpenNewRecord(kIncident);
+  OpenStep(kIncident, 2);
+  int first = ui::ui_focused_gadget();
+  ASSERT_EQ(first, Incident(incident::kFirstAidTime.hours));
+  ASSERT_TRUE(
+      IsHelpIcon(ui::ui_tab_stops_after(Incident(incident::kFirstAidTime.rate), 0).front()));
+  int last = Incident(incident::kOtherImmediateCosts.cost);
+  int visited = 0;
+  for (int field = first; field != last && visited < 60; ++visited) {
+    int next = NextFieldAfter(field);
+    Key(Qt::Key_Return);
+    ASSERT_EQ(ui::ui_focused_gadget(), next) << "after gadget " << field;
+    EXPECT_FALSE(app::HelpPopupShown == 1 && ui::ui_gadget_visible(shared::HelpPopupPanel));
+    field = next;
+  }
+  EXPECT_GE(visited, 10);
+}
+
 }  // namespace

@@ -75,14 +75,16 @@ TEST_F(EventsTest, VirtualKeyCodesFollowTheWin32Table) {
   }
 }
 
-int DigitsOnly(int, int vk) {
+int DigitsOnly(int, int vk, int) {
   return (vk >= 48 && vk <= 57) ? kKeyPass : kKeyRefuse;
 }
-int ReturnAsTab(int, int vk) {
-  return vk == kVkReturn ? kKeyAsTab : kKeyPass;
+int ReturnAsTab(int, int vk, int shift) {
+  if (vk != kVkReturn) return kKeyPass;
+  ui_tab_focus(shift);
+  return kKeyTaken;
 }
 int gFilterGadget = -2;
-int RecordGadget(int gadget, int) {
+int RecordGadget(int gadget, int, int) {
   gFilterGadget = gadget;
   return kKeyPass;
 }
@@ -120,6 +122,10 @@ TEST_F(EventsTest, KeyFilterTurnsReturnIntoTabAndSeesTheFocusedGadget) {
   ui_set_key_filter(&RecordGadget);
   Type("x");
   EXPECT_EQ(gFilterGadget, second);
+
+  ui_set_key_filter(&ReturnAsTab);
+  Key(Qt::Key_Return, Qt::ShiftModifier);  // the filter is told of Shift
+  EXPECT_EQ(ui_focused_gadget(), first);
 }
 
 TEST_F(EventsTest, TabFollowsCreationOrderSkippingHiddenDisabledAndNoTabStop) {
