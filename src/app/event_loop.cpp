@@ -158,12 +158,16 @@ void SelectAllOnFocus(int field) {
 }
 
 // A click that only put the caret (no text dragged over) into the field awaiting its first click.
+// Only a key or a click in the field itself enters it: the Tab or Return that brought the focus
+// there was pressed in the control before it, and the release of the click that opened the page
+// comes from the tab or button clicked.
 void FirstClickSelectsAll(int eventCode) {
-  if (eventCode == ui::kEventKeyDown) FieldAwaitingClick = 0;
-  if (eventCode != ui::kEventLeftButtonUp || FieldAwaitingClick == 0) return;
   int field = FieldAwaitingClick;
+  if (field == 0 || ui::ui_event_gadget() != field) return;
+  if (eventCode == ui::kEventKeyDown) FieldAwaitingClick = 0;
+  if (eventCode != ui::kEventLeftButtonUp) return;
   FieldAwaitingClick = 0;
-  if (ui::ui_event_gadget() != field || ui::ui_focused_gadget() != field) return;
+  if (ui::ui_focused_gadget() != field) return;
   int start = 0, end = 0;
   ui::ui_edit_selection(field, &start, &end);
   if (start == end) ui::ui_set_edit_selection(field, 0, -1);

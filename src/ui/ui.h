@@ -398,6 +398,11 @@ int ui_left_button_down();
 // Waits for the next event: timeoutMs -1 blocks, 0 returns kEventNone at once when the queue is
 // empty. The input has reached its widget before the event is returned.
 int ui_wait_event(int timeoutMs);
+// With input in turn, as the platform hands a program its input, a person's key or mouse input
+// reaches its widget only once the loop has read every event of the input before it: input that
+// came meanwhile waits (keys then go to the control that has the focus by that time). Off, the
+// widgets take all waiting input at once, before the first of its events is read.
+void ui_deliver_input_in_turn(int inTurn);
 int ui_event_gadget();
 int ui_event_type();
 int ui_event_key();           // virtual-key code of a key-down event

@@ -10,11 +10,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
 #include <deque>
+#include <memory>
 
 #include "ui/draw_internal.h"
 #include "ui/ui_internal.h"
@@ -41,6 +43,20 @@ struct PendingInput {
 };
 std::vector<PendingInput*> gPending;
 std::vector<const QEvent*> gInFlight;  // input events being handled, outermost first
+
+// A person's input that came while the loop still had events of earlier input to handle. The
+// platform hands a program its input a message at a time, each after the program has dealt with
+// the one before; the toolkit delivers all the input that waits at once. Held here, the input
+// behind reaches its widget only once the loop has seen what the input before it did: keys typed
+// right after a click come after the click's whole-text selection, and after the page a clicked
+// button opened, however long the program was busy.
+struct HeldInput {
+  QPointer<QWidget> receiver;
+  std::unique_ptr<QEvent> event;
+};
+std::deque<HeldInput> gHeldInput;
+bool gInputInTurn = false;
+bool gReleasingHeld = false;
 
 bool is_printable(const QString& text) {
   return !text.isEmpty() && text.at(0).unicode() >= 0x20 && text.at(0).unicode() != 0x7F;
@@ -84,11 +100,22 @@ class Application : public QApplication {
       case QEvent::Enter:
       case QEvent::Leave:
         break;
+      case QEvent::ContextMenu:
+        // Comes with the press of the right button: it waits behind the input before it too.
+        if (window_of_widget(static_cast<QWidget*>(receiver)) != -1 && holds_back(event)) {
+          hold(static_cast<QWidget*>(receiver), event);
+          return true;
+        }
+        return QApplication::notify(receiver, event);
       default:
         return QApplication::notify(receiver, event);
     }
     auto* widget = static_cast<QWidget*>(receiver);
     if (window_of_widget(widget) == -1) return QApplication::notify(receiver, event);
+    if (holds_back(event)) {
+      hold(widget, event);
+      return true;
+    }
     return handle_input(widget, event);
   }
 
@@ -99,7 +126,64 @@ class Application : public QApplication {
  private:
   bool handle_input(QWidget* widget, QEvent* event);
   bool handle_key_press(QWidget* widget, QKeyEvent* event);
+  static bool holds_back(const QEvent* event);
+  static void hold(QWidget* widget, const QEvent* event);
 };
+
+// Input from the window system (the program's own messages are not spontaneous), while the loop
+// has events waiting or input is held already, outside any pop-up or modal window, which run
+// their own loops and take their input at once.
+bool Application::holds_back(const QEvent* event) {
+  if (!gInputInTurn || gReleasingHeld || !event->spontaneous()) return false;
+  if (event->type() == QEvent::Enter || event->type() == QEvent::Leave ||
+      event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+    return false;
+  if (gQueue.empty() && gHeldInput.empty()) return false;
+  return !QApplication::activePopupWidget() && !QApplication::activeModalWidget();
+}
+
+void Application::hold(QWidget* widget, const QEvent* event) {
+  // Only where the mouse came to last matters of moves made in one go.
+  if (event->type() == QEvent::MouseMove && !gHeldInput.empty() &&
+      gHeldInput.back().event->type() == QEvent::MouseMove &&
+      gHeldInput.back().receiver == widget) {
+    gHeldInput.back().event.reset(event->clone());
+    return;
+  }
+  gHeldInput.push_back(HeldInput{widget, std::unique_ptr<QEvent>(event->clone())});
+}
+
+// Keys go where the focus is when the program takes them, as on the platform; the mouse goes to
+// what it was over.
+QWidget* held_input_target(const HeldInput& held) {
+  QEvent::Type type = held.event->type();
+  if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+    if (QWidget* grabber = QWidget::keyboardGrabber()) return grabber;
+    if (QWidget* popup = QApplication::activePopupWidget())
+      return popup->focusWidget() ? popup->focusWidget() : popup;
+    if (QWidget* focused = QApplication::focusWidget()) return focused;
+    return held.receiver;
+  }
+  // A press on a control that has gone from the screen meanwhile presses nothing; its release
+  // still ends what the press began.
+  if (held.receiver && !held.receiver->isVisible() && type != QEvent::MouseButtonRelease)
+    return nullptr;
+  return held.receiver;
+}
+
+// Hands the widgets the held input, oldest first, until some of it raises an event for the loop
+// (or all of it, when `all`).
+void release_held_input(bool all = false) {
+  while ((all || gQueue.empty()) && !gHeldInput.empty()) {
+    HeldInput held = std::move(gHeldInput.front());
+    gHeldInput.pop_front();
+    QWidget* target = held_input_target(held);
+    if (!target) continue;
+    gReleasingHeld = true;
+    qApp->notify(target, held.event.get());
+    gReleasingHeld = false;
+  }
+}
 
 Application* app() {
   return static_cast<Application*>(qApp);
@@ -451,6 +535,8 @@ void queue_gadget_event(int gadget, int type) {
 
 void reset_events() {
   gQueue.clear();
+  gHeldInput.clear();
+  gInputInTurn = false;
   gCurrent = Event{};
   gKeyFilter = nullptr;
   gInsertFilter = nullptr;
@@ -462,6 +548,7 @@ int ui_wait_event(int timeoutMs) {
   if (!qApp) return kEventNone;
   make_container_clients();  // a builder that never let go of its last container
   program_at_work(false);
+  release_held_input();
   if (gQueue.empty()) {
     // A widget shown asks to be painted through an event posted after the window's own request
     // to paint, made when the page it replaced was hidden: delivered in turn, it would paint the
@@ -505,6 +592,11 @@ int ui_event_focus_passed() {
 }
 int ui_event_focus_by_mouse() {
   return gCurrent.focusByMouse;
+}
+
+void ui_deliver_input_in_turn(int inTurn) {
+  gInputInTurn = inTurn != 0;
+  if (!gInputInTurn) release_held_input(true);
 }
 
 void ui_set_key_filter(KeyFilter filter) {

@@ -76,6 +76,94 @@ class TypingTest : public testing::Test {
   void TearDown() override { ui::ui_script_message_answers({}); }
 };
 
+// ---- The first click into a field ---------------------------------------------------------------
+
+bool IsNumberField(int gadget) {
+  ui::Colour back = ui::ui_gadget_color(gadget, ui::kColourBack);
+  return ui::ui_gadget_type_code(gadget) == ui::kTypeEditField &&
+         (back == shared::NumericFieldColour || back == shared::RequiredFieldColour);
+}
+
+// The first number field of the page on screen, from the control that has the focus on.
+int FirstNumberField() {
+  std::vector<int> stops = ui::ui_tab_stops_after(ui::ui_focused_gadget(), 0);
+  stops.insert(stops.begin(), ui::ui_focused_gadget());
+  for (int stop : stops)
+    if (IsNumberField(stop)) return stop;
+  return -1;
+}
+
+// A step's first number field reached by Tab or Shift+Tab takes its first click as a field without
+// the focus does: its whole "0" is selected, and "5" typed then gives "5", not "50". Every step of
+// every tool that has such a field, from both sides.
+TEST_F(TypingTest, AClickAfterTabOrShiftTabSelectsTheWholeField) {
+  int pages = 0;
+  for (int kind : {kIncident, kBeforeAfter, kConcurrent, kPotential}) {
+    OpenNewRecord(kind);
+    for (int step = 1; step <= 8; ++step) {
+      OpenStep(kind, step);
+      int field = FirstNumberField();
+      if (field < 0) continue;
+      ++pages;
+      for (bool backwards : {false, true}) {
+        SCOPED_TRACE("tool " + std::to_string(kind) + ", step " + std::to_string(step) +
+                     (backwards ? ", by Shift+Tab" : ", by Tab"));
+        ui::ui_set_gadget_text(field, "0");
+        driver::Focus(ui::ui_tab_stops_after(field, backwards ? 0 : 1).front());
+        Key(Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        ASSERT_EQ(ui::ui_focused_gadget(), field);
+        driver::ClickAt(field, 3, Widget(field)->height() / 2);
+        Key(Qt::Key_5);
+        EXPECT_EQ(Text(field), "5");
+        // Once entered, a click puts the caret where it falls.
+        driver::ClickAt(field, 3, Widget(field)->height() / 2);
+        Key(Qt::Key_1);
+        EXPECT_EQ(Text(field), "15");
+      }
+    }
+  }
+  EXPECT_GE(pages, 16);
+}
+
+// ---- Keys that arrive before the loop has handled a click ---------------------------------------
+
+// On a busy machine a click and the keys typed after it reach the program together. The keys
+// still come after what the click did: its whole-text selection (so they replace the field's text),
+// the placeholder of the workplace name cleared, or the step a button opened.
+TEST_F(TypingTest, KeysThatArriveWithAClickLandAfterIt) {
+  OpenNewRecord(kIncident);
+  int reference = Incident(incident::kAlternateReference);
+  int workplace = shared::CompanyNameField;
+  ui::ui_set_gadget_text(reference, "old text");
+  // Click and keys sent to the widgets before the loop runs, as the window system delivers them
+  // in one go after a pause.
+  auto clickThenType = [](int gadget, const char* keys) {
+    QWidget* widget = Widget(gadget);
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(3, widget->height() / 2));
+    QTest::keyClicks(QApplication::focusWidget(), keys);
+    driver::Pump();
+  };
+  clickThenType(reference, "k14x10x1x176551");
+  EXPECT_EQ(Text(reference), "k14x10x1x176551");
+  clickThenType(workplace, "race-A");
+  EXPECT_EQ(Text(workplace), "race-A");
+
+  OpenStep(kIncident, 2);
+  int hours = Incident(incident::kFirstAidTime.hours);
+  int rate = Incident(incident::kFirstAidTime.rate);
+  clickThenType(rate, "44.18");
+  EXPECT_EQ(Text(rate), "44.18");
+  // Tab into a field, click it and type, all before the loop runs.
+  ui::ui_set_gadget_text(hours, "18");
+  driver::Focus(rate);
+  Key(Qt::Key_Tab, Qt::ShiftModifier, false);
+  clickThenType(hours, "4");
+  EXPECT_EQ(Text(hours), "4");
+  // The next step's button clicked and its first field typed into at once.
+  clickThenType(shared::StepBarButtons[kIncident][shared::StepButtonNext], "7");
+  EXPECT_EQ(Text(Incident(incident::kInvestigationTime.hours)), "7");
+}
+
 // ---- Editing commands in number fields ----------------------------------------------------------
 
 // Select all, undo, redo, copy, cut and paste work in a number field as in any field; a letter,

@@ -222,6 +222,35 @@ TEST_F(EventsTest, HookSwallowsCharactersButSeesTheKeyDowns) {
   EXPECT_EQ(ui_gadget_text(field), "yz");
 }
 
+// With input in turn, keys pressed right after a click wait until the loop has read what the click
+// raised: the loop sees the field gain the focus while it still holds its old text, and the keys
+// then go to the control the focus is on by the time they are taken.
+TEST_F(EventsTest, InputInTurnWaitsUntilTheLoopHasReadWhatTheInputBeforeItRaised) {
+  int field = ui_create_edit_field(-1, 10, 10, 200, 24, "old", 0);
+  int other = ui_create_edit_field(-1, 10, 40, 200, 24, "", 0);
+  ui_set_focus(other);
+  Drain();
+  ui_deliver_input_in_turn(1);
+  QTest::mouseClick(W(field), Qt::LeftButton, Qt::NoModifier, QPoint(5, 12));
+  Type("ab");
+  ASSERT_EQ(ui_wait_event(0), kEventGadget);
+  EXPECT_EQ(ui_event_gadget(), other);
+  EXPECT_EQ(ui_event_type(), kSubLostFocus);
+  ASSERT_EQ(ui_wait_event(0), kEventGadget);
+  EXPECT_EQ(ui_event_gadget(), field);
+  EXPECT_EQ(ui_event_type(), kSubFocus);
+  EXPECT_EQ(ui_gadget_text(field), "old");
+  ui_set_focus(other);  // what the loop does before the keys are taken
+  Drain();
+  EXPECT_EQ(ui_gadget_text(field), "old");
+  EXPECT_EQ(ui_gadget_text(other), "ab");
+
+  // Off, the widgets take all waiting input at once.
+  ui_deliver_input_in_turn(0);
+  Type("cd");
+  EXPECT_EQ(ui_gadget_text(other), "abcd");
+}
+
 TEST_F(EventsTest, HookPassesOnThenActsAndKnowsAMouseFocus) {
   int other = ui_create_edit_field(-1, 10, 60, 200, 24, "", 0);
   int editor = ui_create_rich_edit(-1, 10, 10, 200, 40, 0);
