@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QWheelEvent>
@@ -242,6 +244,21 @@ bool over_limit(Gadget* g, QKeyEvent* event) {
   return kept + event->text().length() > g->editLimit;
 }
 
+// Where the scroll areas that hold a gadget stand, innermost first.
+std::vector<int> scroll_positions_around(int gadget) {
+  std::vector<int> positions;
+  const Gadget* g = lookup_gadget(gadget);
+  for (int parent = g ? g->parent : 0; parent > 0;) {
+    const Gadget* p = lookup_gadget(parent);
+    if (!p) break;
+    if (p->type == kTypeScrollArea && p->widget)
+      positions.push_back(
+          static_cast<QScrollArea*>(p->widget.data())->verticalScrollBar()->value());
+    parent = p->parent;
+  }
+  return positions;
+}
+
 bool Application::handle_key_press(QWidget* widget, QKeyEvent* event) {
   int focused = gadget_of_widget(widget);
   int vk = map_qt_key(event->key(), event->modifiers());
@@ -305,9 +322,13 @@ bool Application::handle_key_press(QWidget* widget, QKeyEvent* event) {
   }
   bool deliver = is_printable(event->text()) ? !charSwallowed : !(keySwallowed || charSwallowed);
   if (deliver) {
+    std::vector<int> scrolledBefore = scroll_positions_around(owner);
     gKeysInDelivery += fromUser ? 1 : 0;
     deliver_once(pending);
     gKeysInDelivery -= fromUser ? 1 : 0;
+    // A key the control leaves to its page (Page Down on the group selector) scrolls the page,
+    // but never so far that the control with the focus is out of sight.
+    if (fromUser && scroll_positions_around(owner) != scrolledBefore) scroll_into_view(owner);
   }
   if (fromUser) queue_event(keyDown);
   if (fromUser && plainMods && chooses_row(lookup_gadget(owner), event))

@@ -299,4 +299,42 @@ TEST_F(TypingTest, ReturnAfterReturnWalksTheFieldsAndNeverOpensHelp) {
   EXPECT_GE(visited, 10);
 }
 
+// ---- Keys keep the focused control in view ------------------------------------------------------
+
+int ScrollAreaOf(int gadget) {
+  for (int parent = ui::ui_gadget_parent(gadget); parent > 0; parent = ui::ui_gadget_parent(parent))
+    if (ui::ui_gadget_type_code(parent) == ui::kTypeScrollArea) return parent;
+  return 0;
+}
+
+bool InView(int gadget) {
+  ui::Rect control = ui::ui_gadget_screen_rect(gadget);
+  ui::Rect area = ui::ui_gadget_screen_rect(ScrollAreaOf(gadget));
+  return control.y >= area.y && control.y + control.height <= area.y + area.height;
+}
+
+// Page Down, Page Up, Home and End on the focused group selector of Step 2 (and on a field of a
+// long step) never scroll it out of sight.
+TEST_F(TypingTest, PageKeysNeverScrollTheFocusedControlOutOfView) {
+  for (int kind : {kBeforeAfter, kConcurrent, kPotential}) {
+    SCOPED_TRACE("tool " + std::to_string(kind));
+    OpenNewRecord(kind);
+    OpenStep(kind, 2);
+    int number = analysis::GadgetOf(kind, analysis::cells::kGroupNumber);
+    int updown = 0;
+    for (int n = number + 1; n < number + 10 && !updown; ++n)
+      if (ui::ui_gadget_type_code(n) == ui::kTypeUpDown) updown = n;
+    ASSERT_NE(updown, 0);
+    ASSERT_NE(ScrollAreaOf(updown), 0);
+    driver::Focus(updown);
+    ASSERT_TRUE(InView(updown));
+    for (int key : {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_End, Qt::Key_PageUp, Qt::Key_Home,
+                    Qt::Key_PageDown}) {
+      Key(key);
+      EXPECT_EQ(ui::ui_focused_gadget(), updown);
+      EXPECT_TRUE(InView(updown)) << QKeySequence(key).toString().toStdString();
+    }
+  }
+}
+
 }  // namespace
