@@ -85,6 +85,10 @@ class Application : public QApplication {
 
   bool notify(QObject* receiver, QEvent* event) override {
     if (!receiver->isWidgetType()) return QApplication::notify(receiver, event);
+    if (holds_back(static_cast<QWidget*>(receiver), event)) {
+      hold(static_cast<QWidget*>(receiver), event);
+      return true;
+    }
     switch (event->type()) {
       case QEvent::PolishRequest:
         // A widget built apart is polished when it first shows, as Qt polishes any widget then.
@@ -102,22 +106,11 @@ class Application : public QApplication {
       case QEvent::Enter:
       case QEvent::Leave:
         break;
-      case QEvent::ContextMenu:
-        // Comes with the press of the right button: it waits behind the input before it too.
-        if (window_of_widget(static_cast<QWidget*>(receiver)) != -1 && holds_back(event)) {
-          hold(static_cast<QWidget*>(receiver), event);
-          return true;
-        }
-        return QApplication::notify(receiver, event);
       default:
         return QApplication::notify(receiver, event);
     }
     auto* widget = static_cast<QWidget*>(receiver);
     if (window_of_widget(widget) == -1) return QApplication::notify(receiver, event);
-    if (holds_back(event)) {
-      hold(widget, event);
-      return true;
-    }
     return handle_input(widget, event);
   }
 
@@ -128,20 +121,34 @@ class Application : public QApplication {
  private:
   bool handle_input(QWidget* widget, QEvent* event);
   bool handle_key_press(QWidget* widget, QKeyEvent* event);
-  static bool holds_back(const QEvent* event);
+  static bool holds_back(const QWidget* widget, const QEvent* event);
   static void hold(QWidget* widget, const QEvent* event);
 };
 
-// Input from the window system (the program's own messages are not spontaneous), while the loop
-// has events waiting or input is held already, outside any pop-up or modal window, which run
-// their own loops and take their input at once.
-bool Application::holds_back(const QEvent* event) {
-  if (!gInputInTurn || gReleasingHeld || !event->spontaneous()) return false;
-  if (event->type() == QEvent::Enter || event->type() == QEvent::Leave ||
-      event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
-    return false;
-  if (gQueue.empty() && gHeldInput.empty()) return false;
-  return !QApplication::activePopupWidget() && !QApplication::activeModalWidget();
+bool is_person_input(QEvent::Type type) {
+  switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:  // comes with the press of the right button
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Input from the window system (the program's own messages are not spontaneous) to one of the
+// program's windows, while the loop has events waiting or input is held already; not while a
+// pop-up or modal window is open, which takes its input at once.
+bool Application::holds_back(const QWidget* widget, const QEvent* event) {
+  if (!gInputInTurn || gReleasingHeld || !is_person_input(event->type())) return false;
+  if (!event->spontaneous() || (gQueue.empty() && gHeldInput.empty())) return false;
+  if (QApplication::activePopupWidget() || QApplication::activeModalWidget()) return false;
+  return window_of_widget(widget) != -1;
 }
 
 void Application::hold(QWidget* widget, const QEvent* event) {
@@ -173,10 +180,9 @@ QWidget* held_input_target(const HeldInput& held) {
   return held.receiver;
 }
 
-// Hands the widgets the held input, oldest first, until some of it raises an event for the loop
-// (or all of it, when `all`).
-void release_held_input(bool all = false) {
-  while ((all || gQueue.empty()) && !gHeldInput.empty()) {
+// Hands the widgets the held input, oldest first, until some of it raises an event for the loop.
+void release_held_input() {
+  while (gQueue.empty() && !gHeldInput.empty()) {
     HeldInput held = std::move(gHeldInput.front());
     gHeldInput.pop_front();
     QWidget* target = held_input_target(held);
@@ -617,7 +623,6 @@ int ui_event_focus_by_mouse() {
 
 void ui_deliver_input_in_turn(int inTurn) {
   gInputInTurn = inTurn != 0;
-  if (!gInputInTurn) release_held_input(true);
 }
 
 void ui_set_key_filter(KeyFilter filter) {
@@ -725,6 +730,12 @@ int map_qt_key(int key, Qt::KeyboardModifiers modifiers) {
     default:
       return 0;
   }
+}
+
+bool is_ctrl_y_redo(const QKeyEvent* event) {
+  return event->key() == Qt::Key_Y &&
+         (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier &&
+         !event->matches(QKeySequence::Redo);
 }
 
 // ---- Hooks
@@ -851,12 +862,6 @@ void ui_send_message(int gadget, const Message& message) {
 
 // ---- Focus
 // ---------------------------------------------------------------------------------------
-
-bool is_ctrl_y_redo(const QKeyEvent* event) {
-  return event->key() == Qt::Key_Y &&
-         (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier &&
-         !event->matches(QKeySequence::Redo);
-}
 
 bool key_in_delivery() {
   return gKeysInDelivery > 0;
