@@ -12,6 +12,7 @@
 #include "records/datafile.h"
 #include "records/record_format.h"
 #include "records/record_store.h"
+#include "shared/field_behaviours.h"
 #include "shared/globals.h"
 #include "shared/tools.h"
 #include "ui/db.h"
@@ -42,9 +43,17 @@ bool IsOneLineField(int gadget) {
 }
 
 bool IsNumericField(int gadget) {
+  if (!IsOneLineField(gadget)) return false;
   ui::Colour back = ui::ui_gadget_color(gadget, ui::kColourBack);
-  return IsOneLineField(gadget) &&
-         (back == shared::NumericFieldColour || back == shared::RequiredFieldColour);
+  return back == shared::NumericFieldColour || back == shared::RequiredFieldColour;
+}
+
+// Return moves on from every kind of field; an open drop-down list or calendar takes the key
+// itself before the field could see it, and picks there.
+bool MovesOnByReturn(int gadget) {
+  if (gadget < 0) return false;
+  int type = ui::ui_gadget_type_code(gadget);
+  return type == ui::kTypeEditField || type == ui::kTypeComboBox || type == ui::kTypeDatePicker;
 }
 
 bool IsDigitKey(int key) {
@@ -149,12 +158,16 @@ void SelectAllOnFocus(int field) {
 }
 
 // A click that only put the caret (no text dragged over) into the field awaiting its first click.
+// Only a key or a click in the field itself enters it: the Tab or Return that brought the focus
+// there was pressed in the control before it, and the release of the click that opened the page
+// comes from the tab or button clicked.
 void FirstClickSelectsAll(int eventCode) {
-  if (eventCode == ui::kEventKeyDown) FieldAwaitingClick = 0;
-  if (eventCode != ui::kEventLeftButtonUp || FieldAwaitingClick == 0) return;
   int field = FieldAwaitingClick;
+  if (field == 0 || ui::ui_event_gadget() != field) return;
+  if (eventCode == ui::kEventKeyDown) FieldAwaitingClick = 0;
+  if (eventCode != ui::kEventLeftButtonUp) return;
   FieldAwaitingClick = 0;
-  if (ui::ui_event_gadget() != field || ui::ui_focused_gadget() != field) return;
+  if (ui::ui_focused_gadget() != field) return;
   int start = 0, end = 0;
   ui::ui_edit_selection(field, &start, &end);
   if (start == end) ui::ui_set_edit_selection(field, 0, -1);
@@ -207,9 +220,11 @@ bool NumericKeyRefused(int key, const std::string& text, int caret) {
   return IsMinusKey(key) && caret != 0;
 }
 
-int FilterKey(int gadget, int virtualKey) {
-  if (!IsOneLineField(gadget)) return ui::kKeyPass;
-  if (virtualKey == ui::kVkReturn) return ui::kKeyAsTab;
+int FilterKey(int gadget, int virtualKey, int shift) {
+  if (virtualKey == ui::kVkReturn && MovesOnByReturn(gadget)) {
+    shared::MoveOnFromField(gadget, shift);
+    return ui::kKeyTaken;
+  }
   if (!IsNumericField(gadget)) return ui::kKeyPass;
   int start = 0, end = 0;
   ui::ui_edit_selection(gadget, &start, &end);

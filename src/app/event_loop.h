@@ -15,9 +15,10 @@ void ResetEventLoop();
 // Waits for events and handles them until the close box is confirmed.
 void RunEventLoop();
 
-// The key rules that must act before the focused field sees the key: the numeric-entry filter
-// and Return as Tab in one-line fields. Installed as the gadget layer's key filter.
-int FilterKey(int gadget, int virtualKey);
+// The key rules that must act before the focused field sees the key: the numeric-entry filter,
+// and Return moving on from one-line fields, combo boxes and date pickers (backwards with Shift).
+// Installed as the gadget layer's key filter.
+int FilterKey(int gadget, int virtualKey, int shift);
 
 // Whether the numeric-entry filter refuses a key pressed in a numeric field holding `text` with
 // the caret (selection start) at `caret`.

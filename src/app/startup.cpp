@@ -92,6 +92,9 @@ bool StartApplication() {
   shared::BuildCategoryCodeLists();
   ui::ui_set_key_filter(FilterKey);
   ui::ui_set_insert_filter(FilterInsertedText);
+  // The loop's rules act on each input before the next reaches a control, as they would on the
+  // platform however busy the program is: keys typed after a click come after its selection.
+  ui::ui_deliver_input_in_turn(1);
   if (!BuildMainWindow()) {
     EndApplication();
     return false;
@@ -107,6 +110,7 @@ void EndApplication() {
   shared::ShutDownGadgetColouring();
   ui::ui_set_key_filter(nullptr);
   ui::ui_set_insert_filter(nullptr);
+  ui::ui_deliver_input_in_turn(0);
   records::CloseRecordDatabase();
   ui::ui_free_all();
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "shared/globals.h"
+#include "shared/hover_registry.h"
 #include "ui/text.h"
 
 namespace shared {
@@ -70,6 +71,14 @@ void SetToolStepOnScreen(int (*toolStepOnScreen)()) {
   ToolStepOnScreen = toolStepOnScreen;
 }
 
+void MoveOnFromField(int field, int backwards) {
+  for (int stop : ui::ui_tab_stops_after(field, backwards)) {
+    if (HelpEntryOf(stop)) continue;
+    ui::ui_tab_focus_to(stop, backwards, 0);
+    return;
+  }
+}
+
 void ScrollGadgetIntoView(int gadget) {
   if (gadget < 0 || !ui::ui_gadget_exists(gadget)) return;
   ui::Rect field = ui::ui_gadget_screen_rect(gadget);
@@ -111,8 +120,12 @@ int EntryFieldProc(int gadget, ui::Message& message) {
       ui::ui_set_edit_selection(gadget, 0, 0);
       return 1;
     case ui::kMsgChar:
-      if (message.key == ui::kVkTab || message.key == ui::kVkReturn) {
+      if (message.key == ui::kVkTab) {
         ui::ui_tab_focus(0);
+        return 1;
+      }
+      if (message.key == ui::kVkReturn) {
+        MoveOnFromField(gadget, 0);
         return 1;
       }
       break;

@@ -29,6 +29,11 @@ void AttachFocusImageButton(int gadget);
 void AttachComboAutoComplete(int gadget);
 void AttachExclusiveAllList(int gadget);
 
+// Moves the focus on from a field as Return does: to the next control in the Tab order (the one
+// before it when `backwards`) that is not a help icon. Tab stops at a field's help icon; Return
+// goes on to the next field.
+void MoveOnFromField(int field, int backwards);
+
 // Scrolls the scroll area (up to five parents up) that hides the gadget's bottom edge so that
 // the edge ends 15 pixels above the area's bottom.
 void ScrollGadgetIntoView(int gadget);

@@ -401,6 +401,11 @@ int ui_left_button_down();
 // Waits for the next event: timeoutMs -1 blocks, 0 returns kEventNone at once when the queue is
 // empty. The input has reached its widget before the event is returned.
 int ui_wait_event(int timeoutMs);
+// With input in turn, as the platform hands a program its input, a person's key or mouse input
+// reaches its widget only once the loop has read every event of the input before it: input that
+// came meanwhile waits (keys then go to the control that has the focus by that time). Off, the
+// widgets take all waiting input at once, before the first of its events is read.
+void ui_deliver_input_in_turn(int inTurn);
 int ui_event_gadget();
 int ui_event_type();
 int ui_event_key();           // virtual-key code of a key-down event
@@ -409,13 +414,15 @@ int ui_event_focus_passed();  // 1 for a focus event raised inside ui_begin_focu
 // click, which pastes over the field's whole text.
 int ui_event_focus_by_mouse();
 
-// The key pre-filter runs synchronously, before the focused control acts on a key.
-enum KeyVerdict { kKeyPass = 0, kKeyRefuse = 1, kKeyAsTab = 2 };
+// The key pre-filter runs synchronously, before the focused control acts on a key; `shift` is 1
+// when Shift is held with it.
+enum KeyVerdict { kKeyPass = 0, kKeyRefuse = 1, kKeyTaken = 2 };
 // A refused key that would type a character types nothing, and neither does a refused letter key
-// held with Ctrl (Ctrl+C copies nothing), except the paste keys, whose text the insert filter
-// judges; a key that types nothing keeps its effect. kKeyAsTab drops the key and moves the focus
-// as Tab does.
-using KeyFilter = int (*)(int gadget, int virtualKey);
+// held with Ctrl, unless it gives an editing command (select all, undo, redo, copy, cut, paste:
+// a pasted text the insert filter judges); a key that types nothing keeps its effect. kKeyTaken:
+// the filter has acted on the key itself (it moved the focus), and the control never gets it.
+// The loop sees the key-down of every key either way.
+using KeyFilter = int (*)(int gadget, int virtualKey, int shift);
 void ui_set_key_filter(KeyFilter filter);
 // Text that a person pastes or drops into a one-line field or an editable combo (by the keyboard,
 // the context menu, the middle button or a drag) is the plain text offered (the text rich text

@@ -539,6 +539,14 @@ class RichEditWidget : public QTextEdit {
   void touch() { untouched_ = false; }
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (is_ctrl_y_redo(event)) {
+      event->accept();
+      if (!isReadOnly()) redo();
+      return;
+    }
+    QTextEdit::keyPressEvent(event);
+  }
   bool canInsertFromMimeData(const QMimeData* source) const override {
     return !isReadOnly() && !plain_text_of(source).isEmpty();
   }

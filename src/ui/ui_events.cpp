@@ -10,11 +10,15 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
 #include <deque>
+#include <memory>
 
 #include "ui/draw_internal.h"
 #include "ui/ui_internal.h"
@@ -42,6 +46,20 @@ struct PendingInput {
 std::vector<PendingInput*> gPending;
 std::vector<const QEvent*> gInFlight;  // input events being handled, outermost first
 
+// A person's input that came while the loop still had events of earlier input to handle. The
+// platform hands a program its input a message at a time, each after the program has dealt with
+// the one before; the toolkit delivers all the input that waits at once. Held here, the input
+// behind reaches its widget only once the loop has seen what the input before it did: keys typed
+// right after a click come after the click's whole-text selection, and after the page a clicked
+// button opened, however long the program was busy.
+struct HeldInput {
+  QPointer<QWidget> receiver;
+  std::unique_ptr<QEvent> event;
+};
+std::deque<HeldInput> gHeldInput;
+bool gInputInTurn = false;
+bool gReleasingHeld = false;
+
 bool is_printable(const QString& text) {
   return !text.isEmpty() && text.at(0).unicode() >= 0x20 && text.at(0).unicode() != 0x7F;
 }
@@ -67,6 +85,10 @@ class Application : public QApplication {
 
   bool notify(QObject* receiver, QEvent* event) override {
     if (!receiver->isWidgetType()) return QApplication::notify(receiver, event);
+    if (holds_back(static_cast<QWidget*>(receiver), event)) {
+      hold(static_cast<QWidget*>(receiver), event);
+      return true;
+    }
     switch (event->type()) {
       case QEvent::PolishRequest:
         // A widget built apart is polished when it first shows, as Qt polishes any widget then.
@@ -99,7 +121,77 @@ class Application : public QApplication {
  private:
   bool handle_input(QWidget* widget, QEvent* event);
   bool handle_key_press(QWidget* widget, QKeyEvent* event);
+  static bool holds_back(const QWidget* widget, const QEvent* event);
+  static void hold(QWidget* widget, const QEvent* event);
 };
+
+bool is_person_input(QEvent::Type type) {
+  switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:  // comes with the press of the right button
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Input from the window system (the program's own messages are not spontaneous) to one of the
+// program's windows, while the loop has events waiting or input is held already; not while a
+// pop-up or modal window is open, which takes its input at once.
+bool Application::holds_back(const QWidget* widget, const QEvent* event) {
+  if (!gInputInTurn || gReleasingHeld || !is_person_input(event->type())) return false;
+  if (!event->spontaneous() || (gQueue.empty() && gHeldInput.empty())) return false;
+  if (QApplication::activePopupWidget() || QApplication::activeModalWidget()) return false;
+  return window_of_widget(widget) != -1;
+}
+
+void Application::hold(QWidget* widget, const QEvent* event) {
+  // Only where the mouse came to last matters of moves made in one go.
+  if (event->type() == QEvent::MouseMove && !gHeldInput.empty() &&
+      gHeldInput.back().event->type() == QEvent::MouseMove &&
+      gHeldInput.back().receiver == widget) {
+    gHeldInput.back().event.reset(event->clone());
+    return;
+  }
+  gHeldInput.push_back(HeldInput{widget, std::unique_ptr<QEvent>(event->clone())});
+}
+
+// Keys go where the focus is when the program takes them, as on the platform; the mouse goes to
+// what it was over.
+QWidget* held_input_target(const HeldInput& held) {
+  QEvent::Type type = held.event->type();
+  if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+    if (QWidget* grabber = QWidget::keyboardGrabber()) return grabber;
+    if (QWidget* popup = QApplication::activePopupWidget())
+      return popup->focusWidget() ? popup->focusWidget() : popup;
+    if (QWidget* focused = QApplication::focusWidget()) return focused;
+    return held.receiver;
+  }
+  // A press on a control that has gone from the screen meanwhile presses nothing; its release
+  // still ends what the press began.
+  if (held.receiver && !held.receiver->isVisible() && type != QEvent::MouseButtonRelease)
+    return nullptr;
+  return held.receiver;
+}
+
+// Hands the widgets the held input, oldest first, until some of it raises an event for the loop.
+void release_held_input() {
+  while (gQueue.empty() && !gHeldInput.empty()) {
+    HeldInput held = std::move(gHeldInput.front());
+    gHeldInput.pop_front();
+    QWidget* target = held_input_target(held);
+    if (!target) continue;
+    gReleasingHeld = true;
+    qApp->notify(target, held.event.get());
+    gReleasingHeld = false;
+  }
+}
 
 Application* app() {
   return static_cast<Application*>(qApp);
@@ -139,6 +231,16 @@ bool chooses_row(const Gadget* g, const QKeyEvent* event) {
   return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
 }
 
+// Select all, undo, redo, copy, cut and paste. Pasting is judged by the text it brings, as every
+// other way of pasting is (the insert filter), not by its key.
+bool is_editing_command(const QKeyEvent* event) {
+  for (QKeySequence::StandardKey command :
+       {QKeySequence::SelectAll, QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Copy,
+        QKeySequence::Cut, QKeySequence::Paste})
+    if (event->matches(command)) return true;
+  return is_ctrl_y_redo(event);
+}
+
 bool over_limit(Gadget* g, QKeyEvent* event) {
   if (!g || g->type != kTypeEditField || g->editLimit <= 0 || !is_printable(event->text()))
     return false;
@@ -146,6 +248,21 @@ bool over_limit(Gadget* g, QKeyEvent* event) {
   auto* edit = static_cast<QLineEdit*>(g->widget.data());
   int kept = edit->text().length() - edit->selectedText().length();
   return kept + event->text().length() > g->editLimit;
+}
+
+// Where the scroll areas that hold a gadget stand, innermost first.
+std::vector<int> scroll_positions_around(int gadget) {
+  std::vector<int> positions;
+  const Gadget* g = lookup_gadget(gadget);
+  for (int parent = g ? g->parent : 0; parent > 0;) {
+    const Gadget* p = lookup_gadget(parent);
+    if (!p) break;
+    if (p->type == kTypeScrollArea && p->widget)
+      positions.push_back(
+          static_cast<QScrollArea*>(p->widget.data())->verticalScrollBar()->value());
+    parent = p->parent;
+  }
+  return positions;
 }
 
 bool Application::handle_key_press(QWidget* widget, QKeyEvent* event) {
@@ -157,19 +274,16 @@ bool Application::handle_key_press(QWidget* widget, QKeyEvent* event) {
   bool fromUser = !gSynthesising;
   gSynthesising = false;
   if (gKeyFilter && vk != 0 && fromUser) {
-    int verdict = gKeyFilter(focused, vk);
-    if (verdict == kKeyAsTab) {
-      ui_tab_focus((event->modifiers() & Qt::ShiftModifier) ? 1 : 0);
+    int verdict = gKeyFilter(focused, vk, (event->modifiers() & Qt::ShiftModifier) ? 1 : 0);
+    if (verdict == kKeyTaken) {
       queue_event(keyDown);
       return true;
     }
-    // A letter held with Ctrl is refused as the letter itself: the control character it makes
-    // would otherwise paste, copy, cut or undo.
+    // A letter held with Ctrl is refused as the letter itself, unless it gives an editing
+    // command: a command is no letter, and does in the field what it does in any other.
     bool ctrlLetter = (event->modifiers() & Qt::ControlModifier) && vk >= 65 && vk <= 90;
-    // Pasting is judged by the text it brings, as every other way of pasting is (the insert
-    // filter), not by its key.
-    bool paste = event->matches(QKeySequence::Paste);
-    if (verdict == kKeyRefuse && !paste && (is_printable(event->text()) || ctrlLetter)) {
+    if (verdict == kKeyRefuse && !is_editing_command(event) &&
+        (is_printable(event->text()) || ctrlLetter)) {
       queue_event(keyDown);
       return true;
     }
@@ -214,9 +328,13 @@ bool Application::handle_key_press(QWidget* widget, QKeyEvent* event) {
   }
   bool deliver = is_printable(event->text()) ? !charSwallowed : !(keySwallowed || charSwallowed);
   if (deliver) {
+    std::vector<int> scrolledBefore = scroll_positions_around(owner);
     gKeysInDelivery += fromUser ? 1 : 0;
     deliver_once(pending);
     gKeysInDelivery -= fromUser ? 1 : 0;
+    // A key the control leaves to its page (Page Down on the group selector) scrolls the page,
+    // but never so far that the control with the focus is out of sight.
+    if (fromUser && scroll_positions_around(owner) != scrolledBefore) scroll_into_view(owner);
   }
   if (fromUser) queue_event(keyDown);
   if (fromUser && plainMods && chooses_row(lookup_gadget(owner), event))
@@ -444,6 +562,8 @@ void queue_gadget_event(int gadget, int type) {
 
 void reset_events() {
   gQueue.clear();
+  gHeldInput.clear();
+  gInputInTurn = false;
   gCurrent = Event{};
   gKeyFilter = nullptr;
   gInsertFilter = nullptr;
@@ -455,6 +575,7 @@ int ui_wait_event(int timeoutMs) {
   if (!qApp) return kEventNone;
   make_container_clients();  // a builder that never let go of its last container
   program_at_work(false);
+  release_held_input();
   if (gQueue.empty()) {
     // A widget shown asks to be painted through an event posted after the window's own request
     // to paint, made when the page it replaced was hidden: delivered in turn, it would paint the
@@ -498,6 +619,10 @@ int ui_event_focus_passed() {
 }
 int ui_event_focus_by_mouse() {
   return gCurrent.focusByMouse;
+}
+
+void ui_deliver_input_in_turn(int inTurn) {
+  gInputInTurn = inTurn != 0;
 }
 
 void ui_set_key_filter(KeyFilter filter) {
@@ -605,6 +730,12 @@ int map_qt_key(int key, Qt::KeyboardModifiers modifiers) {
     default:
       return 0;
   }
+}
+
+bool is_ctrl_y_redo(const QKeyEvent* event) {
+  return event->key() == Qt::Key_Y &&
+         (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier &&
+         !event->matches(QKeySequence::Redo);
 }
 
 // ---- Hooks

@@ -17,6 +17,7 @@
 #include "ui/ui.h"
 
 class QEvent;
+class QKeyEvent;
 class QMimeData;
 
 namespace ui {
@@ -128,6 +129,9 @@ int map_qt_key(int key, Qt::KeyboardModifiers modifiers);
 void dispatch_virtual_message(int gadget, const Message& message,
                               const std::function<void()>& defaultAction);
 bool key_in_delivery();  // a person's key is being handled by its widget now
+// Ctrl+Y, the redo key of the platform the program was made for, which some desktops leave out:
+// a text control redoes on it as on the desktop's own redo keys.
+bool is_ctrl_y_redo(const QKeyEvent* event);
 // Whether the insert filter refuses text pasted or dropped into the gadget.
 bool insert_refused(int gadget, const QString& text);
 // The focus event just raised for a one-line field came with a middle click, which pastes into the

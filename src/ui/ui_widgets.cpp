@@ -560,6 +560,11 @@ class EditFieldWidget : public QLineEdit {
       paste_from(QClipboard::Clipboard);
       return;
     }
+    if (is_ctrl_y_redo(event)) {
+      event->accept();
+      if (!isReadOnly()) redo();
+      return;
+    }
     QLineEdit::keyPressEvent(event);
   }
 

@@ -270,9 +270,9 @@ TEST_F(EntryTest, PasteAndDropTakeWhatTypingWouldTakeAndNeverCrash) {
   }
 }
 
-// A numeric field takes a number pasted into the middle of one only where typing would; and Ctrl
-// with a letter does nothing there (no cut, no copy), while an ordinary field cuts as usual.
-TEST_F(EntryTest, NumericFieldsJudgePastedTextAtTheCaretAndRefuseCtrlLetters) {
+// A numeric field takes a number pasted into the middle of one only where typing would; an
+// ordinary field cuts as usual.
+TEST_F(EntryTest, NumericFieldsJudgePastedTextAtTheCaret) {
   OpenNewRecord(kIncident);
   Click(shared::MiddleTabs.gadgets[7]);
   int numeric = Incident(incident::kFirstAidSupplies);
@@ -311,14 +311,6 @@ TEST_F(EntryTest, NumericFieldsJudgePastedTextAtTheCaretAndRefuseCtrlLetters) {
   PressOnFocus(Qt::Key_Insert, Qt::ShiftModifier);
   EXPECT_EQ(Text(numeric), "-3");
 
-  QApplication::clipboard()->setText("kept");
-  for (Qt::Key key : {Qt::Key_X, Qt::Key_C, Qt::Key_A, Qt::Key_Z}) {
-    driver::Focus(numeric);
-    ui::ui_set_edit_selection(numeric, 0, -1);
-    PressOnFocus(key, Qt::ControlModifier);
-    EXPECT_EQ(Text(numeric), "-3");
-    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "kept");
-  }
   int ordinary = Incident(incident::kAlternateReference);
   Click(shared::MiddleTabs.gadgets[8]);
   ui::ui_set_gadget_text(ordinary, "cut me");

@@ -75,14 +75,16 @@ TEST_F(EventsTest, VirtualKeyCodesFollowTheWin32Table) {
   }
 }
 
-int DigitsOnly(int, int vk) {
+int DigitsOnly(int, int vk, int) {
   return (vk >= 48 && vk <= 57) ? kKeyPass : kKeyRefuse;
 }
-int ReturnAsTab(int, int vk) {
-  return vk == kVkReturn ? kKeyAsTab : kKeyPass;
+int ReturnAsTab(int, int vk, int shift) {
+  if (vk != kVkReturn) return kKeyPass;
+  ui_tab_focus(shift);
+  return kKeyTaken;
 }
 int gFilterGadget = -2;
-int RecordGadget(int gadget, int) {
+int RecordGadget(int gadget, int, int) {
   gFilterGadget = gadget;
   return kKeyPass;
 }
@@ -120,6 +122,10 @@ TEST_F(EventsTest, KeyFilterTurnsReturnIntoTabAndSeesTheFocusedGadget) {
   ui_set_key_filter(&RecordGadget);
   Type("x");
   EXPECT_EQ(gFilterGadget, second);
+
+  ui_set_key_filter(&ReturnAsTab);
+  Key(Qt::Key_Return, Qt::ShiftModifier);  // the filter is told of Shift
+  EXPECT_EQ(ui_focused_gadget(), first);
 }
 
 TEST_F(EventsTest, TabFollowsCreationOrderSkippingHiddenDisabledAndNoTabStop) {
@@ -214,6 +220,35 @@ TEST_F(EventsTest, HookSwallowsCharactersButSeesTheKeyDowns) {
   ui_set_edit_selection(field, 2, 2);
   Key(Qt::Key_Backspace);
   EXPECT_EQ(ui_gadget_text(field), "yz");
+}
+
+// With input in turn, keys pressed right after a click wait until the loop has read what the click
+// raised: the loop sees the field gain the focus while it still holds its old text, and the keys
+// then go to the control the focus is on by the time they are taken.
+TEST_F(EventsTest, InputInTurnWaitsUntilTheLoopHasReadWhatTheInputBeforeItRaised) {
+  int field = ui_create_edit_field(-1, 10, 10, 200, 24, "old", 0);
+  int other = ui_create_edit_field(-1, 10, 40, 200, 24, "", 0);
+  ui_set_focus(other);
+  Drain();
+  ui_deliver_input_in_turn(1);
+  QTest::mouseClick(W(field), Qt::LeftButton, Qt::NoModifier, QPoint(5, 12));
+  Type("ab");
+  ASSERT_EQ(ui_wait_event(0), kEventGadget);
+  EXPECT_EQ(ui_event_gadget(), other);
+  EXPECT_EQ(ui_event_type(), kSubLostFocus);
+  ASSERT_EQ(ui_wait_event(0), kEventGadget);
+  EXPECT_EQ(ui_event_gadget(), field);
+  EXPECT_EQ(ui_event_type(), kSubFocus);
+  EXPECT_EQ(ui_gadget_text(field), "old");
+  ui_set_focus(other);  // what the loop does before the keys are taken
+  Drain();
+  EXPECT_EQ(ui_gadget_text(field), "old");
+  EXPECT_EQ(ui_gadget_text(other), "ab");
+
+  // Off, the widgets take all waiting input at once.
+  ui_deliver_input_in_turn(0);
+  Type("cd");
+  EXPECT_EQ(ui_gadget_text(other), "abcd");
 }
 
 TEST_F(EventsTest, HookPassesOnThenActsAndKnowsAMouseFocus) {
