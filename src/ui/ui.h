@@ -255,8 +255,11 @@ void ui_set_default_font(Font font);  // font of every gadget created afterwards
 void ui_set_gadget_tooltip(int gadget, const std::string& text);
 void ui_set_gadget_hidden(int gadget, int hide);
 void ui_set_gadget_tab_stop(int gadget, int tabStop);  // 0 takes it out of the Tab order
-int ui_gadget_hidden(int gadget);                      // hidden itself (not through a parent)
-int ui_gadget_visible(int gadget);                     // shown on screen: it and every parent shown
+// Tab reaches `gadget` (with whatever it holds) right after `previous`, a gadget of the same
+// container, instead of in the order they were made; where they stand is left as it is.
+void ui_set_tab_order_after(int gadget, int previous);
+int ui_gadget_hidden(int gadget);   // hidden itself (not through a parent)
+int ui_gadget_visible(int gadget);  // shown on screen: it and every parent shown
 void ui_set_gadget_disabled(int gadget, int disable);
 int ui_gadget_disabled(int gadget);
 void ui_set_gadget_bounds(int gadget, int x, int y, int width, int height);
@@ -373,8 +376,8 @@ std::string ui_caption_text(const std::string& caption);
 int ui_focused_gadget();  // -1 when no gadget has the focus
 void ui_set_focus(int gadget);
 void ui_clear_focus();
-// Moves the focus as the Tab key does: depth first in creation order, hidden, disabled and
-// no-Tab-stop controls skipped.
+// Moves the focus as the Tab key does: depth first in creation order (or as
+// ui_set_tab_order_after placed a gadget), hidden, disabled and no-Tab-stop controls skipped.
 void ui_tab_focus(int backwards);
 // Every control Tab would take the focus to from `gadget` (-1: from nothing), in the order Tab
 // goes, once round the window, without moving it: the last is `gadget` itself when it takes it.
