@@ -367,6 +367,9 @@ void ui_set_gadget_description_by(int gadget, std::function<std::string()> descr
 // program's own focus passes (ui_begin_focus_pass) go by it: they hand the focus to fields.
 void ui_set_gadget_activation(int gadget, int role);
 void ui_set_gadget_selected(int gadget, int selected);  // a page tab: the selected one
+// The names a screen reader gives the two arrows of an up-down: the one that steps down, the one
+// that steps up.
+void ui_set_up_down_arrow_names(int gadget, const std::string& lower, const std::string& higher);
 // A screen reader speaks the label's text now, as an alert: for a notice that shows for a moment.
 void ui_announce(int gadget);
 // A caption as it reads: "&&" as "&", a lone "&" dropped, each line break a blank.

@@ -1,6 +1,7 @@
 // What assistive technology finds in the gadgets: names, descriptions and label relations given
 // where the controls are built, and the labels and pictures that act on a click made controls of
 // the keyboard, with a role, a focus mark and a press action of their own.
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -73,6 +74,57 @@ void settle_description(Gadget* g) {
 class LayerInterface {
  public:
   virtual ~LayerInterface() = default;
+};
+
+// A control read as one short text that it shows, without a caret or selection of its own: the
+// value of a combo or a spin box, as a screen reader reads a field's text.
+class ShownText : public QAccessibleTextInterface {
+ public:
+  virtual QString shown() const = 0;
+
+  QString text(int start, int end) const override {
+    QString all = shown();
+    start = std::clamp(start, 0, int(all.size()));
+    end = end < 0 ? int(all.size()) : std::clamp(end, start, int(all.size()));
+    return all.mid(start, end - start);
+  }
+  int characterCount() const override { return int(shown().size()); }
+  void selection(int, int* start, int* end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return characterCount(); }
+  void setCursorPosition(int) override {}
+  QRect characterRect(int) const override { return QRect(); }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int offset, int* start, int* end) const override {
+    *start = *end = offset;
+    return QString();
+  }
+};
+
+// A picture that acts as a button. Its tooltip shows the caption its picture bears, which its name
+// says already: only a description given outright is read as one.
+class ImageButtonAccessible : public QAccessibleWidget, public LayerInterface {
+ public:
+  explicit ImageButtonAccessible(QWidget* widget)
+      : QAccessibleWidget(widget, QAccessible::Button) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Description) return widget()->accessibleDescription();
+    return QAccessibleWidget::text(t);
+  }
+  QStringList actionNames() const override {
+    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& action) override {
+    if (action == pressAction())
+      static_cast<QAbstractButton*>(widget())->click();
+    else
+      QAccessibleWidget::doAction(action);
+  }
 };
 
 // Labels and pictures the layer describes itself: a role that follows the gadget, a name from
@@ -162,11 +214,18 @@ class StaticAccessible : public QAccessibleWidget, public LayerInterface {
 // combo's parent cannot give. A screen reader there takes a list's choice from its name alone
 // (it re-reads the name when the value changes), so a list that cannot be typed into is named by
 // its question and its choice together.
-class ComboAccessible : public QAccessibleWidget, public LayerInterface {
+class ComboAccessible : public QAccessibleWidget, public ShownText, public LayerInterface {
  public:
   explicit ComboAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::ComboBox) {}
 
   QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+  // A screen reader takes a combo's value from its own text: what it shows, typed or chosen.
+  QString shown() const override { return text(QAccessible::Value); }
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) {
@@ -215,17 +274,22 @@ class ComboAccessible : public QAccessibleWidget, public LayerInterface {
   }
 };
 
-// Two arrows that step a number: a spin box that the arrow keys and two actions step.
+// Two arrows that step a number: a spin box that the arrow keys and two actions step. Its text is
+// the whole number it stands at ("1"), as the field beside it shows it; the value interface alone
+// would be read as a fraction ("1.0").
 class UpDownAccessible : public QAccessibleWidget,
                          public QAccessibleValueInterface,
+                         public ShownText,
                          public LayerInterface {
  public:
   explicit UpDownAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::SpinBox) {}
 
   void* interface_cast(QAccessible::InterfaceType t) override {
     if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
     return QAccessibleWidget::interface_cast(t);
   }
+  QString shown() const override { return text(QAccessible::Value); }
   QVariant currentValue() const override {
     Gadget* g = gadget_of(widget());
     return g ? g->position : 0;
@@ -378,6 +442,7 @@ QAccessibleInterface* layer_interface(QWidget* widget) {
   if (g->type == kTypeComboBox && !widget->accessibleName().isEmpty())
     return new ComboAccessible(widget);
   if (g->type == kTypeUpDown) return new UpDownAccessible(widget);
+  if (g->type == kTypeImageButton) return new ImageButtonAccessible(widget);
   if (g->type == kTypeRichEdit && (g->flags & kRichReadOnly)) return new ReaderAccessible(widget);
   if (!is_static(g)) return nullptr;
   return new StaticAccessible(widget);

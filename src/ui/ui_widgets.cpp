@@ -1765,6 +1765,14 @@ int ui_create_up_down(int gadget, int x, int y, int width, int height, int buddy
   return n;
 }
 
+void ui_set_up_down_arrow_names(int gadget, const std::string& lower, const std::string& higher) {
+  Gadget* g = find_gadget(gadget);
+  if (!g || gadget == 0 || g->type != kTypeUpDown) return;
+  auto* updown = static_cast<UpDownWidget*>(g->widget.data());
+  updown->down->setAccessibleName(qs(lower));
+  updown->up->setAccessibleName(qs(higher));
+}
+
 // ---- Text and state
 // ------------------------------------------------------------------------------
 
