@@ -201,7 +201,7 @@ void BuildFrameAndFrontPage() {
 
 void BuildHelpPopup() {
   shared::HelpPopupWindow =
-      ui::ui_open_window(-1, 300, 300, 599, 100, "", ui::kWindowPopup | ui::kWindowInvisible);
+      ui::ui_open_window(-1, 300, 300, 599, 100, "Help", ui::kWindowPopup | ui::kWindowInvisible);
   ui::ui_set_window_color(shared::HelpPopupWindow, shared::RowColourA);
   ui::ui_use_window(shared::HelpPopupWindow);
   shared::HelpPopupPanel =

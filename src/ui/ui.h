@@ -357,6 +357,12 @@ constexpr int kRoleAlert = 4;
 // shows, so a computed value is heard together with its question.
 void ui_set_gadget_accessible(int gadget, const std::string& name, const std::string& description,
                               int label);
+// What a screen reader is given for a gadget: its name or its description.
+constexpr int kAccessibleName = 0, kAccessibleDescription = 1;
+std::string ui_gadget_accessible_text(int gadget, int which);
+// Gives the gadget exactly this description, the empty text none, and tells a screen reader that
+// it changed (which it reads out while the gadget has the focus).
+void ui_set_gadget_description(int gadget, const std::string& description);
 // The description, as ui_set_gadget_accessible gives it, made by `describe` when a screen reader
 // first asks: for a description that costs work to make (the plain text of a formatted text) on a
 // gadget that may never be asked. A description set later replaces it.

@@ -586,6 +586,27 @@ void ui_set_gadget_accessible(int gadget, const std::string& name, const std::st
   renew_interface(g->widget);
 }
 
+std::string ui_gadget_accessible_text(int gadget, int which) {
+  Gadget* g = find_gadget(gadget);
+  if (!g || gadget == 0) return {};
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(g->widget);
+  if (!iface) return {};
+  return ss(
+      iface->text(which == kAccessibleDescription ? QAccessible::Description : QAccessible::Name));
+}
+
+void ui_set_gadget_description(int gadget, const std::string& description) {
+  Gadget* g = find_gadget(gadget);
+  if (!g || gadget == 0) return;
+  g->describe = nullptr;
+  g->described.reset();
+  g->widget->setAccessibleDescription(qs(description));
+  // The field that has the keyboard inside a combo that can be typed into says it too.
+  if (g->type == kTypeComboBox)
+    if (QLineEdit* inner = static_cast<QComboBox*>(g->widget.data())->lineEdit())
+      inner->setAccessibleDescription(qs(description));
+}
+
 void ui_set_gadget_description_by(int gadget, std::function<std::string()> describe) {
   Gadget* g = find_gadget(gadget);
   if (!g || gadget == 0) return;

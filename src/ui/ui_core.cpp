@@ -493,8 +493,13 @@ void ui_set_window_bounds(int window, int x, int y, int width, int height) {
 void ui_set_window_hidden(int window, int hide) {
   Window* w = find_window(window);
   if (!w) return;
+  // A pop-up is never meant to take the keyboard; where the window system made it the active
+  // window all the same, the window that owns it gets the keyboard back as it goes.
+  QWidget* owner = w->widget->parentWidget();
+  bool handBack = hide && owner && QApplication::activeWindow() == w->widget;
   ProgramWrite write;
   w->widget->setVisible(!hide);
+  if (handBack) owner->window()->activateWindow();
 }
 
 int ui_window_client_width(int window) {
