@@ -502,10 +502,12 @@ bool takes_focus_by_tab(const Gadget* g, bool programPass) {
 
 namespace {
 
-// The focus mark is a dotted black line two pixels wide round the control: dots two pixels long
-// with square ends, six pixels apart, clockwise from the top left corner, a dot that turns a
-// corner bevelled there. Stroking that outline costs as much as drawing a label's text, so on an
-// unscaled screen the dots are filled as the pixels the stroke covers.
+// The focus mark is a dotted black line two pixels wide round the control, over a white line as
+// wide: dots two pixels long with square ends, six pixels apart, clockwise from the top left
+// corner, a dot that turns a corner bevelled there. Black or white stands out at least 4.5:1 from
+// any colour, so the mark shows on the dark bottom bar as on a light tile. Stroking that outline
+// costs as much as drawing a label's text, so on an unscaled screen the line and the dots are
+// filled as the pixels the strokes cover.
 constexpr int kDotLength = 2;
 constexpr int kDotPeriod = 6;  // a dot and the blank after it
 
@@ -543,6 +545,15 @@ bool fill_focus_dots(QPainter* painter, const QRect& box) {
                              box.topLeft()};
   const int sides[4] = {across, down, across, down};
   const int length = 2 * (across + down);
+  const QRect outer = box.adjusted(-1, -1, 1, 1);
+  const QRect line[4] = {QRect(outer.left(), outer.top(), across + 2, 2),
+                         QRect(outer.left(), outer.bottom() - 1, across + 2, 2),
+                         QRect(outer.left(), outer.top() + 2, 2, down - 2),
+                         QRect(outer.right() - 1, outer.top() + 2, 2, down - 2)};
+  painter->fillRect(line[0], QColor(255, 255, 255));
+  painter->fillRect(line[1], QColor(255, 255, 255));
+  painter->fillRect(line[2], QColor(255, 255, 255));
+  painter->fillRect(line[3], QColor(255, 255, 255));
   QVarLengthArray<QRect, 256> dots;
   for (int side = 0, start = 0; side < 4; start += sides[side++])
     add_side_dots(corners[side], corners[side + 1], start, start + sides[side], length, side < 2,
@@ -560,9 +571,12 @@ void paint_focus_mark(QWidget* widget) {
   // A small control keeps its mark at its edge, clear of what it shows.
   int inset = std::min(widget->width(), widget->height()) >= 25 ? 3 : 1;
   if (fill_focus_dots(&painter, widget->rect().adjusted(inset, inset, -inset, -inset))) return;
-  painter.setPen(QPen(QColor(0, 0, 0), 2, Qt::DotLine));
+  QRectF outline = QRectF(widget->rect()).adjusted(inset, inset, -inset, -inset);
   painter.setBrush(Qt::NoBrush);
-  painter.drawRect(QRectF(widget->rect()).adjusted(inset, inset, -inset, -inset));
+  painter.setPen(QPen(QColor(255, 255, 255), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  painter.drawRect(outline);
+  painter.setPen(QPen(QColor(0, 0, 0), 2, Qt::DotLine));
+  painter.drawRect(outline);
 }
 
 void ui_set_gadget_accessible(int gadget, const std::string& name, const std::string& description,

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QFocusFrame>
 #include <QFontInfo>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -1063,6 +1064,33 @@ class FocusOverlay : public QWidget {
   }
 };
 
+// The focus mark of a control whose own painting shows none while it has the focus (a list, a
+// multi-line field, a text viewer: a caret that blinks is no mark). It is drawn by a transparent
+// sibling laid over the control while it has the focus, above its scroll bars, which the control
+// restacks among its own children as it lays them out. A focus frame, so that a screen reader
+// finds nothing there.
+class FocusRing : public QFocusFrame {
+ public:
+  explicit FocusRing(QWidget* control) : QFocusFrame(control->parentWidget()), control_(control) {
+    control->installEventFilter(this);
+  }
+  void follow() {
+    if (!control_) return;
+    setGeometry(control_->geometry());
+    raise();
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) follow();
+    return false;
+  }
+  void paintEvent(QPaintEvent*) override { paint_focus_mark(this); }
+
+ private:
+  QPointer<QWidget> control_;
+};
+
 // Two arrows beside a buddy field; a click steps from the number the field shows. It takes the
 // focus by Tab, and the arrow keys step it as the arrows do.
 class UpDownWidget : public QWidget {
@@ -1121,6 +1149,25 @@ void write_buddy(Gadget* g, bool raiseEvent) {
 }
 
 }  // namespace
+
+void show_focus_ring(QWidget* control, bool focused) {
+  QWidget* parent = control->parentWidget();
+  if (!parent) return;
+  FocusRing* ring = nullptr;
+  QVariant held = control->property("focusRing");
+  if (held.isValid()) ring = dynamic_cast<FocusRing*>(held.value<QObject*>());
+  if (!focused) {
+    if (ring) ring->hide();
+    return;
+  }
+  // Made when first needed: most lists and fields of a tool never take the focus.
+  if (!ring) {
+    ring = new FocusRing(control);
+    control->setProperty("focusRing", QVariant::fromValue<QObject*>(ring));
+  }
+  ring->follow();
+  ring->show();
+}
 
 void step_up_down(int number, int step) {
   Gadget* g = find_gadget(number);
