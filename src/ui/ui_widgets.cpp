@@ -1051,12 +1051,11 @@ class ScrollAreaWidget : public QScrollArea {
   bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
 };
 
-// The focus mark of an up-down, drawn over its arrows.
-class FocusOverlay : public QWidget {
+// The focus mark of an up-down, drawn over its arrows: a focus frame, which a screen reader passes
+// over, so that the up-down holds just its two arrows.
+class FocusOverlay : public QFocusFrame {
  public:
-  explicit FocusOverlay(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-  }
+  explicit FocusOverlay(QWidget* parent) : QFocusFrame(parent) {}
 
  protected:
   void paintEvent(QPaintEvent*) override {

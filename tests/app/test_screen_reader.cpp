@@ -130,9 +130,9 @@ TEST_F(ScreenReaderTest, TheGroupSelectorAndTheListsTypedIntoGiveTheirValues) {
   driver::ClickUpDownArrow(number, true);
   EXPECT_EQ(TextOf(Widget(updown)), "2");
   std::vector<std::string> arrows;
-  for (QObject* child : Widget(updown)->children())
-    if (child->isWidgetType() && Face(child) && Face(child)->role() == QAccessible::Button)
-      arrows.push_back(Said(child, QAccessible::Name));
+  QAccessibleInterface* selector = Face(Widget(updown));
+  for (int i = 0; i < selector->childCount(); ++i)
+    arrows.push_back(selector->child(i)->text(QAccessible::Name).toStdString());
   EXPECT_EQ(arrows,
             (std::vector<std::string>{"Previous occupational group", "Next occupational group"}));
 
