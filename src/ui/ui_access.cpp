@@ -550,10 +550,7 @@ bool fill_focus_dots(QPainter* painter, const QRect& box) {
                          QRect(outer.left(), outer.bottom() - 1, across + 2, 2),
                          QRect(outer.left(), outer.top() + 2, 2, down - 2),
                          QRect(outer.right() - 1, outer.top() + 2, 2, down - 2)};
-  painter->fillRect(line[0], QColor(255, 255, 255));
-  painter->fillRect(line[1], QColor(255, 255, 255));
-  painter->fillRect(line[2], QColor(255, 255, 255));
-  painter->fillRect(line[3], QColor(255, 255, 255));
+  for (const QRect& side : line) painter->fillRect(side, QColor(255, 255, 255));
   QVarLengthArray<QRect, 256> dots;
   for (int side = 0, start = 0; side < 4; start += sides[side++])
     add_side_dots(corners[side], corners[side + 1], start, start + sides[side], length, side < 2,
