@@ -34,6 +34,16 @@ bool IsFrameControl(int gadget) {
          IndexIn(shared::StepTabs.gadgets, 1, 9, gadget);
 }
 
+// The bottom bar of a tool's steps: its picture buttons and the finish buttons beside it.
+bool IsBottomBarControl(int gadget) {
+  for (int kind = shared::RecordKindIncident; kind <= shared::RecordKindPotentialIntervention;
+       ++kind)
+    if ((shared::StepBar[kind] != 0 && ui::ui_gadget_parent(gadget) == shared::StepBar[kind]) ||
+        IndexIn(shared::FinishButtons[kind], 1, 3, gadget))
+      return true;
+  return false;
+}
+
 enum PassResult { kPassFound, kPassCameRound, kPassLeft };
 
 // Goes by a control of the frame as a Tab step passes it on the way to the page. The workplace
@@ -49,8 +59,9 @@ void GoBy(int gadget) {
 // Walks Tab by Tab from `at` to the page's first control, until the walk comes round to the sink
 // or to where it began, or leaves the main window; `at` ends where the walk stopped. The focus
 // stays where it is: the frame's controls on the way are only gone by, so that the focus moves
-// once, to where the walk ends, and a person hears and sees just that control.
-PassResult WalkToFirstPageControl(int& at) {
+// once, to where the walk ends, and a person hears and sees just that control. The bottom bar
+// comes after the page it serves: it is skipped, the first of its controls kept in `bar`.
+PassResult WalkToFirstPageControl(int& at, int& bar) {
   std::vector<int> stops = ui::ui_tab_stops_after(at, 0);
   if (stops.empty()) stops.push_back(at);  // nothing takes the focus: the walk stays where it is
   for (int stop : stops) {
@@ -58,6 +69,10 @@ PassResult WalkToFirstPageControl(int& at) {
     at = stop;
     if (at < 0 || ui::ui_gadget_window(at) != shared::MainWindow) return kPassLeft;
     if (at == shared::FocusSinkField) return kPassCameRound;
+    if (IsBottomBarControl(at)) {
+      if (!bar) bar = at;
+      continue;
+    }
     if (ui::ui_gadget_type_code(at) != ui::kTypeScrollArea && !IsFrameControl(at))
       return kPassFound;
     if (moved) GoBy(at);
@@ -67,25 +82,34 @@ PassResult WalkToFirstPageControl(int& at) {
 }
 
 // The zero-size sink passes the focus on to the page's first field; a page without fields gives
-// it to its first tile or link, so that the focus always rests on something the person sees. The
-// focus moves within the program's pass, so the sink's leaving is no person's leaving a field.
+// it to its first tile, link or help icon, and only a page of nothing else to its bottom bar, so
+// that the focus always rests on something the person sees. The focus moves within the program's
+// pass, so the sink's leaving is no person's leaving a field.
 void PassFocusOn() {
-  int at = ui::ui_focused_gadget();
+  int at = ui::ui_focused_gadget(), bar = 0;
   ui::ui_begin_focus_pass();
-  PassResult field = WalkToFirstPageControl(at);
+  PassResult found = WalkToFirstPageControl(at, bar);
   ui::ui_end_focus_pass();
-  if (field == kPassCameRound) WalkToFirstPageControl(at);
+  if (found == kPassCameRound) found = WalkToFirstPageControl(at, bar);
+  if (found == kPassCameRound && bar) at = bar;
   ui::ui_begin_focus_pass();
   if (at >= 0 && ui::ui_focused_gadget() != at) ui::ui_tab_focus_to(at, 0, 0);
   ui::ui_end_focus_pass();
 }
 
-// A page shown while the front page hid the frame: the focus may have gone with the tile that
-// opened it.
-void KeepFocusOnPage() {
+// The focus has reached a control of the page on screen already: a page shown while the front
+// page hid the frame was given its first control before the sink's own event came.
+bool FocusRestsOnPage() {
   int focused = ui::ui_focused_gadget();
-  if (focused <= 0 || focused == shared::FocusSinkField || !ui::ui_gadget_visible(focused))
-    PassFocusOn();
+  return focused > 0 && focused != shared::FocusSinkField && ui::ui_gadget_visible(focused) &&
+         ui::ui_gadget_type_code(focused) != ui::kTypeScrollArea && !IsFrameControl(focused) &&
+         !IsBottomBarControl(focused);
+}
+
+// A page shown while the front page hid the frame: the focus may have gone with the tile that
+// opened it, or to the window's scroll area with the click on it.
+void KeepFocusOnPage() {
+  if (!FocusRestsOnPage()) PassFocusOn();
 }
 
 bool DispatchTabs(int gadget) {
@@ -93,6 +117,7 @@ bool DispatchTabs(int gadget) {
     if (i == shared::SectionHome) {
       ShowFrame(false);
       SelectMainTab(shared::SectionHome);
+      FocusFirstControl();
     } else {
       SelectMainTab(i);
       ShowPage(-1, -1, -1);
@@ -130,6 +155,7 @@ bool DispatchMenuTiles(int gadget) {
       ShowFrame(true);
       SelectMainTab(shared::SectionAbout);
       ShowPage(-1, -1, -1);
+      KeepFocusOnPage();
     } else {
       // The first visit's page build runs while the front page is still in view.
       SelectMainTab(i == 2 ? shared::SectionIncident : shared::SectionOwnAnalysis);
@@ -158,7 +184,7 @@ bool DispatchMenuTiles(int gadget) {
 
 void DispatchGadgetEvent(int gadget, int subtype) {
   if (gadget == shared::FocusSinkField && gadget != 0) {
-    if (subtype == ui::kSubFocus) PassFocusOn();
+    if (subtype == ui::kSubFocus && !FocusRestsOnPage()) PassFocusOn();
     return;
   }
   if (DispatchTabs(gadget) || DispatchMenuTiles(gadget)) return;

@@ -22,6 +22,10 @@ namespace {
 
 // The gadget under the cursor at the last mouse move and the one before it.
 int HoveredGadget = 0, PreviousHoveredGadget = 0;
+// The field whose help F1 opened, while the pop-up shows it (0 when none), and the description a
+// screen reader had of that field before its help became it.
+int HelpField = 0;
+std::string HelpFieldDescription;
 
 constexpr ui::Colour kBlack{0};
 constexpr ui::Colour kWhite = shared::Rgb(255, 255, 255);
@@ -271,14 +275,25 @@ void ShowHelpPopup(int icon, const std::string& text) {
                            shared::RoundPixels(h + 30));
   ui::ui_set_gadget_bounds(shared::HelpPopupPanel, -1, place.above ? 0 : -1, ui::kKeep,
                            shared::RoundPixels(h + 31));
+  // A screen reader that comes to the pop-up hears whose help it is.
+  ui::ui_set_gadget_accessible(shared::HelpPopupText,
+                               ui::ui_gadget_accessible_text(icon, ui::kAccessibleName), "", 0);
   ui::ui_set_window_hidden(shared::HelpPopupWindow, 0);
   ui::ui_set_gadget_font(shared::HelpPopupText, ui::Font{47});
   HelpPopupShown = 1;
 }
 
+// Closing the help of a field gives the field its own description back, and the keyboard too
+// where the pop-up took it.
 void HideHelpPopup() {
   ui::ui_set_window_hidden(shared::HelpPopupWindow, 1);
   HelpPopupShown = 0;
+  int field = HelpField;
+  HelpField = 0;
+  if (field == 0 || !Exists(field)) return;
+  ui::ui_set_gadget_description(field, HelpFieldDescription);
+  int focused = ui::ui_focused_gadget();
+  if (focused <= 0 || !ui::ui_window_is_foreground(shared::MainWindow)) ui::ui_set_focus(field);
 }
 
 // ---- Record lists follow the cursor -----------------------------------------------------------
@@ -337,16 +352,27 @@ bool ShowHelpOfIcon(int icon) {
   return true;
 }
 
+// The field keeps the focus while its help shows: a screen reader hears the help as the field's
+// description, told as it changes, which is what a help icon gives when Tab reaches it.
 void ShowHelpOfFocus() {
   int focused = ui::ui_focused_gadget();
   if (focused <= 0 || ShowHelpOfIcon(focused)) return;
   int icon = HelpIconOfRow(focused);
-  if (icon) ShowHelpPopup(icon, shared::HelpEntryOf(icon)->text);
+  if (!icon) return;
+  const std::string& text = shared::HelpEntryOf(icon)->text;
+  if (HelpField != focused) {
+    if (HelpField != 0) HideHelpPopup();
+    HelpFieldDescription = ui::ui_gadget_accessible_text(focused, ui::kAccessibleDescription);
+  }
+  ShowHelpPopup(icon, text);
+  HelpField = focused;
+  ui::ui_set_gadget_description(focused, shared::SpokenHelpText(text));
 }
 
 void ResetHoverTables() {
   shared::ResetHoverRegistry();
-  HoveredGadget = PreviousHoveredGadget = HelpPopupShown = 0;
+  HoveredGadget = PreviousHoveredGadget = HelpPopupShown = HelpField = 0;
+  HelpFieldDescription.clear();
 }
 
 }  // namespace app

@@ -135,6 +135,16 @@ void BuildHeader() {
       ui::ui_create_container(-1, 0, 0, shared::ScaleX(1024), shared::ScaleY(50), 0);
   Colour(shared::HeaderPanel, ui::TextColour{ui::kDefaultColour}, ui::BackColour{kWhite});
   BuildMainTabs();
+  shared::PageTitleLabel = ui::ui_create_label(-1, shared::ScaleX(14), shared::ScaleY(30),
+                                               shared::ScaleX(400), shared::ScaleY(17), "", 0);
+  ui::ui_set_gadget_font(shared::PageTitleLabel, ui::Font{14});
+  Colour(shared::PageTitleLabel, ui::TextColour{shared::Rgb(0, 0, 255)}, ui::BackColour{kWhite});
+  ui::ui_pop_parent();
+}
+
+// The workplace name stands in the header, over the header's panel, but is made after the tab
+// bar: Tab reaches it after all three tab rows, as a person reads the frame, and before the page.
+void BuildWorkplaceName() {
   shared::CompanyNameField = ui::ui_create_edit_field(
       -1, shared::ScaleX(10), shared::ScaleY(7), shared::ScaleX(320), shared::ScaleY(20),
       shared::WorkplacePlaceholderText, ui::kEditNoFrame);
@@ -143,11 +153,6 @@ void BuildHeader() {
   ui::ui_set_gadget_font(shared::CompanyNameField, ui::Font{14});
   Colour(shared::CompanyNameField, ui::TextColour{shared::WorkplacePlaceholderColour},
          ui::BackColour{kWhite});
-  shared::PageTitleLabel = ui::ui_create_label(-1, shared::ScaleX(14), shared::ScaleY(30),
-                                               shared::ScaleX(400), shared::ScaleY(17), "", 0);
-  ui::ui_set_gadget_font(shared::PageTitleLabel, ui::Font{14});
-  Colour(shared::PageTitleLabel, ui::TextColour{shared::Rgb(0, 0, 255)}, ui::BackColour{kWhite});
-  ui::ui_pop_parent();
 }
 
 void BuildTabBarAndContent() {
@@ -157,6 +162,7 @@ void BuildTabBarAndContent() {
          ui::BackColour{shared::TabOrangeColour});
   CreateTabBarTabs();
   ui::ui_pop_parent();
+  BuildWorkplaceName();
   int top = ui::ui_gadget_y(shared::TabBar) + ui::ui_gadget_height(shared::TabBar);
   shared::ContentContainer = ui::ui_create_container(-1, 0, top, shared::StartClientWidth + 3,
                                                      shared::StartClientHeight - top, 0);
@@ -195,7 +201,7 @@ void BuildFrameAndFrontPage() {
 
 void BuildHelpPopup() {
   shared::HelpPopupWindow =
-      ui::ui_open_window(-1, 300, 300, 599, 100, "", ui::kWindowPopup | ui::kWindowInvisible);
+      ui::ui_open_window(-1, 300, 300, 599, 100, "Help", ui::kWindowPopup | ui::kWindowInvisible);
   ui::ui_set_window_color(shared::HelpPopupWindow, shared::RowColourA);
   ui::ui_use_window(shared::HelpPopupWindow);
   shared::HelpPopupPanel =

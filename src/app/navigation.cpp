@@ -63,17 +63,6 @@ std::string StepCountText(int step) {
   return "Step " + std::to_string(step) + " of " + std::to_string(shared::LastStep);
 }
 
-// The focus goes to the sink field, whose focus event moves it on to the page's first control.
-// Taking the focus away is the person leaving their field; what follows is the program passing
-// the focus on, which leaves no field of the person's.
-void FocusFirstControl(int extraTabs) {
-  ui::ui_clear_focus();
-  ui::ui_begin_focus_pass();
-  ui::ui_set_focus(shared::FocusSinkField);
-  for (int i = 0; i < extraTabs; ++i) ui::ui_tab_focus(0);
-  ui::ui_end_focus_pass();
-}
-
 void ShowAnalysisPage(const ToolDescriptor& tool) {
   const shared::ToolFrame& frame = shared::FrameOf(tool.tool);
   BringScreen(frame.screen, tool.build);
@@ -115,6 +104,7 @@ void ShowIncidentStart() {
   int kind = shared::KindOf(tool.tool);
   Show(shared::StepBarButtons[kind][shared::StepButtonPrevious], false);
   Show(shared::StepBar[kind], false);
+  FocusFirstControl();
 }
 
 // The keyboard's current row follows the selection, so the arrow keys move on from it.
@@ -141,7 +131,9 @@ void ShowUnderstandingPosition() {
 
 void ShowMenuPage(const MenuPage& page) {
   BringScreen(page.screen, page.build);
-  if (page.focus == MenuFocus::Understanding) {
+  if (page.focus == MenuFocus::Page) {
+    FocusFirstControl();
+  } else if (page.focus == MenuFocus::Understanding) {
     ShowUnderstandingPosition();
   } else if (page.focus == MenuFocus::Examples) {
     ui::ui_set_focus(shared::ExamplesNavList);
@@ -192,6 +184,17 @@ void ShowToolPage(shared::Tool tool) {
 }
 
 }  // namespace
+
+// The focus goes to the sink field, whose focus event moves it on to the page's first control.
+// Taking the focus away is the person leaving their field; what follows is the program passing
+// the focus on, which leaves no field of the person's.
+void FocusFirstControl(int extraTabs) {
+  ui::ui_clear_focus();
+  ui::ui_begin_focus_pass();
+  ui::ui_set_focus(shared::FocusSinkField);
+  for (int i = 0; i < extraTabs; ++i) ui::ui_tab_focus(0);
+  ui::ui_end_focus_pass();
+}
 
 void ShowPage(int section, int subPage, int step) {
   if (section != -1) SelectMainTab(section);

@@ -156,7 +156,8 @@ void ReportMovedDates(const ToolDescriptor& tool, const MovedPickers& moved) {
              std::to_string(date.day) + ", " + std::to_string(date.year);
   }
   if (lines.empty()) return;
-  shared::ShowUntitledMessage(tool.steps->movedDatesWhy + lines);
+  // Titled, unlike the failures: a screen reader names the box before it reads the dates.
+  ui::ui_message_box("Dates Moved", tool.steps->movedDatesWhy + lines, ui::kMsgOk);
 }
 
 // Puts the tool's pickers in order once a date is finished and says what moved.

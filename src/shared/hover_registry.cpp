@@ -24,14 +24,14 @@ int Round(double value) {
   return static_cast<int>(std::nearbyint(value));
 }
 
+}  // namespace
+
 std::string SpokenHelpText(const std::string& text) {
   std::string spoken = IsRtf(text) ? ui::rtf_plain_text(text) : text;
   for (char& c : spoken)
     if (c == '~' || c == '\n' || c == '\r') c = ' ';
   return spoken;
 }
-
-}  // namespace
 
 void RegisterHoverGadget(int gadget, int kind, int a, int b, int c, int d) {
   if (HoverCount >= HoverCapacity) return;

@@ -56,6 +56,8 @@ int HelpIconImageFor(ui::Colour colour);
 const HelpTextEntry* HelpEntryOf(int gadget);
 // Whether a formatted (RTF) text rather than plain text.
 bool IsRtf(const std::string& text);
+// A help text as a screen reader says it: the words it shows, on one line.
+std::string SpokenHelpText(const std::string& text);
 
 // Zeroes the tables above (every start-up begins from zero).
 void ResetHoverRegistry();

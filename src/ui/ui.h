@@ -255,8 +255,11 @@ void ui_set_default_font(Font font);  // font of every gadget created afterwards
 void ui_set_gadget_tooltip(int gadget, const std::string& text);
 void ui_set_gadget_hidden(int gadget, int hide);
 void ui_set_gadget_tab_stop(int gadget, int tabStop);  // 0 takes it out of the Tab order
-int ui_gadget_hidden(int gadget);                      // hidden itself (not through a parent)
-int ui_gadget_visible(int gadget);                     // shown on screen: it and every parent shown
+// Tab reaches `gadget` (with whatever it holds) right after `previous`, a gadget of the same
+// container, instead of in the order they were made; where they stand is left as it is.
+void ui_set_tab_order_after(int gadget, int previous);
+int ui_gadget_hidden(int gadget);   // hidden itself (not through a parent)
+int ui_gadget_visible(int gadget);  // shown on screen: it and every parent shown
 void ui_set_gadget_disabled(int gadget, int disable);
 int ui_gadget_disabled(int gadget);
 void ui_set_gadget_bounds(int gadget, int x, int y, int width, int height);
@@ -357,6 +360,12 @@ constexpr int kRoleAlert = 4;
 // shows, so a computed value is heard together with its question.
 void ui_set_gadget_accessible(int gadget, const std::string& name, const std::string& description,
                               int label);
+// What a screen reader is given for a gadget: its name or its description.
+constexpr int kAccessibleName = 0, kAccessibleDescription = 1;
+std::string ui_gadget_accessible_text(int gadget, int which);
+// Gives the gadget exactly this description, the empty text none, and tells a screen reader that
+// it changed (which it reads out while the gadget has the focus).
+void ui_set_gadget_description(int gadget, const std::string& description);
 // The description, as ui_set_gadget_accessible gives it, made by `describe` when a screen reader
 // first asks: for a description that costs work to make (the plain text of a formatted text) on a
 // gadget that may never be asked. A description set later replaces it.
@@ -367,6 +376,9 @@ void ui_set_gadget_description_by(int gadget, std::function<std::string()> descr
 // program's own focus passes (ui_begin_focus_pass) go by it: they hand the focus to fields.
 void ui_set_gadget_activation(int gadget, int role);
 void ui_set_gadget_selected(int gadget, int selected);  // a page tab: the selected one
+// The names a screen reader gives the two arrows of an up-down: the one that steps down, the one
+// that steps up.
+void ui_set_up_down_arrow_names(int gadget, const std::string& lower, const std::string& higher);
 // A screen reader speaks the label's text now, as an alert: for a notice that shows for a moment.
 void ui_announce(int gadget);
 // A caption as it reads: "&&" as "&", a lone "&" dropped, each line break a blank.
@@ -376,8 +388,8 @@ std::string ui_caption_text(const std::string& caption);
 int ui_focused_gadget();  // -1 when no gadget has the focus
 void ui_set_focus(int gadget);
 void ui_clear_focus();
-// Moves the focus as the Tab key does: depth first in creation order, hidden, disabled and
-// no-Tab-stop controls skipped.
+// Moves the focus as the Tab key does: depth first in creation order (or as
+// ui_set_tab_order_after placed a gadget), hidden, disabled and no-Tab-stop controls skipped.
 void ui_tab_focus(int backwards);
 // Every control Tab would take the focus to from `gadget` (-1: from nothing), in the order Tab
 // goes, once round the window, without moving it: the last is `gadget` itself when it takes it.

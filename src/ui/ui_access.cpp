@@ -1,6 +1,7 @@
 // What assistive technology finds in the gadgets: names, descriptions and label relations given
 // where the controls are built, and the labels and pictures that act on a click made controls of
 // the keyboard, with a role, a focus mark and a press action of their own.
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -74,6 +75,57 @@ void settle_description(Gadget* g) {
 class LayerInterface {
  public:
   virtual ~LayerInterface() = default;
+};
+
+// A control read as one short text that it shows, without a caret or selection of its own: the
+// value of a combo or a spin box, as a screen reader reads a field's text.
+class ShownText : public QAccessibleTextInterface {
+ public:
+  virtual QString shown() const = 0;
+
+  QString text(int start, int end) const override {
+    QString all = shown();
+    start = std::clamp(start, 0, int(all.size()));
+    end = end < 0 ? int(all.size()) : std::clamp(end, start, int(all.size()));
+    return all.mid(start, end - start);
+  }
+  int characterCount() const override { return int(shown().size()); }
+  void selection(int, int* start, int* end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return characterCount(); }
+  void setCursorPosition(int) override {}
+  QRect characterRect(int) const override { return QRect(); }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int offset, int* start, int* end) const override {
+    *start = *end = offset;
+    return QString();
+  }
+};
+
+// A picture that acts as a button. Its tooltip shows the caption its picture bears, which its name
+// says already: only a description given outright is read as one.
+class ImageButtonAccessible : public QAccessibleWidget, public LayerInterface {
+ public:
+  explicit ImageButtonAccessible(QWidget* widget)
+      : QAccessibleWidget(widget, QAccessible::Button) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Description) return widget()->accessibleDescription();
+    return QAccessibleWidget::text(t);
+  }
+  QStringList actionNames() const override {
+    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& action) override {
+    if (action == pressAction())
+      static_cast<QAbstractButton*>(widget())->click();
+    else
+      QAccessibleWidget::doAction(action);
+  }
 };
 
 // Labels and pictures the layer describes itself: a role that follows the gadget, a name from
@@ -163,11 +215,18 @@ class StaticAccessible : public QAccessibleWidget, public LayerInterface {
 // combo's parent cannot give. A screen reader there takes a list's choice from its name alone
 // (it re-reads the name when the value changes), so a list that cannot be typed into is named by
 // its question and its choice together.
-class ComboAccessible : public QAccessibleWidget, public LayerInterface {
+class ComboAccessible : public QAccessibleWidget, public ShownText, public LayerInterface {
  public:
   explicit ComboAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::ComboBox) {}
 
   QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+  // A screen reader takes a combo's value from its own text: what it shows, typed or chosen.
+  QString shown() const override { return text(QAccessible::Value); }
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) {
@@ -216,17 +275,22 @@ class ComboAccessible : public QAccessibleWidget, public LayerInterface {
   }
 };
 
-// Two arrows that step a number: a spin box that the arrow keys and two actions step.
+// Two arrows that step a number: a spin box that the arrow keys and two actions step. Its text is
+// the whole number it stands at ("1"), as the field beside it shows it; the value interface alone
+// would be read as a fraction ("1.0").
 class UpDownAccessible : public QAccessibleWidget,
                          public QAccessibleValueInterface,
+                         public ShownText,
                          public LayerInterface {
  public:
   explicit UpDownAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::SpinBox) {}
 
   void* interface_cast(QAccessible::InterfaceType t) override {
     if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
     return QAccessibleWidget::interface_cast(t);
   }
+  QString shown() const override { return text(QAccessible::Value); }
   QVariant currentValue() const override {
     Gadget* g = gadget_of(widget());
     return g ? g->position : 0;
@@ -380,6 +444,7 @@ QAccessibleInterface* layer_interface(QWidget* widget) {
   if (g->type == kTypeComboBox && !widget->accessibleName().isEmpty())
     return new ComboAccessible(widget);
   if (g->type == kTypeUpDown) return new UpDownAccessible(widget);
+  if (g->type == kTypeImageButton) return new ImageButtonAccessible(widget);
   if (g->type == kTypeRichEdit && (g->flags & kRichReadOnly)) return new ReaderAccessible(widget);
   if (!is_static(g)) return nullptr;
   return new StaticAccessible(widget);
@@ -439,10 +504,12 @@ bool takes_focus_by_tab(const Gadget* g, bool programPass) {
 
 namespace {
 
-// The focus mark is a dotted black line two pixels wide round the control: dots two pixels long
-// with square ends, six pixels apart, clockwise from the top left corner, a dot that turns a
-// corner bevelled there. Stroking that outline costs as much as drawing a label's text, so on an
-// unscaled screen the dots are filled as the pixels the stroke covers.
+// The focus mark is a dotted black line two pixels wide round the control, over a white line as
+// wide: dots two pixels long with square ends, six pixels apart, clockwise from the top left
+// corner, a dot that turns a corner bevelled there. Black or white stands out at least 4.5:1 from
+// any colour, so the mark shows on the dark bottom bar as on a light tile. Stroking that outline
+// costs as much as drawing a label's text, so on an unscaled screen the line and the dots are
+// filled as the pixels the strokes cover.
 constexpr int kDotLength = 2;
 constexpr int kDotPeriod = 6;  // a dot and the blank after it
 
@@ -480,6 +547,12 @@ bool fill_focus_dots(QPainter* painter, const QRect& box) {
                              box.topLeft()};
   const int sides[4] = {across, down, across, down};
   const int length = 2 * (across + down);
+  const QRect outer = box.adjusted(-1, -1, 1, 1);
+  const QRect line[4] = {QRect(outer.left(), outer.top(), across + 2, 2),
+                         QRect(outer.left(), outer.bottom() - 1, across + 2, 2),
+                         QRect(outer.left(), outer.top() + 2, 2, down - 2),
+                         QRect(outer.right() - 1, outer.top() + 2, 2, down - 2)};
+  for (const QRect& side : line) painter->fillRect(side, QColor(255, 255, 255));
   QVarLengthArray<QRect, 256> dots;
   for (int side = 0, start = 0; side < 4; start += sides[side++])
     add_side_dots(corners[side], corners[side + 1], start, start + sides[side], length, side < 2,
@@ -497,9 +570,12 @@ void paint_focus_mark(QWidget* widget) {
   // A small control keeps its mark at its edge, clear of what it shows.
   int inset = std::min(widget->width(), widget->height()) >= 25 ? 3 : 1;
   if (fill_focus_dots(&painter, widget->rect().adjusted(inset, inset, -inset, -inset))) return;
-  painter.setPen(QPen(QColor(0, 0, 0), 2, Qt::DotLine));
+  QRectF outline = QRectF(widget->rect()).adjusted(inset, inset, -inset, -inset);
   painter.setBrush(Qt::NoBrush);
-  painter.drawRect(QRectF(widget->rect()).adjusted(inset, inset, -inset, -inset));
+  painter.setPen(QPen(QColor(255, 255, 255), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  painter.drawRect(outline);
+  painter.setPen(QPen(QColor(0, 0, 0), 2, Qt::DotLine));
+  painter.drawRect(outline);
 }
 
 void ui_set_gadget_accessible(int gadget, const std::string& name, const std::string& description,
@@ -521,6 +597,27 @@ void ui_set_gadget_accessible(int gadget, const std::string& name, const std::st
   }
   if (label) tie_label(label, g);
   renew_interface(g->widget);
+}
+
+std::string ui_gadget_accessible_text(int gadget, int which) {
+  Gadget* g = find_gadget(gadget);
+  if (!g || gadget == 0) return {};
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(g->widget);
+  if (!iface) return {};
+  return ss(
+      iface->text(which == kAccessibleDescription ? QAccessible::Description : QAccessible::Name));
+}
+
+void ui_set_gadget_description(int gadget, const std::string& description) {
+  Gadget* g = find_gadget(gadget);
+  if (!g || gadget == 0) return;
+  g->describe = nullptr;
+  g->described.reset();
+  g->widget->setAccessibleDescription(qs(description));
+  // The field that has the keyboard inside a combo that can be typed into says it too.
+  if (g->type == kTypeComboBox)
+    if (QLineEdit* inner = static_cast<QComboBox*>(g->widget.data())->lineEdit())
+      inner->setAccessibleDescription(qs(description));
 }
 
 void ui_set_gadget_description_by(int gadget, std::function<std::string()> describe) {

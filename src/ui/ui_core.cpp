@@ -241,6 +241,20 @@ void ui_set_gadget_tab_stop(int gadget, int tabStop) {
     g->flags |= kNoTabStop;
 }
 
+void ui_set_tab_order_after(int gadget, int previous) {
+  Gadget* g = find_gadget(gadget);
+  Gadget* p = find_gadget(previous);
+  if (!g || !p || gadget == 0 || previous == 0 || gadget == previous) return;
+  bool siblings = g->window == p->window && g->parent == p->parent;
+  UI_CHECK(siblings, "gadgets " + std::to_string(gadget) + " and " + std::to_string(previous) +
+                         " are in different containers, in ui_set_tab_order_after");
+  if (!siblings) return;
+  std::vector<int>* children = children_list(g->window, g->parent);
+  if (!children) return;
+  children->erase(std::remove(children->begin(), children->end(), gadget), children->end());
+  children->insert(std::find(children->begin(), children->end(), previous) + 1, gadget);
+}
+
 Gadget* lookup_gadget(int gadget) {
   auto it = gGadgets.find(gadget);
   if (it == gGadgets.end() || !it->second->widget) return nullptr;
@@ -479,8 +493,13 @@ void ui_set_window_bounds(int window, int x, int y, int width, int height) {
 void ui_set_window_hidden(int window, int hide) {
   Window* w = find_window(window);
   if (!w) return;
+  // A pop-up is never meant to take the keyboard; where the window system made it the active
+  // window all the same, the window that owns it gets the keyboard back as it goes.
+  QWidget* owner = w->widget->parentWidget();
+  bool handBack = hide && owner && QApplication::activeWindow() == w->widget;
   ProgramWrite write;
   w->widget->setVisible(!hide);
+  if (handBack) owner->window()->activateWindow();
 }
 
 int ui_window_client_width(int window) {

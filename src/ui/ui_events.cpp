@@ -478,6 +478,9 @@ bool Application::handle_input(QWidget* widget, QEvent* event) {
         gQueue.back().focusPassed = gFocusPassDepth > 0 ? 1 : 0;
       }
       if (g && g->type == kTypeImageButton) update_image_button_look(g);
+      if (g && widget == g->widget &&
+          (g->type == kTypeRichEdit || g->type == kTypeListBox || g->type == kTypeReportList))
+        show_focus_ring(g->widget, type == QEvent::FocusIn && widget->hasFocus());
       break;
     default:
       break;

@@ -172,6 +172,8 @@ void forget_interfaces();      // every window is gone
 // program's own focus passes go by them.
 bool takes_focus_by_tab(const Gadget* g, bool programPass);
 void paint_focus_mark(QWidget* widget);
+// Shows or takes away the focus mark of a list or multi-line control as its focus comes or goes.
+void show_focus_ring(QWidget* control, bool focused);
 // Shows a label's caption; a label tied to a field keeps "&" as text rather than a mnemonic.
 void show_label_text(Gadget* g);
 void note_label_text(Gadget* g);  // a named label's text changed: its name did too

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QFocusFrame>
 #include <QFontInfo>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -1054,17 +1055,43 @@ class ScrollAreaWidget : public QScrollArea {
   bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
 };
 
-// The focus mark of an up-down, drawn over its arrows.
-class FocusOverlay : public QWidget {
+// The focus mark of an up-down, drawn over its arrows: a focus frame, which a screen reader passes
+// over, so that the up-down holds just its two arrows.
+class FocusOverlay : public QFocusFrame {
  public:
-  explicit FocusOverlay(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-  }
+  explicit FocusOverlay(QWidget* parent) : QFocusFrame(parent) {}
 
  protected:
   void paintEvent(QPaintEvent*) override {
     if (parentWidget()->hasFocus()) paint_focus_mark(this);
   }
+};
+
+// The focus mark of a control whose own painting shows none while it has the focus (a list, a
+// multi-line field, a text viewer: a caret that blinks is no mark). It is drawn by a transparent
+// sibling laid over the control while it has the focus, above its scroll bars, which the control
+// restacks among its own children as it lays them out. A focus frame, so that a screen reader
+// finds nothing there.
+class FocusRing : public QFocusFrame {
+ public:
+  explicit FocusRing(QWidget* control) : QFocusFrame(control->parentWidget()), control_(control) {
+    control->installEventFilter(this);
+  }
+  void follow() {
+    if (!control_) return;
+    setGeometry(control_->geometry());
+    raise();
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) follow();
+    return false;
+  }
+  void paintEvent(QPaintEvent*) override { paint_focus_mark(this); }
+
+ private:
+  QPointer<QWidget> control_;
 };
 
 // Two arrows beside a buddy field; a click steps from the number the field shows. It takes the
@@ -1125,6 +1152,25 @@ void write_buddy(Gadget* g, bool raiseEvent) {
 }
 
 }  // namespace
+
+void show_focus_ring(QWidget* control, bool focused) {
+  QWidget* parent = control->parentWidget();
+  if (!parent) return;
+  FocusRing* ring = nullptr;
+  QVariant held = control->property("focusRing");
+  if (held.isValid()) ring = dynamic_cast<FocusRing*>(held.value<QObject*>());
+  if (!focused) {
+    if (ring) ring->hide();
+    return;
+  }
+  // Made when first needed: most lists and fields of a tool never take the focus.
+  if (!ring) {
+    ring = new FocusRing(control);
+    control->setProperty("focusRing", QVariant::fromValue<QObject*>(ring));
+  }
+  ring->follow();
+  ring->show();
+}
 
 void step_up_down(int number, int step) {
   Gadget* g = find_gadget(number);
@@ -1758,6 +1804,14 @@ int ui_create_up_down(int gadget, int x, int y, int width, int height, int buddy
   QObject::connect(updown->up, &QToolButton::clicked, updown, [n] { step_up_down(n, 1); });
   QObject::connect(updown->down, &QToolButton::clicked, updown, [n] { step_up_down(n, -1); });
   return n;
+}
+
+void ui_set_up_down_arrow_names(int gadget, const std::string& lower, const std::string& higher) {
+  Gadget* g = find_gadget(gadget);
+  if (!g || gadget == 0 || g->type != kTypeUpDown) return;
+  auto* updown = static_cast<UpDownWidget*>(g->widget.data());
+  updown->down->setAccessibleName(qs(lower));
+  updown->up->setAccessibleName(qs(higher));
 }
 
 // ---- Text and state

@@ -294,8 +294,9 @@ TEST(PageFocus, AClickThatOpensAPageLeavesTheWorkplaceNameAlone) {
 
 // Opening a tool, the program passes the focus from the header along the tabs to the page's first
 // control. A screen reader hears it land there, not on the workplace name or each tab it goes by;
-// in a window too small for the page, the view still follows it along the tab row to the right as
-// Tab steps would, and comes back only as far as the control it landed on needs.
+// in a window too small for the page, the view still follows it along the tab rows and back to the
+// workplace name as Tab steps would, and moves on from there only as far as the control it landed
+// on needs.
 TEST(PageFocus, OpeningAToolTheFocusGoesByTheTabsToItsFirstControl) {
   struct FocusLog : QObject {
     std::vector<int> entered;
@@ -335,7 +336,12 @@ TEST(PageFocus, OpeningAToolTheFocusGoesByTheTabsToItsFirstControl) {
       return view->viewport()->rect().contains(box);
     };
     EXPECT_TRUE(shows(landed)) << tool;
-    EXPECT_GT(view->horizontalScrollBar()->value(), 0) << tool;
+    int scrolled = view->horizontalScrollBar()->value();
+    driver::PressKeyOnFocus(Qt::Key_Backtab);
+    ASSERT_EQ(ui::ui_focused_gadget(), shared::CompanyNameField) << tool;
+    driver::PressKeyOnFocus(Qt::Key_Tab);
+    ASSERT_EQ(ui::ui_focused_gadget(), landed) << tool;
+    EXPECT_EQ(view->horizontalScrollBar()->value(), scrolled) << tool;
   }
 }
 

@@ -90,8 +90,9 @@ TEST_F(AccessTest, TilesAndTabsTakeTheTabShowAMarkAndActOnReturnAndSpace) {
   EXPECT_EQ(ui::ui_focused_gadget(), last);
 }
 
-// The focus mark is the dotted line two pixels wide round the control, whatever its size: small
-// controls (marked at their edge), dots that turn a corner, sides too short for a dot and blank.
+// The focus mark is the dotted black line two pixels wide over a white one round the control,
+// whatever its size: small controls (marked at their edge), dots that turn a corner, sides too
+// short for a dot and blank.
 TEST_F(AccessTest, TheFocusMarkIsTheDottedLineRoundTheControlAtEverySize) {
   for (int width : {7, 8, 9, 10, 24, 25, 26, 27, 28, 29, 30, 31, 32, 57, 187})
     for (int height : {7, 9, 11, 24, 25, 26, 27, 28, 29, 31, 141}) {
@@ -100,9 +101,12 @@ TEST_F(AccessTest, TheFocusMarkIsTheDottedLineRoundTheControlAtEverySize) {
       QImage dotted = Look(tile).convertToFormat(QImage::Format_ARGB32_Premultiplied);
       {
         QPainter painter(&dotted);
-        painter.setPen(QPen(QColor(0, 0, 0), 2, Qt::DotLine));
         int inset = std::min(width, height) >= 25 ? 3 : 1;
-        painter.drawRect(QRectF(0, 0, width, height).adjusted(inset, inset, -inset, -inset));
+        QRectF outline = QRectF(0, 0, width, height).adjusted(inset, inset, -inset, -inset);
+        painter.setPen(QPen(QColor(255, 255, 255), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawRect(outline);
+        painter.setPen(QPen(QColor(0, 0, 0), 2, Qt::DotLine));
+        painter.drawRect(outline);
       }
       ui::ui_set_focus(tile);
       Drain();

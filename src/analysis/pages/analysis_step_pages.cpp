@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analysis_cells.h"
 #include "analysis/pages/analysis_help_texts.h"
 #include "analysis/pages/analysis_rows.h"
 #include "analysis/pages/analysis_screens.h"
@@ -641,6 +642,18 @@ int DepartmentRows(shared::Tool tool, int* captionsEnd) {
   return y6;
 }
 
+// The retrieve button stands right under the criteria, in the space left below the department
+// row, but is made after the totals below it: Tab reaches it after the criteria it retrieves by
+// and before the totals and their help, as a person reads the page.
+void RetrieveAfterCriteria(shared::Tool tool) {
+  int row = ui::ui_gadget_parent(GadgetOf(tool, cells::kRetrieveButton));
+  int rows = ui::ui_gadget_parent(row);
+  int department = GadgetOf(tool, cells::kDepartments[cells::kFirstColumn]);
+  while (department > 0 && ui::ui_gadget_parent(department) != rows)
+    department = ui::ui_gadget_parent(department);
+  ui::ui_set_tab_order_after(row, department);
+}
+
 void BuildStep3Retrieval(Shell& s) {
   shared::Tool tool = s.tool;
   const bool ba = tool == kBA;
@@ -677,6 +690,7 @@ void BuildStep3Retrieval(Shell& s) {
   else
     ColumnLine(ScaleX(750), captionsEnd, y13 - captionsEnd);
   Row(tool, 6, {.kind = kRowRetrieve, .row = 8, .y = y6});
+  RetrieveAfterCriteria(tool);
 }
 
 // Step 3 of the potential intervention tool: the criteria in an upper area and the estimate
@@ -736,6 +750,7 @@ void BuildStep3Split(Shell& s) {
       shared::Label(ScaleX(700), y, ScaleX(250), ScaleY(30), "Justification for the Estimate", f,
                     ui::TextColour{orange}, ui::BackColour{blue}, ui::Font{4});
   Row(tool, 6, {.kind = kRowRetrieve, .row = 8, .y = y6});
+  RetrieveAfterCriteria(tool);
   int lower =
       ui::ui_create_scroll_area(-1, 0, shared::GetGadgetBottomEdge(justification) - 1, s.width, h,
                                 s.width - 23, s.height + ScaleY(750), 1, ui::kContainerBorder);

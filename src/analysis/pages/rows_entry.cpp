@@ -109,9 +109,10 @@ void GroupSelector() {
   Record(1, 2, Named(number, 0));
   int left = static_cast<int>(271 * shared::LayoutScaleX);
   int width = static_cast<int>(30 * shared::LayoutScaleX);
-  Named(ui::ui_create_up_down(-1, left, ui::ui_gadget_y(display) + 1, width,
-                              ui::ui_gadget_height(display) - 1, number, 1, 10),
-        0);
+  int updown = Named(ui::ui_create_up_down(-1, left, ui::ui_gadget_y(display) + 1, width,
+                                           ui::ui_gadget_height(display) - 1, number, 1, 10),
+                     0);
+  ui::ui_set_up_down_arrow_names(updown, "Previous occupational group", "Next occupational group");
   int caption = StyledLabel(PerTool(415, 390, 415), 0, 180, 30, SecondCaption(Row.label), kMidLeft,
                             ui::BackColour{shared::DarkBlueColour},
                             ui::TextColour{shared::AccentOrangeColour}, shared::RowLabelFont);
