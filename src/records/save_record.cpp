@@ -72,7 +72,7 @@ bool ColumnScript(const RecordTool& tool, const std::vector<ColumnValue>& values
 bool AddMissingColumns(const RecordTool& tool, const std::string& script) {
   if (script.empty()) return true;
   if (RunStatement(script)) {
-    if (tool.incident) AddIncidentIndexes();
+    if (tool.incident) IndexNewIncidentColumns();
     return true;
   }
   bool reached = !DataFileFailed();
