@@ -82,11 +82,8 @@ StartSeen WatchedStart(const std::string& folder) {
   return watcher.Finish();
 }
 
-// Two names for the same start, so that a profiler can count each kind on its own.
+// A name of its own for the start on the old file, so that a profiler can count it alone.
 __attribute__((noinline)) StartSeen WatchedOldFileStart(const std::string& folder) {
-  return WatchedStart(folder);
-}
-__attribute__((noinline)) StartSeen WatchedCurrentFileStart(const std::string& folder) {
   return WatchedStart(folder);
 }
 
@@ -116,10 +113,11 @@ StartSeen NextOldFileStart(Session& session, int measure) {
 
 std::vector<StartSeen> CurrentFileStarts[2];
 
-StartSeen NextCurrentFileStart(Session& session, int measure) {
+// Kept whole, so that a profiler can count a start on a current file by this name.
+__attribute__((noinline)) StartSeen NextCurrentFileStart(Session& session, int measure) {
   std::vector<StartSeen>& waiting = CurrentFileStarts[measure];
   if (waiting.empty()) {
-    StartSeen seen = WatchedCurrentFileStart(session.folder);
+    StartSeen seen = WatchedStart(session.folder);
     for (std::vector<StartSeen>& starts : CurrentFileStarts) starts.push_back(seen);
   }
   StartSeen seen = waiting.front();
