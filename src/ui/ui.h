@@ -478,12 +478,6 @@ void ui_redraw_wait_notice();
 // ---- Clock ------------------------------------------------------------------------------------
 int64_t ui_elapsed_ms();
 void ui_pause(int ms);  // blocks without handling events; forced repaints still happen
-// Test seam: a fast clock makes pauses return at once while ui_elapsed_ms advances by them.
-void ui_set_fast_clock(int fast);
-// Test seam: the milliseconds of every pause so far, as asked for; unlike ui_elapsed_ms it leaves
-// out the time spent working, so that how long the program chose to wait can be bounded from
-// above however busy the machine is.
-int64_t ui_paused_ms();
 // A pause that keeps the program answering everything but the person: every few milliseconds its
 // windows are drawn and it answers the window system and screen readers, while keys and clicks
 // wait until the pause is over and are then handled in the order they were made. It goes by the
@@ -492,6 +486,12 @@ int64_t ui_paused_ms();
 void ui_hold(int ms);
 // The same until `done` returns true, which is asked between the pauses (on this thread).
 void ui_hold_until(const std::function<bool()>& done);
+// Test seam: a fast clock makes pauses return at once while ui_elapsed_ms advances by them.
+void ui_set_fast_clock(int fast);
+// Test seam: the milliseconds of every pause so far, as asked for; unlike ui_elapsed_ms it leaves
+// out the time spent working, so that how long the program chose to wait can be bounded from
+// above however busy the machine is.
+int64_t ui_paused_ms();
 // Test seam: called after every pause with ui_elapsed_ms, so that a test can act while a
 // blocking wait runs (move the cursor off a help icon partway through its wait). Empty: none.
 void ui_set_pause_observer(std::function<void(int64_t)> observer);
