@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
-#include <QPointer>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
