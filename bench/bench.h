@@ -35,8 +35,9 @@ struct Measure {
   int runs;
 };
 
-// Every measure, in the order printed.
+// Every measure, in the order printed; then the first open of a file from an earlier version.
 extern const std::vector<Measure> Measures;
+extern const std::vector<Measure> FirstOpenMeasures;
 
 using Clock = std::chrono::steady_clock;
 double MillisecondsSince(Clock::time_point start);

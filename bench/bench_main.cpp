@@ -1,10 +1,11 @@
-// tarnwick_bench [--data FOLDER] [--only TEXT] [INCIDENTS ...]
+// tarnwick_bench [--data FOLDER] [--only TEXT] [--runs N] [INCIDENTS ...]
 //
 // For each number of incidents (by default 1,000, 10,000, 100,000 and 1,000,000) makes, or
 // reuses, a data file of generated incidents in FOLDER (by default bench-data in the working
 // folder), starts the program on it offscreen and prints every measure beside its floor: medians
 // in milliseconds and their ratio, all measured in the same run. Run it on a Release build
-// (bench/run does). --only runs just the measures whose names hold TEXT.
+// (bench/run does). --only runs just the measures whose names hold TEXT; --runs makes every
+// measure run N times (once, say, under a profiler).
 #include <QApplication>
 #include <algorithm>
 #include <cstdio>
@@ -17,6 +18,8 @@
 
 namespace {
 
+int gRuns = 0;  // --runs: every measure runs this often (under a profiler, once)
+
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   size_t n = values.size();
@@ -27,6 +30,7 @@ double Median(std::vector<double> values) {
 void RunMeasure(const bench::Measure& measure, bench::Session& session) {
   // On a shared machine a median of three swings widely: sizes above 100,000 take nine at least.
   int runs = session.incidents > 100000 ? std::max(measure.runs, 9) : measure.runs;
+  if (gRuns > 0) runs = gRuns;
   std::vector<double> now, floor;
   for (int run = 0; run < runs; ++run) {
     now.push_back(measure.now(session));
@@ -66,8 +70,9 @@ bool RunSize(const std::string& root, int incidents, const std::string& only) {
   Restore(session);
   // A first start lets the program bring the file up to date, untimed.
   if (!bench::StartProgram(session.folder)) return false;
-  for (const bench::Measure& measure : bench::Measures)
-    if (std::string(measure.name).find(only) != std::string::npos) RunMeasure(measure, session);
+  for (const auto* measures : {&bench::Measures, &bench::FirstOpenMeasures})
+    for (const bench::Measure& measure : *measures)
+      if (std::string(measure.name).find(only) != std::string::npos) RunMeasure(measure, session);
   bench::EndProgram();
   Restore(session);
   sqlite3_close(session.bare);
@@ -97,6 +102,8 @@ int main(int argc, char** argv) {
       root = argv[++i];
     else if (arg == "--only" && i + 1 < argc)
       only = argv[++i];
+    else if (arg == "--runs" && i + 1 < argc)
+      gRuns = std::atoi(argv[++i]);
     else
       sizes.push_back(std::atoi(arg.c_str()));
   }

@@ -143,7 +143,7 @@ void DeleteRecord(int kind) {
   shared::ModifiedFlags[kind] = 0;
   ShowNotice(kind, stored ? std::string(tool.nounCapital) + " " + holder + " deleted."
                           : "New " + noun + " deleted");
-  ui::ui_pause(1000);
+  ui::ui_hold(1000);
   DescriptorOf(shared::ToolOfKind(kind)).startNew();
   if (stored) records::RefreshRecordList(kind);
   ShowToolStep(shared::ToolOfKind(kind), shared::StartPageStep);
@@ -154,7 +154,7 @@ void DeleteRecord(int kind) {
 // The form then starts afresh on `step`, 0 being the start page.
 void Finish(int kind, int step) {
   if (!records::SaveRecord(kind, 0)) return;
-  ui::ui_pause(1000);
+  ui::ui_hold(1000);
   shared::Tool tool = shared::ToolOfKind(kind);
   DescriptorOf(tool).startNew();
   records::RefreshRecordList(kind);

@@ -649,26 +649,56 @@ bool OpenRecordDatabase() {
   return false;
 }
 
-void AddIncidentIndexes() {
+namespace {
+
+std::string IndexNotice() {
+  return "Tarnwick is preparing its data file \"" + std::string(DataFileName) + "\" in " +
+         FolderText() +
+         " to find incidents quickly. This is done once; on a file with many incidents it takes a "
+         "little while.";
+}
+
+bool IndexExists(const char* name) {
+  return !ui::db_select(RecordDatabase,
+                        "select 1 from sqlite_master where type = 'index' and name = ?", {name})
+              .empty();
+}
+
+// The statements that give the incident table the indexes it lacks, "" when it has them all.
+// Earlier versions indexed the dates by an expression, which SQLite before 3.20 cannot read at
+// all; such an index gives way to one on the plain column.
+std::string IncidentIndexScript() {
   std::vector<ColumnInfo> columns;
   TableColumns(RecordDatabase, "Incidents", &columns);
-  const std::string notice = "Tarnwick is preparing its data file \"" + std::string(DataFileName) +
-                             "\" in " + FolderText() +
-                             " to find incidents quickly. This is done once; on a file with "
-                             "many incidents it takes a little while.";
+  std::string script;
   for (const IncidentIndex& index : kIncidentIndexes) {
     if (!HasColumn(columns, index.column)) continue;
-    // Earlier versions indexed the dates by an expression, which SQLite before 3.20 cannot read
-    // at all; such an index gives way to one on the plain column.
-    if (!ui::db_select(RecordDatabase, "select 1 from pragma_index_xinfo(?) where cid = -2",
+    bool onExpression =
+        !ui::db_select(RecordDatabase, "select 1 from pragma_index_xinfo(?) where cid = -2",
                        {index.name})
-             .empty())
-      ui::db_execute(RecordDatabase, std::string("DROP INDEX ") + index.name + ";");
-    ui::db_execute_telling(RecordDatabase,
-                           std::string("CREATE INDEX IF NOT EXISTS ") + index.name +
-                               " ON Incidents (" + index.column + ");",
-                           notice);
+             .empty();
+    if (!onExpression && IndexExists(index.name)) continue;
+    if (onExpression) script += std::string("DROP INDEX ") + index.name + ";";
+    script += std::string("CREATE INDEX IF NOT EXISTS ") + index.name + " ON Incidents (" +
+              index.column + ");";
   }
+  return script;
+}
+
+}  // namespace
+
+void AddIncidentIndexes() {
+  std::string script = IncidentIndexScript();
+  if (script.empty()) return;
+  // Over a million incidents this takes many seconds, which the window spends drawn and
+  // answering, with the notice up throughout. One transaction: a program stopped half-way leaves
+  // the file as it was, and the next start does the work again.
+  ui::db_execute_apart(RecordDatabase, "BEGIN IMMEDIATE;" + script + "COMMIT;", IndexNotice());
+}
+
+void IndexNewIncidentColumns() {
+  std::string script = IncidentIndexScript();
+  if (!script.empty()) ui::db_execute_telling(RecordDatabase, script, IndexNotice());
 }
 
 void CloseRecordDatabase() {

@@ -22,9 +22,15 @@ bool OpenRecordDatabase();
 // The indexes that let a retrieval read only the incidents of its dates and a tool list the
 // department and occupation names without reading every incident, each made once the incident
 // table has its column: an existing file gains them at start-up, a new one with its first
-// incident. Each is on a plain column, so files with them stay readable by every SQLite version;
-// building them over many incidents shows a notice, and nothing is said when one cannot be made.
+// incident. Each is on a plain column, so files with them stay readable by every SQLite version.
+// At start-up they are built apart from the window, which stays drawn and answering with a notice
+// up from the first moment to the last; nothing is said when one cannot be made, and the next
+// start tries again.
 void AddIncidentIndexes();
+// The same for the columns a save has just added to the incident table, on the program's own
+// connection (the save goes on with the file once they are made); a notice shows when it takes
+// more than a moment.
+void IndexNewIncidentColumns();
 
 // The working folder, as messages name it.
 std::string FolderText();

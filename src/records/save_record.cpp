@@ -88,7 +88,7 @@ bool AddMissingColumns(const RecordTool& tool, const std::vector<ColumnValue>& v
   if (!RunStatement("BEGIN IMMEDIATE;") || !ColumnScript(tool, values, &script) ||
       (!script.empty() && !RunStatement(script)) || !RunStatement("COMMIT;"))
     return ColumnsNotAdded(tool);
-  if (tool.incident && !script.empty()) AddIncidentIndexes();
+  if (tool.incident && !script.empty()) IndexNewIncidentColumns();
   return true;
 }
 

@@ -18,7 +18,8 @@ int Nearest(double value) {
 }
 
 // Grows the label about its centre, 2 x s pixels a pass, until it is 400 design units wide; at
-// most 200 passes, so a step of 0 (a very small window) ends all the same.
+// most 200 passes, so a step of 0 (a very small window) ends all the same. Between the passes the
+// window answers a screen reader asking what has appeared.
 void OpenSideways(int label) {
   int step = Nearest(ImageScale);
   int target = Nearest(kDesignWidth * LayoutScaleX);
@@ -26,6 +27,7 @@ void OpenSideways(int label) {
     ui::ui_set_gadget_bounds(label, ui::ui_gadget_x(label) - step, ui::kKeep,
                              ui::ui_gadget_width(label) + 2 * step, ui::kKeep);
     ui::ui_redraw_gadget(label);
+    ui::ui_hold(0);
     if (ui::ui_gadget_width(label) >= target) break;
   }
 }
@@ -39,6 +41,7 @@ void CloseVertically(int label) {
     ui::ui_set_gadget_bounds(label, ui::kKeep, ui::ui_gadget_y(label) + step, ui::kKeep,
                              height < 0 ? 0 : height);
     ui::ui_redraw_gadget(ui::ui_gadget_parent(label));
+    ui::ui_hold(0);
   }
 }
 
@@ -59,7 +62,7 @@ void AnimateNotice(int label, const std::string& text) {
   ui::ui_set_gadget_hidden(label, 0);
   ui::ui_announce(label);
   OpenSideways(label);
-  ui::ui_pause(1000);
+  ui::ui_hold(1000);
   CloseVertically(label);
   ui::ui_set_gadget_hidden(label, 1);
 }

@@ -1,6 +1,7 @@
 // Notices: the short confirmation of a save or a deletion, a framed label that opens sideways
-// from its centre over the tool's page, holds a second and closes vertically. The window is
-// frozen while a notice runs.
+// from its centre over the tool's page, holds a second and closes vertically. The person's input
+// waits while a notice runs; the window is still drawn and answers the window system and screen
+// readers, which hear the notice as it appears.
 #pragma once
 
 #include <string>

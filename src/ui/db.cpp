@@ -5,9 +5,13 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdio>
 #include <map>
+#include <mutex>
+#include <thread>
 
+#include "ui/checks.h"
 #include "ui/db_internal.h"
 #include "ui/ui.h"
 
@@ -48,8 +52,11 @@ struct Database {
 };
 
 std::map<int, Database> g_databases;  // by handle
+int g_workingApart = 0;               // the database whose file a worker has to itself
 
 Database* find(int database) {
+  UI_CHECK(database != g_workingApart || database == 0,
+           "database " + std::to_string(database) + " used while a worker has its file");
   auto it = g_databases.find(database);
   return it == g_databases.end() ? nullptr : &it->second;
 }
@@ -184,7 +191,93 @@ int TellLongWork(void* data) {
   return 0;
 }
 
+// Work done apart, on a thread of its own, and what the program's thread and it tell each other.
+// The worker never waits by itself: when the file is locked it asks, and the program's thread,
+// which waits by the program's clock, answers whether to try again.
+struct Apart {
+  std::mutex mutex;
+  std::condition_variable answered;
+  bool asking = false;  // the worker waits for an answer
+  int attempt = 0;      // SQLite's count of attempts on the lock the worker met
+  bool tryAgain = false;
+  bool done = false;
+  int rc = SQLITE_OK;
+  std::string error;
+};
+
+int AskWhetherToWait(void* data, int attempt) {
+  Apart& apart = *static_cast<Apart*>(data);
+  std::unique_lock<std::mutex> lock(apart.mutex);
+  apart.asking = true;
+  apart.attempt = attempt;
+  apart.answered.wait(lock, [&] { return !apart.asking; });
+  return apart.tryAgain ? 1 : 0;
+}
+
+// The worker's whole life: a connection set up as the program's own, the statements, and a
+// rollback of whatever they leave open when one fails.
+void WorkApart(const std::string& path, const std::string& sql, Apart* apart) {
+  sqlite3* connection = nullptr;
+  std::string error;
+  int rc = sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                           nullptr);
+  if (rc == SQLITE_OK) {
+    sqlite3_busy_handler(connection, AskWhetherToWait, apart);
+    sqlite3_exec(connection, "PRAGMA mmap_size = 0; PRAGMA cache_size = -65536;", nullptr, nullptr,
+                 nullptr);
+    char* message = nullptr;
+    rc = sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) error = message ? message : sqlite3_errstr(rc);
+    sqlite3_free(message);
+    if (!sqlite3_get_autocommit(connection))
+      sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+  } else {
+    error = sqlite3_errstr(rc);
+  }
+  sqlite3_close_v2(connection);
+  std::lock_guard<std::mutex> lock(apart->mutex);
+  apart->rc = rc;
+  apart->error = error;
+  apart->done = true;
+}
+
+// Asked by the program's thread between its pauses: answers a worker that met a lock (go on
+// trying until the busy time-out has passed since the lock was first met) and says whether the
+// work is done.
+bool AnswerWorker(Apart& apart, int64_t& lockMetAt) {
+  std::lock_guard<std::mutex> lock(apart.mutex);
+  if (apart.asking) {
+    if (apart.attempt == 0) lockMetAt = ui_elapsed_ms();
+    apart.tryAgain = ui_elapsed_ms() - lockMetAt < kBusyTimeoutMs;
+    apart.asking = false;
+    apart.answered.notify_all();
+  }
+  return apart.done;
+}
+
 }  // namespace
+
+int db_execute_apart(int database, const std::string& sql, const std::string& notice) {
+  Database* db = find(database);
+  if (!db) return 0;
+  finalize_query(*db);
+  const char* file = sqlite3_db_filename(db->connection, "main");
+  Apart apart;
+  std::thread worker(WorkApart, std::string(file ? file : ""), sql, &apart);
+  g_workingApart = database;
+  ui_show_wait_notice(notice);
+  int64_t lockMetAt = 0;
+  ui_hold_until([&] { return AnswerWorker(apart, lockMetAt); });
+  g_workingApart = 0;
+  worker.join();
+  ui_show_wait_notice("");
+  db->failure = apart.rc & 0xff;
+  db->changes = 0;
+  if (apart.rc == SQLITE_OK) return 1;
+  db->lastError = apart.error;
+  db->lastErrorCode = apart.rc & 0xff;
+  return 0;
+}
 
 int db_execute_telling(int database, const std::string& sql, const std::string& notice) {
   Database* db = find(database);

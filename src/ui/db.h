@@ -33,6 +33,14 @@ int db_execute(int database, const std::string& sql);  // 1 on success; finalize
 // moment, a notice with this text says so and keeps being drawn, with the windows behind it,
 // until the work ends.
 int db_execute_telling(int database, const std::string& sql, const std::string& notice);
+// The same for work that would hold the program for many seconds (the indexes of a large file
+// rebuilt): the statements run on a connection of their own to the same file, on a thread of
+// their own, while the program holds (ui_hold_until) with a notice of this text on screen from
+// the start to the end. The database's own connection runs no query meanwhile (a Debug build
+// stops at any use of it). Another program's lock is waited for as db_execute waits for it, on
+// the program's clock. A failure is remembered on `database` as db_execute remembers it, and an
+// open transaction of the statements is rolled back.
+int db_execute_apart(int database, const std::string& sql, const std::string& notice);
 // Makes the statement the current query; 1 when it was accepted.
 int db_prepare_query(int database, const std::string& sql);
 // The same for one statement whose "?" stand for the values in order, each bound as a text of

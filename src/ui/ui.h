@@ -500,6 +500,14 @@ void ui_redraw_wait_notice();
 // ---- Clock ------------------------------------------------------------------------------------
 int64_t ui_elapsed_ms();
 void ui_pause(int ms);  // blocks without handling events; forced repaints still happen
+// A pause that keeps the program answering everything but the person: every few milliseconds its
+// windows are drawn and it answers the window system and screen readers, while keys and clicks
+// wait until the pause is over and are then handled in the order they were made. It goes by the
+// program's clock as ui_pause does (and calls its observer); 0 ms lets what is waiting through
+// once.
+void ui_hold(int ms);
+// The same until `done` returns true, which is asked between the pauses (on this thread).
+void ui_hold_until(const std::function<bool()>& done);
 // Test seam: a fast clock makes pauses return at once while ui_elapsed_ms advances by them.
 void ui_set_fast_clock(int fast);
 // Test seam: the milliseconds of every pause so far, as asked for; unlike ui_elapsed_ms it leaves

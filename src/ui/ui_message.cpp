@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <deque>
@@ -181,6 +182,37 @@ void ui_pause(int ms) {
 
 int64_t ui_paused_ms() {
   return gPausedMs;
+}
+
+namespace {
+
+// How often a hold looks at what is waiting: well within the tenth of a second in which a screen
+// reader should hear what appeared.
+constexpr int kHoldStepMs = 10;
+
+// Paints, the window system's messages and a screen reader's questions; the person's keys and
+// clicks stay queued, in order, for the program's loop.
+void let_through() {
+  if (qApp) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+}  // namespace
+
+void ui_hold(int ms) {
+  let_through();
+  const int64_t end = ui_elapsed_ms() + ms;
+  for (int64_t left = end - ui_elapsed_ms(); left > 0; left = end - ui_elapsed_ms()) {
+    ui_pause(static_cast<int>(std::min<int64_t>(left, kHoldStepMs)));
+    let_through();
+  }
+}
+
+void ui_hold_until(const std::function<bool()>& done) {
+  let_through();
+  while (!done()) {
+    ui_pause(kHoldStepMs);
+    let_through();
+  }
 }
 
 void ui_set_pause_observer(std::function<void(int64_t)> observer) {

@@ -1,11 +1,19 @@
 // Notices: the label opens sideways about x = 500 to the design width, holds a second, closes
-// about its middle line and is hidden again, whatever the window's scales.
+// about its middle line and is hidden again, whatever the window's scales; a screen reader hears
+// it while it shows.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QWidget>
+#include <string>
+#include <vector>
+
 #include "incident/incident.h"
+#include "incident/incident_cells.h"
 #include "incident/incident_tables.h"
 #include "shared/globals.h"
 #include "shared/notices.h"
+#include "shared/start_pages.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -71,6 +79,72 @@ TEST(NoticeLabel, IsMadeHiddenWithItsFrameAndColours) {
   EXPECT_TRUE(ui::ui_gadget_hidden(label));
   EXPECT_EQ(ui::ui_gadget_color(label, ui::kColourBack), shared::DarkBlueColour);
   EXPECT_EQ(ui::ui_gadget_color(label, ui::kColourText), shared::AccentOrangeColour);
+}
+
+// A screen reader told that something showed or went asks the program what it is, and says it
+// only once the program has answered: the screen-reader bridge hands the program such a question
+// through its own thread's queue. The stand-in asks the same way as the notice label shows and
+// as it goes, and notes how the program answered and when, on its clock of pauses.
+class ScreenReader : public QObject {
+ public:
+  struct Answer {
+    bool aboutShowing;     // asked as the label showed (else as it went)
+    std::string heard;     // the label's name, as the program answered
+    bool stillShowing;     // the label was on screen when the program answered
+    int64_t pausedBefore;  // ms of pauses between the question and the answer
+  };
+  explicit ScreenReader(int label) : label_(static_cast<QWidget*>(ui::ui_gadget_handle(label))) {
+    label_->installEventFilter(this);
+  }
+  std::vector<Answer> answers;
+
+ private:
+  bool eventFilter(QObject*, QEvent* event) override {
+    bool showing = event->type() == QEvent::Show;
+    if (!showing && event->type() != QEvent::Hide) return false;
+    int64_t asked = ui::ui_paused_ms();
+    QMetaObject::invokeMethod(
+        this,
+        [this, showing, asked] {
+          QAccessibleInterface* face = QAccessible::queryAccessibleInterface(label_);
+          answers.push_back({showing, face ? face->text(QAccessible::Name).toStdString() : "",
+                             label_->isVisible(), ui::ui_paused_ms() - asked});
+        },
+        Qt::QueuedConnection);
+    return false;
+  }
+  QWidget* label_;
+};
+
+// A notice is heard while it shows, and its going before the pause that follows a deletion ends:
+// the window answers a screen reader throughout the notice and that pause.
+TEST(NoticeHeard, AsItShowsAndAsItGoes) {
+  driver::ProgramSession session;
+  ASSERT_TRUE(session.started);
+  constexpr int kIncident = shared::RecordKindIncident;
+  driver::Click(shared::HomeSectionTiles[2]);
+  driver::Click(shared::HomeTiles[kIncident][shared::TileNew]);
+  ScreenReader reader(incident::IncidentNoticeLabel);
+  driver::Click(shared::StepBarButtons[kIncident][shared::StepButtonSaveAsNew]);
+  ASSERT_EQ(driver::Text(incident::Gadget(incident::kUidHolder)), "1");
+  ui::ui_script_message_answers({ui::kAnswerYes});
+  driver::Click(shared::StepBarButtons[kIncident][shared::StepButtonDelete]);
+  ui::ui_script_message_answers({});
+
+  ASSERT_EQ(reader.answers.size(), 4u);
+  const char* heard[] = {"New Incident Saved", "New Incident Saved", "Incident 1 deleted.",
+                         "Incident 1 deleted."};
+  for (size_t i = 0; i < reader.answers.size(); ++i) {
+    const ScreenReader::Answer& answer = reader.answers[i];
+    SCOPED_TRACE(heard[i]);
+    EXPECT_EQ(answer.aboutShowing, i % 2 == 0);
+    EXPECT_EQ(answer.heard, heard[i]);
+    if (answer.aboutShowing) {
+      EXPECT_TRUE(answer.stillShowing);
+    }
+    // Within a tenth of a second, as the pauses count it: before the deletion's pause ends.
+    EXPECT_LT(answer.pausedBefore, 100);
+  }
 }
 
 }  // namespace
