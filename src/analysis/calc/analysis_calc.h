@@ -52,8 +52,10 @@ void ReadColumns(GadgetTable& cells, CellPair row, double (&figures)[3]);
 // Step 2: copies the shown group's name and inputs into the group table, then reads the shown
 // group's rows and the table.
 LabourInputs ReadLabour(GadgetTable& cells, GroupTable& groups);
-// The shown group's totals, also into its group-table entry, and the totals of all groups.
-void WriteLabour(GadgetTable& cells, GroupTable& groups, const LabourResults& labour);
+// The shown group's totals, also into the group-table entry its number names, and the totals of
+// all groups.
+void WriteLabour(GadgetTable& cells, GroupTable& groups, int64_t shownGroup,
+                 const LabourResults& labour);
 // Step 4's amounts, in row order.
 void ReadInterventionCosts(GadgetTable& cells, double (&amounts)[kInterventionCostCount]);
 // Step 8's copies of the intervention costs, the turnover change and the three insurance changes

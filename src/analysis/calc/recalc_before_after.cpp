@@ -75,11 +75,11 @@ void WriteSummaryComparison(GadgetTable& cells, const ComparisonResults& out, bo
 }
 
 // Every result into its cell, in the order the steps show them.
-void WriteComparison(GadgetTable& cells, GroupTable& groups, const ComparisonResults& out,
-                     bool onePeriod) {
+void WriteComparison(GadgetTable& cells, GroupTable& groups, const ComparisonInputs& in,
+                     const ComparisonResults& out, bool onePeriod) {
   for (int c = kFirstColumn; c <= kSecondColumn; ++c)
     WriteIfChanged(At(cells, kPeriodLength[c]), IntegerText(out.periodDays[c]));
-  WriteLabour(cells, groups, out.labour);
+  WriteLabour(cells, groups, in.labour.shownGroup, out.labour);
   for (int c = kFirstColumn; c <= kSecondColumn; ++c)
     WriteIfChanged(At(cells, kAverageIncidentCost[c]), TwoDecimalText(out.averageIncidentCost[c]));
   WriteIfChanged(At(cells, kTotalInterventionCosts), TwoDecimalText(out.interventionCosts));
@@ -97,7 +97,7 @@ void WriteComparison(GadgetTable& cells, GroupTable& groups, const ComparisonRes
 void RecalculateComparison(GadgetTable& cells, GroupTable& groups, bool onePeriod) {
   ComparisonInputs in = ReadComparison(cells, groups);
   ComparisonResults out = ComputeComparison(in, onePeriod);
-  WriteComparison(cells, groups, out, onePeriod);
+  WriteComparison(cells, groups, in, out, onePeriod);
   FinishRecalculation(cells, 0);
 }
 

@@ -78,17 +78,17 @@ LabourInputs ReadLabour(GadgetTable& cells, GroupTable& groups) {
   return in;
 }
 
-void WriteLabour(GadgetTable& cells, GroupTable& groups, const LabourResults& labour) {
+void WriteLabour(GadgetTable& cells, GroupTable& groups, int64_t shownGroup,
+                 const LabourResults& labour) {
   for (int c = kFirstColumn; c <= kSecondColumn; ++c) {
     WriteIfChanged(At(cells, kGroupLabourCost[c]), TwoDecimalText(labour.groupLabourCost[c]));
     WriteIfChanged(At(cells, kGroupHours[c]), WholeNumberText(labour.groupHours[c]));
   }
-  int64_t shown = ui::text_to_int64(ui::ui_gadget_text(At(cells, kGroupNumber)));
-  if (IsGroupNumber(shown)) {
+  if (IsGroupNumber(shownGroup)) {
     for (int k = 0; k <= 1; ++k) {
-      CopyIntoGroup(groups[shown][k][kGroupLabourCostField], At(cells, kGroupLabourCost[k + 1]),
-                    true);
-      CopyIntoGroup(groups[shown][k][kGroupHoursField], At(cells, kGroupHours[k + 1]), true);
+      CopyIntoGroup(groups[shownGroup][k][kGroupLabourCostField],
+                    At(cells, kGroupLabourCost[k + 1]), true);
+      CopyIntoGroup(groups[shownGroup][k][kGroupHoursField], At(cells, kGroupHours[k + 1]), true);
     }
   }
   for (int c = kFirstColumn; c <= kSecondColumn; ++c) {

@@ -68,10 +68,11 @@ void WriteSummary(GadgetTable& cells, const PotentialResults& out) {
 }
 
 // Every result into its cell, in the order the steps show them.
-void WritePotential(GadgetTable& cells, GroupTable& groups, const PotentialResults& out) {
+void WritePotential(GadgetTable& cells, GroupTable& groups, const PotentialInputs& in,
+                    const PotentialResults& out) {
   WriteIfChanged(At(cells, kPeriodLength[kFirstColumn]), IntegerText(out.periodDays));
   WriteIfChanged(At(cells, kPeriodLength[kSecondColumn]), IntegerText(out.periodDays));
-  WriteLabour(cells, groups, out.labour);
+  WriteLabour(cells, groups, in.labour.shownGroup, out.labour);
   WriteIfChanged(At(cells, kIncidentCount[kSecondColumn]), IntegerText(out.estimatedIncidentCount));
   WriteIfChanged(At(cells, kIncidentCost[kSecondColumn]),
                  TwoDecimalText(out.estimatedIncidentCost));
@@ -98,7 +99,7 @@ void RecalculatePotentialInterventionRecord() {
   GadgetTable& cells = shared::PotentialInterventionGadgets;
   PotentialInputs in = ReadPotential(cells, shared::PotentialInterventionGroupTable);
   PotentialResults out = ComputePotential(in);
-  WritePotential(cells, shared::PotentialInterventionGroupTable, out);
+  WritePotential(cells, shared::PotentialInterventionGroupTable, in, out);
   // Step 3 scrolls its two stacked areas through one scroll bar.
   FinishRecalculation(cells, shared::RetrievalWidgets[shared::RecordKindPotentialIntervention][4]);
 }

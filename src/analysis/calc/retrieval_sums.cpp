@@ -9,12 +9,18 @@
 
 namespace analysis {
 
+namespace {
+
+// The stored type codes in the order of the incident type index.
+const char* const kTypeCodes[5] = {"0", "1", "2", "3", "99"};
+
+}  // namespace
+
 double StoredNumber(std::string_view text) {
   return ui::text_to_double(text);
 }
 
 int IncidentTypeIndex(const std::string& typeCode) {
-  static const char* const kTypeCodes[5] = {"0", "1", "2", "3", "99"};
   for (int type = 0; type < 5; ++type)
     if (typeCode == kTypeCodes[type]) return type;
   return -1;
@@ -72,13 +78,6 @@ void AddComparisonIncident(ComparisonSums& sums, int c, const StoredRow& row) {
   sums.absenceHours[c] = AddInCents(sums.absenceHours[c], absenceTime);
   sums.modifiedHours[c] = AddInCents(sums.modifiedHours[c], modifiedTime);
 }
-
-namespace {
-
-// The stored type codes in the order of the incident type index.
-const char* const kTypeCodes[5] = {"0", "1", "2", "3", "99"};
-
-}  // namespace
 
 void AddPotentialIncident(PotentialSums& sums, const StoredRow& row) {
   auto StoredValue = [&row](StoredColumn column) { return StoredNumber(row[column]); };
