@@ -26,6 +26,7 @@
 
 #include "analysis/analysis_cells.h"
 #include "analysis/calc/analysis_calc.h"
+#include "analysis/pages/analysis_pages.h"
 #include "bench/bench.h"
 #include "incident/incident.h"
 #include "incident/incident_cells.h"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks that the program's folders stay on their floors: a folder of src/ includes only its own
 # headers and those of the floors below it, the incident calculator and the analyses (one floor)
-# never include each other, no two folders include each other in a cycle, and Qt is included
-# only inside src/ui/. Prints each include that breaks a rule and fails when there is one.
+# never include each other, no two folders or sub-folders include each other in a cycle (such as
+# analysis/calc and analysis/pages), and Qt is included only inside src/ui/. Prints each include
+# that breaks a rule and fails when there is one.
 # tests/, bench/ and tools/ may include anything.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -10,12 +11,18 @@ cd "$root/src"
 
 # Lower numbers are lower floors; main.cpp stands above everything.
 declare -A floor=([ui]=0 [shared]=1 [records]=2 [incident]=3 [analysis]=3 [app]=4 [main.cpp]=5)
-declare -A arrows=()
+declare -A arrows=()  # "from to" between the folders and sub-folders files stand in
 failed=0
 
 folder_of() {
   local path="$1"
   echo "${path%%/*}"
+}
+
+# The folder or sub-folder a file stands in ("analysis/calc"); main.cpp stands in its own.
+directory_of() {
+  local path="$1"
+  if [ "$path" = "${path%/*}" ]; then echo "$path"; else echo "${path%/*}"; fi
 }
 
 fail() {
@@ -33,6 +40,10 @@ while IFS= read -r file; do
     target="${line#*\"}"
     target="${target%%\"*}"
     [ "$target" = "${target#*/}" ] && continue  # a header beside the file
+    fromDirectory="$(directory_of "$file")" toDirectory="$(directory_of "$target")"
+    if [ "$fromDirectory" != "$toDirectory" ] && [ -z "${arrows["$fromDirectory $toDirectory"]+set}" ]; then
+      arrows["$fromDirectory $toDirectory"]="src/$file includes \"$target\""
+    fi
     to="$(folder_of "$target")"
     [ "$to" = "$from" ] && continue
     if [ -z "${floor[$to]+set}" ]; then
@@ -42,30 +53,41 @@ while IFS= read -r file; do
     elif [ "${floor[$to]}" -gt "${floor[$from]}" ]; then
       fail "src/$file includes \"$target\": $from may include only the floors below it"
     fi
-    arrows["$from $to"]=1
   done < <(grep -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" || true)
   if [ "$from" != ui ] && grep -qE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' "$file"; then
     fail "src/$file includes Qt, which only src/ui/ may"
   fi
 done < <(find . -name '*.cpp' -o -name '*.h' | sed 's|^\./||' | sort)
 
-# The floors above already rule out a cycle; the walk keeps that true should the floors change.
+# The floors rule out a cycle between top folders, but not between the sub-folders of one
+# folder: walk every folder and sub-folder, and name the includes that close a cycle.
 declare -A state=()
+path=()
 visit() {
   local node="$1" arrow
   state[$node]=open
+  path+=("$node")
   for arrow in "${!arrows[@]}"; do
     [ "${arrow%% *}" = "$node" ] || continue
     local next="${arrow#* }"
     if [ "${state[$next]:-}" = open ]; then
-      fail "the folders $node and $next include each other through a cycle"
+      local cycle="" i start=0
+      for i in "${!path[@]}"; do [ "${path[$i]}" = "$next" ] && start=$i; done
+      for ((i = start; i < ${#path[@]}; i++)); do
+        local to="$next"
+        [ $((i + 1)) -lt ${#path[@]} ] && to="${path[$((i + 1))]}"
+        cycle+=" ${path[$i]} -> $to (${arrows["${path[$i]} $to"]});"
+      done
+      fail "folders include each other in a cycle:$cycle"
     elif [ -z "${state[$next]:-}" ]; then
       visit "$next"
     fi
   done
+  unset 'path[${#path[@]}-1]'
   state[$node]=done
 }
-for node in "${!floor[@]}"; do
+for arrow in "${!arrows[@]}"; do
+  node="${arrow%% *}"
   [ -z "${state[$node]:-}" ] && visit "$node"
 done
 

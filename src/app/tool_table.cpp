@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "analysis/calc/analysis_calc.h"
 #include "analysis/pages/analysis_pages.h"
 #include "analysis/reports/analysis_reports.h"
 #include "app/tool_actions.h"

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "analysis/analysis_cells.h"
-#include "analysis/calc/analysis_calc.h"
+#include "analysis/pages/analysis_pages.h"
 #include "shared/tools.h"
 
 namespace app {

@@ -1,11 +1,13 @@
 // Recalculation of the incident on screen. The form is the incident's only store: every input is
-// read from its gadget's text and every result written back as text, so running this any number
-// of times brings the whole form into the same consistent state.
+// read from its gadget's text, computed by the incident's arithmetic (incident_arithmetic.h), and
+// every result written back as text, so running this any number of times brings the whole form
+// into the same consistent state.
 #include <cmath>
 #include <string>
 #include <utility>
 
 #include "incident/incident.h"
+#include "incident/incident_arithmetic.h"
 #include "incident/incident_cells.h"
 #include "incident/incident_tables.h"
 #include "shared/field_behaviours.h"
@@ -31,14 +33,6 @@ double Field(IncidentCell cell) {
   return shared::ReadNumberField(Gadget(cell), 2);
 }
 
-std::string A2(double value) {
-  return shared::InsertThousandsSeparators(shared::FixedText(value, 2));
-}
-
-std::string D0(double value) {
-  return "$" + shared::InsertThousandsSeparators(shared::FixedText(value, 0));
-}
-
 // Results are written only when they change, so an unchanged form is left untouched.
 void Write(int gadget, const std::string& text) {
   if (ui::ui_gadget_text(gadget) != text) ui::ui_set_gadget_text(gadget, text);
@@ -47,111 +41,111 @@ void Write(IncidentCell cell, const std::string& text) {
   Write(Gadget(cell), text);
 }
 
-double TotalPercentage(const WagePortions& portions) {
-  double total = 0;
-  for (IncidentCell portion : EachPortion(portions)) total += Plain(portion);
-  return total;
+// ---- Reading the inputs --------------------------------------------------------------------
+
+// A row is what its page built: a rate and a cost make hours at a rate, a cost alone an amount.
+CostRowFigures CostRow(int page, int row) {
+  TimeRateRow cells = TimeRate(page, row);
+  if (Gadget(cells.cost) == 0) return {};
+  if (Gadget(cells.rate) == 0) return {CostRowKind::kAmount, 0, 0, Field(cells.cost)};
+  return {CostRowKind::kTimeRate, Plain(cells.hours), Plain(cells.rate), 0};
 }
 
-void Step6Figures() {
-  for (const TimeRateRow& wage : {kAbsenceTimeAndWage, kModifiedWorkTimeAndWage})
-    Write(wage.cost, A2(Plain(wage.hours) * Plain(wage.rate)));
-  Write(kAbsencePortions.total, A2(TotalPercentage(kAbsencePortions)));
-  Write(kModifiedWorkPortions.total, A2(TotalPercentage(kModifiedWorkPortions)));
-  double lost = Field(kModifiedWorkTimeAndWage.cost) *
-                (Field(kModifiedWorkPortions.byWorkplace) - Field(kModifiedWorkOutputValue)) * 0.01;
-  Write(kModifiedWorkLostProductivity, A2(lost));
-  Write(kDirectLostProductivity, A2(lost));
+WageTime WageTimeOf(const TimeRateRow& wage, const WagePortions& portions) {
+  WageTime time{Plain(wage.hours), Plain(wage.rate)};
+  const auto shares = EachPortion(portions);
+  for (size_t i = 0; i < shares.size(); ++i) time.shares[i] = Plain(shares[i]);
+  time.rateField = Field(wage.rate);
+  time.workplaceShareField = Field(portions.byWorkplace);
+  return time;
 }
 
-// Sub-totals of Steps 2 to 6 and the running grand total they all show.
-void StepTotals() {
-  double total = 0;
-  for (const CostStep& step : kCostSteps) {
-    double sum = 0;
-    for (int row = kFirstCostRow; row <= kLastCostRow; ++row) {
-      TimeRateRow cells = TimeRate(step.page, row);
-      bool hasCost = Gadget(cells.cost) != 0;
-      if (hasCost && Gadget(cells.rate) != 0)
-        Write(cells.cost, A2(Plain(cells.hours) * Plain(cells.rate)));
-      if (hasCost) sum += Field(cells.cost);
-    }
-    Write(step.subTotal, A2(sum));
-    Write(step.summary, A2(sum));
-    total += sum;
+IncidentInputs ReadInputs() {
+  IncidentInputs in;
+  for (int step = 0; step < kCostStepCount; ++step)
+    for (int row = 0; row < kCostRowCount; ++row)
+      in.costRows[step][row] = CostRow(kCostSteps[step].page, kFirstCostRow + row);
+  in.absence = WageTimeOf(kAbsenceTimeAndWage, kAbsencePortions);
+  in.modifiedWork = WageTimeOf(kModifiedWorkTimeAndWage, kModifiedWorkPortions);
+  in.outputValueField = Field(kModifiedWorkOutputValue);
+  in.marginField = Field(kProfitMargin);
+  in.marginPlain = Plain(kProfitMargin);
+  in.salesPerDay = Field(kSalesPerDay);
+  in.hoursPerYear = Field(kHoursPerYear);
+  return in;
+}
+
+// ---- Writing the results, in the order the form was always written -------------------------
+
+void WriteStepSixFigures(const IncidentResults& out) {
+  Write(kAbsenceTimeAndWage.cost, CentsText(out.absenceCost));
+  Write(kModifiedWorkTimeAndWage.cost, CentsText(out.modifiedWorkCost));
+  Write(kAbsencePortions.total, CentsText(out.absenceSharesTotal));
+  Write(kModifiedWorkPortions.total, CentsText(out.modifiedWorkSharesTotal));
+  Write(kModifiedWorkLostProductivity, CentsText(out.lostProductivity));
+  Write(kDirectLostProductivity, CentsText(out.lostProductivity));
+}
+
+void WriteStepTotals(const IncidentInputs& in, const IncidentResults& out) {
+  for (int step = 0; step < kCostStepCount; ++step) {
+    const CostStep& cost = kCostSteps[step];
+    for (int row = 0; row < kCostRowCount; ++row)
+      if (in.costRows[step][row].kind == CostRowKind::kTimeRate)
+        Write(TimeRate(cost.page, kFirstCostRow + row).cost, CentsText(out.rowCosts[step][row]));
+    Write(cost.subTotal, CentsText(out.subTotals[step]));
+    Write(cost.summary, CentsText(out.subTotals[step]));
   }
-  total = shared::RoundToDecimals(total, 2);
-  Write(kTotalIndirectCost, A2(total));
-  for (const CostStep& step : kCostSteps) Write(step.runningTotal, A2(total));
+  Write(kTotalIndirectCost, CentsText(out.totalIndirectCost));
+  for (const CostStep& step : kCostSteps)
+    Write(step.runningTotal, CentsText(out.totalIndirectCost));
 }
 
-void MarginCaptions() {
-  double margin = Plain(kProfitMargin);
+// The workplace's own margin as typed, and one point below and above it.
+void WriteMarginCaptions(const IncidentResults& out) {
   Write(kRecoveryMargins.own, shared::FormatCompactNumber(Text(kProfitMargin)) + "%");
   Write(kRecoveryMargins.higher,
-        shared::FormatCompactNumber(shared::FixedText(margin + 1, 10)) + "%");
+        shared::FormatCompactNumber(shared::FixedText(out.margins.higher, 10)) + "%");
   Write(kRecoveryMargins.lower,
-        shared::FormatCompactNumber(shared::FixedText(margin - 1, 10)) + "%");
+        shared::FormatCompactNumber(shared::FixedText(out.margins.lower, 10)) + "%");
 }
 
-// Gross sales at margin - 1, margin and margin + 1. A margin of exactly 1 leaves the first
-// column without a divisor; it shows the same "$0" as a margin that is not positive.
-void GrossSales(double margin) {
-  double total = Field(kTotalDirectAndIndirectCost);
+// Without a positive margin every gross sales cell is set to "$0", changed or not.
+void WriteGrossSales(const IncidentResults& out) {
   const MarginColumns& sales = kGrossSalesRequired;
-  if (margin > 0) {
-    Write(sales.own, D0(total / (margin * 0.01)));
-    Write(sales.higher, D0(total / ((margin + 1) * 0.01)));
-    double lower = (margin - 1) * 0.01;
-    Write(sales.lower, lower != 0 ? D0(total / lower) : "$0");
+  if (out.marginPositive) {
+    Write(sales.own, WholeDollarsText(out.grossSales.own));
+    Write(sales.higher, WholeDollarsText(out.grossSales.higher));
+    Write(sales.lower, WholeDollarsText(out.grossSales.lower));
   } else {
     for (IncidentCell cell : {sales.lower, sales.own, sales.higher})
       ui::ui_set_gadget_text(Gadget(cell), "$0");
   }
 }
 
-// Days of sales that the gross sales shown (in whole dollars) stand for.
-void WorkingDays(double salesPerDay) {
-  const MarginColumns& sales = kGrossSalesRequired;
+void WriteWorkingDays(const IncidentResults& out) {
   const MarginColumns& days = kWorkingDaysRequired;
-  const std::pair<IncidentCell, IncidentCell> columns[] = {
-      {sales.own, days.own}, {sales.lower, days.lower}, {sales.higher, days.higher}};
-  for (const auto& [salesCell, daysCell] : columns) {
-    if (salesPerDay <= 0) {
-      Write(daysCell, "0 Days");
-      continue;
-    }
-    std::string shown = Text(salesCell);
-    std::string digits;
-    for (size_t i = 1; i < shown.size(); ++i)
-      if (shown[i] != ',') digits += shown[i];
-    double dollars = shared::RoundToDecimals(shared::ParseNumberText(digits), 0);
-    Write(daysCell,
-          shared::InsertThousandsSeparators(shared::FixedText(dollars / salesPerDay, 2) + " Days"));
-  }
+  const std::pair<IncidentCell, double> columns[] = {{days.own, out.workingDays.own},
+                                                     {days.lower, out.workingDays.lower},
+                                                     {days.higher, out.workingDays.higher}};
+  for (const auto& [cell, value] : columns)
+    Write(cell, out.salesPerDayPositive
+                    ? shared::InsertThousandsSeparators(shared::FixedText(value, 2) + " Days")
+                    : "0 Days");
 }
 
-// The indirect cost in hours of the worker's time, in full-time equivalents and against the
-// absence wages; each divisor is tested before it is used.
-void WageMeasures(double hoursPerYear) {
-  double rate = Field(kAbsenceTimeAndWage.rate);
-  double indirect = Field(kTotalIndirectCost);
-  double hours = 0;
-  if (rate > 0) {
-    hours = shared::RoundToDecimals(indirect / rate, 2);
-    Write(kProductiveHours, A2(hours));
-  } else {
-    Write(kProductiveHours, "0.00");
-  }
-  if (hoursPerYear > 0)
-    Write(kFullTimeEquivalents, A2(shared::RoundToDecimals(hours / hoursPerYear * 100, 2)));
-  else
-    Write(kFullTimeEquivalents, "0.00");
-  double wages = Field(kAbsenceTimeAndWage.cost);
-  if (wages > 0)
-    Write(kProportionOfWages, A2(shared::RoundToDecimals(indirect / wages, 2)));
-  else
-    Write(kProportionOfWages, "0.00");
+void WriteResults(const IncidentInputs& in, const IncidentResults& out) {
+  WriteStepSixFigures(out);
+  WriteStepTotals(in, out);
+  WriteMarginCaptions(out);
+  Write(kDirectAbsentWorkerWages, CentsText(out.absentWorkerWagesPaid));
+  Write(kAbsentWorkerWagesPaid, CentsText(out.absentWorkerWagesPaid));
+  Write(kModifiedWorkPaid, CentsText(out.modifiedWorkPaid));
+  Write(kTotalDirectAndIndirectCost, CentsText(out.totalCost));
+  WriteGrossSales(out);
+  WriteWorkingDays(out);
+  Write(kProductiveHours, CentsText(out.productiveHours));
+  Write(kFullTimeEquivalents, CentsText(out.fullTimeEquivalents));
+  Write(kProportionOfWages, CentsText(out.proportionOfWages));
 }
 
 void Title() {
@@ -180,22 +174,8 @@ void DescribeFields() {
 }  // namespace
 
 void RecalculateIncidentRecord() {
-  Step6Figures();
-  StepTotals();
-  double margin = Field(kProfitMargin), salesPerDay = Field(kSalesPerDay),
-         hoursPerYear = Field(kHoursPerYear);
-  MarginCaptions();
-  double wages = Field(kAbsenceTimeAndWage.cost) * Field(kAbsencePortions.byWorkplace) * 0.01;
-  Write(kDirectAbsentWorkerWages, A2(wages));
-  Write(kAbsentWorkerWagesPaid, A2(wages));
-  Write(kModifiedWorkPaid,
-        A2(Field(kModifiedWorkTimeAndWage.cost) * Field(kModifiedWorkPortions.byWorkplace) * 0.01));
-  Write(kTotalDirectAndIndirectCost,
-        A2(Field(kTotalIndirectCost) + Field(kDirectAbsentWorkerWages) +
-           Field(kDirectLostProductivity)));
-  GrossSales(margin);
-  WorkingDays(salesPerDay);
-  WageMeasures(hoursPerYear);
+  IncidentInputs in = ReadInputs();
+  WriteResults(in, ComputeIncident(in));
   Title();
   ui::ui_set_gadget_hidden(Gadget(kLoadedCaption), 1);
   DescribeFields();

@@ -156,14 +156,20 @@ std::string FormatCompactNumber(std::string_view text) {
   return twoDecimals;
 }
 
+double ReadNumberText(std::string_view text, int decimals) {
+  return RoundToDecimals(ParseNumberText(RemoveCharacters(std::string(text), ",")), decimals);
+}
+
+double ReadMoneyText(std::string_view text, int decimals) {
+  return RoundToDecimals(ParseNumberText(RemoveCharacters(std::string(text), ",$")), decimals);
+}
+
 double ReadNumberField(int gadget, int decimals) {
-  std::string text = RemoveCharacters(ui::ui_gadget_text(gadget), ",");
-  return RoundToDecimals(ParseNumberText(text), decimals);
+  return ReadNumberText(ui::ui_gadget_text(gadget), decimals);
 }
 
 double ReadMoneyField(int gadget, int decimals) {
-  std::string text = RemoveCharacters(ui::ui_gadget_text(gadget), ",$");
-  return RoundToDecimals(ParseNumberText(text), decimals);
+  return ReadMoneyText(ui::ui_gadget_text(gadget), decimals);
 }
 
 double RoundToDecimals(double value, int decimals) {

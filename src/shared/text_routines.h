@@ -46,9 +46,13 @@ std::string FormatDollarAmount(std::string_view text);
 // dropped otherwise: "5", "5.5", "5.25".
 std::string FormatCompactNumber(std::string_view text);
 
-// The gadget's text with "," removed, read as a number and rounded to `decimals`.
+// The text with "," removed, read as a number and rounded to `decimals`: how a field's number is
+// read, and how a result is read back from the text it is shown as.
+double ReadNumberText(std::string_view text, int decimals);
+// As ReadNumberText, with "$" removed as well.
+double ReadMoneyText(std::string_view text, int decimals);
+// The same of a gadget's text.
 double ReadNumberField(int gadget, int decimals);
-// As ReadNumberField, with "$" removed as well.
 double ReadMoneyField(int gadget, int decimals);
 // The value formatted with `decimals` decimals and read back.
 double RoundToDecimals(double value, int decimals);

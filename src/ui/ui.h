@@ -508,7 +508,9 @@ void ui_pause(int ms);  // blocks without handling events; forced repaints still
 void ui_hold(int ms);
 // The same until `done` returns true, which is asked between the pauses (on this thread).
 void ui_hold_until(const std::function<bool()>& done);
-// Test seam: a fast clock makes pauses return at once while ui_elapsed_ms advances by them.
+// Test seam: a fast clock (1) makes pauses return at once while ui_elapsed_ms advances by them,
+// beside the time spent working; a stopped clock (2) advances by the pauses alone, so that a
+// wait that polls the clock takes the same steps however slowly the machine works. 0: real time.
 void ui_set_fast_clock(int fast);
 // Test seam: the milliseconds of every pause so far, as asked for; unlike ui_elapsed_ms it leaves
 // out the time spent working, so that how long the program chose to wait can be bounded from

@@ -25,6 +25,8 @@ namespace {
 std::deque<int> gScriptedAnswers;
 std::vector<ShownMessage> gShownMessages;
 bool gFastClock = false;
+bool gClockStopped = false;  // only pauses advance the clock
+int64_t gStoppedAtMs = 0;    // the real milliseconds when it stopped
 int64_t gVirtualMs = 0;
 int64_t gPausedMs = 0;  // every pause asked for, on either clock
 std::function<void(int64_t)> gPauseObserver;
@@ -121,7 +123,7 @@ void ui_clear_shown_messages() {
 }
 
 int64_t ui_elapsed_ms() {
-  return clock().elapsed() + gVirtualMs;
+  return (gClockStopped ? gStoppedAtMs : clock().elapsed()) + gVirtualMs;
 }
 
 void ui_show_wait_notice(const std::string& text) {
@@ -220,8 +222,12 @@ void ui_set_pause_observer(std::function<void(int64_t)> observer) {
 }
 
 void ui_set_fast_clock(int fast) {
-  clock();
+  // The clock runs on from where it stood, without a jump either way.
+  int64_t now = ui_elapsed_ms();
   gFastClock = fast != 0;
+  gClockStopped = fast == 2;
+  gStoppedAtMs = clock().elapsed();
+  gVirtualMs = now - gStoppedAtMs;
 }
 
 int64_t ui_now_seconds() {

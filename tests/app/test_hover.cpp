@@ -113,8 +113,14 @@ TEST_F(HoverTest, LeavingTheIconBeforeHalfASecondShowsNothing) {
   ASSERT_NE(icon, 0);
   ui::Rect label = ui::ui_gadget_screen_rect(Gadget(kTransportationTime.label));
   const QPoint away(label.x + label.width / 2, label.y + label.height / 2);
+  // Only the pauses count: a slow pass (a sanitizer build, a busy machine) must not run the wait
+  // out before the cursor is moved.
+  ui::ui_set_fast_clock(2);
   struct ObserverReset {
-    ~ObserverReset() { ui::ui_set_pause_observer(nullptr); }
+    ~ObserverReset() {
+      ui::ui_set_pause_observer(nullptr);
+      ui::ui_set_fast_clock(1);
+    }
   } reset;
   for (int64_t leaveAfter : {1, 250, 490}) {
     SCOPED_TRACE(leaveAfter);

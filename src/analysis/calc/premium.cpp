@@ -1,7 +1,7 @@
 // The MRP experience-rating adjustment of the workers' compensation premium.
 #include <cmath>
 
-#include "analysis/calc/analysis_calc.h"
+#include "analysis/calc/arithmetic.h"
 
 namespace analysis {
 

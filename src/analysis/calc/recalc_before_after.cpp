@@ -1,10 +1,8 @@
-// The before and after recalculation, which the concurrent groups tool shares: the first column
-// (before period, non-intervention department) is scaled by the hours ratio to the second.
-#include <cmath>
-
+// The before and after recalculation, which the concurrent groups tool shares: the comparison's
+// inputs read from the tool's cells, its arithmetic (arithmetic_comparison.cpp), and its results
+// written back.
 #include "analysis/calc/analysis_calc.h"
 #include "shared/globals.h"
-#include "shared/text_routines.h"
 #include "ui/ui.h"
 
 namespace analysis {
@@ -13,98 +11,40 @@ using namespace cells;
 
 namespace {
 
-// Second-column hours over first-column hours; equal hours (none included) give 1, and no
-// first-column hours give 0, so that nothing is divided by zero.
-double HoursRatio(double firstHours, double secondHours) {
-  if (secondHours == firstHours) return 1;
-  if (firstHours == 0) return 0;
-  return secondHours / firstHours;
-}
+using namespace comparison;
 
-void WritePeriodLengths(GadgetTable& cells, bool onePeriod) {
+ComparisonInputs ReadComparison(GadgetTable& cells, GroupTable& groups) {
+  ComparisonInputs in;
   for (int c = kFirstColumn; c <= kSecondColumn; ++c) {
-    int source = onePeriod ? kFirstColumn : c;
-    int64_t days = PeriodDays(At(cells, kPeriodStart[source]), At(cells, kPeriodEnd[source]));
-    WriteIfChanged(At(cells, kPeriodLength[c]), IntegerText(days));
+    in.periodStart[c] = shared::DatePickerParts(At(cells, kPeriodStart[c]));
+    in.periodEnd[c] = shared::DatePickerParts(At(cells, kPeriodEnd[c]));
   }
-}
-
-void WriteAverageIncidentCosts(GadgetTable& cells) {
-  for (int c = kFirstColumn; c <= kSecondColumn; ++c) {
-    int32_t count = RoundToCount(NumberOf(At(cells, comparison::kIncidentCount[c])));
-    double total = NumberOf(At(cells, comparison::kIncidentCost[c]));
-    // A total without incidents cannot come from the retrieval; it shows no average either.
-    std::string average = "0.00";
-    if (total != 0 && count != 0) average = TwoDecimalText(total / count);
-    WriteIfChanged(At(cells, comparison::kAverageIncidentCost[c]), average);
+  in.labour = ReadLabour(cells, groups);
+  ReadColumns(cells, kIncidentCount, in.incidentCount);
+  ReadColumns(cells, kIncidentCost, in.incidentCost);
+  in.firstIncidentCostAsMoney = MoneyOf(At(cells, kIncidentCost[kFirstColumn]));
+  ReadInterventionCosts(cells, in.interventionCosts);
+  in.productivityChangePercent = NumberOf(At(cells, kProductivityChangePercent));
+  ReadColumns(cells, kRecruitmentTrainingCosts, in.recruitmentTrainingCosts);
+  ReadColumns(cells, kOtherTurnoverCosts, in.otherTurnoverCosts);
+  in.experienceRating = ui::ui_gadget_state(At(cells, kExperienceRatingProgram));
+  for (int i = 0; i < kRateGroupRows; ++i) {
+    RateGroupCells row = RateGroup(i);
+    in.rateGroups[i] = {
+        {0, MoneyOf(At(cells, row.firstClaimsCost)), MoneyOf(At(cells, row.secondClaimsCost))},
+        NumberOf(At(cells, row.ratingFactor))};
   }
+  ReadColumns(cells, kClaimsOver500, in.claimsOver500);
+  ReadColumns(cells, kClaimsOver5000, in.claimsOver5000);
+  in.averagePremium = NumberOf(At(cells, kAveragePremium));
+  in.shortTermCost[kFirstColumn] = NumberOf(At(cells, kShortTermCostFirst));
+  in.shortTermCost[kSecondColumn] = NumberOf(At(cells, kShortTermCostSecond));
+  in.longTermCost[kFirstColumn] = NumberOf(At(cells, kLongTermCostFirst));
+  in.longTermCost[kSecondColumn] = NumberOf(At(cells, kLongTermCostSecond));
+  return in;
 }
 
-double BothTurnoverCosts(GadgetTable& cells, int column) {
-  return NumberOf(At(cells, kRecruitmentTrainingCosts[column])) +
-         NumberOf(At(cells, kOtherTurnoverCosts[column]));
-}
-
-void WriteTurnoverChange(GadgetTable& cells, double ratio) {
-  double after = BothTurnoverCosts(cells, kSecondColumn);
-  double before = BothTurnoverCosts(cells, kFirstColumn);
-  WriteIfChanged(At(cells, kTurnoverChange), TwoDecimalText(after - before * ratio));
-}
-
-double RatedClaimsChange(GadgetTable& cells, double ratio) {
-  double change = 0;
-  for (int i = 0; i < kRateGroupCount; ++i) {
-    RateGroupCells group = comparison::RateGroup(i);
-    change += (MoneyOf(At(cells, group.secondClaimsCost)) -
-               MoneyOf(At(cells, group.firstClaimsCost)) * ratio) *
-              NumberOf(At(cells, group.ratingFactor)) * 0.01;
-  }
-  return change;
-}
-
-// Both columns' claim counts brought to the second column's hours and then to 36 months.
-double MeritPremiumChange(GadgetTable& cells, double firstHours, double secondHours) {
-  auto count = [&cells](CellName claims) { return RoundToCount(NumberOf(At(cells, claims))); };
-  using comparison::kClaimsOver500, comparison::kClaimsOver5000;
-  int32_t k1 = count(kClaimsOver500[kFirstColumn]), k2 = count(kClaimsOver5000[kFirstColumn]);
-  int32_t k3 = count(kClaimsOver500[kSecondColumn]), k4 = count(kClaimsOver5000[kSecondColumn]);
-  double monthsBefore = NumberOf(At(cells, kPeriodLength[kFirstColumn])) / 30;
-  double monthsAfter = NumberOf(At(cells, kPeriodLength[kSecondColumn])) / 30;
-  double q = 1,
-         s = 1;  // a period without days (never made by the pickers) leaves counts as they are
-  if (monthsBefore != 0 && monthsAfter != 0) {
-    q = monthsAfter / monthsBefore;
-    s = 36 / monthsAfter;
-  }
-  double w = 1 / q;
-  if (secondHours != firstHours) w = firstHours == 0 ? 0 : secondHours / (firstHours * q);
-  k1 = shared::TruncateToInt32(k1 * q * w * s);
-  k2 = shared::TruncateToInt32(k2 * q * w * s);
-  k3 = shared::TruncateToInt32(k3 * s);
-  k4 = shared::TruncateToInt32(k4 * s);
-  double premium = NumberOf(At(cells, comparison::kAveragePremium));
-  return ComputeAdjustedPremium(premium, k3, k4) - ComputeAdjustedPremium(premium, k1, k2);
-}
-
-void WriteInsuranceChanges(GadgetTable& cells, double ratio, double firstHours,
-                           double secondHours) {
-  using namespace comparison;
-  double change = 0;
-  int programme = ui::ui_gadget_state(At(cells, kExperienceRatingProgram));
-  if (programme == 0) change = RatedClaimsChange(cells, ratio);
-  if (programme == 1) change = MeritPremiumChange(cells, firstHours, secondHours);
-  WriteIfChanged(At(cells, kCompensationChange), TwoDecimalText(change));
-  double shortTerm =
-      NumberOf(At(cells, kShortTermCostSecond)) - NumberOf(At(cells, kShortTermCostFirst)) * ratio;
-  double longTerm =
-      NumberOf(At(cells, kLongTermCostSecond)) - NumberOf(At(cells, kLongTermCostFirst)) * ratio;
-  WriteIfChanged(At(cells, kShortTermChange), TwoDecimalText(shortTerm));
-  WriteIfChanged(At(cells, kLongTermChange), TwoDecimalText(longTerm));
-}
-
-void WriteSummaryComparison(GadgetTable& cells, double ratio, double firstHours, double secondHours,
-                            bool onePeriod) {
-  using namespace comparison;
+void WriteSummaryComparison(GadgetTable& cells, const ComparisonResults& out, bool onePeriod) {
   constexpr int first = kFirstColumn, second = kSecondColumn;
   if (!onePeriod) {
     WriteIfChanged(At(cells, kSummaryLabourCosts[first]),
@@ -112,42 +52,53 @@ void WriteSummaryComparison(GadgetTable& cells, double ratio, double firstHours,
     WriteIfChanged(At(cells, kSummaryLabourCosts[second]),
                    CopiedText(At(cells, kTotalLabourCost[second])));
   }
-  WriteIfChanged(At(cells, kWorkHours[first]), RoundedIntegerText(firstHours));
-  WriteIfChanged(At(cells, kWorkHours[second]), RoundedIntegerText(secondHours));
-  WriteIfChanged(At(cells, kScaledWorkHours[first]), RoundedIntegerText(secondHours));
-  WriteIfChanged(At(cells, kScaledWorkHours[second]), RoundedIntegerText(secondHours));
-  double secondLabour = NumberOf(At(cells, kTotalLabourCost[second]));
-  double firstLabour = NumberOf(At(cells, kTotalLabourCost[first]));
+  const LabourResults& labour = out.labour;
+  WriteIfChanged(At(cells, kWorkHours[first]), RoundedIntegerText(labour.workHours[first]));
+  WriteIfChanged(At(cells, kWorkHours[second]), RoundedIntegerText(labour.workHours[second]));
+  WriteIfChanged(At(cells, kScaledWorkHours[first]), RoundedIntegerText(labour.workHours[second]));
+  WriteIfChanged(At(cells, kScaledWorkHours[second]), RoundedIntegerText(labour.workHours[second]));
   WriteIfChanged(At(cells, kScaledLabourCosts[second]),
-                 TwoDecimalText(secondLabour - NumberOf(At(cells, kProductivityValue))));
-  WriteIfChanged(At(cells, kScaledLabourCosts[first]), TwoDecimalText(firstLabour * ratio));
+                 TwoDecimalText(out.scaledLabourCosts[second]));
+  WriteIfChanged(At(cells, kScaledLabourCosts[first]),
+                 TwoDecimalText(out.scaledLabourCosts[first]));
   if (onePeriod) {
     WriteIfChanged(At(cells, concurrent::kSummaryLabourCosts[second]),
-                   TwoDecimalText(secondLabour));
-    WriteIfChanged(At(cells, concurrent::kSummaryLabourCosts[first]), TwoDecimalText(firstLabour));
+                   TwoDecimalText(out.unscaledLabourCosts[second]));
+    WriteIfChanged(At(cells, concurrent::kSummaryLabourCosts[first]),
+                   TwoDecimalText(out.unscaledLabourCosts[first]));
   }
   WriteIfChanged(At(cells, kSummaryIncidentCosts[first]),
-                 TwoDecimalText(MoneyOf(At(cells, kIncidentCost[first])) * ratio));
+                 TwoDecimalText(out.scaledFirstIncidentCosts));
   WriteIfChanged(At(cells, kSummaryIncidentCosts[second]),
                  CopiedText(At(cells, kIncidentCost[second])));
   CopyCostsAndChanges(cells, {kCompensationChange, kShortTermChange, kLongTermChange});
 }
 
+// Every result into its cell, in the order the steps show them.
+void WriteComparison(GadgetTable& cells, GroupTable& groups, const ComparisonInputs& in,
+                     const ComparisonResults& out, bool onePeriod) {
+  for (int c = kFirstColumn; c <= kSecondColumn; ++c)
+    WriteIfChanged(At(cells, kPeriodLength[c]), IntegerText(out.periodDays[c]));
+  WriteLabour(cells, groups, in.labour.shownGroup, out.labour);
+  for (int c = kFirstColumn; c <= kSecondColumn; ++c)
+    WriteIfChanged(At(cells, kAverageIncidentCost[c]), TwoDecimalText(out.averageIncidentCost[c]));
+  WriteIfChanged(At(cells, kTotalInterventionCosts), TwoDecimalText(out.interventionCosts));
+  WriteIfChanged(At(cells, kProductivityValue), TwoDecimalText(out.productivityValue));
+  WriteIfChanged(At(cells, kTurnoverChange), TwoDecimalText(out.turnoverChange));
+  WriteIfChanged(At(cells, kCompensationChange), TwoDecimalText(out.compensationChange));
+  WriteIfChanged(At(cells, kShortTermChange), TwoDecimalText(out.shortTermChange));
+  WriteIfChanged(At(cells, kLongTermChange), TwoDecimalText(out.longTermChange));
+  WriteSummaryComparison(cells, out, onePeriod);
+  WriteSummaryReturns(cells, out.returns);
+}
+
 }  // namespace
 
 void RecalculateComparison(GadgetTable& cells, GroupTable& groups, bool onePeriod) {
-  WritePeriodLengths(cells, onePeriod);
-  RecalculateLabour(cells, groups);
-  WriteAverageIncidentCosts(cells);
-  RecalculateInterventionCosts(cells);
-  RecalculateProductivity(cells);
-  double firstHours = GroupHours(groups, 0), secondHours = GroupHours(groups, 1);
-  double ratio = HoursRatio(firstHours, secondHours);
-  WriteTurnoverChange(cells, ratio);
-  WriteInsuranceChanges(cells, ratio, firstHours, secondHours);
-  WriteSummaryComparison(cells, ratio, firstHours, secondHours, onePeriod);
-  RecalculateSummaryReturns(cells, comparison::kScaledLabourCosts);
-  FinishRecalculation(cells, false);
+  ComparisonInputs in = ReadComparison(cells, groups);
+  ComparisonResults out = ComputeComparison(in, onePeriod);
+  WriteComparison(cells, groups, in, out, onePeriod);
+  FinishRecalculation(cells, 0);
 }
 
 void RecalculateBeforeAfterRecord() {

@@ -1,10 +1,8 @@
-// What the three analysis recalculations share: how results are written, how cells are read, the
-// labour of Step 2, the intervention costs and productivity, the summary's returns and the end
-// of every run.
-#include <cmath>
+// What the three analysis recalculations share: how cells are read and results written, the
+// labour of Step 2, the intervention costs, the summary's returns and the end of every run.
+#include <iterator>
 
 #include "analysis/calc/analysis_calc.h"
-#include "analysis/pages/split_scroll.h"
 #include "shared/globals.h"
 #include "shared/text_routines.h"
 #include "ui/text.h"
@@ -24,32 +22,6 @@ void WriteIfChanged(int gadget, const std::string& text) {
   if (ui::ui_gadget_text(gadget) != text) SetCellText(gadget, text);
 }
 
-std::string TwoDecimalText(double value) {
-  return shared::InsertThousandsSeparators(shared::FixedText(value, 2));
-}
-
-std::string WholeNumberText(double value) {
-  return shared::InsertThousandsSeparators(shared::FixedText(value, 0));
-}
-
-std::string IntegerText(int64_t value) {
-  return shared::InsertThousandsSeparators(std::to_string(value));
-}
-
-std::string RoundedIntegerText(double value) {
-  double rounded = std::nearbyint(value);
-  if (!(std::fabs(rounded) < 9.2e18)) rounded = 0;  // beyond any total of hours a form can hold
-  return IntegerText(static_cast<int64_t>(rounded));
-}
-
-std::string WholeDollarText(double value) {
-  return shared::InsertThousandsSeparators(shared::FormatDollarAmount(shared::FixedText(value, 0)));
-}
-
-std::string MonthsText(double value) {
-  return shared::InsertThousandsSeparators(shared::FixedText(value, 2) + " months");
-}
-
 std::string CopiedText(int gadget) {
   return shared::InsertThousandsSeparators(ui::ui_gadget_text(gadget));
 }
@@ -62,27 +34,11 @@ double MoneyOf(int gadget) {
   return shared::ReadMoneyField(gadget, 2);
 }
 
-int32_t RoundToCount(double value) {
-  return shared::TruncateToInt32(std::nearbyint(value));
-}
-
-int64_t PeriodDays(int startPicker, int endPicker) {
-  auto seconds = [](int picker) {
-    return shared::ConvertDateToSerialSeconds(shared::DatePickerParts(picker));
-  };
-  return (seconds(endPicker) - seconds(startPicker)) / 86400 + 1;
+void ReadColumns(GadgetTable& cells, CellPair row, double (&figures)[3]) {
+  for (int c = kFirstColumn; c <= kSecondColumn; ++c) figures[c] = NumberOf(At(cells, row[c]));
 }
 
 namespace {
-
-// A group-table text as a number. Inputs are copied there as typed, and a loaded or filled
-// record may carry separators ("1,000"), which must not cut the hours to 1.
-double GroupValue(const std::string& text) {
-  std::string digits;
-  for (char ch : text)
-    if (ch != ',') digits += ch;
-  return ui::text_to_double(digits);
-}
 
 // A cell the page did not build has nothing to give the group table.
 void CopyIntoGroup(std::string& field, int gadget, bool withoutCommas) {
@@ -90,41 +46,8 @@ void CopyIntoGroup(std::string& field, int gadget, bool withoutCommas) {
   field = withoutCommas ? shared::ReadFieldWithoutCommas(gadget) : ui::ui_gadget_text(gadget);
 }
 
-// A group number names one of the table's eleven groups only from 0 to 10; any other number
-// leaves the table alone.
-bool IsGroupNumber(int64_t group) {
-  return group >= 0 && group <= 10;
-}
-
-}  // namespace
-
-void RecalculateLabour(GadgetTable& cells, GroupTable& groups) {
-  for (int c = kFirstColumn; c <= kSecondColumn; ++c) {
-    double regular = NumberOf(At(cells, kRegularHours[c]));
-    double wage = NumberOf(At(cells, kRegularWage[c]));
-    double overtime = NumberOf(At(cells, kOvertimeHours[c]));
-    double overtimeWage = NumberOf(At(cells, kOvertimeWage[c]));
-    WriteIfChanged(At(cells, kGroupLabourCost[c]),
-                   TwoDecimalText(regular * wage + overtime * overtimeWage));
-    WriteIfChanged(At(cells, kGroupHours[c]), WholeNumberText(regular + overtime));
-  }
-  int64_t shown = ui::text_to_int64(ui::ui_gadget_text(At(cells, kGroupNumber)));
-  if (IsGroupNumber(shown)) {
-    for (int k = 0; k <= 1; ++k) {
-      CopyIntoGroup(groups[shown][k][kGroupLabourCostField], At(cells, kGroupLabourCost[k + 1]),
-                    true);
-      CopyIntoGroup(groups[shown][k][kGroupHoursField], At(cells, kGroupHours[k + 1]), true);
-    }
-  }
-  for (int k = 0; k <= 1; ++k) {
-    double cost = 0, hours = 0;
-    for (int g = 0; g <= 10; ++g) {
-      cost += GroupValue(groups[g][k][kGroupLabourCostField]);
-      hours += GroupValue(groups[g][k][kGroupHoursField]);
-    }
-    WriteIfChanged(At(cells, kTotalLabourCost[k + 1]), TwoDecimalText(cost));
-    WriteIfChanged(At(cells, kTotalHours[k + 1]), WholeNumberText(hours));
-  }
+// The group whose inputs the Step 2 rows show keeps them in its entry of the group table.
+void CopyShownGroupInputs(GadgetTable& cells, GroupTable& groups) {
   int inputs = ui::ui_gadget_user_value(At(cells, kGroupNumber));
   if (!IsGroupNumber(inputs)) return;
   CopyIntoGroup(groups[inputs][0][kGroupNameField], At(cells, kGroupName), false);
@@ -133,24 +56,51 @@ void RecalculateLabour(GadgetTable& cells, GroupTable& groups) {
       CopyIntoGroup(groups[inputs][k][field], At(cells, GroupInput(field)[k + 1]), false);
 }
 
-double GroupHours(const GroupTable& groups, int column) {
-  double hours = 0;
-  for (int g = 0; g <= 10; ++g)
-    hours += GroupValue(groups[g][column][kRegularHoursField]) +
-             GroupValue(groups[g][column][kOvertimeHoursField]);
-  return hours;
+}  // namespace
+
+LabourInputs ReadLabour(GadgetTable& cells, GroupTable& groups) {
+  CopyShownGroupInputs(cells, groups);
+  LabourInputs in;
+  ReadColumns(cells, kRegularHours, in.regularHours);
+  ReadColumns(cells, kRegularWage, in.regularWage);
+  ReadColumns(cells, kOvertimeHours, in.overtimeHours);
+  ReadColumns(cells, kOvertimeWage, in.overtimeWage);
+  in.shownGroup = ui::text_to_int64(ui::ui_gadget_text(At(cells, kGroupNumber)));
+  for (int g = 0; g < kGroupCount; ++g) {
+    StoredGroup& group = in.groups[g];
+    for (int k = 0; k <= 1; ++k) {
+      group.labourCost[k + 1] = GroupTableValue(groups[g][k][kGroupLabourCostField]);
+      group.hours[k + 1] = GroupTableValue(groups[g][k][kGroupHoursField]);
+      group.regularHours[k + 1] = GroupTableValue(groups[g][k][kRegularHoursField]);
+      group.overtimeHours[k + 1] = GroupTableValue(groups[g][k][kOvertimeHoursField]);
+    }
+  }
+  return in;
 }
 
-void RecalculateInterventionCosts(GadgetTable& cells) {
-  double total = 0;
-  for (CellPair cost : kInterventionCostRows) total += NumberOf(At(cells, cost[kCostAmount]));
-  WriteIfChanged(At(cells, kTotalInterventionCosts), TwoDecimalText(total));
+void WriteLabour(GadgetTable& cells, GroupTable& groups, int64_t shownGroup,
+                 const LabourResults& labour) {
+  for (int c = kFirstColumn; c <= kSecondColumn; ++c) {
+    WriteIfChanged(At(cells, kGroupLabourCost[c]), TwoDecimalText(labour.groupLabourCost[c]));
+    WriteIfChanged(At(cells, kGroupHours[c]), WholeNumberText(labour.groupHours[c]));
+  }
+  if (IsGroupNumber(shownGroup)) {
+    for (int k = 0; k <= 1; ++k) {
+      CopyIntoGroup(groups[shownGroup][k][kGroupLabourCostField],
+                    At(cells, kGroupLabourCost[k + 1]), true);
+      CopyIntoGroup(groups[shownGroup][k][kGroupHoursField], At(cells, kGroupHours[k + 1]), true);
+    }
+  }
+  for (int c = kFirstColumn; c <= kSecondColumn; ++c) {
+    WriteIfChanged(At(cells, kTotalLabourCost[c]), TwoDecimalText(labour.totalLabourCost[c]));
+    WriteIfChanged(At(cells, kTotalHours[c]), WholeNumberText(labour.totalHours[c]));
+  }
 }
 
-void RecalculateProductivity(GadgetTable& cells) {
-  double value = NumberOf(At(cells, kTotalLabourCost[kSecondColumn])) *
-                 NumberOf(At(cells, kProductivityChangePercent)) * 0.01;
-  WriteIfChanged(At(cells, kProductivityValue), TwoDecimalText(value));
+void ReadInterventionCosts(GadgetTable& cells, double (&amounts)[kInterventionCostCount]) {
+  static_assert(std::size(kInterventionCostRows) == kInterventionCostCount);
+  for (int i = 0; i < kInterventionCostCount; ++i)
+    amounts[i] = NumberOf(At(cells, kInterventionCostRows[i][kCostAmount]));
 }
 
 void CopyCostsAndChanges(GadgetTable& cells, const CellName (&insuranceChanges)[3]) {
@@ -163,55 +113,24 @@ void CopyCostsAndChanges(GadgetTable& cells, const CellName (&insuranceChanges)[
     WriteIfChanged(At(cells, summary[i]), CopiedText(At(cells, insuranceChanges[i])));
 }
 
-namespace {
-
-// The three columns of the summary's result rows: calculated, benefits less 10%, plus 10%.
-const CellName kNetReturns[3] = {kNetReturn, kNetReturnLess10, kNetReturnPlus10};
-const CellName kPaybackPeriods[3] = {kPaybackPeriod, kPaybackPeriodLess10, kPaybackPeriodPlus10};
-const CellName kBenefitCostRatios[3] = {kBenefitCostRatio, kBenefitCostRatioLess10,
-                                        kBenefitCostRatioPlus10};
-constexpr double kBenefitsLess10 = 0.9, kBenefitsPlus10 = 1.1;
-
-}  // namespace
-
-void RecalculateSummaryReturns(GadgetTable& cells, CellPair labourCosts) {
-  double net = 0;
-  net += NumberOf(At(cells, labourCosts[kFirstColumn]));
-  net -= NumberOf(At(cells, labourCosts[kSecondColumn]));
-  net += NumberOf(At(cells, kSummaryIncidentCosts[kFirstColumn]));
-  net -= NumberOf(At(cells, kSummaryIncidentCosts[kSecondColumn]));
-  for (CellName change :
-       {kSummaryInterventionCosts, kSummaryTurnoverChange, kSummaryCompensationChange,
-        kSummaryShortTermChange, kSummaryLongTermChange})
-    net -= NumberOf(At(cells, change));
-  double costs = NumberOf(At(cells, kSummaryInterventionCosts));
-  WriteIfChanged(At(cells, kNetReturn), WholeDollarText(net));
-  WriteIfChanged(At(cells, kNetReturnLess10),
-                 WholeDollarText((net + costs) * kBenefitsLess10 - costs));
-  WriteIfChanged(At(cells, kNetReturnPlus10),
-                 WholeDollarText((net + costs) * kBenefitsPlus10 - costs));
-
-  double calculated = MoneyOf(At(cells, kNetReturn));
-  int periodLength = At(cells, kPeriodLength[kSecondColumn]);
-  double days = MoneyOf(periodLength);
-  for (int i = 0; i < 3; ++i) {
-    double benefits = MoneyOf(At(cells, kNetReturns[i])) + costs;
-    std::string months = "0.00 months";
-    if (calculated != 0 && days != 0 && benefits != 0)
-      months = MonthsText(costs / (benefits / (NumberOf(periodLength) / 30)));
-    WriteIfChanged(At(cells, kPaybackPeriods[i]), months);
-  }
-  for (int i = 0; i < 3; ++i) {
-    std::string ratio = "0.00";
-    if (calculated != 0 && costs != 0)
-      ratio = TwoDecimalText((MoneyOf(At(cells, kNetReturns[i])) + costs) / costs);
-    WriteIfChanged(At(cells, kBenefitCostRatios[i]), ratio);
-  }
+void WriteSummaryReturns(GadgetTable& cells, const SummaryReturns& returns) {
+  const ResultColumns& net = returns.netReturn;
+  WriteIfChanged(At(cells, kNetReturn), WholeDollarText(net.calculated));
+  WriteIfChanged(At(cells, kNetReturnLess10), WholeDollarText(net.less10));
+  WriteIfChanged(At(cells, kNetReturnPlus10), WholeDollarText(net.plus10));
+  const ResultColumns& payback = returns.payback;
+  WriteIfChanged(At(cells, kPaybackPeriod), MonthsText(payback.calculated));
+  WriteIfChanged(At(cells, kPaybackPeriodLess10), MonthsText(payback.less10));
+  WriteIfChanged(At(cells, kPaybackPeriodPlus10), MonthsText(payback.plus10));
+  const ResultColumns& ratio = returns.ratio;
+  WriteIfChanged(At(cells, kBenefitCostRatio), TwoDecimalText(ratio.calculated));
+  WriteIfChanged(At(cells, kBenefitCostRatioLess10), TwoDecimalText(ratio.less10));
+  WriteIfChanged(At(cells, kBenefitCostRatioPlus10), TwoDecimalText(ratio.plus10));
 }
 
 namespace {
 
-void KeepFocusedFieldInView(bool stepThreeScrollsByLines) {
+void KeepFocusedFieldInView(int stepThreeScrollBar) {
   int focused = ui::ui_focused_gadget();
   if (focused < 0) return;
   int fieldBottom =
@@ -224,13 +143,11 @@ void KeepFocusedFieldInView(bool stepThreeScrollsByLines) {
     ui::Rect area = ui::ui_gadget_screen_rect(ancestor);
     int areaBottom = area.y + area.height;
     if (fieldBottom <= areaBottom) continue;
-    if (stepThreeScrollsByLines && shared::CurrentStep == 6 && PotentialInterventionSplitScroll) {
-      // Step 3 of the potential intervention scrolls its stacked areas through one scroll bar.
+    if (stepThreeScrollBar != 0 && shared::CurrentStep == 6) {
       ui::Message lineDown;
       lineDown.kind = ui::kMsgVScroll;
       lineDown.request = ui::kScrollLineDown;
-      for (int line = 0; line < 5; ++line)
-        ui::ui_send_message(PotentialInterventionSplitScroll, lineDown);
+      for (int line = 0; line < 5; ++line) ui::ui_send_message(stepThreeScrollBar, lineDown);
     } else {
       int position = ui::ui_gadget_attribute(ancestor, ui::kAttrScrollY);
       ui::ui_set_gadget_attribute(ancestor, ui::kAttrScrollY,
@@ -242,12 +159,12 @@ void KeepFocusedFieldInView(bool stepThreeScrollsByLines) {
 
 }  // namespace
 
-void FinishRecalculation(GadgetTable& cells, bool stepThreeScrollsByLines) {
+void FinishRecalculation(GadgetTable& cells, int stepThreeScrollBar) {
   bool example = ui::ui_gadget_text(At(cells, kRecordHolder)) == "\n";
   std::string title = (example ? "Example Intervention: " : "Intervention: ") +
                       ui::ui_gadget_text(At(cells, kInterventionName));
   WriteIfChanged(shared::PageTitleLabel, title);
-  KeepFocusedFieldInView(stepThreeScrollsByLines);
+  KeepFocusedFieldInView(stepThreeScrollBar);
   ui::ui_set_gadget_hidden(At(cells, kLoadedCaption), 1);
   ui::ui_set_gadget_hidden(At(cells, kRetrievalStatus), 1);
 }

@@ -1,10 +1,9 @@
-// The potential intervention recalculation: the existing situation and an estimated potential
-// scenario over one study period, both at the potential scenario's own hours.
-#include <cmath>
+// The potential intervention recalculation: its inputs read from the tool's cells, its arithmetic
+// (arithmetic_potential.cpp), and its results written back.
+#include <iterator>
 
 #include "analysis/calc/analysis_calc.h"
 #include "shared/globals.h"
-#include "shared/text_routines.h"
 #include "ui/ui.h"
 
 namespace analysis {
@@ -13,103 +12,51 @@ using namespace cells;
 
 namespace {
 
-using shared::PotentialInterventionGadgets;
+using namespace potential;
 
-// A saving written as a negative change; a zero of either sign stays "0.00" rather than "-0.00".
-double Negated(double value) {
-  return value != 0 ? -value : 0.0;
-}
-
-void WriteStudyPeriod(GadgetTable& cells) {
-  int64_t days =
-      PeriodDays(At(cells, kPeriodStart[kFirstColumn]), At(cells, kPeriodEnd[kFirstColumn]));
-  WriteIfChanged(At(cells, kPeriodLength[kFirstColumn]), IntegerText(days));
-  WriteIfChanged(At(cells, kPeriodLength[kSecondColumn]), IntegerText(days));
-}
-
-void WriteIncidentEstimates(GadgetTable& cells) {
-  using namespace potential;
-  constexpr int existing = kFirstColumn, estimated = kSecondColumn;
-  int32_t count = 0;
-  double cost = 0;
-  for (const IncidentEstimate& type : kIncidentEstimates) {
-    double number = MoneyOf(At(cells, type.estimatedCount));
-    count = RoundToCount(count + number);
-    cost += MoneyOf(At(cells, type.estimatedAverage)) * number;
+PotentialInputs ReadPotential(GadgetTable& cells, GroupTable& groups) {
+  PotentialInputs in;
+  in.periodStart = shared::DatePickerParts(At(cells, kPeriodStart[kFirstColumn]));
+  in.periodEnd = shared::DatePickerParts(At(cells, kPeriodEnd[kFirstColumn]));
+  in.labour = ReadLabour(cells, groups);
+  static_assert(std::size(kIncidentEstimates) == kIncidentTypeCount);
+  for (int i = 0; i < kIncidentTypeCount; ++i)
+    in.estimates[i] = {MoneyOf(At(cells, kIncidentEstimates[i].estimatedCount)),
+                       MoneyOf(At(cells, kIncidentEstimates[i].estimatedAverage))};
+  in.existingIncidentCount = NumberOf(At(cells, kIncidentCount[kFirstColumn]));
+  in.existingIncidentCost = NumberOf(At(cells, kIncidentCost[kFirstColumn]));
+  ReadInterventionCosts(cells, in.interventionCosts);
+  in.productivityChangePercent = NumberOf(At(cells, kProductivityChangePercent));
+  in.recruitmentTrainingCosts = NumberOf(At(cells, kRecruitmentTrainingCosts[kFirstColumn]));
+  in.otherTurnoverCosts = NumberOf(At(cells, kOtherTurnoverCosts[kFirstColumn]));
+  in.turnoverSavingsPercent = NumberOf(At(cells, kTurnoverSavingsPercent));
+  in.experienceRating = ui::ui_gadget_state(At(cells, kExperienceRatingProgram));
+  for (int i = 0; i < kRateGroupRows; ++i) {
+    RateGroupCells row = RateGroup(i);
+    in.rateGroups[i] = {{0, MoneyOf(At(cells, row.firstClaimsCost)), 0},
+                        NumberOf(At(cells, row.ratingFactor))};
   }
-  WriteIfChanged(At(cells, kIncidentCount[estimated]), IntegerText(count));
-  WriteIfChanged(At(cells, kIncidentCost[estimated]), TwoDecimalText(cost));
-  WriteIfChanged(At(cells, kAverageIncidentCost[estimated]),
-                 TwoDecimalText(count != 0 ? cost / count : 0));
-  int32_t existingCount = RoundToCount(NumberOf(At(cells, kIncidentCount[existing])));
-  double existingCost = NumberOf(At(cells, kIncidentCost[existing]));
-  // An existing total without incidents cannot come from the retrieval; it shows no average.
-  std::string average = "0.00";
-  if (existingCost != 0 && existingCount != 0)
-    average = TwoDecimalText(existingCost / existingCount);
-  WriteIfChanged(At(cells, kAverageIncidentCost[existing]), average);
+  in.compensationChangePercent = NumberOf(At(cells, kCompensationChangePercent));
+  ReadColumns(cells, kClaimsOver500, in.claimsOver500);
+  ReadColumns(cells, kClaimsOver5000, in.claimsOver5000);
+  in.averagePremium = NumberOf(At(cells, kAveragePremium));
+  in.shortTermCost = MoneyOf(At(cells, kShortTermCost));
+  in.shortTermReductionPercent = NumberOf(At(cells, kShortTermReductionPercent));
+  in.longTermCost = MoneyOf(At(cells, kLongTermCost));
+  in.longTermReductionPercent = NumberOf(At(cells, kLongTermReductionPercent));
+  return in;
 }
 
-void WriteTurnoverChange(GadgetTable& cells) {
-  double existing = NumberOf(At(cells, kRecruitmentTrainingCosts[kFirstColumn])) +
-                    NumberOf(At(cells, kOtherTurnoverCosts[kFirstColumn]));
-  double savings = NumberOf(At(cells, potential::kTurnoverSavingsPercent));
-  WriteIfChanged(At(cells, kTurnoverChange), TwoDecimalText(Negated(existing * savings * 0.01)));
-}
-
-double MeritPremiumChange(GadgetTable& cells) {
-  using potential::kClaimsOver500, potential::kClaimsOver5000;
-  double months = NumberOf(At(cells, kPeriodLength[kSecondColumn])) / 30;
-  // A study period without days (the pickers never make one) leaves the counts as they are.
-  double scale = months != 0 ? 36 / months : 1;
-  auto scaled = [&cells, scale](CellName claims) {
-    return shared::TruncateToInt32(RoundToCount(NumberOf(At(cells, claims))) * scale);
-  };
-  int32_t a1 = scaled(kClaimsOver500[kFirstColumn]), b1 = scaled(kClaimsOver5000[kFirstColumn]);
-  int32_t a2 = scaled(kClaimsOver500[kSecondColumn]), b2 = scaled(kClaimsOver5000[kSecondColumn]);
-  double premium = NumberOf(At(cells, potential::kAveragePremium));
-  return ComputeAdjustedPremium(premium, a2, b2) - ComputeAdjustedPremium(premium, a1, b1);
-}
-
-// The potential reduction of one disability insurance cost.
-double DisabilityChange(GadgetTable& cells, CellName cost, CellName reductionPercent) {
-  return Negated(MoneyOf(At(cells, cost)) * NumberOf(At(cells, reductionPercent)) * 0.01);
-}
-
-void WriteInsuranceChanges(GadgetTable& cells) {
-  using namespace potential;
-  int programme = ui::ui_gadget_state(At(cells, kExperienceRatingProgram));
-  if (programme == 0) {
-    double existing = 0;
-    for (int i = 0; i < kRateGroupCount; ++i) {
-      RateGroupCells group = potential::RateGroup(i);
-      existing += MoneyOf(At(cells, group.firstClaimsCost)) *
-                  NumberOf(At(cells, group.ratingFactor)) * 0.01;
-    }
-    WriteIfChanged(At(cells, kExistingCompensationCosts), TwoDecimalText(existing));
-    double impact = Negated(existing * (NumberOf(At(cells, kCompensationChangePercent)) * 0.01));
-    WriteIfChanged(At(cells, kCompensationChange), TwoDecimalText(impact));
-  } else if (programme == 1) {
-    WriteIfChanged(At(cells, kCompensationChange), TwoDecimalText(MeritPremiumChange(cells)));
-  } else {
-    WriteIfChanged(At(cells, kCompensationChange), "0.00");
-  }
-  double shortTerm = DisabilityChange(cells, kShortTermCost, kShortTermReductionPercent);
-  double longTerm = DisabilityChange(cells, kLongTermCost, kLongTermReductionPercent);
-  WriteIfChanged(At(cells, kShortTermChange), TwoDecimalText(shortTerm));
-  WriteIfChanged(At(cells, kLongTermChange), TwoDecimalText(longTerm));
-}
-
-void WriteSummary(GadgetTable& cells, double existingHours, double potentialHours) {
-  using namespace potential;
+void WriteSummary(GadgetTable& cells, const PotentialResults& out) {
   constexpr int existing = kFirstColumn, estimated = kSecondColumn;
   WriteIfChanged(At(cells, kSummaryLabourCosts[existing]),
                  CopiedText(At(cells, kTotalLabourCost[existing])));
-  double potentialLabour =
-      NumberOf(At(cells, kTotalLabourCost[estimated])) - NumberOf(At(cells, kProductivityValue));
-  WriteIfChanged(At(cells, kSummaryLabourCosts[estimated]), TwoDecimalText(potentialLabour));
-  WriteIfChanged(At(cells, kWorkHours[existing]), RoundedIntegerText(existingHours));
-  WriteIfChanged(At(cells, kWorkHours[estimated]), RoundedIntegerText(potentialHours));
+  WriteIfChanged(At(cells, kSummaryLabourCosts[estimated]),
+                 TwoDecimalText(out.summaryLabourCosts[estimated]));
+  WriteIfChanged(At(cells, kWorkHours[existing]),
+                 RoundedIntegerText(out.labour.workHours[existing]));
+  WriteIfChanged(At(cells, kWorkHours[estimated]),
+                 RoundedIntegerText(out.labour.workHours[estimated]));
   for (const IncidentEstimate& type : kIncidentEstimates)
     WriteIfChanged(At(cells, type.summaryCount[estimated]),
                    ui::ui_gadget_text(At(cells, type.estimatedCount)));
@@ -120,22 +67,41 @@ void WriteSummary(GadgetTable& cells, double existingHours, double potentialHour
   CopyCostsAndChanges(cells, {kCompensationChange, kShortTermChange, kLongTermChange});
 }
 
+// Every result into its cell, in the order the steps show them.
+void WritePotential(GadgetTable& cells, GroupTable& groups, const PotentialInputs& in,
+                    const PotentialResults& out) {
+  WriteIfChanged(At(cells, kPeriodLength[kFirstColumn]), IntegerText(out.periodDays));
+  WriteIfChanged(At(cells, kPeriodLength[kSecondColumn]), IntegerText(out.periodDays));
+  WriteLabour(cells, groups, in.labour.shownGroup, out.labour);
+  WriteIfChanged(At(cells, kIncidentCount[kSecondColumn]), IntegerText(out.estimatedIncidentCount));
+  WriteIfChanged(At(cells, kIncidentCost[kSecondColumn]),
+                 TwoDecimalText(out.estimatedIncidentCost));
+  WriteIfChanged(At(cells, kAverageIncidentCost[kSecondColumn]),
+                 TwoDecimalText(out.averageIncidentCost[kSecondColumn]));
+  WriteIfChanged(At(cells, kAverageIncidentCost[kFirstColumn]),
+                 TwoDecimalText(out.averageIncidentCost[kFirstColumn]));
+  WriteIfChanged(At(cells, kTotalInterventionCosts), TwoDecimalText(out.interventionCosts));
+  WriteIfChanged(At(cells, kProductivityValue), TwoDecimalText(out.productivityValue));
+  WriteIfChanged(At(cells, kTurnoverChange), TwoDecimalText(out.turnoverChange));
+  if (out.existingCompensationCosts)
+    WriteIfChanged(At(cells, kExistingCompensationCosts),
+                   TwoDecimalText(*out.existingCompensationCosts));
+  WriteIfChanged(At(cells, kCompensationChange), TwoDecimalText(out.compensationChange));
+  WriteIfChanged(At(cells, kShortTermChange), TwoDecimalText(out.shortTermChange));
+  WriteIfChanged(At(cells, kLongTermChange), TwoDecimalText(out.longTermChange));
+  WriteSummary(cells, out);
+  WriteSummaryReturns(cells, out.returns);
+}
+
 }  // namespace
 
 void RecalculatePotentialInterventionRecord() {
-  GadgetTable& cells = PotentialInterventionGadgets;
-  GroupTable& groups = shared::PotentialInterventionGroupTable;
-  WriteStudyPeriod(cells);
-  RecalculateLabour(cells, groups);
-  WriteIncidentEstimates(cells);
-  RecalculateInterventionCosts(cells);
-  RecalculateProductivity(cells);
-  double existingHours = GroupHours(groups, 0), potentialHours = GroupHours(groups, 1);
-  WriteTurnoverChange(cells);
-  WriteInsuranceChanges(cells);
-  WriteSummary(cells, existingHours, potentialHours);
-  RecalculateSummaryReturns(cells, kSummaryLabourCosts);
-  FinishRecalculation(cells, true);
+  GadgetTable& cells = shared::PotentialInterventionGadgets;
+  PotentialInputs in = ReadPotential(cells, shared::PotentialInterventionGroupTable);
+  PotentialResults out = ComputePotential(in);
+  WritePotential(cells, shared::PotentialInterventionGroupTable, in, out);
+  // Step 3 scrolls its two stacked areas through one scroll bar.
+  FinishRecalculation(cells, shared::RetrievalWidgets[shared::RecordKindPotentialIntervention][4]);
 }
 
 }  // namespace analysis

@@ -1,6 +1,7 @@
 // Retrieval of the stored incidents into an analysis: the one statement that selects them by
-// date range and criteria, and the sums that the before and after and concurrent groups tools
-// take from them. The potential intervention tool sums its own way (retrieval_potential.cpp).
+// date range and criteria, and the figures that the before and after and concurrent groups tools
+// take from their sums (retrieval_sums.cpp). The potential intervention tool writes its own
+// (retrieval_potential.cpp).
 #include <cmath>
 
 #include "analysis/calc/analysis_calc.h"
@@ -119,23 +120,6 @@ std::string ClaimCountText(double value) {
   return CountText(value) + " ";
 }
 
-double StoredNumber(std::string_view text) {
-  return ui::text_to_double(text);
-}
-
-double AddInCents(double sum, double value) {
-  // The cell's text rounds halves up from the 17-digit form of the sum, which lies far closer to
-  // the sum than a cent does: away from a half cent that rounds like the sum itself, so only a
-  // sum next to one needs the text made.
-  double x = sum + value, cents = std::fabs(x) * 100;
-  if (std::isfinite(x) && cents < 1e15) {
-    double half = cents - std::floor(cents) - 0.5;
-    if (std::fabs(half) > cents * 1e-14 + 1e-12)
-      return std::copysign(std::floor(cents + 0.5) / 100, x);
-  }
-  return shared::RoundToDecimals(x, 2);
-}
-
 records::Statement RetrievalStatement(int kind, int column) {
   // The index on the incidents' dates hands rows over in date order; the sums and the rate-group
   // rows take them in record number order, the order of the table itself.
@@ -164,64 +148,10 @@ bool ForEachRetrievedIncident(int kind, int column,
   return !failed;
 }
 
-// ---- Sums shared by the tools
-// ---------------------------------------------------------------------
-
-void AddClaimToRateGroup(RateGroupRows& rows, int column, const std::string& group, double claim) {
-  for (int r = 0; r < 6; ++r) {
-    if (rows.group[r].empty()) rows.group[r] = group;
-    if (rows.group[r] != group) continue;
-    rows.cost[r][column] = AddInCents(rows.cost[r][column], claim);
-    return;
-  }
-}
-
-void AddInsuredCosts(const InsuredTime& time, double& shortTermSum, double& longTermSum) {
-  double absence = time.absenceTime * time.absenceRate;
-  double modified = time.modifiedTime * time.modifiedRate;
-  shortTermSum = shortTermSum + absence * time.absenceShortTerm * 0.01 +
-                 modified * time.modifiedShortTerm * 0.01;
-  longTermSum =
-      longTermSum + absence * time.absenceLongTerm * 0.01 + modified * time.modifiedLongTerm * 0.01;
-}
-
 // ---- Before and after, concurrent groups
 // ---------------------------------------------------------
 
 namespace {
-
-// Everything a comparison retrieval finds, for tool columns 1 and 2 (index 0 unused).
-struct ComparisonSums {
-  int count[3] = {};
-  double total[3] = {};
-  int claims500[3] = {}, claims5000[3] = {};
-  int byType[3][5] = {};  // by incident type index
-  double absenceHours[3] = {}, modifiedHours[3] = {};
-  double shortTerm[3] = {}, longTerm[3] = {};
-  RateGroupRows rates;
-};
-
-void AddComparisonIncident(ComparisonSums& sums, int c, const StoredRow& row) {
-  auto StoredValue = [&row](StoredColumn column) { return StoredNumber(row[column]); };
-  ++sums.count[c];
-  sums.total[c] += StoredValue(kTotalCost);
-  // A claim without a rate group has no rating factor to be multiplied by; it stays out of the
-  // table and still counts in the claim counts and totals.
-  std::string group = records::TrimSpaces(records::FromStoredText(row[kRateGroup]));
-  double claim = StoredValue(kClaimCost);
-  if (!group.empty()) AddClaimToRateGroup(sums.rates, c, group, claim);
-  if (claim >= 500) ++sums.claims500[c];
-  if (claim >= 5000) ++sums.claims5000[c];
-  double absenceTime = StoredValue(kAbsenceTime), modifiedTime = StoredValue(kModifiedTime);
-  AddInsuredCosts({absenceTime, StoredValue(kAbsenceRate), StoredValue(kAbsenceShortTerm),
-                   StoredValue(kAbsenceLongTerm), modifiedTime, StoredValue(kModifiedRate),
-                   StoredValue(kModifiedShortTerm), StoredValue(kModifiedLongTerm)},
-                  sums.shortTerm[c], sums.longTerm[c]);
-  int type = IncidentTypeIndex(records::FromStoredText(row[kIncidentType]));
-  if (type >= 0) ++sums.byType[c][type];
-  sums.absenceHours[c] = AddInCents(sums.absenceHours[c], absenceTime);
-  sums.modifiedHours[c] = AddInCents(sums.modifiedHours[c], modifiedTime);
-}
 
 // Each cell once, after the sums: a rate group found in one column only shows a zero cost in the
 // other.
@@ -252,14 +182,14 @@ void WriteComparisonFigures(GadgetTable& cells, const ComparisonSums& sums) {
   SetCellText(At(cells, kRetrievalStatus), sums.count[1] + sums.count[2] > 0
                                                ? "* Incidents successfully retrieved (see below) *"
                                                : "- No incidents found matching criteria -");
-  auto insured = [](double cost) { return shared::FixedText(cost * 1.15, 2); };
+  auto insured = [](double cost) { return shared::FixedText(InsuredCost(cost), 2); };
   WriteIfChanged(At(cells, kShortTermCostFirst), insured(sums.shortTerm[1]));
   WriteIfChanged(At(cells, kShortTermCostSecond), insured(sums.shortTerm[2]));
   WriteIfChanged(At(cells, kLongTermCostFirst), insured(sums.longTerm[1]));
   WriteIfChanged(At(cells, kLongTermCostSecond), insured(sums.longTerm[2]));
 }
 
-bool RetrieveComparisonIncidents(int kind, void (*recalculate)()) {
+bool RetrieveComparisonFigures(int kind) {
   GadgetTable& cells = shared::AnalysisGadgetsOf(kind);
   ComparisonSums sums;
   for (int c = 1; c <= 2; ++c)
@@ -267,31 +197,19 @@ bool RetrieveComparisonIncidents(int kind, void (*recalculate)()) {
             kind, c, [&sums, c](const StoredRow& row) { AddComparisonIncident(sums, c, row); }))
       return false;
   WriteComparisonFigures(cells, sums);
-  recalculate();
+  if (kind == shared::RecordKindBeforeAfter)
+    RecalculateBeforeAfterRecord();
+  else
+    RecalculateConcurrentGroupsRecord();
   ui::ui_set_gadget_hidden(At(cells, kRetrievalStatus), 0);
   return true;
 }
 
 }  // namespace
 
-int IncidentTypeIndex(const std::string& typeCode) {
-  static const char* const kTypeCodes[5] = {"0", "1", "2", "3", "99"};
-  for (int type = 0; type < 5; ++type)
-    if (typeCode == kTypeCodes[type]) return type;
-  return -1;
-}
-
-void RetrieveBeforeAfterIncidents(RetrievalForm form) {
-  RunRetrieval(shared::RecordKindBeforeAfter, form, [] {
-    return RetrieveComparisonIncidents(shared::RecordKindBeforeAfter, RecalculateBeforeAfterRecord);
-  });
-}
-
-void RetrieveConcurrentGroupsIncidents(RetrievalForm form) {
-  RunRetrieval(shared::RecordKindConcurrentGroups, form, [] {
-    return RetrieveComparisonIncidents(shared::RecordKindConcurrentGroups,
-                                       RecalculateConcurrentGroupsRecord);
-  });
+bool RetrieveIncidentFigures(int kind) {
+  if (kind == shared::RecordKindPotentialIntervention) return RetrievePotentialFigures();
+  return RetrieveComparisonFigures(kind);
 }
 
 }  // namespace analysis

@@ -16,4 +16,13 @@ void FillBeforeAfterExample();
 void FillConcurrentGroupsExample();
 void FillPotentialInterventionExample();
 
+// Sum the stored incidents that match the tool's Step 3 date range and criteria into the
+// analysis. The button form only retrieves; the update form (the note panel's "Update") also
+// hides the note, unlocks and scrolls Step 3, flashes "* INCIDENT DATA UPDATED *" and marks the
+// record modified. Both write the same figures.
+enum RetrievalForm { kRetrieveUpdate = 0, kRetrieveButton = 1 };
+void RetrieveBeforeAfterIncidents(RetrievalForm form);
+void RetrieveConcurrentGroupsIncidents(RetrievalForm form);
+void RetrievePotentialInterventionIncidents(RetrievalForm form);
+
 }  // namespace analysis

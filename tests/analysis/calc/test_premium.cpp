@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "analysis/calc/analysis_calc.h"
+#include "analysis/calc/arithmetic.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "analysis/calc/analysis_calc.h"
+#include "analysis/pages/analysis_pages.h"
 #include "calc_form.h"
 #include "shared/globals.h"
 #include "support/program_driver.h"

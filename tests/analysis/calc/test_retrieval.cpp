@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/calc/analysis_calc.h"
+#include "analysis/pages/analysis_pages.h"
 #include "calc_form.h"
 #include "records/datafile.h"
 #include "shared/globals.h"

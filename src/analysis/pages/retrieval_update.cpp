@@ -1,8 +1,10 @@
-// The note panel's "Update": unlock Step 3, bring its figures into view, retrieve again, and make
-// the outcome noticeable before the record is marked changed.
+// The two ways Step 3 retrieves: its retrieve button, and the note panel's "Update", which unlocks
+// Step 3, brings its figures into view, retrieves again and makes the outcome noticeable before
+// the record is marked changed.
 #include <cmath>
 
-#include "analysis/calc/retrieval_internal.h"
+#include "analysis/calc/analysis_calc.h"
+#include "analysis/pages/analysis_pages.h"
 #include "analysis/pages/split_scroll.h"
 #include "shared/globals.h"
 #include "ui/ui.h"
@@ -70,11 +72,12 @@ void FlashUpdatedStatus(int label) {
   ShowColours(label, ui::TextColour{shared::DarkBlueColour}, ui::BackColour{shared::RowColourA});
 }
 
-}  // namespace
-
-void RunRetrieval(int kind, RetrievalForm form, const std::function<bool()>& retrieve) {
+// The retrieve button only retrieves; the note panel's "Update" also hides the note, scrolls the
+// figures into view and makes the outcome noticeable. When the incidents could not be read the
+// figures stay as they were, and an update can be asked for again.
+void RunRetrieval(int kind, RetrievalForm form) {
   if (form != kRetrieveUpdate) {
-    retrieve();
+    RetrieveIncidentFigures(kind);
     return;
   }
   const int* widgets = shared::RetrievalWidgets[kind];
@@ -91,7 +94,7 @@ void RunRetrieval(int kind, RetrievalForm form, const std::function<bool()>& ret
   int target = split ? shared::ScaleY(1180) : ui::ui_gadget_attribute(area, ui::kAttrInnerHeight);
   ScrollSmoothlyTo(area, target, split);
   ui::ui_pause(500);
-  if (!retrieve()) {
+  if (!RetrieveIncidentFigures(kind)) {
     // The stored figures were not updated: the note still holds, and "Update" can be tried again.
     showNote(true);
     Repaint();
@@ -99,6 +102,20 @@ void RunRetrieval(int kind, RetrievalForm form, const std::function<bool()>& ret
   }
   FlashUpdatedStatus(GadgetOf(kind, kRetrievalStatus));
   shared::ModifiedFlags[kind] = 1;
+}
+
+}  // namespace
+
+void RetrieveBeforeAfterIncidents(RetrievalForm form) {
+  RunRetrieval(shared::RecordKindBeforeAfter, form);
+}
+
+void RetrieveConcurrentGroupsIncidents(RetrievalForm form) {
+  RunRetrieval(shared::RecordKindConcurrentGroups, form);
+}
+
+void RetrievePotentialInterventionIncidents(RetrievalForm form) {
+  RunRetrieval(shared::RecordKindPotentialIntervention, form);
 }
 
 }  // namespace analysis
