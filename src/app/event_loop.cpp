@@ -261,9 +261,15 @@ int ToolStepOnScreen() {
 
 void WriteWorkplaceName() {
   // Stored in the data file's text encoding, as every record field is.
+  // Another program holding the file is said as every other record action says it: the name is
+  // kept on screen and the next time the field is left writes it again.
   if (!records::RunStatement("update StaticInfo set companyname = ?",
-                             {ui::ui_gadget_text(shared::CompanyNameField)}))
-    ui::ui_message_box("nope", ui::db_last_error(records::RecordDatabase), ui::kMsgOk);
+                             {ui::ui_gadget_text(shared::CompanyNameField)})) {
+    if (records::DataFileLocked())
+      records::TellDataFileFailure("The workplace name was not saved");
+    else
+      ui::ui_message_box("nope", ui::db_last_error(records::RecordDatabase), ui::kMsgOk);
+  }
   // A field left empty asks for the name again, as it did before anything was typed: the focus
   // may also only have passed through it on its way to a page.
   if (ui::ui_gadget_text(shared::CompanyNameField).empty()) {

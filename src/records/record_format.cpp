@@ -110,10 +110,14 @@ bool DataFileFailed() {
   return failure != 0 && failure != SQLITE_ERROR;
 }
 
+bool DataFileLocked() {
+  int failure = ui::db_failure(RecordDatabase);
+  return failure == SQLITE_BUSY || failure == SQLITE_LOCKED;
+}
+
 std::string DataFileFailureText(const std::string& what) {
   std::string file = std::string("the data file \"") + DataFileName + "\"";
-  int failure = ui::db_failure(RecordDatabase);
-  if (failure == SQLITE_BUSY || failure == SQLITE_LOCKED)
+  if (DataFileLocked())
     return what + " because another program is using " + file +
            ". Try again once the other program has finished with it.";
   return what + " because " + file + " could not be used (" + ui::db_last_error(RecordDatabase) +
