@@ -387,7 +387,7 @@ void KindCells(int kind) {
     case kRowClaimCost:
       Box(777, 86, colour);
       ScaledLabel(5, 10, 15, 20, "$", kMidLeft, ui::BackColour{colour});
-      Record(3, Named(Entry(15, 10, 65, 20, false, true, "0"), kDollars));
+      Record(3, Named(Numeric(15, 10, 65, 20), kDollars));
       EndBox();
       break;
     case kRowRateGroup:

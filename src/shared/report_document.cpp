@@ -65,7 +65,9 @@ std::string ReportAmount(const std::string& text) {
   std::string number;
   for (char c : amount)
     if (c != ',') number += c;
-  if (!PlainNumber(number)) return "$" + amount;
+  // A "$" before a word would make it read as money: a word an earlier version let into an
+  // amount field prints as it stands.
+  if (!PlainNumber(number)) return amount;
   // Two decimals by the text itself where it has at most two, so that no digit of a long amount
   // is lost to the precision of a double.
   size_t point = number.find('.');

@@ -25,7 +25,7 @@ std::string ReportWorkplaceName();
 // An amount of money in the one form every report prints amounts in, whatever form it was typed
 // or shown in: "$", then a minus where there is one, "," before every third digit and two
 // decimals ("$-5,550.00", "$10,200.00"). An empty amount prints nothing; a text that is no number
-// is printed after the "$" as it stands.
+// is printed as it stands, without the "$".
 std::string ReportAmount(const std::string& text);
 
 // The unit printed after a value: nothing after an empty value, and one unit after a value of

@@ -45,7 +45,7 @@ int Anchor(int width, int percent) {
 using namespace incident;
 
 // The texts of the stand-in form below: each value names its cell ("1.2.4") and each label its
-// row ("Label 1.2").
+// row ("Label 1.2"). A value that names its cell is no amount: it prints without a "$".
 std::string Shown(IncidentCell cell) {
   return std::to_string(cell.page) + "." + std::to_string(cell.row) + "." +
          std::to_string(cell.part);
@@ -172,7 +172,7 @@ TEST_F(SyntheticForm, ValuesEndAtTheirAnchorsAndLabelsWrapWithinFortyPercent) {
   ui::print_use_recorder(width, 3150, 300);
   incident::PrintIncidentReport();
   std::vector<PrintedText> texts = PrintedTexts();
-  int cost = Find(texts, "$" + Shown(kFirstAidTime.cost));
+  int cost = Find(texts, Shown(kFirstAidTime.cost));
   ASSERT_GE(cost, 0);
   EXPECT_EQ(texts[cost].x + texts[cost].width, Anchor(width, 95));
   int hours = Find(texts, Shown(kFirstAidTime.hours) + " hrs");
@@ -213,7 +213,7 @@ TEST_F(SyntheticForm, SectionsBreakPagesWhereTheirSubTotalsFall) {
   EXPECT_EQ(texts[measures].page, 1);  // follows the absence sub-total four lines below
   EXPECT_EQ(texts[summary].page, 2);
   EXPECT_EQ(texts[summary].y, 10);
-  int subTotal = Find(texts, "$" + Shown(kImmediateCosts.subTotal));
+  int subTotal = Find(texts, Shown(kImmediateCosts.subTotal));
   int next = Find(texts, "INVESTIGATION COSTS");
   EXPECT_EQ(texts[next].page, 0);
   EXPECT_GT(texts[next].y, texts[subTotal].y + 3 * texts[subTotal].fontPixels);
@@ -235,8 +235,8 @@ TEST_F(SyntheticForm, GridLinesNeverCrossAPageBreak) {
   }
   EXPECT_GT(verticals, 40);
   std::vector<PrintedText> texts = PrintedTexts();
-  int first = Find(texts, "$" + Shown(kClaimCost) + " ");
-  int last = Find(texts, "$" + Shown(kOtherDisabilityManagementCosts.cost) + " ");
+  int first = Find(texts, Shown(kClaimCost) + " ");
+  int last = Find(texts, Shown(kOtherDisabilityManagementCosts.cost) + " ");
   ASSERT_GE(first, 0);
   ASSERT_GE(last, 0);
   EXPECT_GT(texts[last].page, texts[first].page);
@@ -350,7 +350,7 @@ TEST_F(SyntheticForm, PagesBreakBetweenBlocksNeverInsideThem) {
       {LabelShown(kNonProductiveTimeCaption) + ":", LabelShown(kNonProductiveWorkers.label),
        LabelShown(kNonProductiveSupervisors.label)},
       {otherCosts(kOtherImmediateCosts), subTotal(kImmediateCosts),
-       "$" + Shown(kImmediateCosts.subTotal)},
+       Shown(kImmediateCosts.subTotal)},
       {"INVESTIGATION COSTS", LabelShown(kInvestigationTime.label)},
       {LabelShown(kMeetingsCaption) + ":", LabelShown(kMeetingWorkers.label),
        LabelShown(kMeetingSupervisors.label)},
@@ -544,7 +544,7 @@ TEST_F(SyntheticForm, WritesAReadablePdfWhoseTextSizeDoesNotDependOnTheResolutio
     EXPECT_NE(text.find("Tarnwick Mills"), std::string::npos) << text;
     for (const char* title : kSectionTitles)
       EXPECT_NE(text.find(title), std::string::npos) << title;
-    EXPECT_NE(text.find("$" + Shown(kTotalDirectAndIndirectCost)), std::string::npos);
+    EXPECT_NE(text.find(Shown(kTotalDirectAndIndirectCost)), std::string::npos);
     std::string bbox = PdfText(PdfPath(), true);
     textHeight[i] = WordHeight(bbox, "INCIDENT");
     gridHeight[i] = WordHeight(bbox, Shown(kAbsenceTimeAndWage.hours));
