@@ -205,6 +205,8 @@ void RecalculateSummaryReturns(GadgetTable& cells, CellPair labourCosts) {
     std::string ratio = "0.00";
     if (calculated != 0 && costs != 0)
       ratio = TwoDecimalText((MoneyOf(At(cells, kNetReturns[i])) + costs) / costs);
+    // A ratio a hair below zero is no return at all, not a negative one.
+    if (ratio == "-0.00") ratio = "0.00";
     WriteIfChanged(At(cells, kBenefitCostRatios[i]), ratio);
   }
 }
