@@ -292,7 +292,8 @@ const CostSection kCostSections[] = {
 // Both return the x where the row's first value starts.
 int PrintTimeValues(IncidentCell label) {
   std::string hours = Cell(PartOf(label, kHoursPart)), rate = Cell(PartOf(label, kRatePart));
-  int x = ValueAt(hours, kLabelFloor, 55, shared::ReportUnit(hours, " hrs"));
+  int x = ValueAt(shared::InsertThousandsSeparators(hours), kLabelFloor, 55,
+                  shared::ReportUnit(hours, " hrs"));
   ValueAt(shared::ReportAmount(rate), 55, 72, shared::ReportUnit(rate, " /hr"));
   ValueAt(shared::ReportAmount(Cell(PartOf(label, kCostPart))), 72, 95);
   return x;
@@ -483,7 +484,9 @@ Rule PrintGridRow(const GridRow& row, const Rule& above, bool last) {
   // Each value keeps between the grid's vertical line before its anchor and the anchor.
   for (const GridValue& value : row.values) {
     std::string cell = Cell(PartOf(row.question, value.part));
-    std::string number = value.prefix[0] == '$' ? shared::ReportAmount(cell) : cell;
+    // Typed hours and percentages print with separators, as every computed figure beside them.
+    std::string number = value.prefix[0] == '$' ? shared::ReportAmount(cell)
+                                                : shared::InsertThousandsSeparators(cell);
     // A unit stands only after a value; the blank that ends every value stays.
     std::string suffix = shared::ReportUnit(cell, value.suffix);
     if (suffix.empty()) suffix = " ";
