@@ -171,8 +171,10 @@ int SubTotalBand(const CostStep& step, int bandTop, int amountAnchor,
   ui::draw_rect_colored(0, bandTop, PageWidth, Scaled(30), kTotalBand);
   ui::draw_set_back_color(kTotalBand);
   int endLine = Print(Cell(step.subTotalCaption) + ":", 0, Anchor(55), PageWidth);
+  shared::ShadeRowBand(kTotalBand);
   shared::PrintValueInColumn(shared::ReportAmount(Cell(step.subTotal)), Anchor(55), amountAnchor, 4,
                              PageWidth, amountSuffix);
+  shared::ShadeRowBand(std::nullopt);
   ui::draw_set_back_color(kWhite);
   return endLine;
 }

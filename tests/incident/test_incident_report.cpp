@@ -446,6 +446,25 @@ TEST_F(SyntheticForm, ValuesTooWideForTheirRowPrintWholeAtFourFifthsBelowIt) {
         if (op.kind == "text") {
           EXPECT_LE(op.y + op.height, height) << op.text;
         }
+    // A sub-total moved under its line stands on its grey band, the band grown to hold it.
+    const int grey = shared::Rgb(230, 230, 230).rgb;
+    int subTotals = 0;
+    for (const report_pages::Page& page : pages) {
+      const ui::DrawOp* caption = nullptr;
+      for (const ui::DrawOp& op : page.ink) {
+        if (op.kind == "text" && op.text == "1234567890123456789012:") caption = &op;
+        if (!caption || op.kind != "text" || op.text[0] != '$' || op.y <= caption->y) continue;
+        ++subTotals;
+        EXPECT_EQ(op.backColour, grey) << op.text;
+        bool onBand = false;
+        for (const ui::DrawOp& band : page.ink)
+          onBand |= band.kind == "rect" && band.colour == grey && band.y <= op.y &&
+                    band.y + band.height >= op.y + op.height;
+        EXPECT_TRUE(onBand) << op.text << " at y " << op.y;
+        caption = nullptr;
+      }
+    }
+    EXPECT_EQ(subTotals, 5);  // Steps 2 to 6
   }
 }
 
