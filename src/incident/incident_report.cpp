@@ -465,18 +465,21 @@ const std::vector<std::vector<GridRow>> kAbsenceBlocks = {
 
 void PrintGridLabel(const GridRow& row) {
   std::string label = Cell(row.question);
+  // A label keeps a column gap clear of the grid's rule at 40%, which a line wrapped right up to
+  // the anchor would touch.
+  const int limit = Anchor(40) - shared::ColumnGap();
   switch (row.label) {
     case GridLabel::Plain:
-      Print(label, 0, 0, Anchor(40));
+      Print(label, 0, 0, limit);
       break;
     case GridLabel::Portion:
-      Print("   " + label, 0, 0, Anchor(40), -1, 3);
+      Print("   " + label, 0, 0, limit, -1, 3);
       break;
     case GridLabel::Total:
-      Print(label, 0, 0, Anchor(40), -1, 3);
+      Print(label, 0, 0, limit, -1, 3);
       break;
     case GridLabel::OtherCosts:
-      Print(OtherCostsLabel(OtherCost(row.question.page, row.question.row)), 0, 0, Anchor(40));
+      Print(OtherCostsLabel(OtherCost(row.question.page, row.question.row)), 0, 0, limit);
       break;
   }
 }

@@ -778,6 +778,28 @@ TEST_F(CashierReport, PrintsEveryCaptionAndValueInOrder) {
   EXPECT_EQ(texts[total + 2].backColour, shared::Rgb(230, 230, 230).rgb);
 }
 
+// On A4 and on Letter (their printable widths at 300 dpi) no label of the absence grid runs into
+// the grid's rule at 40%: a label's last word ends a column gap clear of it, as values keep from
+// their columns' edges (two blanks of the grid's 10-point text, some 23 pixels).
+TEST_F(CashierReport, GridLabelsStayClearOfTheRuleAtFortyPerCent) {
+  for (int width : {2395, 2466}) {
+    SCOPED_TRACE(width);
+    ui::print_use_recorder(width, 3216, kDpi);
+    ClickPrint();
+    std::vector<PrintedText> texts = PrintedTexts();
+    int first = Find(texts, "ABSENCE, MODIFIED WORK AND DISABILITY MANAGEMENT COSTS");
+    int last = Find(texts, "BUSINESS PERFORMANCE AND HUMAN RESOURCES MEASURES");
+    ASSERT_GE(first, 0);
+    ASSERT_GT(last, first);
+    const int rule = Anchor(width, 40), clearance = 22;
+    for (int i = first + 1; i < last; ++i) {
+      const PrintedText& t = texts[i];
+      if (t.x >= rule || t.text.empty() || t.text.back() == ' ') continue;
+      EXPECT_LE(t.x + t.width, rule - clearance) << t.text;
+    }
+  }
+}
+
 TEST_F(CashierReport, BreaksPagesWhereTheSubTotalsSendTheSections) {
   ui::print_use_recorder(kWidth, kHeight, kDpi);
   ClickPrint();
