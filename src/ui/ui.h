@@ -251,6 +251,9 @@ void ui_set_gadget_font(int gadget, Font font);                           // a f
 // Labels that stand side by side as one kind of text: each is drawn at the size the most crowded
 // of them fits in.
 void ui_tie_label_sizes(const std::vector<int>& labels);
+// Keeps label `gadget` standing `gap` pixels below the last line of label `label`'s text, wherever
+// the text's lines end as it is fitted on screen (both labels in one container).
+void ui_place_below_text(int gadget, int label, int gap);
 void ui_set_default_font(Font font);  // font of every gadget created afterwards
 void ui_set_gadget_tooltip(int gadget, const std::string& text);
 void ui_set_gadget_hidden(int gadget, int hide);

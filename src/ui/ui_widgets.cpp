@@ -325,6 +325,12 @@ class TextLabel : public QLabel {
     else
       fit();
   }
+  // A label that stands `gap` pixels below this label's last line of text wherever the fitting
+  // lays the text out.
+  void keep_below(TextLabel* follower, int gap) {
+    followers_.push_back({follower, gap});
+    place_followers();
+  }
   // Labels of one kind standing side by side: each is drawn at the smallest size any needs.
   void tie_size(std::shared_ptr<std::vector<QPointer<TextLabel>>> kin) { kin_ = std::move(kin); }
 
@@ -489,6 +495,8 @@ class TextLabel : public QLabel {
   bool fitting_ = false;
   bool unfitted_ = true;  // changed while it did not show
   bool ownTip_ = false;   // the tooltip is the label's own, telling its whole text
+  std::vector<std::pair<QPointer<TextLabel>, int>> followers_;  // see keep_below
+  void place_followers();
 };
 
 void paint_image(QWidget* widget, int image, bool centred) {
@@ -1003,6 +1011,7 @@ void TextLabel::fit() {
     fitting = fitted(smaller, std::min(shared, smallest));
   }
   apply(fitting);
+  place_followers();
   // A dynamic property is looked up by name: it is set only when the size changes.
   if (pixels != fullPixels_) {
     fullPixels_ = pixels;
@@ -1013,6 +1022,25 @@ void TextLabel::fit() {
     needed_ = needed;
     for (const QPointer<TextLabel>& other : *kin_)
       if (other && other != this) other->fit();
+  }
+}
+
+// Where the lines of the text end in the container, as the label shows them now.
+void TextLabel::place_followers() {
+  if (followers_.empty()) return;
+  const QString text = sign_.isEmpty() ? shown_text() : sign_;
+  int bottom = geometry().bottom() + 1;
+  if (!text.isEmpty())
+    bottom =
+        geometry().top() +
+        text_block(font(), fontMetrics(), contentsRect(), int(alignment()) | wrap_flag(text), text)
+            .bottom() +
+        1;
+  for (auto& [follower, gap] : followers_) {
+    if (!follower) continue;
+    QRect box = follower->designed();
+    box.moveTop(bottom + gap);
+    if (box != follower->designed()) follower->set_designed(box);
   }
 }
 
@@ -1263,6 +1291,14 @@ void ui_tie_label_sizes(const std::vector<int>& labels) {
   }
   for (const QPointer<TextLabel>& label : *kin) label->tie_size(kin);
   for (const QPointer<TextLabel>& label : *kin) label->fit();
+}
+
+void ui_place_below_text(int gadget, int label, int gap) {
+  Gadget* g = find_gadget(gadget);
+  Gadget* above = find_gadget(label);
+  auto* follower = g ? dynamic_cast<TextLabel*>(g->widget.data()) : nullptr;
+  auto* leader = above ? dynamic_cast<TextLabel*>(above->widget.data()) : nullptr;
+  if (follower && leader) leader->keep_below(follower, gap);
 }
 
 QRect gadget_geometry(const QWidget* widget) {

@@ -203,4 +203,48 @@ TEST_F(LayoutTest, TheThreeOptionTilesShareTheirFrameAndLineSpacing) {
   EXPECT_EQ(steps.size(), 1u);
 }
 
+// Each "Learn more" link stands the same distance below the last line of its option's
+// description, however many lines the description wraps to on the screen in use.
+TEST_F(LayoutTest, EachLearnMoreLinkStandsAsFarBelowItsDescription) {
+  driver::Click(shared::HomeSectionTiles[3]);
+  driver::MoveMouseTo(shared::OwnAnalysisOptionsScreen, 2, 2);
+  ui::ui_clear_focus();
+  driver::Pump();
+  auto* window = static_cast<QWidget*>(ui::ui_window_handle(shared::MainWindow));
+  QImage shown = window->grab().toImage();
+  ui::Rect screen = ui::ui_gadget_screen_rect(shared::OwnAnalysisOptionsScreen);
+  QPoint origin = window->mapFromGlobal(QPoint(screen.x, screen.y));
+  const int left = origin.x() + shared::ScaleX(400),
+            right = std::min(origin.x() + screen.width, shown.width()) - 1;
+  auto inked = [&](int y, bool blue) {
+    for (int x = left; x <= right; ++x) {
+      QColor c = shown.pixelColor(x, y);
+      bool black = std::max({c.red(), c.green(), c.blue()}) < 90;
+      bool linkBlue = c.blue() > 180 && c.red() < 60 && c.green() < 60;
+      if (blue ? linkBlue : black) return true;
+    }
+    return false;
+  };
+  // From the top of the description's last line to the top of the link: descenders do not count.
+  // A distance met twice counts once.
+  std::set<int> gaps;
+  int y = std::min(origin.y() + screen.height, shown.height()) - 1;
+  int lineTop = -1;
+  bool inLine = false;
+  // From below the title bar, whose dark blue holds no text of the options.
+  for (int row = origin.y() + shared::ScaleY(40); row <= y; ++row) {
+    bool text = inked(row, false);
+    if (text && !inLine) lineTop = row;
+    inLine = text;
+    if (inked(row, true) && lineTop >= 0) {
+      gaps.insert(row - lineTop);
+      while (row <= y && inked(row, true)) ++row;  // past the link's line
+      lineTop = -1;
+    }
+  }
+  // Capitals and tall letters top a line a pixel or two apart.
+  ASSERT_FALSE(gaps.empty());
+  EXPECT_LE(*gaps.rbegin() - *gaps.begin(), 2) << "distances: " << testing::PrintToString(gaps);
+}
+
 }  // namespace
