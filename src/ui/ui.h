@@ -61,6 +61,10 @@ constexpr int kContainerBorder = 1;
 constexpr int kContainerRaised = 2;
 constexpr int kContainerStaticEdge = 4;
 constexpr int kContainerSunken = 8;
+// A cell of a row whose figure, where the cell cannot hold it whole, widens the cell into the free
+// room of the row to its right as far as the figure needs (the program's box comes back once the
+// figure fits it again); ui_gadget_width and the like still tell the box the program gave.
+constexpr int kContainerWidensForFigure = 16;
 
 // List box, combo box, report list, rich edit, button flags.
 constexpr int kListMultiSelect = 1;  // clicking toggles a row

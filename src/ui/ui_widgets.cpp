@@ -99,6 +99,26 @@ QString static_text(const std::string& text) {
 // A one-line field's own blank between its frame and its text.
 constexpr int kFramedTextPadding = 2;
 
+// A figure: digits with their signs and separators, and at most one word after them, its unit
+// ("12.50 Days", "6.05 months"). A cut figure would read as another figure, and a figure whose
+// unit is cut off as a figure of another kind: neither shrinks nor is cut, but shows "#".
+bool reads_as_figure(const QString& text) {
+  bool digit = false;
+  qsizetype i = 0;
+  for (; i < text.size(); ++i) {
+    if (text[i].isDigit())
+      digit = true;
+    else if (!QStringLiteral("$%,.-+() ").contains(text[i]))
+      break;
+  }
+  if (!digit) return false;
+  if (i == text.size()) return true;
+  if (text[i - 1] != ' ') return false;
+  for (; i < text.size(); ++i)
+    if (!text[i].isLetter() && !(text[i] == ' ' && i + 1 == text.size())) return false;
+  return true;
+}
+
 // How a text lays out in a box, and the ink of its glyphs. Laying out a text is the dearest part
 // of fitting a label, and a fitting asks the same more than once (the text again in a narrower
 // box, a label fitted again as its neighbours come, one caption in every row): each is measured
@@ -477,6 +497,7 @@ class TextLabel : public QLabel {
   Fitting fitted(const QFont& full, int smallest) const;
   Fitting sign_for(const QFont& full, int smallest) const;
   int smallest_pixels(int pixels) const;
+  int width_wanting(const QFont& full) const;
   void apply(const Fitting& fitting);
   QFont wanted() const {
     if (ownFont_ || !parentWidget()) return ownFont_ ? wanted_ : font();
@@ -690,6 +711,21 @@ class ContainerWidget : public QFrame {
  public:
   explicit ContainerWidget(QWidget* parent) : QFrame(parent) {}
   QWidget* client = nullptr;
+  bool widens = false;  // a cell whose figure may widen it into the free room of its row
+  int widened = 0;      // how far it stands wider than the program placed it
+  QPointer<QWidget> widener;
+
+  // The box the program gave the cell.
+  QRect designed() const { return geometry().adjusted(0, 0, -widened, 0); }
+  void restore() {
+    if (widened == 0) return;
+    setGeometry(designed());
+    widened = 0;
+    widener = nullptr;
+  }
+  // Widens the cell by `extra` pixels to its right where its row has that much free room beside it
+  // (nothing painted there, and clear of the row's edge); false, and unchanged, where it has not.
+  bool widen(int extra, QWidget* by);
 
   void make_client() {
     client = new QWidget(this);
@@ -722,6 +758,30 @@ QRect painted_part(QWidget* widget) {
   if (label && label->text().isEmpty() && !label->autoFillBackground() && !label->frameWidth())
     return {};
   return widget->geometry();
+}
+
+bool ContainerWidget::widen(int extra, QWidget* by) {
+  constexpr int kClearance = 1;
+  QWidget* row = parentWidget();
+  if (!row || extra <= 0) return false;
+  const QRect box = designed();
+  int limit = row->width() - 1 - kClearance;
+  for (QObject* child : row->children()) {
+    auto* other = qobject_cast<QWidget*>(child);
+    if (!other || other == this) continue;
+    QRect part = painted_part(other);
+    if (auto* label = qobject_cast<QLabel*>(other); label && label->frameWidth() == 0)
+      part = label->text().isEmpty() ? QRect() : part;
+    if (part.isEmpty() || part.bottom() < box.top() || part.top() > box.bottom() ||
+        part.left() <= box.right())
+      continue;
+    limit = std::min(limit, part.left() - 1 - kClearance);
+  }
+  if (box.right() + extra > limit) return false;
+  widened = extra;
+  widener = by;
+  setGeometry(box.adjusted(0, 0, extra, 0));
+  return true;
 }
 
 // The part of `room` (in the label's designed coordinates) that the controls made after the label
@@ -872,15 +932,19 @@ bool TextLabel::place(const QFont& font, const QRect& box, const QRect& room, co
 // The smallest size a text may take: a figure keeps its size, so that the figures of a column
 // stay alike; any other text shrinks by a fifth at most, and stays readable.
 int TextLabel::smallest_pixels(int pixels) const {
-  const QString text = shown_text();
-  bool figure = false;
-  for (QChar c : text) {
-    if (c.isDigit())
-      figure = true;
-    else if (!QStringLiteral("$%,.-+() ").contains(c))
-      return (4 * pixels + 4) / 5;
-  }
-  return figure ? pixels : (4 * pixels + 4) / 5;
+  return reads_as_figure(shown_text()) ? pixels : (4 * pixels + 4) / 5;
+}
+
+// How much wider than the free room around it a one-line text at full size stands, with a pixel
+// to spare on either side.
+int TextLabel::width_wanting(const QFont& full) const {
+  const int frame = frameWidth(), inset = text_inset();
+  const QRect box = QRect(QPoint(), designed().size()).adjusted(inset, frame, -inset, -frame);
+  const QRect limits = showing_room();
+  const QRect room = frame == 0 ? free_room(box, limits) : box & limits;
+  bool oneLine = true;
+  const QRect g = glyphs(full, box, shown_text(), &oneLine);
+  return oneLine ? g.width() - room.width() + 2 : 0;
 }
 
 // The part of the label's container that its own containers leave showing, in the label's
@@ -999,7 +1063,20 @@ void TextLabel::fit() {
   QFont full = wanted();
   const int pixels = pixels_of(full);
   const int smallest = smallest_pixels(pixels);
+  auto* cell =
+      parentWidget() ? dynamic_cast<ContainerWidget*>(parentWidget()->parentWidget()) : nullptr;
+  if (cell && !cell->widens) cell = nullptr;
+  if (cell && cell->widener == this) cell->restore();
   Fitting fitting = fitted(full, smallest);
+  // A figure that fits nowhere in its cell takes the free room of the row beside the cell.
+  if (cell && !fitting.sign.isEmpty() && smallest == pixels && !cell->widener &&
+      cell->widen(width_wanting(full), this)) {
+    fitting = fitted(full, smallest);
+    if (!fitting.sign.isEmpty()) {
+      cell->restore();
+      fitting = fitted(full, smallest);
+    }
+  }
   int needed = fitting.sign.isEmpty() ? pixels_of(fitting.font) : smallest;
   int shared = needed;
   if (kin_)
@@ -1302,15 +1379,18 @@ void ui_place_below_text(int gadget, int label, int gap) {
 }
 
 QRect gadget_geometry(const QWidget* widget) {
-  auto* label = dynamic_cast<const TextLabel*>(widget);
-  return label ? label->designed() : widget->geometry();
+  if (auto* label = dynamic_cast<const TextLabel*>(widget)) return label->designed();
+  if (auto* cell = dynamic_cast<const ContainerWidget*>(widget)) return cell->designed();
+  return widget->geometry();
 }
 
 void set_gadget_geometry(QWidget* widget, const QRect& box) {
-  if (auto* label = dynamic_cast<TextLabel*>(widget))
+  if (auto* label = dynamic_cast<TextLabel*>(widget)) {
     label->set_designed(box);
-  else
-    widget->setGeometry(box);
+    return;
+  }
+  if (auto* cell = dynamic_cast<ContainerWidget*>(widget)) cell->restore();
+  widget->setGeometry(box);
 }
 
 void set_gadget_font(Gadget* g, const QFont& font) {
@@ -1605,6 +1685,7 @@ int make_container(QWidget* parent, int gadget, int x, int y, int width, int hei
     container->setFrameStyle(QFrame::Box | QFrame::Plain);
     container->setLineWidth(1);
   }
+  container->widens = (flags & kContainerWidensForFigure) != 0;
   int n = register_gadget(gadget, kTypeContainer, container, x, y, width, height, flags);
   // Its client area is made only when the next gadget is, so that the colours and font a builder
   // gives the container first are inherited by the client as it is made, not pushed down to it.
