@@ -581,9 +581,49 @@ QString one_line_of(const QString& text) {
 // one too and takes a pasted number that it would take typed.
 class EditFieldWidget : public QLineEdit {
  public:
-  EditFieldWidget(const QString& text, QWidget* parent) : QLineEdit(text, parent) {}
+  EditFieldWidget(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
+    QObject::connect(this, &QLineEdit::textChanged, this, [this] {
+      if (!hasFocus()) fit_figure();
+    });
+  }
+  // The box the program gave the field; a figure it does not hold widens it (see fit_figure).
+  QRect designed() const { return designed_.isValid() ? designed_ : geometry(); }
+  void set_designed(const QRect& box) {
+    designed_ = box;
+    setGeometry(box);
+    fit_figure();
+  }
+  void set_wanted_font(const QFont& font) {
+    wanted_ = font;
+    wantedSet_ = true;
+  }
+  // A field the person has left shows its figure whole: it takes the free room beside it in its
+  // container (from the side its text is aligned to first), and a figure still too wide shows "#"
+  // with the whole figure as its tooltip. A field being typed in scrolls as ever; other text too.
+  void fit_figure();
 
  protected:
+  void focusOutEvent(QFocusEvent* event) override {
+    QLineEdit::focusOutEvent(event);
+    fit_figure();
+  }
+  void showEvent(QShowEvent* event) override {
+    QLineEdit::showEvent(event);
+    fit_figure();
+  }
+  void paintEvent(QPaintEvent* event) override {
+    if (sign_.isEmpty() || hasFocus()) {
+      QLineEdit::paintEvent(event);
+      return;
+    }
+    QPainter painter(this);
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawText(line_box(), int(alignment()), sign_);
+  }
+
   void keyPressEvent(QKeyEvent* event) override {
     if (event->matches(QKeySequence::Paste)) {
       event->accept();
@@ -701,6 +741,32 @@ class EditFieldWidget : public QLineEdit {
     return insert_refused(gadget_owning_widget(this), text);
   }
 
+  // Where the field's line of text stands: its contents less its text margins and the blank
+  // the toolkit keeps on either side.
+  QRect line_box() const {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    return r.marginsRemoved(textMargins()).adjusted(2, 0, -2, 0);
+  }
+  // The width the field needs to show `text` whole: the line's natural width, the caret beside
+  // it and the field's own edges around the line.
+  int width_for(const QString& text) const {
+    QTextLayout layout(text, font());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    const int caret = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
+    return qRound(line.naturalTextWidth()) + 1 + caret + (width() - line_box().width());
+  }
+  static int pixels_of(const QFont& font) {
+    return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+  }
+  QRect designed_;
+  QFont wanted_;  // the font the program gave the field
+  bool wantedSet_ = false;
+  QString sign_;  // "#" shown in place of a figure too wide, while the field is not typed in
+  bool ownTip_ = false;
   bool focusedByPress_ = false;            // the focus came with the mouse press being handled
   int middleFrom_ = 0, middleLength_ = 0;  // where a middle click pastes
 };
@@ -784,18 +850,81 @@ bool ContainerWidget::widen(int extra, QWidget* by) {
   return true;
 }
 
+void EditFieldWidget::fit_figure() {
+  constexpr int kClearance = 1;
+  QWidget* parent = parentWidget();
+  if (!parent || qobject_cast<QComboBox*>(parent) || !isVisible() || hasFocus()) return;
+  if (!designed_.isValid()) designed_ = geometry();
+  if (!wantedSet_) set_wanted_font(font());
+  if (font() != wanted_) setFont(wanted_);
+  const QRect box = designed_;
+  if (box.width() <= 0 || box.height() <= 0) return;  // a holder of a value, never seen
+  QRect wanted = box;
+  QString sign;
+  const int extra = reads_as_figure(text()) ? width_for(text()) - box.width() : 0;
+  if (extra > 0) {
+    int left = kClearance, right = parent->width() - 1 - kClearance;
+    for (QObject* child : parent->children()) {
+      auto* other = qobject_cast<QWidget*>(child);
+      if (!other || other == this) continue;
+      const QRect part = painted_part(other);
+      if (part.isEmpty() || part.bottom() < box.top() || part.top() > box.bottom()) continue;
+      // A neighbour on either side, however close it stands or even overlaps ("$" beside a field).
+      if (part.center().x() < box.center().x())
+        left = std::max(left, part.right() + 1 + kClearance);
+      else
+        right = std::min(right, part.left() - 1 - kClearance);
+    }
+    const int room = std::max(0, box.left() - left) + std::max(0, right - box.right());
+    // Failing the room, the figure is drawn smaller, to four fifths of its size at most.
+    int need = extra;
+    const int full = pixels_of(wanted_);
+    QFont smaller = wanted_;
+    for (int pixels = full - 1; need > room && pixels >= (4 * full + 4) / 5; --pixels) {
+      smaller.setPixelSize(pixels);
+      setFont(smaller);
+      need = width_for(text()) - box.width();
+    }
+    if (need <= room) {
+      const int roomLeft = std::max(0, box.left() - left);
+      const int roomRight = std::max(0, right - box.right());
+      const int grow = std::max(0, need);
+      const bool leftFirst = !(alignment() & Qt::AlignLeft);
+      const int takeLeft = leftFirst ? std::min(grow, roomLeft) : grow - std::min(grow, roomRight);
+      wanted = box.adjusted(-takeLeft, 0, grow - takeLeft, 0);
+    } else {
+      setFont(wanted_);
+      sign = QString(
+          std::max(1, line_box().width() / std::max(1, fontMetrics().horizontalAdvance('#'))), '#');
+    }
+  }
+  if (geometry() != wanted) setGeometry(wanted);
+  if (sign != sign_) {
+    sign_ = sign;
+    setProperty("shownText", sign_.isEmpty() ? QVariant() : QVariant(sign_));
+    update();
+  }
+  if (!sign_.isEmpty() && (toolTip().isEmpty() || ownTip_)) {
+    setToolTip(text());
+    ownTip_ = true;
+  } else if (sign_.isEmpty() && ownTip_) {
+    setToolTip(QString());
+    ownTip_ = false;
+  }
+  // The figure's start shows where the field is wider than the figure or as wide.
+  if (cursorPosition() != 0) setCursorPosition(0);
+}
+
 // The part of `room` (in the label's designed coordinates) that the controls made after the label
 // leave uncovered where they paint over the glyphs: of the four sides around each such cover, the
 // one that keeps most of the glyphs. A control that takes the label's whole box hides it on
 // purpose and is left out.
 QRect TextLabel::uncovered(QRect room, const QRect& glyphs) const {
-  const QObjectList& siblings = parentWidget()->children();
   const QRect whole(QPoint(), designed().size());
-  for (qsizetype i = siblings.indexOf(this) + 1; i < siblings.size(); ++i) {
-    auto* above = qobject_cast<QWidget*>(siblings[i]);
-    QRect cover = above ? painted_part(above).translated(-designed().topLeft()) : QRect();
-    if (cover.isEmpty() || cover.contains(whole) || !cover.intersects(glyphs & room)) continue;
-    cover &= room;
+  auto avoid = [&](const QRect& covering) {
+    if (covering.isEmpty() || covering.contains(whole) || !covering.intersects(glyphs & room))
+      return;
+    const QRect cover = covering & room;
     const QRect sides[4] = {QRect(room.topLeft(), QPoint(cover.left() - 1, room.bottom())),
                             QRect(QPoint(cover.right() + 1, room.top()), room.bottomRight()),
                             QRect(room.topLeft(), QPoint(room.right(), cover.top() - 1)),
@@ -808,6 +937,24 @@ QRect TextLabel::uncovered(QRect room, const QRect& glyphs) const {
     for (const QRect& side : sides)
       if (side.isValid() && (best.isNull() || kept(side) > kept(best))) best = side;
     room = best;
+  };
+  // Controls made after the label beside it, then those made after a container around it (a cell
+  // of a row that overlaps the cell before it); the walk stops at the content of a scroll area.
+  QPoint offset = designed().topLeft();
+  const QWidget* below = this;
+  for (QWidget* holder = parentWidget(); holder; holder = holder->parentWidget()) {
+    const QObjectList& siblings = holder->children();
+    for (qsizetype i = siblings.indexOf(below) + 1; i < siblings.size(); ++i) {
+      auto* above = qobject_cast<QWidget*>(siblings[i]);
+      // Most controls made later stand well away: only those over the glyphs are looked at.
+      if (above && above->geometry().translated(-offset).intersects(glyphs & room))
+        avoid(painted_part(above).translated(-offset));
+    }
+    if (holder->isWindow() || !holder->parentWidget()) break;
+    auto* area = qobject_cast<QAbstractScrollArea*>(holder->parentWidget()->parentWidget());
+    if (area && area->viewport() == holder->parentWidget()) break;
+    offset += holder->pos();
+    below = holder;
   }
   return room;
 }
@@ -1380,6 +1527,7 @@ void ui_place_below_text(int gadget, int label, int gap) {
 
 QRect gadget_geometry(const QWidget* widget) {
   if (auto* label = dynamic_cast<const TextLabel*>(widget)) return label->designed();
+  if (auto* field = dynamic_cast<const EditFieldWidget*>(widget)) return field->designed();
   if (auto* cell = dynamic_cast<const ContainerWidget*>(widget)) return cell->designed();
   return widget->geometry();
 }
@@ -1389,15 +1537,24 @@ void set_gadget_geometry(QWidget* widget, const QRect& box) {
     label->set_designed(box);
     return;
   }
+  if (auto* field = dynamic_cast<EditFieldWidget*>(widget)) {
+    field->set_designed(box);
+    return;
+  }
   if (auto* cell = dynamic_cast<ContainerWidget*>(widget)) cell->restore();
   widget->setGeometry(box);
 }
 
 void set_gadget_font(Gadget* g, const QFont& font) {
-  if (auto* label = dynamic_cast<TextLabel*>(g->widget.data()))
+  if (auto* label = dynamic_cast<TextLabel*>(g->widget.data())) {
     label->setWantedFont(font);
-  else
-    g->widget->setFont(font);
+    return;
+  }
+  g->widget->setFont(font);
+  if (auto* field = dynamic_cast<EditFieldWidget*>(g->widget.data())) {
+    field->set_wanted_font(font);
+    field->fit_figure();
+  }
 }
 
 namespace {

@@ -122,4 +122,20 @@ TEST_F(LargeFigures, WorkingDaysThatCannotShowWholeShowHashesNeverACut) {
   EXPECT_TRUE(MisfitsOf("Days").empty()) << testing::PrintToString(MisfitsOf("Days"));
 }
 
+// 999,999,999.99 typed into an incident's amount and time fields shows whole once the field is
+// left: the field takes the free room of its cell beside it.
+TEST_F(LargeFigures, NineDigitAmountsShowWholeInTheirFieldsOnceLeft) {
+  ShowStep(2);
+  const std::string figure = "999999999.99";
+  const IncidentCell fields[] = {kFirstAidSupplies, kAmbulanceOrTaxi, kFirstAidTime.hours};
+  for (IncidentCell field : fields) driver::Type(Gadget(field), figure);
+  driver::PressKeyOnFocus(Qt::Key_Tab);
+  for (IncidentCell field : fields) {
+    QWidget* edit = static_cast<QWidget*>(ui::ui_gadget_handle(Gadget(field)));
+    EXPECT_EQ(driver::Text(Gadget(field)), figure);
+    EXPECT_FALSE(edit->property("shownText").isValid()) << field.row;
+  }
+  EXPECT_TRUE(MisfitsOf(figure).empty()) << testing::PrintToString(MisfitsOf(figure));
+}
+
 }  // namespace
