@@ -173,7 +173,9 @@ struct Rect {
 // ---- Life of the layer ------------------------------------------------------------------------
 int ui_init(int argc, char** argv);  // starts the toolkit once; later calls do nothing
 // Releases every window, gadget, image and font (the end sequence; a later start-up begins anew).
-void ui_free_all();
+// A window named to be kept stays open as it stands, emptied, with a new gadget 0 in it: the
+// program is built again in the window the window manager has already placed.
+void ui_free_all(int keptWindow = -1);
 
 // ---- Windows ----------------------------------------------------------------------------------
 // Opens a top-level window; the first window opened also creates gadget 0 in it.
@@ -188,6 +190,7 @@ void ui_set_window_hidden(int window, int hide);
 int ui_window_client_width(int window);
 int ui_window_client_height(int window);
 int ui_window_is_foreground(int window);
+int ui_window_is_maximised(int window);
 Rect ui_desktop_work_area();
 // The window's client area in screen coordinates, as far as it lies in the work area of its screen.
 Rect ui_window_visible_rect(int window);

@@ -15,6 +15,9 @@
 
 #include "app/main_window.h"
 #include "shared/globals.h"
+#include "shared/page_ids.h"
+#include "shared/start_pages.h"
+#include "shared/tools.h"
 #include "support/program_driver.h"
 #include "ui/draw.h"
 #include "ui/ui.h"
@@ -109,6 +112,46 @@ TEST_F(LayoutTest, ScalesStayWhenTheWindowIsResized) {
   EXPECT_EQ(ui::ui_gadget_x(shared::CanvasContainer), 100);
   EXPECT_EQ(ui::ui_gadget_y(shared::CanvasContainer), 50);
   EXPECT_EQ(ui::ui_gadget_width(shared::CanvasContainer), width);
+}
+
+// The window manager's maximise arrives after start-up measured the window: over several turns of
+// the loop the maximised window takes its final size, and the program lays itself out for that
+// size, as it would have had the maximise come in time. Once the person has changed a record, a
+// late size only moves the canvas, as a person's own resize does.
+TEST_F(LayoutTest, AMaximiseThatArrivesLateLaysTheProgramOutForTheWindowsRealSize) {
+  auto* window = static_cast<QWidget*>(ui::ui_window_handle(shared::MainWindow));
+  const int width = shared::StartClientWidth, height = shared::StartClientHeight;
+  auto arrive = [window](int w, int h) {
+    window->resize(w, h);
+    window->overrideWindowState(Qt::WindowMaximized);  // as the window manager reports it
+    driver::Pump();
+  };
+  arrive(width - 60, height - 90);
+  driver::Pump();
+  const int finalWidth = width - 40, finalHeight = height - 60;
+  arrive(finalWidth, finalHeight);
+  window = static_cast<QWidget*>(ui::ui_window_handle(shared::MainWindow));
+  EXPECT_EQ(shared::StartClientWidth, finalWidth);
+  EXPECT_EQ(shared::StartClientHeight, finalHeight);
+  EXPECT_DOUBLE_EQ(shared::LayoutScaleX, finalWidth / 1024.0);
+  EXPECT_DOUBLE_EQ(shared::LayoutScaleY, finalHeight / 708.0);
+  EXPECT_EQ(ui::ui_gadget_width(shared::CanvasContainer), finalWidth);
+  EXPECT_EQ(ui::ui_gadget_x(shared::CanvasContainer), 0);
+  EXPECT_EQ(ui::ui_gadget_height(shared::HeaderPanel), shared::ScaleY(50));
+  // The home page works as ever, in the same window.
+  EXPECT_EQ(window, ui::ui_window_handle(shared::MainWindow));
+  driver::Click(shared::HomeSectionTiles[2]);
+  EXPECT_EQ(shared::PageCode, shared::PageId::ToolStart(shared::Tool::Incident).Code());
+
+  // With a changed record on screen a late size keeps the pages as they are.
+  driver::Click(shared::HomeTiles[shared::RecordKindIncident][shared::TileNew]);
+  int reference = shared::IncidentGadgets[0][3][2];
+  driver::Type(reference, "kept");
+  driver::PressKeyOnFocus(Qt::Key_Tab);
+  ASSERT_EQ(shared::ModifiedFlags[shared::RecordKindIncident], 1);
+  arrive(width, height);
+  EXPECT_EQ(shared::StartClientWidth, finalWidth);
+  EXPECT_EQ(driver::Text(reference), "kept");
 }
 
 // From a window larger than at start in both directions, one direction changes: a scroll bar
