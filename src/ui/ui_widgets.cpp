@@ -826,24 +826,34 @@ QRect painted_part(QWidget* widget) {
   return widget->geometry();
 }
 
-bool ContainerWidget::widen(int extra, QWidget* by) {
+// How far a control at `box` (in its parent's coordinates) may widen along its band: up to the
+// nearest text or picture painted beside it on either side, however close or even overlapping
+// ("$" beside a field), a pixel clear of it and of the parent's edges.
+struct SidewaysRoom {
+  int left, right;
+};
+SidewaysRoom sideways_room(const QWidget* self, const QRect& box) {
   constexpr int kClearance = 1;
-  QWidget* row = parentWidget();
-  if (!row || extra <= 0) return false;
-  const QRect box = designed();
-  int limit = row->width() - 1 - kClearance;
-  for (QObject* child : row->children()) {
+  const QWidget* parent = self->parentWidget();
+  SidewaysRoom room{kClearance, parent->width() - 1 - kClearance};
+  for (QObject* child : parent->children()) {
     auto* other = qobject_cast<QWidget*>(child);
-    if (!other || other == this) continue;
-    QRect part = painted_part(other);
-    if (auto* label = qobject_cast<QLabel*>(other); label && label->frameWidth() == 0)
-      part = label->text().isEmpty() ? QRect() : part;
-    if (part.isEmpty() || part.bottom() < box.top() || part.top() > box.bottom() ||
-        part.left() <= box.right())
-      continue;
-    limit = std::min(limit, part.left() - 1 - kClearance);
+    if (!other || other == self) continue;
+    auto* label = qobject_cast<QLabel*>(other);
+    const QRect part = label && label->text().isEmpty() ? QRect() : painted_part(other);
+    if (part.isEmpty() || part.bottom() < box.top() || part.top() > box.bottom()) continue;
+    if (part.center().x() < box.center().x())
+      room.left = std::max(room.left, part.right() + 1 + kClearance);
+    else
+      room.right = std::min(room.right, part.left() - 1 - kClearance);
   }
-  if (box.right() + extra > limit) return false;
+  return room;
+}
+
+bool ContainerWidget::widen(int extra, QWidget* by) {
+  if (!parentWidget() || extra <= 0) return false;
+  const QRect box = designed();
+  if (box.right() + extra > sideways_room(this, box).right) return false;
   widened = extra;
   widener = by;
   setGeometry(box.adjusted(0, 0, extra, 0));
@@ -851,7 +861,6 @@ bool ContainerWidget::widen(int extra, QWidget* by) {
 }
 
 void EditFieldWidget::fit_figure() {
-  constexpr int kClearance = 1;
   QWidget* parent = parentWidget();
   if (!parent || qobject_cast<QComboBox*>(parent) || !isVisible() || hasFocus()) return;
   if (!designed_.isValid()) designed_ = geometry();
@@ -863,19 +872,10 @@ void EditFieldWidget::fit_figure() {
   QString sign;
   const int extra = reads_as_figure(text()) ? width_for(text()) - box.width() : 0;
   if (extra > 0) {
-    int left = kClearance, right = parent->width() - 1 - kClearance;
-    for (QObject* child : parent->children()) {
-      auto* other = qobject_cast<QWidget*>(child);
-      if (!other || other == this) continue;
-      const QRect part = painted_part(other);
-      if (part.isEmpty() || part.bottom() < box.top() || part.top() > box.bottom()) continue;
-      // A neighbour on either side, however close it stands or even overlaps ("$" beside a field).
-      if (part.center().x() < box.center().x())
-        left = std::max(left, part.right() + 1 + kClearance);
-      else
-        right = std::min(right, part.left() - 1 - kClearance);
-    }
-    const int room = std::max(0, box.left() - left) + std::max(0, right - box.right());
+    const SidewaysRoom beside = sideways_room(this, box);
+    const int roomLeft = std::max(0, box.left() - beside.left);
+    const int roomRight = std::max(0, beside.right - box.right());
+    const int room = roomLeft + roomRight;
     // Failing the room, the figure is drawn smaller, to four fifths of its size at most.
     int need = extra;
     const int full = pixels_of(wanted_);
@@ -886,8 +886,6 @@ void EditFieldWidget::fit_figure() {
       need = width_for(text()) - box.width();
     }
     if (need <= room) {
-      const int roomLeft = std::max(0, box.left() - left);
-      const int roomRight = std::max(0, right - box.right());
       const int grow = std::max(0, need);
       const bool leftFirst = !(alignment() & Qt::AlignLeft);
       const int takeLeft = leftFirst ? std::min(grow, roomLeft) : grow - std::min(grow, roomRight);
