@@ -6,6 +6,7 @@
 #include "app/hover.h"
 #include "app/main_window.h"
 #include "app/modified_prompt.h"
+#include "app/startup.h"
 #include "app/tool_table.h"
 #include "incident/incident.h"
 #include "incident/incident_cells.h"
@@ -113,17 +114,32 @@ void ClearPlaceholder() {
   ui::ui_set_gadget_text(shared::CompanyNameField, "");
 }
 
-void Relayout(int eventCode) {
+// Nothing on screen is the person's yet: the front page shows, no record is changed and the
+// workplace name is not being typed.
+bool NothingToKeep() {
+  for (int kind = shared::RecordKindIncident; kind <= shared::RecordKindPotentialIntervention;
+       ++kind)
+    if (shared::ModifiedFlags[kind]) return false;
+  return !ui::ui_gadget_hidden(shared::FrontPage) && !CompanyNameHadFocus &&
+         ui::ui_focused_gadget() != shared::CompanyNameField;
+}
+
+// True when a rebuild could not go on: the program has ended.
+bool Relayout(int eventCode) {
   if (eventCode == ui::kEventLeftButtonUp && LayoutPending) {
     LayoutPending = 0;
     LayoutMainWindow();
   }
-  if (eventCode == ui::kEventSizeWindow) {
-    if (ui::ui_left_button_down())
-      LayoutPending = 1;
-    else
-      LayoutMainWindow();
-  }
+  if (eventCode != ui::kEventSizeWindow) return false;
+  // A maximise the window manager made after start-up measured the window lays the program out
+  // for the window's real size, as long as the person has nothing on screen to lose; a person's
+  // own resize (and any later one) keeps the start-up size and moves the canvas.
+  if (MaximisedSizeArrived() && NothingToKeep()) return !RebuildInTheWindow();
+  if (ui::ui_left_button_down())
+    LayoutPending = 1;
+  else
+    LayoutMainWindow();
+  return false;
 }
 
 void MarkTypingInMultiLineField(int eventCode) {
@@ -276,16 +292,17 @@ int ToolStepOnScreen() {
 
 void WriteWorkplaceName() {
   // Stored in the data file's text encoding, as every record field is.
-  // A disk that failed, or another program holding the file, is said as such: the database's
-  // own words for them ("database disk image is malformed") would send a person the wrong way.
+  // Another program holding the file, or a disk that failed, is said as every other record action
+  // says it (the database's own words for them would send a person the wrong way): the name is
+  // kept on screen and the next time the field is left writes it again.
   if (records::DataFileWritable("store the workplace name") &&
       !records::RunStatement("update StaticInfo set companyname = ?",
-                             {ui::ui_gadget_text(shared::CompanyNameField)}))
-    ui::ui_message_box("nope",
-                       records::DataFileFailed()
-                           ? records::DataFileFailureText("The workplace name was not saved")
-                           : ui::db_last_error(records::RecordDatabase),
-                       ui::kMsgOk);
+                             {ui::ui_gadget_text(shared::CompanyNameField)})) {
+    if (records::DataFileFailed())
+      records::TellDataFileFailure("The workplace name was not saved");
+    else
+      ui::ui_message_box("nope", ui::db_last_error(records::RecordDatabase), ui::kMsgOk);
+  }
   // A field left empty asks for the name again, as it did before anything was typed: the focus
   // may also only have passed through it on its way to a page.
   if (ui::ui_gadget_text(shared::CompanyNameField).empty()) {
@@ -303,7 +320,7 @@ bool HandleEvent(int eventCode) {
   if (eventCode == ui::kEventKeyDown && ui::ui_event_key() == ui::kVkF1) ShowHelpOfFocus();
   FocusMemory();
   ClearPlaceholder();
-  Relayout(eventCode);
+  if (Relayout(eventCode)) return true;
   FirstClickSelectsAll(eventCode);
   // The numeric-entry filter and Return as Tab act in FilterKey, before the field sees the key.
   if (shared::CompanyNameField != 0 && ui::ui_focused_gadget() == shared::CompanyNameField)

@@ -147,6 +147,9 @@ struct OptionRow {
   double guidePosition;
 };
 
+// How far a "Learn more" link stands below the last line of its description, in design units.
+constexpr int kLinkGap = 10;
+
 // What the third tile's picture says, for the screen reader.
 const char* const kOptionThreeName = "OPTION 3: POTENTIAL INTERVENTION ANALYSIS";
 
@@ -190,14 +193,18 @@ void BuildOwnAnalysisOptionsPage() {
     }
     std::string name = k < 3 ? ui::ui_caption_text(row.caption) : kOptionThreeName;
     ui::ui_set_gadget_accessible(shared::AnalysisOptionTiles[k], "", row.description, 0);
-    descriptions.push_back(shared::Label(shared::ScaleX(400), y + shared::ScaleY(30),
-                                         shared::ScaleX(600), shared::ScaleY(100), row.description,
-                                         0, ui::TextColour{kBlack},
-                                         ui::BackColour{shared::RowColourA}, kDescriptionFont));
+    int description =
+        shared::Label(shared::ScaleX(400), y + shared::ScaleY(30), shared::ScaleX(600),
+                      shared::ScaleY(100), row.description, 0, ui::TextColour{kBlack},
+                      ui::BackColour{shared::RowColourA}, kDescriptionFont);
+    descriptions.push_back(description);
     int link = shared::Label(shared::ScaleX(400), top + shared::ScaleY(row.linkOffset),
                              shared::ScaleX(600), shared::ScaleY(30), "Learn more",
                              ui::kLabelNotify, ui::TextColour{shared::LinkBlueColour},
                              ui::BackColour{shared::RowColourA}, kDescriptionFont);
+    // The link stands as far below the description's last line in every row, however many lines
+    // the description takes on the screen in use.
+    ui::ui_place_below_text(link, description, shared::ScaleY(kLinkGap));
     ui::ui_set_gadget_activation(link, ui::kRoleLink);
     ui::ui_set_gadget_accessible(link, "Learn more about " + name, "", 0);
     shared::AddGuideLink(link, row.guidePosition, 1);

@@ -96,6 +96,8 @@ void Colour(int gadget, ui::TextColour text, ui::BackColour back) {
 }
 
 bool OpenMainWindow() {
+  // A rebuild goes on in the window that stands: it has its size already.
+  if (ui::ui_window_handle(shared::MainWindow)) return true;
   ui::Rect area = ui::ui_desktop_work_area();
   int width = shared::RoundPixels(area.width * 0.75),
       height = shared::RoundPixels(area.height * 0.75);
@@ -104,7 +106,8 @@ bool OpenMainWindow() {
                             ui::kWindowMaximised) != 0;
 }
 
-// The window manager maximises the window on its own time; the scales need its final size.
+// The window manager maximises the window on its own time; the scales need its final size. One
+// slower than this wait is met by the rebuild of the event loop (see MaximisedSizeArrived).
 void WaitForMaximisedSize() {
   int width = -1, height = -1;
   for (int pass = 0, still = 0; pass < 50 && still < 3; ++pass) {
@@ -118,7 +121,6 @@ void WaitForMaximisedSize() {
 }
 
 void MeasureScales() {
-  WaitForMaximisedSize();
   shared::StartClientWidth = ui::ui_window_client_width(shared::MainWindow);
   shared::StartClientHeight = ui::ui_window_client_height(shared::MainWindow);
   LayoutScales scales = ComputeLayoutScales(shared::StartClientWidth, shared::StartClientHeight,
@@ -264,8 +266,10 @@ void ScaleInterfaceImages() {
 }
 
 bool BuildMainWindow() {
+  const bool standing = ui::ui_window_handle(shared::MainWindow) != nullptr;
   if (!OpenMainWindow()) return false;
   ui::ui_set_window_color(shared::MainWindow, kBlack);
+  if (!standing) WaitForMaximisedSize();
   MeasureScales();
   LoadFontTable();
   ui::ui_set_default_font(ui::Font{99});
@@ -278,6 +282,12 @@ bool BuildMainWindow() {
   if (!records::OpenRecordDatabase()) return false;
   BuildHelpPopup();
   return true;
+}
+
+bool MaximisedSizeArrived() {
+  return ui::ui_window_is_maximised(shared::MainWindow) &&
+         (ui::ui_window_client_width(shared::MainWindow) != shared::StartClientWidth ||
+          ui::ui_window_client_height(shared::MainWindow) != shared::StartClientHeight);
 }
 
 // The scroll area is first made 100 pixels larger than the window, so that the inner size set in

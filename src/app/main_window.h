@@ -30,5 +30,8 @@ void LoadScaledFont(ui::Font font, const std::string& face, int designPoints, in
 void ScaleInterfaceImages();
 // Refits the scroll area to the window and centres the canvas when there is room.
 void LayoutMainWindow();
+// Whether the window stands maximised at a size other than the one the pages are laid out for:
+// the window manager's maximise came after start-up had measured the window.
+bool MaximisedSizeArrived();
 
 }  // namespace app

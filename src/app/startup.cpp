@@ -115,6 +115,13 @@ void EndApplication() {
   ui::ui_free_all();
 }
 
+bool RebuildInTheWindow() {
+  shared::ShutDownGadgetColouring();
+  records::CloseRecordDatabase();
+  ui::ui_free_all(shared::MainWindow);
+  return StartApplication();
+}
+
 int RunTarnwick(int argc, char** argv) {
   ui::ui_init(argc, argv);
   // Without a window there is nothing to end but the process; say so with a non-zero code.

@@ -15,6 +15,11 @@ bool StartApplication();
 // Releases everything the program holds: windows, gadgets, images, fonts, the data file.
 void EndApplication();
 
+// Builds the program anew inside the main window as it stands now, for a size the window manager
+// gave it after start-up: everything but the window is released and made again from zero, the
+// scales measured from the window's client area. False as StartApplication.
+bool RebuildInTheWindow();
+
 // Decodes the pictures the program carries into their image numbers; a picture that cannot be
 // decoded stays absent.
 void LoadPictures();

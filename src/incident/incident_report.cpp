@@ -171,8 +171,10 @@ int SubTotalBand(const CostStep& step, int bandTop, int amountAnchor,
   ui::draw_rect_colored(0, bandTop, PageWidth, Scaled(30), kTotalBand);
   ui::draw_set_back_color(kTotalBand);
   int endLine = Print(Cell(step.subTotalCaption) + ":", 0, Anchor(55), PageWidth);
+  shared::ShadeRowBand(kTotalBand);
   shared::PrintValueInColumn(shared::ReportAmount(Cell(step.subTotal)), Anchor(55), amountAnchor, 4,
                              PageWidth, amountSuffix);
+  shared::ShadeRowBand(std::nullopt);
   ui::draw_set_back_color(kWhite);
   return endLine;
 }
@@ -292,7 +294,8 @@ const CostSection kCostSections[] = {
 // Both return the x where the row's first value starts.
 int PrintTimeValues(IncidentCell label) {
   std::string hours = Cell(PartOf(label, kHoursPart)), rate = Cell(PartOf(label, kRatePart));
-  int x = ValueAt(hours, kLabelFloor, 55, shared::ReportUnit(hours, " hrs"));
+  int x = ValueAt(shared::InsertThousandsSeparators(hours), kLabelFloor, 55,
+                  shared::ReportUnit(hours, " hrs"));
   ValueAt(shared::ReportAmount(rate), 55, 72, shared::ReportUnit(rate, " /hr"));
   ValueAt(shared::ReportAmount(Cell(PartOf(label, kCostPart))), 72, 95);
   return x;
@@ -462,18 +465,21 @@ const std::vector<std::vector<GridRow>> kAbsenceBlocks = {
 
 void PrintGridLabel(const GridRow& row) {
   std::string label = Cell(row.question);
+  // A label keeps a column gap clear of the grid's rule at 40%, which a line wrapped right up to
+  // the anchor would touch.
+  const int limit = Anchor(40) - shared::ColumnGap();
   switch (row.label) {
     case GridLabel::Plain:
-      Print(label, 0, 0, Anchor(40));
+      Print(label, 0, 0, limit);
       break;
     case GridLabel::Portion:
-      Print("   " + label, 0, 0, Anchor(40), -1, 3);
+      Print("   " + label, 0, 0, limit, -1, 3);
       break;
     case GridLabel::Total:
-      Print(label, 0, 0, Anchor(40), -1, 3);
+      Print(label, 0, 0, limit, -1, 3);
       break;
     case GridLabel::OtherCosts:
-      Print(OtherCostsLabel(OtherCost(row.question.page, row.question.row)), 0, 0, Anchor(40));
+      Print(OtherCostsLabel(OtherCost(row.question.page, row.question.row)), 0, 0, limit);
       break;
   }
 }
@@ -483,7 +489,9 @@ Rule PrintGridRow(const GridRow& row, const Rule& above, bool last) {
   // Each value keeps between the grid's vertical line before its anchor and the anchor.
   for (const GridValue& value : row.values) {
     std::string cell = Cell(PartOf(row.question, value.part));
-    std::string number = value.prefix[0] == '$' ? shared::ReportAmount(cell) : cell;
+    // Typed hours and percentages print with separators, as every computed figure beside them.
+    std::string number = value.prefix[0] == '$' ? shared::ReportAmount(cell)
+                                                : shared::InsertThousandsSeparators(cell);
     // A unit stands only after a value; the blank that ends every value stays.
     std::string suffix = shared::ReportUnit(cell, value.suffix);
     if (suffix.empty()) suffix = " ";

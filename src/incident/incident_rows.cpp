@@ -98,9 +98,9 @@ int Numeric(double x, double y, double w, double h) {
 
 // A bordered cell box at design x with the row's height; it is the current parent until
 // EndBox().
-int Box(double x, double w, ui::Colour back) {
+int Box(double x, double w, ui::Colour back, int flags = 0) {
   int box = ui::ui_create_container(-1, ScaleX(x), ScaleY(-1), ScaleX(w), ScaleY(R.height),
-                                    ui::kContainerBorder);
+                                    ui::kContainerBorder | flags);
   ui::ui_set_gadget_color(box, ui::kColourBack, back);
   return box;
 }
@@ -171,8 +171,11 @@ void NarrowTimeRate(double rateWidth) {
   EndBox();
 }
 
+// The narrow amount column of Step 6 holds wages of the absent or recovering worker; the
+// INDIRECT COST cell beside it stays empty on these rows, and a large figure widens its cell into
+// that room rather than show "#".
 int AmountBox() {
-  Box(777, 86, R.colour);
+  Box(777, 86, R.colour, ui::kContainerWidensForFigure);
   ScaledLabel(5, 7, 7, 20, "$", kMidLeft, ui::BackColour{R.colour});
   int value = ScaledLabel(17, 7, 55, 20, "0", kMidRight, ui::BackColour{R.colour});
   EndBox();
@@ -387,7 +390,7 @@ void KindCells(int kind) {
     case kRowClaimCost:
       Box(777, 86, colour);
       ScaledLabel(5, 10, 15, 20, "$", kMidLeft, ui::BackColour{colour});
-      Record(3, Named(Entry(15, 10, 65, 20, false, true, "0"), kDollars));
+      Record(3, Named(Numeric(15, 10, 65, 20), kDollars));
       EndBox();
       break;
     case kRowRateGroup:

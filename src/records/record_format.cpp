@@ -170,10 +170,14 @@ std::string DiskFailureText(const std::string& file) {
 
 }  // namespace
 
+bool DataFileLocked() {
+  int failure = ui::db_failure(RecordDatabase);
+  return failure == SQLITE_BUSY || failure == SQLITE_LOCKED;
+}
+
 std::string DataFileFailureText(const std::string& what) {
   std::string file = std::string("the data file \"") + DataFileName + "\"";
-  int failure = ui::db_failure(RecordDatabase);
-  if (failure == SQLITE_BUSY || failure == SQLITE_LOCKED)
+  if (DataFileLocked())
     return what + " because another program is using " + file +
            ". Try again once the other program has finished with it.";
   if (std::string disk = DiskFailureText(file); !disk.empty()) return what + " because " + disk;

@@ -104,6 +104,8 @@ struct Statement {
 // column the table lacks (a table that has never held such a record) is no such failure: it
 // finds nothing.
 bool DataFileFailed();
+// Whether that failure was another program holding the file past the busy wait.
+bool DataFileLocked();
 // What the person is told about such a failure: what could not be done ("Incident 7 could not be
 // opened") and why, another program using the file or a disk that failed said as such.
 std::string DataFileFailureText(const std::string& what);

@@ -29,8 +29,9 @@ constexpr ui::Colour DarkBlueColour = Rgb(0, 52, 171);
 constexpr ui::Colour NavyColour = Rgb(33, 64, 146);
 constexpr ui::Colour RequiredFieldColour = Rgb(255, 255, 200);
 constexpr ui::Colour CompanyNameColour = Rgb(46, 51, 52);
-// The workplace field's text while it shows its placeholder, before a name is entered.
-constexpr ui::Colour WorkplacePlaceholderColour = Rgb(210, 210, 210);
+// The workplace field's text while it shows its placeholder, before a name is entered: a grey
+// lighter than a name's that still reads on the white field (4.6:1).
+constexpr ui::Colour WorkplacePlaceholderColour = Rgb(117, 117, 117);
 constexpr const char* WorkplacePlaceholderText = "Click here to enter your workplace information";
 constexpr ui::Colour HeadingColour = Rgb(85, 85, 85);
 constexpr ui::Colour NumericFieldColour = Rgb(254, 254, 254);

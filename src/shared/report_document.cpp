@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <optional>
 
 #include "shared/gadget_routines.h"
 #include "shared/globals.h"
@@ -65,7 +66,9 @@ std::string ReportAmount(const std::string& text) {
   std::string number;
   for (char c : amount)
     if (c != ',') number += c;
-  if (!PlainNumber(number)) return "$" + amount;
+  // A "$" before a word would make it read as money: a word an earlier version let into an
+  // amount field prints as it stands.
+  if (!PlainNumber(number)) return amount;
   // Two decimals by the text itself where it has at most two, so that no digit of a long amount
   // is lost to the precision of a double.
   size_t point = number.find('.');
@@ -109,6 +112,10 @@ int WidthAtScale(const std::string& text, double scale) {
   ui::draw_scale_font(1.0);
   return width;
 }
+
+constexpr ui::Colour kWhite{0xFFFFFF};
+// The band the row being printed stands on, which a line printed under the row continues.
+std::optional<ui::Colour> RowBand;
 
 // The smallest a value is ever drawn, as a share of its font: smaller figures no longer read.
 constexpr int kSmallestHundredths = 80;
@@ -161,10 +168,16 @@ void PrintUnderItsRow(const std::string& text, const FittedText& fit, int right,
   int height = ui::draw_measure_text_height(text);
   ui::draw_scale_font(1.0);
   int x = std::max(0, right - fit.width);
+  std::optional<ui::Colour> band = RowBand;
   PrintUnderRow([=](int top) {
+    if (band) {
+      ui::draw_rect_colored(0, top, ui::print_page_width(), lineHeight, *band);
+      ui::draw_set_back_color(*band);
+    }
     ui::draw_scale_font(fit.scale);
     int y = PrintLine(text, 0, x, kNoLimit, top + lineHeight - height);
     ui::draw_scale_font(1.0);
+    if (band) ui::draw_set_back_color(kWhite);
     return y + height;
   });
   PrintCursorX = std::max(PrintCursorX, right);
@@ -172,6 +185,10 @@ void PrintUnderItsRow(const std::string& text, const FittedText& fit, int right,
 }
 
 }  // namespace
+
+void ShadeRowBand(std::optional<ui::Colour> band) {
+  RowBand = band;
+}
 
 int PrintValueInColumn(const std::string& value, int left, int right, double lines, int limit,
                        const std::string& suffix) {

@@ -2,6 +2,7 @@
 // workplace name) and the keeping of values to their columns that every report shares.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "ui/look.h"
@@ -25,7 +26,7 @@ std::string ReportWorkplaceName();
 // An amount of money in the one form every report prints amounts in, whatever form it was typed
 // or shown in: "$", then a minus where there is one, "," before every third digit and two
 // decimals ("$-5,550.00", "$10,200.00"). An empty amount prints nothing; a text that is no number
-// is printed after the "$" as it stands.
+// is printed as it stands, without the "$".
 std::string ReportAmount(const std::string& text);
 
 // The unit printed after a value: nothing after an empty value, and one unit after a value of
@@ -44,6 +45,10 @@ int ColumnGap();
 // and what follows keep the full size. A value still too wide is printed whole at 80% on a line
 // of its own under the row, ending at `right` (see PrintUnderRow), and the row goes on at
 // `right`. Returns the x where the value starts on the line (`right` for one under the row).
+// The band of colour the row being printed stands on (none: std::nullopt): a value printed under
+// the row stands on the same band, which grows under the row to hold it.
+void ShadeRowBand(std::optional<ui::Colour> band);
+
 int PrintValueInColumn(const std::string& value, int left, int right, double lines = 0,
                        int limit = -1, const std::string& suffix = "");
 // The same for a value that starts at `left` and must end a column gap before `right`; one too

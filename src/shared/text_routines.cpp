@@ -57,19 +57,41 @@ void IncrementDigits(std::string& digits) {
   digits.insert(digits.begin(), '1');
 }
 
-// |value| x 10^decimals rounded as a string of digits: the 17-significant-digit expansion is cut
-// after the last kept place and raised when the first dropped digit is 5 or more.
-std::string ScaledRoundedDigits(double magnitude, int decimals) {
-  char buffer[64];
-  auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 16);
-  std::string expansion(buffer, result.ptr);  // d.dddddddddddddddde±XX
-  size_t e = expansion.find('e');
-  std::string digits = expansion.substr(0, 1) + expansion.substr(2, e - 2);
+// The significant digits of a value's decimal expansion and the power of ten of the first:
+// to 17 digits, or as few as tell the value apart from every other double.
+struct Expansion {
+  std::string digits;
   int exponent = 0;
+};
+Expansion DecimalExpansion(double magnitude, bool shortest) {
+  char buffer[64];
+  auto result = shortest ? std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                         std::chars_format::scientific)
+                         : std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                         std::chars_format::scientific, 16);
+  std::string expansion(buffer, result.ptr);  // d[.ddd]e±XX
+  size_t e = expansion.find('e');
+  Expansion out;
+  out.digits = expansion.substr(0, 1) + (e > 2 ? expansion.substr(2, e - 2) : "");
   std::from_chars(expansion.data() + e + (expansion[e + 1] == '+' ? 2 : 1),
-                  expansion.data() + expansion.size(), exponent);
-  long keep = static_cast<long>(exponent) + decimals + 1;  // digits at or above 10^-decimals
+                  expansion.data() + expansion.size(), out.exponent);
+  return out;
+}
+
+// The most significant digits a figure shows from the 17-digit expansion: past them a double
+// holds no digit, and the expansion's further digits would be invented.
+constexpr long kMostHeldDigits = 15;
+
+// |value| x 10^decimals rounded as a string of digits: the 17-significant-digit expansion is cut
+// after the last kept place and raised when the first dropped digit is 5 or more. A figure of
+// more than 15 digits shows the value's shortest expansion, with zeros after it.
+std::string ScaledRoundedDigits(double magnitude, int decimals) {
+  Expansion expansion = DecimalExpansion(magnitude, false);
+  long keep =
+      static_cast<long>(expansion.exponent) + decimals + 1;  // digits at or above 10^-decimals
+  if (keep > kMostHeldDigits) expansion = DecimalExpansion(magnitude, true);
+  const std::string& digits = expansion.digits;
+  keep = static_cast<long>(expansion.exponent) + decimals + 1;
   std::string scaled;
   bool roundUp = false;
   if (keep <= 0) {

@@ -61,6 +61,10 @@ constexpr int kContainerBorder = 1;
 constexpr int kContainerRaised = 2;
 constexpr int kContainerStaticEdge = 4;
 constexpr int kContainerSunken = 8;
+// A cell of a row whose figure, where the cell cannot hold it whole, widens the cell into the free
+// room of the row to its right as far as the figure needs (the program's box comes back once the
+// figure fits it again); ui_gadget_width and the like still tell the box the program gave.
+constexpr int kContainerWidensForFigure = 16;
 
 // List box, combo box, report list, rich edit, button flags.
 constexpr int kListMultiSelect = 1;  // clicking toggles a row
@@ -169,7 +173,9 @@ struct Rect {
 // ---- Life of the layer ------------------------------------------------------------------------
 int ui_init(int argc, char** argv);  // starts the toolkit once; later calls do nothing
 // Releases every window, gadget, image and font (the end sequence; a later start-up begins anew).
-void ui_free_all();
+// A window named to be kept stays open as it stands, emptied, with a new gadget 0 in it: the
+// program is built again in the window the window manager has already placed.
+void ui_free_all(int keptWindow = -1);
 
 // ---- Windows ----------------------------------------------------------------------------------
 // Opens a top-level window; the first window opened also creates gadget 0 in it.
@@ -184,6 +190,7 @@ void ui_set_window_hidden(int window, int hide);
 int ui_window_client_width(int window);
 int ui_window_client_height(int window);
 int ui_window_is_foreground(int window);
+int ui_window_is_maximised(int window);
 Rect ui_desktop_work_area();
 // The window's client area in screen coordinates, as far as it lies in the work area of its screen.
 Rect ui_window_visible_rect(int window);
@@ -251,6 +258,9 @@ void ui_set_gadget_font(int gadget, Font font);                           // a f
 // Labels that stand side by side as one kind of text: each is drawn at the size the most crowded
 // of them fits in.
 void ui_tie_label_sizes(const std::vector<int>& labels);
+// Keeps label `gadget` standing `gap` pixels below the last line of label `label`'s text, wherever
+// the text's lines end as it is fitted on screen (both labels in one container).
+void ui_place_below_text(int gadget, int label, int gap);
 void ui_set_default_font(Font font);  // font of every gadget created afterwards
 void ui_set_gadget_tooltip(int gadget, const std::string& text);
 void ui_set_gadget_hidden(int gadget, int hide);

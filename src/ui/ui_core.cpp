@@ -512,6 +512,11 @@ int ui_window_client_height(int window) {
   return w ? w->widget->height() : 0;
 }
 
+int ui_window_is_maximised(int window) {
+  Window* w = find_window(window);
+  return w && w->widget->isMaximized() ? 1 : 0;
+}
+
 int ui_window_is_foreground(int window) {
   Window* w = find_window(window);
   return w && w->widget->isActiveWindow() ? 1 : 0;
@@ -583,10 +588,11 @@ int ui_gadget_exists(int gadget) {
   return lookup_gadget(gadget) ? 1 : 0;
 }
 
-void ui_free_all() {
+void ui_free_all(int keptWindow) {
   reset_events();
   std::vector<int> windows;
-  for (auto& [n, w] : gWindows) windows.push_back(n);
+  for (auto& [n, w] : gWindows)
+    if (n != keptWindow) windows.push_back(n);
   for (auto& [n, g] : gGadgets) delete g;
   gGadgets.clear();
   for (int n : windows) {
@@ -596,8 +602,15 @@ void ui_free_all() {
       delete widget;
     }
     delete w;
+    gWindows.erase(n);
   }
-  gWindows.clear();
+  // The window kept stands as it is, emptied of every gadget.
+  Window* kept = gWindows.count(keptWindow) ? gWindows[keptWindow] : nullptr;
+  if (kept && kept->widget) {
+    for (QWidget* child : kept->widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      delete child;
+    kept->children.clear();
+  }
   gMarks.clear();
   gPalettes.clear();
   forget_container_clients();
@@ -609,6 +622,12 @@ void ui_free_all() {
   forget_interfaces();
   draw_free_all();
   forget_label_fittings();
+  if (kept && kept->widget) {
+    gCurrentWindow = gFirstWindow = keptWindow;
+    auto* zero = new QLabel(kept->widget);
+    register_gadget(0, kTypeLabel, zero, 0, 0, 0, 0, 0);
+    zero->hide();
+  }
 }
 
 // ---- What every gadget has ---------------------------------------------------------------------

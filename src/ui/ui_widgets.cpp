@@ -99,6 +99,26 @@ QString static_text(const std::string& text) {
 // A one-line field's own blank between its frame and its text.
 constexpr int kFramedTextPadding = 2;
 
+// A figure: digits with their signs and separators, and at most one word after them, its unit
+// ("12.50 Days", "6.05 months"). A cut figure would read as another figure, and a figure whose
+// unit is cut off as a figure of another kind: neither shrinks nor is cut, but shows "#".
+bool reads_as_figure(const QString& text) {
+  bool digit = false;
+  qsizetype i = 0;
+  for (; i < text.size(); ++i) {
+    if (text[i].isDigit())
+      digit = true;
+    else if (!QStringLiteral("$%,.-+() ").contains(text[i]))
+      break;
+  }
+  if (!digit) return false;
+  if (i == text.size()) return true;
+  if (text[i - 1] != ' ') return false;
+  for (; i < text.size(); ++i)
+    if (!text[i].isLetter() && !(text[i] == ' ' && i + 1 == text.size())) return false;
+  return true;
+}
+
 // How a text lays out in a box, and the ink of its glyphs. Laying out a text is the dearest part
 // of fitting a label, and a fitting asks the same more than once (the text again in a narrower
 // box, a label fitted again as its neighbours come, one caption in every row): each is measured
@@ -325,6 +345,12 @@ class TextLabel : public QLabel {
     else
       fit();
   }
+  // A label that stands `gap` pixels below this label's last line of text wherever the fitting
+  // lays the text out.
+  void keep_below(TextLabel* follower, int gap) {
+    followers_.push_back({follower, gap});
+    place_followers();
+  }
   // Labels of one kind standing side by side: each is drawn at the smallest size any needs.
   void tie_size(std::shared_ptr<std::vector<QPointer<TextLabel>>> kin) { kin_ = std::move(kin); }
 
@@ -471,6 +497,7 @@ class TextLabel : public QLabel {
   Fitting fitted(const QFont& full, int smallest) const;
   Fitting sign_for(const QFont& full, int smallest) const;
   int smallest_pixels(int pixels) const;
+  int width_wanting(const QFont& full) const;
   void apply(const Fitting& fitting);
   QFont wanted() const {
     if (ownFont_ || !parentWidget()) return ownFont_ ? wanted_ : font();
@@ -489,6 +516,8 @@ class TextLabel : public QLabel {
   bool fitting_ = false;
   bool unfitted_ = true;  // changed while it did not show
   bool ownTip_ = false;   // the tooltip is the label's own, telling its whole text
+  std::vector<std::pair<QPointer<TextLabel>, int>> followers_;  // see keep_below
+  void place_followers();
 };
 
 void paint_image(QWidget* widget, int image, bool centred) {
@@ -552,9 +581,49 @@ QString one_line_of(const QString& text) {
 // one too and takes a pasted number that it would take typed.
 class EditFieldWidget : public QLineEdit {
  public:
-  EditFieldWidget(const QString& text, QWidget* parent) : QLineEdit(text, parent) {}
+  EditFieldWidget(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
+    QObject::connect(this, &QLineEdit::textChanged, this, [this] {
+      if (!hasFocus()) fit_figure();
+    });
+  }
+  // The box the program gave the field; a figure it does not hold widens it (see fit_figure).
+  QRect designed() const { return designed_.isValid() ? designed_ : geometry(); }
+  void set_designed(const QRect& box) {
+    designed_ = box;
+    setGeometry(box);
+    fit_figure();
+  }
+  void set_wanted_font(const QFont& font) {
+    wanted_ = font;
+    wantedSet_ = true;
+  }
+  // A field the person has left shows its figure whole: it takes the free room beside it in its
+  // container (from the side its text is aligned to first), and a figure still too wide shows "#"
+  // with the whole figure as its tooltip. A field being typed in scrolls as ever; other text too.
+  void fit_figure();
 
  protected:
+  void focusOutEvent(QFocusEvent* event) override {
+    QLineEdit::focusOutEvent(event);
+    fit_figure();
+  }
+  void showEvent(QShowEvent* event) override {
+    QLineEdit::showEvent(event);
+    fit_figure();
+  }
+  void paintEvent(QPaintEvent* event) override {
+    if (sign_.isEmpty() || hasFocus()) {
+      QLineEdit::paintEvent(event);
+      return;
+    }
+    QPainter painter(this);
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawText(line_box(), int(alignment()), sign_);
+  }
+
   void keyPressEvent(QKeyEvent* event) override {
     if (event->matches(QKeySequence::Paste)) {
       event->accept();
@@ -677,6 +746,32 @@ class EditFieldWidget : public QLineEdit {
     return insert_refused(gadget_owning_widget(this), text);
   }
 
+  // Where the field's line of text stands: its contents less its text margins and the blank
+  // the toolkit keeps on either side.
+  QRect line_box() const {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    return r.marginsRemoved(textMargins()).adjusted(2, 0, -2, 0);
+  }
+  // The width the field needs to show `text` whole: the line's natural width, the caret beside
+  // it and the field's own edges around the line.
+  int width_for(const QString& text) const {
+    QTextLayout layout(text, font());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    const int caret = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
+    return qRound(line.naturalTextWidth()) + 1 + caret + (width() - line_box().width());
+  }
+  static int pixels_of(const QFont& font) {
+    return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+  }
+  QRect designed_;
+  QFont wanted_;  // the font the program gave the field
+  bool wantedSet_ = false;
+  QString sign_;  // "#" shown in place of a figure too wide, while the field is not typed in
+  bool ownTip_ = false;
   bool focusedByPress_ = false;            // the focus came with the mouse press being handled
   int middleFrom_ = 0, middleLength_ = 0;  // where a middle click pastes
 };
@@ -687,6 +782,21 @@ class ContainerWidget : public QFrame {
  public:
   explicit ContainerWidget(QWidget* parent) : QFrame(parent) {}
   QWidget* client = nullptr;
+  bool widens = false;  // a cell whose figure may widen it into the free room of its row
+  int widened = 0;      // how far it stands wider than the program placed it
+  QPointer<QWidget> widener;
+
+  // The box the program gave the cell.
+  QRect designed() const { return geometry().adjusted(0, 0, -widened, 0); }
+  void restore() {
+    if (widened == 0) return;
+    setGeometry(designed());
+    widened = 0;
+    widener = nullptr;
+  }
+  // Widens the cell by `extra` pixels to its right where its row has that much free room beside it
+  // (nothing painted there, and clear of the row's edge); false, and unchanged, where it has not.
+  bool widen(int extra, QWidget* by);
 
   void make_client() {
     client = new QWidget(this);
@@ -721,18 +831,103 @@ QRect painted_part(QWidget* widget) {
   return widget->geometry();
 }
 
+// How far a control at `box` (in its parent's coordinates) may widen along its band: up to the
+// nearest text or picture painted beside it on either side, however close or even overlapping
+// ("$" beside a field), a pixel clear of it and of the parent's edges.
+struct SidewaysRoom {
+  int left, right;
+};
+SidewaysRoom sideways_room(const QWidget* self, const QRect& box) {
+  constexpr int kClearance = 1;
+  const QWidget* parent = self->parentWidget();
+  SidewaysRoom room{kClearance, parent->width() - 1 - kClearance};
+  for (QObject* child : parent->children()) {
+    auto* other = qobject_cast<QWidget*>(child);
+    if (!other || other == self) continue;
+    auto* label = qobject_cast<QLabel*>(other);
+    const QRect part = label && label->text().isEmpty() ? QRect() : painted_part(other);
+    if (part.isEmpty() || part.bottom() < box.top() || part.top() > box.bottom()) continue;
+    if (part.center().x() < box.center().x())
+      room.left = std::max(room.left, part.right() + 1 + kClearance);
+    else
+      room.right = std::min(room.right, part.left() - 1 - kClearance);
+  }
+  return room;
+}
+
+bool ContainerWidget::widen(int extra, QWidget* by) {
+  if (!parentWidget() || extra <= 0) return false;
+  const QRect box = designed();
+  if (box.right() + extra > sideways_room(this, box).right) return false;
+  widened = extra;
+  widener = by;
+  setGeometry(box.adjusted(0, 0, extra, 0));
+  return true;
+}
+
+void EditFieldWidget::fit_figure() {
+  QWidget* parent = parentWidget();
+  if (!parent || qobject_cast<QComboBox*>(parent) || !isVisible() || hasFocus()) return;
+  if (!designed_.isValid()) designed_ = geometry();
+  if (!wantedSet_) set_wanted_font(font());
+  if (font() != wanted_) setFont(wanted_);
+  const QRect box = designed_;
+  if (box.width() <= 0 || box.height() <= 0) return;  // a holder of a value, never seen
+  QRect wanted = box;
+  QString sign;
+  const int extra = reads_as_figure(text()) ? width_for(text()) - box.width() : 0;
+  if (extra > 0) {
+    const SidewaysRoom beside = sideways_room(this, box);
+    const int roomLeft = std::max(0, box.left() - beside.left);
+    const int roomRight = std::max(0, beside.right - box.right());
+    const int room = roomLeft + roomRight;
+    // Failing the room, the figure is drawn smaller, to four fifths of its size at most.
+    int need = extra;
+    const int full = pixels_of(wanted_);
+    QFont smaller = wanted_;
+    for (int pixels = full - 1; need > room && pixels >= (4 * full + 4) / 5; --pixels) {
+      smaller.setPixelSize(pixels);
+      setFont(smaller);
+      need = width_for(text()) - box.width();
+    }
+    if (need <= room) {
+      const int grow = std::max(0, need);
+      const bool leftFirst = !(alignment() & Qt::AlignLeft);
+      const int takeLeft = leftFirst ? std::min(grow, roomLeft) : grow - std::min(grow, roomRight);
+      wanted = box.adjusted(-takeLeft, 0, grow - takeLeft, 0);
+    } else {
+      setFont(wanted_);
+      sign = QString(
+          std::max(1, line_box().width() / std::max(1, fontMetrics().horizontalAdvance('#'))), '#');
+    }
+  }
+  if (geometry() != wanted) setGeometry(wanted);
+  if (sign != sign_) {
+    sign_ = sign;
+    setProperty("shownText", sign_.isEmpty() ? QVariant() : QVariant(sign_));
+    update();
+  }
+  if (!sign_.isEmpty() && (toolTip().isEmpty() || ownTip_)) {
+    setToolTip(text());
+    ownTip_ = true;
+  } else if (sign_.isEmpty() && ownTip_) {
+    setToolTip(QString());
+    ownTip_ = false;
+  }
+  // The figure's start shows where the field is wider than the figure or as wide.
+  if (cursorPosition() != 0) setCursorPosition(0);
+}
+
 // The part of `room` (in the label's designed coordinates) that the controls made after the label
 // leave uncovered where they paint over the glyphs: of the four sides around each such cover, the
 // one that keeps most of the glyphs. A control that takes the label's whole box hides it on
 // purpose and is left out.
 QRect TextLabel::uncovered(QRect room, const QRect& glyphs) const {
-  const QObjectList& siblings = parentWidget()->children();
   const QRect whole(QPoint(), designed().size());
-  for (qsizetype i = siblings.indexOf(this) + 1; i < siblings.size(); ++i) {
-    auto* above = qobject_cast<QWidget*>(siblings[i]);
-    QRect cover = above ? painted_part(above).translated(-designed().topLeft()) : QRect();
-    if (cover.isEmpty() || cover.contains(whole) || !cover.intersects(glyphs & room)) continue;
-    cover &= room;
+  auto avoid = [&](const QRect& covering) {
+    if (covering.isEmpty() || covering.contains(whole) || !covering.intersects(glyphs & room))
+      return;
+    const QRect cover = covering & room;
     const QRect sides[4] = {QRect(room.topLeft(), QPoint(cover.left() - 1, room.bottom())),
                             QRect(QPoint(cover.right() + 1, room.top()), room.bottomRight()),
                             QRect(room.topLeft(), QPoint(room.right(), cover.top() - 1)),
@@ -745,6 +940,24 @@ QRect TextLabel::uncovered(QRect room, const QRect& glyphs) const {
     for (const QRect& side : sides)
       if (side.isValid() && (best.isNull() || kept(side) > kept(best))) best = side;
     room = best;
+  };
+  // Controls made after the label beside it, then those made after a container around it (a cell
+  // of a row that overlaps the cell before it); the walk stops at the content of a scroll area.
+  QPoint offset = designed().topLeft();
+  const QWidget* below = this;
+  for (QWidget* holder = parentWidget(); holder; holder = holder->parentWidget()) {
+    const QObjectList& siblings = holder->children();
+    for (qsizetype i = siblings.indexOf(below) + 1; i < siblings.size(); ++i) {
+      auto* above = qobject_cast<QWidget*>(siblings[i]);
+      // Most controls made later stand well away: only those over the glyphs are looked at.
+      if (above && above->geometry().translated(-offset).intersects(glyphs & room))
+        avoid(painted_part(above).translated(-offset));
+    }
+    if (holder->isWindow() || !holder->parentWidget()) break;
+    auto* area = qobject_cast<QAbstractScrollArea*>(holder->parentWidget()->parentWidget());
+    if (area && area->viewport() == holder->parentWidget()) break;
+    offset += holder->pos();
+    below = holder;
   }
   return room;
 }
@@ -869,15 +1082,19 @@ bool TextLabel::place(const QFont& font, const QRect& box, const QRect& room, co
 // The smallest size a text may take: a figure keeps its size, so that the figures of a column
 // stay alike; any other text shrinks by a fifth at most, and stays readable.
 int TextLabel::smallest_pixels(int pixels) const {
-  const QString text = shown_text();
-  bool figure = false;
-  for (QChar c : text) {
-    if (c.isDigit())
-      figure = true;
-    else if (!QStringLiteral("$%,.-+() ").contains(c))
-      return (4 * pixels + 4) / 5;
-  }
-  return figure ? pixels : (4 * pixels + 4) / 5;
+  return reads_as_figure(shown_text()) ? pixels : (4 * pixels + 4) / 5;
+}
+
+// How much wider than the free room around it a one-line text at full size stands, with a pixel
+// to spare on either side.
+int TextLabel::width_wanting(const QFont& full) const {
+  const int frame = frameWidth(), inset = text_inset();
+  const QRect box = QRect(QPoint(), designed().size()).adjusted(inset, frame, -inset, -frame);
+  const QRect limits = showing_room();
+  const QRect room = frame == 0 ? free_room(box, limits) : box & limits;
+  bool oneLine = true;
+  const QRect g = glyphs(full, box, shown_text(), &oneLine);
+  return oneLine ? g.width() - room.width() + 2 : 0;
 }
 
 // The part of the label's container that its own containers leave showing, in the label's
@@ -996,7 +1213,20 @@ void TextLabel::fit() {
   QFont full = wanted();
   const int pixels = pixels_of(full);
   const int smallest = smallest_pixels(pixels);
+  auto* cell =
+      parentWidget() ? dynamic_cast<ContainerWidget*>(parentWidget()->parentWidget()) : nullptr;
+  if (cell && !cell->widens) cell = nullptr;
+  if (cell && cell->widener == this) cell->restore();
   Fitting fitting = fitted(full, smallest);
+  // A figure that fits nowhere in its cell takes the free room of the row beside the cell.
+  if (cell && !fitting.sign.isEmpty() && smallest == pixels && !cell->widener &&
+      cell->widen(width_wanting(full), this)) {
+    fitting = fitted(full, smallest);
+    if (!fitting.sign.isEmpty()) {
+      cell->restore();
+      fitting = fitted(full, smallest);
+    }
+  }
   int needed = fitting.sign.isEmpty() ? pixels_of(fitting.font) : smallest;
   int shared = needed;
   if (kin_)
@@ -1008,6 +1238,7 @@ void TextLabel::fit() {
     fitting = fitted(smaller, std::min(shared, smallest));
   }
   apply(fitting);
+  place_followers();
   // A dynamic property is looked up by name: it is set only when the size changes.
   if (pixels != fullPixels_) {
     fullPixels_ = pixels;
@@ -1018,6 +1249,25 @@ void TextLabel::fit() {
     needed_ = needed;
     for (const QPointer<TextLabel>& other : *kin_)
       if (other && other != this) other->fit();
+  }
+}
+
+// Where the lines of the text end in the container, as the label shows them now.
+void TextLabel::place_followers() {
+  if (followers_.empty()) return;
+  const QString text = sign_.isEmpty() ? shown_text() : sign_;
+  int bottom = geometry().bottom() + 1;
+  if (!text.isEmpty())
+    bottom =
+        geometry().top() +
+        text_block(font(), fontMetrics(), contentsRect(), int(alignment()) | wrap_flag(text), text)
+            .bottom() +
+        1;
+  for (auto& [follower, gap] : followers_) {
+    if (!follower) continue;
+    QRect box = follower->designed();
+    box.moveTop(bottom + gap);
+    if (box != follower->designed()) follower->set_designed(box);
   }
 }
 
@@ -1315,23 +1565,44 @@ void ui_tie_label_sizes(const std::vector<int>& labels) {
   for (const QPointer<TextLabel>& label : *kin) label->fit();
 }
 
+void ui_place_below_text(int gadget, int label, int gap) {
+  Gadget* g = find_gadget(gadget);
+  Gadget* above = find_gadget(label);
+  auto* follower = g ? dynamic_cast<TextLabel*>(g->widget.data()) : nullptr;
+  auto* leader = above ? dynamic_cast<TextLabel*>(above->widget.data()) : nullptr;
+  if (follower && leader) leader->keep_below(follower, gap);
+}
+
 QRect gadget_geometry(const QWidget* widget) {
-  auto* label = dynamic_cast<const TextLabel*>(widget);
-  return label ? label->designed() : widget->geometry();
+  if (auto* label = dynamic_cast<const TextLabel*>(widget)) return label->designed();
+  if (auto* field = dynamic_cast<const EditFieldWidget*>(widget)) return field->designed();
+  if (auto* cell = dynamic_cast<const ContainerWidget*>(widget)) return cell->designed();
+  return widget->geometry();
 }
 
 void set_gadget_geometry(QWidget* widget, const QRect& box) {
-  if (auto* label = dynamic_cast<TextLabel*>(widget))
+  if (auto* label = dynamic_cast<TextLabel*>(widget)) {
     label->set_designed(box);
-  else
-    widget->setGeometry(box);
+    return;
+  }
+  if (auto* field = dynamic_cast<EditFieldWidget*>(widget)) {
+    field->set_designed(box);
+    return;
+  }
+  if (auto* cell = dynamic_cast<ContainerWidget*>(widget)) cell->restore();
+  widget->setGeometry(box);
 }
 
 void set_gadget_font(Gadget* g, const QFont& font) {
-  if (auto* label = dynamic_cast<TextLabel*>(g->widget.data()))
+  if (auto* label = dynamic_cast<TextLabel*>(g->widget.data())) {
     label->setWantedFont(font);
-  else
-    g->widget->setFont(font);
+    return;
+  }
+  g->widget->setFont(font);
+  if (auto* field = dynamic_cast<EditFieldWidget*>(g->widget.data())) {
+    field->set_wanted_font(font);
+    field->fit_figure();
+  }
 }
 
 namespace {
@@ -1619,6 +1890,7 @@ int make_container(QWidget* parent, int gadget, int x, int y, int width, int hei
     container->setFrameStyle(QFrame::Box | QFrame::Plain);
     container->setLineWidth(1);
   }
+  container->widens = (flags & kContainerWidensForFigure) != 0;
   int n = register_gadget(gadget, kTypeContainer, container, x, y, width, height, flags);
   // Its client area is made only when the next gadget is, so that the colours and font a builder
   // gives the container first are inherited by the client as it is made, not pushed down to it.

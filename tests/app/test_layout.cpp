@@ -15,6 +15,9 @@
 
 #include "app/main_window.h"
 #include "shared/globals.h"
+#include "shared/page_ids.h"
+#include "shared/start_pages.h"
+#include "shared/tools.h"
 #include "support/program_driver.h"
 #include "ui/draw.h"
 #include "ui/ui.h"
@@ -111,6 +114,46 @@ TEST_F(LayoutTest, ScalesStayWhenTheWindowIsResized) {
   EXPECT_EQ(ui::ui_gadget_width(shared::CanvasContainer), width);
 }
 
+// The window manager's maximise arrives after start-up measured the window: over several turns of
+// the loop the maximised window takes its final size, and the program lays itself out for that
+// size, as it would have had the maximise come in time. Once the person has changed a record, a
+// late size only moves the canvas, as a person's own resize does.
+TEST_F(LayoutTest, AMaximiseThatArrivesLateLaysTheProgramOutForTheWindowsRealSize) {
+  auto* window = static_cast<QWidget*>(ui::ui_window_handle(shared::MainWindow));
+  const int width = shared::StartClientWidth, height = shared::StartClientHeight;
+  auto arrive = [window](int w, int h) {
+    window->resize(w, h);
+    window->overrideWindowState(Qt::WindowMaximized);  // as the window manager reports it
+    driver::Pump();
+  };
+  arrive(width - 60, height - 90);
+  driver::Pump();
+  const int finalWidth = width - 40, finalHeight = height - 60;
+  arrive(finalWidth, finalHeight);
+  window = static_cast<QWidget*>(ui::ui_window_handle(shared::MainWindow));
+  EXPECT_EQ(shared::StartClientWidth, finalWidth);
+  EXPECT_EQ(shared::StartClientHeight, finalHeight);
+  EXPECT_DOUBLE_EQ(shared::LayoutScaleX, finalWidth / 1024.0);
+  EXPECT_DOUBLE_EQ(shared::LayoutScaleY, finalHeight / 708.0);
+  EXPECT_EQ(ui::ui_gadget_width(shared::CanvasContainer), finalWidth);
+  EXPECT_EQ(ui::ui_gadget_x(shared::CanvasContainer), 0);
+  EXPECT_EQ(ui::ui_gadget_height(shared::HeaderPanel), shared::ScaleY(50));
+  // The home page works as ever, in the same window.
+  EXPECT_EQ(window, ui::ui_window_handle(shared::MainWindow));
+  driver::Click(shared::HomeSectionTiles[2]);
+  EXPECT_EQ(shared::PageCode, shared::PageId::ToolStart(shared::Tool::Incident).Code());
+
+  // With a changed record on screen a late size keeps the pages as they are.
+  driver::Click(shared::HomeTiles[shared::RecordKindIncident][shared::TileNew]);
+  int reference = shared::IncidentGadgets[0][3][2];
+  driver::Type(reference, "kept");
+  driver::PressKeyOnFocus(Qt::Key_Tab);
+  ASSERT_EQ(shared::ModifiedFlags[shared::RecordKindIncident], 1);
+  arrive(width, height);
+  EXPECT_EQ(shared::StartClientWidth, finalWidth);
+  EXPECT_EQ(driver::Text(reference), "kept");
+}
+
 // From a window larger than at start in both directions, one direction changes: a scroll bar
 // shows exactly where the canvas does not fit what is visible, and the canvas stands in the
 // middle of the visible area where it does.
@@ -201,6 +244,50 @@ TEST_F(LayoutTest, TheThreeOptionTilesShareTheirFrameAndLineSpacing) {
     for (size_t i = 1; i < tops.size(); ++i) steps.insert(tops[i] - tops[i - 1]);
   }
   EXPECT_EQ(steps.size(), 1u);
+}
+
+// Each "Learn more" link stands the same distance below the last line of its option's
+// description, however many lines the description wraps to on the screen in use.
+TEST_F(LayoutTest, EachLearnMoreLinkStandsAsFarBelowItsDescription) {
+  driver::Click(shared::HomeSectionTiles[3]);
+  driver::MoveMouseTo(shared::OwnAnalysisOptionsScreen, 2, 2);
+  ui::ui_clear_focus();
+  driver::Pump();
+  auto* window = static_cast<QWidget*>(ui::ui_window_handle(shared::MainWindow));
+  QImage shown = window->grab().toImage();
+  ui::Rect screen = ui::ui_gadget_screen_rect(shared::OwnAnalysisOptionsScreen);
+  QPoint origin = window->mapFromGlobal(QPoint(screen.x, screen.y));
+  const int left = origin.x() + shared::ScaleX(400),
+            right = std::min(origin.x() + screen.width, shown.width()) - 1;
+  auto inked = [&](int y, bool blue) {
+    for (int x = left; x <= right; ++x) {
+      QColor c = shown.pixelColor(x, y);
+      bool black = std::max({c.red(), c.green(), c.blue()}) < 90;
+      bool linkBlue = c.blue() > 180 && c.red() < 60 && c.green() < 60;
+      if (blue ? linkBlue : black) return true;
+    }
+    return false;
+  };
+  // From the top of the description's last line to the top of the link: descenders do not count.
+  // A distance met twice counts once.
+  std::set<int> gaps;
+  int y = std::min(origin.y() + screen.height, shown.height()) - 1;
+  int lineTop = -1;
+  bool inLine = false;
+  // From below the title bar, whose dark blue holds no text of the options.
+  for (int row = origin.y() + shared::ScaleY(40); row <= y; ++row) {
+    bool text = inked(row, false);
+    if (text && !inLine) lineTop = row;
+    inLine = text;
+    if (inked(row, true) && lineTop >= 0) {
+      gaps.insert(row - lineTop);
+      while (row <= y && inked(row, true)) ++row;  // past the link's line
+      lineTop = -1;
+    }
+  }
+  // Capitals and tall letters top a line a pixel or two apart.
+  ASSERT_FALSE(gaps.empty());
+  EXPECT_LE(*gaps.rbegin() - *gaps.begin(), 2) << "distances: " << testing::PrintToString(gaps);
 }
 
 }  // namespace

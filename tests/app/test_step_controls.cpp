@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QDateEdit>
+#include <QImage>
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -382,6 +384,65 @@ TEST_F(StepControlsTest, DismissUnlocksStepThreeAndUpdateRetrievesAndMarks) {
   EXPECT_FALSE(ui::ui_gadget_disabled(widgets[0]));
   EXPECT_EQ(Text(Cell(t, kRetrievalStatus)), "* INCIDENT DATA UPDATED *");
   EXPECT_EQ(shared::ModifiedFlags[shared::KindOf(t)], 1);
+}
+
+// The "* INCIDENT DATA UPDATED *" flash as the screen shows it at each of its three pauses: orange
+// on navy, dark blue on orange, orange on navy again; then dark blue on the page's colour.
+TEST_F(StepControlsTest, TheUpdatedFlashShowsItsThreeColoursAtItsPausesAndThenRests) {
+  const shared::Tool t = shared::Tool::ConcurrentGroups;
+  OpenStep(t, 3);
+  const int* widgets = shared::RetrievalWidgets[shared::KindOf(t)];
+  ui::ui_set_gadget_hidden(widgets[1], 0);
+  ui::ui_set_gadget_disabled(widgets[0], 1);
+  const int status = Cell(t, kRetrievalStatus);
+  auto* label = static_cast<QWidget*>(ui::ui_gadget_handle(status));
+  struct Seen {
+    int text, back;
+  };
+  // The colour the label paints its middle with and the colour of its darkest ink.
+  auto seen = [label] {
+    QImage image = label->grab().toImage();
+    Seen colours{-1, static_cast<int>(image.pixel(1, image.height() / 2) & 0xFFFFFF)};
+    int darkest = 256 * 3;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        QRgb p = image.pixel(x, y);
+        int away = std::abs(qRed(p) - qRed(colours.back)) +
+                   std::abs(qGreen(p) - qGreen(colours.back)) +
+                   std::abs(qBlue(p) - qBlue(colours.back));
+        if ((p & 0xFFFFFF) != static_cast<QRgb>(colours.back) && 768 - away < darkest) {
+          darkest = 768 - away;
+          colours.text = static_cast<int>(p & 0xFFFFFF);
+        }
+      }
+    return colours;
+  };
+  std::vector<Seen> atPauses;
+  // The observer is called after each pause: the flash pauses 150 ms at a time.
+  int64_t last = ui::ui_paused_ms();
+  ui::ui_set_pause_observer([&](int64_t) {
+    if (ui::ui_paused_ms() - last == 150 && Text(status) == "* INCIDENT DATA UPDATED *")
+      atPauses.push_back(seen());
+    last = ui::ui_paused_ms();
+  });
+  Click(widgets[2]);
+  ui::ui_set_pause_observer(nullptr);
+  auto qrgb = [](ui::Colour c) {
+    return static_cast<int>(qRgb(c.rgb & 0xFF, (c.rgb >> 8) & 0xFF, (c.rgb >> 16) & 0xFF) &
+                            0xFFFFFF);
+  };
+  const int orange = qrgb(shared::AccentOrangeColour), navy = qrgb(shared::NavyColour),
+            darkBlue = qrgb(shared::DarkBlueColour), page = qrgb(shared::RowColourA);
+  ASSERT_EQ(atPauses.size(), 3u);
+  const Seen wanted[3] = {{orange, navy}, {darkBlue, orange}, {orange, navy}};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(atPauses[i].back, wanted[i].back);
+    EXPECT_EQ(atPauses[i].text, wanted[i].text);
+  }
+  Seen rest = seen();
+  EXPECT_EQ(rest.back, page);
+  EXPECT_EQ(rest.text, darkBlue);
 }
 
 TEST_F(StepControlsTest, UpdateScrollsBothAreasOfThePotentialInterventionStepThree) {

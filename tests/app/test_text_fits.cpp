@@ -1,6 +1,7 @@
 // Every text on screen fits the box it is placed in: every page of every tool, with each worked
 // example and with a record holding the largest values, walked label by label and field by field
-// (see support/text_fit.h for how a text is judged). Run by ctest also on several screen sizes,
+// (see support/text_fit.h for how a text is judged): a field the person has left shows its
+// figure whole or "#", never a part of it. Run by ctest also on several screen sizes,
 // since the boxes and the fonts scale differently.
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 
 #include "analysis/analysis_cells.h"
 #include "app/tool_actions.h"
+#include "incident/incident_cells.h"
 #include "shared/globals.h"
 #include "shared/start_pages.h"
 #include "shared/tools.h"
@@ -109,6 +111,26 @@ TEST_F(TextFits, EveryPageOfEveryToolWithItsExamplesAndTheLargestValues) {
       Walk(std::string(number == kLargestNumber ? "largest" : "nine-digit") + " incident, step " +
            std::to_string(step));
     }
+  }
+  // A huge incident: 12,345 hours of absence and of modified work at $12,345 an hour, all paid by
+  // the workplace, a 2% margin and $1 of sales a day; Steps 6 and 8 hold nine-digit wages and
+  // working days far beyond any column.
+  Click(shared::MiddleTabs.gadgets[9]);
+  Click(shared::HomeTiles[incident][shared::TileNew]);
+  Click(shared::StepTabGadget(shared::Tool::Incident, 6));
+  for (const incident::TimeRateRow& row :
+       {incident::kAbsenceTimeAndWage, incident::kModifiedWorkTimeAndWage}) {
+    driver::Type(incident::Gadget(row.hours), "12345");
+    driver::Type(incident::Gadget(row.rate), "12345");
+  }
+  driver::Type(incident::Gadget(incident::kAbsencePortions.byWorkplace), "100");
+  driver::Type(incident::Gadget(incident::kModifiedWorkPortions.byWorkplace), "100");
+  Click(shared::StepTabGadget(shared::Tool::Incident, 7));
+  driver::Type(incident::Gadget(incident::kProfitMargin), "2");
+  driver::Type(incident::Gadget(incident::kSalesPerDay), "1");
+  for (int step : {6, 8}) {
+    Click(shared::StepTabGadget(shared::Tool::Incident, step));
+    Walk("huge incident, step " + std::to_string(step));
   }
   // The three analyses: the worked example, then a new analysis of the largest values and one of
   // nine-digit values; Step 7 with either experience-rating panel.

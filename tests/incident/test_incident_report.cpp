@@ -45,7 +45,7 @@ int Anchor(int width, int percent) {
 using namespace incident;
 
 // The texts of the stand-in form below: each value names its cell ("1.2.4") and each label its
-// row ("Label 1.2").
+// row ("Label 1.2"). A value that names its cell is no amount: it prints without a "$".
 std::string Shown(IncidentCell cell) {
   return std::to_string(cell.page) + "." + std::to_string(cell.row) + "." +
          std::to_string(cell.part);
@@ -172,7 +172,7 @@ TEST_F(SyntheticForm, ValuesEndAtTheirAnchorsAndLabelsWrapWithinFortyPercent) {
   ui::print_use_recorder(width, 3150, 300);
   incident::PrintIncidentReport();
   std::vector<PrintedText> texts = PrintedTexts();
-  int cost = Find(texts, "$" + Shown(kFirstAidTime.cost));
+  int cost = Find(texts, Shown(kFirstAidTime.cost));
   ASSERT_GE(cost, 0);
   EXPECT_EQ(texts[cost].x + texts[cost].width, Anchor(width, 95));
   int hours = Find(texts, Shown(kFirstAidTime.hours) + " hrs");
@@ -213,7 +213,7 @@ TEST_F(SyntheticForm, SectionsBreakPagesWhereTheirSubTotalsFall) {
   EXPECT_EQ(texts[measures].page, 1);  // follows the absence sub-total four lines below
   EXPECT_EQ(texts[summary].page, 2);
   EXPECT_EQ(texts[summary].y, 10);
-  int subTotal = Find(texts, "$" + Shown(kImmediateCosts.subTotal));
+  int subTotal = Find(texts, Shown(kImmediateCosts.subTotal));
   int next = Find(texts, "INVESTIGATION COSTS");
   EXPECT_EQ(texts[next].page, 0);
   EXPECT_GT(texts[next].y, texts[subTotal].y + 3 * texts[subTotal].fontPixels);
@@ -235,8 +235,8 @@ TEST_F(SyntheticForm, GridLinesNeverCrossAPageBreak) {
   }
   EXPECT_GT(verticals, 40);
   std::vector<PrintedText> texts = PrintedTexts();
-  int first = Find(texts, "$" + Shown(kClaimCost) + " ");
-  int last = Find(texts, "$" + Shown(kOtherDisabilityManagementCosts.cost) + " ");
+  int first = Find(texts, Shown(kClaimCost) + " ");
+  int last = Find(texts, Shown(kOtherDisabilityManagementCosts.cost) + " ");
   ASSERT_GE(first, 0);
   ASSERT_GE(last, 0);
   EXPECT_GT(texts[last].page, texts[first].page);
@@ -350,7 +350,7 @@ TEST_F(SyntheticForm, PagesBreakBetweenBlocksNeverInsideThem) {
       {LabelShown(kNonProductiveTimeCaption) + ":", LabelShown(kNonProductiveWorkers.label),
        LabelShown(kNonProductiveSupervisors.label)},
       {otherCosts(kOtherImmediateCosts), subTotal(kImmediateCosts),
-       "$" + Shown(kImmediateCosts.subTotal)},
+       Shown(kImmediateCosts.subTotal)},
       {"INVESTIGATION COSTS", LabelShown(kInvestigationTime.label)},
       {LabelShown(kMeetingsCaption) + ":", LabelShown(kMeetingWorkers.label),
        LabelShown(kMeetingSupervisors.label)},
@@ -446,6 +446,25 @@ TEST_F(SyntheticForm, ValuesTooWideForTheirRowPrintWholeAtFourFifthsBelowIt) {
         if (op.kind == "text") {
           EXPECT_LE(op.y + op.height, height) << op.text;
         }
+    // A sub-total moved under its line stands on its grey band, the band grown to hold it.
+    const int grey = shared::Rgb(230, 230, 230).rgb;
+    int subTotals = 0;
+    for (const report_pages::Page& page : pages) {
+      const ui::DrawOp* caption = nullptr;
+      for (const ui::DrawOp& op : page.ink) {
+        if (op.kind == "text" && op.text == "1234567890123456789012:") caption = &op;
+        if (!caption || op.kind != "text" || op.text[0] != '$' || op.y <= caption->y) continue;
+        ++subTotals;
+        EXPECT_EQ(op.backColour, grey) << op.text;
+        bool onBand = false;
+        for (const ui::DrawOp& band : page.ink)
+          onBand |= band.kind == "rect" && band.colour == grey && band.y <= op.y &&
+                    band.y + band.height >= op.y + op.height;
+        EXPECT_TRUE(onBand) << op.text << " at y " << op.y;
+        caption = nullptr;
+      }
+    }
+    EXPECT_EQ(subTotals, 5);  // Steps 2 to 6
   }
 }
 
@@ -544,7 +563,7 @@ TEST_F(SyntheticForm, WritesAReadablePdfWhoseTextSizeDoesNotDependOnTheResolutio
     EXPECT_NE(text.find("Tarnwick Mills"), std::string::npos) << text;
     for (const char* title : kSectionTitles)
       EXPECT_NE(text.find(title), std::string::npos) << title;
-    EXPECT_NE(text.find("$" + Shown(kTotalDirectAndIndirectCost)), std::string::npos);
+    EXPECT_NE(text.find(Shown(kTotalDirectAndIndirectCost)), std::string::npos);
     std::string bbox = PdfText(PdfPath(), true);
     textHeight[i] = WordHeight(bbox, "INCIDENT");
     gridHeight[i] = WordHeight(bbox, Shown(kAbsenceTimeAndWage.hours));
@@ -757,6 +776,28 @@ TEST_F(CashierReport, PrintsEveryCaptionAndValueInOrder) {
   ASSERT_EQ(texts[total + 2].text, "$1,938.75");
   EXPECT_EQ(texts[total].backColour, 0xFFFFFF);
   EXPECT_EQ(texts[total + 2].backColour, shared::Rgb(230, 230, 230).rgb);
+}
+
+// On A4 and on Letter (their printable widths at 300 dpi) no label of the absence grid runs into
+// the grid's rule at 40%: a label's last word ends a column gap clear of it, as values keep from
+// their columns' edges (two blanks of the grid's 10-point text, some 23 pixels).
+TEST_F(CashierReport, GridLabelsStayClearOfTheRuleAtFortyPerCent) {
+  for (int width : {2395, 2466}) {
+    SCOPED_TRACE(width);
+    ui::print_use_recorder(width, 3216, kDpi);
+    ClickPrint();
+    std::vector<PrintedText> texts = PrintedTexts();
+    int first = Find(texts, "ABSENCE, MODIFIED WORK AND DISABILITY MANAGEMENT COSTS");
+    int last = Find(texts, "BUSINESS PERFORMANCE AND HUMAN RESOURCES MEASURES");
+    ASSERT_GE(first, 0);
+    ASSERT_GT(last, first);
+    const int rule = Anchor(width, 40), clearance = 22;
+    for (int i = first + 1; i < last; ++i) {
+      const PrintedText& t = texts[i];
+      if (t.x >= rule || t.text.empty() || t.text.back() == ' ') continue;
+      EXPECT_LE(t.x + t.width, rule - clearance) << t.text;
+    }
+  }
 }
 
 TEST_F(CashierReport, BreaksPagesWhereTheSubTotalsSendTheSections) {

@@ -665,7 +665,7 @@ TEST_F(DataFileTest, StoredEmptyNameLeavesThePlaceholder) {
   EXPECT_EQ(driver::Text(shared::CompanyNameField),
             "Click here to enter your workplace information");
   EXPECT_EQ(ui::ui_gadget_color(shared::CompanyNameField, ui::kColourText),
-            shared::Rgb(210, 210, 210));
+            shared::WorkplacePlaceholderColour);
 }
 
 }  // namespace

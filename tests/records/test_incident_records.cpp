@@ -21,6 +21,8 @@
 #include "shared/tools.h"
 #include "support/program_driver.h"
 #include "support/record_forms.h"
+#include "support/report_pages.h"
+#include "ui/draw.h"
 #include "ui/ui.h"
 
 namespace {
@@ -312,10 +314,10 @@ TEST_F(IncidentRecords, EveryNamedColumnHoldsTheValueOfItsOwnCell) {
                          {modified.byLongTermInsurance, "25"},
                          {modified.unpaid, "26"},
                          {kModifiedWorkOutputValue, "28"},
-                         {kClaimCost, "29,290.5"},
+                         {kClaimCost, "29290.5"},
                          {kRateGroup, "3,030"}};
-  // The claim cost and the rate group are plain fields: their commas stay on the form and are
-  // dropped from the named columns.
+  // The rate group is a plain field: its commas stay on the form and are dropped from the named
+  // column.
   for (const Typed& t : typed) driver::Type(Cell(t.cell), t.text);
   driver::PressKeyOnFocus(Qt::Key_Tab);
   // 1,250.00 of Step 2, the workplace's 15% of the absence wages (140 x 14.25) and the lost
@@ -464,6 +466,34 @@ TEST_F(IncidentRecords, ATypedIncidentWithTextOfEveryKindSurvivesSaveAndLoad) {
   before.erase("field_0x2x2");
   after.erase("field_0x2x2");
   EXPECT_EQ(after, before);
+}
+
+// The claim cost takes a dollar amount as every money field does; a word an earlier version let
+// into it still opens as it was stored, and the report prints it without a "$" before it.
+TEST_F(IncidentRecords, TheClaimCostTakesOnlyAnAmountAndAStoredWordPrintsWithoutADollar) {
+  driver::Click(shared::HomeTiles[kIncident][shared::TileNew]);
+  ShowStep(6);
+  const int claim = Cell(kClaimCost);
+  driver::Type(claim, "other");
+  driver::PressKeyOnFocus(Qt::Key_Tab);
+  EXPECT_EQ(driver::Text(claim), "0");
+  driver::Type(claim, "1250.5");
+  driver::PressKeyOnFocus(Qt::Key_Tab);
+  EXPECT_EQ(driver::Text(claim), "1250.5");
+  ClickSaveCurrent();
+  ASSERT_TRUE(ui::ui_shown_messages().empty());
+  ASSERT_TRUE(forms::Execute("update Incidents set " + Column(kClaimCost) +
+                             " = 'other', claimcostfield = 'other'"));
+  driver::Click(shared::HomeTiles[kIncident][shared::TileNew]);
+  driver::Type(Cell(kRecordNumber), "1");
+  driver::PressKeyOnFocus(Qt::Key_Tab);
+  ASSERT_EQ(driver::Text(Cell(kUidHolder)), "1");
+  EXPECT_EQ(driver::Text(claim), "other");
+  ui::print_use_recorder(2400, 3150, 300);
+  driver::Click(shared::StepBarButtons[kIncident][shared::StepButtonPrint]);
+  std::vector<report_pages::PrintedText> texts = report_pages::PrintedTexts();
+  EXPECT_GE(report_pages::Find(texts, "other "), 0);
+  EXPECT_LT(report_pages::Find(texts, "$other "), 0);
 }
 
 }  // namespace

@@ -314,4 +314,24 @@ TEST_F(LockedFile, ASaveWhileLockedWaitsOnceAndSaysTheRecordWasNotSaved) {
   }
 }
 
+// The workplace name typed while the file is locked: the message says why it was not kept, the name
+// stays in its field, and leaving the field once the lock is gone keeps it.
+TEST_F(LockedFile, AWorkplaceNameLeftWhileLockedSaysWhyAndStaysOnScreen) {
+  const int name = shared::CompanyNameField;
+  Click(name);
+  {
+    OtherProgramsLock lock;
+    Watch watch;
+    driver::Type(name, "Harbour Works");
+    driver::PressKeyOnFocus(Qt::Key_Tab);
+    ExpectOneTrueMessage(watch, "The workplace name was not saved");
+    EXPECT_EQ(ui::ui_shown_messages()[0].title, "");
+  }
+  EXPECT_EQ(Text(name), "Harbour Works");
+  Click(name);
+  driver::PressKeyOnFocus(Qt::Key_Tab);
+  ASSERT_TRUE(driver::RestartProgram());
+  EXPECT_EQ(Text(shared::CompanyNameField), "Harbour Works");
+}
+
 }  // namespace

@@ -62,7 +62,11 @@ const FixedCase kFixedCases[] = {
     {7, 3, "7.000"},
     {1e20, 0, "100000000000000000000"},
     {123456789012345678.0, 2, "123456789012345680.00"},  // 17 significant digits
-    {5, -1, "5"},                                        // negative decimals count as none
+    // Beyond 15 digits a double holds no more digits than its shortest form: none are invented.
+    {9.99999999e28, 2, "99999999900000000000000000000.00"},
+    {-1e23, 0, "-100000000000000000000000"},
+    {999999999999999.9, 2, "999999999999999.90"},
+    {5, -1, "5"},  // negative decimals count as none
 };
 
 TEST(FixedText, RoundsThe17DigitExpansionHalfAwayFromZero) {

@@ -171,6 +171,25 @@ Placed LineEditText(QLineEdit* edit, const QString& text) {
   return {rect, GlyphBounds(edit->font(), line, align, text), false};
 }
 
+// Whether a field shows the whole of its text: the field scrolls a line that does not fit its
+// line box with the caret beside it, and shows only the part around the caret.
+bool FieldShowsWhole(QLineEdit* edit) {
+  QStyleOptionFrame frame;
+  frame.initFrom(edit);
+  frame.rect = edit->contentsRect();
+  frame.lineWidth =
+      edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, edit) : 0;
+  QRect rect = edit->style()->subElementRect(QStyle::SE_LineEditContents, &frame, edit);
+  rect = rect.marginsRemoved(edit->textMargins());
+  int caret = edit->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, edit);
+  QTextLayout layout(edit->displayText(), edit->font());
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  layout.endLayout();
+  int used = qRound(line.naturalTextWidth()) + 1 + caret;
+  return used <= rect.width() - 4;
+}
+
 // Push buttons and options draw their caption through the style, clipped to their contents.
 Placed ButtonText(QAbstractButton* button) {
   QStyleOptionButton option;
@@ -269,6 +288,32 @@ bool IsFigure(const QString& text) {
   return digit;
 }
 
+// A figure with its unit after it ("12.50 Days").
+bool IsFigureWithUnit(const QString& text) {
+  qsizetype blank = text.trimmed().lastIndexOf(' ');
+  if (blank < 0) return false;
+  QString unit = text.trimmed().mid(blank + 1);
+  for (QChar c : unit)
+    if (!c.isLetter()) return false;
+  return IsFigure(text.trimmed().left(blank));
+}
+
+// A field the person has left shows its figure whole, or "#" in its place with the whole figure as
+// its tooltip: never a part of the figure, which would read as another. Text fields scroll.
+void CheckFieldFigure(QLineEdit* edit, std::vector<std::string>& misfits) {
+  if (edit->hasFocus() || !IsFigure(edit->text())) return;
+  QVariant sign = edit->property("shownText");
+  if (sign.isValid()) {
+    if (edit->toolTip() != edit->text())
+      misfits.push_back("a field shown as not fitting without its whole figure as tooltip: \"" +
+                        edit->text().toStdString() + "\"");
+    return;
+  }
+  if (!FieldShowsWhole(edit))
+    misfits.push_back(Describe(edit, edit->text(), LineEditText(edit, edit->text()), edit->rect(),
+                               "a figure wider than its field"));
+}
+
 // A label's size against the size it is made in: no text below four fifths of it, no figure
 // below it at all (the figures of a column stay alike), and a sign shown in place of a text
 // that cannot fit tells the whole text in its tooltip.
@@ -286,9 +331,15 @@ void CheckSize(QLabel* label, std::vector<std::string>& misfits) {
     fault("a figure smaller than its column's figures");
   if (!label->property("shownText").isValid()) return;
   if (label->toolTip() != label->text()) fault("shown cut without its whole text as tooltip");
+  // A figure or a figure with its unit is never cut to a shorter text, which would read as a
+  // smaller figure or as one of another kind: it shows "#".
+  const QString sign = label->property("shownText").toString();
+  if ((IsFigure(label->text()) || IsFigureWithUnit(label->text())) &&
+      sign != QString(sign.size(), '#'))
+    fault("a figure cut to a shorter text");
   // Every figure up to 999,999,999.99 shows whole on the screens the program is laid out for
   // (from 1024 pixels wide), in any cell wide enough for the widest of them with its sign (Step
-  // 6's narrow amount column is not).
+  // 6's narrow amount column widens its cells for them instead: see the large-figure tests).
   QString whole = label->text().section('.', 0, 0);
   bool roomy =
       label->screen()->geometry().width() >= 1024 &&
@@ -333,6 +384,12 @@ std::vector<std::string> TextMisfits(QWidget* window) {
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
       QString text = edit->text().isEmpty() ? edit->placeholderText() : edit->text();
       if (!text.isEmpty()) Check(edit, text, LineEditText(edit, text), false, misfits);
+      const QRect visible = VisiblePart(edit, edit->rect());
+      if (visible.left() > 0 || visible.right() < edit->width() - 1)
+        misfits.push_back(Describe(edit, text, LineEditText(edit, text),
+                                   VisiblePart(edit, edit->rect()),
+                                   "a field cut by its container"));
+      CheckFieldFigure(edit, misfits);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
       if (!button->text().isEmpty())
         Check(button, button->text(), ButtonText(button), true, misfits);

@@ -113,6 +113,16 @@ void CopyCostsAndChanges(GadgetTable& cells, const CellName (&insuranceChanges)[
     WriteIfChanged(At(cells, summary[i]), CopiedText(At(cells, insuranceChanges[i])));
 }
 
+namespace {
+
+// A ratio a hair below zero is no return at all, not a negative one.
+std::string RatioText(double ratio) {
+  std::string text = TwoDecimalText(ratio);
+  return text == "-0.00" ? "0.00" : text;
+}
+
+}  // namespace
+
 void WriteSummaryReturns(GadgetTable& cells, const SummaryReturns& returns) {
   const ResultColumns& net = returns.netReturn;
   WriteIfChanged(At(cells, kNetReturn), WholeDollarText(net.calculated));
@@ -123,9 +133,9 @@ void WriteSummaryReturns(GadgetTable& cells, const SummaryReturns& returns) {
   WriteIfChanged(At(cells, kPaybackPeriodLess10), MonthsText(payback.less10));
   WriteIfChanged(At(cells, kPaybackPeriodPlus10), MonthsText(payback.plus10));
   const ResultColumns& ratio = returns.ratio;
-  WriteIfChanged(At(cells, kBenefitCostRatio), TwoDecimalText(ratio.calculated));
-  WriteIfChanged(At(cells, kBenefitCostRatioLess10), TwoDecimalText(ratio.less10));
-  WriteIfChanged(At(cells, kBenefitCostRatioPlus10), TwoDecimalText(ratio.plus10));
+  WriteIfChanged(At(cells, kBenefitCostRatio), RatioText(ratio.calculated));
+  WriteIfChanged(At(cells, kBenefitCostRatioLess10), RatioText(ratio.less10));
+  WriteIfChanged(At(cells, kBenefitCostRatioPlus10), RatioText(ratio.plus10));
 }
 
 namespace {

@@ -140,22 +140,23 @@ const ExampleCell kCostsAndProductivity[] = {
     {kProductivityChangePercent, "5"},
 };
 
-// Steps 6 to 8 of the two-column tools.
+// Steps 6 to 8 of the two-column tools. The claims costs of the rate groups stand as a retrieval
+// writes them, "$", separators and a closing blank, like every amount beside them.
 const ExampleCell kTwoColumnLaterSteps[] = {
     {kRecruitmentTrainingCosts[kFirstColumn], "4000"},
     {kRecruitmentTrainingCosts[kSecondColumn], "1000"},
     {kOtherTurnoverCosts[kFirstColumn], "500"},
     {kOtherTurnoverCosts[kSecondColumn], "200"},
-    {comparison::RateGroup(0).firstClaimsCost, "4000"},
-    {comparison::RateGroup(0).secondClaimsCost, "1000"},
+    {comparison::RateGroup(0).firstClaimsCost, "$4,000.00 "},
+    {comparison::RateGroup(0).secondClaimsCost, "$1,000.00 "},
     {comparison::RateGroup(0).rateGroup, "419"},
     {comparison::RateGroup(0).ratingFactor, "45"},
-    {comparison::RateGroup(1).firstClaimsCost, "2000"},
+    {comparison::RateGroup(1).firstClaimsCost, "$2,000.00 "},
     {comparison::RateGroup(1).secondClaimsCost, ""},
     {comparison::RateGroup(1).rateGroup, "421"},
     {comparison::RateGroup(1).ratingFactor, "60"},
     {comparison::RateGroup(2).firstClaimsCost, ""},
-    {comparison::RateGroup(2).secondClaimsCost, "500"},
+    {comparison::RateGroup(2).secondClaimsCost, "$500.00 "},
     {comparison::RateGroup(2).rateGroup, "425"},
     {comparison::RateGroup(2).ratingFactor, "40"},
     {comparison::kAveragePremium, "12000"},
@@ -181,10 +182,10 @@ const ExampleCell kPotentialLaterSteps[] = {
     {kOtherTurnoverCosts[kFirstColumn], "500"},
     {potential::kTurnoverSavingsPercent, "5"},
     {potential::kTurnoverSavingsJustification, "less need for temporary workers"},
-    {potential::RateGroup(0).firstClaimsCost, "4000"},
+    {potential::RateGroup(0).firstClaimsCost, "$4,000.00 "},
     {potential::RateGroup(0).rateGroup, "419"},
     {potential::RateGroup(0).ratingFactor, "45"},
-    {potential::RateGroup(1).firstClaimsCost, "2000"},
+    {potential::RateGroup(1).firstClaimsCost, "$2,000.00 "},
     {potential::RateGroup(1).rateGroup, "421"},
     {potential::RateGroup(1).ratingFactor, "60"},
     {potential::kCompensationChangePercent, "5"},

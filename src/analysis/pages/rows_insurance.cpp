@@ -303,7 +303,9 @@ void PercentageEstimate() {
   OpenRow(40, false, Row.colour);
   RowLabel(10, 0, 450, 40, 0);
   Record(1, 2, Named(Field(520, 10, 85, 20, "", ui::kEditRight), 2, UnitWords("", "%")));
-  Record(2, 1, NamedAs(Field(700, 10, 300, 20, "", 0), kJustification));
+  // Ends where the page's other justification fields end: a field to the 1000-unit mark would
+  // pass under the page's scroll bar on a small screen.
+  Record(2, 1, NamedAs(Field(700, 10, 280, 20, "", 0), kJustification));
   UnitLabel(610, 12, "%", Row.colour);
 }
 

@@ -56,7 +56,7 @@ const GroupRow kGroupRows[] = {
 std::string GroupValue(const std::string& cell, Unit unit) {
   switch (unit) {
     case Unit::Hours:
-      return cell + shared::ReportUnit(cell, " hrs");
+      return shared::InsertThousandsSeparators(cell) + shared::ReportUnit(cell, " hrs");
     case Unit::Wage:
       return shared::ReportAmount(cell) + shared::ReportUnit(cell, " /hr");
     case Unit::Dollars:

@@ -9,6 +9,7 @@
 #include "shared/globals.h"
 #include "shared/paragraph_printer.h"
 #include "shared/report_document.h"
+#include "shared/text_routines.h"
 #include "ui/draw.h"
 #include "ui/ui.h"
 
@@ -300,7 +301,7 @@ void PrintGroupTotalsHere(const ReportTool& tool) {
   EndShadedBand();
   auto hours = [&](int column) {
     std::string cell = CellText(tool, kTotalHours[column]);
-    return cell + shared::ReportUnit(cell, " hrs");
+    return shared::InsertThousandsSeparators(cell) + shared::ReportUnit(cell, " hrs");
   };
   int x = PrintValue(hours(kFirstColumn), CaptionFloor(), c1);
   PrintValue(hours(kSecondColumn), c1, c2);

@@ -184,6 +184,12 @@ TEST_F(Recalculation, NetReturnPaybackAndRatioAcrossTheThreeColumns) {
   EXPECT_EQ(Get(kNetReturn), "$-1,000");
   EXPECT_EQ(Get(kPaybackPeriod), "0.00 months");  // the benefits are 0
   EXPECT_EQ(Get(kBenefitCostRatio), "0.00");
+
+  // A ratio just below zero rounds to a zero without a sign.
+  Set(comparison::kIncidentCost[kSecondColumn], "1");
+  Recalculate();
+  EXPECT_EQ(Three(kNetReturnResults), "$-1,001 | $-1,001 | $-1,001");
+  EXPECT_EQ(Three(kBenefitCostResults), "0.00 | 0.00 | 0.00");
 }
 
 TEST_F(Recalculation, ExperienceRatingChoicesOfTheBeforeAndAfterTool) {

@@ -322,38 +322,38 @@ TEST_P(ReportForm, SummaryUnitsAndResultColumns) {
   EXPECT_GT(texts[days].x + texts[days].width, At(0.65));
   // Every comparison row of the tool with the units of its values; rows 13 to 17 carry their
   // second value only; the scaled labour cost (row 11) is money like the others.
-  // A cell that reads as no number prints after its "$" as it stands.
+  // A cell that reads as no number prints as it stands, without the "$" of an amount.
   struct Row {
     analysis::CellPair cells;
-    std::string prefix, suffix;
+    std::string suffix;
     bool firstValue = true;
   };
   const bool potentialTool = kind_ == shared::RecordKindPotentialIntervention;
   std::vector<Row> rows = {
-      {kPeriodLength, "", " days"},
-      {kWorkHours, "", " hrs"},
+      {kPeriodLength, " days"},
+      {kWorkHours, " hrs"},
       {kind_ == shared::RecordKindConcurrentGroups ? concurrent::kSummaryLabourCosts
                                                    : kSummaryLabourCosts,
-       "$", ""},
-      {kLostTimeCount, "", ""},
-      {kNoLostTimeCount, "", ""},
-      {kSicknessAbsenceCount, "", ""},
-      {kNearMissCount, "", ""},
-      {kOtherIncidentCount, "", ""}};
+       ""},
+      {kLostTimeCount, ""},
+      {kNoLostTimeCount, ""},
+      {kSicknessAbsenceCount, ""},
+      {kNearMissCount, ""},
+      {kOtherIncidentCount, ""}};
   if (!potentialTool)
-    for (Row row : {Row{comparison::kIncidentAbsenceTime, "", " hrs"},
-                    Row{comparison::kIncidentModifiedTime, "", " hrs"},
-                    Row{comparison::kScaledWorkHours, "", " hrs"},
-                    Row{comparison::kScaledLabourCosts, "$", ""}})
+    for (Row row :
+         {Row{comparison::kIncidentAbsenceTime, " hrs"},
+          Row{comparison::kIncidentModifiedTime, " hrs"}, Row{comparison::kScaledWorkHours, " hrs"},
+          Row{comparison::kScaledLabourCosts, ""}})
       rows.push_back(row);
-  rows.push_back({kSummaryIncidentCosts, "$", ""});
+  rows.push_back({kSummaryIncidentCosts, ""});
   for (CellName change :
        {kSummaryInterventionCosts, kSummaryTurnoverChange, kSummaryCompensationChange,
         kSummaryShortTermChange, kSummaryLongTermChange})
-    rows.push_back({analysis::PairOf(change), "$", "", false});
+    rows.push_back({analysis::PairOf(change), "", false});
   for (const Row& row : rows) {
     for (int column = kFirstColumn; column <= kSecondColumn; ++column) {
-      std::string value = row.prefix + ui::ui_gadget_text(Cell(row.cells[column])) + row.suffix;
+      std::string value = ui::ui_gadget_text(Cell(row.cells[column])) + row.suffix;
       bool printed = column == kSecondColumn || row.firstValue;
       EXPECT_EQ(Find(texts, value, summary) >= 0, printed) << value;
     }

@@ -1,0 +1,141 @@
+// Large figures on small screens, through the program as a person fills an incident: Step 6's
+// wages of the absent and recovering worker in their narrow column and Step 8's figures show
+// whole at their column's size, and a figure that cannot show whole shows "#" rather than a cut
+// that reads as a smaller figure. Run by ctest also on 800 x 600 and 1024 x 768 screens and at
+// one and a half times the size on a 1920 x 1080 screen.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QLabel>
+#include <QWidget>
+#include <string>
+
+#include "incident/incident_cells.h"
+#include "shared/globals.h"
+#include "shared/start_pages.h"
+#include "shared/tools.h"
+#include "support/program_driver.h"
+#include "support/text_fit.h"
+#include "ui/ui.h"
+
+namespace {
+
+using namespace incident;
+
+QLabel* LabelAt(IncidentCell cell) {
+  return qobject_cast<QLabel*>(static_cast<QWidget*>(ui::ui_gadget_handle(Gadget(cell))));
+}
+
+// What the label paints: its text, or the sign shown in place of a text that cannot fit.
+std::string Painted(QLabel* label) {
+  QVariant sign = label->property("shownText");
+  return (sign.isValid() ? sign.toString() : label->text()).toStdString();
+}
+
+QString Spoken(QLabel* label) {
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(label);
+  return iface ? iface->text(QAccessible::Name) + " " + iface->text(QAccessible::Value) : "";
+}
+
+class LargeFigures : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(session.started);
+    driver::Click(shared::HomeSectionTiles[2]);
+    driver::Click(shared::HomeTiles[shared::RecordKindIncident][shared::TileNew]);
+  }
+  static void ShowStep(int step) {
+    driver::Click(shared::StepTabGadget(shared::Tool::Incident, step));
+  }
+  // The texts on screen that do not fit their boxes and name `figure`.
+  static std::vector<std::string> MisfitsOf(const std::string& figure) {
+    QWidget* window = static_cast<QWidget*>(ui::ui_gadget_handle(shared::GadgetZero))->window();
+    std::vector<std::string> found;
+    for (const std::string& misfit : fit::TextMisfits(window))
+      if (misfit.find(figure) != std::string::npos) found.push_back(misfit);
+    return found;
+  }
+  driver::ProgramSession session;
+};
+
+// 12,345 hours at $12,345 an hour, all paid by the workplace: $152,399,025.00 in the narrow
+// column of the absence and of the modified work, beside their empty INDIRECT COST cells.
+TEST_F(LargeFigures, WagesOfNineDigitsShowWholeInStep6sNarrowColumnAndOnStep8) {
+  ShowStep(6);
+  for (const TimeRateRow& row : {kAbsenceTimeAndWage, kModifiedWorkTimeAndWage}) {
+    driver::Type(Gadget(row.hours), "12345");
+    driver::Type(Gadget(row.rate), "12345");
+  }
+  driver::Type(Gadget(kAbsencePortions.byWorkplace), "100");
+  driver::Type(Gadget(kModifiedWorkPortions.byWorkplace), "100");
+  driver::PressKeyOnFocus(Qt::Key_Tab);
+  const std::string figure = "152,399,025.00";
+  for (IncidentCell cell : {kAbsenceTimeAndWage.cost, kModifiedWorkTimeAndWage.cost,
+                            kAbsentWorkerWagesPaid, kModifiedWorkPaid}) {
+    QLabel* label = LabelAt(cell);
+    ASSERT_TRUE(label && label->isVisible()) << cell.row;
+    EXPECT_EQ(label->text().toStdString(), figure) << cell.row;
+    EXPECT_EQ(Painted(label), figure) << cell.row;
+    EXPECT_EQ(label->font().pixelSize(), label->property("fullPixelSize").toInt()) << cell.row;
+  }
+  EXPECT_TRUE(MisfitsOf(figure).empty()) << testing::PrintToString(MisfitsOf(figure));
+  ShowStep(8);
+  EXPECT_EQ(Painted(LabelAt(kDirectAbsentWorkerWages)), figure);
+  EXPECT_TRUE(MisfitsOf(figure).empty()) << testing::PrintToString(MisfitsOf(figure));
+  // A cell widened for a large figure is as it was made once its figure fits it again.
+  ShowStep(6);
+  const int cell = ui::ui_gadget_parent(Gadget(kAbsenceTimeAndWage.cost));
+  driver::Type(Gadget(kAbsenceTimeAndWage.hours), "2");
+  driver::PressKeyOnFocus(Qt::Key_Tab);
+  EXPECT_EQ(Painted(LabelAt(kAbsenceTimeAndWage.cost)), "24,690.00");
+  EXPECT_EQ(static_cast<QWidget*>(ui::ui_gadget_handle(cell))->width(), ui::ui_gadget_width(cell));
+  EXPECT_TRUE(MisfitsOf("24,690.00").empty());
+}
+
+// A profit margin of 2% and sales of $1 a day: the working days to recover the cost run to
+// eleven digits. A working-days figure that cannot show whole shows "#" at its full size, never a
+// shorter number or the number without its "Days"; the whole text is its tooltip and is spoken.
+TEST_F(LargeFigures, WorkingDaysThatCannotShowWholeShowHashesNeverACut) {
+  ShowStep(6);
+  driver::Type(Gadget(kAbsenceTimeAndWage.hours), "12345");
+  driver::Type(Gadget(kAbsenceTimeAndWage.rate), "12345");
+  driver::Type(Gadget(kAbsencePortions.byWorkplace), "100");
+  ShowStep(7);
+  driver::Type(Gadget(kProfitMargin), "2");
+  driver::Type(Gadget(kSalesPerDay), "1");
+  driver::PressKeyOnFocus(Qt::Key_Tab);
+  ShowStep(8);
+  for (IncidentCell cell :
+       {kWorkingDaysRequired.lower, kWorkingDaysRequired.own, kWorkingDaysRequired.higher}) {
+    QLabel* label = LabelAt(cell);
+    ASSERT_TRUE(label && label->isVisible()) << cell.part;
+    const std::string whole = label->text().toStdString();
+    ASSERT_TRUE(label->text().endsWith(" Days")) << whole;
+    const std::string painted = Painted(label);
+    EXPECT_TRUE(painted == whole || painted == std::string(painted.size(), '#')) << painted;
+    EXPECT_EQ(label->font().pixelSize(), label->property("fullPixelSize").toInt()) << whole;
+    if (painted != whole) {
+      EXPECT_EQ(label->toolTip().toStdString(), whole);
+      EXPECT_TRUE(Spoken(label).contains(label->text())) << Spoken(label).toStdString();
+    }
+  }
+  EXPECT_TRUE(MisfitsOf("Days").empty()) << testing::PrintToString(MisfitsOf("Days"));
+}
+
+// 999,999,999.99 typed into an incident's amount and time fields shows whole once the field is
+// left: the field takes the free room of its cell beside it.
+TEST_F(LargeFigures, NineDigitAmountsShowWholeInTheirFieldsOnceLeft) {
+  ShowStep(2);
+  const std::string figure = "999999999.99";
+  const IncidentCell fields[] = {kFirstAidSupplies, kAmbulanceOrTaxi, kFirstAidTime.hours};
+  for (IncidentCell field : fields) driver::Type(Gadget(field), figure);
+  driver::PressKeyOnFocus(Qt::Key_Tab);
+  for (IncidentCell field : fields) {
+    QWidget* edit = static_cast<QWidget*>(ui::ui_gadget_handle(Gadget(field)));
+    EXPECT_EQ(driver::Text(Gadget(field)), figure);
+    EXPECT_FALSE(edit->property("shownText").isValid()) << field.row;
+  }
+  EXPECT_TRUE(MisfitsOf(figure).empty()) << testing::PrintToString(MisfitsOf(figure));
+}
+
+}  // namespace
