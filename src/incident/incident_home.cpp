@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "incident/incident.h"
+#include "incident/incident_cells.h"
 #include "incident/incident_tables.h"
 #include "records/record_store.h"
 #include "shared/gadget_routines.h"
@@ -137,14 +138,14 @@ void WriteExampleFields(int index) {
     const ExampleValue& value = field.values[index];
     if (value.first == nullptr) continue;
     if (field.part == 0) {
-      ui::ui_set_gadget_text(IncidentGadgets[field.page][field.row][2], value.first);
-      ui::ui_set_gadget_text(IncidentGadgets[field.page][field.row][3], value.second);
+      ui::ui_set_gadget_text(Gadget({field.page, field.row, kHoursPart}), value.first);
+      ui::ui_set_gadget_text(Gadget({field.page, field.row, kRatePart}), value.second);
     } else {
-      ui::ui_set_gadget_text(IncidentGadgets[field.page][field.row][field.part], value.first);
+      ui::ui_set_gadget_text(Gadget({field.page, field.row, field.part}), value.first);
     }
   }
   for (const ExampleCategory& category : ExampleCategories) {
-    int list = IncidentGadgets[0][category.row][2];
+    int list = Gadget(Category(category.row).list);
     auto [choice, value] = category.choices[index];
     if (choice == kByCode)
       shared::SelectComboItemByData(list, value);
@@ -156,9 +157,8 @@ void WriteExampleFields(int index) {
 void WriteExample(int index) {
   const ExampleIncident& example = ExampleIncidents[index];
   ExampleIncidentTitle = example.title;
-  shared::SetDatePickerValue(IncidentGadgets[0][4][2], ExampleYear, ExampleMonth, ExampleDay, 0, 0,
-                             0);
-  ui::ui_set_gadget_text(IncidentGadgets[0][6][2], example.description);
+  shared::SetDatePickerValue(Gadget(kIncidentDate), ExampleYear, ExampleMonth, ExampleDay, 0, 0, 0);
+  ui::ui_set_gadget_text(Gadget(kIncidentDescription), example.description);
   WriteExampleFields(index);
 }
 
@@ -194,9 +194,9 @@ void BuildIncidentHomePage() {
 
 void FillIncidentExample(int index) {
   if (records::ConfirmSaveModifiedRecords(shared::RecordKindIncident) == 1) return;
-  ui::ui_set_gadget_text(IncidentGadgets[0][0][0], WorkedIncidentMarker);
+  ui::ui_set_gadget_text(Gadget(kUidHolder), WorkedIncidentMarker);
   if (index >= 0 && index <= 5) WriteExample(index);
-  ui::ui_set_gadget_text(IncidentGadgets[0][2][2], "EXAMPLE INCIDENT");
+  ui::ui_set_gadget_text(Gadget(kRecordNumber), "EXAMPLE INCIDENT");
   RecalculateIncidentRecord();
   shared::ModifiedFlags[shared::RecordKindIncident] = 0;
 }

@@ -58,6 +58,7 @@ RecordTool MakeIncidentTool() {
   tool.incidentFields = {At(kProfitMargin), At(kSalesPerDay), At(kHoursPerYear),
                          At(kDepartment),   At(kOccupation),  At(kModifiedWorkOutputValue)};
   tool.newText = "NEW INCIDENT";
+  tool.newDateMask = "%mm/%dd/%yyyy";
   tool.exampleText = "EXAMPLE INCIDENT";
   tool.noun = "incident";
   tool.nounCapital = "Incident";

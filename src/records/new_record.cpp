@@ -1,6 +1,8 @@
 // Turning a tool's form into a blank new record: a reset walk over the tool's gadget table, the
-// fixed starting texts, and for an incident the workplace figures of the last incident saved.
+// starting texts and blanking its descriptor gives, and for an incident the workplace figures of
+// the last incident saved.
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "records/datafile.h"
@@ -16,10 +18,6 @@
 namespace records {
 
 namespace {
-
-const char* const kIncidentDateMask = "%mm/%dd/%yyyy";
-const char* const kKeepDateMask = "";
-const char* const kNamedDateMask = "*";  // weekday and month names before the day
 
 // Which background colours start at "0" instead of the empty text.
 enum ZeroColours { kNumericOnly, kNumericOrRequired };
@@ -56,7 +54,7 @@ void ResetControl(int gadget, ZeroColours zero, const std::string& dateMask) {
     }
     case ui::kTypeDatePicker:
       SetToday(gadget);
-      if (dateMask == kNamedDateMask)
+      if (dateMask == kWeekdayMonthDateMask)
         ui::ui_set_gadget_text(gadget, shared::NamedDateMask(gadget));
       else if (!dateMask.empty())
         ui::ui_set_gadget_text(gadget, dateMask);
@@ -68,113 +66,42 @@ void ResetControl(int gadget, ZeroColours zero, const std::string& dateMask) {
 
 // ---- Analyses ---------------------------------------------------------------------------------
 
-// What a new record of an analysis needs beyond the tool's descriptor.
-struct NewAnalysis {
-  int kind;
-  const char* dateMask;
-  bool potential;  // the potential intervention tool's own Step 3, Step 7 and third panel
-};
-
-int Gadget(const NewAnalysis& tool, int page, int row, int column, int part) {
-  return CellGadget(RecordToolOf(tool.kind), Cell{page, row, column, part});
-}
-
-void Set(const NewAnalysis& tool, int page, int row, int column, int part, const char* text) {
-  ui::ui_set_gadget_text(Gadget(tool, page, row, column, part), text);
-}
-
-// The cells a new analysis starts at a text of their own instead of a blank.
-struct StartText {
-  int page, row, column, part;
-  const char* text;
-};
-constexpr StartText kAnalysisStartTexts[] = {
-    {1, 9, 1, 2, "0"}, {1, 10, 2, 2, "0"},           {1, 26, 2, 2, "0"},
-    {0, 0, 0, 0, ""},  {8, 1, 1, 2, "NEW ANALYSIS"}, {7, 4, 1, 2, "1"},
-    {7, 4, 1, 3, "1"}};
-
-bool HasStartText(int page, int row, int column, int part) {
-  for (const StartText& s : kAnalysisStartTexts)
-    if (s.page == page && s.row == row && s.column == column && s.part == part) return true;
+bool HasStartText(const RecordTool& tool, int page, int row, int column, int part) {
+  for (const StartText& s : std::span(tool.startTexts, tool.startTextCount))
+    if (s.cell.page == page && s.cell.row == row && s.cell.column == column && s.cell.part == part)
+      return true;
   return false;
 }
 
 // The walk reads the tool's cell table itself, as the incident's walk does: most of its 1,920
 // cells are empty, and looking each up through the record's cell routine cost more than blanking
 // the few that hold a control. A cell with a start text of its own is not blanked first.
-void ResetAnalysisWalk(const NewAnalysis& tool) {
-  const std::string dateMask = tool.dateMask;
-  const RecordTool& record = RecordToolOf(tool.kind);
+void ResetAnalysisWalk(const RecordTool& tool) {
+  const std::string dateMask = tool.newDateMask;
   const auto& cells = shared::AnalysisGadgetsOf(tool.kind);
-  const int lastRow = std::min(30, record.lastRow), lastColumn = std::min(2, record.lastColumn);
+  const int lastRow = std::min(30, tool.lastRow), lastColumn = std::min(2, tool.lastColumn);
   for (int page = 8; page >= 1; --page)
     for (int row = 1; row <= lastRow; ++row)
       for (int column = 1; column <= lastColumn; ++column)
         for (int part = 1; part <= 4; ++part) {
           int gadget = cells[page][row][column][part];
-          if (gadget != 0 && !HasStartText(page, row, column, part))
+          if (gadget != 0 && !HasStartText(tool, page, row, column, part))
             ResetControl(gadget, kNumericOrRequired, dateMask);
         }
 }
 
-void AnalysisFixedCells(const NewAnalysis& tool) {
-  for (const StartText& s : kAnalysisStartTexts) Set(tool, s.page, s.row, s.column, s.part, s.text);
-  ui::ui_set_gadget_user_value(Gadget(tool, 7, 4, 1, 2), 1);
-  for (auto& group : *RecordToolOf(tool.kind).groupTable)
+int StartNewAnalysisRecord(int kind) {
+  if (ConfirmSaveModifiedRecords(kind) == 1) return 1;
+  const RecordTool& tool = RecordToolOf(kind);
+  ResetAnalysisWalk(tool);
+  for (const StartText& s : std::span(tool.startTexts, tool.startTextCount))
+    ui::ui_set_gadget_text(CellGadget(tool, s.cell), s.text);
+  for (auto& group : *tool.groupTable)
     for (auto& column : group)
       for (auto& field : column) field.clear();
-}
-
-void AnalysisStep3(const NewAnalysis& tool) {
-  int first = tool.potential ? 21 : 11;
-  Set(tool, 6, first, 1, 2, "0");
-  Set(tool, 6, first, 2, 2, "0");
-  for (int row : {first + 1, first + 2})
-    for (int column : {1, 2}) Set(tool, 6, row, column, 2, "0.00");
-  if (tool.potential)
-    for (int row = 11; row <= 20; ++row) Set(tool, 6, row, 1, 2, "0");
-}
-
-void AnalysisStep7(const NewAnalysis& tool) {
-  const int* panels = RecordToolOf(tool.kind).ratingPanels;
-  for (int row = 8; row <= 13; ++row) {
-    Set(tool, 2, row, 1, 1, "");
-    Set(tool, 2, row, 1, 2, "");
-    Set(tool, 2, row, 2, 1, "");
-  }
-  int claimRow = tool.potential ? 21 : 18;
-  for (int column : {1, 2})
-    for (int part : {1, 2}) Set(tool, 2, claimRow, column, part, "");
-  // A panel that is not hidden needs no showing: showing it would settle its whole subtree now, in
-  // a page that has not shown yet.
-  if (ui::ui_gadget_hidden(panels[0])) ui::ui_set_gadget_hidden(panels[0], 0);
-  ui::ui_set_gadget_hidden(panels[1], 1);
-  if (tool.potential) {
-    ui::ui_set_gadget_bounds(panels[2], ui::kKeep, shared::GetGadgetBottomEdge(panels[0]),
-                             ui::kKeep, ui::kKeep);
-    Set(tool, 2, 23, 1, 2, "0");
-    Set(tool, 2, 24, 1, 2, "0");
-  } else {
-    Set(tool, 2, 21, 2, 1, "0.00");
-    Set(tool, 2, 22, 2, 1, "0.00");
-  }
-}
-
-int StartNewAnalysisRecord(const NewAnalysis& tool) {
-  if (ConfirmSaveModifiedRecords(tool.kind) == 1) return 1;
-  ResetAnalysisWalk(tool);
-  AnalysisFixedCells(tool);
-  AnalysisStep3(tool);
-  AnalysisStep7(tool);
-  for (int row = 3; row <= 23; ++row) {
-    Set(tool, 1, row, 1, 2, "0");
-    Set(tool, 1, row, 2, 2, "0");
-  }
-  const int* retrieval = shared::RetrievalWidgets[tool.kind];
-  ui::ui_set_gadget_hidden(retrieval[1], 1);
-  ui::ui_set_gadget_disabled(retrieval[0], 0);
-  RecordToolOf(tool.kind).recalculate();
-  shared::ModifiedFlags[tool.kind] = 0;
+  tool.startForm();
+  tool.recalculate();
+  shared::ModifiedFlags[kind] = 0;
   return 0;
 }
 
@@ -213,13 +140,13 @@ void ClearNameCombo(int combo) {
 
 int StartNewIncidentRecord() {
   if (ConfirmSaveModifiedRecords(shared::RecordKindIncident) == 1) return 1;
+  const RecordTool& tool = RecordToolOf(shared::RecordKindIncident);
   auto& cells = shared::IncidentGadgets;
-  const std::string dateMask = kIncidentDateMask;
+  const std::string dateMask = tool.newDateMask;
   for (int page = 0; page <= 6; ++page)
     for (int row = 2; row <= 30; ++row)
       for (int part = 2; part <= 4; ++part)
         ResetControl(cells[page][row][part], kNumericOnly, dateMask);
-  const RecordTool& tool = RecordToolOf(shared::RecordKindIncident);
   ui::ui_set_gadget_text(CellGadget(tool, tool.uidHolder), "");
   ui::ui_set_gadget_text(CellGadget(tool, tool.numberField), tool.newText);
   ClearNameCombo(CellGadget(tool, tool.incidentFields.department));
@@ -232,15 +159,15 @@ int StartNewIncidentRecord() {
 }
 
 int StartNewBeforeAfterRecord() {
-  return StartNewAnalysisRecord({shared::RecordKindBeforeAfter, kKeepDateMask, false});
+  return StartNewAnalysisRecord(shared::RecordKindBeforeAfter);
 }
 
 int StartNewConcurrentGroupsRecord() {
-  return StartNewAnalysisRecord({shared::RecordKindConcurrentGroups, kNamedDateMask, false});
+  return StartNewAnalysisRecord(shared::RecordKindConcurrentGroups);
 }
 
 int StartNewPotentialInterventionRecord() {
-  return StartNewAnalysisRecord({shared::RecordKindPotentialIntervention, kNamedDateMask, true});
+  return StartNewAnalysisRecord(shared::RecordKindPotentialIntervention);
 }
 
 int StartNewRecord(int kind) {

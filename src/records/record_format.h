@@ -42,6 +42,15 @@ struct IncidentFields {
   Cell blankOnNew;
 };
 
+// The display format of a new record's date pickers that names the weekday and month.
+constexpr const char* kWeekdayMonthDateMask = "*";
+
+// A cell that a new record starts at a text of its own rather than blank.
+struct StartText {
+  Cell cell;
+  const char* text;
+};
+
 struct RecordTool {
   int kind = 0;
   const char* table = "";  // as written in the statements
@@ -65,6 +74,13 @@ struct RecordTool {
   int listNameLength = 0;  // analyses: characters of name and description listed
   int listDescriptionLength = 0;
   IncidentFields incidentFields;  // the incident only
+  // A new record: the date pickers' display format after today's date ("" keeps theirs), the
+  // analyses' cells that start at a text of their own (the reset walk leaves them alone) and what
+  // each analysis blanks beyond its walk.
+  const char* newDateMask = "";
+  const StartText* startTexts = nullptr;
+  int startTextCount = 0;
+  void (*startForm)() = nullptr;
   void (*recalculate)() = nullptr;
   void (*notice)(const std::string& text, int width) = nullptr;
 };

@@ -36,7 +36,8 @@ void ShowPotentialInterventionNotice(const std::string& text, int) {
 
 RecordTool MakeAnalysisTool(int kind, const char* table, records::GroupTable* groups,
                             int descriptionLength, void (*recalculate)(),
-                            void (*notice)(const std::string&, int)) {
+                            void (*notice)(const std::string&, int), const char* newDateMask,
+                            void (*startForm)()) {
   RecordTool tool;
   tool.kind = kind;
   tool.table = table;
@@ -64,22 +65,28 @@ RecordTool MakeAnalysisTool(int kind, const char* table, records::GroupTable* gr
   tool.listDescriptionLength = descriptionLength;
   tool.recalculate = recalculate;
   tool.notice = notice;
+  tool.newDateMask = newDateMask;
+  tool.startTexts = kAnalysisStartTexts;
+  tool.startTextCount = kAnalysisStartTextCount;
+  tool.startForm = startForm;
   return tool;
 }
 
 }  // namespace
 
 void RegisterAnalysisRecordTools() {
-  records::RegisterRecordTool(
-      MakeAnalysisTool(shared::RecordKindBeforeAfter, "BAAnalyses", &shared::BeforeAfterGroupTable,
-                       55, RecalculateBeforeAfterRecord, ShowBeforeAfterNotice));
+  records::RegisterRecordTool(MakeAnalysisTool(
+      shared::RecordKindBeforeAfter, "BAAnalyses", &shared::BeforeAfterGroupTable, 55,
+      RecalculateBeforeAfterRecord, ShowBeforeAfterNotice, "", StartBeforeAfterForm));
   records::RegisterRecordTool(MakeAnalysisTool(
       shared::RecordKindConcurrentGroups, "CGAnalyses", &shared::ConcurrentGroupsGroupTable, 45,
-      RecalculateConcurrentGroupsRecord, ShowConcurrentGroupsNotice));
+      RecalculateConcurrentGroupsRecord, ShowConcurrentGroupsNotice, records::kWeekdayMonthDateMask,
+      StartConcurrentGroupsForm));
   records::RegisterRecordTool(
       MakeAnalysisTool(shared::RecordKindPotentialIntervention, "PIAnalyses",
                        &shared::PotentialInterventionGroupTable, 30,
-                       RecalculatePotentialInterventionRecord, ShowPotentialInterventionNotice));
+                       RecalculatePotentialInterventionRecord, ShowPotentialInterventionNotice,
+                       records::kWeekdayMonthDateMask, StartPotentialInterventionForm));
 }
 
 }  // namespace analysis

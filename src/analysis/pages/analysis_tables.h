@@ -1,6 +1,8 @@
 // Tables of the analysis step pages that other subsystems address besides the gadget tables.
 #pragma once
 
+#include "records/record_format.h"
+
 namespace analysis {
 
 // The experience-rating panels of Step 7 of each analysis tool, indexed by record kind (2-4):
@@ -12,6 +14,13 @@ extern int ExperienceRatingPanels[5][3];
 extern int BeforeAfterNoticeLabel, ConcurrentGroupsNoticeLabel, PotentialInterventionNoticeLabel;
 
 void ResetAnalysisTables();
+
+// What a blank new analysis shows beyond the store's reset walk (new_analysis.cpp).
+extern const records::StartText kAnalysisStartTexts[];
+extern const int kAnalysisStartTextCount;
+void StartBeforeAfterForm();
+void StartConcurrentGroupsForm();
+void StartPotentialInterventionForm();
 
 // Hands the record store the three analyses' descriptors (start-up).
 void RegisterAnalysisRecordTools();
