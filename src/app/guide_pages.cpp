@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/navigation.h"
+#include "shared/fonts.h"
 #include "shared/globals.h"
 #include "shared/paragraph_printer.h"
 #include "shared/tools.h"
@@ -20,9 +21,6 @@ namespace app {
 const char* const GuideDocuments[GuideDocumentCount] = {
     "understanding-0.rtf", "understanding-1.rtf", "understanding-2.rtf", "understanding-3.rtf",
     "understanding-4.rtf", "understanding-5.rtf", "understanding-6.rtf"};
-const char* const CaseStudyDocument = "case-studies.rtf";
-const char* const GlossaryDocument = "glossary.rtf";
-
 const char* const GlossaryTerms[GlossaryTermCount] = {
     "Absenteeism",
     "Absence costs",
@@ -82,11 +80,17 @@ const char* const GlossaryTerms[GlossaryTermCount] = {
     "Workers\u2019 compensation",
     "WIB"};
 
-int UnderstandingViewer = 0, UnderstandingViewerPanel = 0, ExamplesViewer = 0, GlossaryViewer = 0,
-    GlossaryViewerPanel = 0;
-int CurrentGuideSection = 0, CurrentGuideTopic = 0;
+int UnderstandingViewer = 0, UnderstandingViewerPanel = 0, ExamplesViewer = 0, GlossaryViewer = 0;
+int CurrentGuideSection = 0;
 
 namespace {
+
+const char* const CaseStudyDocument = "case-studies.rtf";
+const char* const GlossaryDocument = "glossary.rtf";
+
+int GlossaryViewerPanel = 0;
+// The topic argument of the last ShowHelpTopic.
+int CurrentGuideTopic = 0;
 
 // The page a guide link's Return button goes back to: 1-3 the sections of the main tabs.
 int UnderstandingReturnSection = 0;
@@ -94,9 +98,9 @@ int UnderstandingReturnSection = 0;
 constexpr ui::Colour kUnderstandingBackColour = shared::Rgb(72, 124, 174);
 constexpr ui::Colour kViewerBackColour = shared::Rgb(235, 235, 222);
 constexpr ui::Colour kTopicHeadingColour = shared::Rgb(0, 0, 175);
-constexpr ui::Font kListFont{14};
-constexpr ui::Font kMenuTileFont{17};
-constexpr ui::Font kMenuTextFont{4};
+constexpr ui::Font kListFont = shared::FontArial10Bold;
+constexpr ui::Font kMenuTileFont = shared::FontArial12Bold;
+constexpr ui::Font kMenuTextFont = shared::FontArial14;
 constexpr ui::Colour kBlack{0};
 constexpr int kWheelLines = 5;
 constexpr int kListBorder = 2;  // a list's frame above its first row, hidden by the box

@@ -26,13 +26,10 @@ bool DispatchGuideEvent(int gadget, int subtype);
 // The compiled-in guide documents.
 constexpr int GuideDocumentCount = 7;
 extern const char* const GuideDocuments[GuideDocumentCount];  // the Understanding documents
-extern const char* const CaseStudyDocument;
-extern const char* const GlossaryDocument;
 // The read-only viewers and the panels that hold them.
-extern int UnderstandingViewer, UnderstandingViewerPanel, ExamplesViewer, GlossaryViewer,
-    GlossaryViewerPanel;
-// The document in UnderstandingViewer and the topic argument of the last ShowHelpTopic.
-extern int CurrentGuideSection, CurrentGuideTopic;
+extern int UnderstandingViewer, UnderstandingViewerPanel, ExamplesViewer, GlossaryViewer;
+// The document in UnderstandingViewer.
+extern int CurrentGuideSection;
 // The glossary's terms in the order of its list.
 constexpr int GlossaryTermCount = 57;
 extern const char* const GlossaryTerms[GlossaryTermCount];

@@ -1,9 +1,9 @@
 #include "app/home_page.h"
 
-#include <cmath>
 #include <string>
 #include <vector>
 
+#include "shared/fonts.h"
 #include "shared/gadget_routines.h"
 #include "shared/globals.h"
 #include "ui/draw.h"
@@ -15,8 +15,8 @@ namespace {
 
 constexpr ui::Colour kBannerColour = shared::Rgb(33, 64, 146);
 constexpr ui::Colour kBlack{0};
-constexpr ui::Font kTileFont{29};
-constexpr ui::Font kDescriptionFont{4};
+constexpr ui::Font kTileFont = shared::FontArial15Bold;
+constexpr ui::Font kDescriptionFont = shared::FontArial14;
 constexpr ui::Colour kOptionHoverFill = shared::Rgb(200, 150, 0);
 const std::string CR = shared::LineBreakText;
 
@@ -32,10 +32,8 @@ int BuildBanner() {
   int strip = ui::ui_create_container(-1, 0, 0, shared::ScaleX(1024), shared::ScaleY(105), 0);
   ui::ui_set_gadget_color(strip, ui::kColourBack, kBannerColour);
   if (ui::img_valid(shared::ImageBanner)) {
-    int width =
-        static_cast<int>(std::nearbyint(ui::img_width(shared::ImageBanner) * shared::BannerScale));
-    int height =
-        static_cast<int>(std::nearbyint(ui::img_height(shared::ImageBanner) * shared::BannerScale));
+    int width = shared::RoundPixels(ui::img_width(shared::ImageBanner) * shared::BannerScale);
+    int height = shared::RoundPixels(ui::img_height(shared::ImageBanner) * shared::BannerScale);
     if (width > 0 && height > 0) ui::img_resize(shared::ImageBanner, width, height);
     ui::ui_create_picture(-1, 0, (shared::ScaleY(105) - ui::img_height(shared::ImageBanner)) / 2,
                           ui::img_width(shared::ImageBanner), ui::img_height(shared::ImageBanner),
@@ -43,11 +41,11 @@ int BuildBanner() {
   }
   shared::Label(shared::ScaleX(260), shared::ScaleY(30), shared::ScaleX(600), shared::ScaleY(100),
                 "Tarnwick:", 0, ui::TextColour{shared::TabOrangeColour},
-                ui::BackColour{shared::NavyColour}, ui::Font{36});
+                ui::BackColour{shared::NavyColour}, shared::FontRockwell28);
   shared::Label(shared::ScaleX(795), shared::ScaleY(30), shared::ScaleX(300), shared::ScaleY(100),
                 "A cost-benefit tool" + CR + "for Norvale workplaces", 0,
                 ui::TextColour{shared::TabOrangeColour}, ui::BackColour{shared::NavyColour},
-                ui::Font{37});
+                shared::FontRockwell15);
   ui::ui_pop_parent();
   return strip;
 }
@@ -57,7 +55,7 @@ int PlaceHomePicture(int top, int gap) {
   int width = ui::img_width(shared::ImageHomePicture),
       height = ui::img_height(shared::ImageHomePicture);
   if (width <= 0 || height <= 0 || gap <= 0) return 0;
-  int scaled = static_cast<int>(std::nearbyint(static_cast<double>(width) * gap / height));
+  int scaled = shared::RoundPixels(static_cast<double>(width) * gap / height);
   if (scaled < 1) return 0;
   ui::img_resize(shared::ImageHomePicture, scaled, gap);
   ui::ui_create_picture(-1, 0, top, scaled, gap, shared::ImageHomePicture, 0);
@@ -108,10 +106,10 @@ void BuildHomePage() {
         shared::TileButton(pictureWidth + g, y, tileWidth, tileHeight, text.caption);
     ui::ui_set_gadget_accessible(shared::HomeSectionTiles[text.tile], "",
                                  ui::ui_caption_text(text.description), 0);
-    descriptions.push_back(shared::Label(
-        pictureWidth + 2 * g + tileWidth, y + static_cast<int>(std::nearbyint(0.1 * textHeight)),
-        textWidth, textHeight, text.description, 0, ui::TextColour{kBlack},
-        ui::BackColour{shared::RowColourA}, kDescriptionFont));
+    descriptions.push_back(shared::Label(pictureWidth + 2 * g + tileWidth,
+                                         y + shared::RoundPixels(0.1 * textHeight), textWidth,
+                                         textHeight, text.description, 0, ui::TextColour{kBlack},
+                                         ui::BackColour{shared::RowColourA}, kDescriptionFont));
   }
   // The three descriptions read as one kind of text, so they keep one size.
   ui::ui_tie_label_sizes(descriptions);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "app/tab_rows.h"
+#include "shared/fonts.h"
 #include "shared/gadget_colouring.h"
 #include "shared/gadget_routines.h"
 #include "shared/globals.h"
@@ -168,17 +169,17 @@ void ApplyLook(int gadget, bool hovered) {
   } else if (IsCloseLabel(gadget)) {
     if (hovered)
       shared::StyleGadget(gadget, ui::BackColour{kCloseHoverBack}, ui::TextColour{kWhite},
-                          ui::Font{5});
+                          shared::FontArial9Bold);
     else
       shared::StyleGadget(gadget, ui::BackColour{shared::CalculatedColour}, ui::TextColour{kBlack},
-                          ui::Font{5});
+                          shared::FontArial9Bold);
   } else if (IsGuideLink(gadget)) {
     if (hovered)
       shared::StyleGadget(gadget, ui::BackColour{shared::RowColourA}, ui::TextColour{kBlack},
-                          ui::Font{41});
+                          shared::FontArial14Underlined);
     else
       shared::StyleGadget(gadget, ui::BackColour{shared::RowColourA},
-                          ui::TextColour{shared::LinkBlueColour}, ui::Font{4});
+                          ui::TextColour{shared::LinkBlueColour}, shared::FontArial14);
   } else if (IsFinishButton(gadget)) {
     shared::ColourGadget(
         gadget, ui::TextColour{kBlack},
@@ -279,7 +280,7 @@ void ShowHelpPopup(int icon, const std::string& text) {
   ui::ui_set_gadget_accessible(shared::HelpPopupText,
                                ui::ui_gadget_accessible_text(icon, ui::kAccessibleName), "", 0);
   ui::ui_set_window_hidden(shared::HelpPopupWindow, 0);
-  ui::ui_set_gadget_font(shared::HelpPopupText, ui::Font{47});
+  ui::ui_set_gadget_font(shared::HelpPopupText, shared::FontArial11);
   HelpPopupShown = 1;
 }
 

@@ -5,6 +5,7 @@
 #include "app/home_page.h"
 #include "app/tab_rows.h"
 #include "records/datafile.h"
+#include "shared/fonts.h"
 #include "shared/globals.h"
 #include "ui/draw.h"
 #include "ui/ui.h"
@@ -31,57 +32,57 @@ struct FontSpec {
 constexpr int B = ui::kFontBold, I = ui::kFontItalic, U = ui::kFontUnderline;
 
 const FontSpec kFontTable[] = {
-    {1, "Arial", 24, 0},
-    {2, "Arial", 16, 0},
-    {4, "Arial", 14, 0},
-    {6, "Arial", 22, 0},
-    {30, "Arial", 36, 0},
-    {31, "Arial", 12, 0},
-    {33, "Arial", 28, 0},
-    {38, "Arial", 15, 0},
-    {43, "Arial", 13, 0},
-    {47, "Arial", 11, 0},
-    {50, "Arial", 75, 0},
-    {53, "Arial", 9, 0},
-    {5, "Arial", 9, B},
-    {14, "Arial", 10, B},
-    {17, "Arial", 12, B},
-    {21, "Arial", 11, B},
-    {27, "Arial", 16, B},
-    {28, "Arial", 14, B},
-    {29, "Arial", 15, B},
-    {32, "Arial", 8, B},
-    {39, "Arial", 13, B},
-    {42, "Arial", 11, B},
-    {52, "Arial", 75, B},
-    {3, "Arial", 20, U},
-    {7, "Arial", 16, U},
-    {8, "Arial", 10, U},
-    {41, "Arial", 14, U},
-    {51, "Arial", 75, U},
-    {22, "Arial", 12, B | U},
-    {23, "Arial", 10, B | U},
-    {24, "Arial", 11, B | U},
-    {25, "Arial", 14, B | U},
-    {26, "Arial", 16, B | U},
-    {40, "Arial", 12, B | I},
-    {44, "Arial", 12, B | I},
-    {45, "Arial", 14, B | I},
-    {18, "arial", 10, 0},
-    {9, "gothic", 10, 0},
-    {10, "times new roman", 12, B},
-    {16, "times new roman", 13, B},
-    {11, "times new roman", 12, B | U},
-    {12, "quicktype", 11, B},
-    {13, "quicktype", 11, B | U},
-    {15, "calibri", 12, 0},
-    {19, "calibri", 10, B},
-    {20, "calibri", 12, B},
-    {34, "rockwell", 13, 0},
-    {35, "rockwell", 11, 0},
-    {36, "rockwell", 28, 0},
-    {37, "rockwell", 15, 0},
-    {46, "Verdana", 12, 0},
+    {shared::FontArial24, "Arial", 24, 0},
+    {shared::FontArial16, "Arial", 16, 0},
+    {shared::FontArial14, "Arial", 14, 0},
+    {shared::FontArial22, "Arial", 22, 0},
+    {shared::FontArial36, "Arial", 36, 0},
+    {shared::FontArial12, "Arial", 12, 0},
+    {shared::FontArial28, "Arial", 28, 0},
+    {shared::FontArial15, "Arial", 15, 0},
+    {shared::FontArial13, "Arial", 13, 0},
+    {shared::FontArial11, "Arial", 11, 0},
+    {shared::FontArial75, "Arial", 75, 0},
+    {shared::FontArial9, "Arial", 9, 0},
+    {shared::FontArial9Bold, "Arial", 9, B},
+    {shared::FontArial10Bold, "Arial", 10, B},
+    {shared::FontArial12Bold, "Arial", 12, B},
+    {shared::FontArial11Bold, "Arial", 11, B},
+    {shared::FontArial16Bold, "Arial", 16, B},
+    {shared::FontArial14Bold, "Arial", 14, B},
+    {shared::FontArial15Bold, "Arial", 15, B},
+    {shared::FontArial8Bold, "Arial", 8, B},
+    {shared::FontArial13Bold, "Arial", 13, B},
+    {shared::FontArial11BoldSecond, "Arial", 11, B},
+    {shared::FontArial75Bold, "Arial", 75, B},
+    {shared::FontArial20Underlined, "Arial", 20, U},
+    {shared::FontArial16Underlined, "Arial", 16, U},
+    {shared::FontArial10Underlined, "Arial", 10, U},
+    {shared::FontArial14Underlined, "Arial", 14, U},
+    {shared::FontArial75Underlined, "Arial", 75, U},
+    {shared::FontArial12BoldUnderlined, "Arial", 12, B | U},
+    {shared::FontArial10BoldUnderlined, "Arial", 10, B | U},
+    {shared::FontArial11BoldUnderlined, "Arial", 11, B | U},
+    {shared::FontArial14BoldUnderlined, "Arial", 14, B | U},
+    {shared::FontArial16BoldUnderlined, "Arial", 16, B | U},
+    {shared::FontArial12BoldItalic, "Arial", 12, B | I},
+    {shared::FontArial12BoldItalicSecond, "Arial", 12, B | I},
+    {shared::FontArial14BoldItalic, "Arial", 14, B | I},
+    {shared::FontArial10, "arial", 10, 0},
+    {shared::FontGothic10, "gothic", 10, 0},
+    {shared::FontTimes12Bold, "times new roman", 12, B},
+    {shared::FontTimes13Bold, "times new roman", 13, B},
+    {shared::FontTimes12BoldUnderlined, "times new roman", 12, B | U},
+    {shared::FontQuicktype11Bold, "quicktype", 11, B},
+    {shared::FontQuicktype11BoldUnderlined, "quicktype", 11, B | U},
+    {shared::FontCalibri12, "calibri", 12, 0},
+    {shared::FontCalibri10Bold, "calibri", 10, B},
+    {shared::FontCalibri12Bold, "calibri", 12, B},
+    {shared::FontRockwell13, "rockwell", 13, 0},
+    {shared::FontRockwell11, "rockwell", 11, 0},
+    {shared::FontRockwell28, "rockwell", 28, 0},
+    {shared::FontRockwell15, "rockwell", 15, 0},
+    {shared::FontVerdana12, "Verdana", 12, 0},
 };
 
 // The interface pictures that shrink with the window, in the order they are resized.
@@ -139,7 +140,7 @@ void BuildHeader() {
   BuildMainTabs();
   shared::PageTitleLabel = ui::ui_create_label(-1, shared::ScaleX(14), shared::ScaleY(30),
                                                shared::ScaleX(400), shared::ScaleY(17), "", 0);
-  ui::ui_set_gadget_font(shared::PageTitleLabel, ui::Font{14});
+  ui::ui_set_gadget_font(shared::PageTitleLabel, shared::FontArial10Bold);
   Colour(shared::PageTitleLabel, ui::TextColour{shared::Rgb(0, 0, 255)}, ui::BackColour{kWhite});
   ui::ui_pop_parent();
 }
@@ -152,7 +153,7 @@ void BuildWorkplaceName() {
       shared::WorkplacePlaceholderText, ui::kEditNoFrame);
   ui::ui_set_gadget_accessible(shared::CompanyNameField, "Workplace name", "", 0);
   ui::ui_set_edit_limit(shared::CompanyNameField, 44);
-  ui::ui_set_gadget_font(shared::CompanyNameField, ui::Font{14});
+  ui::ui_set_gadget_font(shared::CompanyNameField, shared::FontArial10Bold);
   Colour(shared::CompanyNameField, ui::TextColour{shared::WorkplacePlaceholderColour},
          ui::BackColour{kWhite});
 }
@@ -215,7 +216,7 @@ void BuildHelpPopup() {
       -1, 10, 5, shared::ScaleX(570), shared::ScaleY(700),
       ui::kRichReadOnly | ui::kRichWordWrap | ui::kRichNoFrame | ui::kRichHideCaret);
   Colour(shared::HelpPopupText, ui::TextColour{kBlack}, ui::BackColour{shared::RowColourA});
-  ui::ui_set_gadget_font(shared::HelpPopupText, ui::Font{47});
+  ui::ui_set_gadget_font(shared::HelpPopupText, shared::FontArial11);
   ui::ui_pop_parent();
   ui::ui_use_window(shared::MainWindow);
 }
@@ -251,7 +252,7 @@ void LoadScaledFont(ui::Font font, const std::string& face, int designPoints, in
 void LoadFontTable() {
   for (const FontSpec& font : kFontTable)
     LoadScaledFont(font.number, font.face, font.points, font.flags);
-  ui::font_create(ui::Font{99}, "MS Shell Dlg", DefaultFontPointSize(FontScale), 0);
+  ui::font_create(shared::FontDialog, "MS Shell Dlg", DefaultFontPointSize(FontScale), 0);
 }
 
 void ScaleInterfaceImages() {
@@ -272,7 +273,7 @@ bool BuildMainWindow() {
   if (!standing) WaitForMaximisedSize();
   MeasureScales();
   LoadFontTable();
-  ui::ui_set_default_font(ui::Font{99});
+  ui::ui_set_default_font(shared::FontDialog);
   ScaleInterfaceImages();
   ui::ui_set_gadget_hidden(shared::GadgetZero, 1);
   // Only the program gives the sink the focus; the Tab key goes round the page without it.

@@ -176,9 +176,9 @@ void ShowToolPage(shared::Tool tool) {
   bool incident = tool == shared::Tool::Incident;
   if (!incident && InRange(tab, 1, shared::StartPageTab)) {
     ShowAnalysisPage(DescriptorOf(tool));
-  } else if (incident && shared::CurrentStep == 0 && InRange(tab, 1, shared::LastStep)) {
+  } else if (incident && shared::CurrentStepRowTab == 0 && InRange(tab, 1, shared::LastStep)) {
     ShowIncidentStep();
-  } else if (incident && shared::CurrentStep == 0 && tab == shared::StartPageTab) {
+  } else if (incident && shared::CurrentStepRowTab == 0 && tab == shared::StartPageTab) {
     ShowIncidentStart();
   }
 }
@@ -196,17 +196,17 @@ void FocusFirstControl(int extraTabs) {
   ui::ui_end_focus_pass();
 }
 
-void ShowPage(int section, int subPage, int step) {
+void ShowPage(int section, int subPage, int stepTab) {
   if (section != -1) SelectMainTab(section);
   if (subPage != -1) SelectMiddleTab(subPage);
-  if (step != -1) SelectStepTab(step);
+  if (stepTab != -1) SelectStepTab(stepTab);
   std::string triple = shared::CurrentPage().Code();
   if (triple == shared::PreviousPage) return;
   shared::PreviousPage = triple;
   if (InRange(shared::CurrentSection, 0, 10) && InRange(shared::CurrentSubPage, 0, 10)) {
     shared::LastVisitedTable[shared::CurrentSection][0][0] = shared::CurrentSubPage;
     shared::LastVisitedTable[shared::CurrentSection][shared::CurrentSubPage][0] =
-        shared::CurrentStep;
+        shared::CurrentStepRowTab;
   }
   RecalculateAndTitle();
   shared::PageCode = triple;

@@ -6,7 +6,7 @@ namespace app {
 // Selects the given tabs (-1 keeps a row's selection), then shows the page that the three tab
 // rows select, building its screen on the first visit. Showing the page already shown does
 // nothing.
-void ShowPage(int section, int subPage, int step);
+void ShowPage(int section, int subPage, int stepTab);
 
 // Puts the focus on the first control of the page on screen: its first field, else its first
 // tile, link or help icon, never the tabs, the workplace name or the bottom bar before these.

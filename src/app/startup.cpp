@@ -71,7 +71,7 @@ void LoadPictures() {
 }
 
 bool StartApplication() {
-  shared::ResetShellGlobals();
+  shared::ResetProgramState();
   ResetEventLoop();
   ResetStepControls();
   shared::ResetToolTables();

@@ -183,7 +183,7 @@ void CreateRow(shared::TabRow& row, int y) {
 // What selecting a tab does besides drawing it: the screen reader hears which tab is selected, and
 // a middle tab brings its own step row.
 void EnterStepTab(int index) {
-  shared::CurrentStep = index;
+  shared::CurrentStepRowTab = index;
   MarkSelected(shared::StepTabs, 1, 9, index);
 }
 void EnterMiddleTab(int index) {
@@ -242,8 +242,9 @@ void SelectMiddleTab(int index) {
 }
 
 void SelectStepTab(int index) {
-  if (index == shared::CurrentStep) return;
-  if (shared::CurrentStep > 0) DrawRowTab(shared::StepTabs, shared::CurrentStep, kNormal);
+  if (index == shared::CurrentStepRowTab) return;
+  if (shared::CurrentStepRowTab > 0)
+    DrawRowTab(shared::StepTabs, shared::CurrentStepRowTab, kNormal);
   if (index > 0) DrawRowTab(shared::StepTabs, index, kSelected);
   EnterStepTab(index);
 }
@@ -267,7 +268,7 @@ void BuildMiddleTabs(int section) {
 }
 
 void BuildStepTabs(int subPage) {
-  shared::CurrentStep = -1;
+  shared::CurrentStepRowTab = -1;
   bool analysis = false;
   for (shared::Tool tool : shared::AnalysisTools)
     analysis = analysis || (shared::CurrentSection == shared::FrameOf(tool).section &&
@@ -296,10 +297,10 @@ void RestoreMiddleTab(int index) {
   if (index != shared::CurrentSubPage) DrawRowTab(shared::MiddleTabs, index, kNormal);
 }
 void HighlightStepTab(int index) {
-  if (index != shared::CurrentStep) DrawRowTab(shared::StepTabs, index, kHovered);
+  if (index != shared::CurrentStepRowTab) DrawRowTab(shared::StepTabs, index, kHovered);
 }
 void RestoreStepTab(int index) {
-  if (index != shared::CurrentStep) DrawRowTab(shared::StepTabs, index, kNormal);
+  if (index != shared::CurrentStepRowTab) DrawRowTab(shared::StepTabs, index, kNormal);
 }
 
 }  // namespace app

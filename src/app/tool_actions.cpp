@@ -11,6 +11,7 @@
 #include "incident/incident.h"
 #include "incident/incident_cells.h"
 #include "records/record_store.h"
+#include "shared/fonts.h"
 #include "shared/gadget_routines.h"
 #include "shared/globals.h"
 #include "shared/start_pages.h"
@@ -21,7 +22,7 @@ namespace app {
 namespace {
 
 constexpr ui::Colour kBlack{0};
-constexpr ui::Font kTileFont{29};
+constexpr ui::Font kTileFont = shared::FontArial15Bold;
 
 void SelectStep(const ToolDescriptor& tool, int step) {
   SelectToolTab(tool.tool, shared::TabOfStep(step));

@@ -5,6 +5,7 @@
 #include "incident/incident_cells.h"
 #include "incident/incident_tables.h"
 #include "records/record_store.h"
+#include "shared/fonts.h"
 #include "shared/gadget_routines.h"
 #include "shared/globals.h"
 #include "shared/start_pages.h"
@@ -18,8 +19,8 @@ using shared::ScaleX;
 using shared::ScaleY;
 
 constexpr ui::Colour kBlack{0};
-constexpr ui::Font kInfoFont{38};
-constexpr ui::Font kListFont{18};
+constexpr ui::Font kInfoFont = shared::FontArial15;
+constexpr ui::Font kListFont = shared::FontArial10;
 const std::string CR = shared::LineBreakText;
 
 int Tile(int top, double y, const std::string& caption) {
@@ -40,8 +41,9 @@ void BuildInfoPanel() {
   const ui::Colour a = shared::RowColourA;
   shared::Label(0, ScaleY(20), ScaleX(550), ScaleY(20), kTileTexts[shared::TileNew], 0,
                 ui::TextColour{kBlack}, ui::BackColour{a}, kInfoFont);
-  int link = shared::Label(0, ScaleY(50), ScaleX(600), ScaleY(30), "Learn more", ui::kLabelNotify,
-                           ui::TextColour{shared::LinkBlueColour}, ui::BackColour{a}, ui::Font{4});
+  int link =
+      shared::Label(0, ScaleY(50), ScaleX(600), ScaleY(30), "Learn more", ui::kLabelNotify,
+                    ui::TextColour{shared::LinkBlueColour}, ui::BackColour{a}, shared::FontArial14);
   ui::ui_set_gadget_activation(link, ui::kRoleLink);
   ui::ui_set_gadget_accessible(link, "Learn more about entering an incident", "", 0);
   shared::AddGuideLink(link, 2.1, 2);
@@ -63,7 +65,7 @@ int Popup(int titleBottom) {
 int CloseLabel() {
   int close = shared::Label(ScaleX(579), 0, ScaleX(20), ScaleY(15), "X",
                             ui::kLabelCentre | ui::kLabelNotify, ui::TextColour{kBlack},
-                            ui::BackColour{shared::CalculatedColour}, ui::Font{5});
+                            ui::BackColour{shared::CalculatedColour}, shared::FontArial9Bold);
   ui::ui_set_gadget_activation(close, ui::kRoleButton);
   ui::ui_set_gadget_accessible(close, "Close", "", 0);
   return close;
@@ -84,13 +86,13 @@ void BuildPastPopup(int titleBottom) {
   const ui::Colour c = shared::CalculatedColour;
   const int mid = ui::kLabelCentreImage;
   shared::Label(ScaleX(2), 0, ScaleX(100), ScaleY(17), "Incident #", mid, ui::TextColour{kBlack},
-                ui::BackColour{c}, ui::Font{14});
+                ui::BackColour{c}, shared::FontArial10Bold);
   shared::Label(ScaleX(103) + 6, 0, ScaleX(100), ScaleY(17), "Alternate #", mid,
-                ui::TextColour{kBlack}, ui::BackColour{c}, ui::Font{14});
+                ui::TextColour{kBlack}, ui::BackColour{c}, shared::FontArial10Bold);
   shared::Label(ScaleX(206) + 6, 0, ScaleX(100), ScaleY(17), "Date", mid, ui::TextColour{kBlack},
-                ui::BackColour{c}, ui::Font{14});
+                ui::BackColour{c}, shared::FontArial10Bold);
   shared::Label(ScaleX(346) + 6, 0, ScaleX(100), ScaleY(17), "Description", mid,
-                ui::TextColour{kBlack}, ui::BackColour{c}, ui::Font{14});
+                ui::TextColour{kBlack}, ui::BackColour{c}, shared::FontArial10Bold);
   shared::RecordPopups[kind][shared::PopupPastClose] = CloseLabel();
   int holder = ui::ui_create_container(-1, 0, ScaleY(20), ScaleX(600), ScaleY(400), 0);
   ui::ui_set_gadget_color(holder, ui::kColourBack, c);
@@ -108,7 +110,7 @@ void BuildPastPopup(int titleBottom) {
       "call up the old incident and save it as a new incident by clicking on the \u2018save "
       "new\u2019 option. Be sure to then make the necessary changes to the file so that you are "
       "accurately recording information on the new incident.",
-      0, ui::TextColour{kBlack}, ui::BackColour{c}, ui::Font{14});
+      0, ui::TextColour{kBlack}, ui::BackColour{c}, shared::FontArial10Bold);
   ui::ui_pop_parent();
   ui::ui_set_gadget_hidden(popup, 1);
   records::RefreshIncidentList();
@@ -119,7 +121,8 @@ void BuildExamplePopup(int titleBottom) {
   int popup = Popup(titleBottom);
   shared::RecordPopups[kind][shared::PopupExample] = popup;
   shared::Label(0, 0, ScaleX(600), ScaleY(17), " Incident Description", ui::kLabelCentreImage,
-                ui::TextColour{kBlack}, ui::BackColour{shared::CalculatedColour}, ui::Font{14});
+                ui::TextColour{kBlack}, ui::BackColour{shared::CalculatedColour},
+                shared::FontArial10Bold);
   shared::RecordPopups[kind][shared::PopupExampleClose] = CloseLabel();
   int list = ReportList(ScaleY(20), ScaleX(598), ScaleY(388), "Incident Description", ScaleX(595));
   for (const ExampleIncident& example : ExampleIncidents)

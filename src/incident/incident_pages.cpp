@@ -6,6 +6,7 @@
 #include "incident/incident_tables.h"
 #include "records/record_store.h"
 #include "shared/field_behaviours.h"
+#include "shared/fonts.h"
 #include "shared/gadget_colouring.h"
 #include "shared/gadget_routines.h"
 #include "shared/globals.h"
@@ -47,7 +48,7 @@ int HeadingBand(int width, const std::string& text) {
   int band = ui::ui_create_container(-1, 0, 0, width, ScaleY(35), ui::kContainerBorder);
   int label = ui::ui_create_label(-1, 0, 0, width, ScaleY(35), text, ui::kLabelCentreImage);
   shared::StyleGadget(label, ui::BackColour{shared::HeadingColour}, ui::TextColour{kWhite},
-                      ui::Font{4});
+                      shared::FontArial14);
   ui::ui_pop_parent();
   return shared::GetGadgetBottomEdge(band);
 }
@@ -88,7 +89,7 @@ void BuildStep1() {
     AddRow(0, row, kRowsInPlace, -1);
     if (row.row == 2)
       shared::StyleGadget(IncidentGadgets[0][2][2], ui::BackColour{kNumberFieldGrey},
-                          ui::TextColour{shared::DarkBlueColour}, ui::Font{14});
+                          ui::TextColour{shared::DarkBlueColour}, shared::FontArial10Bold);
   }
   ui::ui_pop_parent();  // scroll area
   ui::ui_pop_parent();  // page
@@ -104,7 +105,7 @@ void BuildStep6() {
   int width = ScreenWidth();
   MakePage(5, width - 5);
   AddRow(5, IncidentPageRows[5][0], 0, 0);
-  ui::ui_set_gadget_font(IncidentGadgets[5][1][1], ui::Font{21});
+  ui::ui_set_gadget_font(IncidentGadgets[5][1][1], shared::FontArial11Bold);
   ScrollArea(ScaleY(35), width - 4,
              RoundPixels(ScreenHeight() - BarHeight() - 37 * shared::LayoutScaleY), width - 25,
              ScaleY(870), "Step 6: Absence, modified work and disability management costs");
@@ -137,7 +138,7 @@ void BuildNoticeLabel() {
       ui::ui_create_label(-1, 300, -200, ScaleX(200), ScaleY(50), "",
                           ui::kLabelCentre | ui::kLabelCentreImage | ui::kLabelBorder);
   shared::StyleGadget(IncidentNoticeLabel, ui::BackColour{shared::DarkBlueColour},
-                      ui::TextColour{shared::AccentOrangeColour}, ui::Font{17});
+                      ui::TextColour{shared::AccentOrangeColour}, shared::FontArial12Bold);
   ui::ui_set_gadget_hidden(IncidentNoticeLabel, 1);
 }
 

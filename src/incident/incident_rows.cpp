@@ -5,6 +5,7 @@
 #include "incident/incident.h"
 #include "incident/incident_tables.h"
 #include "shared/field_behaviours.h"
+#include "shared/fonts.h"
 #include "shared/gadget_routines.h"
 #include "shared/globals.h"
 #include "shared/hover_registry.h"
@@ -21,7 +22,7 @@ using shared::ScaleY;
 constexpr ui::Colour kBlack{0};
 constexpr ui::Colour kWhite = shared::Rgb(255, 255, 255);
 constexpr ui::Colour kPercentYellow = shared::Rgb(253, 252, 167);
-constexpr ui::Font kCaptionFont{17};
+constexpr ui::Font kCaptionFont = shared::FontArial12Bold;
 constexpr int kMidLeft = ui::kLabelCentreImage;
 constexpr int kMidRight = ui::kLabelCentreImage | ui::kLabelRight;
 constexpr int kMidCentre = ui::kLabelCentreImage | ui::kLabelCentre;
@@ -212,7 +213,8 @@ void TotalPair(ui::Colour captionBack, ui::Colour back, const std::string& capti
   int label = ScaledLabel(0, 0, 144, 35, caption, kMidCentre, ui::BackColour{captionBack},
                           ui::TextColour{kWhite}, kCaptionFont);
   shared::StyleGadget(label, ui::BackColour{back},
-                      Readable(ui::BackColour{back}, ui::TextColour{kBlack}), ui::Font{5});
+                      Readable(ui::BackColour{back}, ui::TextColour{kBlack}),
+                      shared::FontArial9Bold);
   EndBox();
   Record(3, label);
   int value = 0;
@@ -237,7 +239,7 @@ void CategoryCells(const shared::CodeList& list) {
   ui::ui_set_gadget_state(combo, 0);
   Record(2, Named(combo));
   int describe = ScaledLabel(730, 0, 100, 35, "Describe:", kMidLeft, ui::BackColour{R.colour},
-                             ui::TextColour{kBlack}, ui::Font{14});
+                             ui::TextColour{kBlack}, shared::FontArial10Bold);
   Record(3, describe);
   int field = Entry(800, 5, 200, 24, false, false, "");
   ui::ui_set_gadget_accessible(field, R.question + ", describe", "", describe);
@@ -402,22 +404,22 @@ void KindCells(int kind) {
       Box(777, 86, colour);
       Record(3, Named(Numeric(20, 7, 40, 20), kPercent));
       ScaledLabel(65, 7, 40, 20, "%", kMidLeft, ui::BackColour{colour}, ui::TextColour{kBlack},
-                  ui::Font{42});
+                  shared::FontArial11BoldSecond);
       EndBox();
       break;
     case kRowOutputValue:
       Box(777, 86, colour);
       ScaledLabel(65, 7, 15, 20, "%", kMidLeft, ui::BackColour{colour}, ui::TextColour{kBlack},
-                  ui::Font{42});
+                  shared::FontArial11BoldSecond);
       Record(3, Named(Numeric(20, 7, 40, 20), kPercent));
       EndBox();
       break;
     case kRowTotalPercentage:
       Box(777, 86, kPercentYellow);
       ScaledLabel(65, 7, 15, 20, "%", kMidLeft, ui::BackColour{kPercentYellow},
-                  ui::TextColour{kBlack}, ui::Font{42});
+                  ui::TextColour{kBlack}, shared::FontArial11BoldSecond);
       Record(3, Named(ScaledLabel(10, 7, 47, 20, "0", kMidRight, ui::BackColour{kPercentYellow},
-                                  ui::TextColour{kBlack}, ui::Font{14}),
+                                  ui::TextColour{kBlack}, shared::FontArial10Bold),
                       kPercent));
       EndBox();
       break;
@@ -448,7 +450,7 @@ void KindCells(int kind) {
       break;
     case kRowTotal:
     case kRowFinalTotal:
-      Record(4, SummaryValue(colour, 72, ui::Font{14}));
+      Record(4, SummaryValue(colour, 72, shared::FontArial10Bold));
       break;
     case kRowMargins:
       MarginCaptions("-2%", "0%", "2%");
@@ -463,19 +465,19 @@ void KindCells(int kind) {
       box = ResultBox();
       // Value and unit fill the box's height, each on its middle line: one baseline for both.
       Record(4, Named(ScaledLabel(45, 0, 55, 30, "0", kMidRight, ui::BackColour{colour},
-                                  ui::TextColour{kBlack}, ui::Font{14}),
+                                  ui::TextColour{kBlack}, shared::FontArial10Bold),
                       "hours"));
       ScaledLabel(105, 0, 40, 30, "hrs", kMidLeft, ui::BackColour{colour}, ui::TextColour{kBlack},
-                  ui::Font{14});
+                  shared::FontArial10Bold);
       EndBox();
       PlaceResultBox(box);
       break;
     case kRowFullTimeEquivalents:
       box = ResultBox();
       ScaledLabel(105, 0, 40, 30, "%", kMidLeft, ui::BackColour{colour}, ui::TextColour{kBlack},
-                  ui::Font{14});
+                  shared::FontArial10Bold);
       Record(4, Named(ScaledLabel(45, 0, 55, 30, "0", kMidRight, ui::BackColour{colour},
-                                  ui::TextColour{kBlack}, ui::Font{14}),
+                                  ui::TextColour{kBlack}, shared::FontArial10Bold),
                       kPercent));
       EndBox();
       PlaceResultBox(box);
@@ -483,7 +485,7 @@ void KindCells(int kind) {
     case kRowProportion:
       box = ResultBox();
       Record(4, Named(ScaledLabel(45, 4, 55, 20, "0", ui::kLabelRight, ui::BackColour{colour},
-                                  ui::TextColour{kBlack}, ui::Font{14})));
+                                  ui::TextColour{kBlack}, shared::FontArial10Bold)));
       EndBox();
       PlaceResultBox(box);
       break;

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cassert>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "shared/gadget_routines.h"
 #include "shared/globals.h"
 #include "shared/text_routines.h"
+#include "shared/tools.h"
 #include "ui/db.h"
 #include "ui/text.h"
 #include "ui/ui.h"
@@ -212,11 +214,12 @@ std::string MakeRecordTag() {
 // ---- Cells and column names ------------------------------------------------------------------
 
 void RegisterRecordTool(const RecordTool& tool) {
-  if (tool.kind >= 1 && tool.kind <= 4) RegisteredTools[tool.kind] = tool;
+  if (shared::IsToolKind(tool.kind)) RegisteredTools[tool.kind] = tool;
 }
 
 const RecordTool& RecordToolOf(int kind) {
-  return RegisteredTools[kind >= 1 && kind <= 4 ? kind : 1];
+  assert(shared::IsToolKind(kind) && "RecordToolOf: no tool has this record kind");
+  return RegisteredTools[shared::IsToolKind(kind) ? kind : shared::RecordKindIncident];
 }
 
 bool CellInTable(const RecordTool& tool, const Cell& c) {

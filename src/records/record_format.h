@@ -88,7 +88,8 @@ struct RecordTool {
 // Each tool hands over its descriptor at start-up, before any record is stored or listed.
 void RegisterRecordTool(const RecordTool& tool);
 // The descriptor of a record kind (1 incident, 2 before and after, 3 concurrent groups,
-// 4 potential intervention); any other kind gives the incident's.
+// 4 potential intervention). A Debug build stops on any other kind; a Release build gives the
+// incident's.
 const RecordTool& RecordToolOf(int kind);
 
 // The gadget number in a cell, 0 for a cell outside the tool's table.

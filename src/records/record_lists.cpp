@@ -367,14 +367,5 @@ void RefreshListedRecord(int kind, const std::string& uid) {
 void RefreshIncidentList() {
   RefreshRecordList(shared::RecordKindIncident);
 }
-void RefreshBeforeAfterList() {
-  RefreshRecordList(shared::RecordKindBeforeAfter);
-}
-void RefreshConcurrentGroupsList() {
-  RefreshRecordList(shared::RecordKindConcurrentGroups);
-}
-void RefreshPotentialInterventionList() {
-  RefreshRecordList(shared::RecordKindPotentialIntervention);
-}
 
 }  // namespace records

@@ -47,9 +47,6 @@ bool CanOpenRecord(int kind, int64_t uid);
 
 // Refill a tool's list of stored records from its table.
 void RefreshIncidentList();
-void RefreshBeforeAfterList();
-void RefreshConcurrentGroupsList();
-void RefreshPotentialInterventionList();
 void RefreshRecordList(int kind);  // by record kind
 // A list whose last read could not reach the file (another program held it) is read again, as
 // the person opens it.

@@ -1,5 +1,6 @@
 #include "shared/gadget_routines.h"
 
+#include "shared/fonts.h"
 #include "shared/globals.h"
 #include "ui/ui.h"
 
@@ -185,7 +186,7 @@ int Label(int x, int y, int width, int height, const std::string& text, int flag
 }
 
 int TileButton(int x, int y, int width, int height, const std::string& caption, bool centreImage) {
-  constexpr ui::Font kTileFont{29};
+  constexpr ui::Font kTileFont = shared::FontArial15Bold;
   ui::ui_create_container(-1, x, y, width, height, ui::kContainerBorder);
   int flags = ui::kLabelCentre | ui::kLabelNotify | (centreImage ? ui::kLabelCentreImage : 0);
   int label = Label(0, 0, width, height, caption, flags, ui::TextColour{ui::Colour{0}},

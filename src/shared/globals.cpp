@@ -17,7 +17,7 @@ int FocusSinkField = 0, MainScrollArea = 0, CanvasContainer = 0, AppFrame = 0, H
 int CompanyNameField = 0, PageTitleLabel = 0, TabBar = 0, StepTabSeparator = 0,
     ContentContainer = 0;
 int CurrentScreen = 0, FrontPage = 0, HelpPopupPanel = 0, HelpPopupText = 0;
-int CurrentSection = 0, CurrentSubPage = 0, CurrentStep = 0;
+int CurrentSection = 0, CurrentSubPage = 0, CurrentStepRowTab = 0;
 std::string PreviousPage;
 int LastVisitedTable[11][11][11] = {};
 
@@ -116,11 +116,7 @@ int& AnalysisCell(AnalysisGadgetTable& table, int page, int row, int column, int
   return inside ? table[page][row][column][part] : SpareCell();
 }
 
-AnalysisGroupTable& AnalysisGroupsOf(int kind) {
-  return *AnalysisFrameOf(kind).groups;
-}
-
-void ResetShellGlobals() {
+void ResetProgramState() {
   ModifiedFlags.fill(0);
   StartClientWidth = StartClientHeight = 0;
   LayoutScaleX = LayoutScaleY = BannerScale = ImageScale = 1.0;
@@ -128,7 +124,7 @@ void ResetShellGlobals() {
   FocusSinkField = MainScrollArea = CanvasContainer = AppFrame = HeaderPanel = 0;
   CompanyNameField = PageTitleLabel = TabBar = StepTabSeparator = ContentContainer = 0;
   CurrentScreen = FrontPage = HelpPopupPanel = HelpPopupText = 0;
-  CurrentSection = CurrentSubPage = CurrentStep = 0;
+  CurrentSection = CurrentSubPage = CurrentStepRowTab = 0;
   PreviousPage.clear();
   std::memset(LastVisitedTable, 0, sizeof LastVisitedTable);
   std::memset(IncidentGadgets, 0, sizeof IncidentGadgets);

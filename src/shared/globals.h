@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "shared/fonts.h"
 #include "ui/look.h"
 
 namespace shared {
@@ -45,9 +46,9 @@ constexpr int RecordKindPotentialIntervention = 4;
 extern std::array<int, 5> ModifiedFlags;  // indexed by record kind, 1-4 used
 
 // ---- Font roles and texts --------------------------------------------------------------------
-constexpr ui::Font TitleFont{34};
-constexpr ui::Font TabFont{35};
-constexpr ui::Font RowLabelFont{17};
+constexpr ui::Font TitleFont = FontRockwell13;
+constexpr ui::Font TabFont = FontRockwell11;
+constexpr ui::Font RowLabelFont = FontArial12Bold;
 inline const std::string LineBreakText = "\r";
 
 // ---- Layout scales, fixed at start-up ---------------------------------------------------------
@@ -66,7 +67,9 @@ extern int CompanyNameField, PageTitleLabel, TabBar, StepTabSeparator, ContentCo
 extern int CurrentScreen, FrontPage, HelpPopupPanel, HelpPopupText;
 
 // ---- Navigation state ------------------------------------------------------------------------
-extern int CurrentSection, CurrentSubPage, CurrentStep;
+// The selected tab of each row: the main row's section, the middle row's tab and the step row's
+// tab (9 a tool's start page, 8 to 1 its Steps 1 to 8; see TabOfStep).
+extern int CurrentSection, CurrentSubPage, CurrentStepRowTab;
 extern std::string PreviousPage;
 extern int LastVisitedTable[11][11][11];
 
@@ -96,9 +99,8 @@ extern std::string ConcurrentGroupsGroupTable[11][3][11];
 extern std::string PotentialInterventionGroupTable[11][3][11];
 using AnalysisGadgetTable = int[11][41][3][11];
 using AnalysisGroupTable = std::string[11][3][11];
-// The tables of analysis `kind`; any other kind gives the before and after tool's.
+// The gadget table of analysis `kind`; any other kind gives the before and after tool's.
 AnalysisGadgetTable& AnalysisGadgetsOf(int kind);
-AnalysisGroupTable& AnalysisGroupsOf(int kind);
 // The gadget of one cell of a tool's table. A Debug build stops on coordinates outside the
 // table, naming the table and the coordinates; a Release build reads them as no gadget and
 // keeps nothing written there.
@@ -156,6 +158,6 @@ extern std::string PageCode;
 
 // Zeroes every piece of state above (start-up begins from zero; a second start-up in the same
 // process begins from zero again).
-void ResetShellGlobals();
+void ResetProgramState();
 
 }  // namespace shared

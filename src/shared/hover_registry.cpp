@@ -1,7 +1,5 @@
 #include "shared/hover_registry.h"
 
-#include <cmath>
-
 #include "shared/gadget_colouring.h"
 #include "shared/globals.h"
 #include "ui/rtf.h"
@@ -9,7 +7,9 @@
 
 namespace shared {
 
-HoverRow HoverTable[HoverCapacity + 1];
+namespace {
+HoverRow HoverTable[HoverCapacity + 1];  // rows 1-100; row 0 unused
+}  // namespace
 int HoverCount = 0;
 HelpTextEntry HelpTextTable[HelpTextCapacity];
 int HelpTextCount = 0;
@@ -19,10 +19,6 @@ int LastRowHelpIcon = 0;
 namespace {
 
 constexpr ui::Colour kBlack{0};
-
-int Round(double value) {
-  return static_cast<int>(std::nearbyint(value));
-}
 
 }  // namespace
 
@@ -86,7 +82,8 @@ void RegisterHelpText(const std::string& text, int iconX, int iconGadget) {
   int icon = iconGadget == -1 ? LastRowHelpIcon : iconGadget;
   ui::ui_set_gadget_hidden(icon, 0);
   if (iconX > -1)
-    ui::ui_set_gadget_bounds(icon, Round(iconX * LayoutScaleX), ui::kKeep, ui::kKeep, ui::kKeep);
+    ui::ui_set_gadget_bounds(icon, RoundPixels(iconX * LayoutScaleX), ui::kKeep, ui::kKeep,
+                             ui::kKeep);
   if (HelpTextCount >= HelpTextCapacity) return;
   std::string shown = text;
   for (char& c : shown)

@@ -21,7 +21,6 @@ struct HoverRow {
   int gadget = 0, kind = 0, a = 0, b = 0, c = 0, d = 0;
 };
 constexpr int HoverCapacity = 100;
-extern HoverRow HoverTable[HoverCapacity + 1];  // rows 1-100; row 0 unused
 extern int HoverCount;
 
 struct HelpTextEntry {

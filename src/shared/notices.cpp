@@ -1,7 +1,6 @@
 #include "shared/notices.h"
 
-#include <cmath>
-
+#include "shared/fonts.h"
 #include "shared/gadget_routines.h"
 #include "shared/globals.h"
 #include "ui/ui.h"
@@ -11,18 +10,14 @@ namespace shared {
 namespace {
 
 constexpr int kDesignWidth = 400;
-constexpr ui::Font kNoticeFont{17};
-
-int Nearest(double value) {
-  return static_cast<int>(std::nearbyint(value));
-}
+constexpr ui::Font kNoticeFont = shared::FontArial12Bold;
 
 // Grows the label about its centre, 2 x s pixels a pass, until it is 400 design units wide; at
 // most 200 passes, so a step of 0 (a very small window) ends all the same. Between the passes the
 // window answers a screen reader asking what has appeared.
 void OpenSideways(int label) {
-  int step = Nearest(ImageScale);
-  int target = Nearest(kDesignWidth * LayoutScaleX);
+  int step = RoundPixels(ImageScale);
+  int target = RoundPixels(kDesignWidth * LayoutScaleX);
   for (int pass = 2; pass <= 400; pass += 2) {
     ui::ui_set_gadget_bounds(label, ui::ui_gadget_x(label) - step, ui::kKeep,
                              ui::ui_gadget_width(label) + 2 * step, ui::kKeep);
@@ -34,9 +29,9 @@ void OpenSideways(int label) {
 
 // Shrinks the label about its middle line, 2 x d pixels a pass.
 void CloseVertically(int label) {
-  int step = Nearest(LayoutScaleY);
+  int step = RoundPixels(LayoutScaleY);
   int height = ui::ui_gadget_height(label);
-  for (int pass = Nearest(100 * LayoutScaleY); pass >= 0; pass -= 2) {
+  for (int pass = RoundPixels(100 * LayoutScaleY); pass >= 0; pass -= 2) {
     height -= 2 * step;
     ui::ui_set_gadget_bounds(label, ui::kKeep, ui::ui_gadget_y(label) + step, ui::kKeep,
                              height < 0 ? 0 : height);
@@ -58,7 +53,7 @@ int CreateNoticeLabel() {
 
 void AnimateNotice(int label, const std::string& text) {
   ui::ui_set_gadget_text(label, text);
-  ui::ui_set_gadget_bounds(label, ScaleX(500), ScaleY(200), 0, Nearest(100 * ImageScale));
+  ui::ui_set_gadget_bounds(label, ScaleX(500), ScaleY(200), 0, RoundPixels(100 * ImageScale));
   ui::ui_set_gadget_hidden(label, 0);
   ui::ui_announce(label);
   OpenSideways(label);

@@ -2,19 +2,8 @@
 
 namespace shared {
 
-namespace {
-
-// A tool whose steps are the middle row has no step row selected on its pages.
-PageId ToolPage(Tool tool, int tab) {
-  const ToolFrame& frame = FrameOf(tool);
-  if (frame.middleTab == StepsInMiddleRow) return {frame.section, tab, 0};
-  return {frame.section, frame.middleTab, tab};
-}
-
-}  // namespace
-
 std::string PageId::Code() const {
-  return std::to_string(section) + "." + std::to_string(subPage) + "." + std::to_string(step);
+  return std::to_string(section) + "." + std::to_string(subPage) + "." + std::to_string(stepTab);
 }
 
 PageId PageId::OwnAnalysisOptions() {
@@ -32,15 +21,9 @@ PageId PageId::Examples() {
 PageId PageId::Glossary() {
   return {SectionAbout, GlossaryTab, 0};
 }
-PageId PageId::ToolStart(Tool tool) {
-  return ToolPage(tool, StartPageTab);
-}
-PageId PageId::ToolStep(Tool tool, int step) {
-  return ToolPage(tool, TabOfStep(step));
-}
 
 PageId CurrentPage() {
-  return {CurrentSection, CurrentSubPage, CurrentStep};
+  return {CurrentSection, CurrentSubPage, CurrentStepRowTab};
 }
 
 }  // namespace shared

@@ -1,5 +1,5 @@
 // The pages a person can reach, by name. Navigation state is the selected tab of each row
-// (section, sub-page, step); PageCode holds it as "section.subPage.step".
+// (section, sub-page, step-row tab); PageCode holds it as "section.subPage.stepTab".
 #pragma once
 
 #include <string>
@@ -9,9 +9,9 @@
 namespace shared {
 
 struct PageId {
-  int section = 0, subPage = 0, step = 0;
+  int section = 0, subPage = 0, stepTab = 0;
 
-  // "section.subPage.step", as PageCode holds it.
+  // "section.subPage.stepTab", as PageCode holds it.
   std::string Code() const;
 
   static PageId OwnAnalysisOptions();
@@ -19,8 +19,6 @@ struct PageId {
   static PageId Understanding();
   static PageId Examples();
   static PageId Glossary();
-  static PageId ToolStart(Tool tool);
-  static PageId ToolStep(Tool tool, int step);  // step 1-8
 };
 
 // The page the tabs select now.

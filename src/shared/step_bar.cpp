@@ -3,6 +3,7 @@
 #include <string>
 
 #include "shared/field_behaviours.h"
+#include "shared/fonts.h"
 #include "shared/gadget_colouring.h"
 #include "shared/gadget_routines.h"
 #include "shared/globals.h"
@@ -33,7 +34,7 @@ int StepImageButton(int x, int y, int width, int image, const char* tooltip, con
 int FinishButton(int y, int height, const std::string& caption) {
   int button =
       ui::ui_create_button(-1, ScaleX(750), ScaleY(y), ScaleX(220), ScaleY(height), caption, 0);
-  ui::ui_set_gadget_font(button, ui::Font{5});
+  ui::ui_set_gadget_font(button, shared::FontArial9Bold);
   ColourGadget(button, ui::TextColour{kBlack}, ui::BackColour{ResultColour});
   return button;
 }
@@ -42,7 +43,7 @@ int BarLabel(int x, int y, int width, int height, const std::string& text) {
   int label =
       ui::ui_create_label(-1, x, y, width, height, text, ui::kLabelCentre | ui::kLabelCentreImage);
   StyleGadget(label, ui::BackColour{DarkBlueColour}, ui::TextColour{AccentOrangeColour},
-              ui::Font{4});
+              shared::FontArial14);
   return label;
 }
 

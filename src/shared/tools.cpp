@@ -29,7 +29,7 @@ int OptionTileGadget(Tool tool) {
 }
 
 int& CurrentStepTab(Tool tool) {
-  return FrameOf(tool).middleTab == StepsInMiddleRow ? CurrentSubPage : CurrentStep;
+  return FrameOf(tool).middleTab == StepsInMiddleRow ? CurrentSubPage : CurrentStepRowTab;
 }
 
 bool ToolStepShown(Tool* tool) {

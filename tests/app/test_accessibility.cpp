@@ -212,7 +212,7 @@ class AccessibilityTest : public testing::Test {
     for (const shared::TabRow* row : {&shared::MainTabs, &shared::MiddleTabs, &shared::StepTabs}) {
       int current = row == &shared::MainTabs     ? shared::CurrentSection
                     : row == &shared::MiddleTabs ? shared::CurrentSubPage
-                                                 : shared::CurrentStep;
+                                                 : shared::CurrentStepRowTab;
       for (int i = 1; i <= 9; ++i)
         if (row->gadgets[i] && ui::ui_gadget_visible(row->gadgets[i]))
           CheckControl(page + " tab " + row->captions[i], row->gadgets[i], QAccessible::PageTab,

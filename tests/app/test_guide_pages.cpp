@@ -335,7 +335,7 @@ TEST_F(GuidePagesTest, GuideLinkOpensTheTopicAndTheButtonGoesBack) {
   }
   // From the incident calculator's start page the way back leads to that section.
   Click(shared::MainTabs.gadgets[2]);
-  ASSERT_EQ(shared::PageCode, shared::PageId::ToolStart(shared::Tool::Incident).Code());
+  ASSERT_EQ(shared::PageCode, driver::ToolStartPage(shared::Tool::Incident).Code());
   int incidentLink = 0;
   for (const shared::GuideLink& l : shared::GuideLinks)
     if (l.returnSection == 2 && l.position == 2.1) incidentLink = l.gadget;
@@ -344,7 +344,7 @@ TEST_F(GuidePagesTest, GuideLinkOpensTheTopicAndTheButtonGoesBack) {
   EXPECT_EQ(Selected(List(2)), 1);
   EXPECT_EQ(app::CurrentGuideSection, 2);
   Click(shared::UnderstandingReturnButton);
-  EXPECT_EQ(shared::PageCode, shared::PageId::ToolStart(shared::Tool::Incident).Code());
+  EXPECT_EQ(shared::PageCode, driver::ToolStartPage(shared::Tool::Incident).Code());
 
   // Through the tabs the guide shows the topic last opened, without the way back.
   Click(shared::MainTabs.gadgets[3]);

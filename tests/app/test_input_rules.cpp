@@ -191,7 +191,7 @@ TEST_F(InputRulesTest, ClickingATileWhileTypingTheNameRunsTheTileThenWritesTheNa
   driver::Click(shared::CompanyNameField);
   driver::Type(shared::CompanyNameField, "Harbour Works");
   driver::Click(shared::HomeSectionTiles[2]);
-  EXPECT_EQ(shared::PageCode, shared::PageId::ToolStart(shared::Tool::Incident).Code());
+  EXPECT_EQ(shared::PageCode, driver::ToolStartPage(shared::Tool::Incident).Code());
   EXPECT_EQ(StoredWorkplaceName(), "Harbour Works");
 }
 

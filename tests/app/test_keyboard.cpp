@@ -97,9 +97,9 @@ class KeyboardTest : public testing::Test {
 TEST_F(KeyboardTest, AnIncidentIsTypedSavedAndOpenedAgainWithoutTheMouse) {
   const int kind = RecordKindIncident;
   Use(shared::HomeSectionTiles[2], Qt::Key_Return);
-  ASSERT_EQ(shared::PageCode, shared::PageId::ToolStart(shared::Tool::Incident).Code());
+  ASSERT_EQ(shared::PageCode, driver::ToolStartPage(shared::Tool::Incident).Code());
   Use(shared::HomeTiles[kind][shared::TileNew], Qt::Key_Space);
-  ASSERT_EQ(shared::PageCode, shared::PageId::ToolStep(shared::Tool::Incident, 1).Code());
+  ASSERT_EQ(shared::PageCode, driver::ToolStepPage(shared::Tool::Incident, 1).Code());
 
   using incident::Gadget;
   using incident::kFirstAidTime, incident::kAlternateReference, incident::kEmployeeNumber,
@@ -107,7 +107,7 @@ TEST_F(KeyboardTest, AnIncidentIsTypedSavedAndOpenedAgainWithoutTheMouse) {
   TypeInto(Gadget(kAlternateReference), "KB-7");
   TypeInto(Gadget(kEmployeeNumber), "E-42");
   Use(shared::StepBarButtons[kind][shared::StepButtonNext], Qt::Key_Return, true);
-  ASSERT_EQ(shared::PageCode, shared::PageId::ToolStep(shared::Tool::Incident, 2).Code());
+  ASSERT_EQ(shared::PageCode, driver::ToolStepPage(shared::Tool::Incident, 2).Code());
   TypeInto(Gadget(kFirstAidTime.hours), "2");
   TypeInto(Gadget(kFirstAidTime.rate), "20");
   EXPECT_EQ(driver::Text(Gadget(kFirstAidTime.cost)), "40.00");
@@ -139,7 +139,7 @@ TEST_F(KeyboardTest, AnIncidentIsTypedSavedAndOpenedAgainWithoutTheMouse) {
   // Back to the start page by its tab, a new record, then a saved one from the list: the arrow
   // keys move through the list without opening anything, Return opens the row.
   Use(shared::MiddleTabs.gadgets[9], Qt::Key_Return, true);
-  ASSERT_EQ(shared::PageCode, shared::PageId::ToolStart(shared::Tool::Incident).Code());
+  ASSERT_EQ(shared::PageCode, driver::ToolStartPage(shared::Tool::Incident).Code());
   Use(shared::HomeTiles[kind][shared::TileNew], Qt::Key_Return);
   EXPECT_EQ(driver::Text(Gadget(kAlternateReference)), "");
   Use(shared::MiddleTabs.gadgets[9], Qt::Key_Space, true);
@@ -150,12 +150,12 @@ TEST_F(KeyboardTest, AnIncidentIsTypedSavedAndOpenedAgainWithoutTheMouse) {
   Key(Qt::Key_Down);
   Key(Qt::Key_Up);
   Key(Qt::Key_Down);
-  EXPECT_EQ(shared::PageCode, shared::PageId::ToolStart(shared::Tool::Incident).Code());
+  EXPECT_EQ(shared::PageCode, driver::ToolStartPage(shared::Tool::Incident).Code());
   int row = ui::ui_gadget_state(list);
   ASSERT_EQ(row, 1);
   std::string number = ui::ui_item_text(list, row, 0);
   Key(Qt::Key_Return);
-  EXPECT_EQ(shared::PageCode, shared::PageId::ToolStep(shared::Tool::Incident, 1).Code());
+  EXPECT_EQ(shared::PageCode, driver::ToolStepPage(shared::Tool::Incident, 1).Code());
   EXPECT_EQ(driver::Text(Gadget(kRecordNumber)), number);
   EXPECT_EQ(driver::Text(Gadget(kAlternateReference)), "KB-7");
   std::string cost = number == forms::Value("select min(UID) from Incidents") ? "40.00" : "60.00";
@@ -225,16 +225,16 @@ TEST_F(KeyboardTest, EachWorkedExampleIsSteppedThroughAndItsReportPrintedWithout
     ASSERT_EQ(shared::PageCode, shared::PageId::OwnAnalysisOptions().Code());
     Use(shared::AnalysisOptionTiles[option], Qt::Key_Space);
     shared::Tool tool = shared::ToolOfKind(kind);
-    ASSERT_EQ(shared::PageCode, shared::PageId::ToolStart(tool).Code());
+    ASSERT_EQ(shared::PageCode, driver::ToolStartPage(tool).Code());
     Use(shared::HomeTiles[kind][shared::TileExample], Qt::Key_Return);
     ASSERT_EQ(ui::ui_focused_gadget(), shared::ExampleList[kind]);
     Key(Qt::Key_Space);
-    ASSERT_EQ(shared::PageCode, shared::PageId::ToolStep(tool, 1).Code());
+    ASSERT_EQ(shared::PageCode, driver::ToolStepPage(tool, 1).Code());
     EXPECT_EQ(driver::Text(analysis::GadgetOf(tool, analysis::cells::kAnalysisNumber)),
               "EXAMPLE ANALYSIS");
     for (int step = 2; step <= 8; ++step) {
       Use(shared::StepBarButtons[kind][shared::StepButtonNext], Qt::Key_Return, true);
-      ASSERT_EQ(shared::PageCode, shared::PageId::ToolStep(tool, step).Code());
+      ASSERT_EQ(shared::PageCode, driver::ToolStepPage(tool, step).Code());
       if (step == 2) ShowsTheNextGroupByItsArrowKeys(kind);
     }
     EXPECT_TRUE(driver::Visible(shared::FinishButtons[kind][3]));

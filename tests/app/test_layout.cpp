@@ -141,7 +141,7 @@ TEST_F(LayoutTest, AMaximiseThatArrivesLateLaysTheProgramOutForTheWindowsRealSiz
   // The home page works as ever, in the same window.
   EXPECT_EQ(window, ui::ui_window_handle(shared::MainWindow));
   driver::Click(shared::HomeSectionTiles[2]);
-  EXPECT_EQ(shared::PageCode, shared::PageId::ToolStart(shared::Tool::Incident).Code());
+  EXPECT_EQ(shared::PageCode, driver::ToolStartPage(shared::Tool::Incident).Code());
 
   // With a changed record on screen a late size keeps the pages as they are.
   driver::Click(shared::HomeTiles[shared::RecordKindIncident][shared::TileNew]);

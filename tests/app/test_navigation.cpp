@@ -33,7 +33,7 @@ class NavigationTest : public testing::Test {
 TEST_F(NavigationTest, StartsOnTheHomePageWithTheHomeTabSelected) {
   EXPECT_EQ(shared::CurrentSection, 4);
   EXPECT_EQ(shared::CurrentSubPage, 0);
-  EXPECT_EQ(shared::CurrentStep, 0);
+  EXPECT_EQ(shared::CurrentStepRowTab, 0);
   EXPECT_TRUE(Visible(shared::FrontPage));
   EXPECT_FALSE(Visible(shared::AppFrame));
   EXPECT_EQ(VisibleTabs(shared::MiddleTabs), 0);
@@ -51,7 +51,7 @@ TEST_F(NavigationTest, EachHomeTileOpensItsSectionAndHomeComesBack) {
     std::string page;
   };
   for (Case c : {Case{1, shared::PageId::AboutMenu().Code()},
-                 Case{2, shared::PageId::ToolStart(shared::Tool::Incident).Code()},
+                 Case{2, driver::ToolStartPage(shared::Tool::Incident).Code()},
                  Case{3, shared::PageId::OwnAnalysisOptions().Code()}}) {
     SCOPED_TRACE(c.page);
     Click(shared::HomeSectionTiles[c.tile]);
@@ -85,7 +85,7 @@ TEST_F(NavigationTest, EveryTabReachesItsPage) {
   }
   // Section 2: the incident calculator's start page and eight steps, no step row.
   Click(shared::MainTabs.gadgets[2]);
-  EXPECT_EQ(shared::PageCode, shared::PageId::ToolStart(shared::Tool::Incident).Code());
+  EXPECT_EQ(shared::PageCode, driver::ToolStartPage(shared::Tool::Incident).Code());
   EXPECT_FALSE(Visible(shared::StepTabSeparator));
   EXPECT_EQ(VisibleTabs(shared::StepTabs), 0);
   EXPECT_EQ(VisibleTabs(shared::MiddleTabs), 9);
@@ -104,10 +104,9 @@ TEST_F(NavigationTest, EveryTabReachesItsPage) {
 
 TEST_F(NavigationTest, OptionTilesOpenTheirAnalysisTools) {
   Click(shared::HomeSectionTiles[3]);
-  const std::string pages[] = {
-      "", shared::PageId::ToolStart(shared::Tool::BeforeAfter).Code(),
-      shared::PageId::ToolStart(shared::Tool::ConcurrentGroups).Code(),
-      shared::PageId::ToolStart(shared::Tool::PotentialIntervention).Code()};
+  const std::string pages[] = {"", driver::ToolStartPage(shared::Tool::BeforeAfter).Code(),
+                               driver::ToolStartPage(shared::Tool::ConcurrentGroups).Code(),
+                               driver::ToolStartPage(shared::Tool::PotentialIntervention).Code()};
   for (int i = 1; i <= 3; ++i) {
     Click(shared::MiddleTabs.gadgets[4]);
     ASSERT_EQ(shared::PageCode, shared::PageId::OwnAnalysisOptions().Code());
@@ -124,13 +123,13 @@ TEST_F(NavigationTest, EachSectionAndToolRemembersItsTab) {
   Click(shared::MiddleTabs.gadgets[2]);  // concurrent groups
   Click(shared::StepTabs.gadgets[4]);    // step 5
   Click(shared::MiddleTabs.gadgets[3]);  // before and after, never visited: its start page
-  EXPECT_EQ(shared::PageCode, shared::PageId::ToolStart(shared::Tool::BeforeAfter).Code());
+  EXPECT_EQ(shared::PageCode, driver::ToolStartPage(shared::Tool::BeforeAfter).Code());
   Click(shared::MiddleTabs.gadgets[2]);
-  EXPECT_EQ(shared::PageCode, shared::PageId::ToolStep(shared::Tool::ConcurrentGroups, 5).Code());
+  EXPECT_EQ(shared::PageCode, driver::ToolStepPage(shared::Tool::ConcurrentGroups, 5).Code());
   Click(shared::MainTabs.gadgets[2]);
-  EXPECT_EQ(shared::PageCode, shared::PageId::ToolStep(shared::Tool::Incident, 3).Code());
+  EXPECT_EQ(shared::PageCode, driver::ToolStepPage(shared::Tool::Incident, 3).Code());
   Click(shared::MainTabs.gadgets[1]);
-  EXPECT_EQ(shared::PageCode, shared::PageId::ToolStep(shared::Tool::ConcurrentGroups, 5).Code());
+  EXPECT_EQ(shared::PageCode, driver::ToolStepPage(shared::Tool::ConcurrentGroups, 5).Code());
 }
 
 TEST_F(NavigationTest, HomeAndBackShowsTheSamePageWithoutRebuilding) {
@@ -140,7 +139,7 @@ TEST_F(NavigationTest, HomeAndBackShowsTheSamePageWithoutRebuilding) {
   std::string previous = shared::PreviousPage;
   Click(shared::MainTabs.gadgets[4]);
   Click(shared::HomeSectionTiles[2]);
-  EXPECT_EQ(shared::PageCode, shared::PageId::ToolStep(shared::Tool::Incident, 2).Code());
+  EXPECT_EQ(shared::PageCode, driver::ToolStepPage(shared::Tool::Incident, 2).Code());
   EXPECT_EQ(shared::PreviousPage, previous);
   EXPECT_EQ(shared::IncidentScreen, screen);
   EXPECT_TRUE(Visible(shared::IncidentScreen));

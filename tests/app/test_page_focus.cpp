@@ -131,7 +131,7 @@ TEST(PageFocus, StepEightOpensOnItsFirstControlByNextStepAndByItsTab) {
     Click(shared::StepTabGadget(tool, 7));
     Press(shared::StepBarButtons[shared::KindOf(tool)][shared::StepButtonNext], Qt::Key_Return,
           true);
-    ASSERT_EQ(shared::PageCode, shared::PageId::ToolStep(tool, 8).Code());
+    ASSERT_EQ(shared::PageCode, driver::ToolStepPage(tool, 8).Code());
     int byNext = ui::ui_focused_gadget();
     EXPECT_TRUE(Inside(byNext, page)) << "by Next step: " << Focused();
     EXPECT_TRUE(NameOf(byNext).starts_with("Help: ")) << NameOf(byNext);
@@ -163,7 +163,7 @@ TEST(PageFocus, DeletingARecordReturnsToTheStartPageOnItsFirstControl) {
     Click(shared::HomeTiles[kind][shared::TileNew]);
     ui::ui_script_message_answers({ui::kAnswerYes});
     Press(bar[shared::StepButtonDelete], Qt::Key_Return, true);
-    ASSERT_EQ(shared::PageCode, shared::PageId::ToolStart(tool).Code());
+    ASSERT_EQ(shared::PageCode, driver::ToolStartPage(tool).Code());
     EXPECT_EQ(ui::ui_focused_gadget(), shared::HomeTiles[kind][shared::TileNew]) << Focused();
     // A saved record opened from the list of saved records, then deleted.
     Click(shared::HomeTiles[kind][shared::TileNew]);
@@ -171,10 +171,10 @@ TEST(PageFocus, DeletingARecordReturnsToTheStartPageOnItsFirstControl) {
     Click(shared::StepTabGadget(tool, shared::StartPageStep));
     Click(shared::HomeTiles[kind][shared::TilePast]);
     driver::ClickListRow(shared::SavedRecordList[kind], 0);
-    ASSERT_EQ(shared::PageCode, shared::PageId::ToolStep(tool, 1).Code());
+    ASSERT_EQ(shared::PageCode, driver::ToolStepPage(tool, 1).Code());
     ui::ui_script_message_answers({ui::kAnswerYes});
     Press(bar[shared::StepButtonDelete], Qt::Key_Space, true);
-    ASSERT_EQ(shared::PageCode, shared::PageId::ToolStart(tool).Code());
+    ASSERT_EQ(shared::PageCode, driver::ToolStartPage(tool).Code());
     EXPECT_EQ(ui::ui_focused_gadget(), shared::SavedRecordList[kind]) << Focused();
   }
 }

@@ -65,7 +65,7 @@ TEST(Restart, SecondStartUpFillsEveryTableOnceAndRemembersNothing) {
   // Leave traces of a session: a tool step open, a paragraph drawn part-way down.
   driver::Click(shared::MainTabs.gadgets[2]);
   driver::Click(shared::MiddleTabs.gadgets[6]);
-  ASSERT_EQ(shared::PageCode, shared::PageId::ToolStep(shared::Tool::Incident, 3).Code());
+  ASSERT_EQ(shared::PageCode, driver::ToolStepPage(shared::Tool::Incident, 3).Code());
   shared::PrintCursorY = 500;
   shared::PrintRightLimit = 40;
 
@@ -74,7 +74,7 @@ TEST(Restart, SecondStartUpFillsEveryTableOnceAndRemembersNothing) {
   EXPECT_EQ(shared::PrintRightLimit, 9999);
   // The incident tool opens on its start page, not on the step of the first run.
   driver::Click(shared::HomeSectionTiles[2]);
-  EXPECT_EQ(shared::PageCode, shared::PageId::ToolStart(shared::Tool::Incident).Code());
+  EXPECT_EQ(shared::PageCode, driver::ToolStartPage(shared::Tool::Incident).Code());
   VisitEveryPage();
   EXPECT_EQ(Measure(), first);
   // The tables name the new run's gadgets.

@@ -56,7 +56,7 @@ void OpenAnalysisStep(Tool tool, int step) {
   Click(shared::HomeSectionTiles[3]);
   Click(shared::AnalysisOptionTiles[shared::FrameOf(tool).optionTile]);
   Click(shared::StepTabGadget(tool, step));
-  ASSERT_EQ(shared::PageCode, shared::PageId::ToolStep(tool, step).Code());
+  ASSERT_EQ(shared::PageCode, driver::ToolStepPage(tool, step).Code());
 }
 
 // The workplace name comes after the last tab of the step row, and the page's first control after

@@ -38,7 +38,7 @@ class IncidentFormTest : public testing::Test {
   void SetUp() override {
     ASSERT_TRUE(session.started);
     Click(shared::HomeSectionTiles[2]);
-    ASSERT_EQ(shared::PageCode, shared::PageId::ToolStart(shared::Tool::Incident).Code());
+    ASSERT_EQ(shared::PageCode, driver::ToolStartPage(shared::Tool::Incident).Code());
   }
   // Step n through the middle tabs (Step 1 is tab 8).
   static void GoToStep(int step) { Click(shared::StepTabGadget(shared::Tool::Incident, step)); }
@@ -243,18 +243,18 @@ TEST_F(IncidentFormTest, StepButtonsWalkTheStepsAndStep8ShowsTheFinishButtons) {
   const int* buttons = shared::StepBarButtons[kIncident];
   EXPECT_FALSE(Visible(shared::StepBar[kIncident]));
   Click(shared::HomeTiles[kIncident][shared::TileNew]);
-  EXPECT_EQ(shared::PageCode, shared::PageId::ToolStep(shared::Tool::Incident, 1).Code());
+  EXPECT_EQ(shared::PageCode, driver::ToolStepPage(shared::Tool::Incident, 1).Code());
   EXPECT_EQ(Text(shared::StepCountLabel[kIncident]), "Step 1 of 8");
   for (int step = 2; step <= 8; ++step) {
     Click(buttons[shared::StepButtonNext]);
-    EXPECT_EQ(shared::PageCode, shared::PageId::ToolStep(shared::Tool::Incident, step).Code());
+    EXPECT_EQ(shared::PageCode, driver::ToolStepPage(shared::Tool::Incident, step).Code());
   }
   EXPECT_FALSE(Visible(buttons[shared::StepButtonNext]));
   for (int i = 1; i <= 3; ++i) EXPECT_TRUE(Visible(shared::FinishButtons[kIncident][i]));
   Click(shared::MiddleTabs.gadgets[8]);
   EXPECT_FALSE(Visible(shared::FinishButtons[kIncident][1]));
   Click(buttons[shared::StepButtonPrevious]);
-  EXPECT_EQ(shared::PageCode, shared::PageId::ToolStart(shared::Tool::Incident).Code());
+  EXPECT_EQ(shared::PageCode, driver::ToolStartPage(shared::Tool::Incident).Code());
   EXPECT_TRUE(Visible(shared::IncidentStartPanel));
 }
 
@@ -278,7 +278,7 @@ TEST_F(IncidentFormTest, ThePopupsOfTheStartPageAndTheirTiles) {
   EXPECT_TRUE(Visible(info));
   Click(tiles[shared::TilePast]);
   Click(tiles[shared::TileNew]);
-  EXPECT_EQ(shared::PageCode, shared::PageId::ToolStep(shared::Tool::Incident, 1).Code());
+  EXPECT_EQ(shared::PageCode, driver::ToolStepPage(shared::Tool::Incident, 1).Code());
   Click(shared::MiddleTabs.gadgets[9]);
   EXPECT_FALSE(Visible(popups[shared::PopupPast]));
   EXPECT_TRUE(Visible(info));

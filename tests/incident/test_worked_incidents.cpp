@@ -128,7 +128,7 @@ class WorkedIncidentTest : public testing::Test {
   void SetUp() override {
     ASSERT_TRUE(session.started);
     Click(shared::HomeSectionTiles[2]);
-    ASSERT_EQ(shared::PageCode, shared::PageId::ToolStart(shared::Tool::Incident).Code());
+    ASSERT_EQ(shared::PageCode, driver::ToolStartPage(shared::Tool::Incident).Code());
   }
   static int Cell(IncidentCell cell) { return Gadget(cell); }
 
@@ -146,7 +146,7 @@ TEST_F(WorkedIncidentTest, EachWorkedIncidentRecalculatesToTheFiguresWorkedOutBy
   for (int index = 0; index < 6; ++index) {
     SCOPED_TRACE("worked incident " + std::to_string(index));
     OpenExample(index);
-    EXPECT_EQ(shared::PageCode, shared::PageId::ToolStep(shared::Tool::Incident, 1).Code());
+    EXPECT_EQ(shared::PageCode, driver::ToolStepPage(shared::Tool::Incident, 1).Code());
     EXPECT_EQ(Text(Cell(kUidHolder)), "\n");
     EXPECT_EQ(Text(Cell(kRecordNumber)), "EXAMPLE INCIDENT");
     EXPECT_EQ(Text(shared::PageTitleLabel), kTitles[index]);

@@ -32,7 +32,7 @@ class FieldBehavioursTest : public testing::Test {
     ASSERT_TRUE(session.started);
     Click(shared::HomeSectionTiles[2]);
     Click(shared::MiddleTabs.gadgets[8]);  // Step 1
-    ASSERT_EQ(shared::PageCode, shared::PageId::ToolStep(shared::Tool::Incident, 1).Code());
+    ASSERT_EQ(shared::PageCode, driver::ToolStepPage(shared::Tool::Incident, 1).Code());
   }
   static void TypeKeys(int gadget, const std::string& keys) {
     for (char c : keys) {
@@ -137,7 +137,7 @@ TEST_F(FieldBehavioursTest, ReturnOnTheNextStepButtonClicksItOnce) {
   QTest::keyRelease(W(next), Qt::Key_Return);
   driver::Pump();
   EXPECT_EQ(shared::ImageButtonEnterDown, 0);
-  EXPECT_EQ(shared::PageCode, shared::PageId::ToolStep(shared::Tool::Incident, 2).Code());
+  EXPECT_EQ(shared::PageCode, driver::ToolStepPage(shared::Tool::Incident, 2).Code());
 }
 
 TEST_F(FieldBehavioursTest, TheAllValuesRowAndTheOtherRowsExcludeEachOther) {

@@ -251,4 +251,17 @@ void ClickUpDownArrow(int field, bool up) {
   Pump();
 }
 
+// A tool whose steps are the middle row has no step row selected on its pages.
+static shared::PageId ToolPage(shared::Tool tool, int tab) {
+  const shared::ToolFrame& frame = shared::FrameOf(tool);
+  if (frame.middleTab == shared::StepsInMiddleRow) return {frame.section, tab, 0};
+  return {frame.section, frame.middleTab, tab};
+}
+shared::PageId ToolStartPage(shared::Tool tool) {
+  return ToolPage(tool, shared::StartPageTab);
+}
+shared::PageId ToolStepPage(shared::Tool tool, int step) {
+  return ToolPage(tool, shared::TabOfStep(step));
+}
+
 }  // namespace driver

@@ -12,6 +12,8 @@
 
 #include <string>
 
+#include "shared/page_ids.h"
+
 namespace driver {
 
 // Makes a new empty temporary folder, changes into it and returns its path.
@@ -63,6 +65,10 @@ void MoveMouseTo(int gadget);
 void MoveMouseTo(int gadget, int x, int y);  // into whatever has the focus
 // The close box of the main window; returns true when the program agreed to close.
 bool ClickCloseBox();
+
+// The pages of a tool's start page and steps as the tab rows select them.
+shared::PageId ToolStartPage(shared::Tool tool);
+shared::PageId ToolStepPage(shared::Tool tool, int step);
 
 // What the screen shows.
 std::string Text(int gadget);

@@ -5,6 +5,7 @@
 #include "analysis/calc/analysis_calc.h"
 #include "shared/globals.h"
 #include "shared/text_routines.h"
+#include "shared/tools.h"
 #include "ui/text.h"
 #include "ui/ui.h"
 
@@ -153,7 +154,7 @@ void KeepFocusedFieldInView(int stepThreeScrollBar) {
     ui::Rect area = ui::ui_gadget_screen_rect(ancestor);
     int areaBottom = area.y + area.height;
     if (fieldBottom <= areaBottom) continue;
-    if (stepThreeScrollBar != 0 && shared::CurrentStep == 6) {
+    if (stepThreeScrollBar != 0 && shared::CurrentStepRowTab == shared::TabOfStep(3)) {
       ui::Message lineDown;
       lineDown.kind = ui::kMsgVScroll;
       lineDown.request = ui::kScrollLineDown;

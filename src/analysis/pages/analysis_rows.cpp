@@ -2,8 +2,6 @@
 // alternation, row container, help icon and the helpers the kinds build with.
 #include "analysis/pages/analysis_rows.h"
 
-#include <cmath>
-
 #include "analysis/pages/rows_internal.h"
 #include "shared/gadget_routines.h"
 #include "shared/hover_registry.h"
@@ -216,9 +214,9 @@ void BuildHelpIcon() {
     height = ui::ui_gadget_height(Row.labelGadget);
   }
   int free = height - ui::img_height(shared::ImageHelpIconFirst);
-  int y = top + (Row.tool == shared::Tool::PotentialIntervention
-                     ? free / 2 - 1
-                     : static_cast<int>(std::nearbyint(free / 2.0 - 1)));
+  int y =
+      top + (Row.tool == shared::Tool::PotentialIntervention ? free / 2 - 1
+                                                             : shared::RoundPixels(free / 2.0 - 1));
   int icon = ui::ui_create_picture_plain(-1, shared::ScaleX(550), y, 30, 25, image);
   shared::NameHelpIcon(icon, Row.question);
   ui::ui_set_gadget_hidden(icon, 1);
@@ -239,7 +237,7 @@ int BuildSeparator() {
 int BuildSpacer() {
   int& cursor = RowCursorOf(Row.tool);
   int height = Row.required == -1 ? 54 : Row.required;
-  cursor = static_cast<int>(std::nearbyint(cursor + height * shared::LayoutScaleY));
+  cursor = shared::RoundPixels(cursor + height * shared::LayoutScaleY);
   return cursor;
 }
 
@@ -266,28 +264,6 @@ int AddAnalysisRow(shared::Tool tool, int rowKind, int page, int row, const std:
   ui::ui_pop_parent();
   cursor = shared::GetGadgetBottomEdge(Row.container);
   return cursor;
-}
-
-int AddBeforeAfterRow(int rowKind, int page, int row, const std::string& label,
-                      ui::Colour backColour, int y, int yOffset, const std::string& prefix,
-                      const std::string& suffix, int required) {
-  return AddAnalysisRow(shared::Tool::BeforeAfter, rowKind, page, row, label, backColour, y,
-                        yOffset, prefix, suffix, required);
-}
-
-int AddConcurrentGroupsRow(int rowKind, int page, int row, const std::string& label,
-                           ui::Colour backColour, int y, int yOffset, const std::string& prefix,
-                           const std::string& suffix, int required) {
-  return AddAnalysisRow(shared::Tool::ConcurrentGroups, rowKind, page, row, label, backColour, y,
-                        yOffset, prefix, suffix, required);
-}
-
-int AddPotentialInterventionRow(int rowKind, int page, int row, const std::string& label,
-                                ui::Colour backColour, int y, int yOffset,
-                                const std::string& prefix, const std::string& suffix,
-                                int required) {
-  return AddAnalysisRow(shared::Tool::PotentialIntervention, rowKind, page, row, label, backColour,
-                        y, yOffset, prefix, suffix, required);
 }
 
 }  // namespace analysis

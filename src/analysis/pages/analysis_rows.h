@@ -68,22 +68,12 @@ extern int BeforeAfterRowCursor, ConcurrentGroupsRowCursor, PotentialInterventio
 extern ui::Colour BeforeAfterLastRowColour, ConcurrentGroupsLastRowColour,
     PotentialInterventionLastRowColour;
 
-// The row builders. backColour -1 alternates RowColourA / RowColourB; y -1 continues at the
-// tool's row cursor, any other y becomes the cursor first; yOffset (pixels, usually -1) is added
-// to the row's top; prefix and suffix ("" for none) stand beside each value field; required 1
-// marks the value fields as required (the spacer reads it as its height). The help icon of the
-// row is left hidden in shared::LastRowHelpIcon (0 when the row has none). Returns the new row
-// cursor.
-int AddBeforeAfterRow(int rowKind, int page, int row, const std::string& label,
-                      ui::Colour backColour, int y, int yOffset, const std::string& prefix,
-                      const std::string& suffix, int required);
-int AddConcurrentGroupsRow(int rowKind, int page, int row, const std::string& label,
-                           ui::Colour backColour, int y, int yOffset, const std::string& prefix,
-                           const std::string& suffix, int required);
-int AddPotentialInterventionRow(int rowKind, int page, int row, const std::string& label,
-                                ui::Colour backColour, int y, int yOffset,
-                                const std::string& prefix, const std::string& suffix, int required);
-// The one implementation behind the three, with the tool as a parameter.
+// The row builder of the analysis tools. backColour -1 alternates RowColourA / RowColourB; y -1
+// continues at the tool's row cursor, any other y becomes the cursor first; yOffset (pixels,
+// usually -1) is added to the row's top; prefix and suffix ("" for none) stand beside each value
+// field; required 1 marks the value fields as required (the spacer reads it as its height). The
+// help icon of the row is left hidden in shared::LastRowHelpIcon (0 when the row has none). Returns
+// the new row cursor.
 int AddAnalysisRow(shared::Tool tool, int rowKind, int page, int row, const std::string& label,
                    ui::Colour backColour, int y, int yOffset, const std::string& prefix,
                    const std::string& suffix, int required);

@@ -10,6 +10,7 @@
 #include "analysis/pages/analysis_tables.h"
 #include "records/record_store.h"
 #include "shared/field_behaviours.h"
+#include "shared/fonts.h"
 #include "shared/gadget_colouring.h"
 #include "shared/gadget_routines.h"
 #include "shared/globals.h"
@@ -120,21 +121,21 @@ void BuildInfoPanel(shared::Tool tool, int top) {
   ui::ui_set_gadget_color(panel, ui::kColourBack, a);
   shared::StartPageInfoPanel[shared::KindOf(tool)] = panel;
   shared::Label(0, 0, ScaleX(550), ScaleY(50), t.description1, 0, ui::TextColour{kBlack},
-                ui::BackColour{a}, ui::Font{38});
+                ui::BackColour{a}, shared::FontArial15);
   const char* links[3] = {"What you need to begin", "How to get the most accurate results",
                           "Learn more in the Understanding section"};
   for (int k = 0; k < 3; ++k) {
-    int link =
-        shared::Label(0, ScaleY(25 * (k + 1)), ScaleX(600), ScaleY(25), links[k],
-                      ui::kLabelCentreImage | ui::kLabelNotify,
-                      ui::TextColour{shared::LinkBlueColour}, ui::BackColour{a}, ui::Font{4});
+    int link = shared::Label(0, ScaleY(25 * (k + 1)), ScaleX(600), ScaleY(25), links[k],
+                             ui::kLabelCentreImage | ui::kLabelNotify,
+                             ui::TextColour{shared::LinkBlueColour}, ui::BackColour{a},
+                             shared::FontArial14);
     ui::ui_set_gadget_activation(link, ui::kRoleLink);
     shared::AddGuideLink(link, t.guideTopics[k], 1);
   }
   shared::Label(0, ScaleY(174), ScaleX(550), ScaleY(50), t.description2, 0, ui::TextColour{kBlack},
-                ui::BackColour{a}, ui::Font{38});
+                ui::BackColour{a}, shared::FontArial15);
   shared::Label(0, ScaleY(328), ScaleX(550), ScaleY(50), t.description3, 0, ui::TextColour{kBlack},
-                ui::BackColour{a}, ui::Font{38});
+                ui::BackColour{a}, shared::FontArial15);
   ui::ui_pop_parent();
 }
 
@@ -146,10 +147,10 @@ int Popup(int top) {
 }
 
 int CloseMark(int x) {
-  int close =
-      shared::Label(ScaleX(x), 0, ScaleX(20), ScaleY(15), "X",
-                    ui::kLabelCentre | ui::kLabelCentreImage | ui::kLabelNotify,
-                    ui::TextColour{kBlack}, ui::BackColour{shared::CalculatedColour}, ui::Font{5});
+  int close = shared::Label(ScaleX(x), 0, ScaleX(20), ScaleY(15), "X",
+                            ui::kLabelCentre | ui::kLabelCentreImage | ui::kLabelNotify,
+                            ui::TextColour{kBlack}, ui::BackColour{shared::CalculatedColour},
+                            shared::FontArial9Bold);
   ui::ui_set_gadget_activation(close, ui::kRoleButton);
   ui::ui_set_gadget_accessible(close, "Close", "", 0);
   return close;
@@ -158,7 +159,7 @@ int CloseMark(int x) {
 int ReportList(int width, const std::string& title, int columnWidth) {
   int list = ui::ui_create_report_list(-1, 0, ScaleY(20), width, ScaleY(410), title, columnWidth,
                                        ui::kReportNoHeader | ui::kReportFullRowSelect);
-  ui::ui_set_gadget_font(list, ui::Font{18});
+  ui::ui_set_gadget_font(list, shared::FontArial10);
   ui::ui_set_gadget_color(list, ui::kColourBack, shared::CalculatedColour);
   return list;
 }
@@ -170,11 +171,11 @@ void BuildSavedPopup(shared::Tool tool, int top) {
   shared::RecordPopups[shared::KindOf(tool)][shared::PopupPast] = popup;
   const int mid = ui::kLabelCentreImage;
   shared::Label(0, 0, ScaleX(t.headingWidths[0]), ScaleY(17), " Analysis #", mid,
-                ui::TextColour{kBlack}, ui::BackColour{c}, ui::Font{14});
+                ui::TextColour{kBlack}, ui::BackColour{c}, shared::FontArial10Bold);
   shared::Label(ScaleX(110), 0, ScaleX(t.headingWidths[1]), ScaleY(17), "Intervention Name", mid,
-                ui::TextColour{kBlack}, ui::BackColour{c}, ui::Font{14});
+                ui::TextColour{kBlack}, ui::BackColour{c}, shared::FontArial10Bold);
   shared::Label(ScaleX(280), 0, ScaleX(t.headingWidths[2]), ScaleY(17), "Intervention Description",
-                mid, ui::TextColour{kBlack}, ui::BackColour{c}, ui::Font{14});
+                mid, ui::TextColour{kBlack}, ui::BackColour{c}, shared::FontArial10Bold);
   shared::RecordPopups[shared::KindOf(tool)][shared::PopupPastClose] = CloseMark(579);
   int list = ReportList(ScaleX(t.savedListWidth), "Incident Number", ScaleX(109) - 5);
   ui::ui_add_report_column(list, 1, "Incident Name", ScaleX(170));
@@ -192,7 +193,7 @@ void BuildExamplePopup(shared::Tool tool, int top) {
   shared::RecordPopups[shared::KindOf(tool)][shared::PopupExample] = popup;
   shared::Label(0, 0, ScaleX(600), ScaleY(17), " Example Intervention Description",
                 ui::kLabelCentreImage, ui::TextColour{kBlack},
-                ui::BackColour{shared::CalculatedColour}, ui::Font{14});
+                ui::BackColour{shared::CalculatedColour}, shared::FontArial10Bold);
   shared::RecordPopups[shared::KindOf(tool)][shared::PopupExampleClose] =
       CloseMark(t.exampleCloseX);
   int list = ReportList(ScaleX(598), "Example", ScaleX(595));

@@ -11,6 +11,7 @@
 #include "analysis/pages/analysis_screens.h"
 #include "analysis/pages/analysis_tables.h"
 #include "analysis/pages/split_scroll.h"
+#include "shared/fonts.h"
 #include "shared/gadget_colouring.h"
 #include "shared/gadget_routines.h"
 #include "shared/globals.h"
@@ -147,9 +148,9 @@ Shell OpenPage(shared::Tool tool, int step) {
   if (step == 5 || step == 6) {
     int strip = ui::ui_create_container(-1, 0, 0, s.width, ScaleY(35) + 1, 0);
     ui::ui_set_gadget_color(strip, ui::kColourBack, shared::RowColourB);
-    int bar =
-        shared::Label(0, 0, s.width, ScaleY(35), title, ui::kLabelCentreImage,
-                      ui::TextColour{kWhite}, ui::BackColour{shared::HeadingColour}, ui::Font{4});
+    int bar = shared::Label(0, 0, s.width, ScaleY(35), title, ui::kLabelCentreImage,
+                            ui::TextColour{kWhite}, ui::BackColour{shared::HeadingColour},
+                            shared::FontArial14);
     int iconY = (ui::ui_gadget_height(bar) - ui::img_height(shared::ImageHelpIconFirst)) / 2;
     int icon = ui::ui_create_picture_plain(-1, ScaleX(350), iconY, 30, 25, 42);
     shared::NameHelpIcon(icon, StepName(step));
@@ -157,9 +158,9 @@ Shell OpenPage(shared::Tool tool, int step) {
     ui::ui_pop_parent();
     s.top = shared::GetGadgetBottomEdge(bar);
   } else {
-    int bar =
-        shared::Label(0, 0, s.width, ScaleY(35), title, ui::kLabelCentreImage,
-                      ui::TextColour{kWhite}, ui::BackColour{shared::HeadingColour}, ui::Font{4});
+    int bar = shared::Label(0, 0, s.width, ScaleY(35), title, ui::kLabelCentreImage,
+                            ui::TextColour{kWhite}, ui::BackColour{shared::HeadingColour},
+                            shared::FontArial14);
     s.top = shared::GetGadgetBottomEdge(bar);
   }
   return s;
@@ -169,20 +170,20 @@ Shell OpenPage(shared::Tool tool, int step) {
 int OpenHeadingBar(Shell& s, int height) {
   int bar = ui::ui_create_container(-1, 0, s.top, s.width, ScaleY(height), ui::kContainerBorder);
   shared::StyleGadget(bar, ui::BackColour{shared::DarkBlueColour},
-                      ui::TextColour{shared::AccentOrangeColour}, ui::Font{4});
+                      ui::TextColour{shared::AccentOrangeColour}, shared::FontArial14);
   return bar;
 }
 
 void HeadingLabel(int x, int y, int w, const std::string& text) {
   shared::Label(ScaleX(x), ScaleY(y), ScaleX(w), ScaleY(30), text, ui::kLabelCentreImage,
                 ui::TextColour{shared::AccentOrangeColour}, ui::BackColour{shared::DarkBlueColour},
-                ui::Font{4});
+                shared::FontArial14);
 }
 
 void SentenceLabel(const std::string& text) {
   shared::Label(0, 0, ScaleX(1200), ScaleY(30), text, ui::kLabelCentreImage,
                 ui::TextColour{shared::AccentOrangeColour}, ui::BackColour{shared::HeadingColour},
-                ui::Font{4});
+                shared::FontArial14);
 }
 
 // A heading bar's caption; the full-width sentence that opens a bar stands on the heading
@@ -452,7 +453,7 @@ void BuildStep2Groups(Shell& s, shared::Tool tool) {
                 .helpX = cg ? 330 : 340});
   int bar = ui::ui_create_container(-1, 0, y4 - 1, s.width, ScaleY(30), ui::kContainerBorder);
   shared::StyleGadget(bar, ui::BackColour{shared::DarkBlueColour},
-                      ui::TextColour{shared::AccentOrangeColour}, ui::Font{4});
+                      ui::TextColour{shared::AccentOrangeColour}, shared::FontArial14);
   if (cg) {
     HeadingLabel(515, 0, 250, "Non-intervention Department");
     HeadingLabel(795, 0, 220, "Intervention Department");
@@ -532,7 +533,7 @@ std::string NoteHelp(shared::Tool tool) {
 
 int NoteButton(int x, const std::string& caption) {
   int button = ui::ui_create_button(-1, ScaleX(x), ScaleY(4), ScaleX(130), ScaleY(22), caption, 0);
-  ui::ui_set_gadget_font(button, ui::Font{14});
+  ui::ui_set_gadget_font(button, shared::FontArial10Bold);
   shared::ColourGadget(button, ui::TextColour{kBlack}, ui::BackColour{shared::RowColourA});
   shared::RegisterHoverColours(button, shared::kHoverColouredButton,
                                ui::BackColour{shared::RowColourA},
@@ -564,7 +565,8 @@ void RetrievalHeader(Shell& s, int height, const std::vector<HeadingText>& label
   ui::ui_set_gadget_color(inner, ui::kColourBack, shared::CalculatedColour);
   shared::Label(ScaleX(10), ScaleY(5), ScaleX(800), ScaleY(45),
                 "NOTE: Incident data may have changed. To update the analysis press Update.", 0,
-                ui::TextColour{kBlack}, ui::BackColour{shared::CalculatedColour}, ui::Font{14});
+                ui::TextColour{kBlack}, ui::BackColour{shared::CalculatedColour},
+                shared::FontArial10Bold);
   widgets[3] = NoteButton(865, "Dismiss");
   widgets[2] = NoteButton(715, "Update");
   HelpIcon(0, ui::ui_gadget_height(inner), 43, NoteHelp(tool), 515, "Updating incident data");
@@ -741,14 +743,14 @@ void BuildStep3Split(Shell& s) {
   const ui::Colour blue = shared::DarkBlueColour;
   const int f = ui::kLabelCentreImage;
   shared::Label(0, y, ScaleX(1030), ScaleY(30), "", f, ui::TextColour{orange}, ui::BackColour{blue},
-                ui::Font{4});
+                shared::FontArial14);
   shared::Label(ScaleX(318), y, ScaleX(1030), ScaleY(30), "Existing Situation", f,
-                ui::TextColour{orange}, ui::BackColour{blue}, ui::Font{4});
+                ui::TextColour{orange}, ui::BackColour{blue}, shared::FontArial14);
   shared::Label(ScaleX(493), y, ScaleX(170), ScaleY(30), "Potential Scenario", f,
-                ui::TextColour{orange}, ui::BackColour{blue}, ui::Font{4});
+                ui::TextColour{orange}, ui::BackColour{blue}, shared::FontArial14);
   int justification =
       shared::Label(ScaleX(700), y, ScaleX(250), ScaleY(30), "Justification for the Estimate", f,
-                    ui::TextColour{orange}, ui::BackColour{blue}, ui::Font{4});
+                    ui::TextColour{orange}, ui::BackColour{blue}, shared::FontArial14);
   Row(tool, 6, {.kind = kRowRetrieve, .row = 8, .y = y6});
   RetrieveAfterCriteria(tool);
   int lower =
@@ -878,7 +880,7 @@ int LayGuidance(const std::vector<std::string>& texts) {
   ui::draw_rect_colored(0, 0, ScaleX(500), ScaleY(500), shared::RowColourA);
   ui::draw_set_back_color(shared::RowColourA);
   ui::draw_set_front_color(kBlack);
-  ui::draw_select_font(ui::font_handle(ui::Font{17}));
+  ui::draw_select_font(ui::font_handle(shared::FontArial12Bold));
   const double factors[5] = {2.0, 1.3, 1.3, 2.0, 2.0};
   int y = 0;
   for (int i = 0; i < 5; ++i) {
@@ -942,7 +944,7 @@ void BuildStep5(shared::Tool tool) {
   Cell(tool, 4, 2, 1, 2) = q.field;
   q.percent = ui::ui_create_label(-1, ScaleX(596), 0, ScaleX(10), ScaleY(20), "%", 0);
   ui::ui_set_gadget_color(q.percent, ui::kColourBack, shared::RowColourA);
-  ui::ui_set_gadget_font(q.percent, ui::Font{14});
+  ui::ui_set_gadget_font(q.percent, shared::FontArial10Bold);
   q.holder = ui::ui_create_container(-1, ScaleX(610), 0, ScaleX(400), ScaleY(60), 0);
   ui::ui_set_gadget_color(q.holder, ui::kColourBack, shared::RowColourA);
   int icon = tool == kBA

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analysis/pages/analysis_rows.h"
+#include "shared/fonts.h"
 #include "shared/globals.h"
 
 namespace analysis::rows {
@@ -26,12 +27,12 @@ extern RowBuild Row;
 constexpr ui::Colour kBlack{0};
 constexpr ui::Colour kWhite = shared::Rgb(255, 255, 255);
 constexpr ui::Colour kRed = shared::Rgb(255, 0, 0);
-constexpr ui::Font kFontMark{1};            // "Arial" 24 pt, the required mark
-constexpr ui::Font kFontCaption{4};         // "Arial" 14 pt
-constexpr ui::Font kFontValue{14};          // "Arial" 10 pt bold
-constexpr ui::Font kFontResultCaption{18};  // "arial" 10 pt
-constexpr ui::Font kFontRequired{32};       // "Arial" 8 pt bold
-constexpr int kMidLeft = 512;               // one line, vertically centred
+constexpr ui::Font kFontMark = shared::FontArial24;  // the required mark
+constexpr ui::Font kFontCaption = shared::FontArial14;
+constexpr ui::Font kFontValue = shared::FontArial10Bold;
+constexpr ui::Font kFontResultCaption = shared::FontArial10;
+constexpr ui::Font kFontRequired = shared::FontArial8Bold;
+constexpr int kMidLeft = 512;  // one line, vertically centred
 
 // The value of the tool on screen: before and after, concurrent groups, potential intervention.
 template <class T>

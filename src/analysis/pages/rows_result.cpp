@@ -1,6 +1,5 @@
 // Rows of the analysis tools that show rather than ask: headings, computed totals and changes,
 // summary values, the analysis number and name, and the result block of the last step.
-#include <cmath>
 
 #include "analysis/pages/rows_internal.h"
 #include "shared/gadget_routines.h"
@@ -101,7 +100,7 @@ const char* const kResultColumns[3] = {"Calculated benefits less 10%", "Calculat
 // The x in pixels of result column k (0 to 2), counted from the row container's right edge.
 int ResultColumnX(int k) {
   int width = ui::ui_gadget_width(Row.container);
-  return static_cast<int>(std::nearbyint(width - (360 - 120 * k) * shared::LayoutScaleX - 22 - k));
+  return shared::RoundPixels(width - (360 - 120 * k) * shared::LayoutScaleX - 22 - k);
 }
 
 void ResultCaptions() {

@@ -14,12 +14,15 @@
 
 namespace analysis {
 
-double PrintScale = 1.0;
 int ReportWidth = 0;
-int ReportHeight = 0;
 GridTops ReportGridTops = {0, 0};
 
 namespace {
+
+// Printer dots per inch / 96; scales the fonts and the thickness of the bars.
+double PrintScale = 1.0;
+// The printable page's height in printer pixels, read at the start of each report.
+int ReportHeight = 0;
 
 constexpr ui::Colour kBlack = shared::Rgb(0, 0, 0);
 constexpr ui::Colour kWhite = shared::Rgb(255, 255, 255);

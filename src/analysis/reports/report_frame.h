@@ -16,11 +16,8 @@ namespace analysis {
 constexpr ui::Font ReportBodyFont{101};
 constexpr ui::Font ReportUnderlinedFont{102};
 
-// Printer dots per inch / 96; scales the fonts and the thickness of the bars.
-extern double PrintScale;
-// The printable page in printer pixels, read at the start of each report.
+// The printable page's width in printer pixels, read at the start of each report.
 extern int ReportWidth;
-extern int ReportHeight;
 
 // The tool whose record is printed, with the texts that differ between the three reports.
 struct ReportTool {

@@ -145,7 +145,7 @@ void PrintIncidentTotals(const ReportTool& tool) {
       double edge = At(column == kFirstColumn ? 0.6 : 0.95) - 0.1 * ReportWidth;
       std::string value = CellText(tool, row[column]);
       PrintValue(row.row == kIncidentCount.row ? value : shared::ReportAmount(value), rule,
-                 static_cast<int>(std::nearbyint(edge)));
+                 shared::RoundPixels(edge));
     }
     PrintCaption(tool, row, "");
     Down(1.5, 10, ReportWidth);

@@ -397,7 +397,7 @@ TEST_P(AnalysisRecordsTest, LoadMarkerShownAfterOpeningFromTheListUntilAFieldIsL
   EXPECT_FALSE(Visible(Cell(kLoadedCaption)));
   OpenFromList(0);
   ASSERT_EQ(Text(Cell(kRecordHolder)), "1");
-  EXPECT_EQ(shared::CurrentStep, 8);
+  EXPECT_EQ(shared::CurrentStepRowTab, 8);
   EXPECT_TRUE(Visible(Cell(kLoadedCaption)));
   EXPECT_GE(ui::ui_focused_gadget(), 0);
   EXPECT_NE(ui::ui_focused_gadget(), shared::FocusSinkField);

@@ -50,10 +50,8 @@ class RowsTest : public testing::Test {
   static int Add(shared::Tool tool, int kind, int page, int row, const std::string& label,
                  ui::Colour colour = ui::kDefaultColour, int y = -1, const std::string& prefix = "",
                  const std::string& suffix = "", int required = -1) {
-    auto builder = tool == shared::Tool::BeforeAfter        ? analysis::AddBeforeAfterRow
-                   : tool == shared::Tool::ConcurrentGroups ? analysis::AddConcurrentGroupsRow
-                                                            : analysis::AddPotentialInterventionRow;
-    return builder(kind, page, row, label, colour, y, -1, prefix, suffix, required);
+    return analysis::AddAnalysisRow(tool, kind, page, row, label, colour, y, -1, prefix, suffix,
+                                    required);
   }
   static int Cell(shared::Tool tool, int page, int row, int column, int part) {
     return analysis::GadgetTableOf(tool)[page][row][column][part];
@@ -555,8 +553,8 @@ TEST_F(RowsTest, SpacersAndSeparatorsMoveTheCursorOnly) {
   next = Add(t, analysis::kRowSpacer, 0, 0, "", ui::kDefaultColour, 100, "", "", 35);
   EXPECT_EQ(next, static_cast<int>(std::nearbyint(100 + 35 * shared::LayoutScaleY)));
   EXPECT_EQ(shared::LastRowHelpIcon, icon);
-  int line = analysis::AddBeforeAfterRow(analysis::kRowSeparator, 0, 0, "", ui::kDefaultColour, 200,
-                                         0, "", "", -1);
+  int line = analysis::AddAnalysisRow(shared::Tool::BeforeAfter, analysis::kRowSeparator, 0, 0, "",
+                                      ui::kDefaultColour, 200, 0, "", "", -1);
   EXPECT_EQ(line, 200 + ScaleY(5));
   Add(t, analysis::kRowNumericEntry, 7, 6, "b");
   EXPECT_EQ(ui::ui_gadget_y(RowOf(Cell(t, 7, 6, 1, 2))), line - 1);

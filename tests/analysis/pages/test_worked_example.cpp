@@ -34,7 +34,10 @@ using report_pages::PrintedTexts;
 using Table = shared::AnalysisGadgetTable;
 using Groups = shared::AnalysisGroupTable;
 using shared::AnalysisGadgetsOf;
-using shared::AnalysisGroupsOf;
+
+Groups& AnalysisGroupsOf(int kind) {
+  return *shared::FrameOf(shared::ToolOfKind(kind)).groups;
+}
 
 class WorkedExample : public testing::TestWithParam<int> {
  protected:

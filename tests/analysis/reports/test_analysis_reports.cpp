@@ -36,7 +36,10 @@ int At(double fraction) {
 using Table = shared::AnalysisGadgetTable;
 using Groups = shared::AnalysisGroupTable;
 using shared::AnalysisGadgetsOf;
-using shared::AnalysisGroupsOf;
+
+Groups& AnalysisGroupsOf(int kind) {
+  return *shared::FrameOf(shared::ToolOfKind(kind)).groups;
+}
 
 void PrintReport(int kind) {
   if (kind == shared::RecordKindBeforeAfter) analysis::PrintBeforeAfterReport();
