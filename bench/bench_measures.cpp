@@ -46,7 +46,7 @@ namespace {
 constexpr int kIncident = shared::RecordKindIncident;
 
 int IncidentList() {
-  return shared::SavedRecordList[kIncident];
+  return shared::ToolStates[kIncident].savedRecordList;
 }
 
 void EnsureIncidentTool() {
@@ -54,7 +54,7 @@ void EnsureIncidentTool() {
 }
 
 void EnsureAnalysisTool(int kind) {
-  if (!shared::SavedRecordList[kind]) OpenAnalysisTool(kind);
+  if (!shared::ToolStates[kind].savedRecordList) OpenAnalysisTool(kind);
 }
 
 // ---- Opening the incident tool ------------------------------------------------------------------
@@ -161,7 +161,7 @@ double SaveNewNow(bool listShown) {
   PutWorkedIncidentOnScreen();
   if (listShown) ShowIncidentList();
   if (!listShown && ui::ui_gadget_visible(IncidentList()))
-    Click(shared::RecordPopups[kIncident][shared::PopupPastClose]);
+    Click(shared::ToolStates[kIncident].recordPopups[shared::PopupPastClose]);
   if (listShown != ui::ui_gadget_visible(IncidentList()))
     std::fprintf(stderr, "bench: the list is not as the save measure wants it\n");
   return TimeProgram([] {
@@ -337,7 +337,7 @@ double LongDescriptionNow(Session& session, int bytes) {
   OpenIncidentTool();
   Click(shared::StepTabGadget(shared::Tool::Incident,
                               shared::StartPageStep));  // the tool's start page
-  Click(shared::HomeTiles[kIncident][shared::TilePast]);
+  Click(shared::ToolStates[kIncident].homeTiles[shared::TilePast]);
   ui::ui_set_gadget_state(IncidentList(), 0);
   shared::ModifiedFlags[kIncident] = 0;
   auto start = Clock::now();
@@ -384,7 +384,7 @@ QWidget* WidgetOf(int gadget) {
 bool AnyAnalysisToolBuilt() {
   for (int kind = shared::RecordKindBeforeAfter; kind <= shared::RecordKindPotentialIntervention;
        ++kind)
-    if (shared::SavedRecordList[kind]) return true;
+    if (shared::ToolStates[kind].savedRecordList) return true;
   return false;
 }
 
@@ -507,7 +507,8 @@ void ShowIncidentList() {
   shared::ModifiedFlags[kIncident] = 0;
   if (shared::CurrentSubPage != shared::StartPageTab)
     Click(shared::StepTabGadget(shared::Tool::Incident, shared::StartPageStep));
-  if (!ui::ui_gadget_visible(IncidentList())) Click(shared::HomeTiles[kIncident][shared::TilePast]);
+  if (!ui::ui_gadget_visible(IncidentList()))
+    Click(shared::ToolStates[kIncident].homeTiles[shared::TilePast]);
 }
 
 // Whether the list's current row is its last and shows the last incident.
@@ -607,10 +608,10 @@ double ScreenFloor(Session& session) {
 // rows and shows its first screen.
 double ListShowNow(Session&) {
   ShowIncidentList();
-  Click(shared::RecordPopups[kIncident][shared::PopupPastClose]);
+  Click(shared::ToolStates[kIncident].recordPopups[shared::PopupPastClose]);
   records::RefreshRecordList(kIncident);
   Settle();
-  return TimeProgram([] { Click(shared::HomeTiles[kIncident][shared::TilePast]); });
+  return TimeProgram([] { Click(shared::ToolStates[kIncident].homeTiles[shared::TilePast]); });
 }
 
 // Where a drag of the list's scroll bar ends, a different place each run so that no run finds
@@ -927,7 +928,7 @@ int* StepPagesOf(int kind) {
 }
 
 bool ToolBuilt(int kind) {
-  return shared::SavedRecordList[kind] != 0;
+  return shared::ToolStates[kind].savedRecordList != 0;
 }
 
 // The program started afresh, on the home page of the tool's section, the tool not yet built.

@@ -64,7 +64,7 @@ void OpenAnalysisTool(int kind) {
   Click(shared::MiddleTabs.gadgets[shared::OwnAnalysisOptionsTab]);
   Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
   shared::ModifiedFlags[kind] = 0;
-  Click(shared::HomeTiles[kind][shared::TileNew]);
+  Click(shared::ToolStates[kind].homeTiles[shared::TileNew]);
 }
 
 }  // namespace bench

@@ -40,10 +40,10 @@ void Settle() {
 // The way a person does it: the review tile, a row of the list, then the step's tab.
 void OpenWorkedIncidentStep(int example, int step) {
   constexpr int kind = shared::RecordKindIncident;
-  app::DispatchGadgetEvent(shared::HomeTiles[kind][shared::TileExample], ui::kSubClick);
+  app::DispatchGadgetEvent(shared::ToolStates[kind].homeTiles[shared::TileExample], ui::kSubClick);
   Settle();
-  ui::ui_set_gadget_state(shared::ExampleList[kind], example);
-  app::DispatchGadgetEvent(shared::ExampleList[kind], ui::kSubClick);
+  ui::ui_set_gadget_state(shared::ToolStates[kind].exampleList, example);
+  app::DispatchGadgetEvent(shared::ToolStates[kind].exampleList, ui::kSubClick);
   Settle();
   if (step >= 1 && step <= 8) {
     app::DispatchGadgetEvent(shared::StepTabGadget(shared::Tool::Incident, step), ui::kSubClick);
@@ -74,13 +74,14 @@ void OpenAnalysisStep(int tool, int step, bool example) {
   app::DispatchGadgetEvent(shared::AnalysisOptionTiles[tool], ui::kSubClick);
   Settle();
   if (example) {
-    app::DispatchGadgetEvent(shared::HomeTiles[kind][shared::TileExample], ui::kSubClick);
+    app::DispatchGadgetEvent(shared::ToolStates[kind].homeTiles[shared::TileExample],
+                             ui::kSubClick);
     Settle();
-    ui::ui_set_gadget_state(shared::ExampleList[kind], 0);
-    app::DispatchGadgetEvent(shared::ExampleList[kind], ui::kSubClick);
+    ui::ui_set_gadget_state(shared::ToolStates[kind].exampleList, 0);
+    app::DispatchGadgetEvent(shared::ToolStates[kind].exampleList, ui::kSubClick);
     Settle();
   } else if (step >= 1) {
-    app::DispatchGadgetEvent(shared::HomeTiles[kind][shared::TileNew], ui::kSubClick);
+    app::DispatchGadgetEvent(shared::ToolStates[kind].homeTiles[shared::TileNew], ui::kSubClick);
     Settle();
   }
   if (step >= 1 && step <= 8) {

@@ -38,8 +38,9 @@ bool IsFrameControl(int gadget) {
 bool IsBottomBarControl(int gadget) {
   for (int kind = shared::RecordKindIncident; kind <= shared::RecordKindPotentialIntervention;
        ++kind)
-    if ((shared::StepBar[kind] != 0 && ui::ui_gadget_parent(gadget) == shared::StepBar[kind]) ||
-        IndexIn(shared::FinishButtons[kind], 1, 3, gadget))
+    if ((shared::ToolStates[kind].stepBar != 0 &&
+         ui::ui_gadget_parent(gadget) == shared::ToolStates[kind].stepBar) ||
+        IndexIn(shared::ToolStates[kind].finishButtons, 1, 3, gadget))
       return true;
   return false;
 }

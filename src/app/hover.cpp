@@ -119,7 +119,7 @@ bool StepBarLook(int gadget, bool hovered) {
   };
   for (const Images& entry : images) {
     for (int kind : {shared::RecordKindIncident, shared::RecordKindBeforeAfter}) {
-      if (gadget == shared::StepBarButtons[kind][entry.button]) {
+      if (gadget == shared::ToolStates[kind].stepBarButtons[entry.button]) {
         ui::ui_set_gadget_image(gadget, hovered ? entry.hover : entry.normal);
         return true;
       }
@@ -130,15 +130,15 @@ bool StepBarLook(int gadget, bool hovered) {
 
 bool IsTile(int gadget) {
   for (int kind = 1; kind <= 4; ++kind)
-    if (IndexIn(shared::HomeTiles[kind], 1, 3, gadget)) return true;
+    if (IndexIn(shared::ToolStates[kind].homeTiles, 1, 3, gadget)) return true;
   return IndexIn(shared::AboutMenuTiles, 1, 3, gadget) ||
          IndexIn(shared::AnalysisOptionTiles, 1, 2, gadget);
 }
 
 bool IsCloseLabel(int gadget) {
   for (int kind : {shared::RecordKindIncident, shared::RecordKindBeforeAfter})
-    if (gadget == shared::RecordPopups[kind][shared::PopupPastClose] ||
-        gadget == shared::RecordPopups[kind][shared::PopupExampleClose])
+    if (gadget == shared::ToolStates[kind].recordPopups[shared::PopupPastClose] ||
+        gadget == shared::ToolStates[kind].recordPopups[shared::PopupExampleClose])
       return true;
   return false;
 }
@@ -151,7 +151,7 @@ bool IsGuideLink(int gadget) {
 
 bool IsFinishButton(int gadget) {
   for (int kind : {shared::RecordKindIncident, shared::RecordKindBeforeAfter})
-    if (IndexIn(shared::FinishButtons[kind], 1, 3, gadget)) return true;
+    if (IndexIn(shared::ToolStates[kind].finishButtons, 1, 3, gadget)) return true;
   return false;
 }
 
@@ -300,8 +300,11 @@ void HideHelpPopup() {
 // ---- Record lists follow the cursor -----------------------------------------------------------
 
 bool IsRecordList(int gadget) {
-  return IndexIn(shared::SavedRecordList, 1, 4, gadget) ||
-         IndexIn(shared::ExampleList, 1, 4, gadget);
+  for (shared::Tool tool : shared::AllTools) {
+    const shared::ToolState& state = shared::ToolStates[shared::KindOf(tool)];
+    if (gadget == state.savedRecordList || gadget == state.exampleList) return true;
+  }
+  return false;
 }
 
 void FollowCursor(int list) {

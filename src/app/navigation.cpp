@@ -70,10 +70,11 @@ void ShowAnalysisPage(const ToolDescriptor& tool) {
   for (int i = 0; i <= shared::StartPageTab; ++i) Show(frame.stepPages[i], i == tab);
   int kind = shared::KindOf(tool.tool);
   int step = shared::StepOfTab(tab);
-  Show(shared::StepBarButtons[kind][shared::StepButtonNext], step != shared::LastStep);
-  for (int i = 1; i <= 3; ++i) Show(shared::FinishButtons[kind][i], step == shared::LastStep);
-  ui::ui_set_gadget_text(shared::StepCountLabel[kind], StepCountText(step));
-  Show(shared::StepBar[kind], tab != shared::StartPageTab);
+  Show(shared::ToolStates[kind].stepBarButtons[shared::StepButtonNext], step != shared::LastStep);
+  for (int i = 1; i <= 3; ++i)
+    Show(shared::ToolStates[kind].finishButtons[i], step == shared::LastStep);
+  ui::ui_set_gadget_text(shared::ToolStates[kind].stepCountLabel, StepCountText(step));
+  Show(shared::ToolStates[kind].stepBar, tab != shared::StartPageTab);
   FocusFirstControl(step == shared::FirstStep ? tool.stepOneTabs : 0);
 }
 
@@ -86,11 +87,12 @@ void ShowIncidentStep() {
   for (int s = shared::FirstStep; s <= shared::LastStep; ++s)
     Show(frame.stepPages[shared::PageOfStep(tool.tool, s)], s == step);
   int kind = shared::KindOf(tool.tool);
-  Show(shared::StepBarButtons[kind][shared::StepButtonNext], step != shared::LastStep);
-  Show(shared::StepBarButtons[kind][shared::StepButtonPrevious], true);
-  for (int i = 1; i <= 3; ++i) Show(shared::FinishButtons[kind][i], step == shared::LastStep);
-  ui::ui_set_gadget_text(shared::StepCountLabel[kind], StepCountText(step));
-  Show(shared::StepBar[kind], true);
+  Show(shared::ToolStates[kind].stepBarButtons[shared::StepButtonNext], step != shared::LastStep);
+  Show(shared::ToolStates[kind].stepBarButtons[shared::StepButtonPrevious], true);
+  for (int i = 1; i <= 3; ++i)
+    Show(shared::ToolStates[kind].finishButtons[i], step == shared::LastStep);
+  ui::ui_set_gadget_text(shared::ToolStates[kind].stepCountLabel, StepCountText(step));
+  Show(shared::ToolStates[kind].stepBar, true);
   FocusFirstControl(step == shared::FirstStep ? tool.stepOneTabs : 0);
 }
 
@@ -102,8 +104,8 @@ void ShowIncidentStart() {
   for (int s = shared::FirstStep; s <= shared::LastStep; ++s)
     Show(frame.stepPages[shared::PageOfStep(tool.tool, s)], false);
   int kind = shared::KindOf(tool.tool);
-  Show(shared::StepBarButtons[kind][shared::StepButtonPrevious], false);
-  Show(shared::StepBar[kind], false);
+  Show(shared::ToolStates[kind].stepBarButtons[shared::StepButtonPrevious], false);
+  Show(shared::ToolStates[kind].stepBar, false);
   FocusFirstControl();
 }
 

@@ -169,8 +169,8 @@ bool DispatchToolRecordAction(int kind, int gadget, int subtype) {
     if (subtype == ui::kSubLostFocus) OpenByNumber(kind);
     return true;
   }
-  const int* bar = shared::StepBarButtons[kind];
-  const int* finish = shared::FinishButtons[kind];
+  const int* bar = shared::ToolStates[kind].stepBarButtons;
+  const int* finish = shared::ToolStates[kind].finishButtons;
   if (gadget == bar[shared::StepButtonSaveAsNew]) {
     records::SaveRecord(kind, 1);
   } else if (gadget == bar[shared::StepButtonSaveCurrent]) {

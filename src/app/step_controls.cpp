@@ -281,7 +281,7 @@ bool ToolAction(const ToolDescriptor& tool, int gadget, int subtype) {
     if (subtype == ui::kSubClick) tool.steps->retrieve(analysis::kRetrieveButton);
     return true;
   }
-  const int* retrieval = shared::RetrievalWidgets[shared::KindOf(tool.tool)];
+  const int* retrieval = shared::ToolStates[shared::KindOf(tool.tool)].retrievalWidgets;
   if (gadget == retrieval[3] || gadget == retrieval[2]) {
     if (subtype != ui::kSubClick) return true;
     if (gadget == retrieval[2]) {

@@ -44,12 +44,12 @@ void ClosedLook(int tile) {
 
 // The info panel holds the tool's guide links, which show and hide with it.
 void ShowInfoPanel(int kind, bool show) {
-  ui::ui_set_gadget_hidden(shared::StartPageInfoPanel[kind], show ? 0 : 1);
+  ui::ui_set_gadget_hidden(shared::ToolStates[kind].startPageInfoPanel, show ? 0 : 1);
 }
 
 void OpenPopup(int kind, int chosenTile, int otherTile, int list, int popup, int otherPopup) {
-  NormalLook(shared::HomeTiles[kind][otherTile]);
-  ChosenLook(shared::HomeTiles[kind][chosenTile]);
+  NormalLook(shared::ToolStates[kind].homeTiles[otherTile]);
+  ChosenLook(shared::ToolStates[kind].homeTiles[chosenTile]);
   ui::ui_set_focus(list);
   ui::ui_set_gadget_hidden(popup, 0);
   ui::ui_set_gadget_hidden(otherPopup, 1);
@@ -58,16 +58,16 @@ void OpenPopup(int kind, int chosenTile, int otherTile, int list, int popup, int
 
 void ClosePopup(int kind, int popup, int tile) {
   ui::ui_set_gadget_hidden(popup, 1);
-  ClosedLook(shared::HomeTiles[kind][tile]);
+  ClosedLook(shared::ToolStates[kind].homeTiles[tile]);
   ShowInfoPanel(kind, true);
 }
 
 void StartNewFromTile(const ToolDescriptor& tool) {
   int kind = shared::KindOf(tool.tool);
-  NormalLook(shared::HomeTiles[kind][shared::TilePast]);
-  NormalLook(shared::HomeTiles[kind][shared::TileExample]);
-  ui::ui_set_gadget_hidden(shared::RecordPopups[kind][shared::PopupPast], 1);
-  ui::ui_set_gadget_hidden(shared::RecordPopups[kind][shared::PopupExample], 1);
+  NormalLook(shared::ToolStates[kind].homeTiles[shared::TilePast]);
+  NormalLook(shared::ToolStates[kind].homeTiles[shared::TileExample]);
+  ui::ui_set_gadget_hidden(shared::ToolStates[kind].recordPopups[shared::PopupPast], 1);
+  ui::ui_set_gadget_hidden(shared::ToolStates[kind].recordPopups[shared::PopupExample], 1);
   ShowInfoPanel(kind, true);
   SelectStep(tool, shared::FirstStep);
   tool.startNew();
@@ -95,24 +95,24 @@ void OpenChosenRecord(const ToolDescriptor& tool, bool example) {
 
 bool DispatchStartPage(const ToolDescriptor& tool, int gadget, int subtype) {
   int kind = shared::KindOf(tool.tool);
-  const int* tiles = shared::HomeTiles[kind];
-  const int* popups = shared::RecordPopups[kind];
+  const int* tiles = shared::ToolStates[kind].homeTiles;
+  const int* popups = shared::ToolStates[kind].recordPopups;
   if (gadget == tiles[shared::TileNew]) {
     StartNewFromTile(tool);
   } else if (gadget == tiles[shared::TilePast]) {
     records::RereadFailedRecordList(kind);
-    OpenPopup(kind, shared::TilePast, shared::TileExample, shared::SavedRecordList[kind],
+    OpenPopup(kind, shared::TilePast, shared::TileExample, shared::ToolStates[kind].savedRecordList,
               popups[shared::PopupPast], popups[shared::PopupExample]);
   } else if (gadget == tiles[shared::TileExample]) {
-    OpenPopup(kind, shared::TileExample, shared::TilePast, shared::ExampleList[kind],
+    OpenPopup(kind, shared::TileExample, shared::TilePast, shared::ToolStates[kind].exampleList,
               popups[shared::PopupExample], popups[shared::PopupPast]);
   } else if (gadget == popups[shared::PopupPastClose]) {
     ClosePopup(kind, popups[shared::PopupPast], shared::TilePast);
   } else if (gadget == popups[shared::PopupExampleClose]) {
     ClosePopup(kind, popups[shared::PopupExample], shared::TileExample);
-  } else if (gadget == shared::SavedRecordList[kind]) {
+  } else if (gadget == shared::ToolStates[kind].savedRecordList) {
     if (subtype == ui::kSubClick) OpenChosenRecord(tool, false);
-  } else if (gadget == shared::ExampleList[kind]) {
+  } else if (gadget == shared::ToolStates[kind].exampleList) {
     if (subtype == ui::kSubClick) OpenChosenRecord(tool, true);
   } else {
     return false;
@@ -121,7 +121,7 @@ bool DispatchStartPage(const ToolDescriptor& tool, int gadget, int subtype) {
 }
 
 bool DispatchStepButtons(const ToolDescriptor& tool, int gadget) {
-  const int* buttons = shared::StepBarButtons[shared::KindOf(tool.tool)];
+  const int* buttons = shared::ToolStates[shared::KindOf(tool.tool)].stepBarButtons;
   int step = shared::StepOfTab(shared::CurrentStepTab(tool.tool));
   if (gadget == buttons[shared::StepButtonPrevious]) {
     SelectStep(tool, step - 1);

@@ -20,7 +20,7 @@ using namespace analysis::cells;
 
 void FillIncidentExampleFromList() {
   incident::FillIncidentExample(
-      ui::ui_gadget_state(shared::ExampleList[shared::KindOf(shared::Tool::Incident)]));
+      ui::ui_gadget_state(shared::ToolStates[shared::KindOf(shared::Tool::Incident)].exampleList));
 }
 
 const char* const kTwoPeriodsMoved =

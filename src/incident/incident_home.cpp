@@ -37,7 +37,7 @@ void BuildInfoPanel() {
   int panel = ui::ui_create_container(-1, ScaleX(400), ScaleY(100), ScaleX(450), ScaleY(500), 0);
   ui::ui_set_gadget_color(panel, ui::kColourBack, shared::RowColourA);
   ui::ui_set_gadget_font(panel, kInfoFont);
-  shared::StartPageInfoPanel[shared::RecordKindIncident] = panel;
+  shared::ToolStates[shared::RecordKindIncident].startPageInfoPanel = panel;
   const ui::Colour a = shared::RowColourA;
   shared::Label(0, ScaleY(20), ScaleX(550), ScaleY(20), kTileTexts[shared::TileNew], 0,
                 ui::TextColour{kBlack}, ui::BackColour{a}, kInfoFont);
@@ -82,7 +82,7 @@ int ReportList(int y, int width, int height, const std::string& title, int colum
 void BuildPastPopup(int titleBottom) {
   constexpr int kind = shared::RecordKindIncident;
   int popup = Popup(titleBottom);
-  shared::RecordPopups[kind][shared::PopupPast] = popup;
+  shared::ToolStates[kind].recordPopups[shared::PopupPast] = popup;
   const ui::Colour c = shared::CalculatedColour;
   const int mid = ui::kLabelCentreImage;
   shared::Label(ScaleX(2), 0, ScaleX(100), ScaleY(17), "Incident #", mid, ui::TextColour{kBlack},
@@ -93,7 +93,7 @@ void BuildPastPopup(int titleBottom) {
                 ui::BackColour{c}, shared::FontArial10Bold);
   shared::Label(ScaleX(346) + 6, 0, ScaleX(100), ScaleY(17), "Description", mid,
                 ui::TextColour{kBlack}, ui::BackColour{c}, shared::FontArial10Bold);
-  shared::RecordPopups[kind][shared::PopupPastClose] = CloseLabel();
+  shared::ToolStates[kind].recordPopups[shared::PopupPastClose] = CloseLabel();
   int holder = ui::ui_create_container(-1, 0, ScaleY(20), ScaleX(600), ScaleY(400), 0);
   ui::ui_set_gadget_color(holder, ui::kColourBack, c);
   int list = ReportList(0, ScaleX(597), ScaleY(291), "Incident Number", ScaleX(103));
@@ -101,7 +101,7 @@ void BuildPastPopup(int titleBottom) {
   ui::ui_add_report_column(list, 2, "Date", ScaleX(140));
   ui::ui_add_report_column(list, 3, "Description", RoundPixels(251 * shared::LayoutScaleX - 18));
   ui::ui_set_gadget_accessible(list, "Saved incidents", "", 0);
-  shared::SavedRecordList[kind] = list;
+  shared::ToolStates[kind].savedRecordList = list;
   ui::ui_pop_parent();
   shared::Label(
       ScaleX(10), RoundPixels(ui::ui_gadget_height(popup) - 70 * shared::LayoutScaleY), ScaleX(580),
@@ -119,16 +119,16 @@ void BuildPastPopup(int titleBottom) {
 void BuildExamplePopup(int titleBottom) {
   constexpr int kind = shared::RecordKindIncident;
   int popup = Popup(titleBottom);
-  shared::RecordPopups[kind][shared::PopupExample] = popup;
+  shared::ToolStates[kind].recordPopups[shared::PopupExample] = popup;
   shared::Label(0, 0, ScaleX(600), ScaleY(17), " Incident Description", ui::kLabelCentreImage,
                 ui::TextColour{kBlack}, ui::BackColour{shared::CalculatedColour},
                 shared::FontArial10Bold);
-  shared::RecordPopups[kind][shared::PopupExampleClose] = CloseLabel();
+  shared::ToolStates[kind].recordPopups[shared::PopupExampleClose] = CloseLabel();
   int list = ReportList(ScaleY(20), ScaleX(598), ScaleY(388), "Incident Description", ScaleX(595));
   for (const ExampleIncident& example : ExampleIncidents)
     ui::ui_add_item(list, -1, example.description);
   ui::ui_set_gadget_accessible(list, "Example incidents", "", 0);
-  shared::ExampleList[kind] = list;
+  shared::ToolStates[kind].exampleList = list;
   ui::ui_pop_parent();
   shared::ListRowHeight = ui::ui_report_row_height(list);
   ui::ui_set_gadget_hidden(popup, 1);
@@ -179,17 +179,18 @@ void BuildIncidentHomePage() {
                             ui::TextColour{shared::AccentOrangeColour},
                             ui::BackColour{shared::DarkBlueColour}, shared::TitleFont);
   int top = shared::GetGadgetBottomEdge(title);
-  shared::HomeTiles[kind][shared::TileNew] = Tile(top, 50, CR + "ENTER A NEW" + CR + "INCIDENT");
-  shared::HomeTiles[kind][shared::TilePast] =
+  shared::ToolStates[kind].homeTiles[shared::TileNew] =
+      Tile(top, 50, CR + "ENTER A NEW" + CR + "INCIDENT");
+  shared::ToolStates[kind].homeTiles[shared::TilePast] =
       Tile(top, 204, CR + "REVIEW A PAST" + CR + "INCIDENT");
-  shared::HomeTiles[kind][shared::TileExample] =
+  shared::ToolStates[kind].homeTiles[shared::TileExample] =
       Tile(top, 358, CR + "REVIEW AN EXAMPLE" + CR + "INCIDENT");
   BuildInfoPanel();
   for (int tile = shared::TileNew; tile <= shared::TileExample; ++tile)
-    ui::ui_set_gadget_accessible(shared::HomeTiles[kind][tile], "", kTileTexts[tile], 0);
+    ui::ui_set_gadget_accessible(shared::ToolStates[kind].homeTiles[tile], "", kTileTexts[tile], 0);
   BuildPastPopup(top);
   BuildExamplePopup(top);
-  int saved = shared::SavedRecordList[kind];
+  int saved = shared::ToolStates[kind].savedRecordList;
   ui::ui_set_gadget_bounds(saved, ui::kKeep, ui::kKeep, ui::kKeep,
                            RoundPixels(shared::ListRowHeight * 17.6 + 2));
   ui::ui_pop_parent();

@@ -15,7 +15,7 @@
 namespace records {
 
 int64_t ChosenRecordNumber(int kind) {
-  int list = shared::SavedRecordList[kind];
+  int list = shared::ToolStates[kind].savedRecordList;
   int row = ui::ui_gadget_state(list);
   if (list == 0 || row < 0) return -1;
   return ui::ui_item_user_value(list, row);
@@ -73,7 +73,7 @@ bool FindRecordRow(const RecordTool& tool, int64_t uid) {
 
 // The incident figures of a loaded analysis stay as stored until the user asks for an update.
 void ShowRetrievalNote(const RecordTool& tool) {
-  const int* widgets = shared::RetrievalWidgets[tool.kind];
+  const int* widgets = shared::ToolStates[tool.kind].retrievalWidgets;
   ui::ui_set_gadget_hidden(widgets[1], 0);
   ui::ui_set_gadget_disabled(widgets[0], 1);
 }

@@ -314,7 +314,7 @@ void ResetRecordLists() {
 
 void RefreshRecordList(int kind) {
   const RecordTool& tool = RecordToolOf(kind);
-  int list = shared::SavedRecordList[tool.kind];
+  int list = shared::ToolStates[tool.kind].savedRecordList;
   if (list == 0) return;
   ListSource& source = ListSources[tool.kind];
   source.failed = false;
@@ -338,7 +338,7 @@ void RereadFailedRecordList(int kind) {
 
 void RefreshListedRecord(int kind, const std::string& uid) {
   const RecordTool& tool = RecordToolOf(kind);
-  int list = shared::SavedRecordList[tool.kind];
+  int list = shared::ToolStates[tool.kind].savedRecordList;
   if (list == 0 || ui::text_to_int64(uid) <= 0) return;
   // The save may have given the table the columns the list shows. A record stored past the last
   // listed one is the new last row; a changed one is read again if it is in view, and shows as

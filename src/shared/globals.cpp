@@ -9,7 +9,7 @@
 
 namespace shared {
 
-std::array<int, 5> ModifiedFlags{};
+std::array<int, KindCount> ModifiedFlags{};
 int StartClientWidth = 0, StartClientHeight = 0;
 double LayoutScaleX = 1.0, LayoutScaleY = 1.0, BannerScale = 1.0, ImageScale = 1.0;
 int HelpPopupWindow = 0;
@@ -28,14 +28,11 @@ int PotentialInterventionGadgets[11][41][3][11] = {};
 std::string BeforeAfterGroupTable[11][3][11];
 std::string ConcurrentGroupsGroupTable[11][3][11];
 std::string PotentialInterventionGroupTable[11][3][11];
-int RetrievalWidgets[5][5] = {};
 int IncidentScreen = 0, IncidentStartPanel = 0, BeforeAfterScreen = 0, ConcurrentGroupsScreen = 0,
     PotentialInterventionScreen = 0;
 int IncidentStepPages[11] = {}, BeforeAfterStepPages[11] = {}, ConcurrentGroupsStepPages[11] = {},
     PotentialInterventionStepPages[11] = {};
-int StepBar[5] = {}, StepCountLabel[5] = {};
-int StepBarButtons[5][7] = {};
-int FinishButtons[5][4] = {};
+ToolState ToolStates[KindCount];
 int OwnAnalysisOptionsScreen = 0, AboutMenuScreen = 0, UnderstandingScreen = 0, ExamplesScreen = 0,
     GlossaryScreen = 0;
 int HomeSectionTiles[31] = {};
@@ -136,16 +133,12 @@ void ResetProgramState() {
     for (auto& group : *table)
       for (auto& column : group)
         for (auto& field : column) field.clear();
-  std::memset(RetrievalWidgets, 0, sizeof RetrievalWidgets);
   IncidentScreen = IncidentStartPanel = BeforeAfterScreen = ConcurrentGroupsScreen = 0;
   PotentialInterventionScreen = 0;
   for (int* pages : {IncidentStepPages, BeforeAfterStepPages, ConcurrentGroupsStepPages,
                      PotentialInterventionStepPages})
     std::memset(pages, 0, sizeof IncidentStepPages);
-  std::memset(StepBar, 0, sizeof StepBar);
-  std::memset(StepCountLabel, 0, sizeof StepCountLabel);
-  std::memset(StepBarButtons, 0, sizeof StepBarButtons);
-  std::memset(FinishButtons, 0, sizeof FinishButtons);
+  for (ToolState& state : ToolStates) state = ToolState{};
   OwnAnalysisOptionsScreen = AboutMenuScreen = UnderstandingScreen = 0;
   ExamplesScreen = GlossaryScreen = 0;
   std::memset(HomeSectionTiles, 0, sizeof HomeSectionTiles);

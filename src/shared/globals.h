@@ -43,7 +43,11 @@ constexpr int RecordKindIncident = 1;
 constexpr int RecordKindBeforeAfter = 2;
 constexpr int RecordKindConcurrentGroups = 3;
 constexpr int RecordKindPotentialIntervention = 4;
-extern std::array<int, 5> ModifiedFlags;  // indexed by record kind, 1-4 used
+// The number of tools; a table indexed by record kind has KindCount entries and leaves entry 0
+// unused. A fifth tool takes the next kind, a row of every such table, and this count.
+constexpr int ToolCount = 4;
+constexpr int KindCount = ToolCount + 1;
+extern std::array<int, KindCount> ModifiedFlags;
 
 // ---- Font roles and texts --------------------------------------------------------------------
 constexpr ui::Font TitleFont = FontRockwell13;
@@ -106,9 +110,6 @@ AnalysisGadgetTable& AnalysisGadgetsOf(int kind);
 // keeps nothing written there.
 int& IncidentCell(int page, int row, int part);
 int& AnalysisCell(AnalysisGadgetTable& table, int page, int row, int column, int part);
-// Row = record kind (2-4 used); columns: 0 retrieval panel, 1 note panel, 2 "Update", 3 "Dismiss",
-// 4 the scroll area of Step 3.
-extern int RetrievalWidgets[5][5];
 
 // ---- The screens of the tools, built on their first visit -------------------------------------
 extern int IncidentScreen, IncidentStartPanel, BeforeAfterScreen, ConcurrentGroupsScreen,
@@ -116,12 +117,26 @@ extern int IncidentScreen, IncidentStartPanel, BeforeAfterScreen, ConcurrentGrou
 // Incident: entries 0-7 are Steps 1-8. Analyses: entry = step-tab index (9 start, 8-1 Steps 1-8).
 extern int IncidentStepPages[11], BeforeAfterStepPages[11], ConcurrentGroupsStepPages[11],
     PotentialInterventionStepPages[11];
-// The bottom bar of each tool's step pages, indexed by record kind.
+// The entries of a tool's bottom-bar buttons (ToolState::stepBarButtons).
 constexpr int StepButtonNext = 1, StepButtonPrevious = 2, StepButtonSaveAsNew = 3,
               StepButtonSaveCurrent = 4, StepButtonPrint = 5, StepButtonDelete = 6;
-extern int StepBar[5], StepCountLabel[5];
-extern int StepBarButtons[5][7];  // [kind][StepButton...]
-extern int FinishButtons[5][4];   // [kind][1-3]
+
+// ---- The state of each tool, indexed by record kind --------------------------------------------
+// The gadgets the tool's page builders make for the frame and the application to act on.
+struct ToolState {
+  // The bottom bar of the step pages.
+  int stepBar = 0, stepCountLabel = 0;
+  int stepBarButtons[7] = {};  // [StepButton...]
+  int finishButtons[4] = {};   // [1-3]
+  // The start page (see shared/start_pages.h).
+  int homeTiles[4] = {};     // [TileNew..TileExample]
+  int recordPopups[5] = {};  // [PopupPast..PopupExampleClose]
+  int savedRecordList = 0, exampleList = 0, startPageInfoPanel = 0;
+  // The analyses' retrieval: 0 retrieval panel, 1 note panel, 2 "Update", 3 "Dismiss", 4 the
+  // scroll area of Step 3.
+  int retrievalWidgets[5] = {};
+};
+extern ToolState ToolStates[KindCount];
 
 // ---- Menu and guide pages ----------------------------------------------------------------------
 extern int OwnAnalysisOptionsScreen, AboutMenuScreen, UnderstandingScreen, ExamplesScreen,

@@ -56,14 +56,14 @@ void BuildStepBar(int kind, int screen, const StepBarTexts& texts) {
       ui::ui_create_container(-1, 0, ui::ui_gadget_height(screen) - barHeight,
                               ui::ui_gadget_width(screen), barHeight + 2, ui::kContainerBorder);
   ui::ui_set_gadget_color(bar, ui::kColourBack, DarkBlueColour);
-  StepBar[kind] = bar;
+  ToolStates[kind].stepBar = bar;
   int by = RoundPixels((barHeight - 35 * scale) / 2);
   int count = BarLabel(ScaleX(440), 0, ScaleX(145), barHeight, "");
-  StepCountLabel[kind] = count;
+  ToolStates[kind].stepCountLabel = count;
   int right = ui::ui_gadget_x(count) + ui::ui_gadget_width(count);
   BarLabel(right, by, RoundPixels(145 * scale), RoundPixels(35 * scale), "FINISHED!");
   // Made from left to right, the order in which Tab reaches them.
-  int* buttons = StepBarButtons[kind];
+  int* buttons = ToolStates[kind].stepBarButtons;
   buttons[StepButtonDelete] = StepImageButton(RoundPixels(10 * scale), by, 44, ImageDelete,
                                               texts.deleteTooltip, texts.deleteName);
   buttons[StepButtonPrint] =
@@ -80,9 +80,9 @@ void BuildStepBar(int kind, int screen, const StepBarTexts& texts) {
   ui::ui_create_container(-1, RoundPixels(200 * scale), -3, 5, ui::ui_gadget_height(bar) + 3,
                           ui::kContainerRaised);
   ui::ui_pop_parent();
-  FinishButtons[kind][1] = FinishButton(0, 17, texts.finishAnother);
-  FinishButtons[kind][2] = FinishButton(17, 17, "Save and return to menu");
-  FinishButtons[kind][3] = FinishButton(34, 16, "Print detailed report");
+  ToolStates[kind].finishButtons[1] = FinishButton(0, 17, texts.finishAnother);
+  ToolStates[kind].finishButtons[2] = FinishButton(17, 17, "Save and return to menu");
+  ToolStates[kind].finishButtons[3] = FinishButton(34, 16, "Print detailed report");
   ui::ui_pop_parent();
 }
 

@@ -2,6 +2,8 @@
 // becomes a page, a tab and back.
 #pragma once
 
+#include <iterator>
+
 #include "shared/globals.h"
 
 namespace shared {
@@ -129,6 +131,9 @@ inline constexpr ToolFrame ToolFrames[] = {
         .groups = &PotentialInterventionGroupTable,
     },
 };
+
+static_assert(std::size(ToolFrames) == KindCount && std::size(AllTools) == ToolCount,
+              "every tool has its row in the frame table and its place in AllTools");
 
 constexpr const ToolFrame& FrameOf(Tool tool) {
   return ToolFrames[KindOf(tool)];

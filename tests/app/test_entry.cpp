@@ -78,14 +78,14 @@ int OpenNewRecord(int kind) {
   if (kind == kIncident) {
     Click(shared::HomeSectionTiles[2]);
     Click(shared::MiddleTabs.gadgets[9]);
-    Click(shared::HomeTiles[kind][shared::TileNew]);
+    Click(shared::ToolStates[kind].homeTiles[shared::TileNew]);
     return Incident(incident::kIncidentDate);
   }
   Click(shared::HomeSectionTiles[3]);
   Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
   Click(shared::StepTabs.gadgets[9]);
-  Click(shared::HomeTiles[kind][shared::TileNew]);
-  Click(shared::StepBarButtons[kind][shared::StepButtonNext]);
+  Click(shared::ToolStates[kind].homeTiles[shared::TileNew]);
+  Click(shared::ToolStates[kind].stepBarButtons[shared::StepButtonNext]);
   return AnalysisCell(kind, kPeriodStart[kFirstColumn]);
 }
 
@@ -392,12 +392,12 @@ TEST_F(EntryTest, AOneLineFieldKeepsTheFirstLineOfWhatIsPasted) {
   // Saved and opened again, an incident keeps the one line.
   Click(shared::MiddleTabs.gadgets[8]);
   Insert(Incident(incident::kAlternateReference), breaks[0], kCtrlV);
-  Click(shared::StepBarButtons[kIncident][shared::StepButtonSaveCurrent]);
+  Click(shared::ToolStates[kIncident].stepBarButtons[shared::StepButtonSaveCurrent]);
   OpenNewRecord(kIncident);
   EXPECT_EQ(Text(Incident(incident::kAlternateReference)), "");
   Click(shared::MiddleTabs.gadgets[9]);
-  Click(shared::HomeTiles[kIncident][shared::TilePast]);
-  driver::ClickListRow(shared::SavedRecordList[kIncident], 0);
+  Click(shared::ToolStates[kIncident].homeTiles[shared::TilePast]);
+  driver::ClickListRow(shared::ToolStates[kIncident].savedRecordList, 0);
   EXPECT_EQ(Text(Incident(incident::kUidHolder)), "1");
   EXPECT_EQ(Text(Incident(incident::kAlternateReference)), "Fitters");
 
@@ -425,12 +425,12 @@ TEST_F(EntryTest, AOneLineFieldKeepsTheFirstLineOfWhatIsPasted) {
       const std::string cost[] = {Text(cell(16, 1)), Text(cell(16, 2))};
       EXPECT_EQ(hours[0], "1,000");
       EXPECT_EQ(cost[0], "20,000.00");
-      Click(shared::StepBarButtons[kind][shared::StepButtonSaveCurrent]);
+      Click(shared::ToolStates[kind].stepBarButtons[shared::StepButtonSaveCurrent]);
       std::string number = Text(AnalysisCell(kind, kRecordHolder));
       OpenNewRecord(kind);
       Click(shared::StepTabs.gadgets[9]);
-      Click(shared::HomeTiles[kind][shared::TilePast]);
-      int list = shared::SavedRecordList[kind];
+      Click(shared::ToolStates[kind].homeTiles[shared::TilePast]);
+      int list = shared::ToolStates[kind].savedRecordList;
       int row = 0;
       while (row < ui::ui_item_count(list) - 1 &&
              std::to_string(ui::ui_item_user_value(list, row)) != number)
@@ -776,7 +776,7 @@ TEST_F(EntryTest, AClickIntoTheFieldThatOpensAStepActsAsOnAnyOtherField) {
 // (today's date of a new record, the copy into Step 3) do not.
 TEST_F(EntryTest, TheCloseBoxAsksAboutAChangedDateInEveryTool) {
   OpenNewRecord(kIncident);
-  Click(shared::StepBarButtons[kIncident][shared::StepButtonSaveCurrent]);
+  Click(shared::ToolStates[kIncident].stepBarButtons[shared::StepButtonSaveCurrent]);
   ASSERT_EQ(Text(Incident(incident::kUidHolder)), "1");
   for (int kind : {kIncident, kBeforeAfter, kConcurrent, kPotential}) {
     int picker = kind == kIncident ? Incident(incident::kIncidentDate) : OpenNewRecord(kind);
@@ -829,7 +829,7 @@ TEST_F(EntryTest, ASaveAsNewThatFailsCannotLeadSaveCurrentOverTheOriginal) {
     OpenNewRecord(tool.kind);
     Click(tool.kind == kIncident ? shared::MiddleTabs.gadgets[8] : shared::StepTabs.gadgets[8]);
     driver::Type(tool.field, "original");
-    Click(shared::StepBarButtons[tool.kind][shared::StepButtonSaveCurrent]);
+    Click(shared::ToolStates[tool.kind].stepBarButtons[shared::StepButtonSaveCurrent]);
     ASSERT_EQ(Text(tool.holder), "1");
     std::string original = StoredRow(tool.table, "1");
     ASSERT_NE(original, "");
@@ -842,7 +842,7 @@ TEST_F(EntryTest, ASaveAsNewThatFailsCannotLeadSaveCurrentOverTheOriginal) {
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
     ui::ui_clear_shown_messages();
     ui::ui_script_message_answers({ui::kAnswerOk});
-    Click(shared::StepBarButtons[tool.kind][shared::StepButtonSaveAsNew]);
+    Click(shared::ToolStates[tool.kind].stepBarButtons[shared::StepButtonSaveAsNew]);
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     ASSERT_EQ(ui::ui_shown_messages().size(), 1u);
@@ -853,7 +853,7 @@ TEST_F(EntryTest, ASaveAsNewThatFailsCannotLeadSaveCurrentOverTheOriginal) {
     EXPECT_EQ(Text(tool.number), "");
     EXPECT_EQ(Text(tool.field), "copy");
 
-    Click(shared::StepBarButtons[tool.kind][shared::StepButtonSaveCurrent]);
+    Click(shared::ToolStates[tool.kind].stepBarButtons[shared::StepButtonSaveCurrent]);
     EXPECT_EQ(Text(tool.holder), "2");
     EXPECT_EQ(StoredRow(tool.table, "1"), original);
     EXPECT_NE(StoredRow(tool.table, "2").find("copy"), std::string::npos);
@@ -867,7 +867,7 @@ TEST_F(EntryTest, ASaveAsNewThatFailsCannotLeadSaveCurrentOverTheOriginal) {
 TEST_F(EntryTest, CancelThenNoOpensTheChosenRecordAfterAll) {
   OpenNewRecord(kIncident);
   driver::Type(Incident(incident::kAlternateReference), "stored");
-  Click(shared::StepBarButtons[kIncident][shared::StepButtonSaveCurrent]);
+  Click(shared::ToolStates[kIncident].stepBarButtons[shared::StepButtonSaveCurrent]);
   OpenNewRecord(kPotential);
   struct Case {
     int kind;
@@ -888,10 +888,11 @@ TEST_F(EntryTest, CancelThenNoOpensTheChosenRecordAfterAll) {
     driver::Type(c.field, "changed");
     ASSERT_EQ(shared::ModifiedFlags[c.kind], 1);
     Click(c.kind == kIncident ? shared::MiddleTabs.gadgets[9] : shared::StepTabs.gadgets[9]);
-    Click(shared::HomeTiles[c.kind][c.example ? shared::TileExample : shared::TilePast]);
+    Click(shared::ToolStates[c.kind].homeTiles[c.example ? shared::TileExample : shared::TilePast]);
     ui::ui_clear_shown_messages();
     ui::ui_script_message_answers({ui::kAnswerCancel, ui::kAnswerNo});
-    driver::ClickListRow(c.example ? shared::ExampleList[c.kind] : shared::SavedRecordList[c.kind],
+    driver::ClickListRow(c.example ? shared::ToolStates[c.kind].exampleList
+                                   : shared::ToolStates[c.kind].savedRecordList,
                          0);
     ASSERT_EQ(ui::ui_shown_messages().size(), 2u);
     EXPECT_EQ(ui::ui_shown_messages()[1].text, ui::ui_shown_messages()[0].text);

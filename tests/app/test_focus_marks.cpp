@@ -111,11 +111,11 @@ TEST(FocusMarks, EveryKindOfControlShowsAMarkThatStandsOutFromItsColours) {
 
   Click(shared::MainTabs.gadgets[shared::SectionIncident]);
   const int kind = shared::RecordKindIncident;
-  Click(shared::HomeTiles[kind][shared::TileNew]);
+  Click(shared::ToolStates[kind].homeTiles[shared::TileNew]);
   ExpectMarked(incident::Gadget(incident::kIncidentDescription), "an empty multi-line field");
   for (int button : {shared::StepButtonDelete, shared::StepButtonPrint,
                      shared::StepButtonSaveCurrent, shared::StepButtonSaveAsNew})
-    ExpectMarked(shared::StepBarButtons[kind][button],
+    ExpectMarked(shared::ToolStates[kind].stepBarButtons[button],
                  "picture button " + std::to_string(button) + " of the bottom bar");
 }
 

@@ -363,7 +363,7 @@ TEST_F(HoverTest, TilesLightUpUnderTheMouseUnlessTheirPopupIsOpen) {
   MoveMouseTo(shared::HomeSectionTiles[1]);
   EXPECT_EQ(ui::ui_gadget_color(tile, ui::kColourBack), shared::CalculatedColour);
   Click(tile);
-  const int* tiles = shared::HomeTiles[kIncident];
+  const int* tiles = shared::ToolStates[kIncident].homeTiles;
   Click(tiles[shared::TilePast]);
   MoveMouseTo(tiles[shared::TilePast]);
   EXPECT_EQ(ui::ui_gadget_color(tiles[shared::TilePast], ui::kColourBack), shared::DarkBlueColour);
@@ -372,7 +372,7 @@ TEST_F(HoverTest, TilesLightUpUnderTheMouseUnlessTheirPopupIsOpen) {
             shared::Rgb(200, 150, 0));
   EXPECT_EQ(ui::ui_gadget_color(tiles[shared::TilePast], ui::kColourBack), shared::DarkBlueColour);
   // The close label of a pop-up turns red.
-  int close = shared::RecordPopups[kIncident][shared::PopupPastClose];
+  int close = shared::ToolStates[kIncident].recordPopups[shared::PopupPastClose];
   MoveMouseTo(close);
   EXPECT_EQ(ui::ui_gadget_color(close, ui::kColourBack), shared::Rgb(220, 20, 20));
   MoveMouseTo(tiles[shared::TileNew]);
@@ -381,18 +381,18 @@ TEST_F(HoverTest, TilesLightUpUnderTheMouseUnlessTheirPopupIsOpen) {
 
 TEST_F(HoverTest, FinishButtonsTurnOrangeUnderTheMouse) {
   OpenIncidentStep(8);
-  int button = shared::FinishButtons[kIncident][2];
+  int button = shared::ToolStates[kIncident].finishButtons[2];
   MoveMouseTo(button);
   EXPECT_EQ(ui::ui_gadget_color(button, ui::kColourBack), shared::AccentOrangeColour);
-  MoveMouseTo(shared::FinishButtons[kIncident][1]);
+  MoveMouseTo(shared::ToolStates[kIncident].finishButtons[1]);
   EXPECT_EQ(ui::ui_gadget_color(button, ui::kColourBack), shared::ResultColour);
   EXPECT_EQ(ui::ui_gadget_color(button, ui::kColourText).rgb, 0);
 }
 
 TEST_F(HoverTest, TheWorkedIncidentListFollowsTheCursor) {
   Click(shared::HomeSectionTiles[2]);
-  Click(shared::HomeTiles[kIncident][shared::TileExample]);
-  int list = shared::ExampleList[kIncident];
+  Click(shared::ToolStates[kIncident].homeTiles[shared::TileExample]);
+  int list = shared::ToolStates[kIncident].exampleList;
   ui::ui_clear_focus();
   ASSERT_GT(shared::ListRowHeight, 0);
   int y = 2 + shared::ListRowHeight * 3 + shared::ListRowHeight / 2;

@@ -98,7 +98,7 @@ TEST_F(KeyboardTest, AnIncidentIsTypedSavedAndOpenedAgainWithoutTheMouse) {
   const int kind = RecordKindIncident;
   Use(shared::HomeSectionTiles[2], Qt::Key_Return);
   ASSERT_EQ(shared::PageCode, driver::ToolStartPage(shared::Tool::Incident).Code());
-  Use(shared::HomeTiles[kind][shared::TileNew], Qt::Key_Space);
+  Use(shared::ToolStates[kind].homeTiles[shared::TileNew], Qt::Key_Space);
   ASSERT_EQ(shared::PageCode, driver::ToolStepPage(shared::Tool::Incident, 1).Code());
 
   using incident::Gadget;
@@ -106,7 +106,7 @@ TEST_F(KeyboardTest, AnIncidentIsTypedSavedAndOpenedAgainWithoutTheMouse) {
       incident::kRecordNumber;
   TypeInto(Gadget(kAlternateReference), "KB-7");
   TypeInto(Gadget(kEmployeeNumber), "E-42");
-  Use(shared::StepBarButtons[kind][shared::StepButtonNext], Qt::Key_Return, true);
+  Use(shared::ToolStates[kind].stepBarButtons[shared::StepButtonNext], Qt::Key_Return, true);
   ASSERT_EQ(shared::PageCode, driver::ToolStepPage(shared::Tool::Incident, 2).Code());
   TypeInto(Gadget(kFirstAidTime.hours), "2");
   TypeInto(Gadget(kFirstAidTime.rate), "20");
@@ -126,25 +126,25 @@ TEST_F(KeyboardTest, AnIncidentIsTypedSavedAndOpenedAgainWithoutTheMouse) {
   driver::Pump();
   if (ui::ui_focused_gadget() != Gadget(kFirstAidTime.rate))
     driver::Focus(Gadget(kFirstAidTime.rate));
-  Use(shared::StepBarButtons[kind][shared::StepButtonSaveCurrent], Qt::Key_Return, true);
+  Use(shared::ToolStates[kind].stepBarButtons[shared::StepButtonSaveCurrent], Qt::Key_Return, true);
   ASSERT_EQ(forms::Value("select count(*) from Incidents"), "1");
   EXPECT_EQ(forms::Value("select field_0x3x2 || '|' || field_0x7x2 || '|' || field_1x2x2 || '|' "
                          "|| field_1x2x3 from Incidents"),
             "KB-7|E-42|2|20");
   // A second incident from the first: another rate, saved as new.
   TypeInto(Gadget(kFirstAidTime.rate), "30");
-  Use(shared::StepBarButtons[kind][shared::StepButtonSaveAsNew], Qt::Key_Space, true);
+  Use(shared::ToolStates[kind].stepBarButtons[shared::StepButtonSaveAsNew], Qt::Key_Space, true);
   ASSERT_EQ(forms::Value("select count(*) from Incidents"), "2");
 
   // Back to the start page by its tab, a new record, then a saved one from the list: the arrow
   // keys move through the list without opening anything, Return opens the row.
   Use(shared::MiddleTabs.gadgets[9], Qt::Key_Return, true);
   ASSERT_EQ(shared::PageCode, driver::ToolStartPage(shared::Tool::Incident).Code());
-  Use(shared::HomeTiles[kind][shared::TileNew], Qt::Key_Return);
+  Use(shared::ToolStates[kind].homeTiles[shared::TileNew], Qt::Key_Return);
   EXPECT_EQ(driver::Text(Gadget(kAlternateReference)), "");
   Use(shared::MiddleTabs.gadgets[9], Qt::Key_Space, true);
-  Use(shared::HomeTiles[kind][shared::TilePast], Qt::Key_Return);
-  int list = shared::SavedRecordList[kind];
+  Use(shared::ToolStates[kind].homeTiles[shared::TilePast], Qt::Key_Return);
+  int list = shared::ToolStates[kind].savedRecordList;
   ASSERT_EQ(ui::ui_focused_gadget(), list);
   ASSERT_EQ(ui::ui_item_count(list), 2);
   Key(Qt::Key_Down);
@@ -226,21 +226,21 @@ TEST_F(KeyboardTest, EachWorkedExampleIsSteppedThroughAndItsReportPrintedWithout
     Use(shared::AnalysisOptionTiles[option], Qt::Key_Space);
     shared::Tool tool = shared::ToolOfKind(kind);
     ASSERT_EQ(shared::PageCode, driver::ToolStartPage(tool).Code());
-    Use(shared::HomeTiles[kind][shared::TileExample], Qt::Key_Return);
-    ASSERT_EQ(ui::ui_focused_gadget(), shared::ExampleList[kind]);
+    Use(shared::ToolStates[kind].homeTiles[shared::TileExample], Qt::Key_Return);
+    ASSERT_EQ(ui::ui_focused_gadget(), shared::ToolStates[kind].exampleList);
     Key(Qt::Key_Space);
     ASSERT_EQ(shared::PageCode, driver::ToolStepPage(tool, 1).Code());
     EXPECT_EQ(driver::Text(analysis::GadgetOf(tool, analysis::cells::kAnalysisNumber)),
               "EXAMPLE ANALYSIS");
     for (int step = 2; step <= 8; ++step) {
-      Use(shared::StepBarButtons[kind][shared::StepButtonNext], Qt::Key_Return, true);
+      Use(shared::ToolStates[kind].stepBarButtons[shared::StepButtonNext], Qt::Key_Return, true);
       ASSERT_EQ(shared::PageCode, driver::ToolStepPage(tool, step).Code());
       if (step == 2) ShowsTheNextGroupByItsArrowKeys(kind);
     }
-    EXPECT_TRUE(driver::Visible(shared::FinishButtons[kind][3]));
+    EXPECT_TRUE(driver::Visible(shared::ToolStates[kind].finishButtons[3]));
   }
   std::filesystem::remove(pdf);
-  Use(shared::FinishButtons[4][3], Qt::Key_Space, true);
+  Use(shared::ToolStates[4].finishButtons[3], Qt::Key_Space, true);
   std::ifstream file(pdf, std::ios::binary);
   std::string head(4, '\0');
   file.read(head.data(), 4);
@@ -280,8 +280,8 @@ TEST(PageFocus, AClickThatOpensAPageLeavesTheWorkplaceNameAlone) {
   const std::string placeholder = driver::Text(shared::CompanyNameField);
   driver::Click(shared::HomeSectionTiles[3]);
   driver::Click(shared::AnalysisOptionTiles[1]);
-  driver::Click(shared::HomeTiles[shared::RecordKindBeforeAfter][shared::TileExample]);
-  driver::ClickListRow(shared::ExampleList[shared::RecordKindBeforeAfter], 0);
+  driver::Click(shared::ToolStates[shared::RecordKindBeforeAfter].homeTiles[shared::TileExample]);
+  driver::ClickListRow(shared::ToolStates[shared::RecordKindBeforeAfter].exampleList, 0);
   driver::Click(shared::StepTabs.gadgets[7]);
   EXPECT_EQ(driver::Text(shared::CompanyNameField), placeholder);
   // Entered and left without a name, the field asks for it again.

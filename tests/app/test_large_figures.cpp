@@ -42,7 +42,7 @@ class LargeFigures : public testing::Test {
   void SetUp() override {
     ASSERT_TRUE(session.started);
     driver::Click(shared::HomeSectionTiles[2]);
-    driver::Click(shared::HomeTiles[shared::RecordKindIncident][shared::TileNew]);
+    driver::Click(shared::ToolStates[shared::RecordKindIncident].homeTiles[shared::TileNew]);
   }
   static void ShowStep(int step) {
     driver::Click(shared::StepTabGadget(shared::Tool::Incident, step));

@@ -144,7 +144,7 @@ TEST_F(LayoutTest, AMaximiseThatArrivesLateLaysTheProgramOutForTheWindowsRealSiz
   EXPECT_EQ(shared::PageCode, driver::ToolStartPage(shared::Tool::Incident).Code());
 
   // With a changed record on screen a late size keeps the pages as they are.
-  driver::Click(shared::HomeTiles[shared::RecordKindIncident][shared::TileNew]);
+  driver::Click(shared::ToolStates[shared::RecordKindIncident].homeTiles[shared::TileNew]);
   int reference = shared::IncidentGadgets[0][3][2];
   driver::Type(reference, "kept");
   driver::PressKeyOnFocus(Qt::Key_Tab);

@@ -31,8 +31,8 @@ class ModifiedPrompt : public testing::Test {
     app::ShowPage(1, 1, -1);  // the analysis tool exists before its form is laid over it
     form = forms::BuildAnalysisForm(kPotential);
     driver::Click(shared::HomeSectionTiles[2]);
-    driver::Click(shared::HomeTiles[kIncident][shared::TileExample]);
-    driver::ClickListRow(shared::ExampleList[kIncident], 1);
+    driver::Click(shared::ToolStates[kIncident].homeTiles[shared::TileExample]);
+    driver::ClickListRow(shared::ToolStates[kIncident].exampleList, 1);
     driver::Type(incident::Gadget(incident::kEmployeeNumber), "9");
     ASSERT_EQ(shared::ModifiedFlags[kIncident], 1);
     shared::ModifiedFlags[kPotential] = 1;
@@ -118,7 +118,7 @@ TEST(ModifiedPromptWords, ANewIncidentIsNamedWithoutADoubleBlank) {
   driver::ProgramSession session;
   ASSERT_TRUE(session.started);
   driver::Click(shared::HomeSectionTiles[2]);
-  driver::Click(shared::HomeTiles[shared::RecordKindIncident][shared::TileNew]);
+  driver::Click(shared::ToolStates[shared::RecordKindIncident].homeTiles[shared::TileNew]);
   driver::Type(incident::Gadget(incident::kEmployeeNumber), "9");
   ASSERT_EQ(shared::ModifiedFlags[shared::RecordKindIncident], 1);
   ui::ui_clear_shown_messages();

@@ -123,12 +123,12 @@ TEST(NoticeHeard, AsItShowsAndAsItGoes) {
   ASSERT_TRUE(session.started);
   constexpr int kIncident = shared::RecordKindIncident;
   driver::Click(shared::HomeSectionTiles[2]);
-  driver::Click(shared::HomeTiles[kIncident][shared::TileNew]);
+  driver::Click(shared::ToolStates[kIncident].homeTiles[shared::TileNew]);
   ScreenReader reader(incident::IncidentNoticeLabel);
-  driver::Click(shared::StepBarButtons[kIncident][shared::StepButtonSaveAsNew]);
+  driver::Click(shared::ToolStates[kIncident].stepBarButtons[shared::StepButtonSaveAsNew]);
   ASSERT_EQ(driver::Text(incident::Gadget(incident::kUidHolder)), "1");
   ui::ui_script_message_answers({ui::kAnswerYes});
-  driver::Click(shared::StepBarButtons[kIncident][shared::StepButtonDelete]);
+  driver::Click(shared::ToolStates[kIncident].stepBarButtons[shared::StepButtonDelete]);
   ui::ui_script_message_answers({});
 
   ASSERT_EQ(reader.answers.size(), 4u);

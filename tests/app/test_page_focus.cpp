@@ -79,7 +79,7 @@ TEST(PageFocus, EveryPageChangeByKeyOrClickEndsOnTheNewPagesFirstControl) {
   ASSERT_TRUE(session.started);
   auto home = [] { return shared::HomeSectionTiles[3]; };  // the top tile
   auto aboutMenu = [] { return shared::AboutMenuTiles[1]; };
-  auto incidentStart = [] { return shared::HomeTiles[shared::RecordKindIncident][1]; };
+  auto incidentStart = [] { return shared::ToolStates[shared::RecordKindIncident].homeTiles[1]; };
   const Route routes[] = {
       {"ABOUT tile, Return", [] { Press(shared::HomeSectionTiles[1], Qt::Key_Return); }, aboutMenu},
       {"HOME tab, Return", [] { Press(shared::MainTabs.gadgets[4], Qt::Key_Return, true); }, home},
@@ -129,8 +129,8 @@ TEST(PageFocus, StepEightOpensOnItsFirstControlByNextStepAndByItsTab) {
     }
     int page = frame.stepPages[shared::PageOfStep(tool, 8)];
     Click(shared::StepTabGadget(tool, 7));
-    Press(shared::StepBarButtons[shared::KindOf(tool)][shared::StepButtonNext], Qt::Key_Return,
-          true);
+    Press(shared::ToolStates[shared::KindOf(tool)].stepBarButtons[shared::StepButtonNext],
+          Qt::Key_Return, true);
     ASSERT_EQ(shared::PageCode, driver::ToolStepPage(tool, 8).Code());
     int byNext = ui::ui_focused_gadget();
     EXPECT_TRUE(Inside(byNext, page)) << "by Next step: " << Focused();
@@ -152,7 +152,7 @@ TEST(PageFocus, DeletingARecordReturnsToTheStartPageOnItsFirstControl) {
     driver::ProgramSession session;
     ASSERT_TRUE(session.started);
     int kind = shared::KindOf(tool);
-    const int* bar = shared::StepBarButtons[kind];
+    const int* bar = shared::ToolStates[kind].stepBarButtons;
     if (tool == Tool::Incident) {
       Click(shared::HomeSectionTiles[2]);
     } else {
@@ -160,22 +160,23 @@ TEST(PageFocus, DeletingARecordReturnsToTheStartPageOnItsFirstControl) {
       Click(shared::AnalysisOptionTiles[shared::FrameOf(tool).optionTile]);
     }
     // A new record deleted before it was ever saved.
-    Click(shared::HomeTiles[kind][shared::TileNew]);
+    Click(shared::ToolStates[kind].homeTiles[shared::TileNew]);
     ui::ui_script_message_answers({ui::kAnswerYes});
     Press(bar[shared::StepButtonDelete], Qt::Key_Return, true);
     ASSERT_EQ(shared::PageCode, driver::ToolStartPage(tool).Code());
-    EXPECT_EQ(ui::ui_focused_gadget(), shared::HomeTiles[kind][shared::TileNew]) << Focused();
+    EXPECT_EQ(ui::ui_focused_gadget(), shared::ToolStates[kind].homeTiles[shared::TileNew])
+        << Focused();
     // A saved record opened from the list of saved records, then deleted.
-    Click(shared::HomeTiles[kind][shared::TileNew]);
+    Click(shared::ToolStates[kind].homeTiles[shared::TileNew]);
     Click(bar[shared::StepButtonSaveAsNew]);
     Click(shared::StepTabGadget(tool, shared::StartPageStep));
-    Click(shared::HomeTiles[kind][shared::TilePast]);
-    driver::ClickListRow(shared::SavedRecordList[kind], 0);
+    Click(shared::ToolStates[kind].homeTiles[shared::TilePast]);
+    driver::ClickListRow(shared::ToolStates[kind].savedRecordList, 0);
     ASSERT_EQ(shared::PageCode, driver::ToolStepPage(tool, 1).Code());
     ui::ui_script_message_answers({ui::kAnswerYes});
     Press(bar[shared::StepButtonDelete], Qt::Key_Space, true);
     ASSERT_EQ(shared::PageCode, driver::ToolStartPage(tool).Code());
-    EXPECT_EQ(ui::ui_focused_gadget(), shared::SavedRecordList[kind]) << Focused();
+    EXPECT_EQ(ui::ui_focused_gadget(), shared::ToolStates[kind].savedRecordList) << Focused();
   }
 }
 

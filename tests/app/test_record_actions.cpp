@@ -31,7 +31,7 @@ int NumberField() {
   return Cell(incident::kRecordNumber);
 }
 int Button(int which) {
-  return shared::StepBarButtons[kIncident][which];
+  return shared::ToolStates[kIncident].stepBarButtons[which];
 }
 std::vector<ui::ShownMessage> Shown() {
   return ui::ui_shown_messages();
@@ -51,7 +51,7 @@ class IncidentActions : public testing::Test {
     ASSERT_TRUE(session.started);
     driver::Click(shared::HomeSectionTiles[2]);
     startPage = shared::PageCode;
-    driver::Click(shared::HomeTiles[kIncident][shared::TileNew]);
+    driver::Click(shared::ToolStates[kIncident].homeTiles[shared::TileNew]);
     ui::ui_clear_shown_messages();
   }
   // Two stored incidents, the second on screen.
@@ -68,8 +68,8 @@ class IncidentActions : public testing::Test {
 };
 
 TEST_F(IncidentActions, AWorkedIncidentCannotBeDeletedAndSaveCurrentStoresItAsNew) {
-  driver::Click(shared::HomeTiles[kIncident][shared::TileExample]);
-  driver::ClickListRow(shared::ExampleList[kIncident], 0);
+  driver::Click(shared::ToolStates[kIncident].homeTiles[shared::TileExample]);
+  driver::ClickListRow(shared::ToolStates[kIncident].exampleList, 0);
   ui::ui_clear_shown_messages();
   ui::ui_script_message_answers({ui::kAnswerOk});
   driver::Click(Button(shared::StepButtonDelete));
@@ -104,7 +104,7 @@ TEST_F(IncidentActions, DeletingAStoredIncidentAsksOnceAndReturnsToTheStartPage)
   EXPECT_EQ(Shown()[0].flags, ui::kMsgYesNo | ui::kMsgDefaultSecond);
   EXPECT_EQ(driver::Text(incident::IncidentNoticeLabel), "Incident 2 deleted.");
   EXPECT_EQ(forms::Rows("select UID from Incidents"), std::vector<std::string>{"1"});
-  EXPECT_EQ(ui::ui_item_count(shared::SavedRecordList[kIncident]), 1);
+  EXPECT_EQ(ui::ui_item_count(shared::ToolStates[kIncident].savedRecordList), 1);
   EXPECT_EQ(driver::Text(Holder()), "");
   EXPECT_EQ(driver::Text(NumberField()), "NEW INCIDENT");
   EXPECT_EQ(shared::PageCode, startPage);
@@ -112,7 +112,7 @@ TEST_F(IncidentActions, DeletingAStoredIncidentAsksOnceAndReturnsToTheStartPage)
 
 TEST_F(IncidentActions, DeletingANewIncidentOnlyDiscardsIt) {
   SaveTwo();
-  driver::Click(shared::HomeTiles[kIncident][shared::TileNew]);
+  driver::Click(shared::ToolStates[kIncident].homeTiles[shared::TileNew]);
   ui::ui_script_message_answers({ui::kAnswerNo});  // the prompt for the changed incident 2
   driver::Type(Cell(incident::kAlternateReference), "never stored");
   ui::ui_clear_shown_messages();
@@ -181,8 +181,8 @@ TEST_F(IncidentActions, ANewIncidentsNumberFieldLooksNothingUpUnlessChanged) {
 }
 
 TEST_F(IncidentActions, FinishButtonsSaveThenStartAFreshIncident) {
-  int another = shared::FinishButtons[kIncident][1];
-  int menu = shared::FinishButtons[kIncident][2];
+  int another = shared::ToolStates[kIncident].finishButtons[1];
+  int menu = shared::ToolStates[kIncident].finishButtons[2];
   driver::Click(shared::MiddleTabs.gadgets[1]);  // Step 8
   ui::ui_set_gadget_text(Cell(incident::kAlternateReference), "to keep");
   int64_t start = ui::ui_elapsed_ms();
@@ -191,7 +191,7 @@ TEST_F(IncidentActions, FinishButtonsSaveThenStartAFreshIncident) {
   EXPECT_TRUE(ui::ui_gadget_hidden(incident::IncidentNoticeLabel));
   EXPECT_EQ(Count(), "1");
   EXPECT_EQ(driver::Text(NumberField()), "NEW INCIDENT");
-  EXPECT_EQ(ui::ui_item_count(shared::SavedRecordList[kIncident]), 1);
+  EXPECT_EQ(ui::ui_item_count(shared::ToolStates[kIncident].savedRecordList), 1);
   EXPECT_EQ(shared::CurrentSubPage, 8);  // Step 1 of the fresh incident
 
   driver::Click(shared::MiddleTabs.gadgets[1]);
@@ -200,7 +200,7 @@ TEST_F(IncidentActions, FinishButtonsSaveThenStartAFreshIncident) {
   EXPECT_EQ(shared::PageCode, startPage);
 
   // A save that fails leaves the form on screen, unsaved.
-  driver::Click(shared::HomeTiles[kIncident][shared::TileNew]);
+  driver::Click(shared::ToolStates[kIncident].homeTiles[shared::TileNew]);
   driver::Type(Cell(incident::kAlternateReference), "unsaved");
   driver::Click(shared::MiddleTabs.gadgets[1]);
   std::string page = shared::PageCode;

@@ -73,7 +73,7 @@ class ScreenReaderTest : public testing::Test {
 TEST_F(ScreenReaderTest, TheHelpOfF1IsHeardAsTheFieldsDescriptionAndClosingItLeavesTheField) {
   using namespace incident;
   Click(shared::HomeSectionTiles[2]);
-  Click(shared::HomeTiles[shared::RecordKindIncident][shared::TileNew]);
+  Click(shared::ToolStates[shared::RecordKindIncident].homeTiles[shared::TileNew]);
   struct Case {
     const char* what;
     int step;
@@ -137,7 +137,7 @@ TEST_F(ScreenReaderTest, TheGroupSelectorAndTheListsTypedIntoGiveTheirValues) {
             (std::vector<std::string>{"Previous occupational group", "Next occupational group"}));
 
   Click(shared::MainTabs.gadgets[shared::SectionIncident]);
-  Click(shared::HomeTiles[shared::RecordKindIncident][shared::TileNew]);
+  Click(shared::ToolStates[shared::RecordKindIncident].homeTiles[shared::TileNew]);
   for (incident::IncidentCell cell : {incident::kDepartment, incident::kOccupation}) {
     int combo = incident::Gadget(cell);
     driver::Type(combo, "Assembly");
@@ -149,9 +149,9 @@ TEST_F(ScreenReaderTest, TheGroupSelectorAndTheListsTypedIntoGiveTheirValues) {
 // A picture button's tooltip shows the caption its picture bears, which its name says already.
 TEST_F(ScreenReaderTest, PictureButtonsAreNotDescribedByTheirCaptionAgain) {
   Click(shared::HomeSectionTiles[2]);
-  Click(shared::HomeTiles[shared::RecordKindIncident][shared::TileNew]);
+  Click(shared::ToolStates[shared::RecordKindIncident].homeTiles[shared::TileNew]);
   for (int button = shared::StepButtonNext; button <= shared::StepButtonDelete; ++button) {
-    int gadget = shared::StepBarButtons[shared::RecordKindIncident][button];
+    int gadget = shared::ToolStates[shared::RecordKindIncident].stepBarButtons[button];
     if (!ui::ui_gadget_visible(gadget)) continue;
     EXPECT_FALSE(Said(Widget(gadget), QAccessible::Name).empty()) << gadget;
     EXPECT_EQ(Said(Widget(gadget), QAccessible::Description), "")
@@ -164,7 +164,7 @@ TEST_F(ScreenReaderTest, PictureButtonsAreNotDescribedByTheirCaptionAgain) {
 TEST_F(ScreenReaderTest, TheMessageOfMovedDatesHasATitle) {
   Click(shared::HomeSectionTiles[3]);
   Click(shared::AnalysisOptionTiles[1]);
-  Click(shared::HomeTiles[shared::RecordKindBeforeAfter][shared::TileNew]);
+  Click(shared::ToolStates[shared::RecordKindBeforeAfter].homeTiles[shared::TileNew]);
   Click(shared::StepTabGadget(Tool::BeforeAfter, 2));
   using namespace analysis::cells;
   int start = analysis::GadgetOf(Tool::BeforeAfter, kPeriodStart[kFirstColumn]);

@@ -42,11 +42,11 @@ TEST(StepBarHover, PictureButtonsLookHoveredOnlyUnderTheMouse) {
     SCOPED_TRACE(kind);
     driver::Click(shared::HomeSectionTiles[3]);
     driver::Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
-    driver::Click(shared::HomeTiles[kind][shared::TileNew]);
+    driver::Click(shared::ToolStates[kind].homeTiles[shared::TileNew]);
     driver::Click(shared::StepTabGadget(shared::ToolOfKind(kind), 2));
     for (int b = shared::StepButtonNext; b <= shared::StepButtonDelete; ++b)
-      ExpectHoverLookOnlyUnderTheMouse(shared::StepBarButtons[kind][b], shared::PageTitleLabel,
-                                       names[b]);
+      ExpectHoverLookOnlyUnderTheMouse(shared::ToolStates[kind].stepBarButtons[b],
+                                       shared::PageTitleLabel, names[b]);
   }
 }
 

@@ -53,9 +53,9 @@ class StepControlsTest : public testing::Test {
     Click(shared::HomeSectionTiles[3]);
     Click(shared::MiddleTabs.gadgets[4]);
     Click(shared::OptionTileGadget(tool));
-    Click(shared::HomeTiles[shared::KindOf(tool)][shared::TileNew]);
+    Click(shared::ToolStates[shared::KindOf(tool)].homeTiles[shared::TileNew]);
     for (int s = 1; s < step; ++s)
-      Click(shared::StepBarButtons[shared::KindOf(tool)][shared::StepButtonNext]);
+      Click(shared::ToolStates[shared::KindOf(tool)].stepBarButtons[shared::StepButtonNext]);
   }
   // The user picks a date in the picker's calendar.
   static void PickDate(int picker, int year, int month, int day) {
@@ -102,7 +102,7 @@ TEST_F(StepControlsTest, StepThreeEndBeforeItsStartIsRaisedWithoutTouchingStepTw
   OpenStep(t, 2);
   PickDate(Cell(t, kPeriodStart[kFirstColumn]), 2030, 3, 1);
   PickDate(Cell(t, kPeriodEnd[kFirstColumn]), 2030, 6, 30);
-  Click(shared::StepBarButtons[shared::KindOf(t)][shared::StepButtonNext]);
+  Click(shared::ToolStates[shared::KindOf(t)].stepBarButtons[shared::StepButtonNext]);
   PickDate(Cell(t, kRetrievalEnd[kFirstColumn]), 2029, 1, 1);
   EXPECT_EQ(DateOf(Cell(t, kRetrievalEnd[kFirstColumn])), QDate(2030, 3, 1));
   EXPECT_EQ(DateOf(Cell(t, kPeriodEnd[kFirstColumn])), QDate(2030, 6, 30));
@@ -216,7 +216,7 @@ TEST_F(StepControlsTest, EndDayTypedBeforeTheStartIsRaisedOnLeavingThePicker) {
     }
     // On Step 3 only the Step 3 pickers are ordered, and Step 2 keeps its own dates.
     PickDate(end, 2031, 3, 20);
-    Click(shared::StepBarButtons[shared::KindOf(t)][shared::StepButtonNext]);
+    Click(shared::ToolStates[shared::KindOf(t)].stepBarButtons[shared::StepButtonNext]);
     PickDate(Cell(t, kRetrievalStart[kFirstColumn]), 2031, 3, 12);
     TypeDay(step3End, "11");
     EXPECT_EQ(DateOf(step3End), QDate(2031, 3, 11));
@@ -364,7 +364,7 @@ TEST_F(StepControlsTest, RetrieveButtonShowsTheStatusWithoutMarkingTheRecord) {
 TEST_F(StepControlsTest, DismissUnlocksStepThreeAndUpdateRetrievesAndMarks) {
   const shared::Tool t = shared::Tool::BeforeAfter;
   OpenStep(t, 3);
-  const int* widgets = shared::RetrievalWidgets[shared::KindOf(t)];
+  const int* widgets = shared::ToolStates[shared::KindOf(t)].retrievalWidgets;
   // As a loaded analysis shows it.
   auto showNote = [&] {
     ui::ui_set_gadget_hidden(widgets[1], 0);
@@ -391,7 +391,7 @@ TEST_F(StepControlsTest, DismissUnlocksStepThreeAndUpdateRetrievesAndMarks) {
 TEST_F(StepControlsTest, TheUpdatedFlashShowsItsThreeColoursAtItsPausesAndThenRests) {
   const shared::Tool t = shared::Tool::ConcurrentGroups;
   OpenStep(t, 3);
-  const int* widgets = shared::RetrievalWidgets[shared::KindOf(t)];
+  const int* widgets = shared::ToolStates[shared::KindOf(t)].retrievalWidgets;
   ui::ui_set_gadget_hidden(widgets[1], 0);
   ui::ui_set_gadget_disabled(widgets[0], 1);
   const int status = Cell(t, kRetrievalStatus);
@@ -448,7 +448,7 @@ TEST_F(StepControlsTest, TheUpdatedFlashShowsItsThreeColoursAtItsPausesAndThenRe
 TEST_F(StepControlsTest, UpdateScrollsBothAreasOfThePotentialInterventionStepThree) {
   const shared::Tool t = shared::Tool::PotentialIntervention;
   OpenStep(t, 3);
-  const int* widgets = shared::RetrievalWidgets[shared::KindOf(t)];
+  const int* widgets = shared::ToolStates[shared::KindOf(t)].retrievalWidgets;
   ui::ui_set_gadget_hidden(widgets[1], 0);
   ui::ui_set_gadget_disabled(widgets[0], 1);
   Click(widgets[2]);

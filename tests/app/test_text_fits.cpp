@@ -91,9 +91,9 @@ TEST_F(TextFits, EveryPageOfEveryToolWithItsExamplesAndTheLargestValues) {
   Walk("incident start page");
   const int incident = shared::RecordKindIncident;
   for (int example = 0; example < 6; ++example) {
-    Click(shared::HomeTiles[incident][shared::TileExample]);
+    Click(shared::ToolStates[incident].homeTiles[shared::TileExample]);
     Walk("incident example list");
-    driver::ClickListRow(shared::ExampleList[incident], example);
+    driver::ClickListRow(shared::ToolStates[incident].exampleList, example);
     for (int step = 1; step <= 8; ++step) {
       Click(shared::StepTabGadget(shared::Tool::Incident, step));
       Walk("worked incident " + std::to_string(example + 1) + ", step " + std::to_string(step));
@@ -101,7 +101,7 @@ TEST_F(TextFits, EveryPageOfEveryToolWithItsExamplesAndTheLargestValues) {
   }
   for (const char* number : {kLargestNumber, kNineDigitNumber}) {
     Click(shared::MiddleTabs.gadgets[9]);
-    Click(shared::HomeTiles[incident][shared::TileNew]);
+    Click(shared::ToolStates[incident].homeTiles[shared::TileNew]);
     for (int step = 1; step <= 8; ++step) {
       Click(shared::StepTabGadget(shared::Tool::Incident, step));
       Fill(IncidentPageGadgets(step), number);
@@ -116,7 +116,7 @@ TEST_F(TextFits, EveryPageOfEveryToolWithItsExamplesAndTheLargestValues) {
   // the workplace, a 2% margin and $1 of sales a day; Steps 6 and 8 hold nine-digit wages and
   // working days far beyond any column.
   Click(shared::MiddleTabs.gadgets[9]);
-  Click(shared::HomeTiles[incident][shared::TileNew]);
+  Click(shared::ToolStates[incident].homeTiles[shared::TileNew]);
   Click(shared::StepTabGadget(shared::Tool::Incident, 6));
   for (const incident::TimeRateRow& row :
        {incident::kAbsenceTimeAndWage, incident::kModifiedWorkTimeAndWage}) {
@@ -141,9 +141,9 @@ TEST_F(TextFits, EveryPageOfEveryToolWithItsExamplesAndTheLargestValues) {
     Click(shared::HomeSectionTiles[3]);
     Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
     Walk(tool + "start page");
-    Click(shared::HomeTiles[kind][shared::TileExample]);
+    Click(shared::ToolStates[kind].homeTiles[shared::TileExample]);
     Walk(tool + "example list");
-    driver::ClickListRow(shared::ExampleList[kind], 0);
+    driver::ClickListRow(shared::ToolStates[kind].exampleList, 0);
     int combo = analysis::GadgetOf(kind, analysis::cells::kExperienceRatingProgram);
     const char* const records[] = {"worked example", "largest values", "nine-digit values"};
     for (int record = 0; record < 3; ++record) {
@@ -158,7 +158,7 @@ TEST_F(TextFits, EveryPageOfEveryToolWithItsExamplesAndTheLargestValues) {
       if (record == 2) break;
       const char* number = record == 0 ? kLargestNumber : kNineDigitNumber;
       Click(shared::StepTabs.gadgets[9]);
-      Click(shared::HomeTiles[kind][shared::TileNew]);
+      Click(shared::ToolStates[kind].homeTiles[shared::TileNew]);
       for (int step = 1; step <= 8; ++step) {
         Click(shared::StepTabGadget(shared::ToolOfKind(kind), step));
         Fill(AnalysisPageGadgets(kind, step), number);

@@ -59,7 +59,7 @@ void OpenNewRecord(int kind) {
     Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
     Click(shared::StepTabs.gadgets[9]);
   }
-  Click(shared::HomeTiles[kind][shared::TileNew]);
+  Click(shared::ToolStates[kind].homeTiles[shared::TileNew]);
 }
 
 void OpenStep(int kind, int step) {
@@ -160,7 +160,7 @@ TEST_F(TypingTest, KeysThatArriveWithAClickLandAfterIt) {
   clickThenType(hours, "4");
   EXPECT_EQ(Text(hours), "4");
   // The next step's button clicked and its first field typed into at once.
-  clickThenType(shared::StepBarButtons[kIncident][shared::StepButtonNext], "7");
+  clickThenType(shared::ToolStates[kIncident].stepBarButtons[shared::StepButtonNext], "7");
   EXPECT_EQ(Text(Incident(incident::kInvestigationTime.hours)), "7");
 }
 

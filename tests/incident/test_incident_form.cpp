@@ -80,7 +80,7 @@ TEST_F(IncidentFormTest, ProgramWritesLeaveTheRecordUnmarked) {
   GoToStep(3);
   incident::RecalculateIncidentRecord();
   EXPECT_EQ(shared::ModifiedFlags[kIncident], 0);
-  Click(shared::HomeTiles[kIncident][shared::TileNew]);
+  Click(shared::ToolStates[kIncident].homeTiles[shared::TileNew]);
   EXPECT_EQ(shared::ModifiedFlags[kIncident], 0);
   EXPECT_EQ(Text(Cell(kRecordNumber)), "NEW INCIDENT");
   EXPECT_EQ(Text(Cell(kUidHolder)), "");
@@ -240,34 +240,34 @@ TEST_F(IncidentFormTest, ChoosingOtherShowsTheDescribeFieldAndKeepsItsText) {
 }
 
 TEST_F(IncidentFormTest, StepButtonsWalkTheStepsAndStep8ShowsTheFinishButtons) {
-  const int* buttons = shared::StepBarButtons[kIncident];
-  EXPECT_FALSE(Visible(shared::StepBar[kIncident]));
-  Click(shared::HomeTiles[kIncident][shared::TileNew]);
+  const int* buttons = shared::ToolStates[kIncident].stepBarButtons;
+  EXPECT_FALSE(Visible(shared::ToolStates[kIncident].stepBar));
+  Click(shared::ToolStates[kIncident].homeTiles[shared::TileNew]);
   EXPECT_EQ(shared::PageCode, driver::ToolStepPage(shared::Tool::Incident, 1).Code());
-  EXPECT_EQ(Text(shared::StepCountLabel[kIncident]), "Step 1 of 8");
+  EXPECT_EQ(Text(shared::ToolStates[kIncident].stepCountLabel), "Step 1 of 8");
   for (int step = 2; step <= 8; ++step) {
     Click(buttons[shared::StepButtonNext]);
     EXPECT_EQ(shared::PageCode, driver::ToolStepPage(shared::Tool::Incident, step).Code());
   }
   EXPECT_FALSE(Visible(buttons[shared::StepButtonNext]));
-  for (int i = 1; i <= 3; ++i) EXPECT_TRUE(Visible(shared::FinishButtons[kIncident][i]));
+  for (int i = 1; i <= 3; ++i) EXPECT_TRUE(Visible(shared::ToolStates[kIncident].finishButtons[i]));
   Click(shared::MiddleTabs.gadgets[8]);
-  EXPECT_FALSE(Visible(shared::FinishButtons[kIncident][1]));
+  EXPECT_FALSE(Visible(shared::ToolStates[kIncident].finishButtons[1]));
   Click(buttons[shared::StepButtonPrevious]);
   EXPECT_EQ(shared::PageCode, driver::ToolStartPage(shared::Tool::Incident).Code());
   EXPECT_TRUE(Visible(shared::IncidentStartPanel));
 }
 
 TEST_F(IncidentFormTest, ThePopupsOfTheStartPageAndTheirTiles) {
-  const int* tiles = shared::HomeTiles[kIncident];
-  const int* popups = shared::RecordPopups[kIncident];
-  int info = shared::StartPageInfoPanel[kIncident];
+  const int* tiles = shared::ToolStates[kIncident].homeTiles;
+  const int* popups = shared::ToolStates[kIncident].recordPopups;
+  int info = shared::ToolStates[kIncident].startPageInfoPanel;
   EXPECT_TRUE(Visible(info));
   Click(tiles[shared::TilePast]);
   EXPECT_TRUE(Visible(popups[shared::PopupPast]));
   EXPECT_FALSE(Visible(info));
   EXPECT_EQ(ui::ui_gadget_color(tiles[shared::TilePast], ui::kColourBack), shared::DarkBlueColour);
-  EXPECT_EQ(ui::ui_focused_gadget(), shared::SavedRecordList[kIncident]);
+  EXPECT_EQ(ui::ui_focused_gadget(), shared::ToolStates[kIncident].savedRecordList);
   Click(tiles[shared::TileExample]);
   EXPECT_FALSE(Visible(popups[shared::PopupPast]));
   EXPECT_TRUE(Visible(popups[shared::PopupExample]));
@@ -284,7 +284,7 @@ TEST_F(IncidentFormTest, ThePopupsOfTheStartPageAndTheirTiles) {
   EXPECT_TRUE(Visible(info));
   EXPECT_EQ(ui::ui_gadget_color(tiles[shared::TilePast], ui::kColourBack),
             shared::CalculatedColour);
-  int list = shared::SavedRecordList[kIncident];
+  int list = shared::ToolStates[kIncident].savedRecordList;
   EXPECT_EQ(ui::ui_gadget_height(list),
             static_cast<int>(std::nearbyint(shared::ListRowHeight * 17.6 + 2)));
 }

@@ -590,14 +590,15 @@ class CashierReport : public testing::Test {
   void SetUp() override {
     ASSERT_TRUE(session_.started);
     driver::Click(shared::HomeSectionTiles[2]);
-    driver::Click(shared::HomeTiles[shared::RecordKindIncident][shared::TileExample]);
-    driver::ClickListRow(shared::ExampleList[shared::RecordKindIncident], 1);
+    driver::Click(shared::ToolStates[shared::RecordKindIncident].homeTiles[shared::TileExample]);
+    driver::ClickListRow(shared::ToolStates[shared::RecordKindIncident].exampleList, 1);
     ASSERT_EQ(driver::Text(shared::PageTitleLabel),
               "Example Incident: Cashier traumatized by armed robber");
   }
   void TearDown() override { ui::print_use_system(); }
   static void ClickPrint() {
-    driver::Click(shared::StepBarButtons[shared::RecordKindIncident][shared::StepButtonPrint]);
+    driver::Click(
+        shared::ToolStates[shared::RecordKindIncident].stepBarButtons[shared::StepButtonPrint]);
   }
   driver::ProgramSession session_;
 };

@@ -29,10 +29,11 @@ TEST_P(IncidentReportLines, PrintsEveryLineAsTheReportSays) {
   ASSERT_TRUE(session.started);
   ui::ui_script_message_answers({});
   driver::Click(shared::HomeSectionTiles[2]);
-  driver::Click(shared::HomeTiles[shared::RecordKindIncident][shared::TileExample]);
-  driver::ClickListRow(shared::ExampleList[shared::RecordKindIncident], GetParam());
+  driver::Click(shared::ToolStates[shared::RecordKindIncident].homeTiles[shared::TileExample]);
+  driver::ClickListRow(shared::ToolStates[shared::RecordKindIncident].exampleList, GetParam());
   ui::print_use_recorder(kWidth, kHeight, kDpi);
-  driver::Click(shared::StepBarButtons[shared::RecordKindIncident][shared::StepButtonPrint]);
+  driver::Click(
+      shared::ToolStates[shared::RecordKindIncident].stepBarButtons[shared::StepButtonPrint]);
   ASSERT_EQ(ui::print_document_name(), "Report");
   printed_lines::ExpectLinesAsGolden(printed_lines::Lines(kWidth), "incident",
                                      "worked_incident_" + std::to_string(GetParam() + 1));

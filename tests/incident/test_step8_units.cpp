@@ -36,8 +36,8 @@ class Step8UnitsTest : public testing::Test {
 TEST_F(Step8UnitsTest, FiguresAndUnitsShareTheMiddleLineOfTheirBoxes) {
   ASSERT_TRUE(session.started);
   driver::Click(shared::HomeSectionTiles[2]);
-  driver::Click(shared::HomeTiles[shared::RecordKindIncident][shared::TileExample]);
-  driver::ClickListRow(shared::ExampleList[shared::RecordKindIncident], 0);
+  driver::Click(shared::ToolStates[shared::RecordKindIncident].homeTiles[shared::TileExample]);
+  driver::ClickListRow(shared::ToolStates[shared::RecordKindIncident].exampleList, 0);
   driver::Click(shared::StepTabGadget(shared::Tool::Incident, 8));
   for (incident::IncidentCell measure :
        {incident::kProductiveHours, incident::kFullTimeEquivalents}) {

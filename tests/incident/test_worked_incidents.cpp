@@ -136,9 +136,9 @@ class WorkedIncidentTest : public testing::Test {
   static void OpenExample(int index) {
     constexpr int kind = shared::RecordKindIncident;
     Click(shared::MiddleTabs.gadgets[9]);
-    Click(shared::HomeTiles[kind][shared::TileExample]);
-    ASSERT_TRUE(Visible(shared::ExampleList[kind]));
-    driver::ClickListRow(shared::ExampleList[kind], index);
+    Click(shared::ToolStates[kind].homeTiles[shared::TileExample]);
+    ASSERT_TRUE(Visible(shared::ToolStates[kind].exampleList));
+    driver::ClickListRow(shared::ToolStates[kind].exampleList, index);
   }
 };
 

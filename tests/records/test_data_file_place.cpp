@@ -34,7 +34,7 @@ int Holder() {
   return incident::Gadget(incident::kUidHolder);
 }
 void ClickSave() {
-  Click(shared::StepBarButtons[kIncident][shared::StepButtonSaveCurrent]);
+  Click(shared::ToolStates[kIncident].stepBarButtons[shared::StepButtonSaveCurrent]);
 }
 
 std::string Bytes(const std::string& path) {
@@ -60,7 +60,7 @@ class DataFilePlace : public testing::Test {
   void SetUp() override {
     ASSERT_TRUE(session.started);
     Click(shared::HomeSectionTiles[2]);
-    Click(shared::HomeTiles[kIncident][shared::TileNew]);
+    Click(shared::ToolStates[kIncident].homeTiles[shared::TileNew]);
     driver::Type(Reference(), "kept");
     ClickSave();
     ASSERT_EQ(Text(Holder()), "1");
@@ -99,7 +99,7 @@ TEST_F(DataFilePlace, ARemovedFileIsMadeAgainWithItsRecordsOnlyWhenThePersonAgre
 
   // The new file is the program's own from then on: the next save asks nothing.
   driver::Type(Reference(), "again");
-  Click(shared::StepBarButtons[kIncident][shared::StepButtonSaveAsNew]);
+  Click(shared::ToolStates[kIncident].stepBarButtons[shared::StepButtonSaveAsNew]);
   EXPECT_TRUE(Shown().empty());
   EXPECT_EQ(forms::Value("select altrefnumberfield from Incidents where UID=2"), "again");
 }
@@ -118,7 +118,8 @@ TEST_F(DataFilePlace, AReplacedFileIsNeverWrittenIntoAndTheRecordsCanBeKeptOnceI
   // A save, a delete and the workplace name: each is refused and says why.
   ui::ui_script_message_answers(std::vector<int>(4, ui::kAnswerYes));
   ClickSave();
-  Click(shared::StepBarButtons[kIncident][shared::StepButtonDelete]);  // asked, then refused
+  Click(shared::ToolStates[kIncident]
+            .stepBarButtons[shared::StepButtonDelete]);  // asked, then refused
   driver::Type(shared::CompanyNameField, "Acme");
   driver::Focus(Reference());
   std::vector<std::string> shown = Shown();

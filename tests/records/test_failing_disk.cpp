@@ -81,9 +81,9 @@ const ReadFault kReadFaults[] = {{"failed reads", &faulty::FaultyDisk::FailReads
 // incident opens.
 TEST_F(FailingDisk, AReadThatFailsIsToldAndTheProgramGoesOn) {
   driver::Click(shared::HomeSectionTiles[2]);
-  driver::Click(shared::HomeTiles[kIncident][shared::TileExample]);
-  driver::ClickListRow(shared::ExampleList[kIncident], 1);
-  driver::Click(shared::StepBarButtons[kIncident][shared::StepButtonSaveCurrent]);
+  driver::Click(shared::ToolStates[kIncident].homeTiles[shared::TileExample]);
+  driver::ClickListRow(shared::ToolStates[kIncident].exampleList, 1);
+  driver::Click(shared::ToolStates[kIncident].stepBarButtons[shared::StepButtonSaveCurrent]);
   ASSERT_EQ(ShownIncidentNumber(), "1");
   // Enough incidents for a table of many pages.
   ASSERT_TRUE(forms::Execute(
@@ -94,8 +94,8 @@ TEST_F(FailingDisk, AReadThatFailsIsToldAndTheProgramGoesOn) {
     SCOPED_TRACE(fault.name);
     ASSERT_TRUE(driver::RestartProgram());
     driver::Click(shared::HomeSectionTiles[2]);
-    driver::Click(shared::HomeTiles[kIncident][shared::TilePast]);
-    int list = shared::SavedRecordList[kIncident];
+    driver::Click(shared::ToolStates[kIncident].homeTiles[shared::TilePast]);
+    int list = shared::ToolStates[kIncident].savedRecordList;
     ASSERT_GT(ui::ui_item_count(list), 5);
     // Another connection changes the file, so that the program's next read goes to the disk.
     ASSERT_TRUE(forms::Execute("UPDATE Incidents SET field2 = random() WHERE UID = 2"));
@@ -120,10 +120,10 @@ TEST_F(FailingDisk, AReadThatFailsIsToldAndTheProgramGoesOn) {
 // still on screen, is saved.
 TEST_F(FailingDisk, ASaveOntoAFullDiskSaysSoAndSavesOnceThereIsRoom) {
   driver::Click(shared::HomeSectionTiles[2]);
-  driver::Click(shared::HomeTiles[kIncident][shared::TileExample]);
-  driver::ClickListRow(shared::ExampleList[kIncident], 1);
+  driver::Click(shared::ToolStates[kIncident].homeTiles[shared::TileExample]);
+  driver::ClickListRow(shared::ToolStates[kIncident].exampleList, 1);
   disk.FillDisk(true);
-  driver::Click(shared::StepBarButtons[kIncident][shared::StepButtonSaveCurrent]);
+  driver::Click(shared::ToolStates[kIncident].stepBarButtons[shared::StepButtonSaveCurrent]);
   std::vector<std::string> told = ShownTexts();
   ASSERT_EQ(told.size(), 1u) << testing::PrintToString(told);
   EXPECT_EQ(told[0],
@@ -133,7 +133,7 @@ TEST_F(FailingDisk, ASaveOntoAFullDiskSaysSoAndSavesOnceThereIsRoom) {
 
   disk.FillDisk(false);
   ui::ui_clear_shown_messages();
-  driver::Click(shared::StepBarButtons[kIncident][shared::StepButtonSaveCurrent]);
+  driver::Click(shared::ToolStates[kIncident].stepBarButtons[shared::StepButtonSaveCurrent]);
   EXPECT_TRUE(ui::ui_shown_messages().empty());
   EXPECT_EQ(ShownIncidentNumber(), "1");
   EXPECT_EQ(forms::Value("select count(*) from Incidents"), "1");

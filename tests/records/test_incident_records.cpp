@@ -58,7 +58,7 @@ void ShowStep(int step) {
 }
 
 void ClickSaveCurrent() {
-  driver::Click(shared::StepBarButtons[kIncident][shared::StepButtonSaveCurrent]);
+  driver::Click(shared::ToolStates[kIncident].stepBarButtons[shared::StepButtonSaveCurrent]);
 }
 
 // Every stored cell of the incident form by its column name, in the data file's own encoding.
@@ -105,8 +105,8 @@ class IncidentRecords : public testing::Test {
     driver::Click(shared::HomeSectionTiles[2]);
   }
   void OpenWorkedIncident(int row) {
-    driver::Click(shared::HomeTiles[kIncident][shared::TileExample]);
-    driver::ClickListRow(shared::ExampleList[kIncident], row);
+    driver::Click(shared::ToolStates[kIncident].homeTiles[shared::TileExample]);
+    driver::ClickListRow(shared::ToolStates[kIncident].exampleList, row);
   }
   driver::ProgramSession session;
 };
@@ -150,13 +150,13 @@ TEST_F(IncidentRecords, AWorkedIncidentSavedAndLoadedIntoAFreshProgram) {
   // A fresh program: the list shows it, and choosing it brings every stored cell back.
   ASSERT_TRUE(driver::RestartProgram());
   driver::Click(shared::HomeSectionTiles[2]);
-  int list = shared::SavedRecordList[kIncident];
+  int list = shared::ToolStates[kIncident].savedRecordList;
   ASSERT_EQ(ui::ui_item_count(list), 1);
   EXPECT_EQ(ui::ui_item_text(list, 0, 0), "1");
   EXPECT_EQ(ui::ui_item_text(list, 0, 1), "07823");
   EXPECT_EQ(ui::ui_item_text(list, 0, 2), "December 12, 2009");
   EXPECT_EQ(ui::ui_item_text(list, 0, 3), Stored("field_0x6x2", 1));
-  driver::Click(shared::HomeTiles[kIncident][shared::TilePast]);
+  driver::Click(shared::ToolStates[kIncident].homeTiles[shared::TilePast]);
   driver::ClickListRow(list, 0);
   EXPECT_EQ(driver::Text(Cell(kUidHolder)), "1");
   EXPECT_EQ(driver::Text(Cell(kRecordNumber)), "1");
@@ -190,10 +190,10 @@ TEST_F(IncidentRecords, ALongListHoldsEveryRecordAtOnceAndEndShowsTheLast) {
         std::to_string(kGapFrom) + " or i >= " + std::to_string(kGapFrom + (gap ? kGap : 0))));
     ASSERT_TRUE(driver::RestartProgram());
     driver::Click(shared::HomeSectionTiles[2]);
-    int list = shared::SavedRecordList[kIncident];
+    int list = shared::ToolStates[kIncident].savedRecordList;
     EXPECT_EQ(ui::ui_item_count(list), kStored);
 
-    driver::Click(shared::HomeTiles[kIncident][shared::TilePast]);
+    driver::Click(shared::ToolStates[kIncident].homeTiles[shared::TilePast]);
     QScrollBar* bar = View(list)->verticalScrollBar();
     EXPECT_GT(bar->maximum(), kStored - 30);  // the bar spans the whole list from the start
     ui::ui_set_focus(list);
@@ -226,7 +226,7 @@ TEST_F(IncidentRecords, ALongListHoldsEveryRecordAtOnceAndEndShowsTheLast) {
     EXPECT_EQ(ui::ui_item_count(list), kStored);
     EXPECT_EQ(ui::ui_item_text(list, kStored - 2, 1), "Typed reference");
     EXPECT_EQ(ui::ui_item_text(list, kStored - 1, 1), "R-" + std::to_string(highest));
-    driver::Click(shared::StepBarButtons[kIncident][shared::StepButtonSaveAsNew]);
+    driver::Click(shared::ToolStates[kIncident].stepBarButtons[shared::StepButtonSaveAsNew]);
     ASSERT_EQ(ui::ui_item_count(list), kStored + 1);
     EXPECT_EQ(ui::ui_item_text(list, kStored, 0), std::to_string(highest + 1));
     EXPECT_EQ(ui::ui_item_text(list, kStored, 1), "Typed reference");
@@ -234,7 +234,7 @@ TEST_F(IncidentRecords, ALongListHoldsEveryRecordAtOnceAndEndShowsTheLast) {
     // The record of the last row saved again stays the one last row: the list neither grows nor
     // shows it twice.
     driver::Click(shared::StepTabGadget(shared::Tool::Incident, shared::StartPageStep));
-    driver::Click(shared::HomeTiles[kIncident][shared::TilePast]);
+    driver::Click(shared::ToolStates[kIncident].homeTiles[shared::TilePast]);
     driver::ClickListRow(list, kStored);
     ASSERT_EQ(driver::Text(Cell(kUidHolder)), std::to_string(highest + 1));
     driver::Type(Cell(kAlternateReference), "Saved again");
@@ -257,7 +257,7 @@ TEST_F(IncidentRecords, AListRowShowsTheFirstCharactersOfALongDescription) {
   ASSERT_TRUE(
       forms::Execute("update Incidents set field_0x6x2 = '" + longText + "' where UID = 1"));
   records::RefreshIncidentList();
-  int list = shared::SavedRecordList[kIncident];
+  int list = shared::ToolStates[kIncident].savedRecordList;
   std::string shown = ui::ui_item_text(list, 0, 3);
   EXPECT_EQ(longText.substr(0, shown.size()), shown);
   EXPECT_GE(shown.size(), 100u);
@@ -270,7 +270,7 @@ TEST_F(IncidentRecords, AListRowShowsTheFirstCharactersOfALongDescription) {
 // Every named column holds its own cell: each source cell, and each cell beside one, is given a
 // value no other holds, so a column filled from a neighbouring cell shows at once.
 TEST_F(IncidentRecords, EveryNamedColumnHoldsTheValueOfItsOwnCell) {
-  driver::Click(shared::HomeTiles[kIncident][shared::TileNew]);
+  driver::Click(shared::ToolStates[kIncident].homeTiles[shared::TileNew]);
   driver::Type(Cell(kAlternateReference), kText + " ref");
   driver::Type(Cell(kIncidentDate), "03072011");
   driver::Type(Cell(kDepartment), " " + kText + " dept");
@@ -385,7 +385,7 @@ TEST_F(IncidentRecords, ACodeMissingFromItsListOpensAsTheCatchAllEntry) {
   for (const CategoryRow& category : kCategoryRows)
     ASSERT_TRUE(
         forms::Execute("alter table Incidents add column " + Column(category.list) + " text"));
-  driver::Click(shared::HomeTiles[kIncident][shared::TileNew]);
+  driver::Click(shared::ToolStates[kIncident].homeTiles[shared::TileNew]);
   int uid = 0;
   for (const Case& c : cases) {
     std::string column = Column(c.category.list);
@@ -400,7 +400,7 @@ TEST_F(IncidentRecords, ACodeMissingFromItsListOpensAsTheCatchAllEntry) {
 }
 
 TEST_F(IncidentRecords, ATypedIncidentWithTextOfEveryKindSurvivesSaveAndLoad) {
-  driver::Click(shared::HomeTiles[kIncident][shared::TileNew]);
+  driver::Click(shared::ToolStates[kIncident].homeTiles[shared::TileNew]);
   ASSERT_EQ(driver::Text(Cell(kRecordNumber)), "NEW INCIDENT");
   driver::Type(Cell(kAlternateReference), kText + " ref");
   driver::Type(Cell(kIncidentDate), "12052009");
@@ -438,9 +438,9 @@ TEST_F(IncidentRecords, ATypedIncidentWithTextOfEveryKindSurvivesSaveAndLoad) {
   std::map<std::string, std::string> before = FormCells();
 
   // Saved again as new: the list shows both in record-number order.
-  driver::Click(shared::StepBarButtons[kIncident][shared::StepButtonSaveAsNew]);
+  driver::Click(shared::ToolStates[kIncident].stepBarButtons[shared::StepButtonSaveAsNew]);
   EXPECT_EQ(driver::Text(Cell(kUidHolder)), "2");
-  int list = shared::SavedRecordList[kIncident];
+  int list = shared::ToolStates[kIncident].savedRecordList;
   ASSERT_EQ(ui::ui_item_count(list), 2);
   for (int row = 0; row < 2; ++row) {
     EXPECT_EQ(ui::ui_item_text(list, row, 0), std::to_string(row + 1));
@@ -452,7 +452,7 @@ TEST_F(IncidentRecords, ATypedIncidentWithTextOfEveryKindSurvivesSaveAndLoad) {
   // A fresh program opens incident 1 by its number.
   ASSERT_TRUE(driver::RestartProgram());
   driver::Click(shared::HomeSectionTiles[2]);
-  driver::Click(shared::HomeTiles[kIncident][shared::TileNew]);
+  driver::Click(shared::ToolStates[kIncident].homeTiles[shared::TileNew]);
   // The names typed before are offered again, read back as they were typed.
   std::vector<std::string> names;
   for (int item = 0; item < ui::ui_item_count(Cell(kDepartment)); ++item)
@@ -471,7 +471,7 @@ TEST_F(IncidentRecords, ATypedIncidentWithTextOfEveryKindSurvivesSaveAndLoad) {
 // The claim cost takes a dollar amount as every money field does; a word an earlier version let
 // into it still opens as it was stored, and the report prints it without a "$" before it.
 TEST_F(IncidentRecords, TheClaimCostTakesOnlyAnAmountAndAStoredWordPrintsWithoutADollar) {
-  driver::Click(shared::HomeTiles[kIncident][shared::TileNew]);
+  driver::Click(shared::ToolStates[kIncident].homeTiles[shared::TileNew]);
   ShowStep(6);
   const int claim = Cell(kClaimCost);
   driver::Type(claim, "other");
@@ -484,13 +484,13 @@ TEST_F(IncidentRecords, TheClaimCostTakesOnlyAnAmountAndAStoredWordPrintsWithout
   ASSERT_TRUE(ui::ui_shown_messages().empty());
   ASSERT_TRUE(forms::Execute("update Incidents set " + Column(kClaimCost) +
                              " = 'other', claimcostfield = 'other'"));
-  driver::Click(shared::HomeTiles[kIncident][shared::TileNew]);
+  driver::Click(shared::ToolStates[kIncident].homeTiles[shared::TileNew]);
   driver::Type(Cell(kRecordNumber), "1");
   driver::PressKeyOnFocus(Qt::Key_Tab);
   ASSERT_EQ(driver::Text(Cell(kUidHolder)), "1");
   EXPECT_EQ(driver::Text(claim), "other");
   ui::print_use_recorder(2400, 3150, 300);
-  driver::Click(shared::StepBarButtons[kIncident][shared::StepButtonPrint]);
+  driver::Click(shared::ToolStates[kIncident].stepBarButtons[shared::StepButtonPrint]);
   std::vector<report_pages::PrintedText> texts = report_pages::PrintedTexts();
   EXPECT_GE(report_pages::Find(texts, "other "), 0);
   EXPECT_LT(report_pages::Find(texts, "$other "), 0);

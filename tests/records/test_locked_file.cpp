@@ -50,7 +50,7 @@ void OpenNewRecord(int kind) {
     Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
     Click(shared::StepTabs.gadgets[9]);
   }
-  Click(shared::HomeTiles[kind][shared::TileNew]);
+  Click(shared::ToolStates[kind].homeTiles[shared::TileNew]);
 }
 
 bool WaitNoticeShown() {
@@ -133,9 +133,9 @@ TEST_F(LockedFile, ARecordNumberTypedWhileLockedIsNotCalledNotFound) {
   int number = Incident(incident::kRecordNumber),
       reference = Incident(incident::kAlternateReference);
   driver::Type(reference, "first");
-  Click(shared::StepBarButtons[kIncident][shared::StepButtonSaveCurrent]);
+  Click(shared::ToolStates[kIncident].stepBarButtons[shared::StepButtonSaveCurrent]);
   driver::Type(reference, "second");
-  Click(shared::StepBarButtons[kIncident][shared::StepButtonSaveAsNew]);
+  Click(shared::ToolStates[kIncident].stepBarButtons[shared::StepButtonSaveAsNew]);
   ASSERT_EQ(Text(Incident(incident::kUidHolder)), "2");
   {
     OtherProgramsLock lock;
@@ -163,22 +163,22 @@ TEST_F(LockedFile, AListedIncidentChosenWhileLockedLeavesTheIncidentOnScreenAsIt
   int reference = Incident(incident::kAlternateReference);
   int hours = Incident(incident::kHoursPerYear);
   driver::Type(reference, "first");
-  Click(shared::StepBarButtons[kIncident][shared::StepButtonSaveCurrent]);
+  Click(shared::ToolStates[kIncident].stepBarButtons[shared::StepButtonSaveCurrent]);
   driver::Type(reference, "second");
   Click(shared::StepTabGadget(shared::Tool::Incident, 7));
   driver::Type(hours, "1900");
   driver::PressKeyOnFocus(Qt::Key_Tab);
-  Click(shared::StepBarButtons[kIncident][shared::StepButtonSaveAsNew]);
+  Click(shared::ToolStates[kIncident].stepBarButtons[shared::StepButtonSaveAsNew]);
   ASSERT_EQ(Text(Incident(incident::kUidHolder)), "2");
   std::string hoursShown = Text(hours);
   ASSERT_NE(hoursShown, "");
   Click(shared::MiddleTabs.gadgets[9]);
-  Click(shared::HomeTiles[kIncident][shared::TilePast]);
+  Click(shared::ToolStates[kIncident].homeTiles[shared::TilePast]);
   std::string page = shared::PageCode;
   {
     OtherProgramsLock lock;
     Watch watch;
-    driver::ClickListRow(shared::SavedRecordList[kIncident], 0);
+    driver::ClickListRow(shared::ToolStates[kIncident].savedRecordList, 0);
     ExpectOneTrueMessage(watch, "Incident 1 could not be opened");
   }
   EXPECT_EQ(shared::PageCode, page);
@@ -188,7 +188,7 @@ TEST_F(LockedFile, AListedIncidentChosenWhileLockedLeavesTheIncidentOnScreenAsIt
   EXPECT_EQ(Text(hours), hoursShown);
   EXPECT_EQ(shared::ModifiedFlags[kIncident], 0);
   // Once the lock is gone the same row opens the incident.
-  driver::ClickListRow(shared::SavedRecordList[kIncident], 0);
+  driver::ClickListRow(shared::ToolStates[kIncident].savedRecordList, 0);
   EXPECT_EQ(Text(reference), "first");
 }
 
@@ -197,14 +197,14 @@ TEST_F(LockedFile, AListedIncidentChosenWhileLockedLeavesTheIncidentOnScreenAsIt
 TEST_F(LockedFile, ARecordChosenFromTheListWhileLockedSaysWhyItDidNotOpen) {
   OpenNewRecord(kBeforeAfter);
   driver::Type(BeforeAfter(kInterventionName), "Guard rails");
-  Click(shared::StepBarButtons[kBeforeAfter][shared::StepButtonSaveCurrent]);
+  Click(shared::ToolStates[kBeforeAfter].stepBarButtons[shared::StepButtonSaveCurrent]);
   ASSERT_EQ(Text(BeforeAfter(kRecordHolder)), "1");
   Click(shared::StepTabs.gadgets[9]);
-  Click(shared::HomeTiles[kBeforeAfter][shared::TilePast]);
+  Click(shared::ToolStates[kBeforeAfter].homeTiles[shared::TilePast]);
   {
     OtherProgramsLock lock;
     Watch watch;
-    driver::ClickListRow(shared::SavedRecordList[kBeforeAfter], 0);
+    driver::ClickListRow(shared::ToolStates[kBeforeAfter].savedRecordList, 0);
     ExpectOneTrueMessage(watch, "Analysis 1 could not be opened");
   }
   EXPECT_FALSE(driver::Visible(BeforeAfter(kLoadedCaption)));  // "* Successfully loaded *"
@@ -218,7 +218,7 @@ TEST_F(LockedFile, ARecordChosenFromTheListWhileLockedSaysWhyItDidNotOpen) {
 TEST_F(LockedFile, ListsReadWhileLockedSaySoAndAreReadAgainWhenOpened) {
   OpenNewRecord(kIncident);
   driver::Type(Incident(incident::kAlternateReference), "kept");
-  Click(shared::StepBarButtons[kIncident][shared::StepButtonSaveCurrent]);
+  Click(shared::ToolStates[kIncident].stepBarButtons[shared::StepButtonSaveCurrent]);
   ASSERT_TRUE(driver::RestartProgram());
   {
     OtherProgramsLock lock;
@@ -235,10 +235,10 @@ TEST_F(LockedFile, ListsReadWhileLockedSaySoAndAreReadAgainWhenOpened) {
     EXPECT_TRUE(listTold);
   }
   Watch watch;
-  Click(shared::HomeTiles[kIncident][shared::TilePast]);
+  Click(shared::ToolStates[kIncident].homeTiles[shared::TilePast]);
   EXPECT_TRUE(watch.Messages().empty());
-  EXPECT_EQ(ui::ui_item_count(shared::SavedRecordList[kIncident]), 1);
-  EXPECT_EQ(ui::ui_item_text(shared::SavedRecordList[kIncident], 0, 1), "kept");
+  EXPECT_EQ(ui::ui_item_count(shared::ToolStates[kIncident].savedRecordList), 1);
+  EXPECT_EQ(ui::ui_item_text(shared::ToolStates[kIncident].savedRecordList, 0, 1), "kept");
 }
 
 // A retrieval of stored incidents while the file is locked leaves the figures it would replace as
@@ -246,7 +246,7 @@ TEST_F(LockedFile, ListsReadWhileLockedSaySoAndAreReadAgainWhenOpened) {
 // a loaded analysis, whose note stays for the update to be asked for again.
 TEST_F(LockedFile, ARetrievalWhileLockedKeepsTheFiguresAndSaysWhy) {
   OpenNewRecord(kIncident);
-  Click(shared::StepBarButtons[kIncident][shared::StepButtonSaveCurrent]);
+  Click(shared::ToolStates[kIncident].stepBarButtons[shared::StepButtonSaveCurrent]);
   OpenNewRecord(kBeforeAfter);
   Click(shared::StepTabs.gadgets[6]);
   int retrieve = BeforeAfter(kRetrieveButton), status = BeforeAfter(kRetrievalStatus);
@@ -263,12 +263,12 @@ TEST_F(LockedFile, ARetrievalWhileLockedKeepsTheFiguresAndSaysWhy) {
   EXPECT_EQ(Text(status), "* Incidents successfully retrieved (see below) *");
   EXPECT_EQ(Text(count), "1");
 
-  Click(shared::StepBarButtons[kBeforeAfter][shared::StepButtonSaveCurrent]);
+  Click(shared::ToolStates[kBeforeAfter].stepBarButtons[shared::StepButtonSaveCurrent]);
   Click(shared::StepTabs.gadgets[9]);
-  Click(shared::HomeTiles[kBeforeAfter][shared::TilePast]);
-  driver::ClickListRow(shared::SavedRecordList[kBeforeAfter], 0);
+  Click(shared::ToolStates[kBeforeAfter].homeTiles[shared::TilePast]);
+  driver::ClickListRow(shared::ToolStates[kBeforeAfter].savedRecordList, 0);
   Click(shared::StepTabs.gadgets[6]);
-  const int* retrieval = shared::RetrievalWidgets[kBeforeAfter];
+  const int* retrieval = shared::ToolStates[kBeforeAfter].retrievalWidgets;
   ASSERT_TRUE(driver::Visible(retrieval[1]));
   {
     OtherProgramsLock lock;
@@ -288,7 +288,8 @@ TEST_F(LockedFile, ARetrievalWhileLockedKeepsTheFiguresAndSaysWhy) {
 // and leaves the record on screen, still changed; once the lock is gone the same button saves.
 TEST_F(LockedFile, ASaveWhileLockedWaitsOnceAndSaysTheRecordWasNotSaved) {
   OpenNewRecord(kIncident);
-  Click(shared::StepBarButtons[kIncident][shared::StepButtonSaveCurrent]);  // the columns exist
+  Click(shared::ToolStates[kIncident]
+            .stepBarButtons[shared::StepButtonSaveCurrent]);  // the columns exist
   for (int kind : {kIncident, kBeforeAfter}) {
     std::string noun = kind == kIncident ? "incident" : "analysis";
     SCOPED_TRACE(noun);
@@ -296,7 +297,7 @@ TEST_F(LockedFile, ASaveWhileLockedWaitsOnceAndSaysTheRecordWasNotSaved) {
     int field = kind == kIncident ? Incident(incident::kAlternateReference)
                                   : BeforeAfter(kInterventionName);
     int holder = kind == kIncident ? Incident(incident::kUidHolder) : BeforeAfter(kRecordHolder);
-    int save = shared::StepBarButtons[kind][shared::StepButtonSaveCurrent];
+    int save = shared::ToolStates[kind].stepBarButtons[shared::StepButtonSaveCurrent];
     driver::Type(field, "typed while locked");
     ASSERT_EQ(shared::ModifiedFlags[kind], 1);
     {

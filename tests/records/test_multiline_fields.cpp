@@ -86,7 +86,7 @@ TEST_P(MultiLineFields, ANoBreakSpaceIsStoredAndReopenedAsTyped) {
   int kind = GetParam().kind;
   shared::Tool tool = shared::ToolOfKind(kind);
   OpenStartPage(kind);
-  Click(shared::HomeTiles[kind][shared::TileNew]);
+  Click(shared::ToolStates[kind].homeTiles[shared::TileNew]);
   std::vector<Field> fields = MultiLineFieldsOf(kind);
   ASSERT_FALSE(fields.empty());
   for (size_t n = 0; n < fields.size(); ++n) {
@@ -94,7 +94,7 @@ TEST_P(MultiLineFields, ANoBreakSpaceIsStoredAndReopenedAsTyped) {
     ASSERT_TRUE(driver::Visible(fields[n].gadget)) << fields[n].column;
     driver::Type(fields[n].gadget, Typed(n));
   }
-  Click(shared::StepBarButtons[kind][shared::StepButtonSaveCurrent]);
+  Click(shared::ToolStates[kind].stepBarButtons[shared::StepButtonSaveCurrent]);
   ASSERT_TRUE(ui::ui_shown_messages().empty());
   // In the file each no-break space is U+00A0 (the stored form of code page 1252's byte 160).
   for (size_t n = 0; n < fields.size(); ++n)
@@ -103,8 +103,8 @@ TEST_P(MultiLineFields, ANoBreakSpaceIsStoredAndReopenedAsTyped) {
 
   ASSERT_TRUE(driver::RestartProgram());
   OpenStartPage(kind);
-  Click(shared::HomeTiles[kind][shared::TilePast]);
-  driver::ClickListRow(shared::SavedRecordList[kind], 0);
+  Click(shared::ToolStates[kind].homeTiles[shared::TilePast]);
+  driver::ClickListRow(shared::ToolStates[kind].savedRecordList, 0);
   fields = MultiLineFieldsOf(kind);
   for (size_t n = 0; n < fields.size(); ++n)
     EXPECT_EQ(driver::Text(fields[n].gadget), Typed(n)) << fields[n].column;

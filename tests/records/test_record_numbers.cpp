@@ -52,7 +52,7 @@ class RecordNumbers : public testing::TestWithParam<Tool> {
     return Incident() ? incident::Gadget(incident::kUidHolder)
                       : analysis::At(shared::BeforeAfterGadgets, analysis::cells::kRecordHolder);
   }
-  int Button(int which) const { return shared::StepBarButtons[GetParam().kind][which]; }
+  int Button(int which) const { return shared::ToolStates[GetParam().kind].stepBarButtons[which]; }
   // The tool's start page, from wherever the program stands.
   void OpenStartPage() {
     Click(shared::MainTabs.gadgets[4]);
@@ -68,7 +68,7 @@ class RecordNumbers : public testing::TestWithParam<Tool> {
   // Record 1 typed as `first`, then record 2, on screen, as `second`.
   void SaveTwo(const std::string& first, const std::string& second) {
     OpenStartPage();
-    Click(shared::HomeTiles[GetParam().kind][shared::TileNew]);
+    Click(shared::ToolStates[GetParam().kind].homeTiles[shared::TileNew]);
     driver::Type(Field(), first);
     Click(Button(shared::StepButtonSaveCurrent));
     driver::Type(Field(), second);
@@ -96,8 +96,8 @@ TEST_P(RecordNumbers, ANumberPast32BitsIsListedOpenedAndSavedAsItself) {
   ui::ui_script_message_answers(std::vector<int>(10, ui::kAnswerOk));
 
   OpenStartPage();
-  Click(shared::HomeTiles[GetParam().kind][shared::TilePast]);
-  int list = shared::SavedRecordList[GetParam().kind];
+  Click(shared::ToolStates[GetParam().kind].homeTiles[shared::TilePast]);
+  int list = shared::ToolStates[GetParam().kind].savedRecordList;
   ASSERT_EQ(ui::ui_item_count(list), 2);
   EXPECT_EQ(ui::ui_item_text(list, 1, 0), "3000000000");
   EXPECT_EQ(ui::ui_item_user_value(list, 1), int64_t{3000000000});

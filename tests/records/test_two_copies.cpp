@@ -212,12 +212,12 @@ constexpr int kIncident = shared::RecordKindIncident;
 // Opens the first worked incident from the home page, as a person does.
 void OpenWorkedIncident() {
   driver::Click(shared::HomeSectionTiles[2]);
-  driver::Click(shared::HomeTiles[kIncident][shared::TileExample]);
-  driver::ClickListRow(shared::ExampleList[kIncident], 0);
+  driver::Click(shared::ToolStates[kIncident].homeTiles[shared::TileExample]);
+  driver::ClickListRow(shared::ToolStates[kIncident].exampleList, 0);
 }
 
 void ClickSaveCurrent() {
-  driver::Click(shared::StepBarButtons[kIncident][shared::StepButtonSaveCurrent]);
+  driver::Click(shared::ToolStates[kIncident].stepBarButtons[shared::StepButtonSaveCurrent]);
 }
 
 // Two copies save their first incidents at the same moment: the other copy adds the columns an

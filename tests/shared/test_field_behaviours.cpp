@@ -127,7 +127,7 @@ TEST_F(FieldBehavioursTest, AFieldBelowTheVisiblePartOfItsScrollAreaIsBroughtInt
 }
 
 TEST_F(FieldBehavioursTest, ReturnOnTheNextStepButtonClicksItOnce) {
-  int next = shared::StepBarButtons[kIncident][shared::StepButtonNext];
+  int next = shared::ToolStates[kIncident].stepBarButtons[shared::StepButtonNext];
   driver::Focus(next);
   ASSERT_EQ(ui::ui_focused_gadget(), next);
   QTest::keyPress(W(next), Qt::Key_Return);

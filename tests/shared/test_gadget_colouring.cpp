@@ -79,7 +79,7 @@ TEST_F(GadgetColouringTest, ShutDownGivesEveryButtonItsPlainLookBack) {
 TEST_F(GadgetColouringTest, TheIncidentFinishButtonsHaveTheResultFace) {
   driver::Click(shared::HomeSectionTiles[2]);
   for (int i = 1; i <= 3; ++i) {
-    int button = shared::FinishButtons[shared::RecordKindIncident][i];
+    int button = shared::ToolStates[shared::RecordKindIncident].finishButtons[i];
     EXPECT_EQ(ui::ui_gadget_color(button, ui::kColourBack), shared::ResultColour);
     EXPECT_EQ(ui::ui_gadget_color(button, ui::kColourText).rgb, 0);
   }

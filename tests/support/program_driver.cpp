@@ -193,8 +193,8 @@ void ClickListRow(int list, int row, bool withCtrl) {
 void OpenAnalysisExample(int kind) {
   Click(shared::HomeSectionTiles[3]);
   Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
-  Click(shared::HomeTiles[kind][shared::TileExample]);
-  ClickListRow(shared::ExampleList[kind], 0);
+  Click(shared::ToolStates[kind].homeTiles[shared::TileExample]);
+  ClickListRow(shared::ToolStates[kind].exampleList, 0);
 }
 
 void MoveMouseTo(int gadget) {

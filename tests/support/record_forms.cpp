@@ -123,19 +123,20 @@ AnalysisForm BuildAnalysisForm(int kind) {
         ui::ui_create_container(-1, 220 + 60 * i, y, 50, 22, 0);
     ui::ui_pop_parent();
   }
-  f.retrievalPanel = shared::RetrievalWidgets[kind][0] =
+  f.retrievalPanel = shared::ToolStates[kind].retrievalWidgets[0] =
       ui::ui_create_container(-1, 10, next(), 50, 22, 0);
   ui::ui_pop_parent();
-  f.notePanel = shared::RetrievalWidgets[kind][1] = ui::ui_create_container(-1, 70, y, 50, 22, 0);
+  f.notePanel = shared::ToolStates[kind].retrievalWidgets[1] =
+      ui::ui_create_container(-1, 70, y, 50, 22, 0);
   ui::ui_pop_parent();
   ui::ui_set_gadget_hidden(f.notePanel, 1);
-  f.savedList = shared::SavedRecordList[kind] =
+  f.savedList = shared::ToolStates[kind].savedRecordList =
       ui::ui_create_report_list(-1, 450, 10, 400, 200, "Number", 60, ui::kReportFullRowSelect);
   ui::ui_add_report_column(f.savedList, 1, "Name", 150);
   ui::ui_add_report_column(f.savedList, 2, "Description", 190);
   f.notice = NoticeLabel(kind) = ui::ui_create_label(-1, 0, 0, 0, 0, "", 0);
   ui::ui_set_gadget_hidden(f.notice, 1);
-  int* bar = shared::StepBarButtons[kind];
+  int* bar = shared::ToolStates[kind].stepBarButtons;
   f.saveAsNew = bar[shared::StepButtonSaveAsNew] =
       ui::ui_create_button(-1, 450, 300, 100, 22, "SAVE AS NEW", 0);
   f.saveCurrent = bar[shared::StepButtonSaveCurrent] =
@@ -143,9 +144,9 @@ AnalysisForm BuildAnalysisForm(int kind) {
   f.print = bar[shared::StepButtonPrint] = ui::ui_create_button(-1, 670, 300, 60, 22, "Print", 0);
   f.deleteButton = bar[shared::StepButtonDelete] =
       ui::ui_create_button(-1, 740, 300, 60, 22, "Delete", 0);
-  f.finishAnother = shared::FinishButtons[kind][1] =
+  f.finishAnother = shared::ToolStates[kind].finishButtons[1] =
       ui::ui_create_button(-1, 450, 330, 200, 22, "Save and start another analysis", 0);
-  f.finishMenu = shared::FinishButtons[kind][2] =
+  f.finishMenu = shared::ToolStates[kind].finishButtons[2] =
       ui::ui_create_button(-1, 660, 330, 200, 22, "Save and return to menu", 0);
   ui::ui_pop_parent();
   return f;

@@ -101,7 +101,8 @@ void RecalculatePotentialInterventionRecord() {
   PotentialResults out = ComputePotential(in);
   WritePotential(cells, shared::PotentialInterventionGroupTable, in, out);
   // Step 3 scrolls its two stacked areas through one scroll bar.
-  FinishRecalculation(cells, shared::RetrievalWidgets[shared::RecordKindPotentialIntervention][4]);
+  FinishRecalculation(
+      cells, shared::ToolStates[shared::RecordKindPotentialIntervention].retrievalWidgets[4]);
 }
 
 }  // namespace analysis

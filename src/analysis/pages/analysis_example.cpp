@@ -298,8 +298,8 @@ void FillExample(const ExampleTool& tool) {
   WriteGroupTotals(tool);
   WriteDates(tool, kRetrievalStart, kRetrievalEnd);
   for (const ExampleCell& cell : tool.laterCells) WriteCell(tool, cell);
-  ui::ui_set_gadget_hidden(shared::RetrievalWidgets[tool.kind][1], 1);
-  ui::ui_set_gadget_disabled(shared::RetrievalWidgets[tool.kind][0], 0);
+  ui::ui_set_gadget_hidden(shared::ToolStates[tool.kind].retrievalWidgets[1], 1);
+  ui::ui_set_gadget_disabled(shared::ToolStates[tool.kind].retrievalWidgets[0], 0);
   tool.recalculate();
   shared::ModifiedFlags[tool.kind] = 0;
 }

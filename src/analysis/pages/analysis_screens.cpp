@@ -119,7 +119,7 @@ void BuildInfoPanel(shared::Tool tool, int top) {
   int panel =
       ui::ui_create_container(-1, ScaleX(400), top + ScaleY(65), ScaleX(625), ScaleY(700), 0);
   ui::ui_set_gadget_color(panel, ui::kColourBack, a);
-  shared::StartPageInfoPanel[shared::KindOf(tool)] = panel;
+  shared::ToolStates[shared::KindOf(tool)].startPageInfoPanel = panel;
   shared::Label(0, 0, ScaleX(550), ScaleY(50), t.description1, 0, ui::TextColour{kBlack},
                 ui::BackColour{a}, shared::FontArial15);
   const char* links[3] = {"What you need to begin", "How to get the most accurate results",
@@ -168,7 +168,7 @@ void BuildSavedPopup(shared::Tool tool, int top) {
   const StartPageTexts& t = TextsOf(tool);
   const ui::Colour c = shared::CalculatedColour;
   int popup = Popup(top);
-  shared::RecordPopups[shared::KindOf(tool)][shared::PopupPast] = popup;
+  shared::ToolStates[shared::KindOf(tool)].recordPopups[shared::PopupPast] = popup;
   const int mid = ui::kLabelCentreImage;
   shared::Label(0, 0, ScaleX(t.headingWidths[0]), ScaleY(17), " Analysis #", mid,
                 ui::TextColour{kBlack}, ui::BackColour{c}, shared::FontArial10Bold);
@@ -176,12 +176,12 @@ void BuildSavedPopup(shared::Tool tool, int top) {
                 ui::TextColour{kBlack}, ui::BackColour{c}, shared::FontArial10Bold);
   shared::Label(ScaleX(280), 0, ScaleX(t.headingWidths[2]), ScaleY(17), "Intervention Description",
                 mid, ui::TextColour{kBlack}, ui::BackColour{c}, shared::FontArial10Bold);
-  shared::RecordPopups[shared::KindOf(tool)][shared::PopupPastClose] = CloseMark(579);
+  shared::ToolStates[shared::KindOf(tool)].recordPopups[shared::PopupPastClose] = CloseMark(579);
   int list = ReportList(ScaleX(t.savedListWidth), "Incident Number", ScaleX(109) - 5);
   ui::ui_add_report_column(list, 1, "Incident Name", ScaleX(170));
   ui::ui_add_report_column(list, 2, "Incident Description", ScaleX(295));
   ui::ui_set_gadget_accessible(list, "Saved analyses", "", 0);
-  shared::SavedRecordList[shared::KindOf(tool)] = list;
+  shared::ToolStates[shared::KindOf(tool)].savedRecordList = list;
   ui::ui_pop_parent();
   ui::ui_set_gadget_hidden(popup, 1);
   records::RefreshRecordList(shared::KindOf(tool));
@@ -190,16 +190,16 @@ void BuildSavedPopup(shared::Tool tool, int top) {
 void BuildExamplePopup(shared::Tool tool, int top) {
   const StartPageTexts& t = TextsOf(tool);
   int popup = Popup(top);
-  shared::RecordPopups[shared::KindOf(tool)][shared::PopupExample] = popup;
+  shared::ToolStates[shared::KindOf(tool)].recordPopups[shared::PopupExample] = popup;
   shared::Label(0, 0, ScaleX(600), ScaleY(17), " Example Intervention Description",
                 ui::kLabelCentreImage, ui::TextColour{kBlack},
                 ui::BackColour{shared::CalculatedColour}, shared::FontArial10Bold);
-  shared::RecordPopups[shared::KindOf(tool)][shared::PopupExampleClose] =
+  shared::ToolStates[shared::KindOf(tool)].recordPopups[shared::PopupExampleClose] =
       CloseMark(t.exampleCloseX);
   int list = ReportList(ScaleX(598), "Example", ScaleX(595));
   ui::ui_add_item(list, -1, t.exampleItem);
   ui::ui_set_gadget_accessible(list, "Example analyses", "", 0);
-  shared::ExampleList[shared::KindOf(tool)] = list;
+  shared::ToolStates[shared::KindOf(tool)].exampleList = list;
   ui::ui_pop_parent();
   ui::ui_set_gadget_hidden(popup, 1);
 }
@@ -207,13 +207,14 @@ void BuildExamplePopup(shared::Tool tool, int top) {
 // The saved-record list shows whole rows only: as many as fit in 400 design units, less a
 // trace of the last so that the list visibly continues.
 void FitSavedList(shared::Tool tool) {
-  shared::ListRowHeight = ui::ui_report_row_height(shared::ExampleList[shared::KindOf(tool)]);
+  shared::ListRowHeight =
+      ui::ui_report_row_height(shared::ToolStates[shared::KindOf(tool)].exampleList);
   int rowHeight = shared::ListRowHeight;
   if (rowHeight <= 0) return;
   for (int n = 50; n >= 1; --n) {
     if (n * rowHeight > ScaleY(400)) continue;
-    ui::ui_set_gadget_bounds(shared::SavedRecordList[shared::KindOf(tool)], ui::kKeep, ui::kKeep,
-                             ui::kKeep, RoundPixels((n - 0.3) * rowHeight));
+    ui::ui_set_gadget_bounds(shared::ToolStates[shared::KindOf(tool)].savedRecordList, ui::kKeep,
+                             ui::kKeep, ui::kKeep, RoundPixels((n - 0.3) * rowHeight));
     return;
   }
 }
@@ -231,16 +232,16 @@ void BuildStartPage(shared::Tool tool) {
                             ui::BackColour{shared::DarkBlueColour}, shared::TitleFont);
   int top = shared::GetGadgetBottomEdge(title);
   const std::string words = CR + t.tileWords + CR + "ANALYSIS";
-  shared::HomeTiles[shared::KindOf(tool)][shared::TileNew] =
+  shared::ToolStates[shared::KindOf(tool)].homeTiles[shared::TileNew] =
       Tile(top, 50, t.tileWidth, CR + "START A NEW" + words);
-  shared::HomeTiles[shared::KindOf(tool)][shared::TilePast] =
+  shared::ToolStates[shared::KindOf(tool)].homeTiles[shared::TilePast] =
       Tile(top, 204, t.tileWidth, CR + "REVIEW A PAST" + words);
-  shared::HomeTiles[shared::KindOf(tool)][shared::TileExample] =
+  shared::ToolStates[shared::KindOf(tool)].homeTiles[shared::TileExample] =
       Tile(top, 358, t.tileWidth, CR + "REVIEW AN EXAMPLE" + words);
   BuildInfoPanel(tool, top);
   const char* const descriptions[3] = {t.description1, t.description2, t.description3};
   for (int tile = shared::TileNew; tile <= shared::TileExample; ++tile)
-    ui::ui_set_gadget_accessible(shared::HomeTiles[shared::KindOf(tool)][tile], "",
+    ui::ui_set_gadget_accessible(shared::ToolStates[shared::KindOf(tool)].homeTiles[tile], "",
                                  ui::ui_caption_text(descriptions[tile - shared::TileNew]), 0);
   BuildSavedPopup(tool, top);
   BuildExamplePopup(tool, top);
@@ -254,16 +255,16 @@ void BuildStartPage(shared::Tool tool) {
 void RegisterHoverLooks(shared::Tool tool) {
   if (tool == shared::Tool::BeforeAfter) return;
   for (int tile = shared::TileNew; tile <= shared::TileExample; ++tile)
-    shared::RegisterHoverColours(shared::HomeTiles[shared::KindOf(tool)][tile],
+    shared::RegisterHoverColours(shared::ToolStates[shared::KindOf(tool)].homeTiles[tile],
                                  shared::kHoverColours, ui::BackColour{shared::Rgb(200, 150, 0)},
                                  ui::TextColour{shared::Rgb(0, 0, 255)},
                                  ui::BackColour{shared::CalculatedColour}, ui::TextColour{kBlack});
   const ui::Colour red = shared::Rgb(255, 0, 0);
   for (int close : {shared::PopupPastClose, shared::PopupExampleClose})
-    shared::RegisterHoverColours(shared::RecordPopups[shared::KindOf(tool)][close],
+    shared::RegisterHoverColours(shared::ToolStates[shared::KindOf(tool)].recordPopups[close],
                                  shared::kHoverColours, ui::BackColour{red}, ui::TextColour{kWhite},
                                  ui::BackColour{shared::CalculatedColour}, ui::TextColour{kBlack});
-  const int* buttons = shared::StepBarButtons[shared::KindOf(tool)];
+  const int* buttons = shared::ToolStates[shared::KindOf(tool)].stepBarButtons;
   const int images[7][2] = {{0, 0},
                             {shared::ImageNextStepHover, shared::ImageNextStep},
                             {shared::ImagePreviousStepHover, shared::ImagePreviousStep},
@@ -275,7 +276,7 @@ void RegisterHoverLooks(shared::Tool tool) {
     shared::RegisterHoverGadget(buttons[b], shared::kHoverImage, images[b][0], images[b][1], -1,
                                 -1);
   for (int f = 1; f <= 3; ++f)
-    shared::RegisterHoverGadget(shared::FinishButtons[shared::KindOf(tool)][f],
+    shared::RegisterHoverGadget(shared::ToolStates[shared::KindOf(tool)].finishButtons[f],
                                 shared::kHoverFinishButton, 0, 0, 0, 0);
 }
 
@@ -318,7 +319,7 @@ void BuildAnalysisPages(shared::Tool tool) {
   RegisterHoverLooks(tool);
   for (int step = shared::FirstStep; step <= shared::LastStep; ++step)
     ui::ui_set_gadget_hidden(StepPagesOf(tool)[shared::PageOfStep(tool, step)], 1);
-  ui::ui_set_gadget_hidden(shared::StepBar[shared::KindOf(tool)], 1);
+  ui::ui_set_gadget_hidden(shared::ToolStates[shared::KindOf(tool)].stepBar, 1);
   ui::ui_settle_container(screen);
   ui::ui_set_gadget_hidden(screen, 0);
   ui::ui_pop_parent();

@@ -546,7 +546,7 @@ int NoteButton(int x, const std::string& caption) {
 // loaded analysis shows over the strip.
 void RetrievalHeader(Shell& s, int height, const std::vector<HeadingText>& labels) {
   shared::Tool tool = s.tool;
-  int* widgets = shared::RetrievalWidgets[shared::KindOf(tool)];
+  int* widgets = shared::ToolStates[shared::KindOf(tool)].retrievalWidgets;
   int bar = OpenHeadingBar(s, height);
   int strip = ui::ui_create_container(-1, 0, 0, ScaleX(1200), ScaleY(30), 0);
   ui::ui_set_gadget_color(strip, ui::kColourBack, shared::RowColourA);
@@ -664,7 +664,7 @@ void BuildStep3Retrieval(Shell& s) {
   else
     RetrievalHeader(s, 60, {{600, 30, 400, "              Both departments      "}});
   int area = ContentScroll(s, 2, ScaleY(ba ? 950 : 1000));
-  shared::RetrievalWidgets[shared::KindOf(tool)][4] = area;
+  shared::ToolStates[shared::KindOf(tool)].retrievalWidgets[4] = area;
   Rows(tool, 6, CriteriaRows(tool));
   int captionsEnd = 0;
   int y6 = DepartmentRows(tool, &captionsEnd);
@@ -712,7 +712,7 @@ void BuildStep3Split(Shell& s) {
   ui::ui_set_gadget_accessible(bar, StepName(3), "", 0);
   ui::ui_pop_parent();
   ui::ui_pop_parent();
-  shared::RetrievalWidgets[shared::KindOf(tool)][4] = bar;
+  shared::ToolStates[shared::KindOf(tool)].retrievalWidgets[4] = bar;
   int clip = ui::ui_create_container(-1, 0, y0 - 1,
                                      shared::RoundPixels(1024 * shared::LayoutScaleX) - 13, h, 0);
   ui::ui_set_gadget_color(clip, ui::kColourBack, orange);

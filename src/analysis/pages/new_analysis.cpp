@@ -69,7 +69,7 @@ void StartForm(int kind) {
     Set(kind, 1, row, 1, 2, "0");
     Set(kind, 1, row, 2, 2, "0");
   }
-  const int* retrieval = shared::RetrievalWidgets[kind];
+  const int* retrieval = shared::ToolStates[kind].retrievalWidgets;
   ui::ui_set_gadget_hidden(retrieval[1], 1);
   ui::ui_set_gadget_disabled(retrieval[0], 0);
 }

@@ -80,7 +80,7 @@ void RunRetrieval(int kind, RetrievalForm form) {
     RetrieveIncidentFigures(kind);
     return;
   }
-  const int* widgets = shared::RetrievalWidgets[kind];
+  const int* widgets = shared::ToolStates[kind].retrievalWidgets;
   auto showNote = [widgets](bool shown) {
     ui::ui_set_gadget_hidden(widgets[1], shown ? 0 : 1);
     ui::ui_set_gadget_disabled(widgets[0], shown ? 1 : 0);

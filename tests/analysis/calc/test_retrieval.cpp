@@ -455,7 +455,7 @@ TEST_F(Retrieval, PotentialInterventionExistingSituation) {
 
 TEST_F(Retrieval, UpdateUnlocksStepThreeAndMarksTheRecordChanged) {
   Use(shared::RecordKindBeforeAfter);
-  int* widgets = shared::RetrievalWidgets[kind];
+  int* widgets = shared::ToolStates[kind].retrievalWidgets;
   ui::ui_use_window(shared::MainWindow);
   widgets[0] = ui::ui_create_container(-1, 0, 0, 10, 10, 0);
   ui::ui_pop_parent();
@@ -518,7 +518,7 @@ TEST(RetrievalOnStepThree, TheRetrieveButtonSumsTheChosenDepartment) {
   const int kind = shared::RecordKindBeforeAfter;
   driver::Click(shared::HomeSectionTiles[3]);
   driver::Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
-  driver::Click(shared::HomeTiles[kind][shared::TileNew]);
+  driver::Click(shared::ToolStates[kind].homeTiles[shared::TileNew]);
   driver::Click(shared::StepTabs.gadgets[6]);  // Step 3
   auto cell = [](CellName name) { return analysis::At(shared::BeforeAfterGadgets, name); };
   using comparison::kIncidentCount, comparison::kIncidentCost, comparison::kAverageIncidentCost;

@@ -45,7 +45,7 @@ TEST_P(RetrievalOutcome, TheOutcomeLineShowsWhatTheRetrievalFound) {
   int kind = GetParam().kind;
   driver::Click(shared::HomeSectionTiles[3]);
   driver::Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
-  driver::Click(shared::HomeTiles[kind][shared::TileNew]);
+  driver::Click(shared::ToolStates[kind].homeTiles[shared::TileNew]);
   driver::Click(shared::StepTabs.gadgets[6]);  // Step 3
   using namespace analysis::cells;
   auto cell = [kind](analysis::CellName name) { return analysis::GadgetOf(kind, name); };

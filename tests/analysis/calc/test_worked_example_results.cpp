@@ -26,8 +26,8 @@ class WorkedExampleResults : public testing::Test {
     ui::ui_script_message_answers({});
     Click(shared::HomeSectionTiles[3]);
     Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
-    Click(shared::HomeTiles[kind][shared::TileExample]);
-    driver::ClickListRow(shared::ExampleList[kind], 0);
+    Click(shared::ToolStates[kind].homeTiles[shared::TileExample]);
+    driver::ClickListRow(shared::ToolStates[kind].exampleList, 0);
     Click(shared::StepTabs.gadgets[1]);  // Step 8
   }
   std::string Get(CellName cell) { return driver::Text(analysis::GadgetOf(kind, cell)); }

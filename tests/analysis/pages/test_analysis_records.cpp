@@ -104,14 +104,14 @@ class AnalysisRecordsTest : public testing::TestWithParam<Tool> {
     return records::CellGadget(Store(), records::Cell{page, row, column, part});
   }
   int Cell(CellName cell) const { return records::CellGadget(Store(), cell); }
-  int Bar(int button) const { return shared::StepBarButtons[kind][button]; }
-  int List() const { return shared::SavedRecordList[kind]; }
+  int Bar(int button) const { return shared::ToolStates[kind].stepBarButtons[button]; }
+  int List() const { return shared::ToolStates[kind].savedRecordList; }
   int Notice() const {
     if (kind == shared::RecordKindBeforeAfter) return analysis::BeforeAfterNoticeLabel;
     if (kind == shared::RecordKindConcurrentGroups) return analysis::ConcurrentGroupsNoticeLabel;
     return analysis::PotentialInterventionNoticeLabel;
   }
-  const int* Retrieval() const { return shared::RetrievalWidgets[kind]; }
+  const int* Retrieval() const { return shared::ToolStates[kind].retrievalWidgets; }
 
   Snapshot Take() const {
     Snapshot shot;
@@ -140,16 +140,16 @@ class AnalysisRecordsTest : public testing::TestWithParam<Tool> {
   void StartPage() { Click(shared::StepTabs.gadgets[9]); }
   void NewRecord() {
     StartPage();
-    Click(shared::HomeTiles[kind][shared::TileNew]);
+    Click(shared::ToolStates[kind].homeTiles[shared::TileNew]);
   }
   void OpenExample() {
     StartPage();
-    Click(shared::HomeTiles[kind][shared::TileExample]);
-    driver::ClickListRow(shared::ExampleList[kind], 0);
+    Click(shared::ToolStates[kind].homeTiles[shared::TileExample]);
+    driver::ClickListRow(shared::ToolStates[kind].exampleList, 0);
   }
   void OpenFromList(int row) {
     StartPage();
-    Click(shared::HomeTiles[kind][shared::TilePast]);
+    Click(shared::ToolStates[kind].homeTiles[shared::TilePast]);
     ASSERT_TRUE(Visible(List()));
     driver::ClickListRow(List(), row);
   }
@@ -442,7 +442,7 @@ TEST_P(AnalysisRecordsTest, DeletingAStoredAnalysisAndRefusingTheExample) {
   EXPECT_EQ(Text(Cell(kAnalysisNumber)), "NEW ANALYSIS");
   EXPECT_EQ(Text(Cell(kInterventionName)), "");
   EXPECT_EQ(shared::ModifiedFlags[kind], 0);
-  EXPECT_TRUE(Visible(shared::HomeTiles[kind][shared::TileNew]));
+  EXPECT_TRUE(Visible(shared::ToolStates[kind].homeTiles[shared::TileNew]));
   ASSERT_EQ(ui::ui_item_count(List()), 1);
   EXPECT_EQ(ui::ui_item_text(List(), 0, 0), "1");
 

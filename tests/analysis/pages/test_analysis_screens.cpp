@@ -56,7 +56,7 @@ class AnalysisScreenTest : public testing::Test {
     Click(shared::OptionTileGadget(tool));
   }
   static void StartNew(shared::Tool tool) {
-    Click(shared::HomeTiles[shared::KindOf(tool)][shared::TileNew]);
+    Click(shared::ToolStates[shared::KindOf(tool)].homeTiles[shared::TileNew]);
   }
 };
 
@@ -66,27 +66,29 @@ TEST_F(AnalysisScreenTest, StartPageThenEveryStepThroughTheBar) {
     OpenTool(tool);
     int* pages = StepPages(tool);
     EXPECT_TRUE(Visible(pages[9]));
-    EXPECT_FALSE(Visible(shared::StepBar[shared::KindOf(tool)]));
-    EXPECT_FALSE(Visible(shared::RecordPopups[shared::KindOf(tool)][shared::PopupPast]));
-    EXPECT_TRUE(Visible(shared::StartPageInfoPanel[shared::KindOf(tool)]));
+    EXPECT_FALSE(Visible(shared::ToolStates[shared::KindOf(tool)].stepBar));
+    EXPECT_FALSE(Visible(shared::ToolStates[shared::KindOf(tool)].recordPopups[shared::PopupPast]));
+    EXPECT_TRUE(Visible(shared::ToolStates[shared::KindOf(tool)].startPageInfoPanel));
     StartNew(tool);
     for (int step = 1; step <= 8; ++step) {
       SCOPED_TRACE(step);
       for (int entry = 1; entry <= 9; ++entry)
         EXPECT_EQ(Visible(pages[entry]), entry == shared::PageOfStep(tool, step))
             << "entry " << entry;
-      EXPECT_TRUE(Visible(shared::StepBar[shared::KindOf(tool)]));
-      EXPECT_EQ(Text(shared::StepCountLabel[shared::KindOf(tool)]),
+      EXPECT_TRUE(Visible(shared::ToolStates[shared::KindOf(tool)].stepBar));
+      EXPECT_EQ(Text(shared::ToolStates[shared::KindOf(tool)].stepCountLabel),
                 "Step " + std::to_string(step) + " of 8");
-      EXPECT_EQ(Visible(shared::FinishButtons[shared::KindOf(tool)][1]), step == 8);
-      EXPECT_EQ(Visible(shared::StepBarButtons[shared::KindOf(tool)][shared::StepButtonNext]),
-                step != 8);
-      if (step < 8) Click(shared::StepBarButtons[shared::KindOf(tool)][shared::StepButtonNext]);
+      EXPECT_EQ(Visible(shared::ToolStates[shared::KindOf(tool)].finishButtons[1]), step == 8);
+      EXPECT_EQ(
+          Visible(shared::ToolStates[shared::KindOf(tool)].stepBarButtons[shared::StepButtonNext]),
+          step != 8);
+      if (step < 8)
+        Click(shared::ToolStates[shared::KindOf(tool)].stepBarButtons[shared::StepButtonNext]);
     }
     for (int step = 8; step >= 1; --step)
-      Click(shared::StepBarButtons[shared::KindOf(tool)][shared::StepButtonPrevious]);
+      Click(shared::ToolStates[shared::KindOf(tool)].stepBarButtons[shared::StepButtonPrevious]);
     EXPECT_TRUE(Visible(pages[9]));
-    EXPECT_FALSE(Visible(shared::StepBar[shared::KindOf(tool)]));
+    EXPECT_FALSE(Visible(shared::ToolStates[shared::KindOf(tool)].stepBar));
   }
 }
 
@@ -94,19 +96,21 @@ TEST_F(AnalysisScreenTest, ReviewTilesShowTheirPopupsAndTheExampleItem) {
   for (shared::Tool tool : kTools) {
     SCOPED_TRACE(shared::KindOf(tool));
     OpenTool(tool);
-    Click(shared::HomeTiles[shared::KindOf(tool)][shared::TileExample]);
-    EXPECT_TRUE(Visible(shared::RecordPopups[shared::KindOf(tool)][shared::PopupExample]));
-    EXPECT_FALSE(Visible(shared::StartPageInfoPanel[shared::KindOf(tool)]));
-    ASSERT_EQ(ui::ui_item_count(shared::ExampleList[shared::KindOf(tool)]), 1);
+    Click(shared::ToolStates[shared::KindOf(tool)].homeTiles[shared::TileExample]);
+    EXPECT_TRUE(
+        Visible(shared::ToolStates[shared::KindOf(tool)].recordPopups[shared::PopupExample]));
+    EXPECT_FALSE(Visible(shared::ToolStates[shared::KindOf(tool)].startPageInfoPanel));
+    ASSERT_EQ(ui::ui_item_count(shared::ToolStates[shared::KindOf(tool)].exampleList), 1);
     EXPECT_EQ(
-        ui::ui_item_text(shared::ExampleList[shared::KindOf(tool)], 0),
+        ui::ui_item_text(shared::ToolStates[shared::KindOf(tool)].exampleList, 0),
         tool == shared::Tool::BeforeAfter ? "Lift Study at Car Plant" : "Lift study at car plant");
-    Click(shared::RecordPopups[shared::KindOf(tool)][shared::PopupExampleClose]);
-    EXPECT_FALSE(Visible(shared::RecordPopups[shared::KindOf(tool)][shared::PopupExample]));
-    EXPECT_TRUE(Visible(shared::StartPageInfoPanel[shared::KindOf(tool)]));
-    Click(shared::HomeTiles[shared::KindOf(tool)][shared::TilePast]);
-    EXPECT_TRUE(Visible(shared::RecordPopups[shared::KindOf(tool)][shared::PopupPast]));
-    EXPECT_EQ(ui::ui_item_count(shared::SavedRecordList[shared::KindOf(tool)]), 0);
+    Click(shared::ToolStates[shared::KindOf(tool)].recordPopups[shared::PopupExampleClose]);
+    EXPECT_FALSE(
+        Visible(shared::ToolStates[shared::KindOf(tool)].recordPopups[shared::PopupExample]));
+    EXPECT_TRUE(Visible(shared::ToolStates[shared::KindOf(tool)].startPageInfoPanel));
+    Click(shared::ToolStates[shared::KindOf(tool)].homeTiles[shared::TilePast]);
+    EXPECT_TRUE(Visible(shared::ToolStates[shared::KindOf(tool)].recordPopups[shared::PopupPast]));
+    EXPECT_EQ(ui::ui_item_count(shared::ToolStates[shared::KindOf(tool)].savedRecordList), 0);
   }
 }
 
@@ -143,7 +147,7 @@ TEST_F(AnalysisScreenTest, CellsThatOtherPartsAddressHoldTheirGadgetTypes) {
       EXPECT_NE(gadget, 0) << e.name;
       EXPECT_EQ(ui::ui_gadget_type_code(gadget), e.type) << e.name;
     }
-    const int* widgets = shared::RetrievalWidgets[shared::KindOf(tool)];
+    const int* widgets = shared::ToolStates[shared::KindOf(tool)].retrievalWidgets;
     for (int c = 0; c < 5; ++c) EXPECT_NE(widgets[c], 0) << "retrieval widget " << c;
     EXPECT_TRUE(ui::ui_gadget_hidden(widgets[1]));
     EXPECT_EQ(Text(widgets[2]), "Update");
@@ -192,7 +196,7 @@ TEST_F(AnalysisScreenTest, TabPassesOverTheMirroredFieldsExceptInBeforeAndAfter)
     SCOPED_TRACE(shared::KindOf(tool));
     OpenTool(tool);
     StartNew(tool);
-    Click(shared::StepBarButtons[shared::KindOf(tool)][shared::StepButtonNext]);
+    Click(shared::ToolStates[shared::KindOf(tool)].stepBarButtons[shared::StepButtonNext]);
     int wage = Cell(tool, kRegularWage[kFirstColumn]);
     driver::Focus(wage);
     ui::ui_tab_focus(0);
@@ -206,13 +210,13 @@ TEST_F(AnalysisScreenTest, PotentialInterventionStep3ScrollsAsOnePage) {
   const shared::Tool tool = shared::Tool::PotentialIntervention;
   OpenTool(tool);
   StartNew(tool);
-  Click(shared::StepBarButtons[shared::KindOf(tool)][shared::StepButtonNext]);
-  Click(shared::StepBarButtons[shared::KindOf(tool)][shared::StepButtonNext]);
+  Click(shared::ToolStates[shared::KindOf(tool)].stepBarButtons[shared::StepButtonNext]);
+  Click(shared::ToolStates[shared::KindOf(tool)].stepBarButtons[shared::StepButtonNext]);
   int bar = analysis::PotentialInterventionSplitScroll;
   int upper = analysis::PotentialInterventionUpperArea;
   int lower = analysis::PotentialInterventionLowerArea;
   int limit = analysis::PotentialInterventionSplitLimit;
-  ASSERT_EQ(shared::RetrievalWidgets[shared::RecordKindPotentialIntervention][4], bar);
+  ASSERT_EQ(shared::ToolStates[shared::RecordKindPotentialIntervention].retrievalWidgets[4], bar);
   ASSERT_GT(limit, 0);
   auto scrollY = [](int g) { return ui::ui_gadget_attribute(g, ui::kAttrScrollY); };
   ui::Message down;
@@ -301,7 +305,7 @@ TEST_F(AnalysisScreenTest, SavedListShowsWholeRowsAndPanelsStackOnStep7) {
     int rowHeight = shared::ListRowHeight;
     ASSERT_GT(rowHeight, 0);
     int n = shared::ScaleY(400) / rowHeight;
-    EXPECT_NEAR(ui::ui_gadget_height(shared::SavedRecordList[shared::KindOf(tool)]),
+    EXPECT_NEAR(ui::ui_gadget_height(shared::ToolStates[shared::KindOf(tool)].savedRecordList),
                 (n - 0.3) * rowHeight, 0.51);
     const int* panels = analysis::ExperienceRatingPanels[shared::KindOf(tool)];
     EXPECT_EQ(ui::ui_gadget_y(panels[0]), ui::ui_gadget_y(panels[1]));

@@ -85,12 +85,12 @@ TEST_P(ClaimsCaptions, AreStoredUnderTheirOwnColumnsAndReopenInTheirCells) {
   ASSERT_TRUE(session.started);
   ui::ui_script_message_answers({});
   OpenTool();
-  driver::Click(shared::HomeTiles[kind][shared::TileExample]);
-  driver::ClickListRow(shared::ExampleList[kind], 0);
+  driver::Click(shared::ToolStates[kind].homeTiles[shared::TileExample]);
+  driver::ClickListRow(shared::ToolStates[kind].exampleList, 0);
   driver::Click(shared::StepTabGadget(shared::ToolOfKind(kind), 7));
   driver::ChooseComboItem(analysis::GadgetOf(kind, analysis::cells::kExperienceRatingProgram), 1);
   ExpectCaptionsInTheirCells();
-  driver::Click(shared::StepBarButtons[kind][shared::StepButtonSaveCurrent]);
+  driver::Click(shared::ToolStates[kind].stepBarButtons[shared::StepButtonSaveCurrent]);
 
   std::map<std::string, std::string> row = StoredRow(GetParam().table);
   ASSERT_FALSE(row.empty());
@@ -105,8 +105,8 @@ TEST_P(ClaimsCaptions, AreStoredUnderTheirOwnColumnsAndReopenInTheirCells) {
 
   ASSERT_TRUE(driver::RestartProgram());
   OpenTool();
-  driver::Click(shared::HomeTiles[kind][shared::TilePast]);
-  driver::ClickListRow(shared::SavedRecordList[kind], 0);
+  driver::Click(shared::ToolStates[kind].homeTiles[shared::TilePast]);
+  driver::ClickListRow(shared::ToolStates[kind].savedRecordList, 0);
   driver::Click(shared::StepTabGadget(shared::ToolOfKind(kind), 7));
   ExpectCaptionsInTheirCells();
 }

@@ -37,7 +37,7 @@ TEST_P(CriteriaHelpIconsTest, EachListsHelpIconIsCentredOnItsLabel) {
   ASSERT_TRUE(session.started);
   Click(shared::HomeSectionTiles[3]);
   Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
-  Click(shared::HomeTiles[kind][shared::TileNew]);
+  Click(shared::ToolStates[kind].homeTiles[shared::TileNew]);
   Click(shared::StepTabGadget(shared::ToolOfKind(kind), 3));
   const records::RecordTool& tool = records::RecordToolOf(kind);
   const bool pi = kind == shared::RecordKindPotentialIntervention;

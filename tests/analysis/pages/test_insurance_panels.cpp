@@ -43,7 +43,7 @@ class InsurancePanelsTest : public testing::Test {
   static void GoToStep(int step) { Click(shared::StepTabGadget(shared::ToolOfKind(kind), step)); }
   static void NewRecord() {
     StartPage();
-    Click(shared::HomeTiles[kind][shared::TileNew]);
+    Click(shared::ToolStates[kind].homeTiles[shared::TileNew]);
   }
   static void ChoosePanel(int panel) {
     GoToStep(7);
@@ -54,7 +54,7 @@ class InsurancePanelsTest : public testing::Test {
     NewRecord();
     driver::Type(Cell(kInterventionName), panel == kCer ? "Rated by CER" : "Rated by MRP");
     ChoosePanel(panel);
-    Click(shared::StepBarButtons[kind][shared::StepButtonSaveCurrent]);
+    Click(shared::ToolStates[kind].stepBarButtons[shared::StepButtonSaveCurrent]);
   }
   // What a person would leave on screen before the load: a new analysis showing `panel`.
   static void ShowBefore(int panel) {
@@ -86,10 +86,10 @@ TEST_F(InsurancePanelsTest, ResultsFollowTheShownPanelAfterEveryLoad) {
         SCOPED_TRACE("from the list");
         ShowBefore(before);
         StartPage();
-        Click(shared::HomeTiles[kind][shared::TilePast]);
-        for (int row = 0; row < ui::ui_item_count(shared::SavedRecordList[kind]); ++row)
-          if (ui::ui_item_user_value(shared::SavedRecordList[kind], row) == uid)
-            driver::ClickListRow(shared::SavedRecordList[kind], row);
+        Click(shared::ToolStates[kind].homeTiles[shared::TilePast]);
+        for (int row = 0; row < ui::ui_item_count(shared::ToolStates[kind].savedRecordList); ++row)
+          if (ui::ui_item_user_value(shared::ToolStates[kind].savedRecordList, row) == uid)
+            driver::ClickListRow(shared::ToolStates[kind].savedRecordList, row);
         ASSERT_EQ(driver::Text(Cell(kRecordHolder)), std::to_string(uid));
         ExpectResultsUnder(stored);
       }
@@ -106,8 +106,8 @@ TEST_F(InsurancePanelsTest, ResultsFollowTheShownPanelAfterEveryLoad) {
     SCOPED_TRACE("the worked example, shown before " + std::to_string(before));
     ShowBefore(before);
     StartPage();
-    Click(shared::HomeTiles[kind][shared::TileExample]);
-    driver::ClickListRow(shared::ExampleList[kind], 0);
+    Click(shared::ToolStates[kind].homeTiles[shared::TileExample]);
+    driver::ClickListRow(shared::ToolStates[kind].exampleList, 0);
     ASSERT_EQ(driver::Text(Cell(kRecordHolder)), "\n");
     ExpectResultsUnder(kCer);  // the example keeps the choice of the new record under it
   }

@@ -35,8 +35,8 @@ class ReadOnlyBoxesTest : public testing::Test {
     ASSERT_TRUE(session.started);
     Click(shared::HomeSectionTiles[3]);
     Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
-    Click(shared::HomeTiles[kind][shared::TileExample]);
-    driver::ClickListRow(shared::ExampleList[kind], 0);
+    Click(shared::ToolStates[kind].homeTiles[shared::TileExample]);
+    driver::ClickListRow(shared::ToolStates[kind].exampleList, 0);
   }
   static int Cell(CellName cell) { return analysis::GadgetOf(kind, cell); }
   static void GoToStep(int step) { Click(shared::StepTabGadget(shared::ToolOfKind(kind), step)); }

@@ -34,7 +34,7 @@ TEST(SingleDateNames, AreTheirQuestionsWithoutAColumn) {
     SCOPED_TRACE(kind);
     driver::Click(shared::HomeSectionTiles[3]);
     driver::Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
-    driver::Click(shared::HomeTiles[kind][shared::TileNew]);
+    driver::Click(shared::ToolStates[kind].homeTiles[shared::TileNew]);
     int singles = 0;
     for (int step = 1; step <= 8; ++step) {
       int page = shared::PageOfStep(shared::ToolOfKind(kind), step);

@@ -141,8 +141,8 @@ TEST_P(StepPageRows, EveryRowShowsItsCaptionsSignsAndBoxesAsTheRowTablesSay) {
   ui::ui_script_message_answers({});
   driver::Click(shared::HomeSectionTiles[3]);
   driver::Click(shared::OptionTileGadget(tool));
-  driver::Click(shared::HomeTiles[shared::KindOf(tool)][shared::TileExample]);
-  driver::ClickListRow(shared::ExampleList[shared::KindOf(tool)], 0);
+  driver::Click(shared::ToolStates[shared::KindOf(tool)].homeTiles[shared::TileExample]);
+  driver::ClickListRow(shared::ToolStates[shared::KindOf(tool)].exampleList, 0);
   std::map<int, std::vector<int>> children = ChildrenByParent();
   std::vector<std::string> lines;
   for (int step = 1; step <= 8; ++step) {
@@ -177,10 +177,10 @@ TEST_P(StepPageRows, ThePopUpsCloseMarksStandInsideTheirFrames) {
   driver::Click(shared::OptionTileGadget(tool));
   const std::pair<int, int> popups[] = {{shared::PopupPast, shared::PopupPastClose},
                                         {shared::PopupExample, shared::PopupExampleClose}};
-  driver::Click(shared::HomeTiles[shared::KindOf(tool)][shared::TileExample]);
+  driver::Click(shared::ToolStates[shared::KindOf(tool)].homeTiles[shared::TileExample]);
   for (auto [popup, close] : popups) {
-    int frame = shared::RecordPopups[shared::KindOf(tool)][popup],
-        mark = shared::RecordPopups[shared::KindOf(tool)][close];
+    int frame = shared::ToolStates[shared::KindOf(tool)].recordPopups[popup],
+        mark = shared::ToolStates[shared::KindOf(tool)].recordPopups[close];
     SCOPED_TRACE(popup);
     auto* widget = qobject_cast<QFrame*>(static_cast<QWidget*>(ui::ui_gadget_handle(frame)));
     ASSERT_NE(widget, nullptr);

@@ -53,9 +53,9 @@ class WorkedExample : public testing::TestWithParam<int> {
   void TearDown() override { ui::print_use_system(); }
   int Cell(CellName cell) { return analysis::GadgetOf(kind, cell); }
   void OpenExample() {
-    Click(shared::HomeTiles[kind][shared::TileExample]);
-    ASSERT_TRUE(driver::Visible(shared::ExampleList[kind]));
-    driver::ClickListRow(shared::ExampleList[kind], 0);
+    Click(shared::ToolStates[kind].homeTiles[shared::TileExample]);
+    ASSERT_TRUE(driver::Visible(shared::ToolStates[kind].exampleList));
+    driver::ClickListRow(shared::ToolStates[kind].exampleList, 0);
   }
 };
 
@@ -74,7 +74,7 @@ TEST_P(WorkedExample, FillsTheFormAsAnUnchangedExampleRecord) {
   EXPECT_EQ(Text(Cell(kGroupName)), "assemblers");
   EXPECT_EQ(Text(Cell(kEquipmentCosts[kCostAmount])), "10200");
   EXPECT_EQ(Text(Cell(kProductivityChangePercent)), "5");
-  EXPECT_FALSE(driver::Visible(shared::RetrievalWidgets[kind][1]));
+  EXPECT_FALSE(driver::Visible(shared::ToolStates[kind].retrievalWidgets[1]));
   // The group table, with the totals worked out from its figures.
   Groups& groups = AnalysisGroupsOf(kind);
   EXPECT_EQ(groups[3][0][0], "drillers");
@@ -107,7 +107,7 @@ TEST_P(WorkedExample, FillsTheFormAsAnUnchangedExampleRecord) {
 }
 
 TEST_P(WorkedExample, CancelInTheFillersOwnQuestionKeepsTheChangedRecord) {
-  Click(shared::HomeTiles[kind][shared::TileNew]);
+  Click(shared::ToolStates[kind].homeTiles[shared::TileNew]);
   driver::Type(Cell(kInterventionName), "Conveyor trial");
   driver::PressKeyOnFocus(Qt::Key_Tab);
   ASSERT_EQ(shared::ModifiedFlags[kind], 1);
@@ -123,7 +123,7 @@ TEST_P(WorkedExample, CancelInTheFillersOwnQuestionKeepsTheChangedRecord) {
 TEST_P(WorkedExample, ItsReportPrintsTheExampleOnTheRecorderAndInAPdf) {
   OpenExample();
   ui::print_use_recorder(2400, 3150, 300);
-  Click(shared::StepBarButtons[kind][shared::StepButtonPrint]);
+  Click(shared::ToolStates[kind].stepBarButtons[shared::StepButtonPrint]);
   EXPECT_EQ(ui::print_document_name(), "Report");
   std::vector<PrintedText> texts = PrintedTexts();
   for (const char* expected : {"Example Intervention: Lift Study at Car Plant",
@@ -138,7 +138,7 @@ TEST_P(WorkedExample, ItsReportPrintsTheExampleOnTheRecorderAndInAPdf) {
 
   std::string pdf = session.folder + "/example report.pdf";
   ui::print_use_pdf(pdf, 300);
-  Click(shared::StepBarButtons[kind][shared::StepButtonPrint]);
+  Click(shared::ToolStates[kind].stepBarButtons[shared::StepButtonPrint]);
   std::string text = PdfText(pdf);
   for (const char* expected : {"Lift Study at Car Plant", "WORK TIME & LABOUR COSTS", "DRILLERS",
                                "$694,600.00", "INSURANCE COSTS", "SUMMARY"})

@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Records, ReportLines, testing::ValuesIn(kCases),
 TEST_P(ReportLines, PrintsEveryLineAsTheReportSays) {
   if (GetParam().merit) ChooseMeritRating();
   ui::print_use_recorder(kWidth, kHeight, kDpi);
-  driver::Click(shared::StepBarButtons[kind][shared::StepButtonPrint]);
+  driver::Click(shared::ToolStates[kind].stepBarButtons[shared::StepButtonPrint]);
   ASSERT_EQ(ui::print_document_name(), "Report");
   printed_lines::ExpectLinesAsGolden(printed_lines::Lines(kWidth), "analysis/reports",
                                      GetParam().name);

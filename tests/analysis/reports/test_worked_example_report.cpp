@@ -51,7 +51,7 @@ class WorkedExampleReport : public testing::TestWithParam<int> {
   void TearDown() override { ui::print_use_system(); }
   void Print() {
     ui::print_use_recorder(kWidth, kHeight, kDpi);
-    driver::Click(shared::StepBarButtons[kind][shared::StepButtonPrint]);
+    driver::Click(shared::ToolStates[kind].stepBarButtons[shared::StepButtonPrint]);
   }
 };
 
@@ -119,7 +119,7 @@ TEST_P(WorkedExampleReport, PagesBreakBetweenBlocksOnEveryPaper) {
   for (const auto& paper : papers) {
     SCOPED_TRACE(std::to_string(paper[0]) + " x " + std::to_string(paper[1]));
     ui::print_use_recorder(paper[0], paper[1], kDpi);
-    driver::Click(shared::StepBarButtons[kind][shared::StepButtonPrint]);
+    driver::Click(shared::ToolStates[kind].stepBarButtons[shared::StepButtonPrint]);
     std::vector<report_pages::Page> pages = report_pages::RecordedPages();
     report_pages::ExpectEveryPageHoldsTextAndOpensWithIt(pages, {});
     report_pages::ExpectEveryPageSaysWhatItContinues(pages,
