@@ -8,11 +8,11 @@
 namespace app {
 
 void ShowNotice(int kind, const std::string& text) {
-  const int labels[5] = {0, incident::IncidentNoticeLabel, analysis::BeforeAfterNoticeLabel,
-                         analysis::ConcurrentGroupsNoticeLabel,
-                         analysis::PotentialInterventionNoticeLabel};
-  if (kind < 1 || kind > 4) return;
-  shared::AnimateNotice(labels[kind], text);
+  if (!shared::IsToolKind(kind)) return;
+  shared::Tool tool = shared::ToolOfKind(kind);
+  shared::AnimateNotice(shared::IsAnalysis(tool) ? analysis::PageStateOf(tool).noticeLabel
+                                                 : incident::IncidentNoticeLabel,
+                        text);
 }
 
 }  // namespace app

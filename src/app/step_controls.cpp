@@ -245,7 +245,8 @@ void GroupSelectorAction(const ToolDescriptor& tool, int field) {
 // ---- Experience rating -------------------------------------------------------------------------
 
 void ExperienceRatingAction(const ToolDescriptor& tool, int combo) {
-  const int* panels = analysis::ExperienceRatingPanels[shared::KindOf(tool.tool)];
+  const int* panels =
+      analysis::AnalysisPageStates[shared::KindOf(tool.tool)].experienceRatingPanels;
   int state = ui::ui_gadget_state(combo);
   if (state == 0 || state == 1) {
     int shown = panels[state], hidden = panels[1 - state];

@@ -26,7 +26,7 @@ namespace {
 
 // Each tool's descriptor as it handed it over at start-up, by record kind; kind 0 and unknown
 // kinds read the incident's.
-RecordTool RegisteredTools[5];
+RecordTool RegisteredTools[shared::KindCount];
 
 }  // namespace
 

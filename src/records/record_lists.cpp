@@ -102,7 +102,7 @@ struct ListSource {
 };
 
 // Each tool's list source, by record kind.
-ListSource ListSources[5];
+ListSource ListSources[shared::KindCount];
 
 std::string QuotedName(const std::string& name) {
   std::string quoted = "\"";

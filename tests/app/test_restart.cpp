@@ -78,8 +78,9 @@ TEST(Restart, SecondStartUpFillsEveryTableOnceAndRemembersNothing) {
   VisitEveryPage();
   EXPECT_EQ(Measure(), first);
   // The tables name the new run's gadgets.
-  for (int gadget : {incident::Gadget(incident::kRecordNumber), app::UnderstandingViewer,
-                     app::GlossaryViewer, analysis::ExperienceRatingPanels[2][0]})
+  for (int gadget :
+       {incident::Gadget(incident::kRecordNumber), app::UnderstandingViewer, app::GlossaryViewer,
+        analysis::AnalysisPageStates[2].experienceRatingPanels[0]})
     EXPECT_TRUE(ui::ui_gadget_exists(gadget)) << gadget;
 }
 

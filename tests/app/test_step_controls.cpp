@@ -325,7 +325,7 @@ TEST_F(StepControlsTest, ExperienceRatingShowsTheChosenProgrammesPanel) {
   for (shared::Tool t : {shared::Tool::BeforeAfter, shared::Tool::PotentialIntervention}) {
     SCOPED_TRACE(shared::KindOf(t));
     OpenStep(t, 7);
-    const int* panels = analysis::ExperienceRatingPanels[shared::KindOf(t)];
+    const int* panels = analysis::AnalysisPageStates[shared::KindOf(t)].experienceRatingPanels;
     int combo = Cell(t, kExperienceRatingProgram);
     EXPECT_TRUE(Visible(panels[0]));
     EXPECT_FALSE(Visible(panels[1]));

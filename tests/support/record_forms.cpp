@@ -26,14 +26,7 @@ int& Cell(int kind, int page, int row, int column, int part) {
 }
 
 int& NoticeLabel(int kind) {
-  switch (kind) {
-    case shared::RecordKindConcurrentGroups:
-      return analysis::ConcurrentGroupsNoticeLabel;
-    case shared::RecordKindPotentialIntervention:
-      return analysis::PotentialInterventionNoticeLabel;
-    default:
-      return analysis::BeforeAfterNoticeLabel;
-  }
+  return analysis::AnalysisPageStates[kind].noticeLabel;
 }
 
 int* StepPages(int kind) {
@@ -119,7 +112,7 @@ AnalysisForm BuildAnalysisForm(int kind) {
   shared::AddListItemWithData(f.ratingChoice, -1, "MRP", 1);
   shared::AddListItemWithData(f.ratingChoice, -1, "None", 2);
   for (int i = 0; i < 2; ++i) {
-    f.panels[i] = analysis::ExperienceRatingPanels[kind][i] =
+    f.panels[i] = analysis::AnalysisPageStates[kind].experienceRatingPanels[i] =
         ui::ui_create_container(-1, 220 + 60 * i, y, 50, 22, 0);
     ui::ui_pop_parent();
   }

@@ -25,13 +25,13 @@ const NamedColumn kAnalysisColumns[] = {
 
 // Every caller passes the width 400; the label always opens to the design width 400.
 void ShowBeforeAfterNotice(const std::string& text, int) {
-  shared::AnimateNotice(BeforeAfterNoticeLabel, text);
+  shared::AnimateNotice(PageStateOf(shared::Tool::BeforeAfter).noticeLabel, text);
 }
 void ShowConcurrentGroupsNotice(const std::string& text, int) {
-  shared::AnimateNotice(ConcurrentGroupsNoticeLabel, text);
+  shared::AnimateNotice(PageStateOf(shared::Tool::ConcurrentGroups).noticeLabel, text);
 }
 void ShowPotentialInterventionNotice(const std::string& text, int) {
-  shared::AnimateNotice(PotentialInterventionNoticeLabel, text);
+  shared::AnimateNotice(PageStateOf(shared::Tool::PotentialIntervention).noticeLabel, text);
 }
 
 RecordTool MakeAnalysisTool(int kind, const char* table, records::GroupTable* groups,
@@ -54,7 +54,7 @@ RecordTool MakeAnalysisTool(int kind, const char* table, records::GroupTable* gr
   tool.named = kAnalysisColumns;
   tool.namedCount = static_cast<int>(std::size(kAnalysisColumns));
   tool.groupTable = groups;
-  tool.ratingPanels = ExperienceRatingPanels[kind];
+  tool.ratingPanels = AnalysisPageStates[kind].experienceRatingPanels;
   tool.groupNumber = kGroupNumber;
   tool.ratingProgramme = kExperienceRatingProgram;
   tool.departmentLists[0] = kDepartments[kFirstColumn];

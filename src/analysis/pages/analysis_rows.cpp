@@ -2,6 +2,7 @@
 // alternation, row container, help icon and the helpers the kinds build with.
 #include "analysis/pages/analysis_rows.h"
 
+#include "analysis/pages/analysis_tables.h"
 #include "analysis/pages/rows_internal.h"
 #include "shared/gadget_routines.h"
 #include "shared/hover_registry.h"
@@ -10,31 +11,11 @@
 
 namespace analysis {
 
-int BeforeAfterRowCursor = 0, ConcurrentGroupsRowCursor = 0, PotentialInterventionRowCursor = 0;
-ui::Colour BeforeAfterLastRowColour{0}, ConcurrentGroupsLastRowColour{0},
-    PotentialInterventionLastRowColour{0};
-
 namespace {
 
-// Each tool's row state while its pages are built.
-struct ToolRows {
-  shared::Tool tool;
-  int* cursor;
-  ui::Colour* lastColour;
-};
-
-const ToolRows kToolRows[] = {
-    {shared::Tool::BeforeAfter, &BeforeAfterRowCursor, &BeforeAfterLastRowColour},
-    {shared::Tool::ConcurrentGroups, &ConcurrentGroupsRowCursor, &ConcurrentGroupsLastRowColour},
-    {shared::Tool::PotentialIntervention, &PotentialInterventionRowCursor,
-     &PotentialInterventionLastRowColour},
-};
-
 // Any other value stands for the before and after tool.
-const ToolRows& RowsOf(shared::Tool tool) {
-  for (const ToolRows& rows : kToolRows)
-    if (rows.tool == tool) return rows;
-  return kToolRows[0];
+shared::Tool AnalysisOf(shared::Tool tool) {
+  return shared::IsAnalysis(tool) ? tool : shared::Tool::BeforeAfter;
 }
 
 int ScreenOf(shared::Tool tool) {
@@ -44,21 +25,15 @@ int ScreenOf(shared::Tool tool) {
 }  // namespace
 
 AnalysisGadgetTable& GadgetTableOf(shared::Tool tool) {
-  return *shared::FrameOf(RowsOf(tool).tool).gadgets;
+  return *shared::FrameOf(AnalysisOf(tool)).gadgets;
 }
 
 int& RowCursorOf(shared::Tool tool) {
-  return *RowsOf(tool).cursor;
+  return PageStateOf(AnalysisOf(tool)).rowCursor;
 }
 
 ui::Colour& LastRowColourOf(shared::Tool tool) {
-  return *RowsOf(tool).lastColour;
-}
-
-void ResetAnalysisRowState() {
-  BeforeAfterRowCursor = ConcurrentGroupsRowCursor = PotentialInterventionRowCursor = 0;
-  BeforeAfterLastRowColour = ConcurrentGroupsLastRowColour = PotentialInterventionLastRowColour =
-      ui::Colour{0};
+  return PageStateOf(AnalysisOf(tool)).lastRowColour;
 }
 
 namespace rows {

@@ -62,12 +62,6 @@ enum RowKind {
   kRowDepartmentCaptions = 802,  // department captions (concurrent groups)
 };
 
-// Row state of each tool, zero at start: the y in pixels where the next row starts, in the
-// current parent's coordinates, and the background colour of the last row made.
-extern int BeforeAfterRowCursor, ConcurrentGroupsRowCursor, PotentialInterventionRowCursor;
-extern ui::Colour BeforeAfterLastRowColour, ConcurrentGroupsLastRowColour,
-    PotentialInterventionLastRowColour;
-
 // The row builder of the analysis tools. backColour -1 alternates RowColourA / RowColourB; y -1
 // continues at the tool's row cursor, any other y becomes the cursor first; yOffset (pixels,
 // usually -1) is added to the row's top; prefix and suffix ("" for none) stand beside each value
@@ -83,8 +77,5 @@ using AnalysisGadgetTable = int[11][41][3][11];
 AnalysisGadgetTable& GadgetTableOf(shared::Tool tool);
 int& RowCursorOf(shared::Tool tool);
 ui::Colour& LastRowColourOf(shared::Tool tool);
-
-// Zeroes the row cursors and last row colours (every start-up begins from zero).
-void ResetAnalysisRowState();
 
 }  // namespace analysis

@@ -281,9 +281,7 @@ void RegisterHoverLooks(shared::Tool tool) {
 }
 
 int& NoticeLabelOf(shared::Tool tool) {
-  if (tool == shared::Tool::BeforeAfter) return BeforeAfterNoticeLabel;
-  if (tool == shared::Tool::ConcurrentGroups) return ConcurrentGroupsNoticeLabel;
-  return PotentialInterventionNoticeLabel;
+  return PageStateOf(tool).noticeLabel;
 }
 
 // ---- Criteria lists ----------------------------------------------------------------------------

@@ -1071,7 +1071,7 @@ void BuildStep7(shared::Tool tool) {
   const char* const* t = InsuranceHelp;
   const bool pi = tool == kPI;
   const ui::Colour a = shared::RowColourA, c = shared::CalculatedColour;
-  int* panels = ExperienceRatingPanels[shared::KindOf(tool)];
+  int* panels = AnalysisPageStates[shared::KindOf(tool)].experienceRatingPanels;
   Row(tool, 2,
       {.kind = kRowHeading,
        .row = 2,

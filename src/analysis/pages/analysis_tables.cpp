@@ -1,6 +1,6 @@
 #include "analysis/pages/analysis_tables.h"
 
-#include <cstring>
+#include <cassert>
 
 #include "analysis/pages/analysis_rows.h"
 #include "analysis/pages/rows_internal.h"
@@ -8,15 +8,16 @@
 
 namespace analysis {
 
-int ExperienceRatingPanels[5][3] = {};
-int BeforeAfterNoticeLabel = 0, ConcurrentGroupsNoticeLabel = 0,
-    PotentialInterventionNoticeLabel = 0;
+AnalysisPageState AnalysisPageStates[shared::KindCount];
+
+AnalysisPageState& PageStateOf(shared::Tool tool) {
+  assert(shared::IsAnalysis(tool) && "PageStateOf: the incident has no analysis pages");
+  return AnalysisPageStates[shared::KindOf(tool)];
+}
 
 void ResetAnalysisTables() {
-  std::memset(ExperienceRatingPanels, 0, sizeof ExperienceRatingPanels);
-  BeforeAfterNoticeLabel = ConcurrentGroupsNoticeLabel = PotentialInterventionNoticeLabel = 0;
+  for (AnalysisPageState& state : AnalysisPageStates) state = AnalysisPageState{};
   ResetSplitScroll();
-  ResetAnalysisRowState();
   rows::Row = rows::RowBuild{};
 }
 

@@ -37,7 +37,7 @@ void Step3(int kind) {
 
 void Step7(int kind) {
   const bool potential = Potential(kind);
-  const int* panels = ExperienceRatingPanels[kind];
+  const int* panels = AnalysisPageStates[kind].experienceRatingPanels;
   for (int row = 8; row <= 13; ++row) {
     Set(kind, 2, row, 1, 1, "");
     Set(kind, 2, row, 1, 2, "");

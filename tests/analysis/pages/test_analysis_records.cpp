@@ -106,11 +106,7 @@ class AnalysisRecordsTest : public testing::TestWithParam<Tool> {
   int Cell(CellName cell) const { return records::CellGadget(Store(), cell); }
   int Bar(int button) const { return shared::ToolStates[kind].stepBarButtons[button]; }
   int List() const { return shared::ToolStates[kind].savedRecordList; }
-  int Notice() const {
-    if (kind == shared::RecordKindBeforeAfter) return analysis::BeforeAfterNoticeLabel;
-    if (kind == shared::RecordKindConcurrentGroups) return analysis::ConcurrentGroupsNoticeLabel;
-    return analysis::PotentialInterventionNoticeLabel;
-  }
+  int Notice() const { return analysis::AnalysisPageStates[kind].noticeLabel; }
   const int* Retrieval() const { return shared::ToolStates[kind].retrievalWidgets; }
 
   Snapshot Take() const {
@@ -353,8 +349,8 @@ TEST_P(AnalysisRecordsTest, TypedAnalysisComesBackFromTheListAndByItsNumber) {
   EXPECT_EQ(ui::ui_gadget_user_value(Cell(kGroupNumber)), 1);
   EXPECT_EQ(Text(Cell(kGroupName)), "fitters \u2019A\u2019");
   GoToStep(7);
-  EXPECT_FALSE(Visible(analysis::ExperienceRatingPanels[kind][0]));
-  EXPECT_TRUE(Visible(analysis::ExperienceRatingPanels[kind][1]));
+  EXPECT_FALSE(Visible(analysis::AnalysisPageStates[kind].experienceRatingPanels[0]));
+  EXPECT_TRUE(Visible(analysis::AnalysisPageStates[kind].experienceRatingPanels[1]));
   // The second group is still there to be shown.
   GoToStep(2);
   StepGroup(true);

@@ -152,10 +152,13 @@ TEST_F(AnalysisScreenTest, CellsThatOtherPartsAddressHoldTheirGadgetTypes) {
     EXPECT_TRUE(ui::ui_gadget_hidden(widgets[1]));
     EXPECT_EQ(Text(widgets[2]), "Update");
     EXPECT_EQ(Text(widgets[3]), "Dismiss");
-    EXPECT_NE(analysis::ExperienceRatingPanels[shared::KindOf(tool)][0], 0);
-    EXPECT_TRUE(ui::ui_gadget_hidden(analysis::ExperienceRatingPanels[shared::KindOf(tool)][1]));
+    EXPECT_NE(analysis::AnalysisPageStates[shared::KindOf(tool)].experienceRatingPanels[0], 0);
+    EXPECT_TRUE(ui::ui_gadget_hidden(
+        analysis::AnalysisPageStates[shared::KindOf(tool)].experienceRatingPanels[1]));
   }
-  EXPECT_NE(analysis::ExperienceRatingPanels[shared::RecordKindPotentialIntervention][2], 0);
+  EXPECT_NE(analysis::AnalysisPageStates[shared::RecordKindPotentialIntervention]
+                .experienceRatingPanels[2],
+            0);
   EXPECT_EQ(ui::ui_gadget_type_code(Cell(shared::Tool::PotentialIntervention,
                                          potential::kWorkerCategories[kFirstColumn])),
             kList);
@@ -307,10 +310,11 @@ TEST_F(AnalysisScreenTest, SavedListShowsWholeRowsAndPanelsStackOnStep7) {
     int n = shared::ScaleY(400) / rowHeight;
     EXPECT_NEAR(ui::ui_gadget_height(shared::ToolStates[shared::KindOf(tool)].savedRecordList),
                 (n - 0.3) * rowHeight, 0.51);
-    const int* panels = analysis::ExperienceRatingPanels[shared::KindOf(tool)];
+    const int* panels = analysis::AnalysisPageStates[shared::KindOf(tool)].experienceRatingPanels;
     EXPECT_EQ(ui::ui_gadget_y(panels[0]), ui::ui_gadget_y(panels[1]));
   }
-  const int* panels = analysis::ExperienceRatingPanels[shared::RecordKindPotentialIntervention];
+  const int* panels =
+      analysis::AnalysisPageStates[shared::RecordKindPotentialIntervention].experienceRatingPanels;
   EXPECT_EQ(ui::ui_gadget_y(panels[2]),
             ui::ui_gadget_y(panels[0]) + ui::ui_gadget_height(panels[0]));
 }

@@ -30,7 +30,7 @@ constexpr int kCer = 0, kMrp = 1;
 class InsurancePanelsTest : public testing::Test {
  protected:
   driver::ProgramSession session;
-  const int* panels = analysis::ExperienceRatingPanels[kind];
+  const int* panels = analysis::AnalysisPageStates[kind].experienceRatingPanels;
 
   void SetUp() override {
     ASSERT_TRUE(session.started);

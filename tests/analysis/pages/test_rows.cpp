@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/pages/analysis_rows.h"
+#include "analysis/pages/analysis_tables.h"
 #include "shared/field_behaviours.h"
 #include "shared/gadget_routines.h"
 #include "shared/globals.h"
@@ -33,7 +34,10 @@ class RowsTest : public testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(session.started);
-    analysis::ResetAnalysisRowState();
+    for (shared::Tool tool : shared::AnalysisTools) {
+      analysis::RowCursorOf(tool) = 0;
+      analysis::LastRowColourOf(tool) = ui::Colour{0};
+    }
     ui::ui_use_window(shared::MainWindow);
     // Stands for the three tools' screens: the rows take their width from it.
     screen = ui::ui_create_container(-1, 0, 0, 1000, 700, 0);
@@ -101,9 +105,11 @@ TEST_F(RowsTest, AlternatingColoursFollowTheLastRowOfEveryColour) {
   Add(t, analysis::kRowNumericEntry, 7, 13, "f", shared::RowColourA);
   Add(t, analysis::kRowNumericEntry, 7, 14, "g");
   EXPECT_EQ(Back(RowOf(Cell(t, 7, 14, 1, 2))), shared::RowColourB);
-  EXPECT_EQ(analysis::BeforeAfterLastRowColour, shared::RowColourB);
+  EXPECT_EQ(analysis::AnalysisPageStates[shared::RecordKindBeforeAfter].lastRowColour,
+            shared::RowColourB);
   Add(shared::Tool::ConcurrentGroups, analysis::kRowNumericEntry, 7, 5, "h", ui::kDefaultColour, 0);
-  EXPECT_EQ(analysis::ConcurrentGroupsLastRowColour, shared::RowColourA);
+  EXPECT_EQ(analysis::AnalysisPageStates[shared::RecordKindConcurrentGroups].lastRowColour,
+            shared::RowColourA);
 }
 
 TEST_F(RowsTest, RowsOverlapByTheirBorderAndReturnTheNextCursor) {
@@ -114,7 +120,7 @@ TEST_F(RowsTest, RowsOverlapByTheirBorderAndReturnTheNextCursor) {
   EXPECT_EQ(ui::ui_gadget_width(first), 1000);
   EXPECT_EQ(ui::ui_gadget_height(first), ScaleY(55));
   EXPECT_EQ(next, ScaleY(55) - 1);
-  EXPECT_EQ(analysis::ConcurrentGroupsRowCursor, next);
+  EXPECT_EQ(analysis::AnalysisPageStates[shared::RecordKindConcurrentGroups].rowCursor, next);
   Add(t, analysis::kRowNumericEntry, 7, 6, "b");
   EXPECT_EQ(ui::ui_gadget_y(RowOf(Cell(t, 7, 6, 1, 2))), next - 1);
   // A y other than -1 restarts the cursor there.
@@ -331,7 +337,7 @@ TEST_F(RowsTest, CriteriaListsStartWithTheAllItemAlone) {
 TEST_F(RowsTest, DepartmentListsAreEmptyAndKeptAsTexts) {
   Add(shared::Tool::ConcurrentGroups, analysis::kRowDepartmentCaptions, 6, 6, "ignored",
       ui::kDefaultColour, 0);
-  int captionsEnd = analysis::ConcurrentGroupsRowCursor;
+  int captionsEnd = analysis::AnalysisPageStates[shared::RecordKindConcurrentGroups].rowCursor;
   Add(shared::Tool::ConcurrentGroups, analysis::kRowDepartmentList, 6, 6, "Departments");
   Add(shared::Tool::ConcurrentGroups, analysis::kRowGroupList, 6, 7, "Groups");
   EXPECT_EQ(ui::ui_gadget_y(RowOf(Cell(shared::Tool::ConcurrentGroups, 6, 6, 1, 0))),
@@ -547,7 +553,7 @@ TEST_F(RowsTest, SpacersAndSeparatorsMoveTheCursorOnly) {
   const shared::Tool t = shared::Tool::BeforeAfter;
   Add(t, analysis::kRowNumericEntry, 7, 5, "a", ui::kDefaultColour, 0);
   int icon = shared::LastRowHelpIcon;
-  int cursor = analysis::BeforeAfterRowCursor;
+  int cursor = analysis::AnalysisPageStates[shared::RecordKindBeforeAfter].rowCursor;
   int next = Add(t, analysis::kRowSpacer, 0, 0, "", ui::kDefaultColour, -1, "", "", -1);
   EXPECT_EQ(next, static_cast<int>(std::nearbyint(cursor + 54 * shared::LayoutScaleY)));
   next = Add(t, analysis::kRowSpacer, 0, 0, "", ui::kDefaultColour, 100, "", "", 35);
@@ -569,7 +575,8 @@ TEST_F(RowsTest, HeadingsAreDrawnInTheHeadingColourWhateverTheyArePassed) {
     EXPECT_EQ(ui::ui_gadget_color(label, ui::kColourText), shared::AccentOrangeColour);
   }
   // The colour passed still takes part in the alternation.
-  EXPECT_EQ(analysis::ConcurrentGroupsLastRowColour, shared::RowColourA);
+  EXPECT_EQ(analysis::AnalysisPageStates[shared::RecordKindConcurrentGroups].lastRowColour,
+            shared::RowColourA);
   Add(shared::Tool::BeforeAfter, analysis::kRowHeading, 8, 9, "Heading", ui::kDefaultColour, 0);
   EXPECT_EQ(ui::ui_gadget_width(RowOf(Cell(shared::Tool::BeforeAfter, 8, 9, 1, 0))), 4000);
 }
