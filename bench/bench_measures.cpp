@@ -470,8 +470,8 @@ double StepChangeNow(Session& session, bool allTools) {
 // field that has it; the pages are put back afterwards.
 double StepChangeFloor(Session& session, bool allTools) {
   PrepareIncidentStep(session, allTools);
-  QWidget* one = WidgetOf(shared::IncidentStepPages[0]);
-  QWidget* two = WidgetOf(shared::IncidentStepPages[1]);
+  QWidget* one = WidgetOf(shared::ToolStates[shared::RecordKindIncident].stepPages[0]);
+  QWidget* two = WidgetOf(shared::ToolStates[shared::RecordKindIncident].stepPages[1]);
   QWidget* from = FocusReferenceField();
   auto start = Clock::now();
   one->hide();
@@ -917,13 +917,13 @@ QWidget* MakePlain(const PlainWidget& p, QWidget* parent) {
 int* StepPagesOf(int kind) {
   switch (kind) {
     case shared::RecordKindBeforeAfter:
-      return shared::BeforeAfterStepPages;
+      return shared::ToolStates[shared::RecordKindBeforeAfter].stepPages;
     case shared::RecordKindConcurrentGroups:
-      return shared::ConcurrentGroupsStepPages;
+      return shared::ToolStates[shared::RecordKindConcurrentGroups].stepPages;
     case shared::RecordKindPotentialIntervention:
-      return shared::PotentialInterventionStepPages;
+      return shared::ToolStates[shared::RecordKindPotentialIntervention].stepPages;
     default:
-      return shared::IncidentStepPages;
+      return shared::ToolStates[shared::RecordKindIncident].stepPages;
   }
 }
 

@@ -8,9 +8,8 @@
 namespace incident {
 
 // Builds the whole incident screen once (start panel, eight step pages, step bar) inside the
-// current parent, fills IncidentScreen, IncidentStartPanel, IncidentStepPages, the incident
-// entries of StepBar, StepBarButtons, StepCountLabel and FinishButtons, and starts a new
-// incident.
+// current parent, fills IncidentStartPanel and the incident's ToolState (screen, step pages, step
+// bar, its buttons, step count label and finish buttons), and starts a new incident.
 void BuildIncidentPages();
 
 // Builds the start panel (title, three tiles, descriptions, the two record pop-ups) inside the

@@ -30,16 +30,16 @@ int BarHeight() {
 }
 
 int ScreenWidth() {
-  return ui::ui_gadget_width(shared::IncidentScreen);
+  return ui::ui_gadget_width(shared::ToolStates[shared::RecordKindIncident].screen);
 }
 int ScreenHeight() {
-  return ui::ui_gadget_height(shared::IncidentScreen);
+  return ui::ui_gadget_height(shared::ToolStates[shared::RecordKindIncident].screen);
 }
 
 int MakePage(int page, int width) {
   int container = ui::ui_create_container_apart(-1, 0, 0, width, ScreenHeight() - BarHeight(), 0);
   ui::ui_set_gadget_color(container, ui::kColourBack, shared::RowColourA);
-  shared::IncidentStepPages[page] = container;
+  shared::ToolStates[shared::RecordKindIncident].stepPages[page] = container;
   return container;
 }
 
@@ -146,9 +146,9 @@ void BuildNoticeLabel() {
 
 void BuildIncidentPages() {
   int content = shared::ContentContainer;
-  shared::IncidentScreen = ui::ui_create_container_apart(
+  shared::ToolStates[shared::RecordKindIncident].screen = ui::ui_create_container_apart(
       -1, -3, 0, ui::ui_gadget_width(content) + 3, ui::ui_gadget_height(content), 0);
-  ui::ui_set_gadget_hidden(shared::IncidentScreen, 1);
+  ui::ui_set_gadget_hidden(shared::ToolStates[shared::RecordKindIncident].screen, 1);
   const int images[7] = {40, 41, 42, 43, 44, 45, 47};
   for (int i = 0; i < 7; ++i) shared::HelpIconImages[i] = images[i];
   BuildIncidentHomePage();
@@ -160,13 +160,14 @@ void BuildIncidentPages() {
   FillNameList(IncidentGadgets[0][14][2], "departmentfield");
   FillNameList(IncidentGadgets[0][12][2], "occupationfield");
   BuildNoticeLabel();
-  shared::BuildStepBar(shared::RecordKindIncident, shared::IncidentScreen,
+  shared::BuildStepBar(shared::RecordKindIncident,
+                       shared::ToolStates[shared::RecordKindIncident].screen,
                        {"PRINT DETAILED REPORT", "DELETE INCIDENT",
                         "Save and enter another incident", "Delete incident"});
   for (int page = 0; page <= 7; ++page)
-    ui::ui_set_gadget_hidden(shared::IncidentStepPages[page], 1);
-  ui::ui_settle_container(shared::IncidentScreen);
-  ui::ui_set_gadget_hidden(shared::IncidentScreen, 0);
+    ui::ui_set_gadget_hidden(shared::ToolStates[shared::RecordKindIncident].stepPages[page], 1);
+  ui::ui_settle_container(shared::ToolStates[shared::RecordKindIncident].screen);
+  ui::ui_set_gadget_hidden(shared::ToolStates[shared::RecordKindIncident].screen, 0);
   ui::ui_pop_parent();
   records::StartNewIncidentRecord();
 }

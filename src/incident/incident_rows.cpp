@@ -611,7 +611,7 @@ int AddIncidentRow(int rowKind, int page, int row, const std::string& label, ui:
       rowKind == kRowHeading || rowKind == kRowStep6Heading || rowKind == kRowStep7Heading;
   if (heading) R.colour = shared::HeadingColour;
   ui::Colour back = frame.rowBack == kPassed ? R.colour : frame.rowBack;
-  int width = ui::ui_gadget_width(shared::IncidentScreen);
+  int width = ui::ui_gadget_width(shared::ToolStates[shared::RecordKindIncident].screen);
   R.container =
       ui::ui_create_container(-1, frame.rowX, IncidentRowCursor + yOffset + frame.topShift, width,
                               ScaleY(frame.height), frame.border ? ui::kContainerBorder : 0);

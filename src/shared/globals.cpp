@@ -28,10 +28,7 @@ int PotentialInterventionGadgets[11][41][3][11] = {};
 std::string BeforeAfterGroupTable[11][3][11];
 std::string ConcurrentGroupsGroupTable[11][3][11];
 std::string PotentialInterventionGroupTable[11][3][11];
-int IncidentScreen = 0, IncidentStartPanel = 0, BeforeAfterScreen = 0, ConcurrentGroupsScreen = 0,
-    PotentialInterventionScreen = 0;
-int IncidentStepPages[11] = {}, BeforeAfterStepPages[11] = {}, ConcurrentGroupsStepPages[11] = {},
-    PotentialInterventionStepPages[11] = {};
+int IncidentStartPanel = 0;
 ToolState ToolStates[KindCount];
 int OwnAnalysisOptionsScreen = 0, AboutMenuScreen = 0, UnderstandingScreen = 0, ExamplesScreen = 0,
     GlossaryScreen = 0;
@@ -133,11 +130,7 @@ void ResetProgramState() {
     for (auto& group : *table)
       for (auto& column : group)
         for (auto& field : column) field.clear();
-  IncidentScreen = IncidentStartPanel = BeforeAfterScreen = ConcurrentGroupsScreen = 0;
-  PotentialInterventionScreen = 0;
-  for (int* pages : {IncidentStepPages, BeforeAfterStepPages, ConcurrentGroupsStepPages,
-                     PotentialInterventionStepPages})
-    std::memset(pages, 0, sizeof IncidentStepPages);
+  IncidentStartPanel = 0;
   for (ToolState& state : ToolStates) state = ToolState{};
   OwnAnalysisOptionsScreen = AboutMenuScreen = UnderstandingScreen = 0;
   ExamplesScreen = GlossaryScreen = 0;

@@ -111,12 +111,8 @@ AnalysisGadgetTable& AnalysisGadgetsOf(int kind);
 int& IncidentCell(int page, int row, int part);
 int& AnalysisCell(AnalysisGadgetTable& table, int page, int row, int column, int part);
 
-// ---- The screens of the tools, built on their first visit -------------------------------------
-extern int IncidentScreen, IncidentStartPanel, BeforeAfterScreen, ConcurrentGroupsScreen,
-    PotentialInterventionScreen;
-// Incident: entries 0-7 are Steps 1-8. Analyses: entry = step-tab index (9 start, 8-1 Steps 1-8).
-extern int IncidentStepPages[11], BeforeAfterStepPages[11], ConcurrentGroupsStepPages[11],
-    PotentialInterventionStepPages[11];
+// ---- The screens of the tools, built on their first visit (see ToolState) ---------------------
+extern int IncidentStartPanel;
 // The entries of a tool's bottom-bar buttons (ToolState::stepBarButtons).
 constexpr int StepButtonNext = 1, StepButtonPrevious = 2, StepButtonSaveAsNew = 3,
               StepButtonSaveCurrent = 4, StepButtonPrint = 5, StepButtonDelete = 6;
@@ -124,6 +120,10 @@ constexpr int StepButtonNext = 1, StepButtonPrevious = 2, StepButtonSaveAsNew = 
 // ---- The state of each tool, indexed by record kind --------------------------------------------
 // The gadgets the tool's page builders make for the frame and the application to act on.
 struct ToolState {
+  // The tool's screen and its pages. Incident: entries 0-7 of stepPages are Steps 1-8. Analyses:
+  // entry = step-tab index (9 start, 8-1 Steps 1-8).
+  int screen = 0;
+  int stepPages[11] = {};
   // The bottom bar of the step pages.
   int stepBar = 0, stepCountLabel = 0;
   int stepBarButtons[7] = {};  // [StepButton...]

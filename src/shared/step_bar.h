@@ -12,8 +12,8 @@ struct StepBarTexts {
 };
 
 // Builds the bar of tool `kind` at the bottom of `screen` (the current parent): step count,
-// "FINISHED!", the six picture buttons and the three finish buttons; fills StepBar,
-// StepCountLabel, StepBarButtons and FinishButtons of the kind.
+// "FINISHED!", the six picture buttons and the three finish buttons; fills the bar's entries of
+// the kind's ToolState.
 void BuildStepBar(int kind, int screen, const StepBarTexts& texts);
 
 }  // namespace shared

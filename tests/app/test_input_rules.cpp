@@ -202,7 +202,7 @@ TEST_F(InputRulesTest, FocusSinkPassesTheFocusOnOrGivesUp) {
   EXPECT_EQ(shared::CurrentSection, 4);
   // A tool step with fields behind a scroll area: the focus lands on a field.
   driver::Click(shared::HomeSectionTiles[2]);
-  ui::ui_push_parent(shared::IncidentScreen);
+  ui::ui_push_parent(shared::ToolStates[shared::RecordKindIncident].screen);
   int area = ui::ui_create_scroll_area(-1, 0, 0, 300, 200, 300, 400, 30, 0);
   ui::ui_create_edit_field(-1, 10, 10, 100, 24, "", 0);
   ui::ui_pop_parent();
@@ -254,8 +254,8 @@ namespace {
 int FieldOnIncidentStep() {
   driver::Click(shared::HomeSectionTiles[2]);
   driver::Click(shared::MiddleTabs.gadgets[8]);
-  ui::ui_push_parent(shared::IncidentScreen);
-  ui::ui_set_gadget_bounds(shared::IncidentScreen, 0, 0, 400, 300);
+  ui::ui_push_parent(shared::ToolStates[shared::RecordKindIncident].screen);
+  ui::ui_set_gadget_bounds(shared::ToolStates[shared::RecordKindIncident].screen, 0, 0, 400, 300);
   int field = ui::ui_create_edit_field(-1, 10, 10, 100, 24, "", 0);
   ui::ui_pop_parent();
   return field;

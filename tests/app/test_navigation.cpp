@@ -135,14 +135,14 @@ TEST_F(NavigationTest, EachSectionAndToolRemembersItsTab) {
 TEST_F(NavigationTest, HomeAndBackShowsTheSamePageWithoutRebuilding) {
   Click(shared::HomeSectionTiles[2]);
   Click(shared::MiddleTabs.gadgets[7]);
-  int screen = shared::IncidentScreen;
+  int screen = shared::ToolStates[shared::RecordKindIncident].screen;
   std::string previous = shared::PreviousPage;
   Click(shared::MainTabs.gadgets[4]);
   Click(shared::HomeSectionTiles[2]);
   EXPECT_EQ(shared::PageCode, driver::ToolStepPage(shared::Tool::Incident, 2).Code());
   EXPECT_EQ(shared::PreviousPage, previous);
-  EXPECT_EQ(shared::IncidentScreen, screen);
-  EXPECT_TRUE(Visible(shared::IncidentScreen));
+  EXPECT_EQ(shared::ToolStates[shared::RecordKindIncident].screen, screen);
+  EXPECT_TRUE(Visible(shared::ToolStates[shared::RecordKindIncident].screen));
 }
 
 TEST_F(NavigationTest, ScreensAreBuiltOnceAndSwappedInThePageArea) {

@@ -141,7 +141,7 @@ TEST_F(FieldBehavioursTest, ReturnOnTheNextStepButtonClicksItOnce) {
 }
 
 TEST_F(FieldBehavioursTest, TheAllValuesRowAndTheOtherRowsExcludeEachOther) {
-  ui::ui_push_parent(shared::IncidentStepPages[0]);
+  ui::ui_push_parent(shared::ToolStates[shared::RecordKindIncident].stepPages[0]);
   int list = ui::ui_create_list_box(-1, 10, 10, 200, 120, ui::kListMultiSelect);
   ui::ui_pop_parent();
   for (const char* item : {"ALL TYPES", "one", "two", "three"}) ui::ui_add_item(list, -1, item);

@@ -32,11 +32,11 @@ int& NoticeLabel(int kind) {
 int* StepPages(int kind) {
   switch (kind) {
     case shared::RecordKindConcurrentGroups:
-      return shared::ConcurrentGroupsStepPages;
+      return shared::ToolStates[shared::RecordKindConcurrentGroups].stepPages;
     case shared::RecordKindPotentialIntervention:
-      return shared::PotentialInterventionStepPages;
+      return shared::ToolStates[shared::RecordKindPotentialIntervention].stepPages;
     default:
-      return shared::BeforeAfterStepPages;
+      return shared::ToolStates[shared::RecordKindBeforeAfter].stepPages;
   }
 }
 

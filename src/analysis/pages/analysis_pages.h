@@ -5,7 +5,7 @@ namespace analysis {
 
 // Each builds its tool's screen once inside the current parent (start page, Steps 1 to 8, step
 // bar, record pop-ups, Step 7 panels), fills the tool's screen, step-page table, bar entries and
-// row of RetrievalWidgets, and starts a new record of the tool.
+// retrieval widgets in its ToolState, and starts a new record of the tool.
 void BuildBeforeAfterPages();
 void BuildConcurrentGroupsPages();
 void BuildPotentialInterventionPages();

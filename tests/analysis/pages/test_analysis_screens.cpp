@@ -32,9 +32,11 @@ const shared::Tool kTools[3] = {shared::Tool::BeforeAfter, shared::Tool::Concurr
                                 shared::Tool::PotentialIntervention};
 
 int* StepPages(shared::Tool tool) {
-  if (tool == shared::Tool::BeforeAfter) return shared::BeforeAfterStepPages;
-  if (tool == shared::Tool::ConcurrentGroups) return shared::ConcurrentGroupsStepPages;
-  return shared::PotentialInterventionStepPages;
+  if (tool == shared::Tool::BeforeAfter)
+    return shared::ToolStates[shared::RecordKindBeforeAfter].stepPages;
+  if (tool == shared::Tool::ConcurrentGroups)
+    return shared::ToolStates[shared::RecordKindConcurrentGroups].stepPages;
+  return shared::ToolStates[shared::RecordKindPotentialIntervention].stepPages;
 }
 
 int Cell(shared::Tool tool, int page, int row, int column, int part) {
@@ -323,12 +325,12 @@ TEST_F(AnalysisScreenTest, SecondVisitKeepsWhatWasTyped) {
   const shared::Tool tool = shared::Tool::ConcurrentGroups;
   OpenTool(tool);
   StartNew(tool);
-  int screen = shared::ConcurrentGroupsScreen;
+  int screen = shared::ToolStates[shared::RecordKindConcurrentGroups].screen;
   int name = Cell(tool, kInterventionName);
   ui::ui_set_gadget_text(name, "Lifting aids");
   Click(shared::MainTabs.gadgets[1]);
   OpenTool(tool);
-  EXPECT_EQ(shared::ConcurrentGroupsScreen, screen);
+  EXPECT_EQ(shared::ToolStates[shared::RecordKindConcurrentGroups].screen, screen);
   EXPECT_EQ(Text(name), "Lifting aids");
 }
 

@@ -41,8 +41,9 @@ class RowsTest : public testing::Test {
     ui::ui_use_window(shared::MainWindow);
     // Stands for the three tools' screens: the rows take their width from it.
     screen = ui::ui_create_container(-1, 0, 0, 1000, 700, 0);
-    shared::BeforeAfterScreen = shared::ConcurrentGroupsScreen =
-        shared::PotentialInterventionScreen = screen;
+    shared::ToolStates[shared::RecordKindBeforeAfter].screen =
+        shared::ToolStates[shared::RecordKindConcurrentGroups].screen =
+            shared::ToolStates[shared::RecordKindPotentialIntervention].screen = screen;
     area = ui::ui_create_scroll_area(-1, 0, 0, 1000, 700, 1100, 6000, 10, 0);
   }
   void TearDown() override {
