@@ -74,7 +74,7 @@ void ShowAnalysisPage(const ToolDescriptor& tool) {
   for (int i = 1; i <= 3; ++i) Show(shared::FinishButtons[kind][i], step == shared::LastStep);
   ui::ui_set_gadget_text(shared::StepCountLabel[kind], StepCountText(step));
   Show(shared::StepBar[kind], tab != shared::StartPageTab);
-  FocusFirstControl(step == shared::FirstStep ? tool.stepOneTabs : 0);
+  FocusFirstControl();
 }
 
 void ShowIncidentStep() {
@@ -91,7 +91,7 @@ void ShowIncidentStep() {
   for (int i = 1; i <= 3; ++i) Show(shared::FinishButtons[kind][i], step == shared::LastStep);
   ui::ui_set_gadget_text(shared::StepCountLabel[kind], StepCountText(step));
   Show(shared::StepBar[kind], true);
-  FocusFirstControl(step == shared::FirstStep ? tool.stepOneTabs : 0);
+  FocusFirstControl();
 }
 
 void ShowIncidentStart() {
@@ -188,11 +188,10 @@ void ShowToolPage(shared::Tool tool) {
 // The focus goes to the sink field, whose focus event moves it on to the page's first control.
 // Taking the focus away is the person leaving their field; what follows is the program passing
 // the focus on, which leaves no field of the person's.
-void FocusFirstControl(int extraTabs) {
+void FocusFirstControl() {
   ui::ui_clear_focus();
   ui::ui_begin_focus_pass();
   ui::ui_set_focus(shared::FocusSinkField);
-  for (int i = 0; i < extraTabs; ++i) ui::ui_tab_focus(0);
   ui::ui_end_focus_pass();
 }
 
