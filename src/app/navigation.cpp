@@ -10,6 +10,8 @@
 #include "app/tab_rows.h"
 #include "app/tool_table.h"
 #include "incident/incident.h"
+#include "records/record_format.h"
+#include "shared/field_behaviours.h"
 #include "shared/globals.h"
 #include "shared/page_ids.h"
 #include "shared/tools.h"
@@ -59,6 +61,17 @@ void BringScreen(int* screen, Builder build) {
   shared::CurrentScreen = *screen;
 }
 
+// Step 1 opens past the record's number, on the first field a person fills: a name typed straight
+// away would otherwise be taken for a record number to open, and lost to "NOT FOUND". The sink's
+// own pass, which comes later, then finds the focus on the page and leaves it there.
+void FocusPastRecordNumber(int kind) {
+  const records::RecordTool& record = records::RecordToolOf(kind);
+  int number = records::CellGadget(record, record.numberField);
+  ui::ui_begin_focus_pass();
+  shared::MoveOnFromField(number, 0);
+  ui::ui_end_focus_pass();
+}
+
 std::string StepCountText(int step) {
   return "Step " + std::to_string(step) + " of " + std::to_string(shared::LastStep);
 }
@@ -75,6 +88,7 @@ void ShowAnalysisPage(const ToolDescriptor& tool) {
   ui::ui_set_gadget_text(shared::StepCountLabel[kind], StepCountText(step));
   Show(shared::StepBar[kind], tab != shared::StartPageTab);
   FocusFirstControl();
+  if (step == shared::FirstStep) FocusPastRecordNumber(kind);
 }
 
 void ShowIncidentStep() {
@@ -92,6 +106,7 @@ void ShowIncidentStep() {
   ui::ui_set_gadget_text(shared::StepCountLabel[kind], StepCountText(step));
   Show(shared::StepBar[kind], true);
   FocusFirstControl();
+  if (step == shared::FirstStep) FocusPastRecordNumber(kind);
 }
 
 void ShowIncidentStart() {
