@@ -384,6 +384,22 @@ TEST_F(StepControlsTest, DismissUnlocksStepThreeAndUpdateRetrievesAndMarks) {
   EXPECT_EQ(shared::ModifiedFlags[shared::KindOf(t)], 1);
 }
 
+TEST_F(StepControlsTest, UpdateScrollsBothAreasOfThePotentialInterventionStepThree) {
+  const shared::Tool t = shared::Tool::PotentialIntervention;
+  OpenStep(t, 3);
+  const int* widgets = shared::RetrievalWidgets[shared::KindOf(t)];
+  ui::ui_set_gadget_hidden(widgets[1], 0);
+  ui::ui_set_gadget_disabled(widgets[0], 1);
+  Click(widgets[2]);
+  auto scrollY = [](int g) { return ui::ui_gadget_attribute(g, ui::kAttrScrollY); };
+  int bar = analysis::PotentialInterventionSplitScroll;
+  int limit = analysis::PotentialInterventionSplitLimit;
+  int p = scrollY(bar);
+  EXPECT_EQ(p, shared::ScaleY(1180));
+  EXPECT_EQ(scrollY(analysis::PotentialInterventionUpperArea), std::min(p, limit));
+  EXPECT_EQ(scrollY(analysis::PotentialInterventionLowerArea), std::max(0, p - limit));
+}
+
 // The note's buttons hide with the note once pressed: the focus goes on within Step 3 (after an
 // update to the retrieve button, beside the status it shows), not to nothing, from which the next
 // Tab would start again at the top of the window.
@@ -411,22 +427,6 @@ TEST_F(StepControlsTest, PressingTheNotesButtonsLeavesTheFocusOnStepThree) {
     }
     Click(shared::MainTabs.gadgets[4]);
   }
-}
-
-TEST_F(StepControlsTest, UpdateScrollsBothAreasOfThePotentialInterventionStepThree) {
-  const shared::Tool t = shared::Tool::PotentialIntervention;
-  OpenStep(t, 3);
-  const int* widgets = shared::RetrievalWidgets[shared::KindOf(t)];
-  ui::ui_set_gadget_hidden(widgets[1], 0);
-  ui::ui_set_gadget_disabled(widgets[0], 1);
-  Click(widgets[2]);
-  auto scrollY = [](int g) { return ui::ui_gadget_attribute(g, ui::kAttrScrollY); };
-  int bar = analysis::PotentialInterventionSplitScroll;
-  int limit = analysis::PotentialInterventionSplitLimit;
-  int p = scrollY(bar);
-  EXPECT_EQ(p, shared::ScaleY(1180));
-  EXPECT_EQ(scrollY(analysis::PotentialInterventionUpperArea), std::min(p, limit));
-  EXPECT_EQ(scrollY(analysis::PotentialInterventionLowerArea), std::max(0, p - limit));
 }
 
 }  // namespace
