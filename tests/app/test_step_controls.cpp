@@ -461,4 +461,33 @@ TEST_F(StepControlsTest, UpdateScrollsBothAreasOfThePotentialInterventionStepThr
   EXPECT_EQ(scrollY(analysis::PotentialInterventionLowerArea), std::max(0, p - limit));
 }
 
+// The note's buttons hide with the note once pressed: the focus goes on within Step 3 (after an
+// update to the retrieve button, beside the status it shows), not to nothing, from which the next
+// Tab would start again at the top of the window.
+TEST_F(StepControlsTest, PressingTheNotesButtonsLeavesTheFocusOnStepThree) {
+  for (shared::Tool t : shared::AnalysisTools) {
+    SCOPED_TRACE(shared::KindOf(t));
+    OpenStep(t, 3);
+    const int* widgets = shared::RetrievalWidgets[shared::KindOf(t)];
+    int page = shared::FrameOf(t).stepPages[shared::PageOfStep(t, 3)];
+    for (int button : {widgets[3], widgets[2]}) {
+      ui::ui_set_gadget_hidden(widgets[1], 0);
+      ui::ui_set_gadget_disabled(widgets[0], 1);
+      driver::Focus(button);
+      driver::PressKeyOnFocus(Qt::Key_Space);
+      ASSERT_FALSE(Visible(widgets[1]));
+      int focused = ui::ui_focused_gadget();
+      ASSERT_GT(focused, 0) << "nothing has the focus";
+      EXPECT_TRUE(Visible(focused)) << focused;
+      bool onPage = false;
+      for (int g = focused; g > 0 && !onPage; g = ui::ui_gadget_parent(g)) onPage = g == page;
+      EXPECT_TRUE(onPage) << focused;
+      if (button == widgets[2]) {
+        EXPECT_EQ(focused, Cell(t, kRetrieveButton));
+      }
+    }
+    Click(shared::MainTabs.gadgets[4]);
+  }
+}
+
 }  // namespace
