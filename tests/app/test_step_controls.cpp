@@ -417,16 +417,29 @@ TEST_F(StepControlsTest, TheUpdatedFlashShowsItsThreeColoursAtItsPausesAndThenRe
       }
     return colours;
   };
-  std::vector<Seen> atPauses;
-  // The observer is called after each pause: the flash pauses 150 ms at a time.
+  // The flash holds 150 ms at a time, answering the window system in steps meanwhile: what the
+  // screen shows after each step, runs of one look taken together with the time they lasted. A
+  // stopped clock makes the steps add up exactly however slowly the machine works.
+  struct Phase {
+    Seen look;
+    int64_t ms;
+  };
+  std::vector<Phase> atPauses;
+  ui::ui_set_fast_clock(2);
   int64_t last = ui::ui_paused_ms();
   ui::ui_set_pause_observer([&](int64_t) {
-    if (ui::ui_paused_ms() - last == 150 && Text(status) == "* INCIDENT DATA UPDATED *")
-      atPauses.push_back(seen());
+    int64_t step = ui::ui_paused_ms() - last;
     last = ui::ui_paused_ms();
+    if (Text(status) != "* INCIDENT DATA UPDATED *") return;
+    Seen now = seen();
+    if (atPauses.empty() || atPauses.back().look.text != now.text ||
+        atPauses.back().look.back != now.back)
+      atPauses.push_back({now, 0});
+    atPauses.back().ms += step;
   });
   Click(widgets[2]);
   ui::ui_set_pause_observer(nullptr);
+  ui::ui_set_fast_clock(1);
   auto qrgb = [](ui::Colour c) {
     return static_cast<int>(qRgb(c.rgb & 0xFF, (c.rgb >> 8) & 0xFF, (c.rgb >> 16) & 0xFF) &
                             0xFFFFFF);
@@ -437,8 +450,9 @@ TEST_F(StepControlsTest, TheUpdatedFlashShowsItsThreeColoursAtItsPausesAndThenRe
   const Seen wanted[3] = {{orange, navy}, {darkBlue, orange}, {orange, navy}};
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(atPauses[i].back, wanted[i].back);
-    EXPECT_EQ(atPauses[i].text, wanted[i].text);
+    EXPECT_EQ(atPauses[i].look.back, wanted[i].back);
+    EXPECT_EQ(atPauses[i].look.text, wanted[i].text);
+    EXPECT_EQ(atPauses[i].ms, 150);
   }
   Seen rest = seen();
   EXPECT_EQ(rest.back, page);

@@ -62,13 +62,13 @@ void FlashUpdatedStatus(int label) {
   SetCellText(label, "* INCIDENT DATA UPDATED *");
   ShowColours(label, ui::TextColour{shared::AccentOrangeColour},
               ui::BackColour{shared::NavyColour});
-  ui::ui_pause(150);
+  ui::ui_hold(150);
   ShowColours(label, ui::TextColour{shared::DarkBlueColour},
               ui::BackColour{shared::AccentOrangeColour});
-  ui::ui_pause(150);
+  ui::ui_hold(150);
   ShowColours(label, ui::TextColour{shared::AccentOrangeColour},
               ui::BackColour{shared::NavyColour});
-  ui::ui_pause(150);
+  ui::ui_hold(150);
   ShowColours(label, ui::TextColour{shared::DarkBlueColour}, ui::BackColour{shared::RowColourA});
 }
 
