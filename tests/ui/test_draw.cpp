@@ -11,6 +11,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "ui/draw.h"
@@ -115,13 +116,28 @@ TEST_F(DrawTest, PngAndJpegDecodeThroughTheirLibraries) {
   ui::img_free(dynamic);
 }
 
+// A compiled-in picture tells its size at once; stretched before anything showed it, it shows
+// the very pixels of the same picture decoded and stretched at once.
 TEST_F(DrawTest, CompiledInPicturesDecode) {
-  ASSERT_EQ(ui::img_load_resource(900, ":/assets/pictures/14-next-step.jpg"), 1);
-  EXPECT_EQ(ui::img_width(900), 140);
-  EXPECT_EQ(ui::img_height(900), 32);
-  ASSERT_EQ(ui::img_load_resource(901, ":/assets/pictures/29-print.png"), 1);
-  EXPECT_EQ(ui::img_width(901), 38);
-  EXPECT_EQ(ui::img_height(901), 32);
+  struct Picture {
+    const char* path;
+    int width, height;
+  };
+  for (const Picture& picture : {Picture{":/assets/pictures/14-next-step.jpg", 140, 32},
+                                 Picture{":/assets/pictures/29-print.png", 38, 32}}) {
+    SCOPED_TRACE(picture.path);
+    ASSERT_EQ(ui::img_load_resource(900, picture.path), 1);
+    EXPECT_EQ(ui::img_valid(900), 1);
+    EXPECT_EQ(ui::img_width(900), picture.width);
+    EXPECT_EQ(ui::img_height(900), picture.height);
+    std::string bytes = ui::ui_read_resource(picture.path);
+    ASSERT_EQ(ui::img_decode(901, Bytes(bytes.begin(), bytes.end())), 1);
+    for (int image : {900, 901}) ui::img_resize(image, picture.width * 3 / 2, picture.height / 2);
+    EXPECT_EQ(ui::img_width(900), picture.width * 3 / 2);
+    EXPECT_EQ(ui::img_height(900), picture.height / 2);
+    ASSERT_NE(ui::img_qimage(900), nullptr);
+    EXPECT_TRUE(*ui::img_qimage(900) == *ui::img_qimage(901));
+  }
 }
 
 // A picture that cannot be decoded leaves its number empty, even one that held a picture.
