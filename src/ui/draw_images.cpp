@@ -147,10 +147,15 @@ struct JpegRead {
   std::vector<unsigned char> row;
 };
 
-bool read_jpeg(JpegRead& read, const std::vector<unsigned char>& bytes) {
+// libjpeg's errors jump back to the reader's frame, and its warnings are not printed.
+void catch_jpeg_errors(JpegRead& read) {
   read.info.err = jpeg_std_error(&read.error.manager);
   read.error.manager.error_exit = jpeg_fail;
   read.error.manager.emit_message = jpeg_silent;
+}
+
+bool read_jpeg(JpegRead& read, const std::vector<unsigned char>& bytes) {
+  catch_jpeg_errors(read);
   if (setjmp(read.error.jump)) return false;
   jpeg_create_decompress(&read.info);
   jpeg_mem_src(&read.info, bytes.data(), (unsigned long)bytes.size());
@@ -189,9 +194,7 @@ QImage decode_picture(const std::vector<unsigned char>& bytes) {
 }
 
 bool read_jpeg_header(JpegRead& read, const std::vector<unsigned char>& bytes) {
-  read.info.err = jpeg_std_error(&read.error.manager);
-  read.error.manager.error_exit = jpeg_fail;
-  read.error.manager.emit_message = jpeg_silent;
+  catch_jpeg_errors(read);
   if (setjmp(read.error.jump)) return false;
   jpeg_create_decompress(&read.info);
   jpeg_mem_src(&read.info, bytes.data(), (unsigned long)bytes.size());
