@@ -281,6 +281,12 @@ std::string ui_read_resource(const std::string& path) {
 int img_load_resource(int image, const std::string& path) {
   std::string data = ui_read_resource(path);
   if (data.empty()) return store_image(image, QImage());
+  return img_decode(image, std::vector<unsigned char>(data.begin(), data.end()));
+}
+
+int img_load_resource_later(int image, const std::string& path) {
+  std::string data = ui_read_resource(path);
+  if (data.empty()) return store_image(image, QImage());
   std::vector<unsigned char> bytes(data.begin(), data.end());
   QSize size = picture_size(bytes);
   // A header that does not read is decoded at once, to fail at once.
