@@ -953,8 +953,11 @@ QRect TextLabel::uncovered(QRect room, const QRect& glyphs) const {
     if (below != this) hiddenWith = below->geometry().translated(-offset);
     for (qsizetype i = siblings.indexOf(below) + 1; i < siblings.size(); ++i) {
       auto* above = qobject_cast<QWidget*>(siblings[i]);
+      // A label kept below this text follows where its lines end: it leaves them room by design.
+      const bool follower = std::any_of(followers_.begin(), followers_.end(),
+                                        [&](const auto& kept) { return kept.first == above; });
       // Most controls made later stand well away: only those over the glyphs are looked at.
-      if (above && above->geometry().translated(-offset).intersects(glyphs & room))
+      if (above && !follower && above->geometry().translated(-offset).intersects(glyphs & room))
         avoid(painted_part(above).translated(-offset));
     }
     if (holder->isWindow() || !holder->parentWidget()) break;

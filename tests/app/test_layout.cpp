@@ -291,3 +291,34 @@ TEST_F(LayoutTest, EachLearnMoreLinkStandsAsFarBelowItsDescription) {
 }
 
 }  // namespace
+
+// Each option's description starts as far below the top of its tile in every row: the "Learn
+// more" link kept below it is no control in its way.
+TEST_F(LayoutTest, EachOptionDescriptionStandsAsFarBelowItsTile) {
+  driver::Click(shared::HomeSectionTiles[3]);
+  driver::MoveMouseTo(shared::OwnAnalysisOptionsScreen, 2, 2);
+  ui::ui_clear_focus();
+  driver::Pump();
+  auto* window = static_cast<QWidget*>(ui::ui_window_handle(shared::MainWindow));
+  QImage shown = window->grab().toImage();
+  ui::Rect screen = ui::ui_gadget_screen_rect(shared::OwnAnalysisOptionsScreen);
+  QPoint origin = window->mapFromGlobal(QPoint(screen.x, screen.y));
+  const int left = origin.x() + shared::ScaleX(400),
+            right = std::min(origin.x() + screen.width, shown.width()) - 1;
+  auto black = [&](int y) {
+    for (int x = left; x <= right; ++x)
+      if (std::max({shown.pixelColor(x, y).red(), shown.pixelColor(x, y).green(),
+                    shown.pixelColor(x, y).blue()}) < 90)
+        return true;
+    return false;
+  };
+  std::set<int> offsets;
+  for (int k = 1; k <= 3; ++k) {
+    ui::Rect tile = ui::ui_gadget_screen_rect(shared::AnalysisOptionTiles[k]);
+    const int top = window->mapFromGlobal(QPoint(tile.x, tile.y)).y();
+    int y = top;
+    while (y < top + tile.height && !black(y)) ++y;
+    offsets.insert(y - top);
+  }
+  EXPECT_EQ(offsets.size(), 1u) << "offsets: " << testing::PrintToString(offsets);
+}
