@@ -71,6 +71,11 @@ void OpenAnalysisTool(int kind);
 // the statement's "?" in order.
 int ReadAll(sqlite3* db, const std::string& sql, const std::vector<std::string>& only = {},
             const std::vector<std::string>& values = {});
+// The same, reading every column, and for each row the first `bytes` bytes of `column` of the row
+// of `table` whose number is the row's first column, through a blob handle (which reads no page
+// of a longer value after them), all in one read transaction.
+int ReadAllWithStarts(sqlite3* db, const std::string& sql, const char* table, const char* column,
+                      int bytes);
 // Runs a statement that returns no rows; false on failure.
 bool Execute(sqlite3* db, const std::string& sql);
 

@@ -1,4 +1,6 @@
 // The floors' bare SQLite: a statement prepared, stepped and read, nothing more.
+#include <algorithm>
+
 #include "bench/bench.h"
 
 namespace bench {
@@ -48,6 +50,32 @@ int ReadAll(sqlite3* db, const std::string& sql, const std::vector<std::string>&
     }
   }
   sqlite3_finalize(query);
+  return rows;
+}
+
+int ReadAllWithStarts(sqlite3* db, const std::string& sql, const char* table, const char* column,
+                      int bytes) {
+  sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+  sqlite3_stmt* query = nullptr;
+  sqlite3_blob* blob = nullptr;
+  std::string start(static_cast<size_t>(bytes), '\0');
+  int rows = 0;
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &query, nullptr) == SQLITE_OK) {
+    while (sqlite3_step(query) == SQLITE_ROW) {
+      ++rows;
+      for (int i = 0; i < sqlite3_column_count(query); ++i)
+        if (sqlite3_column_text(query, i)) g_bytesRead += sqlite3_column_bytes(query, i);
+      sqlite3_int64 number = sqlite3_column_int64(query, 0);
+      if ((blob ? sqlite3_blob_reopen(blob, number)
+                : sqlite3_blob_open(db, "main", table, column, number, 0, &blob)) != SQLITE_OK)
+        continue;
+      int n = std::min(bytes, sqlite3_blob_bytes(blob));
+      if (sqlite3_blob_read(blob, start.data(), n, 0) == SQLITE_OK) g_bytesRead += n;
+    }
+  }
+  sqlite3_blob_close(blob);
+  sqlite3_finalize(query);
+  sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
   return rows;
 }
 

@@ -1,4 +1,5 @@
 // tarnwick_bench [--data FOLDER] [--only TEXT] [--runs N] [INCIDENTS ...]
+// tarnwick_bench --start FOLDER [--describe FILE] | --start-floor FILE (see StartOnly, StartFloor)
 //
 // For each number of incidents (by default 1,000, 10,000, 100,000 and 1,000,000) makes, or
 // reuses, a data file of generated incidents in FOLDER (by default bench-data in the working
@@ -6,13 +7,16 @@
 // in milliseconds and their ratio, all measured in the same run. Run it on a Release build
 // (bench/run does). --only runs just the measures whose names hold TEXT; --runs makes every
 // measure run N times (once, say, under a profiler).
+#include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QWidget>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
 #include "bench/bench.h"
+#include "bench/bench_plain.h"
 #include "records/datafile.h"
 #include "ui/ui.h"
 
@@ -42,12 +46,17 @@ void RunMeasure(const bench::Measure& measure, bench::Session& session) {
   std::fflush(stdout);
 }
 
-// Takes out what the measures added, so that the file holds its generated incidents only.
+// Takes out what the measures added, so that the file holds its generated incidents only. The
+// first incident's description, which the measures of long descriptions change and put back, is
+// made again as generated (from the seventh's, made from the same worked incident): a run stopped
+// in the middle of one of them would leave it megabytes long, which every later run would read.
 void Restore(bench::Session& session) {
-  bench::Execute(session.bare, "DELETE FROM Incidents WHERE UID > " +
-                                   std::to_string(session.incidents) +
-                                   "; DELETE FROM BAAnalyses; DELETE FROM cganalyses; "
-                                   "DELETE FROM PIanalyses;");
+  bench::Execute(session.bare,
+                 "DELETE FROM Incidents WHERE UID > " + std::to_string(session.incidents) +
+                     "; DELETE FROM BAAnalyses; DELETE FROM cganalyses; DELETE FROM PIanalyses; "
+                     "UPDATE Incidents SET field_0x6x2 = (SELECT 'Incident 1' || "
+                     "substr(field_0x6x2, 11) FROM Incidents WHERE UID = 7) WHERE UID = 1 AND "
+                     "EXISTS (SELECT 1 FROM Incidents WHERE UID = 7);");
 }
 
 bool RunSize(const std::string& root, int incidents, const std::string& only) {
@@ -82,18 +91,46 @@ bool RunSize(const std::string& root, int incidents, const std::string& only) {
 
 }  // namespace
 
-// tarnwick_bench --start FOLDER: the program started in the folder until its home page has been
-// painted once, then the process ends at once; for counting the instructions of a start
-// (valgrind --tool=callgrind) and timing it from outside.
-int StartOnly(int argc, char** argv, const std::string& folder) {
+// tarnwick_bench --start FOLDER [--describe FILE]: the program started in the folder until its home
+// page has been painted once, then the process ends at once; for counting the instructions of a
+// start (valgrind --tool=callgrind) and timing it from outside. With --describe, the widgets that
+// first paint showed are written to FILE, for --start-floor.
+int StartOnly(int argc, char** argv, const std::string& folder, const std::string& describe) {
   ui::ui_init(argc, argv);
   if (!bench::StartProgram(folder)) return 1;
+  if (!describe.empty()) {
+    QWidget* window = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() &&
+          (!window || w->width() * w->height() > window->width() * window->height()))
+        window = w;
+    if (!window || !bench::WritePlain(bench::Describe(window, true), describe)) return 1;
+  }
+  std::fflush(stdout);
+  std::_Exit(0);
+}
+
+// tarnwick_bench --start-floor FILE: the start's floor, plain Qt making a window of the widgets
+// that the program's first paint showed (as --describe wrote them: the same text, fonts, colours
+// and pictures at the same sizes) and showing it maximised until it has been painted.
+int StartFloor(int argc, char** argv, const std::string& file) {
+  QApplication application(argc, argv);
+  bench::PlainWidget shown;
+  if (!bench::ReadPlain(file, &shown)) return 1;
+  QWidget* window = bench::MakePlain(shown, nullptr);
+  window->showMaximized();
+  for (int idle = 0; idle < 3;)
+    idle =
+        QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents) ? 0 : idle + 1;
   std::fflush(stdout);
   std::_Exit(0);
 }
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::string(argv[1]) == "--start") return StartOnly(argc, argv, argv[2]);
+  if (argc >= 3 && std::string(argv[1]) == "--start")
+    return StartOnly(argc, argv, argv[2],
+                     argc == 5 && std::string(argv[3]) == "--describe" ? argv[4] : "");
+  if (argc == 3 && std::string(argv[1]) == "--start-floor") return StartFloor(argc, argv, argv[2]);
   std::string root = "bench-data", only;
   std::vector<int> sizes;
   for (int i = 1; i < argc; ++i) {

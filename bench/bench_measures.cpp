@@ -28,6 +28,7 @@
 #include "analysis/calc/analysis_calc.h"
 #include "analysis/pages/analysis_pages.h"
 #include "bench/bench.h"
+#include "bench/bench_plain.h"
 #include "incident/incident.h"
 #include "incident/incident_cells.h"
 #include "incident/incident_report.h"
@@ -689,15 +690,19 @@ double ListLongDescriptionNow(Session& session, int bytes) {
 }
 
 // The same count and first screen read by a connection that did not write the long text either,
-// as the program's did not: both find their cached pages gone.
+// as the program's did not: both find their cached pages gone. It reads as a careful program
+// would: each row's number, reference and date where the file's index holds them (SQLite's own
+// choice for a statement of those columns), and the description's first characters (301 of
+// them, at most four bytes each) through a blob handle.
 double LongDescriptionListFloor(Session& session, int bytes) {
   std::string kept = StoredDescription(session, 1);
   RunBound(session.bare, "UPDATE Incidents SET field_0x6x2 = ? WHERE UID = 1", {LongWords(bytes)});
   double ms = TimeFloor([&] {
     ReadAll(session.reader, "select count(*) from Incidents");
-    ReadAll(session.reader,
-            "select UID, altrefnumberfield, datefield, substr(field_0x6x2,1,301) from Incidents "
-            "order by UID limit 64");
+    ReadAllWithStarts(session.reader,
+                      "select UID, substr(altrefnumberfield,1,301), substr(datefield,1,301) from "
+                      "Incidents order by UID limit 64",
+                      "Incidents", "field_0x6x2", 4 * 301);
   });
   RunBound(session.bare, "UPDATE Incidents SET field_0x6x2 = ? WHERE UID = 1", {kept});
   return ms;
@@ -745,174 +750,6 @@ Measure PrintMeasure(const char* name, int bytes) {
 }
 
 // ---- A tool's first visit beside Qt building the same widget tree -------------------------------
-
-// One widget of a tool's pages as plain Qt would make it: the plain Qt base of its class, where
-// it sits, what it says and whether it is hidden.
-struct PlainWidget {
-  enum Kind {
-    Widget,
-    Frame,
-    Label,
-    LineEdit,
-    Combo,
-    DateEdit,
-    PushButton,
-    ToolButton,
-    TextEdit,
-    ListWidget,
-    ListView,
-    TreeView,
-    TableView,
-    ScrollArea
-  } kind = Widget;
-  QRect geometry;
-  QFont font;
-  QPalette palette;
-  bool ownFont = false, ownPalette = false, filled = false, hidden = false;
-  bool editable = false, popupMade = false;  // a combo box's own edit field and drop-down list
-  QString text, name;
-  QStringList items;
-  std::vector<PlainWidget> children;
-};
-
-// Widgets whose children Qt makes for them (a scroll area's inner widget is walked on its own).
-bool MakesOwnChildren(const QWidget* w) {
-  return qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QComboBox*>(w) ||
-         qobject_cast<const QAbstractSpinBox*>(w);
-}
-
-PlainWidget Describe(const QWidget* w) {
-  PlainWidget p;
-  p.geometry = w->geometry();
-  p.font = w->font();
-  p.ownFont = w->testAttribute(Qt::WA_SetFont);
-  // The program's colours are part of what a person sees: plain Qt gives them as palettes.
-  p.palette = w->palette();
-  p.ownPalette = w->testAttribute(Qt::WA_SetPalette);
-  p.filled = w->autoFillBackground();
-  p.hidden = w->isHidden();
-  p.name = w->accessibleName();
-  if (auto* area = qobject_cast<const QScrollArea*>(w)) {
-    p.kind = PlainWidget::ScrollArea;
-    if (area->widget()) p.children.push_back(Describe(area->widget()));
-    return p;
-  } else if (auto* date = qobject_cast<const QDateEdit*>(w)) {
-    p.kind = PlainWidget::DateEdit;
-    p.text = date->date().toString(Qt::ISODate);
-  } else if (auto* edit = qobject_cast<const QTextEdit*>(w)) {
-    p.kind = PlainWidget::TextEdit;
-    p.text = edit->toPlainText();
-  } else if (auto* combo = qobject_cast<const QComboBox*>(w)) {
-    p.kind = PlainWidget::Combo;
-    for (int i = 0; i < combo->count(); ++i) p.items << combo->itemText(i);
-    p.text = QString::number(combo->currentIndex());
-    p.editable = combo->isEditable();
-    p.popupMade = combo->findChild<QAbstractItemView*>() != nullptr;
-  } else if (auto* line = qobject_cast<const QLineEdit*>(w)) {
-    p.kind = PlainWidget::LineEdit;
-    p.text = line->text();
-  } else if (auto* label = qobject_cast<const QLabel*>(w)) {
-    p.kind = PlainWidget::Label;
-    p.text = label->text();
-  } else if (auto* push = qobject_cast<const QPushButton*>(w)) {
-    p.kind = PlainWidget::PushButton;
-    p.text = push->text();
-  } else if (auto* button = qobject_cast<const QAbstractButton*>(w)) {
-    p.kind = PlainWidget::ToolButton;
-    p.text = button->text();
-  } else if (auto* list = qobject_cast<const QListWidget*>(w)) {
-    // A list that shows items holds them in a model, as the program's lists do.
-    p.kind = PlainWidget::ListWidget;
-    for (int i = 0; i < list->count(); ++i) p.items << list->item(i)->text();
-  } else if (qobject_cast<const QTreeView*>(w)) {
-    p.kind = PlainWidget::TreeView;
-  } else if (qobject_cast<const QTableView*>(w)) {
-    p.kind = PlainWidget::TableView;
-  } else if (qobject_cast<const QAbstractItemView*>(w)) {
-    p.kind = PlainWidget::ListView;
-  } else if (qobject_cast<const QFrame*>(w)) {
-    p.kind = PlainWidget::Frame;
-  }
-  if (MakesOwnChildren(w)) return p;
-  for (QObject* child : w->children())
-    if (child->isWidgetType()) p.children.push_back(Describe(static_cast<QWidget*>(child)));
-  return p;
-}
-
-QWidget* MakePlain(const PlainWidget& p, QWidget* parent) {
-  QWidget* w = nullptr;
-  switch (p.kind) {
-    case PlainWidget::Widget:
-      w = new QWidget(parent);
-      break;
-    case PlainWidget::Frame:
-      w = new QFrame(parent);
-      break;
-    case PlainWidget::Label:
-      w = new QLabel(p.text, parent);
-      break;
-    case PlainWidget::LineEdit:
-      w = new QLineEdit(p.text, parent);
-      break;
-    case PlainWidget::Combo: {
-      auto* combo = new QComboBox(parent);
-      combo->setEditable(p.editable);
-      if (p.popupMade) combo->view();
-      combo->addItems(p.items);
-      combo->setCurrentIndex(p.text.toInt());
-      w = combo;
-      break;
-    }
-    case PlainWidget::DateEdit:
-      w = new QDateEdit(QDate::fromString(p.text, Qt::ISODate), parent);
-      break;
-    case PlainWidget::PushButton:
-      w = new QPushButton(p.text, parent);
-      break;
-    case PlainWidget::ToolButton: {
-      auto* button = new QToolButton(parent);
-      button->setText(p.text);
-      w = button;
-      break;
-    }
-    case PlainWidget::TextEdit: {
-      auto* edit = new QTextEdit(parent);
-      edit->setPlainText(p.text);
-      w = edit;
-      break;
-    }
-    case PlainWidget::ListWidget: {
-      auto* list = new QListWidget(parent);
-      list->addItems(p.items);
-      w = list;
-      break;
-    }
-    case PlainWidget::ListView:
-      w = new QListView(parent);
-      break;
-    case PlainWidget::TreeView:
-      w = new QTreeView(parent);
-      break;
-    case PlainWidget::TableView:
-      w = new QTableView(parent);
-      break;
-    case PlainWidget::ScrollArea: {
-      auto* area = new QScrollArea(parent);
-      if (!p.children.empty()) area->setWidget(MakePlain(p.children[0], nullptr));
-      w = area;
-      break;
-    }
-  }
-  w->setGeometry(p.geometry);
-  if (p.ownFont) w->setFont(p.font);
-  if (p.ownPalette) w->setPalette(p.palette);
-  if (p.filled) w->setAutoFillBackground(true);
-  if (!p.name.isEmpty()) w->setAccessibleName(p.name);
-  if (p.hidden) w->setHidden(true);
-  if (p.kind != PlainWidget::ScrollArea)
-    for (const PlainWidget& child : p.children) MakePlain(child, w);
-  return w;
-}
 
 int* StepPagesOf(int kind) {
   switch (kind) {
@@ -1031,6 +868,10 @@ const std::vector<Measure> Measures = {
      ListEndNow, ListEndFloor, 9},
     {"saved-incident list, scroll bar dragged to its middle", "bare read of that screen",
      ListDragNow, ListDragFloor, 9},
+    {"saved-incident list shown, one 100-byte description",
+     "bare count and first screen, the text written by another",
+     [](Session& session) { return ListLongDescriptionNow(session, 100); },
+     [](Session& session) { return LongDescriptionListFloor(session, 100); }, 9},
     {"saved-incident list shown, one 1 MB description",
      "bare count and first screen, the text written by another",
      [](Session& session) { return ListLongDescriptionNow(session, kMegabyte); },

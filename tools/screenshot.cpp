@@ -6,12 +6,12 @@
 //
 // MAIN-TAB 1-3 clicks that main tab first (1 analyses, 2 incident calculator, 3 about); without
 // it the picture shows the home page. With MAIN-TAB 2, WORKED-INCIDENT (0-5) opens that worked
-// incident from the start page and STEP (1-8) shows that step of it. With MAIN-TAB 3, ABOUT-TILE
-// (1 Understanding, 2 examples, 3 glossary) opens that guide page, and ROW then chooses a row of
-// its list (for the Understanding page LIST ROW: a row of contents list 1-6). With MAIN-TAB 1,
-// TOOL (1 before and after, 2 concurrent groups, 3 potential intervention) opens that analysis
-// tool, STEP (0 the start page, 1-8 a step) shows that page of a new analysis, and EXAMPLE 1
-// fills the tool's worked example first.
+// incident from the start page, or -1 a new incident, and STEP (1-8) shows that step of it. With
+// MAIN-TAB 3, ABOUT-TILE (1 Understanding, 2 examples, 3 glossary) opens that guide page, and ROW
+// then chooses a row of its list (for the Understanding page LIST ROW: a row of contents list 1-6).
+// With MAIN-TAB 1, TOOL (1 before and after, 2 concurrent groups, 3 potential intervention) opens
+// that analysis tool, STEP (0 the start page, 1-8 a step) shows that page of a new analysis, and
+// EXAMPLE 1 fills the tool's worked example first.
 #include <QPixmap>
 #include <QWidget>
 #include <cstdio>
@@ -37,14 +37,21 @@ void Settle() {
   }
 }
 
-// The way a person does it: the review tile, a row of the list, then the step's tab.
+// The way a person does it: the review tile and a row of the list (or the new-incident tile),
+// then the step's tab.
 void OpenWorkedIncidentStep(int example, int step) {
   constexpr int kind = shared::RecordKindIncident;
-  app::DispatchGadgetEvent(shared::ToolStates[kind].homeTiles[shared::TileExample], ui::kSubClick);
-  Settle();
-  ui::ui_set_gadget_state(shared::ToolStates[kind].exampleList, example);
-  app::DispatchGadgetEvent(shared::ToolStates[kind].exampleList, ui::kSubClick);
-  Settle();
+  if (example < 0) {
+    app::DispatchGadgetEvent(shared::ToolStates[kind].homeTiles[shared::TileNew], ui::kSubClick);
+    Settle();
+  } else {
+    app::DispatchGadgetEvent(shared::ToolStates[kind].homeTiles[shared::TileExample],
+                             ui::kSubClick);
+    Settle();
+    ui::ui_set_gadget_state(shared::ToolStates[kind].exampleList, example);
+    app::DispatchGadgetEvent(shared::ToolStates[kind].exampleList, ui::kSubClick);
+    Settle();
+  }
   if (step >= 1 && step <= 8) {
     app::DispatchGadgetEvent(shared::StepTabGadget(shared::Tool::Incident, step), ui::kSubClick);
     Settle();

@@ -199,7 +199,7 @@ bool WaitOnIcon(int icon) {
   for (int pass = 1; pass <= kHelpWaitPasses; ++pass) {
     if (HelpPopupShown == 1) return true;
     if (GetGadgetUnderCursor() != icon) return false;
-    if (ui::ui_elapsed_ms() - start < pass) ui::ui_pause(1);
+    if (ui::ui_elapsed_ms() - start < pass) ui::ui_hold(1);
   }
   return true;
 }

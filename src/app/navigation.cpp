@@ -10,6 +10,8 @@
 #include "app/tab_rows.h"
 #include "app/tool_table.h"
 #include "incident/incident.h"
+#include "records/record_format.h"
+#include "shared/field_behaviours.h"
 #include "shared/globals.h"
 #include "shared/page_ids.h"
 #include "shared/tools.h"
@@ -59,6 +61,17 @@ void BringScreen(int* screen, Builder build) {
   shared::CurrentScreen = *screen;
 }
 
+// Step 1 opens past the record's number, on the first field a person fills: a name typed straight
+// away would otherwise be taken for a record number to open, and lost to "NOT FOUND". The sink's
+// own pass, which comes later, then finds the focus on the page and leaves it there.
+void FocusPastRecordNumber(int kind) {
+  const records::RecordTool& record = records::RecordToolOf(kind);
+  int number = records::CellGadget(record, record.numberField);
+  ui::ui_begin_focus_pass();
+  shared::MoveOnFromField(number, 0);
+  ui::ui_end_focus_pass();
+}
+
 std::string StepCountText(int step) {
   return "Step " + std::to_string(step) + " of " + std::to_string(shared::LastStep);
 }
@@ -75,7 +88,8 @@ void ShowAnalysisPage(const ToolDescriptor& tool) {
     Show(shared::ToolStates[kind].finishButtons[i], step == shared::LastStep);
   ui::ui_set_gadget_text(shared::ToolStates[kind].stepCountLabel, StepCountText(step));
   Show(shared::ToolStates[kind].stepBar, tab != shared::StartPageTab);
-  FocusFirstControl(step == shared::FirstStep ? tool.stepOneTabs : 0);
+  FocusFirstControl();
+  if (step == shared::FirstStep) FocusPastRecordNumber(kind);
 }
 
 void ShowIncidentStep() {
@@ -93,7 +107,8 @@ void ShowIncidentStep() {
     Show(shared::ToolStates[kind].finishButtons[i], step == shared::LastStep);
   ui::ui_set_gadget_text(shared::ToolStates[kind].stepCountLabel, StepCountText(step));
   Show(shared::ToolStates[kind].stepBar, true);
-  FocusFirstControl(step == shared::FirstStep ? tool.stepOneTabs : 0);
+  FocusFirstControl();
+  if (step == shared::FirstStep) FocusPastRecordNumber(kind);
 }
 
 void ShowIncidentStart() {
@@ -190,11 +205,10 @@ void ShowToolPage(shared::Tool tool) {
 // The focus goes to the sink field, whose focus event moves it on to the page's first control.
 // Taking the focus away is the person leaving their field; what follows is the program passing
 // the focus on, which leaves no field of the person's.
-void FocusFirstControl(int extraTabs) {
+void FocusFirstControl() {
   ui::ui_clear_focus();
   ui::ui_begin_focus_pass();
   ui::ui_set_focus(shared::FocusSinkField);
-  for (int i = 0; i < extraTabs; ++i) ui::ui_tab_focus(0);
   ui::ui_end_focus_pass();
 }
 

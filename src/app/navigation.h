@@ -10,7 +10,6 @@ void ShowPage(int section, int subPage, int stepTab);
 
 // Puts the focus on the first control of the page on screen: its first field, else its first
 // tile, link or help icon, never the tabs, the workplace name or the bottom bar before these.
-// The extra Tab steps move on from there.
-void FocusFirstControl(int extraTabs = 0);
+void FocusFirstControl();
 
 }  // namespace app

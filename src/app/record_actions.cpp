@@ -103,7 +103,7 @@ void OpenByNumber(int kind) {
   ui::ui_set_gadget_text(field, "NOT FOUND");
   ui::ui_set_focus(field);
   ui::ui_redraw_gadget(StepOnePage(shared::ToolOfKind(kind)));
-  ui::ui_pause(1000);
+  ui::ui_hold(1000);
   ui::ui_set_gadget_text(field, NumberFieldText(tool, holder));
 }
 

@@ -66,8 +66,16 @@ const Picture kPictures[] = {
 
 void LoadPictures() {
   ui::img_create_blank(shared::ImageBlank, 1, 1);
-  for (const Picture& picture : kPictures)
-    ui::img_load_resource(picture.image, std::string(":/assets/pictures/") + picture.file);
+  // The start decodes only the pictures its front page shows; the others wait until a page shows
+  // them. Those two are decoded before the window first paints, so that its first paint, which
+  // may fall in the middle of other work that keeps a notice up, is short.
+  for (const Picture& picture : kPictures) {
+    std::string path = std::string(":/assets/pictures/") + picture.file;
+    if (picture.image == shared::ImageHomePicture || picture.image == shared::ImageBanner)
+      ui::img_load_resource(picture.image, path);
+    else
+      ui::img_load_resource_later(picture.image, path);
+  }
 }
 
 bool StartApplication() {

@@ -8,6 +8,7 @@
 #include "analysis/analysis_cells.h"
 #include "analysis/calc/analysis_calc.h"
 #include "analysis/pages/analysis_tables.h"
+#include "app/navigation.h"
 #include "app/tool_table.h"
 #include "shared/gadget_routines.h"
 #include "shared/globals.h"
@@ -285,12 +286,20 @@ bool ToolAction(const ToolDescriptor& tool, int gadget, int subtype) {
   const int* retrieval = shared::ToolStates[shared::KindOf(tool.tool)].retrievalWidgets;
   if (gadget == retrieval[3] || gadget == retrieval[2]) {
     if (subtype != ui::kSubClick) return true;
+    // The button pressed goes with the note; the focus stays on the page rather than with nothing.
     if (gadget == retrieval[2]) {
       // The update form unlocks Step 3, scrolls, retrieves, flashes and marks the record itself.
       tool.steps->retrieve(analysis::kRetrieveUpdate);
+      // Beside the status the update shows; on Update again when it failed and the note is back.
+      bool failed = ui::ui_gadget_visible(retrieval[2]);
+      ui::ui_begin_focus_pass();
+      ui::ui_tab_focus_to(failed ? retrieval[2] : At(cells, analysis::cells::kRetrieveButton), 0,
+                          0);
+      ui::ui_end_focus_pass();
     } else {
       ui::ui_set_gadget_hidden(retrieval[1], 1);
       ui::ui_set_gadget_disabled(retrieval[0], 0);
+      FocusFirstControl();
     }
     return true;
   }

@@ -37,9 +37,8 @@ struct ToolDescriptor {
   void (*recalculate)();
   void (*fillExample)();  // the worked example chosen in the start page's list
   void (*print)();
-  int stepOneTabs;          // Tab commands after the sink field that reach Step 1's first field
-  const char* promptName;   // analyses: the save question's words before the record number
-  const char* promptTitle;  // the save question's title
+  const char* promptName;         // analyses: the save question's words before the record number
+  const char* promptTitle;        // the save question's title
   const StepControlRules* steps;  // analyses only
 };
 

@@ -26,17 +26,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The indexes of the incident table, each made once the table has its column: the retrievals'
-// dates, and the department and occupation names that the tools list on their first visit. Each
-// is on the plain column, which every SQLite version reads.
+// The indexes of the incident table, each made once the table has its columns: the retrievals'
+// dates, the department and occupation names that the tools list on their first visit, and the
+// columns the saved-incident list reads of each row but its description (in the table they
+// stand after the description, so that reaching them there reads every page of a long one).
+// Each is on plain columns, which every SQLite version reads.
 struct IncidentIndex {
   const char* name;
-  const char* column;
+  std::vector<const char*> columns;
 };
 const IncidentIndex kIncidentIndexes[] = {
-    {"IncidentDates", "datefield"},
-    {"IncidentDepartments", "departmentfield"},
-    {"IncidentOccupations", "occupationfield"},
+    {"IncidentDates", {"datefield"}},
+    {"IncidentDepartments", {"departmentfield"}},
+    {"IncidentOccupations", {"occupationfield"}},
+    {"IncidentListColumns", {"UID", "altrefnumberfield", "datefield"}},
 };
 
 // What a look at a file finds before the program trusts it with records.
@@ -651,6 +654,16 @@ bool OpenRecordDatabase() {
 
 namespace {
 
+// The index's columns as its statement lists them, "" while the table lacks one of them.
+std::string IndexedColumns(const std::vector<ColumnInfo>& columns, const IncidentIndex& index) {
+  std::string list;
+  for (const char* column : index.columns) {
+    if (!HasColumn(columns, column)) return "";
+    list += (list.empty() ? "" : ", ") + std::string(column);
+  }
+  return list;
+}
+
 std::string IndexNotice() {
   return "Tarnwick is preparing its data file \"" + std::string(DataFileName) + "\" in " +
          FolderText() +
@@ -672,7 +685,8 @@ std::string IncidentIndexScript() {
   TableColumns(RecordDatabase, "Incidents", &columns);
   std::string script;
   for (const IncidentIndex& index : kIncidentIndexes) {
-    if (!HasColumn(columns, index.column)) continue;
+    std::string indexed = IndexedColumns(columns, index);
+    if (indexed.empty()) continue;
     bool onExpression =
         !ui::db_select(RecordDatabase, "select 1 from pragma_index_xinfo(?) where cid = -2",
                        {index.name})
@@ -680,7 +694,7 @@ std::string IncidentIndexScript() {
     if (!onExpression && IndexExists(index.name)) continue;
     if (onExpression) script += std::string("DROP INDEX ") + index.name + ";";
     script += std::string("CREATE INDEX IF NOT EXISTS ") + index.name + " ON Incidents (" +
-              index.column + ");";
+              indexed + ");";
   }
   return script;
 }

@@ -74,7 +74,10 @@ unsigned char AsciiUpper(unsigned char c) {
 }
 
 // The incident list shows its texts whole in columns no wider than a screen: it reads no more of
-// a text than this many characters, so that one long description costs the list nothing.
+// a text than this many characters, so that one long description costs the list nothing. The
+// description's first characters are read apart from the rest of the row, whose reference and
+// date the file's index of the list's columns holds: in the table they stand after the
+// description, and reaching them there reads every page of a long one.
 constexpr int kIncidentColumnCharacters = 300;
 
 // Record numbers are known at a few list rows (the first and last of each run read), so that a
@@ -86,6 +89,7 @@ constexpr size_t kAnchorsKept = 256;
 // position 8) among the table's columns.
 struct ListSource {
   std::string select;              // "select <number>, <shown columns> from <table>"
+  std::string startColumn;         // the shown column read apart after those, "" for none
   std::string table;               // "from <table>"
   std::string number;              // the record number's column
   std::string schema;              // the file's schema version when the columns were found
@@ -138,11 +142,15 @@ bool FindListColumns(const RecordTool& tool, ListSource& source) {
   };
   source.number = names.empty() ? "uid" : QuotedName(names[0]);
   source.select = "select " + source.number + ",";
-  if (tool.incident)
+  source.startColumn.clear();
+  if (tool.incident) {
     source.select += named("altrefnumberfield", kIncidentColumnCharacters) + "," +
-                     named("datefield", kIncidentColumnCharacters) + "," +
-                     shown(names.size() > 8 ? &names[8] : nullptr, kIncidentColumnCharacters);
-  else
+                     named("datefield", kIncidentColumnCharacters);
+    if (names.size() > 8)
+      source.startColumn = names[8];
+    else
+      source.select += "," + shown(nullptr, kIncidentColumnCharacters);
+  } else
     source.select += named("interventionnamefield", tool.listNameLength) + "," +
                      named("interventiondescriptionfield", tool.listDescriptionLength);
   source.table = std::string(" from ") + tool.table;
@@ -248,12 +256,17 @@ void ReadListRows(int kind, int first, int count, std::vector<std::string>& text
   sql += " order by " + source.number + (start.backwards ? " desc" : "") + " limit " +
          std::to_string(count) + " offset " + std::to_string(std::max(0, start.skip));
   std::vector<int64_t> numbers;
+  auto add = [&](const std::vector<std::string_view>& row) {
+    numbers.push_back(ui::text_to_int64(row[0]));
+    texts.push_back(RowText(tool, row));
+    values.push_back(numbers.back());
+  };
+  // One character more than is shown tells whether the text goes on past what is shown.
   bool read =
-      ui::db_select_each(RecordDatabase, sql, bound, [&](const std::vector<std::string_view>& row) {
-        numbers.push_back(ui::text_to_int64(row[0]));
-        texts.push_back(RowText(tool, row));
-        values.push_back(numbers.back());
-      });
+      source.startColumn.empty()
+          ? ui::db_select_each(RecordDatabase, sql, bound, add)
+          : ui::db_select_each_with_start(RecordDatabase, sql, bound, tool.table,
+                                          source.startColumn, kIncidentColumnCharacters + 1, add);
   if (!read && DataFileFailed()) ListNotRead(tool, source);
   if (start.backwards) {
     // Read from the end, the run comes last row first, and a short run lacks its first rows.

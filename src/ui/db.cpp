@@ -153,6 +153,132 @@ sqlite3_stmt* row_column(int database, int column) {
   return db->query;
 }
 
+// Outside a transaction every statement would take the file's lock and give it back, and look
+// again whether another program has changed the file: work of several statements is one read.
+// A transaction already under way is left to its owner.
+struct OneRead {
+  explicit OneRead(sqlite3* connection)
+      : connection(connection),
+        own(sqlite3_get_autocommit(connection) &&
+            sqlite3_exec(connection, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK) {}
+  OneRead(const OneRead&) = delete;
+  OneRead& operator=(const OneRead&) = delete;
+  ~OneRead() { end(); }
+  // Every statement of the read has been finalized.
+  void end() {
+    if (own && !sqlite3_get_autocommit(connection) &&
+        sqlite3_exec(connection, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+      sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    own = false;
+  }
+  sqlite3* connection;
+  bool own;
+};
+
+std::string quoted_name(const std::string& name) {
+  std::string quoted = "\"";
+  for (char c : name) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return quoted + "\"";
+}
+
+// The bytes of the first `characters` characters of a text as substr counts them: a text ends at
+// a NUL, and a byte from 0xc0 up takes the continuation bytes (0x80 to 0xbf) after it, so that
+// even a malformed text is cut where substr cuts it. `open` tells that the count reached the end
+// of `text`, where more of the value would count too.
+size_t substr_length(std::string_view text, int characters, bool* open) {
+  size_t i = 0;
+  for (int n = 0; n < characters && i < text.size() && text[i] != '\0'; ++n)
+    if (static_cast<unsigned char>(text[i++]) >= 0xc0)
+      while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xc0) == 0x80) ++i;
+  *open = i == text.size();
+  return i;
+}
+
+// Whether the file keeps its texts as UTF-8, as every file this program makes does.
+bool texts_in_utf8(sqlite3* connection) {
+  sqlite3_stmt* pragma = nullptr;
+  bool utf8 =
+      sqlite3_prepare_v2(connection, "PRAGMA encoding", -1, &pragma, nullptr) == SQLITE_OK &&
+      sqlite3_step(pragma) == SQLITE_ROW && column_view(pragma, 0) == "UTF-8";
+  sqlite3_finalize(pragma);
+  return utf8;
+}
+
+// Reads the first characters of one column of a table's rows, row by row: through a blob handle,
+// which reads the pages of a value's first bytes and no others, or, for a value that is no text
+// or blob (NULL, a number) and in a file that keeps its texts in UTF-16, by substr.
+struct StartReader {
+  StartReader(sqlite3* connection, const std::string& table, const std::string& column,
+              int characters)
+      : connection(connection),
+        table(table),
+        column(column),
+        characters(characters),
+        utf8(texts_in_utf8(connection)) {}
+  sqlite3* connection;
+  const std::string& table;
+  const std::string& column;
+  int characters;
+  bool utf8;
+  sqlite3_blob* blob = nullptr;
+  sqlite3_stmt* bySubstr = nullptr;
+  std::string bytes;
+  StartReader(const StartReader&) = delete;
+  StartReader& operator=(const StartReader&) = delete;
+  ~StartReader() {
+    sqlite3_blob_close(blob);
+    sqlite3_finalize(bySubstr);
+  }
+};
+
+// False when the blob handle could not read the row's value.
+bool read_start_from_blob(StartReader& reader, int64_t number, std::string_view* start) {
+  int rc = reader.blob ? sqlite3_blob_reopen(reader.blob, number)
+                       : sqlite3_blob_open(reader.connection, "main", reader.table.c_str(),
+                                           reader.column.c_str(), number, 0, &reader.blob);
+  if (rc != SQLITE_OK) {
+    // A handle that failed cannot be moved on: the next row opens one anew.
+    sqlite3_blob_close(reader.blob);
+    reader.blob = nullptr;
+    return false;
+  }
+  size_t size = static_cast<size_t>(sqlite3_blob_bytes(reader.blob));
+  // A character of well-formed UTF-8 takes at most four bytes; a malformed one may take more.
+  size_t wanted = std::min(size, 4 * static_cast<size_t>(std::max(0, reader.characters)));
+  for (;;) {
+    reader.bytes.resize(wanted);
+    if (sqlite3_blob_read(reader.blob, reader.bytes.data(), static_cast<int>(wanted), 0) !=
+        SQLITE_OK)
+      return false;
+    bool open = false;
+    size_t length = substr_length(reader.bytes, reader.characters, &open);
+    if (!open || wanted == size) {
+      *start = std::string_view(reader.bytes).substr(0, length);
+      return true;
+    }
+    wanted = std::min(size, 2 * wanted + 1);
+  }
+}
+
+// The first characters of the row's value, "" for NULL and for a row that is not there; false
+// when the file could not be read.
+bool read_start(StartReader& reader, int64_t number, std::string_view* start) {
+  if (reader.utf8 && read_start_from_blob(reader, number, start)) return true;
+  if (!reader.bySubstr) {
+    std::string sql = "select substr(" + quoted_name(reader.column) + ",1,?) from " +
+                      quoted_name(reader.table) + " where rowid = ?";
+    if (sqlite3_prepare_v2(reader.connection, sql.c_str(), -1, &reader.bySubstr, nullptr) !=
+        SQLITE_OK)
+      return false;
+  }
+  sqlite3_reset(reader.bySubstr);
+  sqlite3_bind_int(reader.bySubstr, 1, reader.characters);
+  sqlite3_bind_int64(reader.bySubstr, 2, static_cast<sqlite3_int64>(number));
+  int rc = sqlite3_step(reader.bySubstr);
+  *start = rc == SQLITE_ROW ? column_view(reader.bySubstr, 0) : std::string_view();
+  return rc == SQLITE_ROW || rc == SQLITE_DONE;
+}
+
 // SQLite calls this while another program holds the file's lock; the pause goes through the
 // program's clock, so the wait lasts the same time-out however that clock runs. One thread waits
 // on one statement at a time, so one start time serves every connection.
@@ -463,6 +589,39 @@ bool db_select_each(int database, const std::string& sql, const std::vector<std:
   return rc == SQLITE_DONE;
 }
 
+bool db_select_each_with_start(
+    int database, const std::string& sql, const std::vector<std::string>& values,
+    const std::string& table, const std::string& column, int characters,
+    const std::function<void(const std::vector<std::string_view>&)>& row) {
+  Database* db = find(database);
+  if (!db) return false;
+  WaitEnds ends;
+  db->failure = 0;
+  OneRead read(db->connection);
+  sqlite3_stmt* statement = nullptr;
+  if (prepare_statement(*db, sql, text_values(values), &statement) != SQLITE_OK) return false;
+  int rc = SQLITE_DONE;
+  {
+    StartReader reader(db->connection, table, column, characters);
+    std::vector<std::string_view> texts;
+    while (statement && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
+      size_t count = static_cast<size_t>(sqlite3_column_count(statement));
+      texts.resize(count + 1);
+      for (size_t i = 0; i < count; ++i) texts[i] = column_view(statement, static_cast<int>(i));
+      if (!read_start(reader, sqlite3_column_int64(statement, 0), &texts[count])) {
+        rc = sqlite3_errcode(db->connection);
+        if (rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE) rc = SQLITE_ERROR;
+        break;
+      }
+      row(texts);
+    }
+  }
+  if (rc != SQLITE_DONE) remember_error(*db);
+  sqlite3_finalize(statement);
+  read.end();
+  return rc == SQLITE_DONE;
+}
+
 bool db_select_chain(int database, const std::string& sql, const std::string& first,
                      const std::function<void(std::string_view)>& value) {
   Database* db = find(database);
@@ -473,10 +632,7 @@ bool db_select_chain(int database, const std::string& sql, const std::string& fi
   const std::vector<std::string> firstValue{first};
   if (prepare_statement(*db, sql, text_values(firstValue), &statement) != SQLITE_OK || !statement)
     return false;
-  // Outside a transaction every run would take the file's lock and give it back, and look again
-  // whether another program has changed the file: one read for the whole walk.
-  bool own = sqlite3_get_autocommit(db->connection) &&
-             sqlite3_exec(db->connection, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+  OneRead read(db->connection);
   sqlite3_value* last = nullptr;
   int rc = SQLITE_OK;
   while ((rc = sqlite3_step(statement)) == SQLITE_ROW &&
@@ -494,9 +650,7 @@ bool db_select_chain(int database, const std::string& sql, const std::string& fi
   if (!done) remember_error(*db);
   sqlite3_value_free(last);
   sqlite3_finalize(statement);
-  if (own && !sqlite3_get_autocommit(db->connection) &&
-      sqlite3_exec(db->connection, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
-    sqlite3_exec(db->connection, "ROLLBACK", nullptr, nullptr, nullptr);
+  read.end();
   return done;
 }
 

@@ -60,6 +60,15 @@ std::vector<std::vector<std::string>> db_select(int database, const std::string&
 // handed on).
 bool db_select_each(int database, const std::string& sql, const std::vector<std::string>& values,
                     const std::function<void(const std::vector<std::string_view>&)>& row);
+// The same, each row handed one more column after its own: the first `characters` characters of
+// `column` of the row of `table` whose number is the row's first column, as substr(column, 1,
+// characters) gives them (a blob's bytes counted as a text's), read in the same read of the file
+// without the rest of the value, so that a text of megabytes costs what its first characters
+// cost. NULL, and a row that is not there, give "".
+bool db_select_each_with_start(
+    int database, const std::string& sql, const std::vector<std::string>& values,
+    const std::string& table, const std::string& column, int characters,
+    const std::function<void(const std::vector<std::string_view>&)>& row);
 // Runs a statement of one column and one parameter again and again, all in one read of the file:
 // the parameter is bound first to `first`, then to the value the run before gave (as SQLite
 // holds it), until a run gives no row or NULL. Each value is handed to `value` as SQLite's own

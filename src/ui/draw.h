@@ -35,7 +35,10 @@ void font_free_all();
 int img_create_blank(int image, int width, int height);              // filled black
 int img_decode(int image, const std::vector<unsigned char>& bytes);  // PNG (libpng) or JPEG
 int img_load_resource(int image,
-                      const std::string& path);     // a compiled-in asset, e.g. ":/assets/x.png"
+                      const std::string& path);  // a compiled-in asset, e.g. ":/assets/x.png"
+// The same, decoded (and stretched to the size last asked) when its pixels are first needed: its
+// size, from the picture's header, is known at once.
+int img_load_resource_later(int image, const std::string& path);
 void img_resize(int image, int width, int height);  // smooth stretching
 // Leaves the image's pixels to `drawing` (which draws on it between draw_begin and draw_end), run
 // the first time anything shows, reads or draws on them; its size is known at once. Replacing or

@@ -30,13 +30,36 @@ struct LaterDrawing {
   bool whenShown = false;  // made when a picture showing the image shows, if not before
 };
 std::map<int, LaterDrawing> g_later;
+// Pictures read but not yet decoded: decoded, and brought to the size last asked of them, the
+// first time their pixels are needed, so that a picture no page has shown yet costs the program's
+// start only its header. Their number holds an empty image meanwhile.
+struct Undecoded {
+  std::vector<unsigned char> bytes;
+  QSize size;  // the size it shows at
+};
+std::map<int, Undecoded> g_undecoded;
 int g_nextDynamicImage = 10000;
 ImageChangedHook g_changedHook = nullptr;
 
 // A picture larger than this is refused rather than allocated.
 constexpr int64_t kMaxImagePixels = 100'000'000;
 
+QImage decode_picture(const std::vector<unsigned char>& bytes);
+
+void decode_pending(int image) {
+  auto waiting = g_undecoded.find(image);
+  if (waiting == g_undecoded.end()) return;
+  Undecoded undecoded = std::move(waiting->second);
+  g_undecoded.erase(waiting);
+  QImage picture = decode_picture(undecoded.bytes);
+  if (!picture.isNull() && picture.size() != undecoded.size)
+    picture = picture.scaled(undecoded.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  // One whose header read well but whose pixels do not is left empty, as a failed load leaves it.
+  g_images[image] = picture;
+}
+
 void draw_pending(int image) {
+  decode_pending(image);
   auto it = g_later.find(image);
   if (it == g_later.end()) return;
   std::function<void()> drawing = std::move(it->second.drawing);
@@ -124,10 +147,15 @@ struct JpegRead {
   std::vector<unsigned char> row;
 };
 
-bool read_jpeg(JpegRead& read, const std::vector<unsigned char>& bytes) {
+// libjpeg's errors jump back to the reader's frame, and its warnings are not printed.
+void catch_jpeg_errors(JpegRead& read) {
   read.info.err = jpeg_std_error(&read.error.manager);
   read.error.manager.error_exit = jpeg_fail;
   read.error.manager.emit_message = jpeg_silent;
+}
+
+bool read_jpeg(JpegRead& read, const std::vector<unsigned char>& bytes) {
+  catch_jpeg_errors(read);
   if (setjmp(read.error.jump)) return false;
   jpeg_create_decompress(&read.info);
   jpeg_mem_src(&read.info, bytes.data(), (unsigned long)bytes.size());
@@ -165,6 +193,35 @@ QImage decode_picture(const std::vector<unsigned char>& bytes) {
   return QImage();
 }
 
+bool read_jpeg_header(JpegRead& read, const std::vector<unsigned char>& bytes) {
+  catch_jpeg_errors(read);
+  if (setjmp(read.error.jump)) return false;
+  jpeg_create_decompress(&read.info);
+  jpeg_mem_src(&read.info, bytes.data(), (unsigned long)bytes.size());
+  jpeg_read_header(&read.info, TRUE);
+  return true;
+}
+
+// A picture's size from its header alone; empty when the header does not read.
+QSize picture_size(const std::vector<unsigned char>& bytes) {
+  QSize size;
+  if (is_png(bytes)) {
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return size;
+    size = QSize(int(png.width), int(png.height));
+    png_image_free(&png);
+  } else if (is_jpeg(bytes)) {
+    JpegRead read;
+    std::memset(&read.info, 0, sizeof read.info);
+    if (read_jpeg_header(read, bytes))
+      size = QSize(int(read.info.image_width), int(read.info.image_height));
+    jpeg_destroy_decompress(&read.info);
+  }
+  return size_acceptable(size.width(), size.height()) ? size : QSize();
+}
+
 // Stores a finished picture under its number, or empties the number when there is none.
 int store_image(int requested, const QImage& picture) {
   if (picture.isNull()) {
@@ -175,6 +232,7 @@ int store_image(int requested, const QImage& picture) {
   if (number < 0) return 0;
   draw_release_image(number);
   g_later.erase(number);
+  g_undecoded.erase(number);
   g_images[number] = picture;
   notify_changed(number);
   return creation_result(requested, number);
@@ -226,7 +284,32 @@ int img_load_resource(int image, const std::string& path) {
   return img_decode(image, std::vector<unsigned char>(data.begin(), data.end()));
 }
 
+int img_load_resource_later(int image, const std::string& path) {
+  std::string data = ui_read_resource(path);
+  if (data.empty()) return store_image(image, QImage());
+  std::vector<unsigned char> bytes(data.begin(), data.end());
+  QSize size = picture_size(bytes);
+  // A header that does not read is decoded at once, to fail at once.
+  if (size.isEmpty()) return img_decode(image, bytes);
+  int number = claim_number(image);
+  if (number < 0) return 0;
+  draw_release_image(number);
+  g_later.erase(number);
+  g_images[number] = QImage();
+  g_undecoded[number] = {std::move(bytes), size};
+  notify_changed(number);
+  return creation_result(image, number);
+}
+
 void img_resize(int image, int width, int height) {
+  auto waiting = g_undecoded.find(image);
+  if (waiting != g_undecoded.end() && !g_later.count(image)) {
+    if (!size_acceptable(width, height) || waiting->second.size == QSize(width, height)) return;
+    draw_release_image(image);
+    waiting->second.size = QSize(width, height);
+    notify_changed(image);
+    return;
+  }
   draw_pending(image);
   auto it = g_images.find(image);
   if (it == g_images.end() || !size_acceptable(width, height)) return;
@@ -252,6 +335,7 @@ void img_showing(int image) {
 void img_free(int image) {
   draw_release_image(image);
   g_later.erase(image);
+  g_undecoded.erase(image);
   if (g_images.erase(image)) notify_changed(image);
 }
 
@@ -267,11 +351,15 @@ int img_valid(int image) {
 }
 
 int img_width(int image) {
+  auto waiting = g_undecoded.find(image);
+  if (waiting != g_undecoded.end()) return waiting->second.size.width();
   const QImage* picture = stored(image);
   return picture ? picture->width() : 0;
 }
 
 int img_height(int image) {
+  auto waiting = g_undecoded.find(image);
+  if (waiting != g_undecoded.end()) return waiting->second.size.height();
   const QImage* picture = stored(image);
   return picture ? picture->height() : 0;
 }

@@ -527,7 +527,8 @@ void ui_set_fast_clock(int fast);
 // above however busy the machine is.
 int64_t ui_paused_ms();
 // Test seam: called after every pause with ui_elapsed_ms, so that a test can act while a
-// blocking wait runs (move the cursor off a help icon partway through its wait). Empty: none.
+// blocking wait runs (move the cursor off a help icon partway through its wait); only the
+// window thread's pauses call it. Empty: none.
 void ui_set_pause_observer(std::function<void(int64_t)> observer);
 int64_t ui_now_seconds();  // local date-time in seconds since 1970
 

@@ -10,7 +10,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QThread>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <deque>
@@ -27,8 +29,9 @@ std::vector<ShownMessage> gShownMessages;
 bool gFastClock = false;
 bool gClockStopped = false;  // only pauses advance the clock
 int64_t gStoppedAtMs = 0;    // the real milliseconds when it stopped
-int64_t gVirtualMs = 0;
-int64_t gPausedMs = 0;  // every pause asked for, on either clock
+// A worker connection's busy wait pauses on the same clock as the window's thread.
+std::atomic<int64_t> gVirtualMs = 0;
+std::atomic<int64_t> gPausedMs = 0;  // every pause asked for, on either clock
 std::function<void(int64_t)> gPauseObserver;
 QPointer<QLabel> gWaitNotice;
 QPointer<QWidget> gActiveBeforeNotice;  // the window the person was working in
@@ -179,7 +182,9 @@ void ui_pause(int ms) {
     gVirtualMs += ms;
   else
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-  if (gPauseObserver) gPauseObserver(ui_elapsed_ms());
+  // The observer acts on windows, which only the window's thread may touch.
+  if (gPauseObserver && (!qApp || QThread::currentThread() == qApp->thread()))
+    gPauseObserver(ui_elapsed_ms());
 }
 
 int64_t ui_paused_ms() {

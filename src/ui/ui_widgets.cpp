@@ -920,12 +920,15 @@ void EditFieldWidget::fit_figure() {
 
 // The part of `room` (in the label's designed coordinates) that the controls made after the label
 // leave uncovered where they paint over the glyphs: of the four sides around each such cover, the
-// one that keeps most of the glyphs. A control that takes the label's whole box hides it on
-// purpose and is left out.
+// one that keeps most of the glyphs. A control that takes the label's whole box, or the whole of
+// the container it is looked for beside (a page over another page), hides it on purpose and is
+// left out.
 QRect TextLabel::uncovered(QRect room, const QRect& glyphs) const {
   const QRect whole(QPoint(), designed().size());
+  QRect hiddenWith = whole;
   auto avoid = [&](const QRect& covering) {
-    if (covering.isEmpty() || covering.contains(whole) || !covering.intersects(glyphs & room))
+    if (covering.isEmpty() || covering.contains(whole) || covering.contains(hiddenWith) ||
+        !covering.intersects(glyphs & room))
       return;
     const QRect cover = covering & room;
     const QRect sides[4] = {QRect(room.topLeft(), QPoint(cover.left() - 1, room.bottom())),
@@ -947,10 +950,14 @@ QRect TextLabel::uncovered(QRect room, const QRect& glyphs) const {
   const QWidget* below = this;
   for (QWidget* holder = parentWidget(); holder; holder = holder->parentWidget()) {
     const QObjectList& siblings = holder->children();
+    if (below != this) hiddenWith = below->geometry().translated(-offset);
     for (qsizetype i = siblings.indexOf(below) + 1; i < siblings.size(); ++i) {
       auto* above = qobject_cast<QWidget*>(siblings[i]);
+      // A label kept below this text follows where its lines end: it leaves them room by design.
+      const bool follower = std::any_of(followers_.begin(), followers_.end(),
+                                        [&](const auto& kept) { return kept.first == above; });
       // Most controls made later stand well away: only those over the glyphs are looked at.
-      if (above && above->geometry().translated(-offset).intersects(glyphs & room))
+      if (above && !follower && above->geometry().translated(-offset).intersects(glyphs & room))
         avoid(painted_part(above).translated(-offset));
     }
     if (holder->isWindow() || !holder->parentWidget()) break;
@@ -1533,6 +1540,31 @@ void forget_label_fittings() {
   HoldersOfFittedLabels.clear();
 }
 
+namespace {
+
+// Fits again the shown labels among the first `count` children of `holder`, and those inside the
+// containers among them, wherever they meet `cover` (in the holder's coordinates): a label keeps
+// clear of a control made after any container around it, up to the content of a scroll area.
+void refit_labels_below(QWidget* holder, qsizetype count, const QRect& cover, bool coverShown) {
+  const QObjectList& children = holder->children();
+  for (qsizetype i = 0; i < count; ++i) {
+    // A container holds hundreds of gadgets: the cheap test of where a child lies goes first.
+    if (!children[i]->isWidgetType()) continue;
+    auto* child = static_cast<QWidget*>(children[i]);
+    const QRect box = child->geometry();
+    // What lies under the whole of a shown widget is hidden by it, whatever its text.
+    if (child->isHidden() || !cover.intersects(box) || (coverShown && cover.contains(box)))
+      continue;
+    if (auto* label = dynamic_cast<TextLabel*>(child))
+      label->fit();
+    else if (!qobject_cast<QAbstractScrollArea*>(child) && !child->children().isEmpty())
+      refit_labels_below(child, child->children().size(), cover.translated(-box.topLeft()),
+                         coverShown);
+  }
+}
+
+}  // namespace
+
 void refit_labels_under(QWidget* widget, const QRect& before) {
   QWidget* parent = widget->parentWidget();
   // The labels of a container that has never shown one fitted are all waiting to be fitted as
@@ -1541,17 +1573,7 @@ void refit_labels_under(QWidget* widget, const QRect& before) {
   QRect cover = widget->isHidden() ? widget->geometry() : painted_part(widget);
   cover |= before;
   if (cover.isEmpty()) return;
-  const QObjectList& siblings = parent->children();
-  qsizetype at = siblings.indexOf(widget);
-  for (qsizetype i = 0; i < at; ++i) {
-    // A container holds hundreds of gadgets: the cheap test of where a sibling lies goes first.
-    if (!siblings[i]->isWidgetType()) continue;
-    QRect box = static_cast<QWidget*>(siblings[i])->geometry();
-    if (!cover.intersects(box)) continue;
-    auto* label = dynamic_cast<TextLabel*>(siblings[i]);
-    // A label under the whole of a shown widget is hidden by it, whatever its text.
-    if (label && (widget->isHidden() || !cover.contains(box))) label->fit();
-  }
+  refit_labels_below(parent, parent->children().indexOf(widget), cover, !widget->isHidden());
 }
 
 void ui_tie_label_sizes(const std::vector<int>& labels) {

@@ -2,6 +2,8 @@
 // the workplace name field, and the close box.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -12,6 +14,8 @@
 #include "app/startup.h"
 #include "shared/globals.h"
 #include "shared/page_ids.h"
+#include "shared/start_pages.h"
+#include "shared/tools.h"
 #include "support/program_driver.h"
 #include "support/record_forms.h"
 #include "ui/text.h"
@@ -193,6 +197,46 @@ TEST_F(InputRulesTest, ClickingATileWhileTypingTheNameRunsTheTileThenWritesTheNa
   driver::Click(shared::HomeSectionTiles[2]);
   EXPECT_EQ(shared::PageCode, driver::ToolStartPage(shared::Tool::Incident).Code());
   EXPECT_EQ(StoredWorkplaceName(), "Harbour Works");
+}
+
+// A new record's Step 1 opened by its tile, by a click or by Return, goes straight to the page:
+// the focus never rests on the workplace name on the way (a screen reader would read it out), and
+// the name a person never typed stays unwritten, so the next start still asks for it.
+TEST_F(InputRulesTest, OpeningANewRecordNeitherFocusesNorWritesTheWorkplaceName) {
+  for (shared::Tool tool : shared::AllTools) {
+    int kind = shared::KindOf(tool);
+    for (bool byReturn : {false, true}) {
+      SCOPED_TRACE(kind * 10 + byReturn);
+      if (tool == shared::Tool::Incident) {
+        driver::Click(shared::HomeSectionTiles[2]);
+      } else {
+        driver::Click(shared::HomeSectionTiles[3]);
+        driver::Click(shared::AnalysisOptionTiles[shared::FrameOf(tool).optionTile]);
+      }
+      driver::Click(shared::StepTabGadget(tool, shared::StartPageStep));
+      int tile = shared::ToolStates[kind].homeTiles[shared::TileNew];
+      int nameFocused = 0;
+      QWidget* name = static_cast<QWidget*>(ui::ui_gadget_handle(shared::CompanyNameField));
+      auto watch = QObject::connect(qApp, &QApplication::focusChanged,
+                                    [&](QWidget*, QWidget* now) { nameFocused += now == name; });
+      if (byReturn) {
+        driver::Focus(tile);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        driver::Pump();
+      } else {
+        driver::Click(tile);
+      }
+      QObject::disconnect(watch);
+      ASSERT_EQ(shared::PageCode, driver::ToolStepPage(tool, 1).Code());
+      EXPECT_EQ(nameFocused, 0);
+      EXPECT_EQ(StoredWorkplaceName(), "");
+      driver::Click(shared::MainTabs.gadgets[shared::SectionHome]);
+    }
+  }
+  ASSERT_TRUE(driver::RestartProgram());
+  EXPECT_EQ(driver::Text(shared::CompanyNameField), kPlaceholder);
+  EXPECT_EQ(ui::ui_gadget_color(shared::CompanyNameField, ui::kColourText),
+            shared::WorkplacePlaceholderColour);
 }
 
 TEST_F(InputRulesTest, FocusSinkPassesTheFocusOnOrGivesUp) {

@@ -246,19 +246,35 @@ TEST_F(LayoutTest, TheThreeOptionTilesShareTheirFrameAndLineSpacing) {
   EXPECT_EQ(steps.size(), 1u);
 }
 
-// Each "Learn more" link stands the same distance below the last line of its option's
-// description, however many lines the description wraps to on the screen in use.
-TEST_F(LayoutTest, EachLearnMoreLinkStandsAsFarBelowItsDescription) {
+// The analysis options page as it shows with nothing focused or hovered, and the span of its text
+// column in the window's picture.
+struct OptionsPage {
+  QWidget* window;
+  QImage shown;
+  ui::Rect screen;
+  QPoint origin;
+  int left, right;
+};
+
+OptionsPage ShowOptionsPage() {
   driver::Click(shared::HomeSectionTiles[3]);
   driver::MoveMouseTo(shared::OwnAnalysisOptionsScreen, 2, 2);
   ui::ui_clear_focus();
   driver::Pump();
-  auto* window = static_cast<QWidget*>(ui::ui_window_handle(shared::MainWindow));
-  QImage shown = window->grab().toImage();
-  ui::Rect screen = ui::ui_gadget_screen_rect(shared::OwnAnalysisOptionsScreen);
-  QPoint origin = window->mapFromGlobal(QPoint(screen.x, screen.y));
-  const int left = origin.x() + shared::ScaleX(400),
-            right = std::min(origin.x() + screen.width, shown.width()) - 1;
+  OptionsPage page;
+  page.window = static_cast<QWidget*>(ui::ui_window_handle(shared::MainWindow));
+  page.shown = page.window->grab().toImage();
+  page.screen = ui::ui_gadget_screen_rect(shared::OwnAnalysisOptionsScreen);
+  page.origin = page.window->mapFromGlobal(QPoint(page.screen.x, page.screen.y));
+  page.left = page.origin.x() + shared::ScaleX(400);
+  page.right = std::min(page.origin.x() + page.screen.width, page.shown.width()) - 1;
+  return page;
+}
+
+// Each "Learn more" link stands the same distance below the last line of its option's
+// description, however many lines the description wraps to on the screen in use.
+TEST_F(LayoutTest, EachLearnMoreLinkStandsAsFarBelowItsDescription) {
+  const auto [window, shown, screen, origin, left, right] = ShowOptionsPage();
   auto inked = [&](int y, bool blue) {
     for (int x = left; x <= right; ++x) {
       QColor c = shown.pixelColor(x, y);
@@ -288,6 +304,28 @@ TEST_F(LayoutTest, EachLearnMoreLinkStandsAsFarBelowItsDescription) {
   // Capitals and tall letters top a line a pixel or two apart.
   ASSERT_FALSE(gaps.empty());
   EXPECT_LE(*gaps.rbegin() - *gaps.begin(), 2) << "distances: " << testing::PrintToString(gaps);
+}
+
+// Each option's description starts as far below the top of its tile in every row: the "Learn
+// more" link kept below it is no control in its way.
+TEST_F(LayoutTest, EachOptionDescriptionStandsAsFarBelowItsTile) {
+  const auto [window, shown, screen, origin, left, right] = ShowOptionsPage();
+  auto black = [&](int y) {
+    for (int x = left; x <= right; ++x)
+      if (std::max({shown.pixelColor(x, y).red(), shown.pixelColor(x, y).green(),
+                    shown.pixelColor(x, y).blue()}) < 90)
+        return true;
+    return false;
+  };
+  std::set<int> offsets;
+  for (int k = 1; k <= 3; ++k) {
+    ui::Rect tile = ui::ui_gadget_screen_rect(shared::AnalysisOptionTiles[k]);
+    const int top = window->mapFromGlobal(QPoint(tile.x, tile.y)).y();
+    int y = top;
+    while (y < top + tile.height && !black(y)) ++y;
+    offsets.insert(y - top);
+  }
+  EXPECT_EQ(offsets.size(), 1u) << "offsets: " << testing::PrintToString(offsets);
 }
 
 }  // namespace

@@ -4,16 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "app/hover.h"
 #include "incident/incident.h"
 #include "incident/incident_cells.h"
 #include "incident/incident_tables.h"
 #include "shared/globals.h"
+#include "shared/hover_registry.h"
 #include "shared/notices.h"
 #include "shared/start_pages.h"
+#include "shared/tools.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -144,6 +149,92 @@ TEST(NoticeHeard, AsItShowsAndAsItGoes) {
     }
     // Within a tenth of a second, as the pauses count it: before the deletion's pause ends.
     EXPECT_LT(answer.pausedBefore, 100);
+  }
+}
+
+// The other waits of a second or less (a record number that names no record, the rest on a help
+// icon before its help shows, the retrieval's "Update" animation) answer a question put to the
+// program as the wait begins (a screen reader's, or the window manager's) while they last, as
+// notices do; what the person shows meanwhile stays on screen for the whole wait.
+TEST(WaitsHeard, EveryWaitAnswersWhileItLasts) {
+  struct Wait {
+    const char* what;
+    std::function<void()> open;  // from the home page to where the wait is started
+    std::function<void()> start;
+    std::function<std::string()> seen;  // what a person sees while it lasts
+    const char* expected;
+  };
+  auto incidentNew = [] {
+    driver::Click(shared::HomeSectionTiles[2]);
+    driver::Click(shared::ToolStates[shared::RecordKindIncident].homeTiles[shared::TileNew]);
+  };
+  auto numberField = [] { return incident::Gadget(incident::kRecordNumber); };
+  auto firstShownIcon = [] {
+    for (int i = 0; i < shared::HelpTextCount; ++i) {
+      int icon = std::stoi(shared::HelpTextTable[i].icon);
+      if (driver::Visible(icon)) return icon;
+    }
+    return 0;
+  };
+  constexpr shared::Tool kBeforeAfter = shared::Tool::BeforeAfter;
+  const int* retrieval = shared::ToolStates[shared::KindOf(kBeforeAfter)].retrievalWidgets;
+  const Wait waits[] = {
+      {"a number that names no record",
+       [&] {
+         incidentNew();
+         driver::Type(numberField(), "7");
+       },
+       [] { driver::PressKeyOnFocus(Qt::Key_Tab); }, [&] { return driver::Text(numberField()); },
+       "NOT FOUND"},
+      {"the rest on a help icon",
+       [&] {
+         incidentNew();
+         driver::Click(shared::StepTabGadget(shared::Tool::Incident, 2));
+       },
+       [&] { driver::MoveMouseTo(firstShownIcon()); },
+       [] { return std::string(app::HelpPopupShown == 1 ? "help" : "no help yet"); },
+       "no help yet"},
+      {"the retrieval's update",
+       [&] {
+         driver::Click(shared::HomeSectionTiles[3]);
+         driver::Click(shared::OptionTileGadget(kBeforeAfter));
+         driver::Click(shared::ToolStates[shared::KindOf(kBeforeAfter)].homeTiles[shared::TileNew]);
+         driver::Click(shared::StepTabGadget(kBeforeAfter, 3));
+         // The note a loaded analysis shows over its retrieval.
+         ui::ui_set_gadget_hidden(retrieval[1], 0);
+         ui::ui_set_gadget_disabled(retrieval[0], 1);
+       },
+       [&] { driver::Click(retrieval[2]); },
+       [&] { return std::string(driver::Visible(retrieval[1]) ? "note" : "no note"); }, "no note"},
+  };
+  for (const Wait& wait : waits) {
+    SCOPED_TRACE(wait.what);
+    driver::ProgramSession session;
+    ASSERT_TRUE(session.started);
+    wait.open();
+    bool asked = false;
+    int64_t askedAt = 0, answeredAfter = -1;
+    std::string seen;
+    ui::ui_set_pause_observer([&](int64_t) {
+      if (asked) return;
+      asked = true;
+      askedAt = ui::ui_paused_ms();
+      QMetaObject::invokeMethod(
+          qApp,
+          [&] {
+            answeredAfter = ui::ui_paused_ms() - askedAt;
+            seen = wait.seen();
+          },
+          Qt::QueuedConnection);
+    });
+    int64_t paused = ui::ui_paused_ms();
+    wait.start();
+    ui::ui_set_pause_observer(nullptr);
+    EXPECT_GE(ui::ui_paused_ms() - paused, 450);  // it still waits
+    ASSERT_TRUE(asked);
+    EXPECT_GE(answeredAfter, 0);
+    EXPECT_LT(answeredAfter, 100);
+    EXPECT_EQ(seen, wait.expected);
   }
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/guide_pages.h"
+#include "records/record_format.h"
 #include "shared/globals.h"
 #include "shared/page_ids.h"
 #include "shared/start_pages.h"
@@ -141,6 +142,33 @@ TEST(PageFocus, StepEightOpensOnItsFirstControlByNextStepAndByItsTab) {
     // It is the page's first control: Shift+Tab leaves the page.
     Key(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_FALSE(Inside(ui::ui_focused_gadget(), page)) << Focused();
+  }
+}
+
+// A new record opens on the first field a person fills, past its record number: a name typed
+// straight away is the person's, not a record number to look up.
+TEST(PageFocus, ANewRecordOpensPastItsRecordNumber) {
+  for (Tool tool : shared::AllTools) {
+    int kind = shared::KindOf(tool);
+    SCOPED_TRACE(kind);
+    driver::ProgramSession session;
+    ASSERT_TRUE(session.started);
+    if (tool == Tool::Incident) {
+      Click(shared::HomeSectionTiles[2]);
+    } else {
+      Click(shared::HomeSectionTiles[3]);
+      Click(shared::AnalysisOptionTiles[shared::FrameOf(tool).optionTile]);
+    }
+    Press(shared::ToolStates[kind].homeTiles[shared::TileNew], Qt::Key_Return);
+    ASSERT_EQ(shared::PageCode, driver::ToolStepPage(tool, 1).Code());
+    int typedInto = ui::ui_focused_gadget();
+    QTest::keyClicks(QApplication::focusWidget(), "Guard rails");
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(NameOf(typedInto),
+              tool == Tool::Incident ? "Alternate incident reference number" : "Intervention name");
+    EXPECT_EQ(driver::Text(typedInto), "Guard rails");
+    const records::RecordTool& record = records::RecordToolOf(kind);
+    EXPECT_EQ(driver::Text(records::CellGadget(record, record.numberField)), record.newText);
   }
 }
 

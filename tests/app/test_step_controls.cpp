@@ -417,16 +417,29 @@ TEST_F(StepControlsTest, TheUpdatedFlashShowsItsThreeColoursAtItsPausesAndThenRe
       }
     return colours;
   };
-  std::vector<Seen> atPauses;
-  // The observer is called after each pause: the flash pauses 150 ms at a time.
+  // The flash holds 150 ms at a time, answering the window system in steps meanwhile: what the
+  // screen shows after each step, runs of one look taken together with the time they lasted. A
+  // stopped clock makes the steps add up exactly however slowly the machine works.
+  struct Phase {
+    Seen look;
+    int64_t ms;
+  };
+  std::vector<Phase> atPauses;
+  ui::ui_set_fast_clock(2);
   int64_t last = ui::ui_paused_ms();
   ui::ui_set_pause_observer([&](int64_t) {
-    if (ui::ui_paused_ms() - last == 150 && Text(status) == "* INCIDENT DATA UPDATED *")
-      atPauses.push_back(seen());
+    int64_t step = ui::ui_paused_ms() - last;
     last = ui::ui_paused_ms();
+    if (Text(status) != "* INCIDENT DATA UPDATED *") return;
+    Seen now = seen();
+    if (atPauses.empty() || atPauses.back().look.text != now.text ||
+        atPauses.back().look.back != now.back)
+      atPauses.push_back({now, 0});
+    atPauses.back().ms += step;
   });
   Click(widgets[2]);
   ui::ui_set_pause_observer(nullptr);
+  ui::ui_set_fast_clock(1);
   auto qrgb = [](ui::Colour c) {
     return static_cast<int>(qRgb(c.rgb & 0xFF, (c.rgb >> 8) & 0xFF, (c.rgb >> 16) & 0xFF) &
                             0xFFFFFF);
@@ -437,8 +450,9 @@ TEST_F(StepControlsTest, TheUpdatedFlashShowsItsThreeColoursAtItsPausesAndThenRe
   const Seen wanted[3] = {{orange, navy}, {darkBlue, orange}, {orange, navy}};
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(atPauses[i].back, wanted[i].back);
-    EXPECT_EQ(atPauses[i].text, wanted[i].text);
+    EXPECT_EQ(atPauses[i].look.back, wanted[i].back);
+    EXPECT_EQ(atPauses[i].look.text, wanted[i].text);
+    EXPECT_EQ(atPauses[i].ms, 150);
   }
   Seen rest = seen();
   EXPECT_EQ(rest.back, page);
@@ -459,6 +473,35 @@ TEST_F(StepControlsTest, UpdateScrollsBothAreasOfThePotentialInterventionStepThr
   EXPECT_EQ(p, shared::ScaleY(1180));
   EXPECT_EQ(scrollY(analysis::PotentialInterventionUpperArea), std::min(p, limit));
   EXPECT_EQ(scrollY(analysis::PotentialInterventionLowerArea), std::max(0, p - limit));
+}
+
+// The note's buttons hide with the note once pressed: the focus goes on within Step 3 (after an
+// update to the retrieve button, beside the status it shows), not to nothing, from which the next
+// Tab would start again at the top of the window.
+TEST_F(StepControlsTest, PressingTheNotesButtonsLeavesTheFocusOnStepThree) {
+  for (shared::Tool t : shared::AnalysisTools) {
+    SCOPED_TRACE(shared::KindOf(t));
+    OpenStep(t, 3);
+    const int* widgets = shared::ToolStates[shared::KindOf(t)].retrievalWidgets;
+    int page = shared::FrameOf(t).stepPages[shared::PageOfStep(t, 3)];
+    for (int button : {widgets[3], widgets[2]}) {
+      ui::ui_set_gadget_hidden(widgets[1], 0);
+      ui::ui_set_gadget_disabled(widgets[0], 1);
+      driver::Focus(button);
+      driver::PressKeyOnFocus(Qt::Key_Space);
+      ASSERT_FALSE(Visible(widgets[1]));
+      int focused = ui::ui_focused_gadget();
+      ASSERT_GT(focused, 0) << "nothing has the focus";
+      EXPECT_TRUE(Visible(focused)) << focused;
+      bool onPage = false;
+      for (int g = focused; g > 0 && !onPage; g = ui::ui_gadget_parent(g)) onPage = g == page;
+      EXPECT_TRUE(onPage) << focused;
+      if (button == widgets[2]) {
+        EXPECT_EQ(focused, Cell(t, kRetrieveButton));
+      }
+    }
+    Click(shared::MainTabs.gadgets[4]);
+  }
 }
 
 }  // namespace

@@ -139,6 +139,7 @@ TEST_F(TextFits, EveryPageOfEveryToolWithItsExamplesAndTheLargestValues) {
     const std::string tool = "tool " + std::to_string(kind) + ", ";
     Click(shared::MainTabs.gadgets[4]);
     Click(shared::HomeSectionTiles[3]);
+    if (kind == shared::RecordKindBeforeAfter) Walk("analysis options");
     Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
     Walk(tool + "start page");
     Click(shared::ToolStates[kind].homeTiles[shared::TileExample]);

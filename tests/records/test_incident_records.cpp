@@ -1,6 +1,7 @@
 // Incidents saved the way a person saves them, read straight from the data file with SQLite, and
 // loaded back into a fresh program: every stored cell comes back.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include "app/tool_actions.h"
 #include "incident/incident_cells.h"
 #include "incident/incident_tables.h"
+#include "records/datafile.h"
 #include "records/record_format.h"
 #include "records/record_store.h"
 #include "shared/globals.h"
@@ -22,6 +24,8 @@
 #include "support/program_driver.h"
 #include "support/record_forms.h"
 #include "support/report_pages.h"
+#include "ui/db.h"
+#include "ui/db_internal.h"
 #include "ui/draw.h"
 #include "ui/ui.h"
 
@@ -130,9 +134,9 @@ TEST_F(IncidentRecords, AWorkedIncidentSavedAndLoadedIntoAFreshProgram) {
                                       "field_0x4x2", "field_0x5x2", "field_0x5x4", "field_0x6x2"}));
   EXPECT_EQ(Value("select length(field1) from Incidents"), "30");
   // The first incident gives the table its dates and names, and the indexes they are read by.
-  EXPECT_EQ(
-      forms::Rows("select name from sqlite_master where type = 'index' order by name"),
-      (std::vector<std::string>{"IncidentDates", "IncidentDepartments", "IncidentOccupations"}));
+  EXPECT_EQ(forms::Rows("select name from sqlite_master where type = 'index' order by name"),
+            (std::vector<std::string>{"IncidentDates", "IncidentDepartments", "IncidentListColumns",
+                                      "IncidentOccupations"}));
   EXPECT_EQ(Value("select field2 from Incidents"), "<null>");
   EXPECT_EQ(Stored("field_0x2x2", 1), "EXAMPLE INCIDENT");  // what the field showed
   EXPECT_EQ(Value("select datefield from Incidents"), "2009-12-12");
@@ -247,24 +251,57 @@ TEST_F(IncidentRecords, ALongListHoldsEveryRecordAtOnceAndEndShowsTheLast) {
   }
 }
 
-// A description far longer than its column shows its first characters in the list; the record
-// opens with all of it.
+// A description far longer than its column shows its first 301 characters in the list, whatever
+// characters it holds, with a line break as a blank; the record opens with all of it. Showing the
+// list after another program has written a description of megabytes reads no more of the file
+// than after it has written a short one: the rest of the text, and the pages it stands on before
+// the row's reference and date, are never read.
 TEST_F(IncidentRecords, AListRowShowsTheFirstCharactersOfALongDescription) {
   OpenWorkedIncident(1);
   ClickSaveCurrent();
-  std::string longText = "Start of a long text";
-  while (longText.size() < 200000) longText += " word " + std::to_string(longText.size());
-  ASSERT_TRUE(
-      forms::Execute("update Incidents set field_0x6x2 = '" + longText + "' where UID = 1"));
+  std::string words = "Start of a long text";
+  while (words.size() < 200000) words += " word " + std::to_string(words.size());
+  std::string tokyo;
+  for (int i = 0; i < 200; ++i) tokyo += "\u6771\u4eac";  // three bytes a character
+  struct Shown {
+    std::string description, shown;
+  };
+  const std::vector<Shown> cases = {
+      {words, words.substr(0, 301)},
+      {tokyo, tokyo.substr(0, 301 * 3)},
+      {"First line\nsecond line", "First line second line"},
+  };
+  for (size_t i = 0; i < cases.size(); ++i)
+    ASSERT_TRUE(forms::Execute(
+        "insert into Incidents (UID, field_0x6x2, altrefnumberfield, datefield) values (" +
+        std::to_string(i + 2) + ", " + forms::Quoted(cases[i].description) + ", 'R-" +
+        std::to_string(i + 2) + "', '2011-04-0" + std::to_string(i + 2) + "')"));
   records::RefreshIncidentList();
   int list = shared::ToolStates[kIncident].savedRecordList;
-  std::string shown = ui::ui_item_text(list, 0, 3);
-  EXPECT_EQ(longText.substr(0, shown.size()), shown);
-  EXPECT_GE(shown.size(), 100u);
-  EXPECT_LT(shown.size(), 1000u);
-  ui::ui_set_gadget_state(list, 0);
+  for (size_t i = 0; i < cases.size(); ++i) {
+    int row = static_cast<int>(i) + 1;
+    EXPECT_EQ(ui::ui_item_text(list, row, 3), cases[i].shown) << row;
+    EXPECT_EQ(ui::ui_item_text(list, row, 1), "R-" + std::to_string(row + 1));
+    EXPECT_EQ(ui::ui_item_text(list, row, 2), "April " + std::to_string(row + 1) + ", 2011");
+  }
+  ui::ui_set_gadget_state(list, 1);
   ASSERT_TRUE(records::LoadRecord(kIncident, -1));
-  EXPECT_EQ(driver::Text(Cell(kIncidentDescription)), longText);
+  EXPECT_EQ(driver::Text(Cell(kIncidentDescription)), words);
+
+  // The pages the program's connection reads from the file to show the list's first rows again.
+  sqlite3* connection = ui::db_connection(records::RecordDatabase);
+  auto pagesRead = [&](const std::string& description) {
+    EXPECT_TRUE(forms::Execute("update Incidents set field_0x6x2 = " + forms::Quoted(description) +
+                               " where UID = 2"));
+    int pages = 0, highest = 0;
+    sqlite3_db_status(connection, SQLITE_DBSTATUS_CACHE_MISS, &pages, &highest, 1);
+    records::RefreshIncidentList();
+    EXPECT_EQ(ui::ui_item_text(list, 1, 1), "R-2");
+    sqlite3_db_status(connection, SQLITE_DBSTATUS_CACHE_MISS, &pages, &highest, 1);
+    return pages;
+  };
+  int afterShort = pagesRead("A short description");
+  EXPECT_LE(pagesRead(std::string(2000000, 'x')), afterShort + 2);
 }
 
 // Every named column holds its own cell: each source cell, and each cell beside one, is given a

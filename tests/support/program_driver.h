@@ -6,7 +6,7 @@
 // Typical use:
 //   driver::ProgramSession session;        // fresh temp folder, program started
 //   driver::Click(shared::HomeSectionTiles[2]);
-//   EXPECT_EQ(shared::PageCode, shared::PageId::ToolStart(shared::Tool::Incident).Code());
+//   EXPECT_EQ(shared::PageCode, driver::ToolStartPage(shared::Tool::Incident).Code());
 //   // the session's destructor ends the program and removes the folder
 #pragma once
 

@@ -128,14 +128,13 @@ QString PaintedText(QLabel* label) {
   return sign.isValid() ? sign.toString() : label->text();
 }
 
-Placed LabelText(QLabel* label) {
-  const QString text = PaintedText(label);
+Placed LabelText(QLabel* label, const QString& text, const QFont& font) {
   QRect rect = label->contentsRect();
   int margin = label->margin();
   rect.adjust(margin, margin, -margin, -margin);
   int indent = label->indent();
   if (indent < 0 && label->frameWidth())
-    indent = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin;
+    indent = QFontMetrics(font).horizontalAdvance(QLatin1Char('x')) / 2 - margin;
   Qt::Alignment align = label->alignment();
   if (indent > 0) {
     if (align & Qt::AlignLeft) rect.setLeft(rect.left() + indent);
@@ -144,11 +143,15 @@ Placed LabelText(QLabel* label) {
     if (align & Qt::AlignBottom) rect.setBottom(rect.bottom() - indent);
   }
   int flags = int(align) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-  QRect lines = label->fontMetrics().boundingRect(rect, flags, text);
+  QFontMetrics metrics(font);
+  QRect lines = metrics.boundingRect(rect, flags, text);
   int frame = label->frameWidth();
   QRect clip = label->rect().adjusted(frame, frame, -frame, -frame);
-  return {clip, GlyphBounds(label->font(), rect, flags, text),
-          lines.height() < 2 * label->fontMetrics().lineSpacing()};
+  return {clip, GlyphBounds(font, rect, flags, text), lines.height() < 2 * metrics.lineSpacing()};
+}
+
+Placed LabelText(QLabel* label) {
+  return LabelText(label, PaintedText(label), label->font());
 }
 
 // QLineEdit draws one line inside its style's contents rectangle less its text margins, at a
@@ -348,6 +351,26 @@ void CheckSize(QLabel* label, std::vector<std::string>& misfits) {
     fault("a figure of nine digits or fewer shown as not fitting");
 }
 
+// A label shown cut ("…") or as "#" although its box, as far as its containers and the controls
+// over it let it show, holds its whole text at its own size: the cut was made against something
+// that no longer stands there (a page that covered it while it was fitted, then went).
+void CheckNeedlessSign(QLabel* label, std::vector<std::string>& misfits) {
+  const int full = label->property("fullPixelSize").toInt();
+  if (!label->property("shownText").isValid() || full <= 0) return;
+  QFont font = label->font();
+  font.setPixelSize(full);
+  const Placed placed = LabelText(label, label->text(), font);
+  const QRect seen = VisiblePart(label, placed.clip);
+  // With room to spare: a framed text keeps two pixels from its frame, and a pixel more either
+  // way for where a centred or right-aligned text lands.
+  const int spare = label->frameWidth() > 0 ? 3 : 1;
+  if (placed.glyphs.isNull() || !seen.adjusted(spare, 0, -spare, 0).contains(placed.glyphs)) return;
+  bool hidden = false;
+  if (CoveringNeighbour(label, placed.glyphs, &hidden) || hidden) return;
+  misfits.push_back(
+      Describe(label, label->text(), placed, seen, "shown cut though its box holds it"));
+}
+
 // The figures of one column (labels made in one size, in cells standing at one place) are drawn
 // at one size.
 void CheckColumns(QWidget* window, std::vector<std::string>& misfits) {
@@ -381,6 +404,7 @@ std::vector<std::string> TextMisfits(QWidget* window) {
       if (label->text().isEmpty()) continue;
       Check(label, PaintedText(label), LabelText(label), true, misfits);
       CheckSize(label, misfits);
+      CheckNeedlessSign(label, misfits);
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
       QString text = edit->text().isEmpty() ? edit->placeholderText() : edit->text();
       if (!text.isEmpty()) Check(edit, text, LineEditText(edit, text), false, misfits);

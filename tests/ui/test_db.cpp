@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ui/db.h"
+#include "ui/db_internal.h"
 #include "ui/ui.h"
 
 namespace {
@@ -136,6 +137,74 @@ TEST_F(DbTest, ChainWalksEachDistinctValueOnceLeavingQueryAndTransactionAsTheyWe
   EXPECT_FALSE(ui::db_select_chain(db, "select min(name) from missing where name > ?", "",
                                    [](std::string_view) {}));
   EXPECT_EQ(ui::db_last_error(db), "no such table: missing");
+}
+
+// The start of a value read apart is what substr gives, for well-formed and malformed texts, in
+// either encoding of a file's texts; NULL, numbers and a row that is not there read as substr reads
+// them. A long text costs its first pages only, and the read leaves an outer transaction as it was.
+TEST_F(DbTest, TheStartOfAValueReadApartIsWhatSubstrGivesAndReadsOnlyItsFirstPages) {
+  constexpr int kCharacters = 7;
+  const std::string longText = std::string(3000000, 'w');
+  for (const char* encoding : {"UTF-8", "UTF-16le"}) {
+    SCOPED_TRACE(encoding);
+    ui::db_close_all();
+    QFile::remove(QString::fromStdString(path));
+    ASSERT_EQ(ui::db_create(path), 1);
+    int db = ui::db_open(path);
+    ASSERT_EQ(ui::db_execute(db, std::string("PRAGMA encoding = '") + encoding +
+                                     "'; CREATE TABLE t (uid integer primary key, name text);"),
+              1);
+    ASSERT_EQ(
+        ui::db_execute(db,
+                       "INSERT INTO t (name) VALUES ('short'), (''), (NULL), (12345), (1.5), "
+                       "('Zo\u00eb\u2019s \u6771\u4eac \U0001F642 caf\u00e9 \u6771\u4eac'), "
+                       "('malformed'), (cast(x'808061808080808080806263646566c1bf' as text)), "
+                       "(cast(x'61620063646566676869' as text)), ('" +
+                           longText + "');"),
+        1);
+    // Malformed UTF-8: one lead byte followed by thousands of continuation bytes, one character.
+    ASSERT_EQ(
+        ui::db_execute(db, "UPDATE t SET name = cast(x'c0' as text) || cast(x'" +
+                               std::string(6000, '8') + "' as text) || 'after' WHERE uid = 7"),
+        1);
+    std::vector<std::string> expected, read;
+    ASSERT_TRUE(ui::db_select_each(
+        db, "select substr(name, 1, " + std::to_string(kCharacters) + ") from t order by uid", {},
+        [&](const std::vector<std::string_view>& row) { expected.emplace_back(row[0]); }));
+    expected.push_back("");  // row 99 is not there
+    ASSERT_EQ(ui::db_execute(db, "BEGIN"), 1);
+    EXPECT_TRUE(ui::db_select_each_with_start(
+        db, "select uid, 'x' from t union all select 99, 'y' order by 1", {}, "t", "name",
+        kCharacters, [&](const std::vector<std::string_view>& row) {
+          ASSERT_EQ(row.size(), 3u);
+          read.emplace_back(row[2]);
+        }));
+    EXPECT_EQ(ui::db_execute(db, "INSERT INTO t (name) VALUES ('kept apart')"), 1);
+    EXPECT_EQ(ui::db_execute(db, "ROLLBACK"), 1);
+    EXPECT_EQ(read, expected);
+    EXPECT_EQ(read[0], "short");
+    EXPECT_EQ(read[5], "Zo\u00eb\u2019s \u6771");
+
+    // A connection of its own reads every page it touches from the file.
+    int reader = ui::db_open(path);
+    auto pagesRead = [&](const std::function<void()>& work) {
+      int pages = 0, highest = 0;
+      sqlite3_db_status(ui::db_connection(reader), SQLITE_DBSTATUS_CACHE_MISS, &pages, &highest, 1);
+      work();
+      sqlite3_db_status(ui::db_connection(reader), SQLITE_DBSTATUS_CACHE_MISS, &pages, &highest, 1);
+      return pages;
+    };
+    if (std::string(encoding) == "UTF-8") {
+      EXPECT_LT(pagesRead([&] {
+                  ui::db_select_each_with_start(reader, "select 10", {}, "t", "name", kCharacters,
+                                                [](const std::vector<std::string_view>&) {});
+                }),
+                10);
+      EXPECT_GT(pagesRead([&] { ui::db_select(reader, "select substr(name,1,7) from t", {}); }),
+                500);
+    }
+    EXPECT_EQ(ui::db_select(db, "select count(*) from t", {})[0][0], "10");
+  }
 }
 
 TEST_F(DbTest, FailedStatementsKeepTheirErrorText) {

@@ -11,6 +11,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "ui/draw.h"
@@ -115,13 +116,32 @@ TEST_F(DrawTest, PngAndJpegDecodeThroughTheirLibraries) {
   ui::img_free(dynamic);
 }
 
+// A compiled-in picture left to be decoded when needed tells its size at once, and stretched
+// before anything showed it, it shows the very pixels of the same picture decoded at once and
+// then stretched.
 TEST_F(DrawTest, CompiledInPicturesDecode) {
-  ASSERT_EQ(ui::img_load_resource(900, ":/assets/pictures/14-next-step.jpg"), 1);
-  EXPECT_EQ(ui::img_width(900), 140);
-  EXPECT_EQ(ui::img_height(900), 32);
-  ASSERT_EQ(ui::img_load_resource(901, ":/assets/pictures/29-print.png"), 1);
-  EXPECT_EQ(ui::img_width(901), 38);
-  EXPECT_EQ(ui::img_height(901), 32);
+  struct Picture {
+    const char* path;
+    int width, height;
+  };
+  for (const Picture& picture : {Picture{":/assets/pictures/14-next-step.jpg", 140, 32},
+                                 Picture{":/assets/pictures/29-print.png", 38, 32}}) {
+    SCOPED_TRACE(picture.path);
+    ASSERT_EQ(ui::img_load_resource(900, picture.path), 1);
+    ASSERT_EQ(ui::img_load_resource_later(901, picture.path), 1);
+    for (int image : {900, 901}) {
+      EXPECT_EQ(ui::img_valid(image), 1);
+      EXPECT_EQ(ui::img_width(image), picture.width);
+      EXPECT_EQ(ui::img_height(image), picture.height);
+      ui::img_resize(image, picture.width * 3 / 2, picture.height / 2);
+      EXPECT_EQ(ui::img_width(image), picture.width * 3 / 2);
+      EXPECT_EQ(ui::img_height(image), picture.height / 2);
+    }
+    ASSERT_NE(ui::img_qimage(901), nullptr);
+    EXPECT_TRUE(*ui::img_qimage(900) == *ui::img_qimage(901));
+  }
+  EXPECT_EQ(ui::img_load_resource_later(901, ":/assets/no-such-picture.png"), 0);
+  EXPECT_EQ(ui::img_valid(901), 0);
 }
 
 // A picture that cannot be decoded leaves its number empty, even one that held a picture.

@@ -156,6 +156,22 @@ TEST_F(LabelFitTest, ContainersAndControlsMadeLaterLeaveTheRoomTheTextGets) {
   EXPECT_EQ(Misfits(), "");
 }
 
+TEST_F(LabelFitTest, ALabelHasItsWholeRoomAgainOnceAPanelOverItsContainerGoes) {
+  // A page's title bar, and a panel made after the page over the middle of the bar: the title is
+  // fitted while the panel stands there, as a page shown before the one over it is hidden.
+  ui_create_container(-1, 0, 0, 640, 60, 0);
+  int title = Label(0, 0, 640, 30, "", kLabelCentre, 1);
+  ui_pop_parent();
+  int panel = ui_create_container(-1, 200, 0, 240, 60, kContainerBorder);
+  ui_set_gadget_color(panel, kColourBack, ui::Colour{0xFFFFFF});
+  ui_pop_parent();
+  ui_set_gadget_text(title, "INCIDENT COST CALCULATOR");
+  ui_set_gadget_hidden(panel, 1);
+  EXPECT_FALSE(W(title)->property("shownText").isValid());
+  EXPECT_EQ(Pixels(title), 15);
+  EXPECT_EQ(Misfits(), "");
+}
+
 TEST_F(LabelFitTest, ALabelPaintsTheLinesItWasFittedByAsTheStyleLaysThemOutAfresh) {
   struct Case {
     int width, height, flags, font;

@@ -32,7 +32,7 @@ void ScrollSmoothlyTo(int area, int target, bool split) {
   for (int i = 1; i <= 250; ++i) {
     int64_t elapsed = ui::ui_elapsed_ms() - begin;
     if (elapsed < i) {
-      ui::ui_pause(1);
+      ui::ui_hold(1);
       elapsed = ui::ui_elapsed_ms() - begin;
     }
     if (elapsed > 250) elapsed = 250;
@@ -62,13 +62,13 @@ void FlashUpdatedStatus(int label) {
   SetCellText(label, "* INCIDENT DATA UPDATED *");
   ShowColours(label, ui::TextColour{shared::AccentOrangeColour},
               ui::BackColour{shared::NavyColour});
-  ui::ui_pause(150);
+  ui::ui_hold(150);
   ShowColours(label, ui::TextColour{shared::DarkBlueColour},
               ui::BackColour{shared::AccentOrangeColour});
-  ui::ui_pause(150);
+  ui::ui_hold(150);
   ShowColours(label, ui::TextColour{shared::AccentOrangeColour},
               ui::BackColour{shared::NavyColour});
-  ui::ui_pause(150);
+  ui::ui_hold(150);
   ShowColours(label, ui::TextColour{shared::DarkBlueColour}, ui::BackColour{shared::RowColourA});
 }
 
@@ -87,13 +87,13 @@ void RunRetrieval(int kind, RetrievalForm form) {
   };
   showNote(false);
   Repaint();
-  ui::ui_pause(250);
+  ui::ui_hold(250);
   // The potential intervention's figures sit at a fixed place; the others at the page's end.
   int area = widgets[4];
   bool split = kind == shared::RecordKindPotentialIntervention;
   int target = split ? shared::ScaleY(1180) : ui::ui_gadget_attribute(area, ui::kAttrInnerHeight);
   ScrollSmoothlyTo(area, target, split);
-  ui::ui_pause(500);
+  ui::ui_hold(500);
   if (!RetrieveIncidentFigures(kind)) {
     // The stored figures were not updated: the note still holds, and "Update" can be tried again.
     showNote(true);
