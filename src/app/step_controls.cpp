@@ -98,7 +98,7 @@ bool Raise(int from, int to, MovedPickers& moved) {
 }
 
 void ClampBeforeAfter(MovedPickers& moved) {
-  auto& cells = shared::BeforeAfterGadgets;
+  auto& cells = shared::ToolStates[shared::RecordKindBeforeAfter].gadgets;
   const int first = kFirstColumn, second = kSecondColumn;
   const int p[9] = {0,
                     At(cells, kPeriodStart[first]),

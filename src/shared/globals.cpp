@@ -22,12 +22,6 @@ std::string PreviousPage;
 int LastVisitedTable[11][11][11] = {};
 
 int IncidentGadgets[11][31][11] = {};
-int BeforeAfterGadgets[11][41][3][11] = {};
-int ConcurrentGroupsGadgets[11][41][3][11] = {};
-int PotentialInterventionGadgets[11][41][3][11] = {};
-std::string BeforeAfterGroupTable[11][3][11];
-std::string ConcurrentGroupsGroupTable[11][3][11];
-std::string PotentialInterventionGroupTable[11][3][11];
 int IncidentStartPanel = 0;
 ToolState ToolStates[KindCount];
 int OwnAnalysisOptionsScreen = 0, AboutMenuScreen = 0, UnderstandingScreen = 0, ExamplesScreen = 0,
@@ -84,8 +78,9 @@ int& SpareCell() {
 }
 
 [[maybe_unused]] const char* AnalysisTableName(const AnalysisGadgetTable& table) {
-  if (&table == &ConcurrentGroupsGadgets) return "ConcurrentGroupsGadgets";
-  if (&table == &PotentialInterventionGadgets) return "PotentialInterventionGadgets";
+  if (&table == &ToolStates[RecordKindConcurrentGroups].gadgets) return "ConcurrentGroupsGadgets";
+  if (&table == &ToolStates[RecordKindPotentialIntervention].gadgets)
+    return "PotentialInterventionGadgets";
   return "BeforeAfterGadgets";
 }
 
@@ -122,14 +117,6 @@ void ResetProgramState() {
   PreviousPage.clear();
   std::memset(LastVisitedTable, 0, sizeof LastVisitedTable);
   std::memset(IncidentGadgets, 0, sizeof IncidentGadgets);
-  std::memset(BeforeAfterGadgets, 0, sizeof BeforeAfterGadgets);
-  std::memset(ConcurrentGroupsGadgets, 0, sizeof ConcurrentGroupsGadgets);
-  std::memset(PotentialInterventionGadgets, 0, sizeof PotentialInterventionGadgets);
-  for (auto* table :
-       {&BeforeAfterGroupTable, &ConcurrentGroupsGroupTable, &PotentialInterventionGroupTable})
-    for (auto& group : *table)
-      for (auto& column : group)
-        for (auto& field : column) field.clear();
   IncidentStartPanel = 0;
   for (ToolState& state : ToolStates) state = ToolState{};
   OwnAnalysisOptionsScreen = AboutMenuScreen = UnderstandingScreen = 0;

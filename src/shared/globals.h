@@ -93,14 +93,9 @@ constexpr int ImageRetrieve = 48, ImageRetrieveHover = 49;
 constexpr int ImageBanner = 52;
 
 // ---- Gadget tables of the tools (gadget numbers; 0 addresses GadgetZero) ----------------------
-extern int IncidentGadgets[11][31][11];        // page, row, part
-extern int BeforeAfterGadgets[11][41][3][11];  // page, row, column, part
-extern int ConcurrentGroupsGadgets[11][41][3][11];
-extern int PotentialInterventionGadgets[11][41][3][11];
-// Occupational groups of each analysis: group, column (0 first, 1 second), field.
-extern std::string BeforeAfterGroupTable[11][3][11];
-extern std::string ConcurrentGroupsGroupTable[11][3][11];
-extern std::string PotentialInterventionGroupTable[11][3][11];
+extern int IncidentGadgets[11][31][11];  // page, row, part
+// Each analysis's table (page, row, column, part) and its occupational groups (group, column 0
+// first or 1 second, field) are part of its ToolState.
 using AnalysisGadgetTable = int[11][41][3][11];
 using AnalysisGroupTable = std::string[11][3][11];
 // The gadget table of analysis `kind`; any other kind gives the before and after tool's.
@@ -120,6 +115,9 @@ constexpr int StepButtonNext = 1, StepButtonPrevious = 2, StepButtonSaveAsNew = 
 // ---- The state of each tool, indexed by record kind --------------------------------------------
 // The gadgets the tool's page builders make for the frame and the application to act on.
 struct ToolState {
+  // The analyses' gadget table and group table.
+  AnalysisGadgetTable gadgets = {};
+  AnalysisGroupTable groups;
   // The tool's screen and its pages. Incident: entries 0-7 of stepPages are Steps 1-8. Analyses:
   // entry = step-tab index (9 start, 8-1 Steps 1-8).
   int screen = 0;

@@ -103,8 +103,8 @@ inline constexpr ToolFrame ToolFrames[] = {
         .stepPages = ToolStates[RecordKindBeforeAfter].stepPages,
         .numbering = AnalysisPageNumbering,
         .optionTile = 1,
-        .gadgets = &BeforeAfterGadgets,
-        .groups = &BeforeAfterGroupTable,
+        .gadgets = &ToolStates[RecordKindBeforeAfter].gadgets,
+        .groups = &ToolStates[RecordKindBeforeAfter].groups,
     },
     {
         .tool = Tool::ConcurrentGroups,
@@ -115,8 +115,8 @@ inline constexpr ToolFrame ToolFrames[] = {
         .stepPages = ToolStates[RecordKindConcurrentGroups].stepPages,
         .numbering = AnalysisPageNumbering,
         .optionTile = 2,
-        .gadgets = &ConcurrentGroupsGadgets,
-        .groups = &ConcurrentGroupsGroupTable,
+        .gadgets = &ToolStates[RecordKindConcurrentGroups].gadgets,
+        .groups = &ToolStates[RecordKindConcurrentGroups].groups,
     },
     {
         .tool = Tool::PotentialIntervention,
@@ -127,8 +127,8 @@ inline constexpr ToolFrame ToolFrames[] = {
         .stepPages = ToolStates[RecordKindPotentialIntervention].stepPages,
         .numbering = AnalysisPageNumbering,
         .optionTile = 3,
-        .gadgets = &PotentialInterventionGadgets,
-        .groups = &PotentialInterventionGroupTable,
+        .gadgets = &ToolStates[RecordKindPotentialIntervention].gadgets,
+        .groups = &ToolStates[RecordKindPotentialIntervention].groups,
     },
 };
 

@@ -59,11 +59,13 @@ int Incident(incident::IncidentCell cell) {
 int AnalysisCell(int kind, int page, int row, int column, int part) {
   switch (kind) {
     case kBeforeAfter:
-      return shared::BeforeAfterGadgets[page][row][column][part];
+      return shared::ToolStates[shared::RecordKindBeforeAfter].gadgets[page][row][column][part];
     case kConcurrent:
-      return shared::ConcurrentGroupsGadgets[page][row][column][part];
+      return shared::ToolStates[shared::RecordKindConcurrentGroups]
+          .gadgets[page][row][column][part];
     default:
-      return shared::PotentialInterventionGadgets[page][row][column][part];
+      return shared::ToolStates[shared::RecordKindPotentialIntervention]
+          .gadgets[page][row][column][part];
   }
 }
 

@@ -265,15 +265,15 @@ TEST_F(StepControlsTest, GroupSelectorKeepsEachGroupsFigures) {
   EXPECT_EQ(ui::ui_gadget_user_value(Cell(t, kGroupNumber)), 2);
   EXPECT_EQ(ui::ui_focused_gadget(), name);
   EXPECT_EQ(Text(name), "");
-  EXPECT_EQ(shared::BeforeAfterGroupTable[1][0][0], "Welders");
-  EXPECT_EQ(shared::BeforeAfterGroupTable[1][1][1], "14");
+  EXPECT_EQ(shared::ToolStates[shared::RecordKindBeforeAfter].groups[1][0][0], "Welders");
+  EXPECT_EQ(shared::ToolStates[shared::RecordKindBeforeAfter].groups[1][1][1], "14");
   TypeInto(name, "Painters");
   StepGroup(t, false);
   EXPECT_EQ(Text(name), "Welders");
   EXPECT_EQ(Text(Cell(t, kWorkers[kFirstColumn])), "12");
   EXPECT_EQ(Text(Cell(t, kWorkers[kSecondColumn])), "14");
   EXPECT_EQ(Text(Cell(t, kOvertimeHours[kFirstColumn])), "300");
-  EXPECT_EQ(shared::BeforeAfterGroupTable[2][0][0], "Painters");
+  EXPECT_EQ(shared::ToolStates[shared::RecordKindBeforeAfter].groups[2][0][0], "Painters");
   // The selector stops at 1.
   StepGroup(t, false);
   EXPECT_EQ(Text(Cell(t, kGroupNumberShown)), "1");

@@ -36,7 +36,7 @@ int Incident(incident::IncidentCell cell) {
   return incident::Gadget(cell);
 }
 int BeforeAfter(analysis::CellName cell) {
-  return analysis::At(shared::BeforeAfterGadgets, cell);
+  return analysis::At(shared::ToolStates[shared::RecordKindBeforeAfter].gadgets, cell);
 }
 
 // A new record of the tool on its Step 1.

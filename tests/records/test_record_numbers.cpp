@@ -40,17 +40,19 @@ class RecordNumbers : public testing::TestWithParam<Tool> {
   }
   bool Incident() const { return GetParam().kind == shared::RecordKindIncident; }
   int Field() const {
-    return Incident()
-               ? incident::Gadget(incident::kAlternateReference)
-               : analysis::At(shared::BeforeAfterGadgets, analysis::cells::kInterventionName);
+    return Incident() ? incident::Gadget(incident::kAlternateReference)
+                      : analysis::At(shared::ToolStates[shared::RecordKindBeforeAfter].gadgets,
+                                     analysis::cells::kInterventionName);
   }
   int Number() const {
     return Incident() ? incident::Gadget(incident::kRecordNumber)
-                      : analysis::At(shared::BeforeAfterGadgets, analysis::cells::kAnalysisNumber);
+                      : analysis::At(shared::ToolStates[shared::RecordKindBeforeAfter].gadgets,
+                                     analysis::cells::kAnalysisNumber);
   }
   int Holder() const {
     return Incident() ? incident::Gadget(incident::kUidHolder)
-                      : analysis::At(shared::BeforeAfterGadgets, analysis::cells::kRecordHolder);
+                      : analysis::At(shared::ToolStates[shared::RecordKindBeforeAfter].gadgets,
+                                     analysis::cells::kRecordHolder);
   }
   int Button(int which) const { return shared::ToolStates[GetParam().kind].stepBarButtons[which]; }
   // The tool's start page, from wherever the program stands.

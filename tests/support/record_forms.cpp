@@ -17,11 +17,13 @@ const char* const kDataFile = "Tarnwick data.dat";
 int& Cell(int kind, int page, int row, int column, int part) {
   switch (kind) {
     case shared::RecordKindConcurrentGroups:
-      return shared::ConcurrentGroupsGadgets[page][row][column][part];
+      return shared::ToolStates[shared::RecordKindConcurrentGroups]
+          .gadgets[page][row][column][part];
     case shared::RecordKindPotentialIntervention:
-      return shared::PotentialInterventionGadgets[page][row][column][part];
+      return shared::ToolStates[shared::RecordKindPotentialIntervention]
+          .gadgets[page][row][column][part];
     default:
-      return shared::BeforeAfterGadgets[page][row][column][part];
+      return shared::ToolStates[shared::RecordKindBeforeAfter].gadgets[page][row][column][part];
   }
 }
 
@@ -45,11 +47,11 @@ int* StepPages(int kind) {
 std::string (&GroupTableOf(int kind))[11][3][11] {
   switch (kind) {
     case shared::RecordKindConcurrentGroups:
-      return shared::ConcurrentGroupsGroupTable;
+      return shared::ToolStates[shared::RecordKindConcurrentGroups].groups;
     case shared::RecordKindPotentialIntervention:
-      return shared::PotentialInterventionGroupTable;
+      return shared::ToolStates[shared::RecordKindPotentialIntervention].groups;
     default:
-      return shared::BeforeAfterGroupTable;
+      return shared::ToolStates[shared::RecordKindBeforeAfter].groups;
   }
 }
 

@@ -102,7 +102,8 @@ void RecalculateComparison(GadgetTable& cells, GroupTable& groups, bool onePerio
 }
 
 void RecalculateBeforeAfterRecord() {
-  RecalculateComparison(shared::BeforeAfterGadgets, shared::BeforeAfterGroupTable, false);
+  RecalculateComparison(shared::ToolStates[shared::RecordKindBeforeAfter].gadgets,
+                        shared::ToolStates[shared::RecordKindBeforeAfter].groups, false);
 }
 
 }  // namespace analysis

@@ -6,7 +6,8 @@
 namespace analysis {
 
 void RecalculateConcurrentGroupsRecord() {
-  RecalculateComparison(shared::ConcurrentGroupsGadgets, shared::ConcurrentGroupsGroupTable, true);
+  RecalculateComparison(shared::ToolStates[shared::RecordKindConcurrentGroups].gadgets,
+                        shared::ToolStates[shared::RecordKindConcurrentGroups].groups, true);
 }
 
 }  // namespace analysis

@@ -96,10 +96,12 @@ void WritePotential(GadgetTable& cells, GroupTable& groups, const PotentialInput
 }  // namespace
 
 void RecalculatePotentialInterventionRecord() {
-  GadgetTable& cells = shared::PotentialInterventionGadgets;
-  PotentialInputs in = ReadPotential(cells, shared::PotentialInterventionGroupTable);
+  GadgetTable& cells = shared::ToolStates[shared::RecordKindPotentialIntervention].gadgets;
+  PotentialInputs in =
+      ReadPotential(cells, shared::ToolStates[shared::RecordKindPotentialIntervention].groups);
   PotentialResults out = ComputePotential(in);
-  WritePotential(cells, shared::PotentialInterventionGroupTable, in, out);
+  WritePotential(cells, shared::ToolStates[shared::RecordKindPotentialIntervention].groups, in,
+                 out);
   // Step 3 scrolls its two stacked areas through one scroll bar.
   FinishRecalculation(
       cells, shared::ToolStates[shared::RecordKindPotentialIntervention].retrievalWidgets[4]);

@@ -17,8 +17,6 @@ using namespace cells;
 
 namespace {
 
-using shared::PotentialInterventionGadgets;
-
 void WriteTypeFigures(GadgetTable& cells, const PotentialSums& sums) {
   for (int index = 0; index < 5; ++index) {
     const potential::IncidentEstimate& type = potential::kIncidentEstimates[index];
@@ -62,7 +60,7 @@ void WritePotentialFigures(GadgetTable& cells, const PotentialSums& sums) {
 }  // namespace
 
 bool RetrievePotentialFigures() {
-  GadgetTable& cells = PotentialInterventionGadgets;
+  GadgetTable& cells = shared::ToolStates[shared::RecordKindPotentialIntervention].gadgets;
   PotentialSums sums;
   if (!ForEachRetrievedIncident(shared::RecordKindPotentialIntervention, 1,
                                 [&sums](const StoredRow& row) { AddPotentialIncident(sums, row); }))

@@ -308,8 +308,8 @@ void FillExample(const ExampleTool& tool) {
 
 void FillBeforeAfterExample() {
   static const ExampleTool tool = {shared::RecordKindBeforeAfter,
-                                   &shared::BeforeAfterGadgets,
-                                   shared::BeforeAfterGroupTable,
+                                   &shared::ToolStates[shared::RecordKindBeforeAfter].gadgets,
+                                   shared::ToolStates[shared::RecordKindBeforeAfter].groups,
                                    RecalculateBeforeAfterRecord,
                                    true,
                                    false,
@@ -323,8 +323,8 @@ void FillBeforeAfterExample() {
 
 void FillConcurrentGroupsExample() {
   static const ExampleTool tool = {shared::RecordKindConcurrentGroups,
-                                   &shared::ConcurrentGroupsGadgets,
-                                   shared::ConcurrentGroupsGroupTable,
+                                   &shared::ToolStates[shared::RecordKindConcurrentGroups].gadgets,
+                                   shared::ToolStates[shared::RecordKindConcurrentGroups].groups,
                                    RecalculateConcurrentGroupsRecord,
                                    false,
                                    true,
@@ -337,17 +337,18 @@ void FillConcurrentGroupsExample() {
 }
 
 void FillPotentialInterventionExample() {
-  static const ExampleTool tool = {shared::RecordKindPotentialIntervention,
-                                   &shared::PotentialInterventionGadgets,
-                                   shared::PotentialInterventionGroupTable,
-                                   RecalculatePotentialInterventionRecord,
-                                   false,
-                                   false,
-                                   0,
-                                   {std::begin(kOnePeriodDates), std::end(kOnePeriodDates)},
-                                   {std::begin(kPotentialGroups), std::end(kPotentialGroups)},
-                                   Join({Cells(kPotentialIncidents), Cells(kCostsAndProductivity),
-                                         Cells(kPotentialLaterSteps)})};
+  static const ExampleTool tool = {
+      shared::RecordKindPotentialIntervention,
+      &shared::ToolStates[shared::RecordKindPotentialIntervention].gadgets,
+      shared::ToolStates[shared::RecordKindPotentialIntervention].groups,
+      RecalculatePotentialInterventionRecord,
+      false,
+      false,
+      0,
+      {std::begin(kOnePeriodDates), std::end(kOnePeriodDates)},
+      {std::begin(kPotentialGroups), std::end(kPotentialGroups)},
+      Join(
+          {Cells(kPotentialIncidents), Cells(kCostsAndProductivity), Cells(kPotentialLaterSteps)})};
   FillExample(tool);
 }
 

@@ -76,15 +76,17 @@ RecordTool MakeAnalysisTool(int kind, const char* table, records::GroupTable* gr
 
 void RegisterAnalysisRecordTools() {
   records::RegisterRecordTool(MakeAnalysisTool(
-      shared::RecordKindBeforeAfter, "BAAnalyses", &shared::BeforeAfterGroupTable, 55,
-      RecalculateBeforeAfterRecord, ShowBeforeAfterNotice, "", StartBeforeAfterForm));
-  records::RegisterRecordTool(MakeAnalysisTool(
-      shared::RecordKindConcurrentGroups, "CGAnalyses", &shared::ConcurrentGroupsGroupTable, 45,
-      RecalculateConcurrentGroupsRecord, ShowConcurrentGroupsNotice, records::kWeekdayMonthDateMask,
-      StartConcurrentGroupsForm));
+      shared::RecordKindBeforeAfter, "BAAnalyses",
+      &shared::ToolStates[shared::RecordKindBeforeAfter].groups, 55, RecalculateBeforeAfterRecord,
+      ShowBeforeAfterNotice, "", StartBeforeAfterForm));
+  records::RegisterRecordTool(
+      MakeAnalysisTool(shared::RecordKindConcurrentGroups, "CGAnalyses",
+                       &shared::ToolStates[shared::RecordKindConcurrentGroups].groups, 45,
+                       RecalculateConcurrentGroupsRecord, ShowConcurrentGroupsNotice,
+                       records::kWeekdayMonthDateMask, StartConcurrentGroupsForm));
   records::RegisterRecordTool(
       MakeAnalysisTool(shared::RecordKindPotentialIntervention, "PIAnalyses",
-                       &shared::PotentialInterventionGroupTable, 30,
+                       &shared::ToolStates[shared::RecordKindPotentialIntervention].groups, 30,
                        RecalculatePotentialInterventionRecord, ShowPotentialInterventionNotice,
                        records::kWeekdayMonthDateMask, StartPotentialInterventionForm));
 }

@@ -14,9 +14,11 @@ using namespace analysis::cells;
 using Table = int[11][41][3][11];
 
 Table& TableOf(int kind) {
-  if (kind == shared::RecordKindConcurrentGroups) return shared::ConcurrentGroupsGadgets;
-  if (kind == shared::RecordKindPotentialIntervention) return shared::PotentialInterventionGadgets;
-  return shared::BeforeAfterGadgets;
+  if (kind == shared::RecordKindConcurrentGroups)
+    return shared::ToolStates[shared::RecordKindConcurrentGroups].gadgets;
+  if (kind == shared::RecordKindPotentialIntervention)
+    return shared::ToolStates[shared::RecordKindPotentialIntervention].gadgets;
+  return shared::ToolStates[shared::RecordKindBeforeAfter].gadgets;
 }
 
 // Whether the cell lies in one of the rows, in either column.

@@ -35,10 +35,11 @@ class Recalculation : public testing::Test {
     ui::ui_set_date_picker_date(CellOf(kind, kPeriodEnd[column]), y2, m2, d2);
   }
   std::string (&Groups())[11][3][11] {
-    if (kind == shared::RecordKindConcurrentGroups) return shared::ConcurrentGroupsGroupTable;
+    if (kind == shared::RecordKindConcurrentGroups)
+      return shared::ToolStates[shared::RecordKindConcurrentGroups].groups;
     if (kind == shared::RecordKindPotentialIntervention)
-      return shared::PotentialInterventionGroupTable;
-    return shared::BeforeAfterGroupTable;
+      return shared::ToolStates[shared::RecordKindPotentialIntervention].groups;
+    return shared::ToolStates[shared::RecordKindBeforeAfter].groups;
   }
   void Recalculate() {
     if (kind == shared::RecordKindBeforeAfter) analysis::RecalculateBeforeAfterRecord();
@@ -466,7 +467,7 @@ TEST(RecalculationBeforeThePages, LeavesTheEmptyLabelEmpty) {
   analysis::RetrieveConcurrentGroupsIncidents(analysis::kRetrieveButton);
   analysis::RetrievePotentialInterventionIncidents(analysis::kRetrieveButton);
   EXPECT_EQ(ui::ui_gadget_text(shared::GadgetZero), "");
-  EXPECT_EQ(shared::BeforeAfterGroupTable[1][0][10], "");
+  EXPECT_EQ(shared::ToolStates[shared::RecordKindBeforeAfter].groups[1][0][10], "");
 }
 
 }  // namespace

@@ -520,7 +520,9 @@ TEST(RetrievalOnStepThree, TheRetrieveButtonSumsTheChosenDepartment) {
   driver::Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
   driver::Click(shared::ToolStates[kind].homeTiles[shared::TileNew]);
   driver::Click(shared::StepTabs.gadgets[6]);  // Step 3
-  auto cell = [](CellName name) { return analysis::At(shared::BeforeAfterGadgets, name); };
+  auto cell = [](CellName name) {
+    return analysis::At(shared::ToolStates[shared::RecordKindBeforeAfter].gadgets, name);
+  };
   using comparison::kIncidentCount, comparison::kIncidentCost, comparison::kAverageIncidentCost;
   for (int c = kFirstColumn; c <= kSecondColumn; ++c) {
     ui::ui_set_date_picker_date(cell(kRetrievalStart[c]), 2009, 1, 1);
