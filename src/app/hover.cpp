@@ -129,8 +129,8 @@ bool StepBarLook(int gadget, bool hovered) {
 }
 
 bool IsTile(int gadget) {
-  for (int kind = 1; kind <= 4; ++kind)
-    if (IndexIn(shared::ToolStates[kind].homeTiles, 1, 3, gadget)) return true;
+  for (shared::Tool tool : shared::AllTools)
+    if (IndexIn(shared::ToolStates[shared::KindOf(tool)].homeTiles, 1, 3, gadget)) return true;
   return IndexIn(shared::AboutMenuTiles, 1, 3, gadget) ||
          IndexIn(shared::AnalysisOptionTiles, 1, 2, gadget);
 }

@@ -322,7 +322,8 @@ TEST_F(InputRulesTest, TypingOnAToolStepMarksTheRecordAndTheCloseBoxAsks) {
 TEST_F(InputRulesTest, TypingOutsideAToolStepMarksNothing) {
   MakeFields(shared::Rgb(255, 255, 255));
   driver::Type(numeric, "abc");
-  for (int kind = 1; kind <= 4; ++kind) EXPECT_EQ(shared::ModifiedFlags[kind], 0) << kind;
+  for (shared::Tool tool : shared::AllTools)
+    EXPECT_EQ(shared::ModifiedFlags[shared::KindOf(tool)], 0) << shared::KindOf(tool);
 }
 
 }  // namespace
