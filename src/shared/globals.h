@@ -113,7 +113,8 @@ constexpr int StepButtonNext = 1, StepButtonPrevious = 2, StepButtonSaveAsNew = 
               StepButtonSaveCurrent = 4, StepButtonPrint = 5, StepButtonDelete = 6;
 
 // ---- The state of each tool, indexed by record kind --------------------------------------------
-// The gadgets the tool's page builders make for the frame and the application to act on.
+// What the tool's page builders make and fill: its tables, screen and pages, and the gadgets the
+// frame and the application act on. The frame table (shared/tools.h) points into it.
 struct ToolState {
   // The analyses' gadget table and group table.
   AnalysisGadgetTable gadgets = {};
