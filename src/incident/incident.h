@@ -28,7 +28,7 @@ void RecalculateIncidentRecord();
 
 // Hands the record store the incident's descriptor (start-up).
 void RegisterIncidentRecordTool();
-// The confirmation of a save over the incident's pages, in IncidentNoticeLabel.
+// The confirmation of a save over the incident's pages, in the incident's notice label.
 void ShowIncidentNotice(const std::string& text, int width);
 
 // Writes worked incident `index` (0-5; -1 writes no field) over the form after asking to save a

@@ -134,12 +134,13 @@ void FillNameList(int list, const char* column) {
 }
 
 void BuildNoticeLabel() {
-  IncidentNoticeLabel =
+  shared::ToolStates[shared::RecordKindIncident].noticeLabel =
       ui::ui_create_label(-1, 300, -200, ScaleX(200), ScaleY(50), "",
                           ui::kLabelCentre | ui::kLabelCentreImage | ui::kLabelBorder);
-  shared::StyleGadget(IncidentNoticeLabel, ui::BackColour{shared::DarkBlueColour},
+  shared::StyleGadget(shared::ToolStates[shared::RecordKindIncident].noticeLabel,
+                      ui::BackColour{shared::DarkBlueColour},
                       ui::TextColour{shared::AccentOrangeColour}, shared::FontArial12Bold);
-  ui::ui_set_gadget_hidden(IncidentNoticeLabel, 1);
+  ui::ui_set_gadget_hidden(shared::ToolStates[shared::RecordKindIncident].noticeLabel, 1);
 }
 
 }  // namespace

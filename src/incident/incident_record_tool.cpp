@@ -73,7 +73,7 @@ RecordTool MakeIncidentTool() {
 
 // Every caller passes the width 400; the label always opens to the design width 400.
 void ShowIncidentNotice(const std::string& text, int) {
-  shared::AnimateNotice(IncidentNoticeLabel, text);
+  shared::AnimateNotice(shared::ToolStates[shared::RecordKindIncident].noticeLabel, text);
 }
 
 void RegisterIncidentRecordTool() {

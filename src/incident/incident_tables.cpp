@@ -11,7 +11,6 @@ using shared::RowColourB;
 using shared::SummaryBlueColour;
 
 int IncidentRowCursor = 0;
-int IncidentNoticeLabel = 0;
 std::string ExampleIncidentTitle;
 
 namespace {
@@ -611,7 +610,6 @@ const std::vector<ExampleCategory> ExampleCategories = {
 
 void ResetIncidentTables() {
   IncidentRowCursor = 0;
-  IncidentNoticeLabel = 0;
   ExampleIncidentTitle.clear();
 }
 

@@ -114,7 +114,6 @@ constexpr int ExampleYear = 2009, ExampleMonth = 12, ExampleDay = 12;
 
 // ---- State of the tool ------------------------------------------------------------------------
 extern int IncidentRowCursor;                       // y in pixels where the next row starts
-extern int IncidentNoticeLabel;                     // the label of ShowIncidentNotice
 extern std::string ExampleIncidentTitle;            // title of the worked incident on screen
 constexpr const char* WorkedIncidentMarker = "\n";  // the UID holder of a worked incident
 

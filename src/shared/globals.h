@@ -134,6 +134,8 @@ struct ToolState {
   // The analyses' retrieval: 0 retrieval panel, 1 note panel, 2 "Update", 3 "Dismiss", 4 the
   // scroll area of Step 3.
   int retrievalWidgets[5] = {};
+  // The hidden label of the tool's notices, which confirm a save or a deletion.
+  int noticeLabel = 0;
 };
 extern ToolState ToolStates[KindCount];
 

@@ -36,7 +36,7 @@ class Notices : public testing::TestWithParam<Scales> {
     ASSERT_TRUE(session.started);
     saved = {shared::LayoutScaleX, shared::LayoutScaleY, shared::ImageScale, 0, 0, 0, 0};
     ui::ui_use_window(shared::MainWindow);
-    incident::IncidentNoticeLabel = shared::CreateNoticeLabel();
+    shared::ToolStates[shared::RecordKindIncident].noticeLabel = shared::CreateNoticeLabel();
   }
   void TearDown() override {
     shared::LayoutScaleX = saved.x;
@@ -52,7 +52,7 @@ TEST_P(Notices, OpenHoldCloseAndHide) {
   shared::LayoutScaleX = s.x;
   shared::LayoutScaleY = s.y;
   shared::ImageScale = s.image;
-  int label = incident::IncidentNoticeLabel;
+  int label = shared::ToolStates[shared::RecordKindIncident].noticeLabel;
   EXPECT_TRUE(ui::ui_gadget_hidden(label));
   int64_t start = ui::ui_elapsed_ms();
   incident::ShowIncidentNotice("Incident Saved", 400);
@@ -129,7 +129,7 @@ TEST(NoticeHeard, AsItShowsAndAsItGoes) {
   constexpr int kIncident = shared::RecordKindIncident;
   driver::Click(shared::HomeSectionTiles[2]);
   driver::Click(shared::ToolStates[kIncident].homeTiles[shared::TileNew]);
-  ScreenReader reader(incident::IncidentNoticeLabel);
+  ScreenReader reader(shared::ToolStates[shared::RecordKindIncident].noticeLabel);
   driver::Click(shared::ToolStates[kIncident].stepBarButtons[shared::StepButtonSaveAsNew]);
   ASSERT_EQ(driver::Text(incident::Gadget(incident::kUidHolder)), "1");
   ui::ui_script_message_answers({ui::kAnswerYes});

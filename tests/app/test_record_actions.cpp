@@ -80,7 +80,8 @@ TEST_F(IncidentActions, AWorkedIncidentCannotBeDeletedAndSaveCurrentStoresItAsNe
 
   driver::Click(Button(shared::StepButtonSaveCurrent));
   EXPECT_EQ(driver::Text(Holder()), "1");
-  EXPECT_EQ(driver::Text(incident::IncidentNoticeLabel), "New Incident Saved");
+  EXPECT_EQ(driver::Text(shared::ToolStates[shared::RecordKindIncident].noticeLabel),
+            "New Incident Saved");
   EXPECT_EQ(Count(), "1");
 }
 
@@ -102,7 +103,8 @@ TEST_F(IncidentActions, DeletingAStoredIncidentAsksOnceAndReturnsToTheStartPage)
   EXPECT_EQ(Shown()[0].text, "Are you sure you want to permanently delete this incident?");
   // A question that destroys a record answers No to a Return pressed without reading it.
   EXPECT_EQ(Shown()[0].flags, ui::kMsgYesNo | ui::kMsgDefaultSecond);
-  EXPECT_EQ(driver::Text(incident::IncidentNoticeLabel), "Incident 2 deleted.");
+  EXPECT_EQ(driver::Text(shared::ToolStates[shared::RecordKindIncident].noticeLabel),
+            "Incident 2 deleted.");
   EXPECT_EQ(forms::Rows("select UID from Incidents"), std::vector<std::string>{"1"});
   EXPECT_EQ(ui::ui_item_count(shared::ToolStates[kIncident].savedRecordList), 1);
   EXPECT_EQ(driver::Text(Holder()), "");
@@ -119,7 +121,8 @@ TEST_F(IncidentActions, DeletingANewIncidentOnlyDiscardsIt) {
   ui::ui_script_message_answers({ui::kAnswerYes});
   driver::Click(Button(shared::StepButtonDelete));
   EXPECT_EQ(Shown().size(), 1u);
-  EXPECT_EQ(driver::Text(incident::IncidentNoticeLabel), "New incident deleted");
+  EXPECT_EQ(driver::Text(shared::ToolStates[shared::RecordKindIncident].noticeLabel),
+            "New incident deleted");
   EXPECT_EQ(Count(), "2");
   EXPECT_EQ(driver::Text(Cell(incident::kAlternateReference)), "");
   EXPECT_EQ(shared::PageCode, startPage);
@@ -134,7 +137,8 @@ TEST_F(IncidentActions, AFailedDeleteSaysSoAndKeepsTheRecord) {
   driver::Click(Button(shared::StepButtonDelete));
   ASSERT_EQ(Shown().size(), 2u);
   EXPECT_EQ(Shown()[1].text, "records are kept");
-  EXPECT_NE(driver::Text(incident::IncidentNoticeLabel), "Incident 2 deleted.");
+  EXPECT_NE(driver::Text(shared::ToolStates[shared::RecordKindIncident].noticeLabel),
+            "Incident 2 deleted.");
   EXPECT_EQ(Count(), "2");
   EXPECT_EQ(driver::Text(Holder()), "2");
   EXPECT_EQ(driver::Text(Cell(incident::kAlternateReference)), "second");
@@ -188,7 +192,7 @@ TEST_F(IncidentActions, FinishButtonsSaveThenStartAFreshIncident) {
   int64_t start = ui::ui_elapsed_ms();
   driver::Click(another);
   EXPECT_GE(ui::ui_elapsed_ms() - start, 2000);  // the notice's second, then the pause
-  EXPECT_TRUE(ui::ui_gadget_hidden(incident::IncidentNoticeLabel));
+  EXPECT_TRUE(ui::ui_gadget_hidden(shared::ToolStates[shared::RecordKindIncident].noticeLabel));
   EXPECT_EQ(Count(), "1");
   EXPECT_EQ(driver::Text(NumberField()), "NEW INCIDENT");
   EXPECT_EQ(ui::ui_item_count(shared::ToolStates[kIncident].savedRecordList), 1);
@@ -224,7 +228,8 @@ TEST_F(IncidentActions, SaveCurrentOfAnIncidentDeletedMeanwhileIsNotASave) {
   EXPECT_EQ(Shown()[0].text,
             "This incident is no longer in the data file (it may have been deleted), so it was "
             "not saved. Use \"SAVE AS NEW\" to store it as a new incident.");
-  EXPECT_EQ(driver::Text(incident::IncidentNoticeLabel), "New Incident Saved");
+  EXPECT_EQ(driver::Text(shared::ToolStates[shared::RecordKindIncident].noticeLabel),
+            "New Incident Saved");
   EXPECT_EQ(shared::ModifiedFlags[kIncident], 1);
   driver::Click(Button(shared::StepButtonSaveAsNew));
   EXPECT_EQ(driver::Text(Holder()), "2");

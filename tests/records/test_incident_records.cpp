@@ -124,7 +124,8 @@ TEST_F(IncidentRecords, AWorkedIncidentSavedAndLoadedIntoAFreshProgram) {
   ClickSaveCurrent();  // a worked incident is inserted as a new row
   EXPECT_EQ(driver::Text(Cell(kUidHolder)), "1");
   EXPECT_EQ(driver::Text(Cell(kRecordNumber)), "1");
-  EXPECT_EQ(driver::Text(incident::IncidentNoticeLabel), "New Incident Saved");
+  EXPECT_EQ(driver::Text(shared::ToolStates[shared::RecordKindIncident].noticeLabel),
+            "New Incident Saved");
   EXPECT_TRUE(ui::ui_shown_messages().empty());
 
   std::vector<std::string> columns = forms::Columns("Incidents");

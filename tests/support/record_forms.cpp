@@ -28,7 +28,7 @@ int& Cell(int kind, int page, int row, int column, int part) {
 }
 
 int& NoticeLabel(int kind) {
-  return analysis::AnalysisPageStates[kind].noticeLabel;
+  return shared::ToolStates[kind].noticeLabel;
 }
 
 int* StepPages(int kind) {

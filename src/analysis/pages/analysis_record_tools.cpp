@@ -25,13 +25,16 @@ const NamedColumn kAnalysisColumns[] = {
 
 // Every caller passes the width 400; the label always opens to the design width 400.
 void ShowBeforeAfterNotice(const std::string& text, int) {
-  shared::AnimateNotice(PageStateOf(shared::Tool::BeforeAfter).noticeLabel, text);
+  shared::AnimateNotice(shared::ToolStates[shared::KindOf(shared::Tool::BeforeAfter)].noticeLabel,
+                        text);
 }
 void ShowConcurrentGroupsNotice(const std::string& text, int) {
-  shared::AnimateNotice(PageStateOf(shared::Tool::ConcurrentGroups).noticeLabel, text);
+  shared::AnimateNotice(
+      shared::ToolStates[shared::KindOf(shared::Tool::ConcurrentGroups)].noticeLabel, text);
 }
 void ShowPotentialInterventionNotice(const std::string& text, int) {
-  shared::AnimateNotice(PageStateOf(shared::Tool::PotentialIntervention).noticeLabel, text);
+  shared::AnimateNotice(
+      shared::ToolStates[shared::KindOf(shared::Tool::PotentialIntervention)].noticeLabel, text);
 }
 
 RecordTool MakeAnalysisTool(int kind, const char* table, records::GroupTable* groups,

@@ -281,7 +281,7 @@ void RegisterHoverLooks(shared::Tool tool) {
 }
 
 int& NoticeLabelOf(shared::Tool tool) {
-  return PageStateOf(tool).noticeLabel;
+  return shared::ToolStates[shared::KindOf(tool)].noticeLabel;
 }
 
 // ---- Criteria lists ----------------------------------------------------------------------------

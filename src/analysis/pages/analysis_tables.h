@@ -13,8 +13,6 @@ struct AnalysisPageState {
   // coordinates, and the background colour of the last row made.
   int rowCursor = 0;
   ui::Colour lastRowColour{0};
-  // The hidden notice label (CreateNoticeLabel makes it).
-  int noticeLabel = 0;
   // The experience-rating panels of Step 7: entry 0 the first panel (CER), 1 the second (MRP), 2
   // the panel placed below the first one (potential intervention only).
   int experienceRatingPanels[3] = {};

@@ -106,7 +106,7 @@ class AnalysisRecordsTest : public testing::TestWithParam<Tool> {
   int Cell(CellName cell) const { return records::CellGadget(Store(), cell); }
   int Bar(int button) const { return shared::ToolStates[kind].stepBarButtons[button]; }
   int List() const { return shared::ToolStates[kind].savedRecordList; }
-  int Notice() const { return analysis::AnalysisPageStates[kind].noticeLabel; }
+  int Notice() const { return shared::ToolStates[kind].noticeLabel; }
   const int* Retrieval() const { return shared::ToolStates[kind].retrievalWidgets; }
 
   Snapshot Take() const {
