@@ -76,17 +76,8 @@ int AnalysisCell(int kind, analysis::CellName cell) {
 // A new record of the tool, on the step that holds its first date picker (the incident's Step 1,
 // an analysis's Step 2). Returns that picker.
 int OpenNewRecord(int kind) {
-  Click(shared::MainTabs.gadgets[4]);
-  if (kind == kIncident) {
-    Click(shared::HomeSectionTiles[2]);
-    Click(shared::MiddleTabs.gadgets[9]);
-    Click(shared::ToolStates[kind].homeTiles[shared::TileNew]);
-    return Incident(incident::kIncidentDate);
-  }
-  Click(shared::HomeSectionTiles[3]);
-  Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
-  Click(shared::StepTabs.gadgets[9]);
-  Click(shared::ToolStates[kind].homeTiles[shared::TileNew]);
+  driver::OpenNewRecord(kind);
+  if (kind == kIncident) return Incident(incident::kIncidentDate);
   Click(shared::ToolStates[kind].stepBarButtons[shared::StepButtonNext]);
   return AnalysisCell(kind, kPeriodStart[kFirstColumn]);
 }

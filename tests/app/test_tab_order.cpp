@@ -21,10 +21,7 @@ using driver::Click;
 using shared::Tool;
 
 void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QWidget* target = QApplication::focusWidget();
-  if (!target) target = static_cast<QWidget*>(ui::ui_window_handle(shared::MainWindow));
-  QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
-  driver::Pump();
+  driver::PressKeyOnFocus(key, modifiers.toInt());
 }
 
 // The controls Tab reaches from the focus, in order, until it comes round.

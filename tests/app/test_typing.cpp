@@ -30,6 +30,7 @@ constexpr int kConcurrent = shared::RecordKindConcurrentGroups;
 constexpr int kPotential = shared::RecordKindPotentialIntervention;
 
 using driver::Click;
+using driver::OpenNewRecord;
 using driver::Text;
 
 QWidget* Widget(int gadget) {
@@ -46,20 +47,6 @@ void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool pump = 
   if (!target) target = Widget(0)->window();
   QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
   if (pump) driver::Pump();
-}
-
-// A new record of the tool, on its Step 1.
-void OpenNewRecord(int kind) {
-  Click(shared::MainTabs.gadgets[4]);
-  if (kind == kIncident) {
-    Click(shared::HomeSectionTiles[2]);
-    Click(shared::MiddleTabs.gadgets[9]);
-  } else {
-    Click(shared::HomeSectionTiles[3]);
-    Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
-    Click(shared::StepTabs.gadgets[9]);
-  }
-  Click(shared::ToolStates[kind].homeTiles[shared::TileNew]);
 }
 
 void OpenStep(int kind, int step) {

@@ -30,6 +30,7 @@ constexpr int kBeforeAfter = shared::RecordKindBeforeAfter;
 const std::string kInUse = "because another program is using the data file";
 
 using driver::Click;
+using driver::OpenNewRecord;
 using driver::Text;
 
 int Incident(incident::IncidentCell cell) {
@@ -37,20 +38,6 @@ int Incident(incident::IncidentCell cell) {
 }
 int BeforeAfter(analysis::CellName cell) {
   return analysis::At(shared::ToolStates[shared::RecordKindBeforeAfter].gadgets, cell);
-}
-
-// A new record of the tool on its Step 1.
-void OpenNewRecord(int kind) {
-  Click(shared::MainTabs.gadgets[4]);
-  if (kind == kIncident) {
-    Click(shared::HomeSectionTiles[2]);
-    Click(shared::MiddleTabs.gadgets[9]);
-  } else {
-    Click(shared::HomeSectionTiles[3]);
-    Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
-    Click(shared::StepTabs.gadgets[9]);
-  }
-  Click(shared::ToolStates[kind].homeTiles[shared::TileNew]);
 }
 
 bool WaitNoticeShown() {

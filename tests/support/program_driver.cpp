@@ -156,10 +156,24 @@ void PressKey(int gadget, int qtKey) {
   Pump();
 }
 
-void PressKeyOnFocus(int qtKey) {
+void PressKeyOnFocus(int qtKey, int qtModifiers) {
   QWidget* widget = QApplication::focusWidget();
-  if (widget) QTest::keyClick(widget, static_cast<Qt::Key>(qtKey));
+  if (!widget) widget = static_cast<QWidget*>(ui::ui_window_handle(shared::MainWindow));
+  QTest::keyClick(widget, static_cast<Qt::Key>(qtKey), Qt::KeyboardModifiers(qtModifiers));
   Pump();
+}
+
+void OpenNewRecord(int kind) {
+  Click(shared::MainTabs.gadgets[4]);
+  if (kind == shared::RecordKindIncident) {
+    Click(shared::HomeSectionTiles[2]);
+    Click(shared::MiddleTabs.gadgets[9]);
+  } else {
+    Click(shared::HomeSectionTiles[3]);
+    Click(shared::OptionTileGadget(shared::ToolOfKind(kind)));
+    Click(shared::StepTabs.gadgets[9]);
+  }
+  Click(shared::ToolStates[kind].homeTiles[shared::TileNew]);
 }
 
 void PickFromCalendar(int picker, int year, int month, int day) {

@@ -45,7 +45,9 @@ void ClickOnDatePart(int picker, int section);
 void Focus(int gadget);                          // gives the gadget the keyboard focus
 void Type(int gadget, const std::string& text);  // focus, then one key press per character
 void PressKey(int gadget, int qtKey);            // one key press (a Qt::Key) into the gadget
-void PressKeyOnFocus(int qtKey);
+// One key press (a Qt::Key, with Qt::KeyboardModifiers) where a person's key goes: into the
+// focused control, or the main window when nothing has the focus.
+void PressKeyOnFocus(int qtKey, int qtModifiers = 0);
 // A click on row `row` of a report list or list box (at the row's centre); with Ctrl held, the
 // click that toggles the row.
 void ClickListRow(int list, int row, bool withCtrl = false);
@@ -53,6 +55,9 @@ constexpr bool kCtrlHeld = true;  // ClickListRow(list, row, kCtrlHeld)
 // From the home page, as a person does: the own-analysis tile, the tool's option tile, the
 // worked example tile and the example's row; the analysis opens on its first step.
 void OpenAnalysisExample(int kind);
+// A new record of the tool of record kind `kind`, opened by clicks from the home page, on its
+// Step 1.
+void OpenNewRecord(int kind);
 // Opens a date picker's calendar (its arrow), moves its selection to the date and takes it with
 // Return.
 void PickFromCalendar(int picker, int year, int month, int day);
