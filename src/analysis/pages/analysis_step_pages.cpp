@@ -1,7 +1,10 @@
 // The eight step pages of the analysis tools: each page's shell (title bar, column headings,
 // content area) and the table of question rows that the tool's row builder lays into it.
+#include <cassert>
 #include <cctype>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -48,15 +51,6 @@ struct PageRow {
   int yOffset = -1;
 };
 
-std::string By(shared::Tool tool, const std::string& ba, const std::string& cg,
-               const std::string& pi) {
-  return tool == kBA ? ba : tool == kCG ? cg : pi;
-}
-
-int By(shared::Tool tool, int ba, int cg, int pi) {
-  return tool == kBA ? ba : tool == kCG ? cg : pi;
-}
-
 std::string Desc(int n, const std::string& tail = "") {
   return DescriptionHelp[n] + tail;
 }
@@ -65,6 +59,177 @@ std::string Inc(int n, const std::string& tail = "") {
 }
 std::string Letter(const char* const* texts, char letter, const std::string& tail = "") {
   return texts[letter - 'A'] + tail;
+}
+
+// What differs between the analyses' step pages: one row per analysis, in kind order. Help
+// numbers are entries of the help tables, help letters the letters of TurnoverHelp or SummaryHelp.
+struct StepPageWords {
+  shared::Tool tool;
+  const char* turnoverTitleHelp;  // the help of Step 6's title
+  // Step 1: the help of the department and of the other changes (DescriptionHelp)
+  int departmentHelp, otherChangesHelp;
+  int wageRateHelp;  // Step 2 (DescriptionHelp)
+  // Step 3
+  const char* retrievalHelp;
+  const char* updateNoteJoin;  // between the update note's help and its second paragraph
+  int criteriaHelpX;           // the criteria's and department's help icons, -1 where they stand
+  // Step 4: the equipment costs' help (IncidentsHelp) and what follows it
+  int equipmentHelp;
+  const char* equipmentHelpTail;
+  // Step 5
+  const char* percentageQuestion;
+  const char* productivityChangeLabel;
+  // Step 6: the two existing turnover cost questions
+  int managementCostsKind;
+  const char* managementCostsQuestion;
+  char managementCostsHelp;
+  int otherCostsKind;
+  const char* otherCostsQuestion;
+  int insuranceScrollHeight;  // Step 7
+  // Step 8
+  const char* labourCostsLabel;
+  char labourCostsHelp;
+  const char* labourCostsHelpTail;
+  const char* compensationLabel;
+  const char* shortTermLabel;
+  const char* longTermLabel;
+};
+
+constexpr StepPageWords StepPageWordsTable[] = {
+    {.tool = kBA,
+     .turnoverTitleHelp =
+         "Enter data in this step only if you think the intervention had an effect on your "
+         "organization\u2019s turnover costs.",
+     .departmentHelp = 5,
+     .otherChangesHelp = 14,
+     .wageRateHelp = 26,
+     .retrievalHelp =
+         "In this step data is retrieved from the Incident Cost Calculator database. If you have "
+         "not entered incidents for the before or after periods you may do so at anytime by "
+         "clicking the INCIDENT CALCULATOR tab above.~~To retrieve incidents for inclusion in this "
+         "analysis choose from the categories below and click the button underneath them to "
+         "retrieve incidents matching the criteria specified. The software defaults to the dates "
+         "you have entered in Step 1 but it is possible to adjust this information if necessary. ",
+     .updateNoteJoin = ". ",
+     .criteriaHelpX = 190,
+     .equipmentHelp = 14,
+     .equipmentHelpTail = "",
+     .percentageQuestion =
+         "Estimate the percentage productivity change due to the intervention (do not include "
+         "changes in injury/illness absences and productivity during periods of modified work) ",
+     .productivityChangeLabel = "Estimated value of productivity changes in the After Period",
+     .managementCostsKind = kRowTurnoverTall,
+     .managementCostsQuestion =
+         "What were the management, supervisory and human resource costs for recruitment and "
+         "training of new workers associated with this department in the Before and After Period?",
+     .managementCostsHelp = 'A',
+     .otherCostsKind = kRowTurnover,
+     .otherCostsQuestion = "What were the other costs associated with turnover in the Before and "
+                           "After Period (e.g. advertising, fees && commissions)?",
+     .insuranceScrollHeight = 100,
+     .labourCostsLabel = "Total labour costs (After Period adjusted for productivity)",
+     .labourCostsHelp = 'C',
+     .labourCostsHelpTail = "",
+     .compensationLabel = "Estimated change in workers' compensation insurance costs",
+     .shortTermLabel = "Estimated change in short-term disability insurance costs",
+     .longTermLabel = "Estimated change in long-term disability insurance costs"},
+    {.tool = kCG,
+     .turnoverTitleHelp =
+         "Enter data in this step only if you think the intervention had an effect on your "
+         "organization\u2019s turnover costs. ",
+     .departmentHelp = 6,
+     .otherChangesHelp = 15,
+     .wageRateHelp = 27,
+     .retrievalHelp =
+         "In this step data is retrieved from the Incident Cost Calculator database. If you have "
+         "not entered incidents for the Intervention Department and Non-intervention Department "
+         "you may do so at anytime by clicking the INCIDENT CALCULATOR tab above. ~~To retrieve "
+         "incidents for inclusion in this analysis choose from the categories below and click the "
+         "button underneath to retrieve incidents matching the criteria specified. The software "
+         "defaults to the dates you have entered in Step 1 but it is possible to adjust this "
+         "information if necessary. ",
+     .updateNoteJoin = "",
+     .criteriaHelpX = 400,
+     .equipmentHelp = 15,
+     .equipmentHelpTail = "",
+     .percentageQuestion =
+         "Estimate the percentage productivity change due to the intervention (do not include "
+         "changes in injury/illness absences and productivity during periods of modified work)",
+     .productivityChangeLabel =
+         "Estimated value of productivity changes in the Intervention Department",
+     .managementCostsKind = kRowTurnoverTall,
+     .managementCostsQuestion =
+         "What were the management, supervisory and human resource costs for recruitment and "
+         "training of new workers associated with the Non-intervention and Intervention "
+         "Departments?",
+     .managementCostsHelp = 'B',
+     .otherCostsKind = kRowTurnoverTall,
+     .otherCostsQuestion =
+         "What were the other costs associated with turnover in the Non-intervention and "
+         "Intervention Departments (e.g. advertising, fees && commissions)?",
+     .insuranceScrollHeight = 200,
+     .labourCostsLabel =
+         "Total labour costs (Intervention Department adjusted for productivity changes)",
+     .labourCostsHelp = 'C',
+     .labourCostsHelpTail = " ",
+     .compensationLabel = "Change in workers' compensation insurance costs",
+     .shortTermLabel = "Change in short-term disability insurance costs",
+     .longTermLabel = "Change in long-term disability insurance costs"},
+    {.tool = kPI,
+     .turnoverTitleHelp =
+         "Enter data in this step only if you think the intervention would have effect on your "
+         "organization\u2019s turnover costs. ",
+     .departmentHelp = 7,
+     .otherChangesHelp = 16,
+     .wageRateHelp = 28,
+     .retrievalHelp =
+         "In this step data is retrieved from the Incident Cost Calculator database. If you have "
+         "not entered incidents for the study period you may do so at anytime by clicking the "
+         "INCIDENT CALCULATOR tab above.~~To retrieve incidents for inclusion in this analysis "
+         "choose from the categories below and click the button underneath to retrieve incidents "
+         "matching the criteria specified. The software defaults to the dates you have entered in "
+         "Step 1 but it is possible to adjust this information if necessary.  ",
+     .updateNoteJoin = ".",
+     .criteriaHelpX = -1,
+     .equipmentHelp = 15,
+     .equipmentHelpTail = "  ",
+     .percentageQuestion =
+         "Estimate the percentage productivity change due to the potential intervention (do not "
+         "include changes in injury/illness absences and productivity during periods of modified "
+         "work) ",
+     .productivityChangeLabel =
+         "Estimated value of productivity changes with the potential intervention ",
+     .managementCostsKind = kRowTurnoverSingle,
+     .managementCostsQuestion =
+         "What are the existing management, supervisory and human resource costs for recruitment "
+         "and training of new workers in the study period?",
+     .managementCostsHelp = 'C',
+     .otherCostsKind = kRowTurnoverSingle,
+     .otherCostsQuestion = "What are the other existing costs associated with turnover in the "
+                           "study period (e.g. advertising, fees && commissions)?",
+     .insuranceScrollHeight = 450,
+     .labourCostsLabel = "Total labour costs (Potential adjusted for productivity changes)",
+     .labourCostsHelp = 'D',
+     .labourCostsHelpTail = "",
+     .compensationLabel = "Potential impact on workers' compensation insurance costs",
+     .shortTermLabel = "Potential impact on short-term disability insurance costs",
+     .longTermLabel = "Potential impact on long-term disability insurance costs"},
+};
+
+// Every tool but the incident calculator is an analysis with its row, found by its kind.
+static_assert(std::size(StepPageWordsTable) == shared::ToolCount - 1,
+              "every analysis has its row of step page words");
+constexpr bool RowsInKindOrder() {
+  for (std::size_t i = 0; i < std::size(StepPageWordsTable); ++i)
+    if (shared::KindOf(StepPageWordsTable[i].tool) != shared::RecordKindBeforeAfter + int(i))
+      return false;
+  return true;
+}
+static_assert(RowsInKindOrder(), "the step page words run in kind order from the first analysis");
+
+const StepPageWords& WordsOf(shared::Tool tool) {
+  assert(shared::IsAnalysis(tool) && "WordsOf: only the analyses have step pages");
+  return StepPageWordsTable[shared::KindOf(tool) - shared::RecordKindBeforeAfter];
 }
 
 int Row(shared::Tool tool, int page, const PageRow& r) {
@@ -120,12 +285,7 @@ std::string TitleHelp(shared::Tool tool, int step) {
            "organization\u2019s "
            "productivity. In order for the software to calculate this, the wage rate for "
            "occupational groups must be entered in Step 2: Labour costs.";
-  const std::string turnover =
-      "Enter data in this step only if you think the intervention had an effect on your "
-      "organization\u2019s turnover costs.";
-  return By(tool, turnover, turnover + " ",
-            "Enter data in this step only if you think the intervention would have effect on your "
-            "organization\u2019s turnover costs. ");
+  return WordsOf(tool).turnoverTitleHelp;
 }
 
 // The step's title as a screen reader says it: "Step 2: Work Time & Labour Costs".
@@ -279,7 +439,7 @@ void BuildStep1(shared::Tool tool) {
         .row = 5,
         .label = pi ? "Department in which change would be made"
                     : "Department in which change will be made",
-        .help = Desc(By(tool, 5, 6, 7)),
+        .help = Desc(WordsOf(tool).departmentHelp),
         .helpX = x},
        {.kind = kRowDescription,
         .row = 6,
@@ -303,7 +463,7 @@ void BuildStep1(shared::Tool tool) {
        {.kind = kRowDescription,
         .row = 10,
         .label = pi ? "Other potential changes" : "Other expected changes",
-        .help = Desc(By(tool, 14, 15, 16)),
+        .help = Desc(WordsOf(tool).otherChangesHelp),
         .helpX = x}});
   if (tool == kCG)
     Row(tool, 8, {.kind = kRowDescription, .row = 11, .label = "Department used as comparison"});
@@ -335,7 +495,7 @@ std::vector<PageRow> GroupRows(shared::Tool tool) {
        .label = "Regular wage rate per hour for this occupational group",
        .prefix = "$",
        .suffix = "/hour",
-       .help = Desc(By(tool, 26, 27, 28), "  ")},
+       .help = Desc(WordsOf(tool).wageRateHelp, "  ")},
       {.kind = kRowNumericEntry,
        .row = 8,
        .label = "Total overtime hours of work for this occupational group",
@@ -495,27 +655,7 @@ void BuildStep2(shared::Tool tool) {
 // ---- Step 3 ------------------------------------------------------------------------------------
 
 std::string StripHelp(shared::Tool tool) {
-  return By(
-      tool,
-      "In this step data is retrieved from the Incident Cost Calculator database. If you have not "
-      "entered incidents for the before or after periods you may do so at anytime by clicking the "
-      "INCIDENT CALCULATOR tab above.~~To retrieve incidents for inclusion in this analysis choose "
-      "from the categories below and click the button underneath them to retrieve incidents "
-      "matching the criteria specified. The software defaults to the dates you have entered in "
-      "Step 1 but it is possible to adjust this information if necessary. ",
-      "In this step data is retrieved from the Incident Cost Calculator database. If you have not "
-      "entered incidents for the Intervention Department and Non-intervention Department you may "
-      "do so at anytime by clicking the INCIDENT CALCULATOR tab above. ~~To retrieve incidents for "
-      "inclusion in this analysis choose from the categories below and click the button "
-      "underneath to retrieve incidents matching the criteria specified. The software defaults to "
-      "the dates you have entered in Step 1 but it is possible to adjust this information if "
-      "necessary. ",
-      "In this step data is retrieved from the Incident Cost Calculator database. If you have not "
-      "entered incidents for the study period you may do so at anytime by clicking the INCIDENT "
-      "CALCULATOR tab above.~~To retrieve incidents for inclusion in this analysis choose from the "
-      "categories below and click the button underneath to retrieve incidents matching the "
-      "criteria specified. The software defaults to the dates you have entered in Step 1 but it "
-      "is possible to adjust this information if necessary.  ");
+  return WordsOf(tool).retrievalHelp;
 }
 
 std::string NoteHelp(shared::Tool tool) {
@@ -528,7 +668,7 @@ std::string NoteHelp(shared::Tool tool) {
   const std::string lead =
       "For this step of the analysis, data was retrieved from the Incident Cost Calculator "
       "database";
-  return By(tool, lead + ". " + rest, lead + rest, lead + "." + rest);
+  return lead + WordsOf(tool).updateNoteJoin + rest;
 }
 
 int NoteButton(int x, const std::string& caption) {
@@ -580,7 +720,7 @@ void RetrievalHeader(Shell& s, int height, const std::vector<HeadingText>& label
 }
 
 std::vector<PageRow> CriteriaRows(shared::Tool tool) {
-  const int x = By(tool, 190, 400, -1);
+  const int x = WordsOf(tool).criteriaHelpX;
   const bool pi = tool == kPI;
   const std::string plain = pi ? " " : "";
   std::vector<PageRow> rows = {
@@ -639,7 +779,7 @@ int DepartmentRows(shared::Tool tool, int* captionsEnd) {
                 .row = 6,
                 .label = "Department",
                 .help = Inc(9, " "),
-                .helpX = By(tool, 190, 400, -1)});
+                .helpX = WordsOf(tool).criteriaHelpX});
   Row(tool, 6, {.kind = kRowSpacer, .row = tool == kPI ? 30 : 8});
   return y6;
 }
@@ -819,7 +959,8 @@ void BuildStep4(shared::Tool tool) {
          .y = 0,
          .help = Inc(13),
          .helpX = 400},
-        cost(3, "Equipment costs", By(tool, Inc(14), Inc(15), Inc(15, "  "))),
+        cost(3, "Equipment costs",
+             Inc(WordsOf(tool).equipmentHelp, WordsOf(tool).equipmentHelpTail)),
         cost(4, "Installation costs", Inc(16)),
         cost(5, "Material costs", Inc(17)),
         cost(6, "Energy costs", Inc(18)),
@@ -865,14 +1006,7 @@ std::vector<std::string> GuidanceTexts(shared::Tool tool) {
       "2. " + verb +
           " changes in the quantity of product or service for the given amount of labour time?",
       "3. " + verb + " changes in quality of products or services?",
-      By(tool,
-         "Estimate the percentage productivity change due to the intervention (do not include "
-         "changes in injury/illness absences and productivity during periods of modified work) ",
-         "Estimate the percentage productivity change due to the intervention (do not include "
-         "changes in injury/illness absences and productivity during periods of modified work)",
-         "Estimate the percentage productivity change due to the potential intervention (do not "
-         "include changes in injury/illness absences and productivity during periods of modified "
-         "work) ")};
+      WordsOf(tool).percentageQuestion};
 }
 
 // Lays the guidance paragraphs out on the image being drawn; returns the y of the last line.
@@ -962,9 +1096,7 @@ void BuildStep5(shared::Tool tool) {
   Row(tool, 4,
       {.kind = kRowChange,
        .row = 3,
-       .label = By(tool, "Estimated value of productivity changes in the After Period",
-                   "Estimated value of productivity changes in the Intervention Department",
-                   "Estimated value of productivity changes with the potential intervention "),
+       .label = WordsOf(tool).productivityChangeLabel,
        .colour = shared::CalculatedColour,
        .y = ScaleY(420),
        .prefix = "$",
@@ -993,34 +1125,20 @@ void BuildStep6(shared::Tool tool) {
   const char* const* t = TurnoverHelp;
   const bool pi = tool == kPI;
   const int x = pi ? 415 : -1;
-  std::vector<PageRow> rows = {
-      {.kind = By(tool, kRowTurnoverTall, kRowTurnoverTall, kRowTurnoverSingle),
-       .row = 2,
-       .label = By(tool,
-                   "What were the management, supervisory and human resource costs for "
-                   "recruitment and training of new workers associated with this department in "
-                   "the Before and After Period?",
-                   "What were the management, supervisory and human resource costs for "
-                   "recruitment and training of new workers associated with the "
-                   "Non-intervention and Intervention Departments?",
-                   "What are the existing management, supervisory and human resource costs for "
-                   "recruitment and training of new workers in the study period?"),
-       .y = 0,
-       .prefix = "$",
-       .help = By(tool, Letter(t, 'A'), Letter(t, 'B'), Letter(t, 'C')),
-       .helpX = x},
-      {.kind = By(tool, kRowTurnover, kRowTurnoverTall, kRowTurnoverSingle),
-       .row = 3,
-       .label = By(tool,
-                   "What were the other costs associated with turnover in the Before and After "
-                   "Period (e.g. advertising, fees && commissions)?",
-                   "What were the other costs associated with turnover in the Non-intervention "
-                   "and Intervention Departments (e.g. advertising, fees && commissions)?",
-                   "What are the other existing costs associated with turnover in the study "
-                   "period (e.g. advertising, fees && commissions)?"),
-       .prefix = "$",
-       .help = Letter(t, tool == kCG ? 'E' : 'D'),
-       .helpX = x}};
+  const StepPageWords& words = WordsOf(tool);
+  std::vector<PageRow> rows = {{.kind = words.managementCostsKind,
+                                .row = 2,
+                                .label = words.managementCostsQuestion,
+                                .y = 0,
+                                .prefix = "$",
+                                .help = Letter(t, words.managementCostsHelp),
+                                .helpX = x},
+                               {.kind = words.otherCostsKind,
+                                .row = 3,
+                                .label = words.otherCostsQuestion,
+                                .prefix = "$",
+                                .help = Letter(t, tool == kCG ? 'E' : 'D'),
+                                .helpX = x}};
   if (pi)
     rows.push_back({.kind = kRowTurnoverSingle,
                     .row = 4,
@@ -1067,7 +1185,7 @@ std::string ExperienceHelp(shared::Tool tool) {
 
 void BuildStep7(shared::Tool tool) {
   Shell s = OpenPage(tool, 7);
-  ContentScroll(s, 5, ScaleY(By(tool, 100, 200, 450)), 26, 10, ui::kContainerSunken);
+  ContentScroll(s, 5, ScaleY(WordsOf(tool).insuranceScrollHeight), 26, 10, ui::kContainerSunken);
   const char* const* t = InsuranceHelp;
   const bool pi = tool == kPI;
   const ui::Colour a = shared::RowColourA, c = shared::CalculatedColour;
@@ -1260,13 +1378,10 @@ void BuildStep8(shared::Tool tool) {
          .help = Letter(t, 'B', ba ? "" : " ")},
         {.kind = cg ? kRowSummaryWrapped : kRowSummary,
          .row = cg ? 24 : 8,
-         .label = By(tool, "Total labour costs (After Period adjusted for productivity)",
-                     "Total labour costs (Intervention Department adjusted for productivity "
-                     "changes)",
-                     "Total labour costs (Potential adjusted for productivity changes)"),
+         .label = WordsOf(tool).labourCostsLabel,
          .colour = c2,
          .prefix = "$",
-         .help = By(tool, Letter(t, 'C'), Letter(t, 'C', " "), Letter(t, 'D'))},
+         .help = Letter(t, WordsOf(tool).labourCostsHelp, WordsOf(tool).labourCostsHelpTail)},
         {.kind = kRowSeparator, .row = 4},
         {.kind = kRowSummary,
          .row = 5,
@@ -1351,25 +1466,19 @@ void BuildStep8(shared::Tool tool) {
                    .help = Letter(t, 'O', pi ? "." : "")},
                   {.kind = kRowSummaryResult,
                    .row = 15,
-                   .label = By(tool, "Estimated change in workers' compensation insurance costs",
-                               "Change in workers' compensation insurance costs",
-                               "Potential impact on workers' compensation insurance costs"),
+                   .label = WordsOf(tool).compensationLabel,
                    .colour = c2,
                    .prefix = "$",
                    .help = Letter(t, 'P', dotP)},
                   {.kind = kRowSummaryResult,
                    .row = 16,
-                   .label = By(tool, "Estimated change in short-term disability insurance costs",
-                               "Change in short-term disability insurance costs",
-                               "Potential impact on short-term disability insurance costs"),
+                   .label = WordsOf(tool).shortTermLabel,
                    .colour = c,
                    .prefix = "$",
                    .help = Letter(t, 'P', dotP)},
                   {.kind = kRowSummaryResult,
                    .row = 17,
-                   .label = By(tool, "Estimated change in long-term disability insurance costs",
-                               "Change in long-term disability insurance costs",
-                               "Potential impact on long-term disability insurance costs"),
+                   .label = WordsOf(tool).longTermLabel,
                    .colour = c2,
                    .prefix = "$",
                    .help = Letter(t, 'P', dotP)}});
