@@ -192,18 +192,8 @@ TEST_F(IndexUpgrade, AProgramKilledWhileItRebuildsLosesNothing) {
   MakeOldIndexFile(300000);
   const std::vector<std::string> incidents = Incidents();
   std::string folder = fs::current_path().string();
-  pid_t child = fork();
-  if (child == 0) {
-    setenv(kChildFolder, folder.c_str(), 1);
-    unsetenv("GTEST_TOTAL_SHARDS");  // the child runs its one test whatever shard ran this one
-    unsetenv("GTEST_SHARD_INDEX");
-    int null = open("/dev/null", O_WRONLY);
-    dup2(null, STDOUT_FILENO);
-    dup2(null, STDERR_FILENO);
-    execl("/proc/self/exe", "test_records",
-          "--gtest_filter=IndexUpgradeKilled.ChildStartsTheProgram", static_cast<char*>(nullptr));
-    _exit(127);
-  }
+  pid_t child =
+      driver::StartChildTest(kChildFolder, folder, "IndexUpgradeKilled.ChildStartsTheProgram");
   ASSERT_GT(child, 0);
   // The rebuild is under way once its transaction has begun to keep what it changes.
   const std::string journal = std::string(kDataFile) + "-journal";

@@ -51,19 +51,7 @@ int RecordCount() {
 }
 
 pid_t StartSavingChild(const std::string& folder) {
-  pid_t pid = fork();
-  if (pid == 0) {
-    setenv(kChildFolder, folder.c_str(), 1);
-    unsetenv("GTEST_TOTAL_SHARDS");  // the child runs its one test whatever shard ran this one
-    unsetenv("GTEST_SHARD_INDEX");
-    int null = open("/dev/null", O_WRONLY);
-    dup2(null, STDOUT_FILENO);
-    dup2(null, STDERR_FILENO);
-    execl("/proc/self/exe", "test_records", "--gtest_filter=InterruptedSave.ChildSavesUntilKilled",
-          static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  return pid;
+  return driver::StartChildTest(kChildFolder, folder, "InterruptedSave.ChildSavesUntilKilled");
 }
 
 TEST(InterruptedSave, ChildSavesUntilKilled) {

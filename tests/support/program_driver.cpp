@@ -1,6 +1,8 @@
 #include "support/program_driver.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -12,6 +14,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QWidget>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 
@@ -154,6 +157,23 @@ void PressKey(int gadget, int qtKey) {
   QWidget* widget = Widget(gadget);
   if (widget) QTest::keyClick(widget, static_cast<Qt::Key>(qtKey));
   Pump();
+}
+
+int StartChildTest(const char* folderVariable, const std::string& folder,
+                   const std::string& filter) {
+  pid_t pid = fork();
+  if (pid == 0) {
+    setenv(folderVariable, folder.c_str(), 1);
+    unsetenv("GTEST_TOTAL_SHARDS");  // the child runs its one test whatever shard ran this one
+    unsetenv("GTEST_SHARD_INDEX");
+    int null = open("/dev/null", O_WRONLY);
+    dup2(null, STDOUT_FILENO);
+    dup2(null, STDERR_FILENO);
+    const std::string option = "--gtest_filter=" + filter;
+    execl("/proc/self/exe", "child", option.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return pid;
 }
 
 void PressKeyOnFocus(int qtKey, int qtModifiers) {

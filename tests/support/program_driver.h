@@ -23,6 +23,10 @@ void LeaveTempFolder();
 
 // Starts the program in the current folder; false when start-up refused to go on.
 bool StartProgram();
+// Runs the one test `filter` of this test binary in a child process, with its output thrown away
+// and `folder` in the environment variable `folderVariable`; returns its pid (0 or less: none).
+int StartChildTest(const char* folderVariable, const std::string& folder,
+                   const std::string& filter);
 // Runs the end sequence (frees every window, gadget, image and font; closes the data file).
 void EndProgram();
 // Ends and starts the program again in the same folder, as a person restarting it would.
