@@ -315,12 +315,6 @@ std::vector<std::string> StoredIncidentNames(const char* column) {
   return names;
 }
 
-std::string ShownIncidentDate(const std::string& stored) {
-  std::string shown;
-  AppendShownDate(shown, stored);
-  return shown;
-}
-
 void ResetRecordLists() {
   for (ListSource& source : ListSources) source = ListSource{};
 }

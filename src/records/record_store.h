@@ -58,8 +58,6 @@ void RefreshListedRecord(int kind, const std::string& uid);
 // "occupationfield"), ordered without regard to case; found through the column's index, one step
 // per name, so that a million incidents cost no more than a few.
 std::vector<std::string> StoredIncidentNames(const char* column);
-// An incident's stored date ("2009-12-05") as the list shows it ("December 5, 2009").
-std::string ShownIncidentDate(const std::string& stored);
 // A date picker's date as a record stores it: "2009-12-05" for incidents, "2009/12/5" for the
 // analyses.
 std::string StoredDateText(int picker, bool incident);

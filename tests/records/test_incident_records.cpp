@@ -252,6 +252,26 @@ TEST_F(IncidentRecords, ALongListHoldsEveryRecordAtOnceAndEndShowsTheLast) {
   }
 }
 
+// A stored date shows with its month by name, as the program writes it; a month no calendar has
+// shows no name, and an empty date nothing.
+TEST_F(IncidentRecords, ListedDatesShowTheMonthByName) {
+  const std::vector<std::pair<std::string, std::string>> dates = {
+      {"2009-12-05", "December 5, 2009"},
+      {"2010-01-31", "January 31, 2010"},
+      {"2010-13-01", " 1, 2010"},
+      {"", ""},
+  };
+  OpenWorkedIncident(1);
+  ClickSaveCurrent();  // the first save gives the table its columns
+  for (size_t i = 0; i < dates.size(); ++i)
+    ASSERT_TRUE(forms::Execute("insert into Incidents (UID, datefield) values (" +
+                               std::to_string(i + 2) + ", " + forms::Quoted(dates[i].first) + ")"));
+  records::RefreshIncidentList();
+  int list = shared::ToolStates[kIncident].savedRecordList;
+  for (size_t i = 0; i < dates.size(); ++i)
+    EXPECT_EQ(ui::ui_item_text(list, static_cast<int>(i) + 1, 2), dates[i].second) << i;
+}
+
 // A description far longer than its column shows its first 301 characters in the list, whatever
 // characters it holds, with a line break as a blank; the record opens with all of it. Showing the
 // list after another program has written a description of megabytes reads no more of the file

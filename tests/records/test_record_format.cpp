@@ -137,13 +137,6 @@ TEST(GroupTableText, MalformedTextStaysInsideTheTable) {
   EXPECT_EQ(table[10][0][0], "name");
 }
 
-TEST(RecordLists, IncidentDatesShowTheMonthByName) {
-  EXPECT_EQ(records::ShownIncidentDate("2009-12-05"), "December 5, 2009");
-  EXPECT_EQ(records::ShownIncidentDate("2010-01-31"), "January 31, 2010");
-  EXPECT_EQ(records::ShownIncidentDate("2010-13-01"), " 1, 2010");
-  EXPECT_EQ(records::ShownIncidentDate(""), "");
-}
-
 TEST(RecordTag, ThirtyCharactersFromZeroToSmallZ) {
   std::string a = records::MakeRecordTag(), b = records::MakeRecordTag();
   EXPECT_EQ(a.size(), 30u);
