@@ -578,23 +578,26 @@ void paint_focus_mark(QWidget* widget) {
   painter.drawRect(outline);
 }
 
+namespace {
+
+// The field that has the keyboard inside a combo that can be typed into: it is named and described
+// as the combo is.
+QLineEdit* typed_field(const Gadget* g) {
+  return g->type == kTypeComboBox ? static_cast<QComboBox*>(g->widget.data())->lineEdit() : nullptr;
+}
+
+}  // namespace
+
 void ui_set_gadget_accessible(int gadget, const std::string& name, const std::string& description,
                               int label) {
   Gadget* g = find_gadget(gadget);
   if (!g || gadget == 0) return;
-  QLineEdit* inner = nullptr;
-  if (g->type == kTypeComboBox) inner = static_cast<QComboBox*>(g->widget.data())->lineEdit();
   if (!name.empty()) {
     g->widget->setAccessibleName(qs(name));
-    if (inner) inner->setAccessibleName(qs(name));
+    if (QLineEdit* inner = typed_field(g)) inner->setAccessibleName(qs(name));
     if (g->type == kTypeLabel) g->named = true;
   }
-  if (!description.empty()) {
-    g->describe = nullptr;
-    g->described.reset();
-    g->widget->setAccessibleDescription(qs(description));
-    if (inner) inner->setAccessibleDescription(qs(description));
-  }
+  if (!description.empty()) ui_set_gadget_description(gadget, description);
   if (label) tie_label(label, g);
   renew_interface(g->widget);
 }
@@ -614,10 +617,7 @@ void ui_set_gadget_description(int gadget, const std::string& description) {
   g->describe = nullptr;
   g->described.reset();
   g->widget->setAccessibleDescription(qs(description));
-  // The field that has the keyboard inside a combo that can be typed into says it too.
-  if (g->type == kTypeComboBox)
-    if (QLineEdit* inner = static_cast<QComboBox*>(g->widget.data())->lineEdit())
-      inner->setAccessibleDescription(qs(description));
+  if (QLineEdit* inner = typed_field(g)) inner->setAccessibleDescription(qs(description));
 }
 
 void ui_set_gadget_description_by(int gadget, std::function<std::string()> describe) {
