@@ -99,6 +99,16 @@ QString static_text(const std::string& text) {
 // A one-line field's own blank between its frame and its text.
 constexpr int kFramedTextPadding = 2;
 
+int pixels_of(const QFont& font) {
+  return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+}
+
+// The smallest a text of `pixels` may be drawn to fit its box: it shrinks by a fifth at most, and
+// stays readable.
+int shrunk_pixels(int pixels) {
+  return (4 * pixels + 4) / 5;
+}
+
 // A figure: digits with their signs and separators, and at most one word after them, its unit
 // ("12.50 Days", "6.05 months"). A cut figure would read as another figure, and a figure whose
 // unit is cut off as a figure of another kind: neither shrinks nor is cut, but shows "#".
@@ -503,9 +513,6 @@ class TextLabel : public QLabel {
     if (ownFont_ || !parentWidget()) return ownFont_ ? wanted_ : font();
     return parentWidget()->font();
   }
-  static int pixels_of(const QFont& font) {
-    return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
-  }
   QFont wanted_;
   QRect designed_;
   QString sign_;
@@ -764,9 +771,6 @@ class EditFieldWidget : public QLineEdit {
     const int caret = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
     return qRound(line.naturalTextWidth()) + 1 + caret + (width() - line_box().width());
   }
-  static int pixels_of(const QFont& font) {
-    return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
-  }
   QRect designed_;
   QFont wanted_;  // the font the program gave the field
   bool wantedSet_ = false;
@@ -885,7 +889,7 @@ void EditFieldWidget::fit_figure() {
     int need = extra;
     const int full = pixels_of(wanted_);
     QFont smaller = wanted_;
-    for (int pixels = full - 1; need > room && pixels >= (4 * full + 4) / 5; --pixels) {
+    for (int pixels = full - 1; need > room && pixels >= shrunk_pixels(full); --pixels) {
       smaller.setPixelSize(pixels);
       setFont(smaller);
       need = width_for(text()) - box.width();
@@ -1089,7 +1093,7 @@ bool TextLabel::place(const QFont& font, const QRect& box, const QRect& room, co
 // The smallest size a text may take: a figure keeps its size, so that the figures of a column
 // stay alike; any other text shrinks by a fifth at most, and stays readable.
 int TextLabel::smallest_pixels(int pixels) const {
-  return reads_as_figure(shown_text()) ? pixels : (4 * pixels + 4) / 5;
+  return reads_as_figure(shown_text()) ? pixels : shrunk_pixels(pixels);
 }
 
 // How much wider than the free room around it a one-line text at full size stands, with a pixel
