@@ -751,19 +751,6 @@ Measure PrintMeasure(const char* name, int bytes) {
 
 // ---- A tool's first visit beside Qt building the same widget tree -------------------------------
 
-int* StepPagesOf(int kind) {
-  switch (kind) {
-    case shared::RecordKindBeforeAfter:
-      return shared::ToolStates[shared::RecordKindBeforeAfter].stepPages;
-    case shared::RecordKindConcurrentGroups:
-      return shared::ToolStates[shared::RecordKindConcurrentGroups].stepPages;
-    case shared::RecordKindPotentialIntervention:
-      return shared::ToolStates[shared::RecordKindPotentialIntervention].stepPages;
-    default:
-      return shared::ToolStates[shared::RecordKindIncident].stepPages;
-  }
-}
-
 bool ToolBuilt(int kind) {
   return shared::ToolStates[kind].savedRecordList != 0;
 }
@@ -805,7 +792,7 @@ std::vector<PlainWidget> DescribeToolPages(int kind) {
   QWidget* screen = WidgetOf(*shared::ToolFrames[kind].screen);
   QWidget* inside = screen->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
   PlainWidget container = Describe(inside);
-  int* pages = StepPagesOf(kind);
+  const int* pages = shared::ToolStates[kind].stepPages;
   for (int i = 0; i < 11; ++i)
     if (pages[i] && WidgetOf(pages[i])->parentWidget() != inside)
       container.children.push_back(Describe(WidgetOf(pages[i])));
