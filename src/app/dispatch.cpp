@@ -36,12 +36,12 @@ bool IsFrameControl(int gadget) {
 
 // The bottom bar of a tool's steps: its picture buttons and the finish buttons beside it.
 bool IsBottomBarControl(int gadget) {
-  for (int kind = shared::RecordKindIncident; kind <= shared::RecordKindPotentialIntervention;
-       ++kind)
-    if ((shared::ToolStates[kind].stepBar != 0 &&
-         ui::ui_gadget_parent(gadget) == shared::ToolStates[kind].stepBar) ||
-        IndexIn(shared::ToolStates[kind].finishButtons, 1, 3, gadget))
+  for (shared::Tool tool : shared::AllTools) {
+    const shared::ToolState& state = shared::ToolStates[shared::KindOf(tool)];
+    if ((state.stepBar != 0 && ui::ui_gadget_parent(gadget) == state.stepBar) ||
+        IndexIn(state.finishButtons, 1, 3, gadget))
       return true;
+  }
   return false;
 }
 

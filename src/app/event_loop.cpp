@@ -117,9 +117,8 @@ void ClearPlaceholder() {
 // Nothing on screen is the person's yet: the front page shows, no record is changed and the
 // workplace name is not being typed.
 bool NothingToKeep() {
-  for (int kind = shared::RecordKindIncident; kind <= shared::RecordKindPotentialIntervention;
-       ++kind)
-    if (shared::ModifiedFlags[kind]) return false;
+  for (shared::Tool tool : shared::AllTools)
+    if (shared::ModifiedFlags[shared::KindOf(tool)]) return false;
   return !ui::ui_gadget_hidden(shared::FrontPage) && !CompanyNameHadFocus &&
          ui::ui_focused_gadget() != shared::CompanyNameField;
 }

@@ -16,13 +16,9 @@ std::string WholeDollarsText(double value) {
   return "$" + shared::InsertThousandsSeparators(shared::FixedText(value, 0));
 }
 
-// The working days read the amount from its text: the "$" dropped, every "," removed, rounded
-// to a whole number.
+// The working days read the amount from its text, rounded to a whole number.
 double ShownWholeDollars(double value) {
-  std::string shown = WholeDollarsText(value), digits;
-  for (size_t i = 1; i < shown.size(); ++i)
-    if (shown[i] != ',') digits += shown[i];
-  return shared::RoundToDecimals(shared::ParseNumberText(digits), 0);
+  return shared::ReadMoneyText(WholeDollarsText(value), 0);
 }
 
 namespace {

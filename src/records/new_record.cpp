@@ -99,7 +99,7 @@ int StartNewAnalysisRecord(int kind) {
   for (auto& group : *tool.groupTable)
     for (auto& column : group)
       for (auto& field : column) field.clear();
-  tool.startForm();
+  tool.startForm(kind);
   tool.recalculate();
   shared::ModifiedFlags[kind] = 0;
   return 0;

@@ -80,7 +80,7 @@ struct RecordTool {
   const char* newDateMask = "";
   const StartText* startTexts = nullptr;
   int startTextCount = 0;
-  void (*startForm)() = nullptr;
+  void (*startForm)(int kind) = nullptr;
   void (*recalculate)() = nullptr;
   void (*notice)(const std::string& text, int width) = nullptr;
 };

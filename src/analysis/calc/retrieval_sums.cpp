@@ -57,44 +57,47 @@ void AddInsuredCosts(const InsuredTime& time, double& shortTermSum, double& long
       longTermSum + absence * time.absenceLongTerm * 0.01 + modified * time.modifiedLongTerm * 0.01;
 }
 
-void AddComparisonIncident(ComparisonSums& sums, int c, const StoredRow& row) {
-  auto StoredValue = [&row](StoredColumn column) { return StoredNumber(row[column]); };
-  ++sums.count[c];
-  sums.total[c] += StoredValue(kTotalCost);
-  // A claim without a rate group has no rating factor to be multiplied by; it stays out of the
-  // table and still counts in the claim counts and totals.
+namespace {
+
+// The incident's claim goes into the claim counts, and into the rate-group table in `column`. A
+// claim without a rate group has no rating factor to be multiplied by: it stays out of the table
+// and still counts in the claim counts and totals.
+void AddClaim(const StoredRow& row, RateGroupRows& rates, int column, int& claims500,
+              int& claims5000) {
   std::string group = records::TrimSpaces(records::FromStoredText(row[kRateGroup]));
-  double claim = StoredValue(kClaimCost);
-  if (!group.empty()) AddClaimToRateGroup(sums.rates, c, group, claim);
-  if (claim >= 500) ++sums.claims500[c];
-  if (claim >= 5000) ++sums.claims5000[c];
-  double absenceTime = StoredValue(kAbsenceTime), modifiedTime = StoredValue(kModifiedTime);
-  AddInsuredCosts({absenceTime, StoredValue(kAbsenceRate), StoredValue(kAbsenceShortTerm),
-                   StoredValue(kAbsenceLongTerm), modifiedTime, StoredValue(kModifiedRate),
-                   StoredValue(kModifiedShortTerm), StoredValue(kModifiedLongTerm)},
-                  sums.shortTerm[c], sums.longTerm[c]);
+  double claim = StoredNumber(row[kClaimCost]);
+  if (!group.empty()) AddClaimToRateGroup(rates, column, group, claim);
+  if (claim >= 500) ++claims500;
+  if (claim >= 5000) ++claims5000;
+}
+
+InsuredTime InsuredTimeOf(const StoredRow& row) {
+  auto value = [&row](StoredColumn column) { return StoredNumber(row[column]); };
+  return {value(kAbsenceTime),       value(kAbsenceRate),     value(kAbsenceShortTerm),
+          value(kAbsenceLongTerm),   value(kModifiedTime),    value(kModifiedRate),
+          value(kModifiedShortTerm), value(kModifiedLongTerm)};
+}
+
+}  // namespace
+
+void AddComparisonIncident(ComparisonSums& sums, int c, const StoredRow& row) {
+  ++sums.count[c];
+  sums.total[c] += StoredNumber(row[kTotalCost]);
+  AddClaim(row, sums.rates, c, sums.claims500[c], sums.claims5000[c]);
+  InsuredTime time = InsuredTimeOf(row);
+  AddInsuredCosts(time, sums.shortTerm[c], sums.longTerm[c]);
   int type = IncidentTypeIndex(records::FromStoredText(row[kIncidentType]));
   if (type >= 0) ++sums.byType[c][type];
-  sums.absenceHours[c] = AddInCents(sums.absenceHours[c], absenceTime);
-  sums.modifiedHours[c] = AddInCents(sums.modifiedHours[c], modifiedTime);
+  sums.absenceHours[c] = AddInCents(sums.absenceHours[c], time.absenceTime);
+  sums.modifiedHours[c] = AddInCents(sums.modifiedHours[c], time.modifiedTime);
 }
 
 void AddPotentialIncident(PotentialSums& sums, const StoredRow& row) {
-  auto StoredValue = [&row](StoredColumn column) { return StoredNumber(row[column]); };
   ++sums.rows;
-  double cost = StoredValue(kTotalCost);
+  double cost = StoredNumber(row[kTotalCost]);
   sums.totalCost += cost;
-  // Claims without a rate group stay out of the rate-group table, as in the other tools.
-  std::string group = records::TrimSpaces(records::FromStoredText(row[kRateGroup]));
-  double claim = StoredValue(kClaimCost);
-  if (!group.empty()) AddClaimToRateGroup(sums.rates, 1, group, claim);
-  if (claim >= 500) ++sums.claims500;
-  if (claim >= 5000) ++sums.claims5000;
-  AddInsuredCosts(
-      {StoredValue(kAbsenceTime), StoredValue(kAbsenceRate), StoredValue(kAbsenceShortTerm),
-       StoredValue(kAbsenceLongTerm), StoredValue(kModifiedTime), StoredValue(kModifiedRate),
-       StoredValue(kModifiedShortTerm), StoredValue(kModifiedLongTerm)},
-      sums.shortTerm, sums.longTerm);
+  AddClaim(row, sums.rates, 1, sums.claims500, sums.claims5000);
+  AddInsuredCosts(InsuredTimeOf(row), sums.shortTerm, sums.longTerm);
   std::string type = records::FromStoredText(row[kIncidentType]);
   int64_t code = ui::text_to_int64(type);
   if (code >= 0 && code <= 101) sums.costPerType[code] += cost;

@@ -39,8 +39,7 @@ void ShowPotentialInterventionNotice(const std::string& text, int) {
 
 RecordTool MakeAnalysisTool(int kind, const char* table, records::GroupTable* groups,
                             int descriptionLength, void (*recalculate)(),
-                            void (*notice)(const std::string&, int), const char* newDateMask,
-                            void (*startForm)()) {
+                            void (*notice)(const std::string&, int), const char* newDateMask) {
   RecordTool tool;
   tool.kind = kind;
   tool.table = table;
@@ -71,27 +70,27 @@ RecordTool MakeAnalysisTool(int kind, const char* table, records::GroupTable* gr
   tool.newDateMask = newDateMask;
   tool.startTexts = kAnalysisStartTexts;
   tool.startTextCount = kAnalysisStartTextCount;
-  tool.startForm = startForm;
+  tool.startForm = StartAnalysisForm;
   return tool;
 }
 
 }  // namespace
 
 void RegisterAnalysisRecordTools() {
-  records::RegisterRecordTool(MakeAnalysisTool(
-      shared::RecordKindBeforeAfter, "BAAnalyses",
-      &shared::ToolStates[shared::RecordKindBeforeAfter].groups, 55, RecalculateBeforeAfterRecord,
-      ShowBeforeAfterNotice, "", StartBeforeAfterForm));
+  records::RegisterRecordTool(
+      MakeAnalysisTool(shared::RecordKindBeforeAfter, "BAAnalyses",
+                       &shared::ToolStates[shared::RecordKindBeforeAfter].groups, 55,
+                       RecalculateBeforeAfterRecord, ShowBeforeAfterNotice, ""));
   records::RegisterRecordTool(
       MakeAnalysisTool(shared::RecordKindConcurrentGroups, "CGAnalyses",
                        &shared::ToolStates[shared::RecordKindConcurrentGroups].groups, 45,
                        RecalculateConcurrentGroupsRecord, ShowConcurrentGroupsNotice,
-                       records::kWeekdayMonthDateMask, StartConcurrentGroupsForm));
+                       records::kWeekdayMonthDateMask));
   records::RegisterRecordTool(
       MakeAnalysisTool(shared::RecordKindPotentialIntervention, "PIAnalyses",
                        &shared::ToolStates[shared::RecordKindPotentialIntervention].groups, 30,
                        RecalculatePotentialInterventionRecord, ShowPotentialInterventionNotice,
-                       records::kWeekdayMonthDateMask, StartPotentialInterventionForm));
+                       records::kWeekdayMonthDateMask));
 }
 
 }  // namespace analysis

@@ -26,9 +26,7 @@ void ResetAnalysisTables();
 // What a blank new analysis shows beyond the store's reset walk (new_analysis.cpp).
 extern const records::StartText kAnalysisStartTexts[];
 extern const int kAnalysisStartTextCount;
-void StartBeforeAfterForm();
-void StartConcurrentGroupsForm();
-void StartPotentialInterventionForm();
+void StartAnalysisForm(int kind);
 
 // Hands the record store the three analyses' descriptors (start-up).
 void RegisterAnalysisRecordTools();

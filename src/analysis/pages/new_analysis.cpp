@@ -61,7 +61,9 @@ void Step7(int kind) {
   }
 }
 
-void StartForm(int kind) {
+}  // namespace
+
+void StartAnalysisForm(int kind) {
   ui::ui_set_gadget_user_value(GadgetOf(kind, cells::kGroupNumber), 1);
   Step3(kind);
   Step7(kind);
@@ -74,8 +76,6 @@ void StartForm(int kind) {
   ui::ui_set_gadget_disabled(retrieval[0], 0);
 }
 
-}  // namespace
-
 // Written after the reset walk, which leaves these cells alone.
 const records::StartText kAnalysisStartTexts[] = {
     {{1, 9, 1, 2}, "0"},        {cells::comparison::kScaledWorkHours[cells::kSecondColumn], "0"},
@@ -83,15 +83,5 @@ const records::StartText kAnalysisStartTexts[] = {
     {cells::kGroupNumber, "1"}, {cells::kGroupNumberShown, "1"},
 };
 const int kAnalysisStartTextCount = static_cast<int>(std::size(kAnalysisStartTexts));
-
-void StartBeforeAfterForm() {
-  StartForm(shared::RecordKindBeforeAfter);
-}
-void StartConcurrentGroupsForm() {
-  StartForm(shared::RecordKindConcurrentGroups);
-}
-void StartPotentialInterventionForm() {
-  StartForm(shared::RecordKindPotentialIntervention);
-}
 
 }  // namespace analysis
