@@ -55,6 +55,7 @@ enum class FileState {
   Locked,       // held by another program past the busy time-out
   Unreadable,   // the disk did not give the file back: a failing disk, a dropped network share
   HotJournal,   // a change that a program never finished, which SQLite must roll back first
+  NotUndone,    // such a change that the disk did not let SQLite undo (the detail tells it all)
 };
 
 struct Inspection {
@@ -302,6 +303,28 @@ Inspection LookInside(int db) {
 
 const Inspection kNotUndone = {FileState::Damaged, " (an unfinished change could not be undone)"};
 
+// What the person is told of a change that a program never finished, which the disk did not let
+// be undone: what failed, and that the change is undone at a later start, for which the journal
+// has to stay beside the file.
+std::string NotUndoneText(DiskTrouble trouble, const std::string& error) {
+  const std::string file = "\"" + std::string(DataFileName) + "\"";
+  std::string why = trouble == DiskTrouble::Full
+                        ? "the disk is full"
+                        : "the file " + DiskTroubleWords(trouble) + " (" + error + ")";
+  std::string advice = trouble == DiskTrouble::Full
+                           ? "make room on the disk"
+                           : "check that the disk or network folder that holds it is connected "
+                             "and working,";
+  return "The file " + file + " in " + FolderText() +
+         " holds a change that a program did not finish, and Tarnwick could not undo it because " +
+         why +
+         ". The change will be undone the next time Tarnwick starts and can write to the disk: "
+         "keep the "
+         "file " +
+         "\"" + DataFileName + "-journal\" beside it, " + advice +
+         " and start Tarnwick again. Program will now close.";
+}
+
 // A change that a program never finished is rolled back by SQLite on the first connection that
 // may write; that rollback writes into the file, so it is let happen only where it leaves the
 // file whole. A file that cannot be written (on a read-only medium) cannot be rolled back.
@@ -312,7 +335,14 @@ Inspection RollBack(const std::string& path) {
   int db = ui::db_open(path);
   if (!db) return {FileState::Missing, ""};
   Inspection result = ReadsFirstPage(db) ? Inspection{} : FailedLook(db);
+  DiskTrouble trouble =
+      result.state == FileState::Unreadable ? DiskTroubleOf(db) : DiskTrouble::None;
+  std::string error = ui::db_last_error(db);
   ui::db_close(db);
+  // A rollback that the disk stopped half-way may have written part of the file back already;
+  // the journal stays, and SQLite undoes the whole change once the disk lets it.
+  if (trouble != DiskTrouble::None && IsFile(path + "-journal"))
+    return {FileState::NotUndone, NotUndoneText(trouble, error)};
   return result.state == FileState::HotJournal ? kNotUndone : result;
 }
 
@@ -460,32 +490,45 @@ bool CannotCreate() {
   return false;
 }
 
-// The disk's own reason why a new data file could not be made (full, or failing); "" when it
-// is none of those, and the file could not be made for want of rights or on a medium that
-// cannot be written.
-std::string DiskReasonNotMade(DiskTrouble trouble, const std::string& error) {
-  const std::string start = "Tarnwick cannot make its data file \"" + std::string(DataFileName) +
-                            "\" in " + FolderText() + " because ";
-  if (trouble == DiskTrouble::Full)
-    return start +
-           "the disk is full. Make room on the disk and start Tarnwick again. Program "
-           "will now close.";
-  if (trouble == DiskTrouble::None) return "";
-  return start + "it " + DiskTroubleWords(trouble) + " (" + error +
-         "). Check that the disk or network folder is connected and working, and start Tarnwick "
-         "again. Program will now close.";
+// What became of making a new data file: made, or why not.
+struct Making {
+  bool made = false;
+  DiskTrouble trouble = DiskTrouble::None;  // the disk's own reason (full, or failing), if any
+  std::string error;                        // the database's or the system's words for it
+};
+
+// Why a new data file could not be made, as the end of a sentence that begins "Tarnwick cannot
+// make ...", and what the person can do about it; both "" when the reason is not the disk's and
+// the file could not be made for want of rights or on a medium that cannot be written.
+struct DiskReason {
+  std::string why, advice;
+};
+
+DiskReason DiskReasonNotMade(const Making& making) {
+  if (making.trouble == DiskTrouble::Full)
+    return {"because the disk is full", "Make room on the disk and start Tarnwick again."};
+  if (making.trouble == DiskTrouble::None) return {};
+  return {"because it " + DiskTroubleWords(making.trouble) + " (" + making.error + ")",
+          "Check that the disk or network folder is connected and working, and start Tarnwick "
+          "again."};
 }
 
-// Makes the data file whole under a name of its own and then links it into place, so that no
-// other copy of the program ever sees it half made. When another copy has made one meanwhile,
-// that one is used. False when no data file can be made.
-bool CreateDataFile() {
-  std::string building = OwnFileName();
-  std::error_code error;
-  fs::remove(building, error);  // left by a copy that was stopped, whose number this one has
+// A file this copy began to make under its own name, and the journal a failed start of its
+// schema may leave beside it.
+void RemoveBuilding(const std::string& building) {
+  std::error_code ignored;
+  fs::remove(building, ignored);
+  fs::remove(building + "-journal", ignored);
+}
+
+// Makes a data file whole under `building`, this copy's own name, so that no other copy of the
+// program ever sees it half made. Nothing is left under that name when it cannot be made.
+Making BuildDataFile(const std::string& building) {
+  RemoveBuilding(building);  // left by a copy that was stopped, whose number this one has
   if (!ui::db_create(building)) {
-    bool full = errno == ENOSPC || errno == EDQUOT;  // no room for even an empty file
-    return full ? Refused(DiskReasonNotMade(DiskTrouble::Full, "")) : CannotCreate();
+    int error = errno;
+    bool full = error == ENOSPC || error == EDQUOT;  // no room for even an empty file
+    return {false, full ? DiskTrouble::Full : DiskTrouble::None, std::strerror(error)};
   }
   int db = ui::db_open(building);
   bool made = db != 0 && ui::db_execute(db, "begin;");
@@ -496,13 +539,33 @@ bool CreateDataFile() {
     made = false;
   }
   made = made && ui::db_execute(db, "commit;");
-  std::string diskReason = made ? "" : DiskReasonNotMade(DiskTroubleOf(db), ui::db_last_error(db));
+  Making making{made, made ? DiskTrouble::None : DiskTroubleOf(db),
+                made ? "" : ui::db_last_error(db)};
   ui::db_close(db);
+  if (!made) RemoveBuilding(building);
+  return making;
+}
+
+// Links a data file made whole into place; a file put there meanwhile is never replaced.
+std::error_code PutInPlace(const std::string& building) {
   bool moved = false;
-  if (made) LinkOrMove(building, DataFileName, &moved);
-  fs::remove(building, error);
+  std::error_code error = LinkOrMove(building, DataFileName, &moved);
+  RemoveBuilding(building);
+  return error;
+}
+
+// Makes the data file, where there is none, and links it into place. When another copy has made
+// one meanwhile, that one is used. False when no data file can be made.
+bool CreateDataFile() {
+  std::string building = OwnFileName();
+  Making making = BuildDataFile(building);
+  if (making.made) PutInPlace(building);
   if (IsFile(DataFileName)) return true;
-  return diskReason.empty() ? CannotCreate() : Refused(diskReason);
+  DiskReason reason = DiskReasonNotMade(making);
+  if (reason.why.empty()) return CannotCreate();
+  return Refused("Tarnwick cannot make its data file \"" + std::string(DataFileName) + "\" in " +
+                 FolderText() + " " + reason.why + ". " + reason.advice +
+                 " Program will now close.");
 }
 
 // The legacy file takes the data file's name when that is free.
@@ -571,6 +634,7 @@ void ShowWorkplaceName() {
 }
 
 bool Refuse(const Inspection& found) {
+  if (found.state == FileState::NotUndone) return Refused(found.detail);
   for (const Refusal& r : kRefusals) {
     if (r.state != found.state) continue;
     Tell("The file \"" + std::string(DataFileName) + "\" in " + FolderText() + " " + r.what +
@@ -580,25 +644,84 @@ bool Refuse(const Inspection& found) {
   return false;
 }
 
-// Tells where the records of a data file set aside now are, and why it was set aside.
-void TellKeptAside(const std::string& keptAside, bool versionUnreadable) {
-  Tell(std::string(versionUnreadable
-                       ? "The version of your data file cannot be read (it is not a number), so "
-                         "Tarnwick cannot use the file. "
-                       : "Your data file was made by an older version of Tarnwick and cannot be "
-                         "used any more. ") +
-       "Its records have been kept in \"" + keptAside + "\" in " + FolderText() +
-       ", and a new, empty data file has been made.");
+// Why a data file was set aside, and where its records now are.
+std::string KeptAsideText(const std::string& keptAside, bool versionUnreadable) {
+  return std::string(versionUnreadable
+                         ? "The version of your data file cannot be read (it is not a number), so "
+                           "Tarnwick cannot use the file. "
+                         : "Your data file was made by an older version of Tarnwick and cannot be "
+                           "used any more. ") +
+         "Its records have been kept in \"" + keptAside + "\" in " + FolderText();
 }
 
 bool OpenCurrentFile(const std::string& keptAside, bool versionUnreadable) {
   RecordDatabase = ui::db_open(DataFileName);
   if (!RecordDatabase) return Refuse({FileState::Damaged, ""});
   RememberDataFilePlace();
-  if (!keptAside.empty()) TellKeptAside(keptAside, versionUnreadable);
+  if (!keptAside.empty())
+    Tell(KeptAsideText(keptAside, versionUnreadable) +
+         ", and a new, empty data file has been made.");
   ShowWorkplaceName();
   AddIncidentIndexes();
   return true;
+}
+
+const char* const kFolderAdvice =
+    "Check that files can be made in that folder, and start Tarnwick again.";
+
+// Why an outdated data file was not replaced, which leaves it where it was with every record.
+void TellOutdatedKept(const Inspection& found, const DiskReason& reason) {
+  const std::string file = "\"" + std::string(DataFileName) + "\" in " + FolderText();
+  Tell((found.versionUnreadable ? "The version of your data file " + file +
+                                      " cannot be read (it is not a number), so Tarnwick cannot "
+                                      "use the file"
+                                : "Your data file " + file +
+                                      " was made by an older version of Tarnwick and cannot be "
+                                      "used any more") +
+       ", and Tarnwick cannot make a new one " + reason.why +
+       ". The file has not been changed: its records stay in it. " + reason.advice +
+       " Program will now close.");
+}
+
+enum class Replacing { Done, LookAgain, Failed };
+
+// Replaces an outdated data file by a new one. The new file is made whole first, and only then is
+// the outdated one set aside and the new one put in its place, so that a disk that fails
+// meanwhile leaves every record where it was. *keptAside: where the records then are. LookAgain
+// when the data file changed meanwhile (another copy at work); Failed when the person has been
+// told why the program cannot go on.
+Replacing ReplaceOutdated(const Inspection& found, std::string* keptAside) {
+  const std::string building = OwnFileName();
+  Making making = BuildDataFile(building);
+  if (!making.made) {
+    DiskReason reason = DiskReasonNotMade(making);
+    if (reason.why.empty()) reason = {"there (" + making.error + ")", kFolderAdvice};
+    TellOutdatedKept(found, reason);
+    return Replacing::Failed;
+  }
+  std::error_code error;
+  std::string name = SetAside(&error);
+  if (error || name.empty()) {
+    RemoveBuilding(building);
+    if (!error) return Replacing::LookAgain;
+    Tell("The data file \"" + std::string(DataFileName) + "\" in " + FolderText() +
+         " is outdated and could not be moved aside (" + error.message() +
+         "). It has not been changed. Program will now close.");
+    return Replacing::Failed;
+  }
+  error = PutInPlace(building);
+  if (error && error != std::errc::file_exists) {
+    // The records go back where they were; where they cannot, the person is told where they are.
+    if (!MoveFile(name, DataFileName))
+      TellOutdatedKept(found, {"there (" + error.message() + ")", kFolderAdvice});
+    else
+      Tell(KeptAsideText(name, found.versionUnreadable) +
+           ", but no new data file could be put in its place (" + error.message() +
+           "). Program will now close.");
+    return Replacing::Failed;
+  }
+  *keptAside = name;
+  return Replacing::Done;
 }
 
 }  // namespace
@@ -636,17 +759,9 @@ bool OpenRecordDatabase() {
       return false;
     }
     if (found.state != FileState::Outdated) return Refuse(found);
-    std::error_code error;
-    std::string name = SetAside(&error);
-    if (error) {
-      Tell("The data file \"" + std::string(DataFileName) + "\" in " + FolderText() +
-           " is outdated and could not be moved aside (" + error.message() +
-           "). It has not been changed. Program will now close.");
-      return false;
-    }
-    if (name.empty()) continue;
-    keptAside = name;
-    versionUnreadable = found.versionUnreadable;
+    Replacing replacing = ReplaceOutdated(found, &keptAside);
+    if (replacing == Replacing::Failed) return false;
+    if (replacing == Replacing::Done) versionUnreadable = found.versionUnreadable;
   }
   Tell("A usable data file could not be made in " + FolderText() + ". Program will now close.");
   return false;

@@ -19,6 +19,7 @@
 
 #include "records/datafile.h"
 #include "shared/globals.h"
+#include "support/faulty_disk.h"
 #include "support/program_driver.h"
 #include "support/record_forms.h"
 #include "ui/ui.h"
@@ -538,32 +539,39 @@ TEST_F(DataFileTest, WhatIsNamedLikeTheDataFileButIsNoFileIsSaidAndLeftAlone) {
   }
 }
 
-// A program stopped in the middle of a save leaves the change half written into the file (here
-// the file is longer than its header says) and the journal that undoes it beside it. SQLite
-// undoes it at start-up, as the file is whole once it has; a file cut short as well, which
-// undoing the change cannot make whole, is refused as damaged, and neither file is touched.
+// A data file of 600 incidents, in pages of 4,096 bytes, left by a program stopped in the middle
+// of a save: the change half written into the file (here the file is longer than its header
+// says) and the journal that undoes it beside it. Returns the file's length before the change.
+std::uintmax_t MakeFileWithUnfinishedChange() {
+  fs::create_directory("saving");
+  const std::string saving = "saving/" + std::string(kDataFile);
+  MakeDataFileOfPageSize(4096, saving);
+  const auto sizeBefore = fs::file_size(saving);
+  sqlite3* db = nullptr;
+  EXPECT_EQ(sqlite3_open(saving.c_str(), &db), SQLITE_OK);
+  // A small page cache makes SQLite write part of the change into the file before the end.
+  EXPECT_EQ(sqlite3_exec(db,
+                         "PRAGMA cache_size = 5; BEGIN; INSERT INTO Incidents (field1) SELECT "
+                         "'unfinished ' || hex(randomblob(300)) FROM Incidents;",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  fs::copy_file(saving, kDataFile);
+  fs::copy_file(saving + "-journal", std::string(kDataFile) + "-journal");
+  sqlite3_close(db);
+  fs::remove_all("saving");
+  EXPECT_GT(fs::file_size(kDataFile), sizeBefore);
+  return sizeBefore;
+}
+
+// SQLite undoes such a change at start-up, as the file is whole once it has; a file cut short as
+// well, which undoing the change cannot make whole, is refused as damaged, and neither file is
+// touched.
 TEST_F(DataFileTest, AnUnfinishedChangeIsUndoneOnlyWhereThatLeavesTheFileWhole) {
   const std::string journal = std::string(kDataFile) + "-journal";
   for (bool cut : {false, true}) {
     SCOPED_TRACE(cut ? "cut short as well" : "whole once undone");
     ui::ui_clear_shown_messages();
-    fs::create_directory("saving");
-    const std::string saving = "saving/" + std::string(kDataFile);
-    MakeDataFileOfPageSize(4096, saving);
-    const auto sizeBefore = fs::file_size(saving);
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(saving.c_str(), &db), SQLITE_OK);
-    // A small page cache makes SQLite write part of the change into the file before the end.
-    ASSERT_EQ(sqlite3_exec(db,
-                           "PRAGMA cache_size = 5; BEGIN; INSERT INTO Incidents (field1) SELECT "
-                           "'unfinished ' || hex(randomblob(300)) FROM Incidents;",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    fs::copy_file(saving, kDataFile);
-    fs::copy_file(saving + "-journal", journal);
-    sqlite3_close(db);
-    fs::remove_all("saving");
-    ASSERT_GT(fs::file_size(kDataFile), sizeBefore);
+    const auto sizeBefore = MakeFileWithUnfinishedChange();
     if (cut) fs::resize_file(kDataFile, sizeBefore / 2);
     const std::string bytes = FileBytes(kDataFile), journalBytes = FileBytes(journal);
 
@@ -584,6 +592,106 @@ TEST_F(DataFileTest, AnUnfinishedChangeIsUndoneOnlyWhereThatLeavesTheFileWhole) 
     }
     fs::remove(kDataFile);
     fs::remove(journal);
+  }
+}
+
+// How a disk fails the program's writes at start-up, and what the person is told of it.
+struct WriteFaultCase {
+  const char* name;
+  faulty::FaultyDisk::WriteFault fault;
+  const char* says;
+};
+const WriteFaultCase kWriteFaults[] = {
+    {"write error", faulty::FaultyDisk::WriteFault::Error, "could not be written to the disk"},
+    {"disk full", faulty::FaultyDisk::WriteFault::Full, "the disk is full"},
+    {"sync error", faulty::FaultyDisk::WriteFault::SyncError, "could not be written to the disk"},
+    {"sync full", faulty::FaultyDisk::WriteFault::SyncFull, "could not be written to the disk"},
+};
+
+// Starts the program on a disk that fails its writes as `fault` says; false when start-up
+// refused to go on.
+bool StartOnFailingDisk(faulty::FaultyDisk::WriteFault fault) {
+  faulty::FaultyDisk disk;
+  disk.FailWrites(fault);
+  bool started = driver::StartProgram();
+  driver::EndProgram();
+  return started;
+}
+
+// A change that a program never finished cannot be undone while the disk fails the writes that
+// undo it: the person is told what failed, and that the change will be undone at the next start,
+// for which the journal stays; the file is never said to be unchanged when it was changed. The
+// next start on a working disk undoes the change and keeps every record.
+TEST_F(DataFileTest, AnUnfinishedChangeMetOnADiskThatFailsItsWritesIsToldAsSuch) {
+  const std::string journal = std::string(kDataFile) + "-journal";
+  for (const WriteFaultCase& c : kWriteFaults) {
+    SCOPED_TRACE(c.name);
+    ui::ui_clear_shown_messages();
+    MakeFileWithUnfinishedChange();
+    const std::string bytes = FileBytes(kDataFile);
+    EXPECT_FALSE(StartOnFailingDisk(c.fault));
+    ASSERT_EQ(Messages().size(), 1u);
+    const std::string told = Messages()[0].text;
+    EXPECT_NE(told.find(c.says), std::string::npos) << told;
+    EXPECT_EQ(told.find("could not be read"), std::string::npos) << told;
+    EXPECT_NE(told.find("a change that a program did not finish"), std::string::npos) << told;
+    EXPECT_NE(told.find("will be undone the next time Tarnwick starts"), std::string::npos) << told;
+    if (FileBytes(kDataFile) != bytes) {
+      EXPECT_EQ(told.find("has not been changed"), std::string::npos) << told;
+    }
+    EXPECT_TRUE(fs::exists(journal));
+
+    ui::ui_clear_shown_messages();
+    EXPECT_TRUE(driver::StartProgram());
+    driver::EndProgram();
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_FALSE(fs::exists(journal));
+    EXPECT_EQ(Rows(kDataFile, "select count(*) from Incidents"), std::vector<std::string>{"600"});
+    EXPECT_EQ(Rows(kDataFile, "pragma integrity_check"), std::vector<std::string>{"ok"});
+    EXPECT_EQ(FilesInFolder(), std::vector<std::string>{kDataFile});
+    fs::remove(kDataFile);
+  }
+}
+
+// An outdated data file met while the disk fails every write: no new data file can be made, and
+// the outdated one stays where it is, untouched, with every record, and is said so; nothing is
+// set aside under a name the person is not told of. The next start on a working disk sets it
+// aside, says where, and makes the new data file.
+TEST_F(DataFileTest, AnOutdatedFileStaysWhereItIsWhileNoNewFileCanBeMade) {
+  const std::string aside = "Tarnwick data (old 1).dat";
+  for (const WriteFaultCase& c : kWriteFaults) {
+    SCOPED_TRACE(c.name);
+    ui::ui_clear_shown_messages();
+    MakeDataFile(kDataFile, "'9'", "Old Works");
+    MakeDatabase(kDataFile,
+                 "WITH RECURSIVE n(x) AS (SELECT 2 UNION ALL SELECT x + 1 FROM n WHERE x < 300) "
+                 "INSERT INTO Incidents (field1) SELECT 'kept record ' || x FROM n;");
+    const std::string bytes = FileBytes(kDataFile);
+    EXPECT_FALSE(StartOnFailingDisk(c.fault));
+    ASSERT_EQ(Messages().size(), 1u);
+    const std::string told = Messages()[0].text;
+    EXPECT_NE(told.find(c.says), std::string::npos) << told;
+    EXPECT_NE(told.find("older version of Tarnwick"), std::string::npos) << told;
+    EXPECT_NE(told.find("\"Tarnwick data.dat\" in " + fs::current_path().string()),
+              std::string::npos)
+        << told;
+    EXPECT_NE(told.find("has not been changed"), std::string::npos) << told;
+    EXPECT_TRUE(FileBytes(kDataFile) == bytes);
+    EXPECT_EQ(FilesInFolder(), std::vector<std::string>{kDataFile});
+
+    ui::ui_clear_shown_messages();
+    EXPECT_TRUE(driver::StartProgram());
+    driver::EndProgram();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(Messages()[0].text.find("Its records have been kept in \"" + aside + "\""),
+              std::string::npos)
+        << Messages()[0].text;
+    EXPECT_EQ(Rows(aside, "select count(*), min(field1) from Incidents"),
+              std::vector<std::string>{"300|kept record"});
+    EXPECT_EQ(Rows(kDataFile, "select dbversion from StaticInfo"), std::vector<std::string>{"10"});
+    EXPECT_EQ(FilesInFolder(), (std::vector<std::string>{aside, kDataFile}));
+    fs::remove(kDataFile);
+    fs::remove(aside);
   }
 }
 
