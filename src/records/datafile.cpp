@@ -238,11 +238,18 @@ bool KeepsRecordNumbers(const std::vector<ColumnInfo>& columns) {
   return keys == 1 && uidKey;
 }
 
-// A table whose key is kept apart from the row's own number (a table WITHOUT ROWID, or a key
-// declared "INTEGER PRIMARY KEY DESC") does not number an inserted record by itself.
-bool KeyKeptApart(int db, const char* table) {
-  return !ui::db_select(db, "select 1 from pragma_index_list(?) where origin = 'pk'", {table})
-              .empty();
+// A table whose key is kept apart from the row's own number does not number an inserted record
+// by itself: why, as the person is told it; "" for a table whose key is the row's number. A
+// table WITHOUT ROWID is its key's own index, which has no entry in the schema; a key declared
+// "INTEGER PRIMARY KEY DESC" has an index of its own beside the rows.
+std::string KeyKeptApart(int db, const char* table) {
+  auto keys = ui::db_select(db,
+                            "select exists (select 1 from sqlite_master where type = 'index' and "
+                            "name = k.name) from pragma_index_list(?) k where k.origin = 'pk'",
+                            {table});
+  if (keys.empty()) return "";
+  return keys[0][0] == "1" ? "its key is kept apart from its row numbers"
+                           : "it is kept without row numbers";
 }
 
 Inspection CheckWhatIsReliedOn(int db) {
@@ -258,10 +265,9 @@ Inspection CheckWhatIsReliedOn(int db) {
     if (!KeepsRecordNumbers(columns))
       return {FileState::Unexpected,
               ": its table " + Quoted(table) + " does not number its records with whole numbers"};
-    if (KeyKeptApart(db, table))
+    if (std::string apart = KeyKeptApart(db, table); !apart.empty())
       return {FileState::Unexpected, ": its table " + Quoted(table) +
-                                         " does not number its records by itself (it is kept "
-                                         "without row numbers)"};
+                                         " does not number its records by itself (" + apart + ")"};
     if (!HasColumn(columns, "field1"))
       return {FileState::Unexpected, ": its table " + Quoted(table) + " has no column \"field1\""};
   }
@@ -355,7 +361,10 @@ Inspection InspectFile(const std::string& path) {
   if (start.state != FileState::Current) return start;
   for (bool rolledBack = false;; rolledBack = true) {
     int db = ui::db_open_read_only(path);
-    if (!db) return {FileState::Missing, ""};
+    // SQLite reads the file's header as it opens it: a file that is still there when that fails
+    // is one the disk did not give back (the program's own look at its first bytes may still
+    // have got them).
+    if (!db) return {IsFile(path) ? FileState::Unreadable : FileState::Missing, ""};
     Inspection result = LookInside(db);
     ui::db_close(db);
     if (result.state != FileState::HotJournal) return result;
@@ -447,14 +456,16 @@ const char* KindOf(fs::file_type type) {
     case fs::file_type::block:
     case fs::file_type::character:
       return "a device";
+    case fs::file_type::directory:
+      return "a folder";
     default:
       return "something other than a file";
   }
 }
 
-// What stands under the data file's name when that is no file: "" when nothing does, or a
-// folder (which no data file can be made over, as on a medium that cannot be written); else the
-// message that says what it is. It is never touched.
+// What stands under the data file's name when that is no file: "" when nothing does; else the
+// message that says what it is (a folder, a named pipe, a link to nothing...). It is never
+// touched.
 std::string NotAFileText() {
   std::error_code error;
   fs::file_type own = fs::symlink_status(DataFileName, error).type();
@@ -470,14 +481,13 @@ std::string NotAFileText() {
              "data file," +
              end;
     if (pointed == fs::file_type::regular) return "";
-    std::string what = pointed == fs::file_type::directory ? "a folder" : KindOf(pointed);
-    return name + " is a link to \"" + target + "\", which is " + what +
+    return name + " is a link to \"" + target + "\", which is " + KindOf(pointed) +
            ", not a data file, so Tarnwick cannot keep its data there. The link has not been "
            "changed. Remove or rename the link" +
            end;
   }
   if (own == fs::file_type::not_found || own == fs::file_type::none ||
-      own == fs::file_type::directory || own == fs::file_type::regular)
+      own == fs::file_type::regular)
     return "";
   return name + " is " + KindOf(own) +
          ", not a file, so Tarnwick cannot keep its data there. It has not been changed. Move or "

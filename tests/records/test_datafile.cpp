@@ -322,14 +322,16 @@ TEST_F(DataFileTest, DamagedAndForeignFilesEachGetTheirOwnMessageAndStayUntouche
              kDataFile,
              replace(kCurrentSchema, "field2 text);", "field2 text) WITHOUT ROWID;") + version);
        },
-       "its table \"Incidents\" does not number its records by itself"},
+       "its table \"Incidents\" does not number its records by itself (it is kept without row "
+       "numbers)"},
       {"record number kept apart from the row number",
        [&] {
          MakeDatabase(kDataFile, replace(kCurrentSchema, "PIanalyses ( uid integer primary key",
                                          "PIanalyses ( uid integer primary key desc") +
                                      version);
        },
-       "its table \"PIanalyses\" does not number its records by itself"},
+       "its table \"PIanalyses\" does not number its records by itself (its key is kept apart "
+       "from its row numbers)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -485,18 +487,24 @@ TEST_F(DataFileTest, ALockedFileIsWaitedForWithANoticeAndNeverTouched) {
   }
 }
 
+// A folder in which no file can be made (here the kernel's "/sys", which not even the
+// administrator can write to) is met as a medium that cannot be written.
 TEST_F(DataFileTest, FileThatCannotBeCreatedEndsTheProgram) {
-  fs::create_directory(kDataFile);
-  EXPECT_FALSE(driver::StartProgram());
+  const fs::path own = fs::current_path();
+  fs::current_path("/sys");
+  bool started = driver::StartProgram();
+  driver::EndProgram();
+  fs::current_path(own);
+  EXPECT_FALSE(started);
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].title, "");
   EXPECT_EQ(Messages()[0].text,
             "Please avoid running the program from a CD or DVD. Program will now close.");
 }
 
-// Something named like the data file that is no file (a named pipe, a link to nothing or to a
-// folder) is named for what it is, not taken for a medium that cannot be written, and left as it
-// was.
+// Something named like the data file that is no file (a folder, a named pipe, a link to nothing
+// or to a folder) is named for what it is, not taken for a medium that cannot be written, and
+// left as it was.
 TEST_F(DataFileTest, WhatIsNamedLikeTheDataFileButIsNoFileIsSaidAndLeftAlone) {
   const std::string name = "\"" + std::string(kDataFile) + "\" in " + fs::current_path().string();
   struct Case {
@@ -505,6 +513,9 @@ TEST_F(DataFileTest, WhatIsNamedLikeTheDataFileButIsNoFileIsSaidAndLeftAlone) {
     std::string says;
   };
   const Case cases[] = {
+      {"folder", [] { fs::create_directory(kDataFile); },
+       name + " is a folder, not a file, so Tarnwick cannot keep its data there. It has not been "
+              "changed."},
       {"named pipe", [] { ASSERT_EQ(mkfifo(kDataFile, 0644), 0); },
        name + " is a named pipe, not a file, so Tarnwick cannot keep its data there."},
       {"link to nothing", [] { fs::create_symlink("Elsewhere/Tarnwick data.dat", kDataFile); },

@@ -164,7 +164,11 @@ TEST_F(DiskAtStart, AFileTheDiskDoesNotGiveBackIsToldAsTheDiskAndLeftAsItWas) {
   ASSERT_TRUE(driver::StartProgram());
   driver::EndProgram();
   const std::string bytes = FileBytes("Tarnwick data.dat");
-  for (const ReadFault& fault : kReadFaults) {
+  // Also a disk that fails every read of the file from its first byte, while the program's own
+  // look at the file's first bytes still gets them.
+  std::vector<ReadFault> faults(std::begin(kReadFaults), std::end(kReadFaults));
+  faults.push_back({"failed reads from the first byte", &faulty::FaultyDisk::FailReadsFromStart});
+  for (const ReadFault& fault : faults) {
     SCOPED_TRACE(fault.name);
     ui::ui_clear_shown_messages();
     {
