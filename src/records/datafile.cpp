@@ -274,6 +274,8 @@ Inspection CheckWhatIsReliedOn(int db) {
   return {};
 }
 
+const Inspection kNotWhole = {FileState::Damaged, " (it is not as long as its own header says)"};
+
 // Whether the file is as long as its header says. A file cut short reads its missing tail as
 // zeros, and the first write into it would make that loss permanent; so it is refused before
 // anything is written.
@@ -282,7 +284,7 @@ Inspection CheckLength(int db) {
     case ui::FileLength::Whole:
       return {};
     case ui::FileLength::NotWhole:
-      return {FileState::Damaged, " (it is not as long as its own header says)"};
+      return kNotWhole;
     case ui::FileLength::Unreadable:
       break;
   }
@@ -359,6 +361,9 @@ Inspection InspectFile(const std::string& path) {
   if (!IsFile(path)) return {FileState::Missing, ""};
   Inspection start = LookAtStart(path);
   if (start.state != FileState::Current) return start;
+  // SQLite makes a log and its index beside a file in write-ahead mode as it opens it: one that
+  // is not whole is refused before.
+  if (ui::db_write_ahead_length(path) == ui::FileLength::NotWhole) return kNotWhole;
   for (bool rolledBack = false;; rolledBack = true) {
     int db = ui::db_open_read_only(path);
     // SQLite reads the file's header as it opens it: a file that is still there when that fails

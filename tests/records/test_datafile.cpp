@@ -714,26 +714,35 @@ uint32_t HeaderPageCount(const std::string& path) {
   return count;
 }
 
-// A data file in write-ahead mode whose log holds its latest pages, left by a program stopped
-// while it copied them into the file (the header it copied first already counts pages the file
-// does not hold yet), is read through its log as SQLite reads it, and used.
-TEST_F(DataFileTest, AFileWhoseWriteAheadLogHoldsItsLatestPagesIsUsed) {
+// A data file of 600 incidents in pages of 4,096 bytes, in write-ahead mode, with the log that a
+// program still writing it (or stopped) leaves beside it after running `change`; none when there
+// is no change (the program copied its log into the file and removed it as it closed the file).
+void MakeWriteAheadFile(const std::string& change) {
   fs::create_directory("writing");
   const std::string writing = "writing/" + std::string(kDataFile);
   MakeDataFileOfPageSize(4096, writing);
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(writing.c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db,
-                         "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; INSERT INTO "
-                         "Incidents (field1) SELECT 'logged ' || hex(randomblob(100)) FROM "
-                         "Incidents;",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
-  const std::string log = std::string(kDataFile) + "-wal";
+  const std::string sql = "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;" + change;
+  ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  if (change.empty()) {
+    sqlite3_close(db);
+    db = nullptr;
+  }
   fs::copy_file(writing, kDataFile);
-  fs::copy_file(writing + "-wal", log);
+  if (fs::exists(writing + "-wal"))
+    fs::copy_file(writing + "-wal", std::string(kDataFile) + "-wal");
   sqlite3_close(db);
   fs::remove_all("writing");
+}
+
+// A data file in write-ahead mode whose log holds its latest pages, left by a program stopped
+// while it copied them into the file (the header it copied first already counts pages the file
+// does not hold yet), is read through its log as SQLite reads it, and used.
+TEST_F(DataFileTest, AFileWhoseWriteAheadLogHoldsItsLatestPagesIsUsed) {
+  MakeWriteAheadFile(
+      "INSERT INTO Incidents (field1) SELECT 'logged ' || hex(randomblob(100)) FROM Incidents;");
+  const std::string log = std::string(kDataFile) + "-wal";
   // The log's last copy of the first page goes into the file, as a copy into the file begins.
   const std::string frames = FileBytes(log);
   const size_t frame = 24 + 4096;
@@ -753,6 +762,66 @@ TEST_F(DataFileTest, AFileWhoseWriteAheadLogHoldsItsLatestPagesIsUsed) {
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(Rows(kDataFile, "select count(*) from Incidents"), std::vector<std::string>{"1200"});
   EXPECT_EQ(Rows(kDataFile, "pragma integrity_check"), std::vector<std::string>{"ok"});
+}
+
+// A file in write-ahead mode is as long as its log says where the log holds a commit: every page
+// up to the size its last commit gives lies in the file or in the log (frames after the last
+// commit, and those of an earlier log that a new one was written over, do not count). A file cut
+// short by pages that its log does not hold is refused as damaged, with or without a log beside
+// it, before SQLite opens it: neither it nor its log is changed, and no log or index of a log is
+// made beside it. Every file that SQLite reads whole is used, its log's changes with it.
+TEST_F(DataFileTest, AWriteAheadFileIsJudgedByWhatItsLogHolds) {
+  const std::string log = std::string(kDataFile) + "-wal";
+  const std::string small = "UPDATE Incidents SET field1 = 'changed' WHERE UID = 1;";
+  const std::string large =
+      "INSERT INTO Incidents (field1) SELECT 'logged ' || hex(randomblob(100)) FROM Incidents;";
+  const std::string smaller = "DELETE FROM Incidents WHERE UID > 100; VACUUM;";
+  const struct {
+    const char* name;
+    std::string change;
+    int cut;
+    const char* incidents;  // nullptr: refused
+  } cases[] = {
+      {"small log, whole", small, 0, "600"},
+      {"a change never committed after the log's commit",
+       small + "PRAGMA cache_size = 5; BEGIN;" + large, 0, "600"},
+      {"a log written anew over an earlier one", large + "PRAGMA wal_checkpoint(RESTART);" + small,
+       0, "1200"},
+      {"a log of a smaller database, the file cut where it is not read", smaller, 8192, "100"},
+      {"small log, cut by 8,192 bytes", small, 8192, nullptr},
+      {"no log, cut by 8,192 bytes", "", 8192, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui::ui_clear_shown_messages();
+    MakeWriteAheadFile(c.change);
+    ASSERT_EQ(fs::exists(log), !c.change.empty());
+    fs::resize_file(kDataFile, fs::file_size(kDataFile) - c.cut);
+    const std::vector<std::string> folder = FilesInFolder();
+    const std::string bytes = FileBytes(kDataFile), logBytes = FileBytes(log);
+    bool started = driver::StartProgram();
+    driver::EndProgram();
+    if (c.incidents) {
+      EXPECT_TRUE(started);
+      EXPECT_TRUE(Messages().empty());
+      EXPECT_EQ(Rows(kDataFile, "select count(*) from Incidents"),
+                std::vector<std::string>{c.incidents});
+      if (c.change.find(small) != std::string::npos) {
+        EXPECT_EQ(Rows(kDataFile, "select field1 from Incidents where UID = 1"),
+                  std::vector<std::string>{"changed"});
+      }
+      EXPECT_EQ(Rows(kDataFile, "pragma integrity_check"), std::vector<std::string>{"ok"});
+    } else {
+      EXPECT_FALSE(started);
+      std::string told = Messages().size() == 1 ? Messages()[0].text : "";
+      EXPECT_NE(told.find("is damaged"), std::string::npos) << told;
+      EXPECT_NE(told.find("has not been changed"), std::string::npos) << told;
+      EXPECT_TRUE(FileBytes(kDataFile) == bytes);
+      EXPECT_TRUE(FileBytes(log) == logBytes);
+      EXPECT_EQ(FilesInFolder(), folder);
+    }
+    for (const std::string& name : FilesInFolder()) fs::remove(name);
+  }
 }
 
 TEST_F(DataFileTest, WorkplaceNameComesFromTheLastStaticInfoRow) {
