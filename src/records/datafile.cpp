@@ -409,9 +409,11 @@ std::string OwnFileName() {
 
 namespace {
 
-// The process number in the name of a file that a start makes the data file under, 0 when the
-// name is no such name.
-pid_t MakerOf(const std::string& name) {
+// The process number in the name of a file that a start makes the data file under, or of the
+// journal that an unfinished start of its tables leaves beside it; 0 when the name is no such
+// name.
+pid_t MakerOf(std::string name) {
+  if (name.ends_with("-journal")) name.resize(name.size() - std::strlen("-journal"));
   const std::string start = std::string(DataFileName) + ".", end = ".new";
   if (name.size() <= start.size() + end.size() || name.compare(0, start.size(), start) != 0 ||
       name.compare(name.size() - end.size(), end.size(), end) != 0)

@@ -154,9 +154,9 @@ pid_t EndedProcess() {
   return child;
 }
 
-// A start that was killed while it made the data file leaves its half-made file behind under its
-// process number; a later start removes those whose process no longer runs, and leaves the files
-// of a copy still running and every other file alone.
+// A start that was killed while it made the data file leaves its half-made file (and the journal
+// of its tables) behind under its process number; a later start removes those whose process no
+// longer runs, and leaves the files of a copy still running and every other file alone.
 TEST_F(DataFileTest, HalfMadeFilesOfKilledStartsAreRemoved) {
   for (bool dataFileExists : {false, true}) {
     SCOPED_TRACE(dataFileExists ? "with a data file" : "without a data file");
@@ -165,16 +165,19 @@ TEST_F(DataFileTest, HalfMadeFilesOfKilledStartsAreRemoved) {
     const std::string prefix = std::string(kDataFile) + ".";
     const std::string ended = prefix + std::to_string(EndedProcess()) + ".new";
     const std::string endedToo = prefix + std::to_string(EndedProcess()) + ".new";
+    const std::string endedJournal = ended + "-journal";
     const std::string running = prefix + std::to_string(getppid()) + ".new";
     const std::vector<std::string> others = {prefix + "12ab.new", prefix + "new",
                                              prefix + std::to_string(EndedProcess()) + ".old",
                                              "Tarnwick data (old 1).dat"};
-    for (const std::string& name : {ended, endedToo, running}) std::ofstream(name) << "half";
+    for (const std::string& name : {ended, endedToo, endedJournal, running})
+      std::ofstream(name) << "half";
     for (const std::string& name : others) std::ofstream(name) << "other";
     ASSERT_TRUE(driver::StartProgram());
     driver::EndProgram();
     EXPECT_FALSE(fs::exists(ended));
     EXPECT_FALSE(fs::exists(endedToo));
+    EXPECT_FALSE(fs::exists(endedJournal));
     EXPECT_TRUE(fs::exists(running));
     for (const std::string& name : others) EXPECT_EQ(FileBytes(name), "other") << name;
     EXPECT_TRUE(Messages().empty());
