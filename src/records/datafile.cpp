@@ -55,7 +55,7 @@ enum class FileState {
   Locked,       // held by another program past the busy time-out
   Unreadable,   // the disk did not give the file back: a failing disk, a dropped network share
   HotJournal,   // a change that a program never finished, which SQLite must roll back first
-  NotUndone,    // such a change that the disk did not let SQLite undo (the detail tells it all)
+  UndoStopped,  // such a change that the disk did not let SQLite undo (the detail tells all)
 };
 
 struct Inspection {
@@ -314,7 +314,7 @@ const Inspection kNotUndone = {FileState::Damaged, " (an unfinished change could
 // What the person is told of a change that a program never finished, which the disk did not let
 // be undone: what failed, and that the change is undone at a later start, for which the journal
 // has to stay beside the file.
-std::string NotUndoneText(DiskTrouble trouble, const std::string& error) {
+std::string UndoStoppedText(DiskTrouble trouble, const std::string& error) {
   const std::string file = "\"" + std::string(DataFileName) + "\"";
   std::string why = trouble == DiskTrouble::Full
                         ? "the disk is full"
@@ -327,9 +327,8 @@ std::string NotUndoneText(DiskTrouble trouble, const std::string& error) {
          " holds a change that a program did not finish, and Tarnwick could not undo it because " +
          why +
          ". The change will be undone the next time Tarnwick starts and can write to the disk: "
-         "keep the "
-         "file " +
-         "\"" + DataFileName + "-journal\" beside it, " + advice +
+         "keep the file \"" +
+         DataFileName + "-journal\" beside it, " + advice +
          " and start Tarnwick again. Program will now close.";
 }
 
@@ -350,7 +349,7 @@ Inspection RollBack(const std::string& path) {
   // A rollback that the disk stopped half-way may have written part of the file back already;
   // the journal stays, and SQLite undoes the whole change once the disk lets it.
   if (trouble != DiskTrouble::None && IsFile(path + "-journal"))
-    return {FileState::NotUndone, NotUndoneText(trouble, error)};
+    return {FileState::UndoStopped, UndoStoppedText(trouble, error)};
   return result.state == FileState::HotJournal ? kNotUndone : result;
 }
 
@@ -651,7 +650,7 @@ void ShowWorkplaceName() {
 }
 
 bool Refuse(const Inspection& found) {
-  if (found.state == FileState::NotUndone) return Refused(found.detail);
+  if (found.state == FileState::UndoStopped) return Refused(found.detail);
   for (const Refusal& r : kRefusals) {
     if (r.state != found.state) continue;
     Tell("The file \"" + std::string(DataFileName) + "\" in " + FolderText() + " " + r.what +
@@ -661,14 +660,20 @@ bool Refuse(const Inspection& found) {
   return false;
 }
 
+// Why an outdated data file cannot be used; `named` names it where that is needed.
+std::string NotUsedText(const std::string& named, bool versionUnreadable) {
+  return versionUnreadable ? "The version of your data file" + named +
+                                 " cannot be read (it is not a number), so Tarnwick cannot use "
+                                 "the file"
+                           : "Your data file" + named +
+                                 " was made by an older version of Tarnwick and cannot be used "
+                                 "any more";
+}
+
 // Why a data file was set aside, and where its records now are.
 std::string KeptAsideText(const std::string& keptAside, bool versionUnreadable) {
-  return std::string(versionUnreadable
-                         ? "The version of your data file cannot be read (it is not a number), so "
-                           "Tarnwick cannot use the file. "
-                         : "Your data file was made by an older version of Tarnwick and cannot be "
-                           "used any more. ") +
-         "Its records have been kept in \"" + keptAside + "\" in " + FolderText();
+  return NotUsedText("", versionUnreadable) + ". Its records have been kept in \"" + keptAside +
+         "\" in " + FolderText();
 }
 
 bool OpenCurrentFile(const std::string& keptAside, bool versionUnreadable) {
@@ -688,15 +693,9 @@ const char* const kFolderAdvice =
 
 // Why an outdated data file was not replaced, which leaves it where it was with every record.
 void TellOutdatedKept(const Inspection& found, const DiskReason& reason) {
-  const std::string file = "\"" + std::string(DataFileName) + "\" in " + FolderText();
-  Tell((found.versionUnreadable ? "The version of your data file " + file +
-                                      " cannot be read (it is not a number), so Tarnwick cannot "
-                                      "use the file"
-                                : "Your data file " + file +
-                                      " was made by an older version of Tarnwick and cannot be "
-                                      "used any more") +
-       ", and Tarnwick cannot make a new one " + reason.why +
-       ". The file has not been changed: its records stay in it. " + reason.advice +
+  const std::string named = " \"" + std::string(DataFileName) + "\" in " + FolderText();
+  Tell(NotUsedText(named, found.versionUnreadable) + ", and Tarnwick cannot make a new one " +
+       reason.why + ". The file has not been changed: its records stay in it. " + reason.advice +
        " Program will now close.");
 }
 

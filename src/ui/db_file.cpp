@@ -192,8 +192,8 @@ FileLength LengthAgainstHeader(const unsigned char* header, std::uintmax_t lengt
     WriteAheadLog log = ReadLog(logPath);
     if (log.committed && log.pageSize != pageSize) return FileLength::Whole;  // SQLite's to judge
     if (log.committed) {
-      for (uint32_t page = static_cast<uint32_t>(length / pageSize) + 1; page <= log.pages; ++page)
-        if (!log.held.count(page)) return FileLength::NotWhole;
+      for (std::uintmax_t page = length / pageSize + 1; page <= log.pages; ++page)
+        if (!log.held.count(static_cast<uint32_t>(page))) return FileLength::NotWhole;
       return FileLength::Whole;
     }
   }
