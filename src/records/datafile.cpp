@@ -55,6 +55,7 @@ enum class FileState {
   Locked,       // held by another program past the busy time-out
   Unreadable,   // the disk did not give the file back: a failing disk, a dropped network share
   HotJournal,   // a change that a program never finished, which SQLite must roll back first
+  UndoStopped,  // such a change that the disk did not let SQLite undo (the detail tells all)
 };
 
 struct Inspection {
@@ -237,11 +238,18 @@ bool KeepsRecordNumbers(const std::vector<ColumnInfo>& columns) {
   return keys == 1 && uidKey;
 }
 
-// A table whose key is kept apart from the row's own number (a table WITHOUT ROWID, or a key
-// declared "INTEGER PRIMARY KEY DESC") does not number an inserted record by itself.
-bool KeyKeptApart(int db, const char* table) {
-  return !ui::db_select(db, "select 1 from pragma_index_list(?) where origin = 'pk'", {table})
-              .empty();
+// A table whose key is kept apart from the row's own number does not number an inserted record
+// by itself: why, as the person is told it; "" for a table whose key is the row's number. A
+// table WITHOUT ROWID is its key's own index, which has no entry in the schema; a key declared
+// "INTEGER PRIMARY KEY DESC" has an index of its own beside the rows.
+std::string KeyKeptApart(int db, const char* table) {
+  auto keys = ui::db_select(db,
+                            "select exists (select 1 from sqlite_master where type = 'index' and "
+                            "name = k.name) from pragma_index_list(?) k where k.origin = 'pk'",
+                            {table});
+  if (keys.empty()) return "";
+  return keys[0][0] == "1" ? "its key is kept apart from its row numbers"
+                           : "it is kept without row numbers";
 }
 
 Inspection CheckWhatIsReliedOn(int db) {
@@ -257,15 +265,16 @@ Inspection CheckWhatIsReliedOn(int db) {
     if (!KeepsRecordNumbers(columns))
       return {FileState::Unexpected,
               ": its table " + Quoted(table) + " does not number its records with whole numbers"};
-    if (KeyKeptApart(db, table))
+    if (std::string apart = KeyKeptApart(db, table); !apart.empty())
       return {FileState::Unexpected, ": its table " + Quoted(table) +
-                                         " does not number its records by itself (it is kept "
-                                         "without row numbers)"};
+                                         " does not number its records by itself (" + apart + ")"};
     if (!HasColumn(columns, "field1"))
       return {FileState::Unexpected, ": its table " + Quoted(table) + " has no column \"field1\""};
   }
   return {};
 }
+
+const Inspection kNotWhole = {FileState::Damaged, " (it is not as long as its own header says)"};
 
 // Whether the file is as long as its header says. A file cut short reads its missing tail as
 // zeros, and the first write into it would make that loss permanent; so it is refused before
@@ -275,7 +284,7 @@ Inspection CheckLength(int db) {
     case ui::FileLength::Whole:
       return {};
     case ui::FileLength::NotWhole:
-      return {FileState::Damaged, " (it is not as long as its own header says)"};
+      return kNotWhole;
     case ui::FileLength::Unreadable:
       break;
   }
@@ -302,6 +311,27 @@ Inspection LookInside(int db) {
 
 const Inspection kNotUndone = {FileState::Damaged, " (an unfinished change could not be undone)"};
 
+// What the person is told of a change that a program never finished, which the disk did not let
+// be undone: what failed, and that the change is undone at a later start, for which the journal
+// has to stay beside the file.
+std::string UndoStoppedText(DiskTrouble trouble, const std::string& error) {
+  const std::string file = "\"" + std::string(DataFileName) + "\"";
+  std::string why = trouble == DiskTrouble::Full
+                        ? "the disk is full"
+                        : "the file " + DiskTroubleWords(trouble) + " (" + error + ")";
+  std::string advice = trouble == DiskTrouble::Full
+                           ? "make room on the disk"
+                           : "check that the disk or network folder that holds it is connected "
+                             "and working,";
+  return "The file " + file + " in " + FolderText() +
+         " holds a change that a program did not finish, and Tarnwick could not undo it because " +
+         why +
+         ". The change will be undone the next time Tarnwick starts and can write to the disk: "
+         "keep the file \"" +
+         DataFileName + "-journal\" beside it, " + advice +
+         " and start Tarnwick again. Program will now close.";
+}
+
 // A change that a program never finished is rolled back by SQLite on the first connection that
 // may write; that rollback writes into the file, so it is let happen only where it leaves the
 // file whole. A file that cannot be written (on a read-only medium) cannot be rolled back.
@@ -312,7 +342,14 @@ Inspection RollBack(const std::string& path) {
   int db = ui::db_open(path);
   if (!db) return {FileState::Missing, ""};
   Inspection result = ReadsFirstPage(db) ? Inspection{} : FailedLook(db);
+  DiskTrouble trouble =
+      result.state == FileState::Unreadable ? DiskTroubleOf(db) : DiskTrouble::None;
+  std::string error = ui::db_last_error(db);
   ui::db_close(db);
+  // A rollback that the disk stopped half-way may have written part of the file back already;
+  // the journal stays, and SQLite undoes the whole change once the disk lets it.
+  if (trouble != DiskTrouble::None && IsFile(path + "-journal"))
+    return {FileState::UndoStopped, UndoStoppedText(trouble, error)};
   return result.state == FileState::HotJournal ? kNotUndone : result;
 }
 
@@ -323,9 +360,15 @@ Inspection InspectFile(const std::string& path) {
   if (!IsFile(path)) return {FileState::Missing, ""};
   Inspection start = LookAtStart(path);
   if (start.state != FileState::Current) return start;
+  // SQLite makes a log and its index beside a file in write-ahead mode as it opens it: one that
+  // is not whole is refused before.
+  if (ui::db_write_ahead_length(path) == ui::FileLength::NotWhole) return kNotWhole;
   for (bool rolledBack = false;; rolledBack = true) {
     int db = ui::db_open_read_only(path);
-    if (!db) return {FileState::Missing, ""};
+    // SQLite reads the file's header as it opens it: a file that is still there when that fails
+    // is one the disk did not give back (the program's own look at its first bytes may still
+    // have got them).
+    if (!db) return {IsFile(path) ? FileState::Unreadable : FileState::Missing, ""};
     Inspection result = LookInside(db);
     ui::db_close(db);
     if (result.state != FileState::HotJournal) return result;
@@ -365,9 +408,11 @@ std::string OwnFileName() {
 
 namespace {
 
-// The process number in the name of a file that a start makes the data file under, 0 when the
-// name is no such name.
-pid_t MakerOf(const std::string& name) {
+// The process number in the name of a file that a start makes the data file under, or of the
+// journal that an unfinished start of its tables leaves beside it; 0 when the name is no such
+// name.
+pid_t MakerOf(std::string name) {
+  if (name.ends_with("-journal")) name.resize(name.size() - std::strlen("-journal"));
   const std::string start = std::string(DataFileName) + ".", end = ".new";
   if (name.size() <= start.size() + end.size() || name.compare(0, start.size(), start) != 0 ||
       name.compare(name.size() - end.size(), end.size(), end) != 0)
@@ -417,14 +462,16 @@ const char* KindOf(fs::file_type type) {
     case fs::file_type::block:
     case fs::file_type::character:
       return "a device";
+    case fs::file_type::directory:
+      return "a folder";
     default:
       return "something other than a file";
   }
 }
 
-// What stands under the data file's name when that is no file: "" when nothing does, or a
-// folder (which no data file can be made over, as on a medium that cannot be written); else the
-// message that says what it is. It is never touched.
+// What stands under the data file's name when that is no file: "" when nothing does; else the
+// message that says what it is (a folder, a named pipe, a link to nothing...). It is never
+// touched.
 std::string NotAFileText() {
   std::error_code error;
   fs::file_type own = fs::symlink_status(DataFileName, error).type();
@@ -440,14 +487,13 @@ std::string NotAFileText() {
              "data file," +
              end;
     if (pointed == fs::file_type::regular) return "";
-    std::string what = pointed == fs::file_type::directory ? "a folder" : KindOf(pointed);
-    return name + " is a link to \"" + target + "\", which is " + what +
+    return name + " is a link to \"" + target + "\", which is " + KindOf(pointed) +
            ", not a data file, so Tarnwick cannot keep its data there. The link has not been "
            "changed. Remove or rename the link" +
            end;
   }
   if (own == fs::file_type::not_found || own == fs::file_type::none ||
-      own == fs::file_type::directory || own == fs::file_type::regular)
+      own == fs::file_type::regular)
     return "";
   return name + " is " + KindOf(own) +
          ", not a file, so Tarnwick cannot keep its data there. It has not been changed. Move or "
@@ -460,32 +506,45 @@ bool CannotCreate() {
   return false;
 }
 
-// The disk's own reason why a new data file could not be made (full, or failing); "" when it
-// is none of those, and the file could not be made for want of rights or on a medium that
-// cannot be written.
-std::string DiskReasonNotMade(DiskTrouble trouble, const std::string& error) {
-  const std::string start = "Tarnwick cannot make its data file \"" + std::string(DataFileName) +
-                            "\" in " + FolderText() + " because ";
-  if (trouble == DiskTrouble::Full)
-    return start +
-           "the disk is full. Make room on the disk and start Tarnwick again. Program "
-           "will now close.";
-  if (trouble == DiskTrouble::None) return "";
-  return start + "it " + DiskTroubleWords(trouble) + " (" + error +
-         "). Check that the disk or network folder is connected and working, and start Tarnwick "
-         "again. Program will now close.";
+// What became of making a new data file: made, or why not.
+struct Making {
+  bool made = false;
+  DiskTrouble trouble = DiskTrouble::None;  // the disk's own reason (full, or failing), if any
+  std::string error;                        // the database's or the system's words for it
+};
+
+// Why a new data file could not be made, as the end of a sentence that begins "Tarnwick cannot
+// make ...", and what the person can do about it; both "" when the reason is not the disk's and
+// the file could not be made for want of rights or on a medium that cannot be written.
+struct DiskReason {
+  std::string why, advice;
+};
+
+DiskReason DiskReasonNotMade(const Making& making) {
+  if (making.trouble == DiskTrouble::Full)
+    return {"because the disk is full", "Make room on the disk and start Tarnwick again."};
+  if (making.trouble == DiskTrouble::None) return {};
+  return {"because it " + DiskTroubleWords(making.trouble) + " (" + making.error + ")",
+          "Check that the disk or network folder is connected and working, and start Tarnwick "
+          "again."};
 }
 
-// Makes the data file whole under a name of its own and then links it into place, so that no
-// other copy of the program ever sees it half made. When another copy has made one meanwhile,
-// that one is used. False when no data file can be made.
-bool CreateDataFile() {
-  std::string building = OwnFileName();
-  std::error_code error;
-  fs::remove(building, error);  // left by a copy that was stopped, whose number this one has
+// A file this copy began to make under its own name, and the journal a failed start of its
+// schema may leave beside it.
+void RemoveBuilding(const std::string& building) {
+  std::error_code ignored;
+  fs::remove(building, ignored);
+  fs::remove(building + "-journal", ignored);
+}
+
+// Makes a data file whole under `building`, this copy's own name, so that no other copy of the
+// program ever sees it half made. Nothing is left under that name when it cannot be made.
+Making BuildDataFile(const std::string& building) {
+  RemoveBuilding(building);  // left by a copy that was stopped, whose number this one has
   if (!ui::db_create(building)) {
-    bool full = errno == ENOSPC || errno == EDQUOT;  // no room for even an empty file
-    return full ? Refused(DiskReasonNotMade(DiskTrouble::Full, "")) : CannotCreate();
+    int error = errno;
+    bool full = error == ENOSPC || error == EDQUOT;  // no room for even an empty file
+    return {false, full ? DiskTrouble::Full : DiskTrouble::None, std::strerror(error)};
   }
   int db = ui::db_open(building);
   bool made = db != 0 && ui::db_execute(db, "begin;");
@@ -496,13 +555,33 @@ bool CreateDataFile() {
     made = false;
   }
   made = made && ui::db_execute(db, "commit;");
-  std::string diskReason = made ? "" : DiskReasonNotMade(DiskTroubleOf(db), ui::db_last_error(db));
+  Making making{made, made ? DiskTrouble::None : DiskTroubleOf(db),
+                made ? "" : ui::db_last_error(db)};
   ui::db_close(db);
+  if (!made) RemoveBuilding(building);
+  return making;
+}
+
+// Links a data file made whole into place; a file put there meanwhile is never replaced.
+std::error_code PutInPlace(const std::string& building) {
   bool moved = false;
-  if (made) LinkOrMove(building, DataFileName, &moved);
-  fs::remove(building, error);
+  std::error_code error = LinkOrMove(building, DataFileName, &moved);
+  RemoveBuilding(building);
+  return error;
+}
+
+// Makes the data file, where there is none, and links it into place. When another copy has made
+// one meanwhile, that one is used. False when no data file can be made.
+bool CreateDataFile() {
+  std::string building = OwnFileName();
+  Making making = BuildDataFile(building);
+  if (making.made) PutInPlace(building);
   if (IsFile(DataFileName)) return true;
-  return diskReason.empty() ? CannotCreate() : Refused(diskReason);
+  DiskReason reason = DiskReasonNotMade(making);
+  if (reason.why.empty()) return CannotCreate();
+  return Refused("Tarnwick cannot make its data file \"" + std::string(DataFileName) + "\" in " +
+                 FolderText() + " " + reason.why + ". " + reason.advice +
+                 " Program will now close.");
 }
 
 // The legacy file takes the data file's name when that is free.
@@ -571,6 +650,7 @@ void ShowWorkplaceName() {
 }
 
 bool Refuse(const Inspection& found) {
+  if (found.state == FileState::UndoStopped) return Refused(found.detail);
   for (const Refusal& r : kRefusals) {
     if (r.state != found.state) continue;
     Tell("The file \"" + std::string(DataFileName) + "\" in " + FolderText() + " " + r.what +
@@ -580,25 +660,84 @@ bool Refuse(const Inspection& found) {
   return false;
 }
 
-// Tells where the records of a data file set aside now are, and why it was set aside.
-void TellKeptAside(const std::string& keptAside, bool versionUnreadable) {
-  Tell(std::string(versionUnreadable
-                       ? "The version of your data file cannot be read (it is not a number), so "
-                         "Tarnwick cannot use the file. "
-                       : "Your data file was made by an older version of Tarnwick and cannot be "
-                         "used any more. ") +
-       "Its records have been kept in \"" + keptAside + "\" in " + FolderText() +
-       ", and a new, empty data file has been made.");
+// Why an outdated data file cannot be used; `named` names it where that is needed.
+std::string NotUsedText(const std::string& named, bool versionUnreadable) {
+  return versionUnreadable ? "The version of your data file" + named +
+                                 " cannot be read (it is not a number), so Tarnwick cannot use "
+                                 "the file"
+                           : "Your data file" + named +
+                                 " was made by an older version of Tarnwick and cannot be used "
+                                 "any more";
+}
+
+// Why a data file was set aside, and where its records now are.
+std::string KeptAsideText(const std::string& keptAside, bool versionUnreadable) {
+  return NotUsedText("", versionUnreadable) + ". Its records have been kept in \"" + keptAside +
+         "\" in " + FolderText();
 }
 
 bool OpenCurrentFile(const std::string& keptAside, bool versionUnreadable) {
   RecordDatabase = ui::db_open(DataFileName);
   if (!RecordDatabase) return Refuse({FileState::Damaged, ""});
   RememberDataFilePlace();
-  if (!keptAside.empty()) TellKeptAside(keptAside, versionUnreadable);
+  if (!keptAside.empty())
+    Tell(KeptAsideText(keptAside, versionUnreadable) +
+         ", and a new, empty data file has been made.");
   ShowWorkplaceName();
   AddIncidentIndexes();
   return true;
+}
+
+const char* const kFolderAdvice =
+    "Check that files can be made in that folder, and start Tarnwick again.";
+
+// Why an outdated data file was not replaced, which leaves it where it was with every record.
+void TellOutdatedKept(const Inspection& found, const DiskReason& reason) {
+  const std::string named = " \"" + std::string(DataFileName) + "\" in " + FolderText();
+  Tell(NotUsedText(named, found.versionUnreadable) + ", and Tarnwick cannot make a new one " +
+       reason.why + ". The file has not been changed: its records stay in it. " + reason.advice +
+       " Program will now close.");
+}
+
+enum class Replacing { Done, LookAgain, Failed };
+
+// Replaces an outdated data file by a new one. The new file is made whole first, and only then is
+// the outdated one set aside and the new one put in its place, so that a disk that fails
+// meanwhile leaves every record where it was. *keptAside: where the records then are. LookAgain
+// when the data file changed meanwhile (another copy at work); Failed when the person has been
+// told why the program cannot go on.
+Replacing ReplaceOutdated(const Inspection& found, std::string* keptAside) {
+  const std::string building = OwnFileName();
+  Making making = BuildDataFile(building);
+  if (!making.made) {
+    DiskReason reason = DiskReasonNotMade(making);
+    if (reason.why.empty()) reason = {"there (" + making.error + ")", kFolderAdvice};
+    TellOutdatedKept(found, reason);
+    return Replacing::Failed;
+  }
+  std::error_code error;
+  std::string name = SetAside(&error);
+  if (error || name.empty()) {
+    RemoveBuilding(building);
+    if (!error) return Replacing::LookAgain;
+    Tell("The data file \"" + std::string(DataFileName) + "\" in " + FolderText() +
+         " is outdated and could not be moved aside (" + error.message() +
+         "). It has not been changed. Program will now close.");
+    return Replacing::Failed;
+  }
+  error = PutInPlace(building);
+  if (error && error != std::errc::file_exists) {
+    // The records go back where they were; where they cannot, the person is told where they are.
+    if (!MoveFile(name, DataFileName))
+      TellOutdatedKept(found, {"there (" + error.message() + ")", kFolderAdvice});
+    else
+      Tell(KeptAsideText(name, found.versionUnreadable) +
+           ", but no new data file could be put in its place (" + error.message() +
+           "). Program will now close.");
+    return Replacing::Failed;
+  }
+  *keptAside = name;
+  return Replacing::Done;
 }
 
 }  // namespace
@@ -636,17 +775,9 @@ bool OpenRecordDatabase() {
       return false;
     }
     if (found.state != FileState::Outdated) return Refuse(found);
-    std::error_code error;
-    std::string name = SetAside(&error);
-    if (error) {
-      Tell("The data file \"" + std::string(DataFileName) + "\" in " + FolderText() +
-           " is outdated and could not be moved aside (" + error.message() +
-           "). It has not been changed. Program will now close.");
-      return false;
-    }
-    if (name.empty()) continue;
-    keptAside = name;
-    versionUnreadable = found.versionUnreadable;
+    Replacing replacing = ReplaceOutdated(found, &keptAside);
+    if (replacing == Replacing::Failed) return false;
+    if (replacing == Replacing::Done) versionUnreadable = found.versionUnreadable;
   }
   Tell("A usable data file could not be made in " + FolderText() + ". Program will now close.");
   return false;

@@ -161,11 +161,12 @@ void StoreWorkplaceFigures(const RecordTool& tool) {
 
 // The number the data file gave the inserted row (the row its tag marks) goes to the form. A
 // failed insert stored no row, and the form, which may be a copy of a stored record, then stands
-// for none: the next "SAVE CURRENT" must not write the copy over the row it came from.
+// for none: the next "SAVE CURRENT" must not write the copy over the row it came from, and the
+// number field says that it is a new record.
 std::string ShowNewRecordNumber(const RecordTool& tool, bool inserted) {
   std::string uid = inserted ? std::to_string(ui::db_last_insert_id(RecordDatabase)) : "";
   ui::ui_set_gadget_text(CellGadget(tool, tool.uidHolder), uid);
-  ui::ui_set_gadget_text(CellGadget(tool, tool.numberField), uid);
+  ui::ui_set_gadget_text(CellGadget(tool, tool.numberField), inserted ? uid : tool.newText);
   return uid;
 }
 

@@ -122,11 +122,17 @@ bool db_rollback_leaves_whole(const std::string& path);
 enum class FileLength {
   Whole,       // as long as the header says: its page size times its page count where the
                // count is kept, else a whole number of pages; a file whose write-ahead log holds
-               // pages is as long as that log says, and counts as whole here
+               // a commit holds every page up to the size that commit gives, or its log does
   NotWhole,    // cut short, or grown by bytes that belong to no page
   Unreadable,  // its start or its length could not be read (the failure is the handle's last)
 };
 FileLength db_file_length(int database);
+// The same judged from the bytes on the disk for a file in write-ahead mode, before SQLite opens
+// it: opening such a file makes a log and an index of the log beside it, which a file that is
+// refused must not gain. NotWhole only where the file and its log stood still while they were
+// read (another program writing meanwhile is left to db_file_length); Whole for a file in any
+// other mode, and for one that cannot be read.
+FileLength db_write_ahead_length(const std::string& path);
 // Whether every byte of the database file can be read from the disk. SQLite reads a page that
 // the disk returns short as zeros and then calls the file malformed; this tells such a disk from
 // a damaged file (and forgets the pages read as zeros, so that they are read again). Reads the

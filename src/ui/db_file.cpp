@@ -114,6 +114,113 @@ bool ReadJournalPart(Journal& journal, std::uintmax_t& offset, std::uintmax_t jo
   return true;
 }
 
+// ---- The write-ahead log -------------------------------------------------------------------
+
+constexpr int kLogHeaderBytes = 32, kFrameHeaderBytes = 24;
+constexpr uint32_t kLogMagic = 0x377f0682;  // its last bit: checksums of big-endian words
+
+// What a write-ahead log holds as SQLite's recovery reads it: the frames whose salts are the
+// header's and whose running checksum holds, up to the last commit among them.
+struct WriteAheadLog {
+  bool committed = false;
+  uint32_t pages = 0;       // the database's size in pages at the last commit
+  std::set<uint32_t> held;  // the pages the log holds up to that commit
+  uint32_t pageSize = 0;
+};
+
+// SQLite's running checksum of a log: over pairs of 32-bit words, of the byte order the log's
+// magic number gives.
+void AddToChecksum(bool bigEndian, const unsigned char* bytes, size_t count, uint32_t sum[2]) {
+  auto word = [&](size_t at) {
+    return bigEndian ? BigEndian(bytes + at, 4)
+                     : uint32_t(bytes[at]) | uint32_t(bytes[at + 1]) << 8 |
+                           uint32_t(bytes[at + 2]) << 16 | uint32_t(bytes[at + 3]) << 24;
+  };
+  for (size_t at = 0; at + 8 <= count; at += 8) {
+    sum[0] += word(at) + sum[1];
+    sum[1] += word(at + 4) + sum[0];
+  }
+}
+
+WriteAheadLog ReadLog(const std::string& path) {
+  WriteAheadLog log;
+  std::ifstream in(path, std::ios::binary);
+  unsigned char header[kLogHeaderBytes];
+  if (!in.read(reinterpret_cast<char*>(header), kLogHeaderBytes)) return log;
+  const uint32_t magic = BigEndian(header, 4);
+  if ((magic & ~1u) != kLogMagic || !IsPageSize(BigEndian(header + 8, 4))) return log;
+  const bool bigEndian = (magic & 1) != 0;
+  uint32_t sum[2] = {0, 0};
+  AddToChecksum(bigEndian, header, 24, sum);
+  if (sum[0] != BigEndian(header + 24, 4) || sum[1] != BigEndian(header + 28, 4)) return log;
+  log.pageSize = BigEndian(header + 8, 4);
+  std::vector<unsigned char> frame(kFrameHeaderBytes + log.pageSize);
+  std::set<uint32_t> sinceCommit;
+  while (
+      in.read(reinterpret_cast<char*>(frame.data()), static_cast<std::streamsize>(frame.size()))) {
+    const uint32_t page = BigEndian(frame.data(), 4);
+    if (page == 0 || !std::equal(frame.begin() + 8, frame.begin() + 16, header + 16)) break;
+    AddToChecksum(bigEndian, frame.data(), 8, sum);
+    AddToChecksum(bigEndian, frame.data() + kFrameHeaderBytes, log.pageSize, sum);
+    if (sum[0] != BigEndian(frame.data() + 16, 4) || sum[1] != BigEndian(frame.data() + 20, 4))
+      break;
+    sinceCommit.insert(page);
+    if (const uint32_t size = BigEndian(frame.data() + 4, 4); size != 0) {
+      log.committed = true;
+      log.pages = size;
+      log.held.insert(sinceCommit.begin(), sinceCommit.end());
+      sinceCommit.clear();
+    }
+  }
+  return log;
+}
+
+bool InWriteAheadMode(const unsigned char* header) {
+  return header[18] == 2 || header[19] == 2;
+}
+
+// Whether a database file of this header and length is whole, with the write-ahead log at
+// `logPath` ("" for none) where the header says the file is in write-ahead mode.
+FileLength LengthAgainstHeader(const unsigned char* header, std::uintmax_t length,
+                               const std::string& logPath) {
+  const uint32_t pageSize = HeaderPageSize(header);
+  if (!IsPageSize(pageSize)) return FileLength::NotWhole;
+  // A log that holds a commit says how long the database is: each page up to its size is read
+  // from the log where the log holds it, else from the file; the file may be longer, or its
+  // header behind (a copy into the file that was cut short).
+  if (InWriteAheadMode(header) && !logPath.empty()) {
+    WriteAheadLog log = ReadLog(logPath);
+    if (log.committed && log.pageSize != pageSize) return FileLength::Whole;  // SQLite's to judge
+    if (log.committed) {
+      for (std::uintmax_t page = length / pageSize + 1; page <= log.pages; ++page)
+        if (!log.held.count(static_cast<uint32_t>(page))) return FileLength::NotWhole;
+      return FileLength::Whole;
+    }
+  }
+  // The header's page count is kept only where the change counter beside it agrees (SQLite
+  // before 3.7.0 kept neither).
+  uint32_t pages = BigEndian(header + 28, 4);
+  bool countKept = pages != 0 && BigEndian(header + 24, 4) == BigEndian(header + 92, 4);
+  bool whole =
+      countKept ? length == static_cast<std::uintmax_t>(pages) * pageSize : length % pageSize == 0;
+  return whole ? FileLength::Whole : FileLength::NotWhole;
+}
+
+// The lengths of a file and its log, and the log's header, which changes when the log starts
+// anew.
+struct FilesSeen {
+  std::uintmax_t length = 0, logLength = 0;
+  std::string logHeader;
+  bool operator==(const FilesSeen&) const = default;
+};
+
+FilesSeen LookAtFiles(const std::string& path, const std::string& log) {
+  FilesSeen seen{SizeOf(path), SizeOf(log), std::string(kLogHeaderBytes, '\0')};
+  std::ifstream in(log, std::ios::binary);
+  in.read(seen.logHeader.data(), kLogHeaderBytes);
+  return seen;
+}
+
 }  // namespace
 
 bool db_rollback_leaves_whole(const std::string& path) {
@@ -144,20 +251,23 @@ FileLength db_file_length(int database) {
     db_remember_failure(database, rc);
     return FileLength::Unreadable;
   }
-  const uint32_t pageSize = HeaderPageSize(header);
-  if (!IsPageSize(pageSize)) return FileLength::NotWhole;
-  // In write-ahead mode the log says how long the database is while it holds pages; the file
-  // itself may be longer or shorter than its header then (a checkpoint that was cut short).
   const char* log = sqlite3_filename_wal(sqlite3_db_filename(db_connection(database), "main"));
-  bool writeAhead = header[18] == 2 || header[19] == 2;
-  if (writeAhead && log && SizeOf(log) > 0) return FileLength::Whole;
-  // The header's page count is kept only where the change counter beside it agrees (SQLite
-  // before 3.7.0 kept neither).
-  uint32_t pages = BigEndian(header + 28, 4);
-  bool countKept = pages != 0 && BigEndian(header + 24, 4) == BigEndian(header + 92, 4);
-  bool whole =
-      countKept ? length == static_cast<sqlite3_int64>(pages) * pageSize : length % pageSize == 0;
-  return whole ? FileLength::Whole : FileLength::NotWhole;
+  return LengthAgainstHeader(header, static_cast<std::uintmax_t>(length), log ? log : "");
+}
+
+FileLength db_write_ahead_length(const std::string& path) {
+  const std::string log = path + "-wal";
+  const FilesSeen before = LookAtFiles(path, log);
+  unsigned char header[kHeaderBytes];
+  std::ifstream in(path, std::ios::binary);
+  if (before.length < kHeaderBytes || !in.read(reinterpret_cast<char*>(header), kHeaderBytes) ||
+      !InWriteAheadMode(header))
+    return FileLength::Whole;
+  FileLength length = LengthAgainstHeader(header, before.length, log);
+  // Another program writing meanwhile (copying its log into the file, or starting the log
+  // anew) is left for the look inside a read transaction, which sees one committed state.
+  return length == FileLength::NotWhole && LookAtFiles(path, log) == before ? FileLength::NotWhole
+                                                                            : FileLength::Whole;
 }
 
 bool db_file_reads_back(int database) {

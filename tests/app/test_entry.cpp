@@ -796,8 +796,9 @@ std::string StoredRow(const std::string& table, const std::string& uid) {
 }
 
 // Another program holds the data file's write lock through a "SAVE AS NEW" (the save waits out
-// the busy time-out, then fails). The form then belongs to no row, so the "SAVE CURRENT" that
-// follows stores it as a new row and the original stays as it was, byte for byte.
+// the busy time-out, then fails). The form then belongs to no row and shows a new record, so the
+// "SAVE CURRENT" that follows stores it as a new row and the original stays as it was, byte for
+// byte.
 TEST_F(EntryTest, ASaveAsNewThatFailsCannotLeadSaveCurrentOverTheOriginal) {
   struct Tool {
     int kind;
@@ -843,7 +844,7 @@ TEST_F(EntryTest, ASaveAsNewThatFailsCannotLeadSaveCurrentOverTheOriginal) {
                   "was not saved because another program is using the data file"),
               std::string::npos);
     EXPECT_EQ(Text(tool.holder), "");
-    EXPECT_EQ(Text(tool.number), "");
+    EXPECT_EQ(Text(tool.number), tool.kind == kIncident ? "NEW INCIDENT" : "NEW ANALYSIS");
     EXPECT_EQ(Text(tool.field), "copy");
 
     Click(shared::ToolStates[tool.kind].stepBarButtons[shared::StepButtonSaveCurrent]);

@@ -205,7 +205,7 @@ TEST_P(AnalysisRecords, AFailedColumnScriptIsRolledBackAndLeavesNoTransactionOpe
   EXPECT_EQ(ui::ui_shown_messages()[0].title, "");
   EXPECT_EQ(shared::ModifiedFlags[tool.kind], 1);
   EXPECT_EQ(Text(form.holder), "");
-  EXPECT_EQ(Text(form.number), "");  // a failed insert leaves the form without a number
+  EXPECT_EQ(Text(form.number), "NEW ANALYSIS");  // a failed insert leaves the form a new record
   EXPECT_EQ(forms::Columns(tool.table).size(), 1998u);  // the columns it did add are gone
 
   // Later statements are committed at once, not swallowed by a transaction left open.

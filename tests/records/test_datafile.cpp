@@ -19,6 +19,7 @@
 
 #include "records/datafile.h"
 #include "shared/globals.h"
+#include "support/faulty_disk.h"
 #include "support/program_driver.h"
 #include "support/record_forms.h"
 #include "ui/ui.h"
@@ -153,9 +154,9 @@ pid_t EndedProcess() {
   return child;
 }
 
-// A start that was killed while it made the data file leaves its half-made file behind under its
-// process number; a later start removes those whose process no longer runs, and leaves the files
-// of a copy still running and every other file alone.
+// A start that was killed while it made the data file leaves its half-made file (and the journal
+// of its tables) behind under its process number; a later start removes those whose process no
+// longer runs, and leaves the files of a copy still running and every other file alone.
 TEST_F(DataFileTest, HalfMadeFilesOfKilledStartsAreRemoved) {
   for (bool dataFileExists : {false, true}) {
     SCOPED_TRACE(dataFileExists ? "with a data file" : "without a data file");
@@ -164,16 +165,19 @@ TEST_F(DataFileTest, HalfMadeFilesOfKilledStartsAreRemoved) {
     const std::string prefix = std::string(kDataFile) + ".";
     const std::string ended = prefix + std::to_string(EndedProcess()) + ".new";
     const std::string endedToo = prefix + std::to_string(EndedProcess()) + ".new";
+    const std::string endedJournal = ended + "-journal";
     const std::string running = prefix + std::to_string(getppid()) + ".new";
     const std::vector<std::string> others = {prefix + "12ab.new", prefix + "new",
                                              prefix + std::to_string(EndedProcess()) + ".old",
                                              "Tarnwick data (old 1).dat"};
-    for (const std::string& name : {ended, endedToo, running}) std::ofstream(name) << "half";
+    for (const std::string& name : {ended, endedToo, endedJournal, running})
+      std::ofstream(name) << "half";
     for (const std::string& name : others) std::ofstream(name) << "other";
     ASSERT_TRUE(driver::StartProgram());
     driver::EndProgram();
     EXPECT_FALSE(fs::exists(ended));
     EXPECT_FALSE(fs::exists(endedToo));
+    EXPECT_FALSE(fs::exists(endedJournal));
     EXPECT_TRUE(fs::exists(running));
     for (const std::string& name : others) EXPECT_EQ(FileBytes(name), "other") << name;
     EXPECT_TRUE(Messages().empty());
@@ -321,14 +325,16 @@ TEST_F(DataFileTest, DamagedAndForeignFilesEachGetTheirOwnMessageAndStayUntouche
              kDataFile,
              replace(kCurrentSchema, "field2 text);", "field2 text) WITHOUT ROWID;") + version);
        },
-       "its table \"Incidents\" does not number its records by itself"},
+       "its table \"Incidents\" does not number its records by itself (it is kept without row "
+       "numbers)"},
       {"record number kept apart from the row number",
        [&] {
          MakeDatabase(kDataFile, replace(kCurrentSchema, "PIanalyses ( uid integer primary key",
                                          "PIanalyses ( uid integer primary key desc") +
                                      version);
        },
-       "its table \"PIanalyses\" does not number its records by itself"},
+       "its table \"PIanalyses\" does not number its records by itself (its key is kept apart "
+       "from its row numbers)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -484,18 +490,24 @@ TEST_F(DataFileTest, ALockedFileIsWaitedForWithANoticeAndNeverTouched) {
   }
 }
 
+// A folder in which no file can be made (here the kernel's "/sys", which not even the
+// administrator can write to) is met as a medium that cannot be written.
 TEST_F(DataFileTest, FileThatCannotBeCreatedEndsTheProgram) {
-  fs::create_directory(kDataFile);
-  EXPECT_FALSE(driver::StartProgram());
+  const fs::path own = fs::current_path();
+  fs::current_path("/sys");
+  bool started = driver::StartProgram();
+  driver::EndProgram();
+  fs::current_path(own);
+  EXPECT_FALSE(started);
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].title, "");
   EXPECT_EQ(Messages()[0].text,
             "Please avoid running the program from a CD or DVD. Program will now close.");
 }
 
-// Something named like the data file that is no file (a named pipe, a link to nothing or to a
-// folder) is named for what it is, not taken for a medium that cannot be written, and left as it
-// was.
+// Something named like the data file that is no file (a folder, a named pipe, a link to nothing
+// or to a folder) is named for what it is, not taken for a medium that cannot be written, and
+// left as it was.
 TEST_F(DataFileTest, WhatIsNamedLikeTheDataFileButIsNoFileIsSaidAndLeftAlone) {
   const std::string name = "\"" + std::string(kDataFile) + "\" in " + fs::current_path().string();
   struct Case {
@@ -504,6 +516,9 @@ TEST_F(DataFileTest, WhatIsNamedLikeTheDataFileButIsNoFileIsSaidAndLeftAlone) {
     std::string says;
   };
   const Case cases[] = {
+      {"folder", [] { fs::create_directory(kDataFile); },
+       name + " is a folder, not a file, so Tarnwick cannot keep its data there. It has not been "
+              "changed."},
       {"named pipe", [] { ASSERT_EQ(mkfifo(kDataFile, 0644), 0); },
        name + " is a named pipe, not a file, so Tarnwick cannot keep its data there."},
       {"link to nothing", [] { fs::create_symlink("Elsewhere/Tarnwick data.dat", kDataFile); },
@@ -538,32 +553,39 @@ TEST_F(DataFileTest, WhatIsNamedLikeTheDataFileButIsNoFileIsSaidAndLeftAlone) {
   }
 }
 
-// A program stopped in the middle of a save leaves the change half written into the file (here
-// the file is longer than its header says) and the journal that undoes it beside it. SQLite
-// undoes it at start-up, as the file is whole once it has; a file cut short as well, which
-// undoing the change cannot make whole, is refused as damaged, and neither file is touched.
+// A data file of 600 incidents, in pages of 4,096 bytes, left by a program stopped in the middle
+// of a save: the change half written into the file (here the file is longer than its header
+// says) and the journal that undoes it beside it. Returns the file's length before the change.
+std::uintmax_t MakeFileWithUnfinishedChange() {
+  fs::create_directory("saving");
+  const std::string saving = "saving/" + std::string(kDataFile);
+  MakeDataFileOfPageSize(4096, saving);
+  const auto sizeBefore = fs::file_size(saving);
+  sqlite3* db = nullptr;
+  EXPECT_EQ(sqlite3_open(saving.c_str(), &db), SQLITE_OK);
+  // A small page cache makes SQLite write part of the change into the file before the end.
+  EXPECT_EQ(sqlite3_exec(db,
+                         "PRAGMA cache_size = 5; BEGIN; INSERT INTO Incidents (field1) SELECT "
+                         "'unfinished ' || hex(randomblob(300)) FROM Incidents;",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  fs::copy_file(saving, kDataFile);
+  fs::copy_file(saving + "-journal", std::string(kDataFile) + "-journal");
+  sqlite3_close(db);
+  fs::remove_all("saving");
+  EXPECT_GT(fs::file_size(kDataFile), sizeBefore);
+  return sizeBefore;
+}
+
+// SQLite undoes such a change at start-up, as the file is whole once it has; a file cut short as
+// well, which undoing the change cannot make whole, is refused as damaged, and neither file is
+// touched.
 TEST_F(DataFileTest, AnUnfinishedChangeIsUndoneOnlyWhereThatLeavesTheFileWhole) {
   const std::string journal = std::string(kDataFile) + "-journal";
   for (bool cut : {false, true}) {
     SCOPED_TRACE(cut ? "cut short as well" : "whole once undone");
     ui::ui_clear_shown_messages();
-    fs::create_directory("saving");
-    const std::string saving = "saving/" + std::string(kDataFile);
-    MakeDataFileOfPageSize(4096, saving);
-    const auto sizeBefore = fs::file_size(saving);
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(saving.c_str(), &db), SQLITE_OK);
-    // A small page cache makes SQLite write part of the change into the file before the end.
-    ASSERT_EQ(sqlite3_exec(db,
-                           "PRAGMA cache_size = 5; BEGIN; INSERT INTO Incidents (field1) SELECT "
-                           "'unfinished ' || hex(randomblob(300)) FROM Incidents;",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    fs::copy_file(saving, kDataFile);
-    fs::copy_file(saving + "-journal", journal);
-    sqlite3_close(db);
-    fs::remove_all("saving");
-    ASSERT_GT(fs::file_size(kDataFile), sizeBefore);
+    const auto sizeBefore = MakeFileWithUnfinishedChange();
     if (cut) fs::resize_file(kDataFile, sizeBefore / 2);
     const std::string bytes = FileBytes(kDataFile), journalBytes = FileBytes(journal);
 
@@ -587,6 +609,106 @@ TEST_F(DataFileTest, AnUnfinishedChangeIsUndoneOnlyWhereThatLeavesTheFileWhole) 
   }
 }
 
+// How a disk fails the program's writes at start-up, and what the person is told of it.
+struct WriteFaultCase {
+  const char* name;
+  faulty::FaultyDisk::WriteFault fault;
+  const char* says;
+};
+const WriteFaultCase kWriteFaults[] = {
+    {"write error", faulty::FaultyDisk::WriteFault::Error, "could not be written to the disk"},
+    {"disk full", faulty::FaultyDisk::WriteFault::Full, "the disk is full"},
+    {"sync error", faulty::FaultyDisk::WriteFault::SyncError, "could not be written to the disk"},
+    {"sync full", faulty::FaultyDisk::WriteFault::SyncFull, "could not be written to the disk"},
+};
+
+// Starts the program on a disk that fails its writes as `fault` says; false when start-up
+// refused to go on.
+bool StartOnFailingDisk(faulty::FaultyDisk::WriteFault fault) {
+  faulty::FaultyDisk disk;
+  disk.FailWrites(fault);
+  bool started = driver::StartProgram();
+  driver::EndProgram();
+  return started;
+}
+
+// A change that a program never finished cannot be undone while the disk fails the writes that
+// undo it: the person is told what failed, and that the change will be undone at the next start,
+// for which the journal stays; the file is never said to be unchanged when it was changed. The
+// next start on a working disk undoes the change and keeps every record.
+TEST_F(DataFileTest, AnUnfinishedChangeMetOnADiskThatFailsItsWritesIsToldAsSuch) {
+  const std::string journal = std::string(kDataFile) + "-journal";
+  for (const WriteFaultCase& c : kWriteFaults) {
+    SCOPED_TRACE(c.name);
+    ui::ui_clear_shown_messages();
+    MakeFileWithUnfinishedChange();
+    const std::string bytes = FileBytes(kDataFile);
+    EXPECT_FALSE(StartOnFailingDisk(c.fault));
+    ASSERT_EQ(Messages().size(), 1u);
+    const std::string told = Messages()[0].text;
+    EXPECT_NE(told.find(c.says), std::string::npos) << told;
+    EXPECT_EQ(told.find("could not be read"), std::string::npos) << told;
+    EXPECT_NE(told.find("a change that a program did not finish"), std::string::npos) << told;
+    EXPECT_NE(told.find("will be undone the next time Tarnwick starts"), std::string::npos) << told;
+    if (FileBytes(kDataFile) != bytes) {
+      EXPECT_EQ(told.find("has not been changed"), std::string::npos) << told;
+    }
+    EXPECT_TRUE(fs::exists(journal));
+
+    ui::ui_clear_shown_messages();
+    EXPECT_TRUE(driver::StartProgram());
+    driver::EndProgram();
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_FALSE(fs::exists(journal));
+    EXPECT_EQ(Rows(kDataFile, "select count(*) from Incidents"), std::vector<std::string>{"600"});
+    EXPECT_EQ(Rows(kDataFile, "pragma integrity_check"), std::vector<std::string>{"ok"});
+    EXPECT_EQ(FilesInFolder(), std::vector<std::string>{kDataFile});
+    fs::remove(kDataFile);
+  }
+}
+
+// An outdated data file met while the disk fails every write: no new data file can be made, and
+// the outdated one stays where it is, untouched, with every record, and is said so; nothing is
+// set aside under a name the person is not told of. The next start on a working disk sets it
+// aside, says where, and makes the new data file.
+TEST_F(DataFileTest, AnOutdatedFileStaysWhereItIsWhileNoNewFileCanBeMade) {
+  const std::string aside = "Tarnwick data (old 1).dat";
+  for (const WriteFaultCase& c : kWriteFaults) {
+    SCOPED_TRACE(c.name);
+    ui::ui_clear_shown_messages();
+    MakeDataFile(kDataFile, "'9'", "Old Works");
+    MakeDatabase(kDataFile,
+                 "WITH RECURSIVE n(x) AS (SELECT 2 UNION ALL SELECT x + 1 FROM n WHERE x < 300) "
+                 "INSERT INTO Incidents (field1) SELECT 'kept record ' || x FROM n;");
+    const std::string bytes = FileBytes(kDataFile);
+    EXPECT_FALSE(StartOnFailingDisk(c.fault));
+    ASSERT_EQ(Messages().size(), 1u);
+    const std::string told = Messages()[0].text;
+    EXPECT_NE(told.find(c.says), std::string::npos) << told;
+    EXPECT_NE(told.find("older version of Tarnwick"), std::string::npos) << told;
+    EXPECT_NE(told.find("\"Tarnwick data.dat\" in " + fs::current_path().string()),
+              std::string::npos)
+        << told;
+    EXPECT_NE(told.find("has not been changed"), std::string::npos) << told;
+    EXPECT_TRUE(FileBytes(kDataFile) == bytes);
+    EXPECT_EQ(FilesInFolder(), std::vector<std::string>{kDataFile});
+
+    ui::ui_clear_shown_messages();
+    EXPECT_TRUE(driver::StartProgram());
+    driver::EndProgram();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(Messages()[0].text.find("Its records have been kept in \"" + aside + "\""),
+              std::string::npos)
+        << Messages()[0].text;
+    EXPECT_EQ(Rows(aside, "select count(*), min(field1) from Incidents"),
+              std::vector<std::string>{"300|kept record"});
+    EXPECT_EQ(Rows(kDataFile, "select dbversion from StaticInfo"), std::vector<std::string>{"10"});
+    EXPECT_EQ(FilesInFolder(), (std::vector<std::string>{aside, kDataFile}));
+    fs::remove(kDataFile);
+    fs::remove(aside);
+  }
+}
+
 // The number of pages a database file's header counts.
 uint32_t HeaderPageCount(const std::string& path) {
   std::string header = FileBytes(path).substr(0, 100);
@@ -595,26 +717,35 @@ uint32_t HeaderPageCount(const std::string& path) {
   return count;
 }
 
-// A data file in write-ahead mode whose log holds its latest pages, left by a program stopped
-// while it copied them into the file (the header it copied first already counts pages the file
-// does not hold yet), is read through its log as SQLite reads it, and used.
-TEST_F(DataFileTest, AFileWhoseWriteAheadLogHoldsItsLatestPagesIsUsed) {
+// A data file of 600 incidents in pages of 4,096 bytes, in write-ahead mode, with the log that a
+// program still writing it (or stopped) leaves beside it after running `change`; none when there
+// is no change (the program copied its log into the file and removed it as it closed the file).
+void MakeWriteAheadFile(const std::string& change) {
   fs::create_directory("writing");
   const std::string writing = "writing/" + std::string(kDataFile);
   MakeDataFileOfPageSize(4096, writing);
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(writing.c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db,
-                         "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; INSERT INTO "
-                         "Incidents (field1) SELECT 'logged ' || hex(randomblob(100)) FROM "
-                         "Incidents;",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
-  const std::string log = std::string(kDataFile) + "-wal";
+  const std::string sql = "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;" + change;
+  ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  if (change.empty()) {
+    sqlite3_close(db);
+    db = nullptr;
+  }
   fs::copy_file(writing, kDataFile);
-  fs::copy_file(writing + "-wal", log);
+  if (fs::exists(writing + "-wal"))
+    fs::copy_file(writing + "-wal", std::string(kDataFile) + "-wal");
   sqlite3_close(db);
   fs::remove_all("writing");
+}
+
+// A data file in write-ahead mode whose log holds its latest pages, left by a program stopped
+// while it copied them into the file (the header it copied first already counts pages the file
+// does not hold yet), is read through its log as SQLite reads it, and used.
+TEST_F(DataFileTest, AFileWhoseWriteAheadLogHoldsItsLatestPagesIsUsed) {
+  MakeWriteAheadFile(
+      "INSERT INTO Incidents (field1) SELECT 'logged ' || hex(randomblob(100)) FROM Incidents;");
+  const std::string log = std::string(kDataFile) + "-wal";
   // The log's last copy of the first page goes into the file, as a copy into the file begins.
   const std::string frames = FileBytes(log);
   const size_t frame = 24 + 4096;
@@ -634,6 +765,66 @@ TEST_F(DataFileTest, AFileWhoseWriteAheadLogHoldsItsLatestPagesIsUsed) {
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(Rows(kDataFile, "select count(*) from Incidents"), std::vector<std::string>{"1200"});
   EXPECT_EQ(Rows(kDataFile, "pragma integrity_check"), std::vector<std::string>{"ok"});
+}
+
+// A file in write-ahead mode is as long as its log says where the log holds a commit: every page
+// up to the size its last commit gives lies in the file or in the log (frames after the last
+// commit, and those of an earlier log that a new one was written over, do not count). A file cut
+// short by pages that its log does not hold is refused as damaged, with or without a log beside
+// it, before SQLite opens it: neither it nor its log is changed, and no log or index of a log is
+// made beside it. Every file that SQLite reads whole is used, its log's changes with it.
+TEST_F(DataFileTest, AWriteAheadFileIsJudgedByWhatItsLogHolds) {
+  const std::string log = std::string(kDataFile) + "-wal";
+  const std::string small = "UPDATE Incidents SET field1 = 'changed' WHERE UID = 1;";
+  const std::string large =
+      "INSERT INTO Incidents (field1) SELECT 'logged ' || hex(randomblob(100)) FROM Incidents;";
+  const std::string smaller = "DELETE FROM Incidents WHERE UID > 100; VACUUM;";
+  const struct {
+    const char* name;
+    std::string change;
+    int cut;
+    const char* incidents;  // nullptr: refused
+  } cases[] = {
+      {"small log, whole", small, 0, "600"},
+      {"a change never committed after the log's commit",
+       small + "PRAGMA cache_size = 5; BEGIN;" + large, 0, "600"},
+      {"a log written anew over an earlier one", large + "PRAGMA wal_checkpoint(RESTART);" + small,
+       0, "1200"},
+      {"a log of a smaller database, the file cut where it is not read", smaller, 8192, "100"},
+      {"small log, cut by 8,192 bytes", small, 8192, nullptr},
+      {"no log, cut by 8,192 bytes", "", 8192, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui::ui_clear_shown_messages();
+    MakeWriteAheadFile(c.change);
+    ASSERT_EQ(fs::exists(log), !c.change.empty());
+    fs::resize_file(kDataFile, fs::file_size(kDataFile) - c.cut);
+    const std::vector<std::string> folder = FilesInFolder();
+    const std::string bytes = FileBytes(kDataFile), logBytes = FileBytes(log);
+    bool started = driver::StartProgram();
+    driver::EndProgram();
+    if (c.incidents) {
+      EXPECT_TRUE(started);
+      EXPECT_TRUE(Messages().empty());
+      EXPECT_EQ(Rows(kDataFile, "select count(*) from Incidents"),
+                std::vector<std::string>{c.incidents});
+      if (c.change.find(small) != std::string::npos) {
+        EXPECT_EQ(Rows(kDataFile, "select field1 from Incidents where UID = 1"),
+                  std::vector<std::string>{"changed"});
+      }
+      EXPECT_EQ(Rows(kDataFile, "pragma integrity_check"), std::vector<std::string>{"ok"});
+    } else {
+      EXPECT_FALSE(started);
+      std::string told = Messages().size() == 1 ? Messages()[0].text : "";
+      EXPECT_NE(told.find("is damaged"), std::string::npos) << told;
+      EXPECT_NE(told.find("has not been changed"), std::string::npos) << told;
+      EXPECT_TRUE(FileBytes(kDataFile) == bytes);
+      EXPECT_TRUE(FileBytes(log) == logBytes);
+      EXPECT_EQ(FilesInFolder(), folder);
+    }
+    for (const std::string& name : FilesInFolder()) fs::remove(name);
+  }
 }
 
 TEST_F(DataFileTest, WorkplaceNameComesFromTheLastStaticInfoRow) {

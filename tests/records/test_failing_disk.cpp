@@ -16,6 +16,7 @@
 
 #include "app/tool_actions.h"
 #include "incident/incident_cells.h"
+#include "records/record_format.h"
 #include "shared/globals.h"
 #include "shared/start_pages.h"
 #include "support/faulty_disk.h"
@@ -139,6 +140,32 @@ TEST_F(FailingDisk, ASaveOntoAFullDiskSaysSoAndSavesOnceThereIsRoom) {
   EXPECT_EQ(forms::Value("select count(*) from Incidents"), "1");
 }
 
+// A new record whose save the full disk refused is still a new record, and its number field says
+// so again ("NEW INCIDENT", "NEW ANALYSIS"); once there is room, it is saved.
+TEST_F(FailingDisk, ANewRecordWhoseSaveFailedIsShownAsNewAgain) {
+  for (int kind : {kIncident, int(shared::RecordKindBeforeAfter)}) {
+    const records::RecordTool& tool = records::RecordToolOf(kind);
+    SCOPED_TRACE(tool.nounCapital);
+    const int* buttons = shared::ToolStates[kind].stepBarButtons;
+    // A first record gives the table its columns, so that the second save fails at its insert.
+    driver::OpenNewRecord(kind);
+    driver::Click(buttons[shared::StepButtonSaveCurrent]);
+    driver::OpenNewRecord(kind);
+    const int number = records::CellGadget(tool, tool.numberField);
+    ui::ui_clear_shown_messages();
+    disk.FillDisk(true);
+    driver::Click(buttons[shared::StepButtonSaveCurrent]);
+    disk.FillDisk(false);
+    EXPECT_EQ(ShownTexts().size(), 1u);
+    EXPECT_EQ(driver::Text(number), tool.newText);
+    EXPECT_EQ(driver::Text(records::CellGadget(tool, tool.uidHolder)), "");
+    ui::ui_clear_shown_messages();
+    driver::Click(buttons[shared::StepButtonSaveCurrent]);
+    EXPECT_TRUE(ui::ui_shown_messages().empty());
+    EXPECT_EQ(driver::Text(number), "2");
+  }
+}
+
 // The program started on a folder of its own, on a disk as each test wants it.
 class DiskAtStart : public testing::Test {
  protected:
@@ -164,7 +191,11 @@ TEST_F(DiskAtStart, AFileTheDiskDoesNotGiveBackIsToldAsTheDiskAndLeftAsItWas) {
   ASSERT_TRUE(driver::StartProgram());
   driver::EndProgram();
   const std::string bytes = FileBytes("Tarnwick data.dat");
-  for (const ReadFault& fault : kReadFaults) {
+  // Also a disk that fails every read of the file from its first byte, while the program's own
+  // look at the file's first bytes still gets them.
+  std::vector<ReadFault> faults(std::begin(kReadFaults), std::end(kReadFaults));
+  faults.push_back({"failed reads from the first byte", &faulty::FaultyDisk::FailReadsFromStart});
+  for (const ReadFault& fault : faults) {
     SCOPED_TRACE(fault.name);
     ui::ui_clear_shown_messages();
     {

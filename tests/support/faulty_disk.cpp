@@ -4,6 +4,7 @@
 #include <sys/mman.h>
 
 #include <cassert>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <utility>
@@ -22,8 +23,9 @@ constexpr size_t kLargestPage = 65536;
 sqlite3_vfs* g_real = nullptr;
 sqlite3_vfs g_vfs;
 bool g_failing = false;
+bool g_failingFromStart = false;
 bool g_short = false;
-bool g_full = false;
+FaultyDisk::WriteFault g_writes = FaultyDisk::WriteFault::None;
 int g_slowMs = 0;
 std::function<void()> g_whenLetGo;
 
@@ -43,7 +45,7 @@ bool IsDatabase(sqlite3_file* file) {
 }
 
 bool Unreadable(sqlite3_file* file, sqlite3_int64 offset) {
-  return g_failing && IsDatabase(file) && offset >= kFirstPageBytes;
+  return IsDatabase(file) && (g_failingFromStart || (g_failing && offset >= kFirstPageBytes));
 }
 
 // Memory that faults as a page of a failing device does: a map of a file with nothing in it.
@@ -76,21 +78,34 @@ int Read(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
 }
 
 int Write(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset) {
-  if (g_full) return SQLITE_FULL;
+  if (g_writes == FaultyDisk::WriteFault::Full) return SQLITE_FULL;
+  if (g_writes == FaultyDisk::WriteFault::Error) {
+    errno = EIO;
+    return SQLITE_IOERR_WRITE;
+  }
   return Of(file)->real()->pMethods->xWrite(Of(file)->real(), buffer, amount, offset);
-}
-
-int Truncate(sqlite3_file* file, sqlite3_int64 size) {
-  if (g_full && size > 0) return SQLITE_FULL;
-  return Of(file)->real()->pMethods->xTruncate(Of(file)->real(), size);
-}
-
-int Sync(sqlite3_file* file, int flags) {
-  return Of(file)->real()->pMethods->xSync(Of(file)->real(), flags);
 }
 
 int FileSize(sqlite3_file* file, sqlite3_int64* size) {
   return Of(file)->real()->pMethods->xFileSize(Of(file)->real(), size);
+}
+
+int Truncate(sqlite3_file* file, sqlite3_int64 size) {
+  sqlite3_int64 now = 0;
+  bool grows = FileSize(file, &now) != SQLITE_OK || size > now;
+  if (grows && g_writes == FaultyDisk::WriteFault::Full) return SQLITE_FULL;
+  if (grows && g_writes == FaultyDisk::WriteFault::Error) return SQLITE_IOERR_TRUNCATE;
+  return Of(file)->real()->pMethods->xTruncate(Of(file)->real(), size);
+}
+
+// As SQLite's own file system answers a sync that failed, whatever the reason.
+int Sync(sqlite3_file* file, int flags) {
+  if (g_writes == FaultyDisk::WriteFault::SyncError ||
+      g_writes == FaultyDisk::WriteFault::SyncFull) {
+    errno = g_writes == FaultyDisk::WriteFault::SyncFull ? ENOSPC : EIO;
+    return SQLITE_IOERR_FSYNC;
+  }
+  return Of(file)->real()->pMethods->xSync(Of(file)->real(), flags);
 }
 
 int Lock(sqlite3_file* file, int level) {
@@ -198,7 +213,8 @@ FaultyDisk::FaultyDisk() {
   g_vfs.zName = "tarnwick-faulty-disk";
   g_vfs.szOsFile = static_cast<int>(sizeof(File)) + g_real->szOsFile;
   g_vfs.xOpen = Open;
-  g_failing = g_short = g_full = false;
+  g_failing = g_failingFromStart = g_short = false;
+  g_writes = WriteFault::None;
   g_slowMs = 0;
   g_whenLetGo = nullptr;
   sqlite3_vfs_register(&g_vfs, 1);
@@ -207,7 +223,8 @@ FaultyDisk::FaultyDisk() {
 FaultyDisk::~FaultyDisk() {
   sqlite3_vfs_unregister(&g_vfs);
   sqlite3_vfs_register(g_real, 1);
-  g_failing = g_short = g_full = false;
+  g_failing = g_failingFromStart = g_short = false;
+  g_writes = WriteFault::None;
   g_slowMs = 0;
   g_whenLetGo = nullptr;
 }
@@ -224,8 +241,16 @@ void FaultyDisk::SlowReads(int ms) {
   g_slowMs = ms;
 }
 
+void FaultyDisk::FailReadsFromStart(bool fail) {
+  g_failingFromStart = fail;
+}
+
 void FaultyDisk::FillDisk(bool full) {
-  g_full = full;
+  g_writes = full ? WriteFault::Full : WriteFault::None;
+}
+
+void FaultyDisk::FailWrites(WriteFault fault) {
+  g_writes = fault;
 }
 
 void FaultyDisk::WhenNextLetGo(std::function<void()> act) {

@@ -25,8 +25,17 @@ class FaultyDisk {
   void ShortReads(bool shortReads);
   // Every read of a database file takes this long on the program's clock (0: no time).
   void SlowReads(int ms);
+  // The same from the file's very first byte: SQLite can read nothing of it, while a plain read
+  // of its first bytes (the program's own look at what the file is) still works.
+  void FailReadsFromStart(bool fail);
   // From now on nothing more can be written to any file SQLite writes: the disk is full.
   void FillDisk(bool full);
+  // How the disk fails the writes of every file SQLite writes: each write fails with an I/O error
+  // or finds no room; or the writes seem to go through and the sync that should bring them onto
+  // the disk fails, with an I/O error or (as on a network share) with no room left. Making a file
+  // smaller always works, as it does on a real disk.
+  enum class WriteFault { None, Error, Full, SyncError, SyncFull };
+  void FailWrites(WriteFault fault);
   // Runs `act` once, the moment a connection next lets go of its lock on a database file (after a
   // statement that read it, outside a transaction), as another program acting just then would.
   void WhenNextLetGo(std::function<void()> act);
