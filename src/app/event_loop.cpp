@@ -169,7 +169,8 @@ void SelectAllOnFocus(int field) {
   } else {
     SelectionJustRestored = 0;
   }
-  shared::LastFocusedField = field;
+  // The sink only passes the focus on to a page's first control: it is no field a person had.
+  if (field != shared::FocusSinkField) shared::LastFocusedField = field;
 }
 
 // A click that only put the caret (no text dragged over) into the field awaiting its first click.
