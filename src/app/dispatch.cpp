@@ -1,6 +1,7 @@
 #include "app/dispatch.h"
 
 #include <cassert>
+#include <string>
 #include <vector>
 
 #include "app/guide_pages.h"
@@ -113,6 +114,13 @@ void KeepFocusOnPage() {
   if (!FocusRestsOnPage()) PassFocusOn();
 }
 
+// A tab of the page on screen opens nothing new, yet its click has taken the focus off the page.
+void ShowPageOfTabs() {
+  std::string shown = shared::PreviousPage;
+  ShowPage(-1, -1, -1);
+  if (shared::PreviousPage == shown) FocusPageShown();
+}
+
 bool DispatchTabs(int gadget) {
   if (int i = IndexIn(shared::MainTabs.gadgets, 1, 4, gadget)) {
     if (i == shared::SectionHome) {
@@ -121,18 +129,18 @@ bool DispatchTabs(int gadget) {
       FocusFirstControl();
     } else {
       SelectMainTab(i);
-      ShowPage(-1, -1, -1);
+      ShowPageOfTabs();
     }
     return true;
   }
   if (int i = IndexIn(shared::MiddleTabs.gadgets, 1, 9, gadget)) {
     SelectMiddleTab(i);
-    ShowPage(-1, -1, -1);
+    ShowPageOfTabs();
     return true;
   }
   if (int i = IndexIn(shared::StepTabs.gadgets, 1, 9, gadget)) {
     SelectStepTab(i);
-    ShowPage(-1, -1, -1);
+    ShowPageOfTabs();
     return true;
   }
   return false;

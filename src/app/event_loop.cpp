@@ -49,12 +49,13 @@ bool IsNumericField(int gadget) {
   return back == shared::NumericFieldColour || back == shared::RequiredFieldColour;
 }
 
-// Return moves on from every kind of field; an open drop-down list or calendar takes the key
-// itself before the field could see it, and picks there.
+// Return moves on from every kind of field, the group selector too; an open drop-down list or
+// calendar takes the key itself before the field could see it, and picks there.
 bool MovesOnByReturn(int gadget) {
   if (gadget < 0) return false;
   int type = ui::ui_gadget_type_code(gadget);
-  return type == ui::kTypeEditField || type == ui::kTypeComboBox || type == ui::kTypeDatePicker;
+  return type == ui::kTypeEditField || type == ui::kTypeComboBox || type == ui::kTypeDatePicker ||
+         type == ui::kTypeUpDown;
 }
 
 bool IsDigitKey(int key) {
@@ -169,7 +170,8 @@ void SelectAllOnFocus(int field) {
   } else {
     SelectionJustRestored = 0;
   }
-  shared::LastFocusedField = field;
+  // The sink only passes the focus on to a page's first control: it is no field a person had.
+  if (field != shared::FocusSinkField) shared::LastFocusedField = field;
 }
 
 // A click that only put the caret (no text dragged over) into the field awaiting its first click.

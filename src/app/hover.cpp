@@ -346,7 +346,8 @@ void TrackHover() {
 }
 
 void CloseHelpPopupOnKey(int virtualKey) {
-  bool closes = virtualKey == ui::kVkEscape || virtualKey == ui::kVkTab;
+  bool closes =
+      virtualKey == ui::kVkEscape || virtualKey == ui::kVkTab || virtualKey == ui::kVkReturn;
   if (closes && HelpPopupShown == 1) HideHelpPopup();
 }
 

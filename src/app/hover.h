@@ -13,7 +13,7 @@ int GetGadgetUnderCursor();
 // look and the previous one its normal look, and opens or closes the help pop-up.
 void TrackHover();
 // Called by the event loop on every key pressed: Escape closes a shown help pop-up, as it closes
-// any pop-up of the desktop, and so does Tab, which moves on from the field it explains.
+// any pop-up of the desktop, and so do Tab and Return, which move on from the field it explains.
 void CloseHelpPopupOnKey(int virtualKey);
 // Opens the help of a help icon (a click, Return or Space on it); false when it is none.
 bool ShowHelpOfIcon(int icon);

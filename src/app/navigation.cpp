@@ -72,6 +72,14 @@ void FocusPastRecordNumber(int kind) {
   ui::ui_end_focus_pass();
 }
 
+// Where a tool's page puts the focus as it opens: its first control, and Step 1 past its record
+// number.
+void FocusToolPage(shared::Tool tool) {
+  FocusFirstControl();
+  if (shared::StepOfTab(shared::CurrentStepTab(tool)) == shared::FirstStep)
+    FocusPastRecordNumber(shared::KindOf(tool));
+}
+
 std::string StepCountText(int step) {
   return "Step " + std::to_string(step) + " of " + std::to_string(shared::LastStep);
 }
@@ -88,8 +96,7 @@ void ShowAnalysisPage(const ToolDescriptor& tool) {
     Show(shared::ToolStates[kind].finishButtons[i], step == shared::LastStep);
   ui::ui_set_gadget_text(shared::ToolStates[kind].stepCountLabel, StepCountText(step));
   Show(shared::ToolStates[kind].stepBar, tab != shared::StartPageTab);
-  FocusFirstControl();
-  if (step == shared::FirstStep) FocusPastRecordNumber(kind);
+  FocusToolPage(tool.tool);
 }
 
 void ShowIncidentStep() {
@@ -107,8 +114,7 @@ void ShowIncidentStep() {
     Show(shared::ToolStates[kind].finishButtons[i], step == shared::LastStep);
   ui::ui_set_gadget_text(shared::ToolStates[kind].stepCountLabel, StepCountText(step));
   Show(shared::ToolStates[kind].stepBar, true);
-  FocusFirstControl();
-  if (step == shared::FirstStep) FocusPastRecordNumber(kind);
+  FocusToolPage(tool.tool);
 }
 
 void ShowIncidentStart() {
@@ -146,8 +152,7 @@ void ShowUnderstandingPosition() {
   Show(shared::UnderstandingReturnButton, false);
 }
 
-void ShowMenuPage(const MenuPage& page) {
-  BringScreen(page.screen, page.build);
+void FocusMenuPage(const MenuPage& page) {
   if (page.focus == MenuFocus::Page) {
     FocusFirstControl();
   } else if (page.focus == MenuFocus::Understanding) {
@@ -158,6 +163,11 @@ void ShowMenuPage(const MenuPage& page) {
     SelectListRow(shared::GlossaryTermList, shared::GlossaryTermSelection);
     ui::ui_set_focus(shared::GlossaryTermList);
   }
+}
+
+void ShowMenuPage(const MenuPage& page) {
+  BringScreen(page.screen, page.build);
+  FocusMenuPage(page);
 }
 
 // Recalculates the tool whose step is about to be shown and shows the record title; other
@@ -210,6 +220,19 @@ void FocusFirstControl() {
   ui::ui_begin_focus_pass();
   ui::ui_set_focus(shared::FocusSinkField);
   ui::ui_end_focus_pass();
+}
+
+void FocusPageShown() {
+  shared::Tool tool;
+  if (ToolPageShown(&tool)) {
+    FocusToolPage(tool);
+    return;
+  }
+  // The Understanding page opens on its remembered topic, which would scroll its text away from
+  // where the person reads.
+  for (const MenuPage& page : kMenuPages)
+    if (shared::PageCode == page.page().Code() && page.focus != MenuFocus::Understanding)
+      FocusMenuPage(page);
 }
 
 void ShowPage(int section, int subPage, int stepTab) {

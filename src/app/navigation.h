@@ -12,4 +12,8 @@ void ShowPage(int section, int subPage, int stepTab);
 // tile, link or help icon, never the tabs, the workplace name or the bottom bar before these.
 void FocusFirstControl();
 
+// Puts the focus where the page on screen puts it as it opens, without opening it again: a tab
+// of the page already shown is chosen.
+void FocusPageShown();
+
 }  // namespace app

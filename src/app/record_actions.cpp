@@ -114,7 +114,9 @@ void SaveCurrent(int kind) {
   }
   std::string holder = HolderText(records::RecordToolOf(kind));
   records::SaveRecord(kind, holder.empty() || holder == kExampleMarker ? 1 : 0);
-  ui::ui_set_focus(shared::LastFocusedField);
+  // The field a person left for the button gets the keyboard back; one on another page cannot
+  // take it, and the button keeps it as the analyses' button does.
+  if (ui::ui_gadget_visible(shared::LastFocusedField)) ui::ui_set_focus(shared::LastFocusedField);
 }
 
 void DeleteRecord(int kind) {

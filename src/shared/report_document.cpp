@@ -60,12 +60,9 @@ bool PlainNumber(const std::string& text) {
 }  // namespace
 
 std::string ReportAmount(const std::string& text) {
-  std::string amount = Trimmed(text);
+  std::string amount = AmountWithoutDollar(text);
   if (amount.empty()) return "";
-  if (amount[0] == '$') amount = Trimmed(amount.substr(1));
-  std::string number;
-  for (char c : amount)
-    if (c != ',') number += c;
+  std::string number = AmountNumberText(text);
   // A "$" before a word would make it read as money: a word an earlier version let into an
   // amount field prints as it stands.
   if (!PlainNumber(number)) return amount;

@@ -202,6 +202,21 @@ std::string ReadFieldWithoutCommas(int gadget) {
   return RemoveCharacters(ui::ui_gadget_text(gadget), ",");
 }
 
+std::string AmountWithoutDollar(std::string_view text) {
+  auto trimmed = [](std::string_view part) {
+    size_t first = part.find_first_not_of(' ');
+    if (first == std::string_view::npos) return std::string_view();
+    return part.substr(first, part.find_last_not_of(' ') - first + 1);
+  };
+  std::string_view amount = trimmed(text);
+  if (!amount.empty() && amount.front() == '$') amount = trimmed(amount.substr(1));
+  return std::string(amount);
+}
+
+std::string AmountNumberText(std::string_view text) {
+  return RemoveCharacters(AmountWithoutDollar(text), ",");
+}
+
 int64_t ConvertDateToSerialSeconds(const DateParts& date) {
   int64_t year = date.year;
   int64_t month = date.month;

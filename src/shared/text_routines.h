@@ -58,6 +58,13 @@ double ReadMoneyField(int gadget, int decimals);
 double RoundToDecimals(double value, int decimals);
 // The gadget's text with every "," removed, nothing else changed.
 std::string ReadFieldWithoutCommas(int gadget);
+// An amount's text without the blanks round it and the "$" before it: "$ 5,000.50" gives
+// "5,000.50".
+std::string AmountWithoutDollar(std::string_view text);
+// The same without its "," as well, "5000.50": the number a person meant by an amount, as the
+// report prints a stored claim cost and the analyses add it up (an earlier version stored the
+// claim cost with a "$" typed before it).
+std::string AmountNumberText(std::string_view text);
 
 // A caption as the person sees it: captions double "&" ("Before && After"), the screen shows one.
 std::string SingleAmpersands(std::string text);

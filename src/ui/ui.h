@@ -437,7 +437,8 @@ int ui_event_focus_passed();  // 1 for a focus event raised inside ui_begin_focu
 int ui_event_focus_by_mouse();
 
 // The key pre-filter runs synchronously, before the focused control acts on a key; `shift` is 1
-// when Shift is held with it.
+// when Shift is held with it. A key that types a character but has no virtual-key code ("$",
+// "%", "é") comes as key 0.
 enum KeyVerdict { kKeyPass = 0, kKeyRefuse = 1, kKeyTaken = 2 };
 // A refused key that would type a character types nothing, and neither does a refused letter key
 // held with Ctrl, unless it gives an editing command (select all, undo, redo, copy, cut, paste:

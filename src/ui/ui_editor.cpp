@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -367,7 +368,10 @@ class DatePickerWidget : public QDateEdit {
     bool opens = event->key() == Qt::Key_F4 ||
                  ((event->modifiers() & Qt::AltModifier) &&
                   (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down));
-    if (opens) watch_calendar();
+    if (opens) {
+      open_calendar();
+      return;
+    }
     QDateEdit::keyPressEvent(event);
   }
 
@@ -404,13 +408,32 @@ class DatePickerWidget : public QDateEdit {
       popup->installEventFilter(new CalendarCloseWatch(gadget_, this));
   }
 
-  bool on_calendar_button(const QPoint& point) const {
+  QStyleOptionComboBox arrow_option() const {
     QStyleOptionComboBox option;
     option.initFrom(this);
     option.editable = true;
     option.subControls = QStyle::SC_All;
+    return option;
+  }
+
+  bool on_calendar_button(const QPoint& point) const {
+    QStyleOptionComboBox option = arrow_option();
     return style()->hitTestComplexControl(QStyle::CC_ComboBox, &option, point, this) ==
            QStyle::SC_ComboBoxArrow;
+  }
+
+  // The keys open the same calendar as the arrow, which the toolkit opens only on a press on the
+  // arrow: the arrow is pressed for them.
+  void open_calendar() {
+    if (isReadOnly()) return;
+    watch_calendar();
+    QStyleOptionComboBox option = arrow_option();
+    QPoint at = style()
+                    ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this)
+                    .center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QDateEdit::mousePressEvent(&press);
   }
 
   // Whether the picker stands as rewriting its own display mask would leave it: no typing under

@@ -273,7 +273,9 @@ bool Application::handle_key_press(QWidget* widget, QKeyEvent* event) {
       !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
   bool fromUser = !gSynthesising;
   gSynthesising = false;
-  if (gKeyFilter && vk != 0 && fromUser) {
+  // A character whose key has no code of its own ("$", "%", a letter an input method gives) is
+  // judged as key 0, which no filter takes for a digit.
+  if (gKeyFilter && (vk != 0 || is_printable(event->text())) && fromUser) {
     int verdict = gKeyFilter(focused, vk, (event->modifiers() & Qt::ShiftModifier) ? 1 : 0);
     if (verdict == kKeyTaken) {
       queue_event(keyDown);

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QBrush>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -173,7 +174,20 @@ bool ReportView::event(QEvent* event) {
     model_->count_now();
   }
   if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) fit_rows();
-  return QTableView::event(event);
+  bool handled = QTableView::event(event);
+  // A list that takes the keyboard with no current row stands on its first row, so that Space
+  // chooses a row at once; a list given the focus in a hidden pop-up counts its rows as it shows.
+  // A click chooses its own row; and the rows shown stay where they are.
+  bool byMouse = event->type() == QEvent::FocusIn &&
+                 static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+  bool entered = event->type() == QEvent::FocusIn || event->type() == QEvent::Show;
+  if (entered && !byMouse && hasFocus() && !currentIndex().isValid() && model_->rowCount() > 0) {
+    bool scrolls = hasAutoScroll();
+    setAutoScroll(false);
+    selectionModel()->setCurrentIndex(model_->index(0, 0), QItemSelectionModel::NoUpdate);
+    setAutoScroll(scrolls);
+  }
+  return handled;
 }
 
 void ReportView::align_rows() {

@@ -99,6 +99,10 @@ TEST_F(InputRulesTest, NumericFieldTakesOnlyANumber) {
     MakeFields(background);
     driver::Type(numeric, "-12a.3x4.56");
     EXPECT_EQ(driver::Text(numeric), "-12.34");
+    // Signs typed with Shift or an input method are no digits either.
+    ui::ui_set_gadget_text(numeric, "");
+    driver::Type(numeric, "$-1,2%3!4.5\u20ac6");
+    EXPECT_EQ(driver::Text(numeric), "-1234.56");
   }
 }
 

@@ -6,8 +6,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QWidget>
+#include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/hover.h"
@@ -155,8 +157,17 @@ TEST(NoticeHeard, AsItShowsAndAsItGoes) {
 // The other waits of a second or less (a record number that names no record, the rest on a help
 // icon before its help shows, the retrieval's "Update" animation) answer a question put to the
 // program as the wait begins (a screen reader's, or the window manager's) while they last, as
-// notices do; what the person shows meanwhile stays on screen for the whole wait.
+// notices do; what the person shows meanwhile stays on screen for the whole wait. The clock stands
+// still but for the pauses, so that a wait lasts as long as the program asked however long the
+// machine takes over the work between its pauses.
 TEST(WaitsHeard, EveryWaitAnswersWhileItLasts) {
+  ui::ui_set_fast_clock(2);
+  struct ClockReset {
+    ~ClockReset() {
+      ui::ui_set_pause_observer(nullptr);
+      ui::ui_set_fast_clock(1);
+    }
+  } reset;
   struct Wait {
     const char* what;
     std::function<void()> open;  // from the home page to where the wait is started
@@ -216,6 +227,8 @@ TEST(WaitsHeard, EveryWaitAnswersWhileItLasts) {
     int64_t askedAt = 0, answeredAfter = -1;
     std::string seen;
     ui::ui_set_pause_observer([&](int64_t) {
+      // A loaded machine: time goes by between the pauses besides the pauses themselves.
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
       if (asked) return;
       asked = true;
       askedAt = ui::ui_paused_ms();

@@ -142,6 +142,35 @@ TEST(PageFocus, StepEightOpensOnItsFirstControlByNextStepAndByItsTab) {
   }
 }
 
+// A click on the tab of the page already shown opens nothing new, and the focus goes to the
+// page's first control as it does when the page opens: on a step, on its start page, and on
+// Step 1, past its record number.
+TEST(PageFocus, AClickOnTheTabOfThePageShownEndsOnItsFirstControl) {
+  driver::ProgramSession session;
+  ASSERT_TRUE(session.started);
+  for (Tool tool : shared::AllTools) {
+    SCOPED_TRACE(shared::KindOf(tool));
+    driver::OpenNewRecord(shared::KindOf(tool));
+    for (int step : {2, shared::StartPageStep, shared::FirstStep}) {
+      SCOPED_TRACE(step);
+      int tab = shared::StepTabGadget(tool, step);
+      Click(tab);
+      int first = ui::ui_focused_gadget();
+      ASSERT_TRUE(step == shared::StartPageStep ||
+                  Inside(first, shared::FrameOf(tool).stepPages[shared::PageOfStep(tool, step)]))
+          << Focused();
+      Key(Qt::Key_Tab);
+      Key(Qt::Key_Tab);
+      ASSERT_NE(ui::ui_focused_gadget(), first);
+      Click(tab);
+      EXPECT_EQ(ui::ui_focused_gadget(), first) << Focused();
+      // The tab itself, taken by the keyboard, leads there too.
+      Press(tab, Qt::Key_Return, true);
+      EXPECT_EQ(ui::ui_focused_gadget(), first) << Focused();
+    }
+  }
+}
+
 // A new record opens on the first field a person fills, past its record number: a name typed
 // straight away is the person's, not a record number to look up.
 TEST(PageFocus, ANewRecordOpensPastItsRecordNumber) {

@@ -13,6 +13,7 @@
 #include "incident/incident_tables.h"
 #include "shared/globals.h"
 #include "shared/start_pages.h"
+#include "shared/tools.h"
 #include "support/program_driver.h"
 #include "support/record_forms.h"
 #include "ui/ui.h"
@@ -234,6 +235,38 @@ TEST_F(IncidentActions, SaveCurrentOfAnIncidentDeletedMeanwhileIsNotASave) {
   driver::Click(Button(shared::StepButtonSaveAsNew));
   EXPECT_EQ(driver::Text(Holder()), "2");
   EXPECT_EQ(shared::ModifiedFlags[kIncident], 0);
+}
+
+// "SAVE CURRENT" gives the focus back to the last one-line field that had it where that field is
+// on the page shown; on a page without it (Step 8) the button keeps the focus, as the analyses'
+// button does, by a click and by Return, and Tab goes on from the button.
+TEST_F(IncidentActions, SaveCurrentGivesTheFocusBackOnlyToAFieldOnThePageShown) {
+  const int save = Button(shared::StepButtonSaveCurrent);
+  const int reference = Cell(incident::kAlternateReference);
+  driver::Type(reference, "first");
+  driver::Click(save);
+  ASSERT_EQ(Count(), "1");
+  EXPECT_EQ(ui::ui_focused_gadget(), reference);
+
+  driver::Click(shared::StepTabGadget(shared::Tool::Incident, 8));
+  driver::Click(save);
+  EXPECT_EQ(ui::ui_focused_gadget(), save);
+  driver::PressKeyOnFocus(Qt::Key_Return);
+  EXPECT_EQ(ui::ui_focused_gadget(), save);
+  EXPECT_EQ(Count(), "1");
+  EXPECT_EQ(driver::Text(shared::ToolStates[kIncident].noticeLabel), "Incident Saved");
+  driver::PressKeyOnFocus(Qt::Key_Tab);
+  EXPECT_EQ(ui::ui_gadget_parent(ui::ui_focused_gadget()), ui::ui_gadget_parent(save));
+
+  // The analyses' button, alike.
+  driver::OpenNewRecord(shared::RecordKindBeforeAfter);
+  driver::Click(shared::StepTabGadget(shared::Tool::BeforeAfter, 8));
+  const int analysisSave = shared::ToolStates[shared::RecordKindBeforeAfter]
+                               .stepBarButtons[shared::StepButtonSaveCurrent];
+  driver::Click(analysisSave);
+  EXPECT_EQ(ui::ui_focused_gadget(), analysisSave);
+  driver::PressKeyOnFocus(Qt::Key_Return);
+  EXPECT_EQ(ui::ui_focused_gadget(), analysisSave);
 }
 
 // The analyses share the actions; their texts differ.

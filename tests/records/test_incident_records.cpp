@@ -526,8 +526,10 @@ TEST_F(IncidentRecords, ATypedIncidentWithTextOfEveryKindSurvivesSaveAndLoad) {
   EXPECT_EQ(after, before);
 }
 
-// The claim cost takes a dollar amount as every money field does; a word an earlier version let
-// into it still opens as it was stored, and the report prints it without a "$" before it.
+// The claim cost takes a dollar amount as every money field does: a "$" typed before it is
+// refused as a letter is, so that what is stored is the number the person meant, the number the
+// analyses add up. A "$5000" an earlier version stored prints as that amount; a word it let in
+// still opens as it was stored, and the report prints it without a "$" before it.
 TEST_F(IncidentRecords, TheClaimCostTakesOnlyAnAmountAndAStoredWordPrintsWithoutADollar) {
   driver::Click(shared::ToolStates[kIncident].homeTiles[shared::TileNew]);
   ShowStep(6);
@@ -535,21 +537,28 @@ TEST_F(IncidentRecords, TheClaimCostTakesOnlyAnAmountAndAStoredWordPrintsWithout
   driver::Type(claim, "other");
   driver::PressKeyOnFocus(Qt::Key_Tab);
   EXPECT_EQ(driver::Text(claim), "0");
-  driver::Type(claim, "1250.5");
+  driver::Type(claim, "$1250.5");
   driver::PressKeyOnFocus(Qt::Key_Tab);
   EXPECT_EQ(driver::Text(claim), "1250.5");
   ClickSaveCurrent();
   ASSERT_TRUE(ui::ui_shown_messages().empty());
-  ASSERT_TRUE(forms::Execute("update Incidents set " + Column(kClaimCost) +
-                             " = 'other', claimcostfield = 'other'"));
-  driver::Click(shared::ToolStates[kIncident].homeTiles[shared::TileNew]);
-  driver::Type(Cell(kRecordNumber), "1");
-  driver::PressKeyOnFocus(Qt::Key_Tab);
-  ASSERT_EQ(driver::Text(Cell(kUidHolder)), "1");
-  EXPECT_EQ(driver::Text(claim), "other");
-  ui::print_use_recorder(2400, 3150, 300);
-  driver::Click(shared::ToolStates[kIncident].stepBarButtons[shared::StepButtonPrint]);
-  std::vector<report_pages::PrintedText> texts = report_pages::PrintedTexts();
+  EXPECT_EQ(Value("select claimcostfield from Incidents"), "1250.5");
+
+  auto printed = [&](const std::string& stored) {
+    EXPECT_TRUE(forms::Execute("update Incidents set " + Column(kClaimCost) + " = '" + stored +
+                               "', claimcostfield = '" + stored + "'"));
+    driver::Click(shared::ToolStates[kIncident].homeTiles[shared::TileNew]);
+    driver::Type(Cell(kRecordNumber), "1");
+    driver::PressKeyOnFocus(Qt::Key_Tab);
+    EXPECT_EQ(driver::Text(Cell(kUidHolder)), "1");
+    EXPECT_EQ(driver::Text(claim), stored);
+    ui::print_use_recorder(2400, 3150, 300);
+    driver::Click(shared::ToolStates[kIncident].stepBarButtons[shared::StepButtonPrint]);
+    return report_pages::PrintedTexts();
+  };
+  std::vector<report_pages::PrintedText> texts = printed("$5000");
+  EXPECT_GE(report_pages::Find(texts, "$5,000.00 "), 0);
+  texts = printed("other");
   EXPECT_GE(report_pages::Find(texts, "other "), 0);
   EXPECT_LT(report_pages::Find(texts, "$other "), 0);
 }

@@ -65,7 +65,9 @@ namespace {
 void AddClaim(const StoredRow& row, RateGroupRows& rates, int column, int& claims500,
               int& claims5000) {
   std::string group = records::TrimSpaces(records::FromStoredText(row[kRateGroup]));
-  double claim = StoredNumber(row[kClaimCost]);
+  // Read as the report prints it: the "$" an earlier version let into the field is no part of
+  // the number.
+  double claim = StoredNumber(shared::AmountNumberText(row[kClaimCost]));
   if (!group.empty()) AddClaimToRateGroup(rates, column, group, claim);
   if (claim >= 500) ++claims500;
   if (claim >= 5000) ++claims5000;

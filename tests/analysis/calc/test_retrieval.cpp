@@ -139,7 +139,7 @@ TEST_F(Retrieval, BeforeAndAfterSumsIncidentsOfEachPeriod) {
   a.absenceLongTerm = "0";
   StoredIncident b = Incident("2009-12-31", "234.25", "1");
   b.rateGroup = "4410";
-  b.claimCost = "5200";
+  b.claimCost = "$5200";  // as an earlier version stored a "$" typed before the amount
   b.modifiedTime = "10.5";
   StoredIncident e = Incident("2009-07-01", "0", "2");  // rate group 7 has claims in both periods
   e.rateGroup = "7";
