@@ -298,7 +298,8 @@ QModelIndex ReportView::moveCursor(CursorAction action, Qt::KeyboardModifiers) {
   int count = model_->rowCount();
   QModelIndex current = currentIndex();
   if (count == 0 || model_->columnCount() == 0) return {};
-  if (!current.isValid()) return model_->index(0, 0);
+  // A list filled afresh has no current row: End still means the last one.
+  if (!current.isValid()) return model_->index(action == MoveEnd ? count - 1 : 0, 0);
   int row = current.row(), column = current.column();
   int height = std::max(1, verticalHeader()->defaultSectionSize());
   int page = viewport()->height();
