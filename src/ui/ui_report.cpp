@@ -105,27 +105,31 @@ ReportView::ReportView(QWidget* parent) : QTableView(parent), model_(new ReportM
   setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   // The rows are as tall as the first row is: it is measured again whenever it may have changed.
-  // The scroll bar spans the rows: it is fitted again, as a table view's row header would have it
+  // The scroll bar spans the rows: it is fitted again at once, as a table view's row header has it
   // fitted, whenever their number changes.
   auto first = [](const QModelIndex& index) { return index.row() == 0; };
   QObject::connect(model_, &QAbstractItemModel::modelReset, this, [this] {
     fit_rows();
-    scheduleDelayedItemsLayout();
+    rows_moved();
   });
   QObject::connect(model_, &QAbstractItemModel::rowsInserted, this,
                    [this](const QModelIndex&, int from, int) {
                      if (from == 0) fit_rows();
-                     scheduleDelayedItemsLayout();
+                     rows_moved();
                    });
   QObject::connect(model_, &QAbstractItemModel::rowsRemoved, this,
                    [this](const QModelIndex&, int from, int) {
                      if (from == 0) fit_rows();
-                     scheduleDelayedItemsLayout();
+                     rows_moved();
                    });
-  QObject::connect(model_, &QAbstractItemModel::dataChanged, this,
-                   [this, first](const QModelIndex& topLeft) {
-                     if (first(topLeft)) fit_rows();
-                   });
+  // Changed rows in view are painted anew (a table view finds them through its row header).
+  QObject::connect(
+      model_, &QAbstractItemModel::dataChanged, this,
+      [this, first](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+        if (first(topLeft)) fit_rows();
+        if (attached_ && isVisible())
+          viewport()->update(visualRegionForSelection(QItemSelection(topLeft, bottomRight)));
+      });
 }
 
 void ReportView::attach() {
@@ -184,12 +188,18 @@ int ReportView::row_height() const {
   return height;
 }
 
-// Every row moves when the height changes: the view is laid out and painted anew.
+// Every row moves when the height changes: the scroll bar is fitted again and the rows painted
+// anew.
 void ReportView::fit_rows() {
   int height = row_height();
   if (height <= 0 || verticalHeader()->defaultSectionSize() == height) return;
   verticalHeader()->setDefaultSectionSize(height);
-  scheduleDelayedItemsLayout();
+  rows_moved();
+}
+
+void ReportView::rows_moved() {
+  updateGeometries();
+  viewport()->update();
 }
 
 // The rows are counted as the list first shows, and the view takes its model then, before it

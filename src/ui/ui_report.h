@@ -126,6 +126,7 @@ class ReportView : public QTableView {
   int row_pitch() const;               // every row's height, at least 1
   int rows_in_view() const;            // the rows the viewport shows whole, at least 1
   void lay_out_now() const;
+  void rows_moved();  // their number or height changed
   void place_column_captions();
   void fit_scroll_bars();
 
