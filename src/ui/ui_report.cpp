@@ -139,6 +139,7 @@ void ReportView::attach() {
   setModel(model_);
   for (size_t i = 0; i < widths_.size(); ++i) setColumnWidth(static_cast<int>(i), widths_[i]);
   widths_.clear();
+  updateGeometries();  // the scroll bar spans the rows the model holds already
   // Arrow keys only move the selection through a report list; Return or Space chooses the row.
   QObject::connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
     if (program_writing()) return;
