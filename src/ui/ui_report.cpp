@@ -1,6 +1,7 @@
 // The model behind report lists.
 #include "ui/ui_report.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemDelegate>
 #include <QAccessible>
 #include <QBrush>
@@ -19,6 +20,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "ui/ui_internal.h"
 
@@ -62,9 +64,29 @@ ReportModel* report_model(Gadget* g) {
   return model;
 }
 
+namespace {
+
+// The row header of a report list holds no section: it never takes the model, whose rows a header
+// would keep, place and lay out one by one (at a million rows, most of what showing the list or
+// adding a row to it costs). It keeps the one height every row stands, as its default section
+// size.
+class RowHeights : public QHeaderView {
+ public:
+  explicit RowHeights(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {}
+  void setModel(QAbstractItemModel*) override {}
+  void setSelectionModel(QItemSelectionModel*) override {}
+};
+
+}  // namespace
+
 ReportView::ReportView(QWidget* parent) : QTableView(parent), model_(new ReportModel(this)) {
   // The rows stand as a tree list's do: one height, no grid and no row numbers, moved through
   // with the arrow keys and left by Tab; the column captions stand at the left of their column.
+  setVerticalHeader(new RowHeights(this));
+  // The corner button joins the two headers; with no row header it never shows (a table view hides
+  // it when it places its headers, which this view does itself).
+  for (QAbstractButton* corner : findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+    corner->hide();
   QHeaderView* rowHeader = verticalHeader();
   rowHeader->hide();
   rowHeader->setMinimumSectionSize(1);
@@ -84,20 +106,31 @@ ReportView::ReportView(QWidget* parent) : QTableView(parent), model_(new ReportM
   setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   // The rows are as tall as the first row is: it is measured again whenever it may have changed.
+  // The scroll bar spans the rows: it is fitted again at once, as a table view's row header has it
+  // fitted, whenever their number changes.
   auto first = [](const QModelIndex& index) { return index.row() == 0; };
-  QObject::connect(model_, &QAbstractItemModel::modelReset, this, [this] { fit_rows(); });
+  QObject::connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+    fit_rows();
+    rows_moved();
+  });
   QObject::connect(model_, &QAbstractItemModel::rowsInserted, this,
                    [this](const QModelIndex&, int from, int) {
                      if (from == 0) fit_rows();
+                     rows_moved();
                    });
   QObject::connect(model_, &QAbstractItemModel::rowsRemoved, this,
                    [this](const QModelIndex&, int from, int) {
                      if (from == 0) fit_rows();
+                     rows_moved();
                    });
-  QObject::connect(model_, &QAbstractItemModel::dataChanged, this,
-                   [this, first](const QModelIndex& topLeft) {
-                     if (first(topLeft)) fit_rows();
-                   });
+  // Changed rows in view are painted anew (a table view finds them through its row header).
+  QObject::connect(
+      model_, &QAbstractItemModel::dataChanged, this,
+      [this, first](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+        if (first(topLeft)) fit_rows();
+        if (attached_ && isVisible())
+          viewport()->update(visualRegionForSelection(QItemSelection(topLeft, bottomRight)));
+      });
 }
 
 void ReportView::attach() {
@@ -107,6 +140,7 @@ void ReportView::attach() {
   setModel(model_);
   for (size_t i = 0; i < widths_.size(); ++i) setColumnWidth(static_cast<int>(i), widths_[i]);
   widths_.clear();
+  updateGeometries();  // the scroll bar spans the rows the model holds already
   // Arrow keys only move the selection through a report list; Return or Space chooses the row.
   QObject::connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
     if (program_writing()) return;
@@ -156,11 +190,18 @@ int ReportView::row_height() const {
   return height;
 }
 
-// Changing the height walks every row, so it is changed only when it differs.
+// Every row moves when the height changes: the scroll bar is fitted again and the rows painted
+// anew.
 void ReportView::fit_rows() {
   int height = row_height();
-  if (height > 0 && verticalHeader()->defaultSectionSize() != height)
-    verticalHeader()->setDefaultSectionSize(height);
+  if (height <= 0 || verticalHeader()->defaultSectionSize() == height) return;
+  verticalHeader()->setDefaultSectionSize(height);
+  rows_moved();
+}
+
+void ReportView::rows_moved() {
+  updateGeometries();
+  viewport()->update();
 }
 
 // The rows are counted as the list first shows, and the view takes its model then, before it
@@ -190,26 +231,82 @@ bool ReportView::event(QEvent* event) {
   return handled;
 }
 
-void ReportView::align_rows() {
-  int offset = verticalScrollBar()->value() * verticalHeader()->defaultSectionSize();
-  if (verticalHeader()->offset() == offset) return;
-  verticalHeader()->setOffset(offset);
-  viewport()->update();
+int ReportView::row_pitch() const {
+  return std::max(1, verticalHeader()->defaultSectionSize());
 }
 
-void ReportView::doItemsLayout() {
-  QTableView::doItemsLayout();
-  align_rows();
+int ReportView::rows_in_view() const {
+  return std::max(1, viewport()->height() / row_pitch());
+}
+
+// The column captions stand above the rows, as wide as the viewport; the rows have no header
+// beside them.
+void ReportView::place_column_captions() {
+  QHeaderView* columns = horizontalHeader();
+  int height = 0;
+  if (!columns->isHidden())
+    height = std::min(std::max(columns->minimumHeight(), columns->sizeHint().height()),
+                      columns->maximumHeight());
+  setViewportMargins(0, height, 0, 0);
+  QRect area = viewport()->geometry();
+  columns->setGeometry(area.left(), area.top() - height, area.width(), height);
+  if (columns->isHidden()) QMetaObject::invokeMethod(columns, "updateGeometries");
+}
+
+// Across, the bar moves by pixels, a step a share of the view as a table view steps; down, it moves
+// by rows, its value the top row: the row the bar stands at is the top row, at the end as
+// anywhere else (a table view would show the last row at the foot of the view instead).
+void ReportView::fit_scroll_bars() {
+  QHeaderView* columns = horizontalHeader();
+  int rows = model() ? model()->rowCount(rootIndex()) : 0;
+  int width = columns->length();
+  QSize shown = viewport()->size();
+  QSize most = maximumViewportSize();
+  if (most.width() >= width && most.height() >= static_cast<qint64>(rows) * row_pitch())
+    shown = most;
+  int whole = 0;  // columns that fit the view whole, from the last
+  for (int used = 0, visual = columns->count() - 1; visual >= 0; --visual) {
+    int column = columns->logicalIndex(visual);
+    if (columns->isSectionHidden(column)) continue;
+    used += columns->sectionSize(column);
+    if (used > shown.width()) break;
+    ++whole;
+  }
+  QScrollBar* across = horizontalScrollBar();
+  across->setPageStep(shown.width());
+  across->setRange(0, width - shown.width());
+  across->setSingleStep(std::max(shown.width() / (std::max(whole, 1) + 1), 2));
+  int fit = std::max(1, std::min(rows, shown.height() / row_pitch()));
+  QScrollBar* down = verticalScrollBar();
+  down->setRange(0, std::max(0, rows - fit));
+  down->setPageStep(fit);
+  down->setSingleStep(1);
 }
 
 void ReportView::updateGeometries() {
-  QTableView::updateGeometries();
-  align_rows();
+  if (placing_) return;
+  placing_ = true;
+  place_column_captions();
+  fit_scroll_bars();
+  placing_ = false;
+  QAbstractItemView::updateGeometries();
 }
 
+int ReportView::verticalOffset() const {
+  qint64 offset = static_cast<qint64>(verticalScrollBar()->value()) * row_pitch();
+  return static_cast<int>(std::min<qint64>(offset, std::numeric_limits<int>::max()));
+}
+
+// The bar's steps are rows: the rows move by their height, and are painted anew when they move
+// further than the view shows.
 void ReportView::scrollContentsBy(int dx, int dy) {
-  QTableView::scrollContentsBy(dx, dy);
-  align_rows();
+  QTableView::scrollContentsBy(dx, 0);
+  if (dy == 0) return;
+  qint64 pixels = static_cast<qint64>(dy) * row_pitch();
+  if (std::abs(pixels) >= viewport()->height())
+    viewport()->update();
+  else
+    viewport()->scroll(0, static_cast<int>(pixels));
 }
 
 int ReportView::row_at_coordinate(int y) const {
@@ -218,6 +315,74 @@ int ReportView::row_at_coordinate(int y) const {
   if (y < 0) y -= height - 1;
   int row = verticalScrollBar()->value() + y / height;
   return row >= 0 && row < model_->rowCount() ? row : -1;
+}
+
+// A place asked for is that of the rows as they stand after the layout waiting for the event
+// loop, as a table view answers.
+void ReportView::lay_out_now() const {
+  const_cast<ReportView*>(this)->executeDelayedItemsLayout();
+}
+
+QRect ReportView::visualRect(const QModelIndex& index) const {
+  if (!index.isValid() || index.model() != model() || index.parent() != rootIndex() ||
+      isColumnHidden(index.column()))
+    return {};
+  lay_out_now();
+  qint64 y = static_cast<qint64>(index.row() - verticalScrollBar()->value()) * row_pitch();
+  constexpr qint64 kFar = 1 << 28;  // far above or below the view, and still a coordinate
+  return QRect(columnViewportPosition(index.column()), static_cast<int>(std::clamp(y, -kFar, kFar)),
+               columnWidth(index.column()), row_pitch());
+}
+
+QModelIndex ReportView::indexAt(const QPoint& point) const {
+  lay_out_now();
+  int row = row_at_coordinate(point.y()), column = columnAt(point.x());
+  if (row < 0 || column < 0 || !model()) return {};
+  return model()->index(row, column, rootIndex());
+}
+
+// As a table view scrolls to a cell: across by pixels until the cell shows whole; down so that its
+// row stands at the top, at the foot or in the middle of the rows the view shows whole.
+void ReportView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+  if (!index.isValid() || index.model() != model() || index.parent() != rootIndex() ||
+      isColumnHidden(index.column()))
+    return;
+  executeDelayedItemsLayout();
+  QHeaderView* columns = horizontalHeader();
+  int width = viewport()->width();
+  int left = columns->sectionPosition(index.column()), cell = columns->sectionSize(index.column());
+  int shownFrom = left - columns->offset();
+  QScrollBar* across = horizontalScrollBar();
+  if (hint == PositionAtCenter)
+    across->setValue(left - (width - cell) / 2);
+  else if (shownFrom < 0 || cell > width)
+    across->setValue(left);
+  else if (shownFrom + cell > width)
+    across->setValue(left - width + cell);
+  QScrollBar* down = verticalScrollBar();
+  int row = index.row(), top = down->value();
+  if (hint == EnsureVisible && row < top) hint = PositionAtTop;
+  if (hint == EnsureVisible && row >= top + rows_in_view()) hint = PositionAtBottom;
+  if (hint != EnsureVisible) {
+    int room = hint == PositionAtCenter ? viewport()->height() / 2 : viewport()->height();
+    int above = hint == PositionAtTop ? 0 : std::max(0, room / row_pitch() - 1);
+    down->setValue(std::max(0, row - above));
+  }
+  update(index);
+}
+
+// A selection is of whole rows: the rows it touches in view, across the whole view.
+QRegion ReportView::visualRegionForSelection(const QItemSelection& selection) const {
+  QRegion region;
+  int top = verticalScrollBar()->value(), last = top + rows_in_view();
+  for (const QItemSelectionRange& range : selection) {
+    if (!range.isValid() || range.parent() != rootIndex()) continue;
+    int from = std::max(range.top(), top), to = std::min(range.bottom(), last);
+    if (from <= to)
+      region +=
+          QRect(0, (from - top) * row_pitch(), viewport()->width(), (to - from + 1) * row_pitch());
+  }
+  return region;
 }
 
 // Each region's rows are painted as a tree view paints a flat list's rows: the cells from left to
@@ -312,7 +477,8 @@ QModelIndex ReportView::moveCursor(CursorAction action, Qt::KeyboardModifiers) {
   int count = model_->rowCount();
   QModelIndex current = currentIndex();
   if (count == 0 || model_->columnCount() == 0) return {};
-  if (!current.isValid()) return model_->index(0, 0);
+  // A list filled afresh has no current row: End still means the last one.
+  if (!current.isValid()) return model_->index(action == MoveEnd ? count - 1 : 0, 0);
   int row = current.row(), column = current.column();
   int height = std::max(1, verticalHeader()->defaultSectionSize());
   int page = viewport()->height();

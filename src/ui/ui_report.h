@@ -2,14 +2,15 @@
 // flat tree list with whole-row selection would be. Every row stands one height, so a row's place
 // is found by arithmetic rather than by laying out the rows before it: a list of a million rows
 // shows, takes a new row and reaches its end at once (a tree view lays out every row whenever the
-// row count changes). The view takes its model only when the list is first shown, focused, or
-// asked for something only the view knows (its selection, its rows on screen, its scroll bar, its
-// widget handed out): a list built on a pop-up that stays closed costs none of the view's
-// bookkeeping for a model. Until then a screen reader finds no rows in it, as it finds none in a
-// hidden list whose rows are not yet counted. A row keeps its columns as one UTF-8 text and
-// becomes Qt strings only when the view asks for a cell. The rows are either held by the model or
-// read from a source (ReportRows) a block at a time as they are shown or read, the last few blocks
-// kept.
+// row count changes, and a table view's row header keeps and places a section for every row: the
+// view's row header here holds none, and the view places its rows and scroll bar itself). The view
+// takes its model only when the list is first shown, focused, or asked for something only the view
+// knows (its selection, its rows on screen, its scroll bar, its widget handed out): a list built on
+// a pop-up that stays closed costs none of the view's bookkeeping for a model. Until then a screen
+// reader finds no rows in it, as it finds none in a hidden list whose rows are not yet counted. A
+// row keeps its columns as one UTF-8 text and becomes Qt strings only when the view asks for a
+// cell. The rows are either held by the model or read from a source (ReportRows) a block at a time
+// as they are shown or read, the last few blocks kept.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -103,13 +104,17 @@ class ReportView : public QTableView {
   int row_height() const;
   // The view's rows follow the height of the first row when it changes.
   void fit_rows();
-  void doItemsLayout() override;
+  QRect visualRect(const QModelIndex& index) const override;
+  QModelIndex indexAt(const QPoint& point) const override;
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
  protected:
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void updateGeometries() override;
   void scrollContentsBy(int dx, int dy) override;
+  int verticalOffset() const override;
+  QRegion visualRegionForSelection(const QItemSelection& selection) const override;
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
@@ -118,13 +123,17 @@ class ReportView : public QTableView {
   void paint_row(QPainter& painter, const QStyleOptionViewItem& base, int row, int y,
                  int firstColumn, int lastColumn);
   int row_at_coordinate(int y) const;  // the row at a viewport y, -1 past the rows
-  // The row the scroll bar stands at is the top row, at the end as anywhere else (a table view
-  // would show the last row at the foot of the view instead).
-  void align_rows();
+  int row_pitch() const;               // every row's height, at least 1
+  int rows_in_view() const;            // the rows the viewport shows whole, at least 1
+  void lay_out_now() const;
+  void rows_moved();  // their number or height changed
+  void place_column_captions();
+  void fit_scroll_bars();
 
   ReportModel* model_;
   int gadget_ = 0;
   bool attached_ = false;
+  bool placing_ = false;     // in updateGeometries, which the captions' own layout may call again
   std::vector<int> widths_;  // until attached
 };
 

@@ -252,6 +252,32 @@ TEST_F(IncidentRecords, ALongListHoldsEveryRecordAtOnceAndEndShowsTheLast) {
   }
 }
 
+// A list opened afresh has no current row until a key gives it one: the first End or Ctrl+End a
+// person presses takes the caret to the last record and shows it, not to the first row.
+TEST_F(IncidentRecords, OneEndOnAFreshlyOpenedListReachesTheLastRecord) {
+  constexpr int kStored = 300;
+  OpenWorkedIncident(1);
+  ClickSaveCurrent();
+  ASSERT_TRUE(forms::Execute(
+      "with recursive n(i) as (select 2 union all select i + 1 from n where i < " +
+      std::to_string(kStored) +
+      ") insert into Incidents (UID, field_0x6x2, altrefnumberfield, datefield) select i, "
+      "'Incident ' || i, 'R-' || i, '2011-04-01' from n"));
+  for (Qt::KeyboardModifier held : {Qt::ControlModifier, Qt::NoModifier}) {
+    SCOPED_TRACE(held == Qt::ControlModifier ? "Ctrl+End" : "End");
+    ASSERT_TRUE(driver::RestartProgram());
+    driver::Click(shared::HomeSectionTiles[2]);
+    int list = shared::ToolStates[kIncident].savedRecordList;
+    driver::Click(shared::ToolStates[kIncident].homeTiles[shared::TilePast]);
+    ASSERT_EQ(ui::ui_focused_gadget(), list);
+    driver::PressKeyOnFocus(Qt::Key_End, held);
+    EXPECT_EQ(ui::ui_list_caret_row(list), kStored - 1);
+    EXPECT_EQ(ui::ui_gadget_state(list), kStored - 1);
+    EXPECT_TRUE(ScrolledToTheEnd(list));
+    EXPECT_EQ(ui::ui_gadget_text(list), std::to_string(kStored));  // the chosen row's number
+  }
+}
+
 // A stored date shows with its month by name, as the program writes it; a month no calendar has
 // shows no name, and an empty date nothing.
 TEST_F(IncidentRecords, ListedDatesShowTheMonthByName) {

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTextEdit>
@@ -633,6 +634,70 @@ TEST_F(GadgetsTest, ReportListRowsFromASourceAreReadAnewWhenTheListIsFilledAgain
   EXPECT_EQ(ui_item_count(report), 3001);
   EXPECT_EQ(ui_item_text(report, 3000, 1), "new 3000");
   EXPECT_TRUE(GadgetEvents().empty());
+}
+
+// A list on screen shows every change to its rows once the loop has run, the rows in view as the
+// list paints them: a row's text rewritten, rows added and taken out at the end, rows read anew
+// from their source, the list scrolled.
+TEST_F(GadgetsTest, AReportListOnScreenShowsEveryChangeToItsRows) {
+  int report = ui_create_report_list(-1, 10, 10, 300, 120, "Number", 60, 0);
+  ui_add_report_column(report, 1, "Name", 200);
+  for (int i = 0; i < 3; ++i)
+    ui_add_item(report, -1, std::to_string(i) + "\nrow " + std::to_string(i));
+  QWidget* view = W(report);
+  // What the screen shows of the list, and what the list paints now.
+  auto onScreen = [&] {
+    QTest::qWait(20);
+    QPoint at = view->mapTo(top, QPoint(0, 0));
+    return top->screen()
+        ->grabWindow(top->winId(), at.x(), at.y(), view->width(), view->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+  };
+  auto painted = [&] { return view->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+  ASSERT_EQ(onScreen(), painted());
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  };
+  std::string name = "row 1";
+  auto source = [&](int count) {
+    ReportRows rows;
+    rows.count = [count] { return count; };
+    rows.read = [&name](int first, int n, std::vector<std::string>& texts,
+                        std::vector<std::int64_t>& values) {
+      for (int i = first; i < first + n; ++i) {
+        texts.push_back(std::to_string(i) + "\n" + (i == 1 ? name : "row " + std::to_string(i)));
+        values.push_back(i);
+      }
+    };
+    return rows;
+  };
+  const Change changes[] = {
+      {"a row rewritten", [&] { ui_set_item_text(report, 1, "rewritten", 1); }},
+      {"a row added", [&] { ui_add_item(report, -1, "3\nrow 3"); }},
+      {"the last row taken out", [&] { ui_remove_item(report, 3); }},
+      {"a row taken out above others", [&] { ui_remove_item(report, 0); }},
+      {"rows read from a source", [&] { ui_set_report_rows(report, source(2)); }},
+      {"a row read anew",
+       [&] {
+         name = "read anew";
+         ui_report_rows_changed(report, 2);
+       }},
+      {"rows added at the end", [&] { ui_report_rows_changed(report, 4); }},
+      {"more rows than the list shows", [&] { ui_report_rows_changed(report, 200); }},
+      {"scrolled down a row",
+       [&] { static_cast<QAbstractScrollArea*>(view)->verticalScrollBar()->setValue(1); }},
+      {"the last row chosen", [&] { ui_set_gadget_state(report, 199); }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    QImage before = onScreen();
+    change.make();
+    QImage after = onScreen();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, painted());
+  }
 }
 
 // A list built on a hidden pop-up reads, measures and selects its rows as it does once shown, and
