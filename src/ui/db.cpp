@@ -42,6 +42,7 @@ struct WaitEnds {
 
 struct Database {
   sqlite3* connection = nullptr;
+  OwnFiles* files = nullptr;  // the file layer the connection was opened with
   sqlite3_stmt* query = nullptr;
   bool onRow = false;  // the query stands on a row that can be read
   int changes = 0;
@@ -421,12 +422,23 @@ void db_set_wait_notice(const std::string& text) {
 
 namespace {
 
+// Closes a connection and then the file layer it was opened with; a connection that still has
+// statements (which never happens: each call finalizes its own) keeps its layer.
+void close_connection(sqlite3* connection, OwnFiles* files) {
+  if (sqlite3_close(connection) == SQLITE_OK)
+    own_files_free(files);
+  else
+    sqlite3_close_v2(connection);
+}
+
 int open_with(const std::string& path, int flags) {
   sqlite3* connection = nullptr;
+  OwnFiles* files = own_files_make();
   // One thread uses the connection: SQLite need not lock it around every call.
-  int rc = sqlite3_open_v2(path.c_str(), &connection, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+  int rc = sqlite3_open_v2(path.c_str(), &connection, flags | SQLITE_OPEN_NOMUTEX,
+                           own_files_name(files));
   if (rc != SQLITE_OK) {
-    sqlite3_close(connection);
+    close_connection(connection, files);
     return 0;
   }
   sqlite3_busy_handler(connection, WaitWhileBusy, nullptr);
@@ -439,6 +451,7 @@ int open_with(const std::string& path, int flags) {
                nullptr);
   int handle = free_handle();
   g_databases[handle].connection = connection;
+  g_databases[handle].files = files;
   return handle;
 }
 
@@ -500,7 +513,7 @@ void db_close(int database) {
   Database* db = find(database);
   if (!db) return;
   finalize_query(*db);
-  sqlite3_close_v2(db->connection);
+  close_connection(db->connection, db->files);
   g_databases.erase(database);
 }
 
