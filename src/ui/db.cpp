@@ -54,10 +54,26 @@ struct Database {
 
 std::map<int, Database> g_databases;  // by handle
 int g_workingApart = 0;               // the database whose file a worker has to itself
+// Statements under way that let the toolkit handle its waiting events meanwhile (a wait for a
+// lock, the notice of long work).
+int g_eventsInsideStatement = 0;
 
+struct EventsInsideStatement {
+  EventsInsideStatement() { ++g_eventsInsideStatement; }
+  ~EventsInsideStatement() { --g_eventsInsideStatement; }
+  EventsInsideStatement(const EventsInsideStatement&) = delete;
+  EventsInsideStatement& operator=(const EventsInsideStatement&) = delete;
+};
+
+// A statement run from those events would run inside the one under way, on the same connection:
+// SQLite then keeps the file's read lock for as long as the connection lives. A Release build
+// runs none (the call does nothing, as on a handle that is not there).
 Database* find(int database) {
   UI_CHECK(database != g_workingApart || database == 0,
            "database " + std::to_string(database) + " used while a worker has its file");
+  UI_CHECK(g_eventsInsideStatement == 0,
+           "database " + std::to_string(database) + " used while a statement is under way");
+  if (g_eventsInsideStatement > 0) return nullptr;
   auto it = g_databases.find(database);
   return it == g_databases.end() ? nullptr : &it->second;
 }
@@ -284,6 +300,7 @@ bool read_start(StartReader& reader, int64_t number, std::string_view* start) {
 // program's clock, so the wait lasts the same time-out however that clock runs. One thread waits
 // on one statement at a time, so one start time serves every connection.
 int WaitWhileBusy(void*, int attempt) {
+  EventsInsideStatement inside;
   thread_local int64_t start = 0;
   if (attempt == 0) start = ui_elapsed_ms();
   int64_t left = kBusyTimeoutMs - (ui_elapsed_ms() - start);
@@ -309,6 +326,7 @@ constexpr int kStepsBetweenLooks = 1000;
 constexpr int kDrawEveryMs = 50;
 
 int TellLongWork(void* data) {
+  EventsInsideStatement inside;
   LongWork& work = *static_cast<LongWork*>(data);
   int64_t now = ui_elapsed_ms();
   if (now - work.start < kNoticeAfterMs || now - work.drawn < kDrawEveryMs) return 0;
@@ -463,6 +481,10 @@ int db_open(const std::string& path) {
 
 int db_open_read_only(const std::string& path) {
   return open_with(path, SQLITE_OPEN_READONLY);
+}
+
+bool db_events_inside_statement() {
+  return g_eventsInsideStatement > 0 || g_workingApart != 0;
 }
 
 bool db_needs_rollback(int database) {

@@ -7,6 +7,11 @@ namespace ui {
 
 // The SQLite connection behind a handle, nullptr for none.
 sqlite3* db_connection(int database);
+// Whether the events the toolkit handles now come inside a statement that is under way: its wait
+// for another program's lock, the notice of its long work, or work apart on the data file. A read
+// of the file asked for by those events (a list's rows drawn again) waits until the statement has
+// ended: on the same connection it would leave SQLite holding the file's read lock for good.
+bool db_events_inside_statement();
 // Remembers a failure found outside a statement (reading the file itself) as the handle's last.
 void db_remember_failure(int database, int extendedCode);
 
