@@ -483,6 +483,20 @@ int db_open_read_only(const std::string& path) {
   return open_with(path, SQLITE_OPEN_READONLY);
 }
 
+void db_check_idle() {
+#ifndef NDEBUG
+  for (const auto& [handle, db] : g_databases) {
+    bool reading = false;
+    for (sqlite3_stmt* s = sqlite3_next_stmt(db.connection, nullptr); s;
+         s = sqlite3_next_stmt(db.connection, s))
+      reading = reading || sqlite3_stmt_busy(s);
+    UI_CHECK(!reading && sqlite3_get_autocommit(db.connection),
+             "database " + std::to_string(handle) +
+                 " holds a read or a transaction while the program waits for the person");
+  }
+#endif
+}
+
 bool db_events_inside_statement() {
   return g_eventsInsideStatement > 0 || g_workingApart != 0;
 }

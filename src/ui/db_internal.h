@@ -12,6 +12,10 @@ sqlite3* db_connection(int database);
 // of the file asked for by those events (a list's rows drawn again) waits until the statement has
 // ended: on the same connection it would leave SQLite holding the file's read lock for good.
 bool db_events_inside_statement();
+// Called as the program waits for the person: a Debug build stops where a connection still holds
+// a read (a statement stepped and not ended) or a transaction, either of which keeps the file's
+// lock from every other program meanwhile.
+void db_check_idle();
 // Remembers a failure found outside a statement (reading the file itself) as the handle's last.
 void db_remember_failure(int database, int extendedCode);
 
