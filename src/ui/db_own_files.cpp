@@ -19,7 +19,8 @@ struct OwnFiles {
   sqlite3_vfs vfs;  // first: SQLite hands this layer back as a pointer to it
   sqlite3_vfs* below = nullptr;
   std::string name;
-  std::string file;  // the database file as SQLite names it, once opened
+  std::string file;          // the database file as SQLite names it, once opened
+  std::string journal, log;  // the names beside it
   bool opened = false;
   dev_t device = 0;
   ino_t inode = 0;
@@ -45,9 +46,7 @@ bool FileUnderItsName(const OwnFiles& own) {
 
 // Whether `path` is the journal's or the log's name beside the connection's file.
 bool BesideTheFile(const OwnFiles& own, const char* path) {
-  if (!own.opened || !path) return false;
-  std::string name(path);
-  return name == own.file + "-journal" || name == own.file + "-wal";
+  return own.opened && path && (own.journal == path || own.log == path);
 }
 
 int Open(sqlite3_vfs* vfs, sqlite3_filename path, sqlite3_file* file, int flags, int* outFlags) {
@@ -61,6 +60,8 @@ int Open(sqlite3_vfs* vfs, sqlite3_filename path, sqlite3_file* file, int flags,
   struct stat found {};
   if (rc == SQLITE_OK && (flags & SQLITE_OPEN_MAIN_DB) && path && stat(path, &found) == 0) {
     own.file = path;
+    own.journal = own.file + "-journal";
+    own.log = own.file + "-wal";
     own.device = found.st_dev;
     own.inode = found.st_ino;
     own.opened = true;
