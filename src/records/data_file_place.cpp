@@ -46,6 +46,17 @@ std::string FileText() {
 // and then put in place, and the connection moved over to it. False, with the reason, when it
 // cannot be done.
 bool RemakeDataFile(std::string* why) {
+  // A journal or write-ahead log under the data file's name is another file's (this program's
+  // connection keeps none while it waits for the person): a new file there would take it for its
+  // own and play that file's change into the records.
+  for (const char* end : {"-journal", "-wal"}) {
+    std::string beside = DataFileName + std::string(end);
+    if (!fs::exists(fs::symlink_status(beside))) continue;
+    *why = "the file \"" + beside +
+           "\", which holds an unfinished change of another file, lies there; move it to another "
+           "folder too";
+    return false;
+  }
   std::string made = OwnFileName();
   std::error_code error, ignored;
   fs::remove(made, ignored);

@@ -42,6 +42,7 @@ struct WaitEnds {
 
 struct Database {
   sqlite3* connection = nullptr;
+  OwnFiles* files = nullptr;  // the file layer the connection was opened with
   sqlite3_stmt* query = nullptr;
   bool onRow = false;  // the query stands on a row that can be read
   int changes = 0;
@@ -53,10 +54,26 @@ struct Database {
 
 std::map<int, Database> g_databases;  // by handle
 int g_workingApart = 0;               // the database whose file a worker has to itself
+// Statements under way that let the toolkit handle its waiting events meanwhile (a wait for a
+// lock, the notice of long work).
+int g_eventsInsideStatement = 0;
 
+struct EventsInsideStatement {
+  EventsInsideStatement() { ++g_eventsInsideStatement; }
+  ~EventsInsideStatement() { --g_eventsInsideStatement; }
+  EventsInsideStatement(const EventsInsideStatement&) = delete;
+  EventsInsideStatement& operator=(const EventsInsideStatement&) = delete;
+};
+
+// A statement run from those events would run inside the one under way, on the same connection:
+// SQLite then keeps the file's read lock for as long as the connection lives. A Release build
+// runs none (the call does nothing, as on a handle that is not there).
 Database* find(int database) {
   UI_CHECK(database != g_workingApart || database == 0,
            "database " + std::to_string(database) + " used while a worker has its file");
+  UI_CHECK(g_eventsInsideStatement == 0,
+           "database " + std::to_string(database) + " used while a statement is under way");
+  if (g_eventsInsideStatement > 0) return nullptr;
   auto it = g_databases.find(database);
   return it == g_databases.end() ? nullptr : &it->second;
 }
@@ -283,6 +300,7 @@ bool read_start(StartReader& reader, int64_t number, std::string_view* start) {
 // program's clock, so the wait lasts the same time-out however that clock runs. One thread waits
 // on one statement at a time, so one start time serves every connection.
 int WaitWhileBusy(void*, int attempt) {
+  EventsInsideStatement inside;
   thread_local int64_t start = 0;
   if (attempt == 0) start = ui_elapsed_ms();
   int64_t left = kBusyTimeoutMs - (ui_elapsed_ms() - start);
@@ -308,6 +326,7 @@ constexpr int kStepsBetweenLooks = 1000;
 constexpr int kDrawEveryMs = 50;
 
 int TellLongWork(void* data) {
+  EventsInsideStatement inside;
   LongWork& work = *static_cast<LongWork*>(data);
   int64_t now = ui_elapsed_ms();
   if (now - work.start < kNoticeAfterMs || now - work.drawn < kDrawEveryMs) return 0;
@@ -421,12 +440,23 @@ void db_set_wait_notice(const std::string& text) {
 
 namespace {
 
+// Closes a connection and then the file layer it was opened with; a connection that still has
+// statements (which never happens: each call finalizes its own) keeps its layer.
+void close_connection(sqlite3* connection, OwnFiles* files) {
+  if (sqlite3_close(connection) == SQLITE_OK)
+    own_files_free(files);
+  else
+    sqlite3_close_v2(connection);
+}
+
 int open_with(const std::string& path, int flags) {
   sqlite3* connection = nullptr;
+  OwnFiles* files = own_files_make();
   // One thread uses the connection: SQLite need not lock it around every call.
-  int rc = sqlite3_open_v2(path.c_str(), &connection, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+  int rc = sqlite3_open_v2(path.c_str(), &connection, flags | SQLITE_OPEN_NOMUTEX,
+                           own_files_name(files));
   if (rc != SQLITE_OK) {
-    sqlite3_close(connection);
+    close_connection(connection, files);
     return 0;
   }
   sqlite3_busy_handler(connection, WaitWhileBusy, nullptr);
@@ -439,6 +469,7 @@ int open_with(const std::string& path, int flags) {
                nullptr);
   int handle = free_handle();
   g_databases[handle].connection = connection;
+  g_databases[handle].files = files;
   return handle;
 }
 
@@ -450,6 +481,24 @@ int db_open(const std::string& path) {
 
 int db_open_read_only(const std::string& path) {
   return open_with(path, SQLITE_OPEN_READONLY);
+}
+
+void db_check_idle() {
+#ifndef NDEBUG
+  for (const auto& [handle, db] : g_databases) {
+    bool reading = false;
+    for (sqlite3_stmt* s = sqlite3_next_stmt(db.connection, nullptr); s;
+         s = sqlite3_next_stmt(db.connection, s))
+      reading = reading || sqlite3_stmt_busy(s);
+    UI_CHECK(!reading && sqlite3_get_autocommit(db.connection),
+             "database " + std::to_string(handle) +
+                 " holds a read or a transaction while the program waits for the person");
+  }
+#endif
+}
+
+bool db_events_inside_statement() {
+  return g_eventsInsideStatement > 0 || g_workingApart != 0;
 }
 
 bool db_needs_rollback(int database) {
@@ -500,7 +549,7 @@ void db_close(int database) {
   Database* db = find(database);
   if (!db) return;
   finalize_query(*db);
-  sqlite3_close_v2(db->connection);
+  close_connection(db->connection, db->files);
   g_databases.erase(database);
 }
 

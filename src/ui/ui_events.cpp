@@ -20,6 +20,7 @@
 #include <deque>
 #include <memory>
 
+#include "ui/db_internal.h"
 #include "ui/draw_internal.h"
 #include "ui/ui_internal.h"
 
@@ -589,6 +590,7 @@ int ui_wait_event(int timeoutMs) {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
   }
   if (gQueue.empty() && timeoutMs != 0 && !gWaitingLoop) {
+    db_check_idle();
     QEventLoop loop;
     QTimer timer;
     if (timeoutMs > 0) {

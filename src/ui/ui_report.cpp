@@ -22,6 +22,7 @@
 #include <cstring>
 #include <limits>
 
+#include "ui/db_internal.h"
 #include "ui/ui_internal.h"
 
 namespace ui {
@@ -615,6 +616,13 @@ ReportModel::Block& ReportModel::block(int number) const {
     found->second.used = ++uses_;
     return found->second;
   }
+  if (db_events_inside_statement()) {
+    read_later();
+    waiting_.rows.assign(
+        static_cast<size_t>(std::clamp(sourceCount_ - number * kBlockRows, 0, kBlockRows)),
+        ReportRow{});
+    return waiting_;
+  }
   if (blocks_.size() >= kBlocksKept) {
     auto oldest = std::min_element(
         blocks_.begin(), blocks_.end(),
@@ -647,8 +655,37 @@ void ReportModel::set_source(ReportRows source) {
   endResetModel();
 }
 
+void ReportModel::read_later() const {
+  if (readLater_) return;
+  readLater_ = true;
+  // Handed to the toolkit's queue: it comes back at the next round of events, by which time the
+  // statement is over or is asked for again.
+  QMetaObject::invokeMethod(
+      const_cast<ReportModel*>(this),
+      [this] { const_cast<ReportModel*>(this)->read_what_waited(); }, Qt::QueuedConnection);
+}
+
+void ReportModel::read_what_waited() {
+  readLater_ = false;
+  if (db_events_inside_statement()) {
+    read_later();
+    return;
+  }
+  if (countLater_) {
+    countLater_ = false;
+    count_now();
+  }
+  if (sourceCount_ > 0)
+    emit dataChanged(index(0, 0), index(sourceCount_ - 1, std::max(0, columnCount() - 1)));
+}
+
 void ReportModel::count_now() {
   if (!sourced_ || counted_) return;
+  if (db_events_inside_statement()) {
+    countLater_ = true;
+    read_later();
+    return;
+  }
   counted_ = true;
   int count = source_.count ? std::max(0, source_.count()) : 0;
   if (count == 0) return;

@@ -72,8 +72,12 @@ class ReportModel : public QAbstractTableModel {
     unsigned long long used = 0;  // when it was last asked for
   };
   Block& block(int number) const;  // of a source's rows, read now if need be
-  void drop_blocks();              // the rows in view are read again
-  void resize_source(int count);   // rows past the count go, or new ones come, at the end
+  // While a statement on the data file is under way, the rows it has not read stay blank and are
+  // read, and a count is made, once the statement has ended.
+  void read_later() const;
+  void read_what_waited();
+  void drop_blocks();             // the rows in view are read again
+  void resize_source(int count);  // rows past the count go, or new ones come, at the end
 
   std::vector<ReportRow> rows_;  // held rows
   ReportRows source_;
@@ -81,6 +85,9 @@ class ReportModel : public QAbstractTableModel {
   bool counted_ = false;
   int sourceCount_ = 0;
   mutable std::map<int, Block> blocks_;  // by number: rows [number * kBlockRows, ...)
+  mutable Block waiting_;                // blank rows shown until they can be read
+  mutable bool readLater_ = false;       // a read after the statement has been asked for
+  bool countLater_ = false;
   mutable unsigned long long uses_ = 0;
   std::vector<QString> titles_;
 };

@@ -143,4 +143,137 @@ TEST_F(DataFilePlace, AReplacedFileIsNeverWrittenIntoAndTheRecordsCanBeKeptOnceI
   EXPECT_EQ(Bytes("moved away.dat"), replacement);
 }
 
+// Another program puts its own file in the data file's place (a restore, a sync tool) and starts
+// a change of it: either killed half-way, which leaves the replacement's journal beside it, or
+// still under way. The person only reads meanwhile. What the program lists and opens is what it
+// holds, the other file and its journal stay byte for byte as they were, and the new data file made
+// once the other file is moved away holds the program's records and the one being saved.
+class ReplacedWithJournal : public DataFilePlace, public testing::WithParamInterface<bool> {
+ protected:
+  static constexpr const char* kJournal = "Tarnwick data.dat-journal";
+  // The program holds 300 incidents: the one saved and 299 more.
+  void HoldThreeHundred() {
+    ASSERT_TRUE(forms::Execute(
+        "WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+        "INSERT INTO Incidents (UID, altrefnumberfield) SELECT i, 'held ' || i FROM n;"));
+  }
+  // The other program's file: 12 incidents of its own.
+  static void MakeOtherFile(const std::string& path) {
+    fs::copy_file(kDataFile, path);
+    ASSERT_TRUE(Run(path,
+                    "DELETE FROM Incidents WHERE UID > 12; UPDATE Incidents SET "
+                    "altrefnumberfield = 'other ' || UID; VACUUM;"));
+  }
+  static bool Run(const std::string& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    bool ok = sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
+              sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
+  }
+  // A change that writes part of itself into the file before its end (the page cache is small).
+  static bool BeginChange(sqlite3* db) {
+    return sqlite3_exec(db,
+                        "PRAGMA cache_size = 5; BEGIN; INSERT INTO Incidents (altrefnumberfield) "
+                        "SELECT 'unfinished ' || hex(randomblob(400)) FROM Incidents, Incidents;",
+                        nullptr, nullptr, nullptr) == SQLITE_OK;
+  }
+  void ExpectHeldRecordsShown() {
+    const int list = shared::ToolStates[kIncident].savedRecordList;
+    Click(shared::MiddleTabs.gadgets[9]);
+    Click(shared::ToolStates[kIncident].homeTiles[shared::TilePast]);
+    EXPECT_EQ(ui::ui_item_count(list), 300);
+    EXPECT_EQ(ui::ui_item_text(list, 0, 1), "kept");
+    EXPECT_EQ(ui::ui_item_text(list, 1, 1), "held 2");
+    ui::ui_script_message_answers({ui::kAnswerNo});  // the typed change is not kept
+    driver::ClickListRow(list, 0);
+    EXPECT_EQ(Text(Reference()), "kept");
+    EXPECT_EQ(shared::ModifiedFlags[kIncident], 0);
+    EXPECT_EQ(Shown().size(), 1u);  // the question about the typed change, and nothing else
+  }
+  // Saves the incident on screen as a new one into a data file made anew; the answer lets the
+  // program make it.
+  std::vector<std::string> SaveIntoNewFile() {
+    driver::Type(Reference(), "saved");
+    ui::ui_script_message_answers({ui::kAnswerYes, ui::kAnswerOk});
+    Click(shared::ToolStates[kIncident].stepBarButtons[shared::StepButtonSaveAsNew]);
+    return Shown();
+  }
+  void ExpectHeldRecordsAndTheSavedOneStored() {
+    EXPECT_EQ(forms::Rows("select count(*), min(UID), max(UID) from Incidents"),
+              std::vector<std::string>{"301|1|301"});
+    EXPECT_EQ(forms::Rows("select altrefnumberfield from Incidents where UID in (1, 2, 300, 301) "
+                          "order by UID"),
+              (std::vector<std::string>{"kept", "held 2", "held 300", "saved"}));
+    EXPECT_EQ(forms::Value("select count(*) from Incidents where altrefnumberfield like 'other%' "
+                           "or altrefnumberfield like 'unfinished%'"),
+              "0");
+    EXPECT_EQ(forms::Value("pragma integrity_check"), "ok");
+  }
+};
+
+TEST_P(ReplacedWithJournal, IsNeverTakenForTheProgramsOwnChange) {
+  const bool writerKilled = GetParam();
+  HoldThreeHundred();
+  MakeOtherFile("other.dat");
+  sqlite3* writer = nullptr;
+  if (writerKilled) {
+    // What a writer killed half-way leaves: its file part-changed, and the journal beside it.
+    fs::create_directory("saving");
+    fs::copy_file("other.dat", "saving/other.dat");
+    ASSERT_EQ(sqlite3_open("saving/other.dat", &writer), SQLITE_OK);
+    ASSERT_TRUE(BeginChange(writer));
+    fs::copy_file("saving/other.dat", "replacement.dat");
+    fs::copy_file("saving/other.dat-journal", kJournal);
+    sqlite3_close(writer);
+    writer = nullptr;
+    fs::rename("replacement.dat", kDataFile);
+  } else {
+    fs::rename("other.dat", kDataFile);
+    ASSERT_EQ(sqlite3_open(kDataFile, &writer), SQLITE_OK);
+    ASSERT_TRUE(BeginChange(writer));
+  }
+  ASSERT_TRUE(fs::exists(kJournal));
+  const std::string replacement = Bytes(kDataFile), journal = Bytes(kJournal);
+
+  ExpectHeldRecordsShown();
+  EXPECT_TRUE(Bytes(kDataFile) == replacement);
+  EXPECT_TRUE(Bytes(kJournal) == journal);
+
+  if (!writerKilled) {
+    // The other program ends its change as it chooses; its file is then moved away whole.
+    sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(writer);
+    fs::rename(kDataFile, "moved away.dat");
+    std::vector<std::string> shown = SaveIntoNewFile();
+    EXPECT_EQ(shown.size(), 1u);  // the question whether to make the new file
+    ExpectHeldRecordsAndTheSavedOneStored();
+    return;
+  }
+  // The other file is moved away without its journal: a new file there would take that journal
+  // for its own, so none is made.
+  fs::create_directory("away");
+  fs::rename(kDataFile, std::string("away/") + kDataFile);
+  std::vector<std::string> shown = SaveIntoNewFile();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_TRUE(Says(shown[1], "A new data file could not be made in")) << shown[1];
+  EXPECT_TRUE(Says(shown[1], kJournal)) << shown[1];
+  EXPECT_TRUE(Says(shown[1], "so Tarnwick did not save the incident")) << shown[1];
+  EXPECT_FALSE(fs::exists(kDataFile));
+  EXPECT_TRUE(Bytes(kJournal) == journal);
+  EXPECT_EQ(shared::ModifiedFlags[kIncident], 1);
+  // Moved away with it, the new file is made.
+  fs::rename(kJournal, std::string("away/") + kJournal);
+  shown = SaveIntoNewFile();
+  EXPECT_EQ(shown.size(), 1u);
+  ExpectHeldRecordsAndTheSavedOneStored();
+  EXPECT_TRUE(Bytes(std::string("away/") + kDataFile) == replacement);
+  EXPECT_TRUE(Bytes(std::string("away/") + kJournal) == journal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writer, ReplacedWithJournal, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "KilledHalfWay" : "StillInItsChange";
+                         });
+
 }  // namespace

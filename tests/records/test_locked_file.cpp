@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -320,6 +321,97 @@ TEST_F(LockedFile, AWorkplaceNameLeftWhileLockedSaysWhyAndStaysOnScreen) {
   driver::PressKeyOnFocus(Qt::Key_Tab);
   ASSERT_TRUE(driver::RestartProgram());
   EXPECT_EQ(Text(shared::CompanyNameField), "Harbour Works");
+}
+
+// Another program's exclusive lock, let go once the program has waited `letGoAfterMs` on its
+// clock (never when negative, so that the wait runs out and the person is told). The messages are
+// answered.
+struct LockLetGo {
+  explicit LockLetGo(int64_t letGoAfterMs) : start(ui::ui_elapsed_ms()) {
+    ui::ui_clear_shown_messages();
+    ui::ui_script_message_answers(std::vector<int>(10, ui::kAnswerOk));
+    ui::ui_set_pause_observer([this, letGoAfterMs](int64_t now) {
+      if (letGoAfterMs >= 0 && now - start >= letGoAfterMs) letGo();
+    });
+  }
+  ~LockLetGo() {
+    ui::ui_set_pause_observer(nullptr);
+    letGo();
+  }
+  LockLetGo(const LockLetGo&) = delete;
+  LockLetGo& operator=(const LockLetGo&) = delete;
+  void letGo() {
+    if (!lock.db) return;
+    sqlite3_exec(lock.db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(lock.db);
+    lock.db = nullptr;
+  }
+  OtherProgramsLock lock;
+  int64_t start;
+};
+
+// Whether another program can take the file for writing at once, without waiting.
+bool OthersCanWriteAtOnce() {
+  sqlite3* other = nullptr;
+  sqlite3_open("Tarnwick data.dat", &other);
+  bool taken = sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  return taken;
+}
+
+// Whatever was blocked by another program's lock, and however the wait ended (the lock let go
+// while the program waited, or the wait run out and the person told), the program holds no lock
+// and no read of the data file while it waits for the person: a list drawn again while a statement
+// waits is read only once that statement has ended.
+TEST_F(LockedFile, NoLockIsKeptWhileTheProgramWaitsForThePerson) {
+  constexpr int64_t kLetGoAfterMs = 3000, kHeld = -1;
+  int64_t saved = 0;
+  auto blocked = [](const char* action, int64_t letGoAfterMs, const std::function<void()>& act) {
+    SCOPED_TRACE(action);
+    {
+      LockLetGo lock(letGoAfterMs);
+      act();
+      // The person is told only where the wait ran out.
+      EXPECT_EQ(ui::ui_shown_messages().size(), letGoAfterMs == kHeld ? 1u : 0u);
+    }
+    EXPECT_TRUE(OthersCanWriteAtOnce());
+  };
+  for (int64_t lock : {kLetGoAfterMs, kHeld}) {
+    SCOPED_TRACE(lock == kHeld ? "held past the wait" : "let go while the program waits");
+    // The person has looked at the saved incidents before.
+    OpenNewRecord(kIncident);
+    Click(shared::MiddleTabs.gadgets[9]);
+    Click(shared::ToolStates[kIncident].homeTiles[shared::TilePast]);
+    OpenNewRecord(kIncident);
+    const int list = shared::ToolStates[kIncident].savedRecordList;
+    const int reference = Incident(incident::kAlternateReference);
+    const int* bottomBar = shared::ToolStates[kIncident].stepBarButtons;
+    const std::string first = "first " + std::to_string(saved + 1);
+    driver::Type(reference, first);
+    Click(bottomBar[shared::StepButtonSaveCurrent]);
+    driver::Type(reference, "second");
+    Click(bottomBar[shared::StepButtonSaveAsNew]);
+    saved += 2;
+    EXPECT_TRUE(OthersCanWriteAtOnce());
+    blocked("a save", lock, [&] {
+      driver::Type(reference, "changed");
+      Click(bottomBar[shared::StepButtonSaveCurrent]);
+    });
+    blocked("a lookup by number", lock, [&] {
+      driver::Type(Incident(incident::kRecordNumber), std::to_string(saved - 1));
+      driver::PressKeyOnFocus(Qt::Key_Tab);
+    });
+    Click(shared::MiddleTabs.gadgets[9]);
+    blocked("the saved list", lock,
+            [&] { Click(shared::ToolStates[kIncident].homeTiles[shared::TilePast]); });
+    // Opened again, a list that could not be read is filled again, with every saved incident.
+    blocked("the list filled again", kLetGoAfterMs,
+            [&] { Click(shared::ToolStates[kIncident].homeTiles[shared::TilePast]); });
+    ASSERT_EQ(ui::ui_item_count(list), saved);
+    EXPECT_EQ(ui::ui_item_text(list, static_cast<int>(saved) - 2, 1), first);
+    blocked("a listed incident chosen", lock, [&] { driver::ClickListRow(list, 0); });
+  }
 }
 
 }  // namespace
