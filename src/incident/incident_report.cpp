@@ -601,7 +601,9 @@ void PrintMeasuresSection() {
                     MeasureName(Cell(LabelOf(kProfitMargin))));
     PrintMeasureRow(shared::ReportAmount(sales) + shared::ReportUnit(sales, " /day"),
                     MeasureName(Cell(LabelOf(kSalesPerDay))));
-    PrintMeasureRow(hours + shared::ReportUnit(hours, " hours"), Cell(LabelOf(kHoursPerYear)));
+    // Typed hours print with separators, as every other figure of hours in the report.
+    PrintMeasureRow(shared::InsertThousandsSeparators(hours) + shared::ReportUnit(hours, " hours"),
+                    Cell(LabelOf(kHoursPerYear)));
   });
 }
 

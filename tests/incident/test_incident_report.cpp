@@ -713,7 +713,7 @@ const char* const kCashierLines[] = {
     "Average profit margin",
     "$8,219.00 /day",
     "Average sales or revenue per day",
-    "1879 hours",
+    "1,879 hours",
     "SUMMARY",
     "SUMMARY OF COSTS",
     "$500.00",
