@@ -151,7 +151,7 @@ void ContinuedHeading(const std::string& text, double barLines) {
 // is on the page before.
 void GridLines(const std::vector<int>& anchors, const Rule& above, int toY) {
   if (!OnPageOf(above) || above.y >= toY) return;
-  for (int percent : anchors) ui::draw_line(Anchor(percent), above.y, Anchor(percent), toY);
+  for (int percent : anchors) shared::DrawGridRule(Anchor(percent), above.y, toY);
 }
 
 // A block bar over the last line of a block, and the y below it. What follows the line on a new
