@@ -174,9 +174,9 @@ Placed LineEditText(QLineEdit* edit, const QString& text) {
   return {rect, GlyphBounds(edit->font(), line, align, text), false};
 }
 
-// Whether a field shows the whole of its text: the field scrolls a line that does not fit its
-// line box with the caret beside it, and shows only the part around the caret.
-bool FieldShowsWhole(QLineEdit* edit) {
+// The width a field needs to show `text` whole: the line's natural width, the caret beside it,
+// and the field's own edges around its line.
+int FieldWidthFor(QLineEdit* edit, const QString& text) {
   QStyleOptionFrame frame;
   frame.initFrom(edit);
   frame.rect = edit->contentsRect();
@@ -185,12 +185,17 @@ bool FieldShowsWhole(QLineEdit* edit) {
   QRect rect = edit->style()->subElementRect(QStyle::SE_LineEditContents, &frame, edit);
   rect = rect.marginsRemoved(edit->textMargins());
   int caret = edit->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, edit);
-  QTextLayout layout(edit->displayText(), edit->font());
+  QTextLayout layout(text, edit->font());
   layout.beginLayout();
   QTextLine line = layout.createLine();
   layout.endLayout();
-  int used = qRound(line.naturalTextWidth()) + 1 + caret;
-  return used <= rect.width() - 4;
+  return qRound(line.naturalTextWidth()) + 1 + caret + edit->width() - (rect.width() - 4);
+}
+
+// Whether a field shows the whole of its text: the field scrolls a line that does not fit its
+// line box with the caret beside it, and shows only the part around the caret.
+bool FieldShowsWhole(QLineEdit* edit) {
+  return FieldWidthFor(edit, edit->displayText()) <= edit->width();
 }
 
 // Push buttons and options draw their caption through the style, clipped to their contents.
@@ -299,24 +304,6 @@ bool IsFigureWithUnit(const QString& text) {
   for (QChar c : unit)
     if (!c.isLetter()) return false;
   return IsFigure(text.trimmed().left(blank));
-}
-
-// The width a field needs to show `text` whole: the line's natural width, the caret beside it,
-// and the field's own edges around its line.
-int FieldWidthFor(QLineEdit* edit, const QString& text) {
-  QStyleOptionFrame frame;
-  frame.initFrom(edit);
-  frame.rect = edit->contentsRect();
-  frame.lineWidth =
-      edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, edit) : 0;
-  QRect rect = edit->style()->subElementRect(QStyle::SE_LineEditContents, &frame, edit);
-  rect = rect.marginsRemoved(edit->textMargins());
-  int caret = edit->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, edit);
-  QTextLayout layout(text, edit->font());
-  layout.beginLayout();
-  QTextLine line = layout.createLine();
-  layout.endLayout();
-  return qRound(line.naturalTextWidth()) + 1 + caret + edit->width() - (rect.width() - 4);
 }
 
 // A unit beside a field: one short word without digits ("$", "/day", "hours", "%").
