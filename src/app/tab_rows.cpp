@@ -1,5 +1,6 @@
 #include "app/tab_rows.h"
 
+#include <algorithm>
 #include <string>
 
 #include "shared/globals.h"
@@ -192,6 +193,12 @@ void EnterMiddleTab(int index) {
   BuildStepTabs(index);
 }
 
+// The step row stands below the rule that parts it from the middle row; where the layout's
+// rounding puts both on one pixel line, a pixel lower, so that its tabs never cover the rule.
+int StepRowTop() {
+  return std::max(shared::ScaleY(31), shared::ScaleY(30) + 1);
+}
+
 }  // namespace
 
 void BuildMainTabs() {
@@ -221,7 +228,7 @@ void CreateTabBarTabs() {
       ui::ui_create_label(-1, 0, shared::ScaleY(30), ui::ui_gadget_width(shared::TabBar), 1, "", 0);
   ui::ui_set_gadget_color(shared::StepTabSeparator, ui::kColourBack, shared::Rgb(100, 100, 100));
   ui::ui_set_gadget_hidden(shared::StepTabSeparator, 1);
-  CreateRow(shared::StepTabs, shared::ScaleY(31));
+  CreateRow(shared::StepTabs, StepRowTop());
 }
 
 void SelectMainTab(int index) {
@@ -280,7 +287,7 @@ void BuildStepTabs(int subPage) {
           ? shared::LastVisitedTable[shared::CurrentSection][subPage][0]
           : 0;
   int j = ChooseTab(shared::StepTabs, remembered);
-  LayoutRow(shared::StepTabs, shared::ScaleY(31), j);
+  LayoutRow(shared::StepTabs, StepRowTop(), j);
   EnterStepTab(j);
 }
 

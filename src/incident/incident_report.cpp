@@ -151,7 +151,7 @@ void ContinuedHeading(const std::string& text, double barLines) {
 // is on the page before.
 void GridLines(const std::vector<int>& anchors, const Rule& above, int toY) {
   if (!OnPageOf(above) || above.y >= toY) return;
-  for (int percent : anchors) ui::draw_line(Anchor(percent), above.y, Anchor(percent), toY);
+  for (int percent : anchors) shared::DrawGridRule(Anchor(percent), above.y, toY);
 }
 
 // A block bar over the last line of a block, and the y below it. What follows the line on a new
@@ -601,7 +601,9 @@ void PrintMeasuresSection() {
                     MeasureName(Cell(LabelOf(kProfitMargin))));
     PrintMeasureRow(shared::ReportAmount(sales) + shared::ReportUnit(sales, " /day"),
                     MeasureName(Cell(LabelOf(kSalesPerDay))));
-    PrintMeasureRow(hours + shared::ReportUnit(hours, " hours"), Cell(LabelOf(kHoursPerYear)));
+    // Typed hours print with separators, as every other figure of hours in the report.
+    PrintMeasureRow(shared::InsertThousandsSeparators(hours) + shared::ReportUnit(hours, " hours"),
+                    Cell(LabelOf(kHoursPerYear)));
   });
 }
 

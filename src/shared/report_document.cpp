@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "shared/gadget_routines.h"
 #include "shared/globals.h"
@@ -14,7 +15,27 @@
 
 namespace shared {
 
+namespace {
+
+// Where a value printed in a column stands, on its row's line or under it: its ink, without the
+// blanks after it, on the page being printed.
+struct ValueBox {
+  int page, left, top, right, bottom;
+};
+std::vector<ValueBox> ValuesOnPage;
+
+// Notes where `text`, drawn at `x` on the line at `y` in the font in use, stands.
+void NoteValue(const std::string& text, int x, int y) {
+  std::erase_if(ValuesOnPage, [](const ValueBox& box) { return box.page != PrintPagesStarted; });
+  const std::string ink = text.substr(0, text.find_last_not_of(' ') + 1);
+  ValuesOnPage.push_back({PrintPagesStarted, x, y, x + ui::draw_measure_text_width(ink),
+                          y + ui::draw_measure_text_height(text)});
+}
+
+}  // namespace
+
 bool StartReportDocument() {
+  ValuesOnPage.clear();
   if (!ui::print_choose_printer()) return false;
   if (ui::print_start_document("Report") && ui::draw_begin(ui::print_drawing_target())) return true;
   ui::print_end_document();
@@ -139,14 +160,14 @@ FittedText FitText(const std::string& text, int width) {
 
 void PrintScaled(const std::string& text, double scale, int x, double lines, int limit) {
   if (scale == 1.0) {
-    PrintLine(text, lines, x, limit, -1);
+    NoteValue(text, x, PrintLine(text, lines, x, limit, -1));
     return;
   }
   int y = PrintLine("", 0, -1, -1, -1);  // a page break, if one is due, comes first
   int fullHeight = ui::draw_measure_text_height(text);
   ui::draw_scale_font(scale);
   int height = ui::draw_measure_text_height(text);
-  PrintLine(text, 0, x, limit, y + fullHeight - height);
+  NoteValue(text, x, PrintLine(text, 0, x, limit, y + fullHeight - height));
   ui::draw_scale_font(1.0);
   PrintLine("", 0, -1, -1, y);
   if (lines > 0) PrintLine("", lines, -1, -1, -1);
@@ -173,6 +194,7 @@ void PrintUnderItsRow(const std::string& text, const FittedText& fit, int right,
     }
     ui::draw_scale_font(fit.scale);
     int y = PrintLine(text, 0, x, kNoLimit, top + lineHeight - height);
+    NoteValue(text, x, y);
     ui::draw_scale_font(1.0);
     if (band) ui::draw_set_back_color(kWhite);
     return y + height;
@@ -182,6 +204,28 @@ void PrintUnderItsRow(const std::string& text, const FittedText& fit, int right,
 }
 
 }  // namespace
+
+void DrawGridRule(int x, int top, int bottom, int thickness) {
+  auto rule = [&](int from, int to) {
+    if (thickness > 0)
+      ui::draw_rect(x, from, thickness, to - from);
+    else
+      ui::draw_line(x, from, x, to);
+  };
+  std::vector<ValueBox> crossed;
+  for (const ValueBox& box : ValuesOnPage)
+    if (box.page == PrintPagesStarted && box.left <= x + thickness && x <= box.right &&
+        box.top < bottom && box.bottom > top)
+      crossed.push_back(box);
+  std::ranges::sort(crossed, {}, &ValueBox::top);
+  for (const ValueBox& box : crossed) {
+    // The rule stops a little clear of the value's line and goes on below it.
+    const int clear = (box.bottom - box.top) / 8;
+    if (box.top - clear > top) rule(top, box.top - clear);
+    top = std::max(top, box.bottom + clear);
+  }
+  if (top < bottom) rule(top, bottom);
+}
 
 void ShadeRowBand(std::optional<ui::Colour> band) {
   RowBand = band;

@@ -55,4 +55,11 @@ int PrintValueInColumn(const std::string& value, int left, int right, double lin
 // wide for that even at 80% ends there on a line under the row. Returns `left`.
 int PrintValueFrom(const std::string& value, int left, int right, double lines = 0, int limit = -1);
 
+// Draws a vertical rule of a grid at `x` from `top` down to `bottom`: a line, or a bar
+// `thickness` wide from `x` rightwards. Where a value printed in a column on this page stands
+// across it (one too wide for its column, taking the free room of its row or printed under it),
+// the rule stops short of the value's line and goes on below it, so that no rule runs through the
+// value's digits.
+void DrawGridRule(int x, int top, int bottom, int thickness = 0);
+
 }  // namespace shared

@@ -345,15 +345,35 @@ class TextLabel : public QLabel {
     fit();
   }
   void fit();
-  // The box the program gave the label, in its container; the label itself grows past it into
-  // free room where its text needs that.
-  QRect designed() const { return designed_.isValid() ? designed_ : geometry(); }
+  // The box the program gave the label, in its container.
+  QRect given() const {
+    return designed_.isValid() ? designed_ : geometry().translated(-carried_, 0);
+  }
+  // Where the layer stands that box: where the program gave it, or moved sideways along with the
+  // field whose unit the label is (see EditFieldWidget::carry_units). The label itself grows past
+  // it into free room where its text needs that.
+  QRect designed() const { return given().translated(carried_, 0); }
   void set_designed(const QRect& box) {
     designed_ = box;
-    if (geometry() != box)
-      setGeometry(box);
-    else
-      fit();
+    stand(box.translated(carried_, 0));
+  }
+  // Moves the label `dx` pixels sideways from the box the program gave it.
+  void carry(int dx) {
+    if (dx == carried_) return;
+    designed_ = given();
+    carried_ = dx;
+    stand(designed_.translated(dx, 0));
+  }
+  int carried() const { return carried_; }
+  // Where the ink of a one-line text stands in the container.
+  QRect ink() const {
+    const QString painted = sign_.isEmpty() ? shown_text() : sign_;
+    if (painted.isEmpty()) return {};
+    const QFontMetrics metrics = fontMetrics();
+    const QRect block = metrics.boundingRect(contentsRect(), int(alignment()), painted);
+    const QRect ink = metrics.tightBoundingRect(painted);
+    return QRect(block.left() + ink.left(), block.top(), ink.width(), block.height())
+        .translated(pos());
   }
   // A label that stands `gap` pixels below this label's last line of text wherever the fitting
   // lays the text out.
@@ -437,6 +457,13 @@ class TextLabel : public QLabel {
   // The text as it shows: a label tied to a field keeps "&" as text by doubling it (see
   // show_label_text).
   QString shown_text() const { return buddy() ? QString(text()).replace("&&", "&") : text(); }
+  // Stands the label in `box`, which may be of no size (and so not a valid box).
+  void stand(const QRect& box) {
+    if (geometry() != box)
+      setGeometry(box);
+    else
+      fit();
+  }
   QRect inside() const {
     int frame = frameWidth();
     return rect().adjusted(frame, frame, -frame, -frame);
@@ -519,6 +546,7 @@ class TextLabel : public QLabel {
   std::shared_ptr<std::vector<QPointer<TextLabel>>> kin_;
   int needed_ = 0;      // the size the label needs on its own, for the labels tied to it
   int fullPixels_ = 0;  // the size its text takes where it fits, as last told
+  int carried_ = 0;     // how far it stands beside the box the program gave it
   bool ownFont_ = false;
   bool fitting_ = false;
   bool unfitted_ = true;  // changed while it did not show
@@ -771,6 +799,17 @@ class EditFieldWidget : public QLineEdit {
     const int caret = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
     return qRound(line.naturalTextWidth()) + 1 + caret + (width() - line_box().width());
   }
+  // The unit labels that stand right beside the field on its line ("$" before it, "/day" after
+  // it): as the field widens for a figure they move along, so that the figure takes the room of
+  // its cell beyond them and the units stay beside it.
+  struct Units {
+    std::vector<TextLabel*> before, after;
+    int left = 0, right = 0;            // the outer edges of their ink, or the field's own
+    int slackLeft = 0, slackRight = 0;  // the blank between them and the field, less a pixel
+  };
+  Units units_beside(const QRect& box) const;
+  void carry_units(const Units& units, int left, int right);
+  std::vector<QPointer<TextLabel>> carried_;  // the units moved along, to stand back when done
   QRect designed_;
   QFont wanted_;  // the font the program gave the field
   bool wantedSet_ = false;
@@ -841,13 +880,14 @@ QRect painted_part(QWidget* widget) {
 struct SidewaysRoom {
   int left, right;
 };
-SidewaysRoom sideways_room(const QWidget* self, const QRect& box) {
+SidewaysRoom sideways_room(const QWidget* self, const QRect& box,
+                           const std::vector<TextLabel*>& along = {}) {
   constexpr int kClearance = 1;
   const QWidget* parent = self->parentWidget();
   SidewaysRoom room{kClearance, parent->width() - 1 - kClearance};
   for (QObject* child : parent->children()) {
     auto* other = qobject_cast<QWidget*>(child);
-    if (!other || other == self) continue;
+    if (!other || other == self || std::ranges::find(along, other) != along.end()) continue;
     auto* label = qobject_cast<QLabel*>(other);
     const QRect part = label && label->text().isEmpty() ? QRect() : painted_part(other);
     if (part.isEmpty() || part.bottom() < box.top() || part.top() > box.bottom()) continue;
@@ -880,10 +920,19 @@ void EditFieldWidget::fit_figure() {
   QRect wanted = box;
   QString sign;
   const int extra = reads_as_figure(text()) ? width_for(text()) - box.width() : 0;
+  Units units;
+  int carryLeft = 0, carryRight = 0;
   if (extra > 0) {
-    const SidewaysRoom beside = sideways_room(this, box);
-    const int roomLeft = std::max(0, box.left() - beside.left);
-    const int roomRight = std::max(0, beside.right - box.right());
+    units = units_beside(box);
+    std::vector<TextLabel*> along = units.before;
+    along.insert(along.end(), units.after.begin(), units.after.end());
+    const SidewaysRoom beside = sideways_room(this, box, along);
+    // The field and its units take the room beyond the units first; the blank between a unit and
+    // the field gives way last, down to a pixel.
+    const int reachLeft = std::max(0, units.left - beside.left);
+    const int reachRight = std::max(0, beside.right - units.right);
+    const int roomLeft = reachLeft + units.slackLeft;
+    const int roomRight = reachRight + units.slackRight;
     const int room = roomLeft + roomRight;
     // Failing the room, the figure is drawn smaller, to four fifths of its size at most.
     int need = extra;
@@ -899,6 +948,8 @@ void EditFieldWidget::fit_figure() {
       const bool leftFirst = !(alignment() & Qt::AlignLeft);
       const int takeLeft = leftFirst ? std::min(grow, roomLeft) : grow - std::min(grow, roomRight);
       wanted = box.adjusted(-takeLeft, 0, grow - takeLeft, 0);
+      carryLeft = -std::min(takeLeft, reachLeft);
+      carryRight = std::min(grow - takeLeft, reachRight);
     } else {
       setFont(wanted_);
       sign = QString(
@@ -906,6 +957,7 @@ void EditFieldWidget::fit_figure() {
     }
   }
   if (geometry() != wanted) setGeometry(wanted);
+  carry_units(units, carryLeft, carryRight);
   if (sign != sign_) {
     sign_ = sign;
     setProperty("shownText", sign_.isEmpty() ? QVariant() : QVariant(sign_));
@@ -920,6 +972,51 @@ void EditFieldWidget::fit_figure() {
   }
   // The figure's start shows where the field is wider than the figure or as wide.
   if (cursorPosition() != 0) setCursorPosition(0);
+}
+
+// A unit is a one-word label without digits on the field's line, standing at most half the field's
+// height away from it, where the program put both.
+EditFieldWidget::Units EditFieldWidget::units_beside(const QRect& box) const {
+  Units units{{}, {}, box.left(), box.right()};
+  const int near = box.height() / 2;
+  int slackLeft = near, slackRight = near;
+  for (QObject* child : parentWidget()->children()) {
+    auto* label = dynamic_cast<TextLabel*>(child);
+    if (!label || label->isHidden() || label->text().isEmpty()) continue;
+    const QString word = label->text();
+    if (word.contains(' ') || word.contains('\n') ||
+        std::ranges::any_of(word, [](QChar c) { return c.isDigit(); }))
+      continue;
+    const QRect given = label->given();
+    if (given.bottom() < box.top() || given.top() > box.bottom()) continue;
+    const QRect ink = label->ink().translated(-label->carried(), 0);
+    if (given.center().x() < box.center().x() && box.left() - given.right() - 1 <= near) {
+      units.before.push_back(label);
+      units.left = std::min(units.left, ink.left());
+      slackLeft = std::min(slackLeft, box.left() - ink.right() - 2);
+    } else if (given.center().x() > box.center().x() && given.left() - box.right() - 1 <= near) {
+      units.after.push_back(label);
+      units.right = std::max(units.right, ink.right());
+      slackRight = std::min(slackRight, ink.left() - box.right() - 2);
+    }
+  }
+  units.slackLeft = units.before.empty() ? 0 : std::max(0, slackLeft);
+  units.slackRight = units.after.empty() ? 0 : std::max(0, slackRight);
+  return units;
+}
+
+// Moves the units before the field as far as its left edge moved, those after it as far as its
+// right edge did; the units it moved before and no longer does stand back where they were given.
+void EditFieldWidget::carry_units(const Units& units, int left, int right) {
+  for (const QPointer<TextLabel>& label : carried_)
+    if (label && std::ranges::find(units.before, label.data()) == units.before.end() &&
+        std::ranges::find(units.after, label.data()) == units.after.end())
+      label->carry(0);
+  carried_.clear();
+  for (TextLabel* label : units.before) label->carry(left);
+  for (TextLabel* label : units.after) label->carry(right);
+  if (left != 0) carried_.insert(carried_.end(), units.before.begin(), units.before.end());
+  if (right != 0) carried_.insert(carried_.end(), units.after.begin(), units.after.end());
 }
 
 // The part of `room` (in the label's designed coordinates) that the controls made after the label
@@ -1276,9 +1373,9 @@ void TextLabel::place_followers() {
         1;
   for (auto& [follower, gap] : followers_) {
     if (!follower) continue;
-    QRect box = follower->designed();
+    QRect box = follower->given();
     box.moveTop(bottom + gap);
-    if (box != follower->designed()) follower->set_designed(box);
+    if (box != follower->given()) follower->set_designed(box);
   }
 }
 
@@ -1600,7 +1697,7 @@ void ui_place_below_text(int gadget, int label, int gap) {
 }
 
 QRect gadget_geometry(const QWidget* widget) {
-  if (auto* label = dynamic_cast<const TextLabel*>(widget)) return label->designed();
+  if (auto* label = dynamic_cast<const TextLabel*>(widget)) return label->given();
   if (auto* field = dynamic_cast<const EditFieldWidget*>(widget)) return field->designed();
   if (auto* cell = dynamic_cast<const ContainerWidget*>(widget)) return cell->designed();
   return widget->geometry();

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QWidget>
+#include <map>
 #include <string>
 
 #include "incident/incident_cells.h"
@@ -136,6 +137,56 @@ TEST_F(LargeFigures, NineDigitAmountsShowWholeInTheirFieldsOnceLeft) {
     EXPECT_FALSE(edit->property("shownText").isValid()) << field.row;
   }
   EXPECT_TRUE(MisfitsOf(figure).empty()) << testing::PrintToString(MisfitsOf(figure));
+}
+
+// The unit labels beside a field in its cell, by their text, and where they stand in the cell.
+std::map<std::string, QRect> UnitsBeside(QWidget* field) {
+  std::map<std::string, QRect> units;
+  for (QLabel* label : field->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+    if (label->isVisible() && !label->text().isEmpty() &&
+        label->geometry().intersects(QRect(0, field->y(), 100000, field->height())))
+      units[label->text().toStdString()] = label->geometry();
+  return units;
+}
+
+// $999,999,999.99 of sales a day and an hourly rate of $4,999.99: each field takes the room of its
+// cell beyond its units, which move along with it and stand back once the figure is small again.
+// Nine-digit hours in Step 6's narrow TIME column show whole wherever their cell holds them and
+// "hours" (the text-fit walk tells where that is).
+TEST_F(LargeFigures, FiguresTakeTheRoomOfTheirCellBeyondTheUnitsBesideThem) {
+  struct Case {
+    int step;
+    IncidentCell field;
+    const char* figure;
+    const char* before;  // the unit before the field, "" for none
+    const char* after;
+  };
+  const Case cases[] = {{7, kSalesPerDay, "999999999.99", "$", "/day"},
+                        {6, kAbsenceTimeAndWage.rate, "4999.99", "$", "/hour"},
+                        {6, kModifiedWorkTimeAndWage.rate, "4999.99", "$", "/hour"},
+                        {2, kFirstAidTime.rate, "999999999.99", "$", "/hour"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.figure + std::string(" beside ") + c.after);
+    ShowStep(c.step);
+    QWidget* field = static_cast<QWidget*>(ui::ui_gadget_handle(Gadget(c.field)));
+    const std::map<std::string, QRect> given = UnitsBeside(field);
+    driver::Type(Gadget(c.field), c.figure);
+    driver::PressKeyOnFocus(Qt::Key_Tab);
+    EXPECT_FALSE(field->property("shownText").isValid()) << field->width();
+    const std::map<std::string, QRect> carried = UnitsBeside(field);
+    EXPECT_LT(carried.at(c.before).left(), field->x());
+    EXPECT_GT(carried.at(c.after).left(), field->geometry().right());
+    EXPECT_TRUE(MisfitsOf(c.figure).empty()) << testing::PrintToString(MisfitsOf(c.figure));
+    EXPECT_TRUE(MisfitsOf(c.after).empty()) << testing::PrintToString(MisfitsOf(c.after));
+    driver::Type(Gadget(c.field), "1");
+    driver::PressKeyOnFocus(Qt::Key_Tab);
+    EXPECT_EQ(UnitsBeside(field), given);
+  }
+  ShowStep(6);
+  for (const TimeRateRow& row : {kAbsenceTimeAndWage, kDisabilityManagementTime})
+    driver::Type(Gadget(row.hours), "999999999");
+  driver::PressKeyOnFocus(Qt::Key_Tab);
+  EXPECT_TRUE(MisfitsOf("999999999").empty()) << testing::PrintToString(MisfitsOf("999999999"));
 }
 
 }  // namespace

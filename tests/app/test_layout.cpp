@@ -154,6 +154,29 @@ TEST_F(LayoutTest, AMaximiseThatArrivesLateLaysTheProgramOutForTheWindowsRealSiz
   EXPECT_EQ(driver::Text(reference), "kept");
 }
 
+// The grey rule between the two tab rows of an analysis runs across the whole window at every
+// size, where the rounding of the layout puts the step row's top on the rule's own line: at 800 x
+// 600 under a window manager's title bar the window's client area is 800 x 581.
+TEST_F(LayoutTest, TheRuleBetweenTheTabRowsOfAnAnalysisRunsAcrossTheWindow) {
+  auto* window = static_cast<QWidget*>(ui::ui_window_handle(shared::MainWindow));
+  window->resize(800, 581);
+  window->overrideWindowState(Qt::WindowMaximized);  // as the window manager reports it
+  driver::Pump();
+  driver::Pump();
+  ASSERT_EQ(shared::StartClientHeight, 581);
+  driver::OpenNewRecord(shared::RecordKindBeforeAfter);
+  auto* rule = static_cast<QWidget*>(ui::ui_gadget_handle(shared::StepTabSeparator));
+  ASSERT_TRUE(rule && rule->isVisible());
+  window = rule->window();
+  const QImage shown = window->grab().toImage();
+  const QPoint at = rule->mapTo(window, QPoint(0, 0));
+  const QRgb grey = qRgb(100, 100, 100);
+  int drawn = 0;
+  for (int x = at.x(); x < at.x() + ui::ui_gadget_width(shared::TabBar); ++x)
+    drawn += shown.pixel(x, at.y()) == grey;
+  EXPECT_EQ(drawn, ui::ui_gadget_width(shared::TabBar));
+}
+
 // From a window larger than at start in both directions, one direction changes: a scroll bar
 // shows exactly where the canvas does not fit what is visible, and the canvas stands in the
 // middle of the visible area where it does.

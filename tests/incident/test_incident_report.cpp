@@ -20,6 +20,7 @@
 #include "incident/incident_report.h"
 #include "shared/globals.h"
 #include "shared/start_pages.h"
+#include "support/pdf_rules.h"
 #include "support/pdf_text.h"
 #include "support/program_driver.h"
 #include "support/report_pages.h"
@@ -576,6 +577,30 @@ TEST_F(SyntheticForm, WritesAReadablePdfWhoseTextSizeDoesNotDependOnTheResolutio
   EXPECT_NEAR(textHeight[1], 12 * 1.15, 1.5);  // a 12-point line box
 }
 
+// Values of 22 digits in the absence grid and the cost-recovery grid are too wide for their
+// columns: they print under their rows or take the free room of their row, across the columns'
+// vertical rules. On the printed page, read back as pixels, the rules stop where each such value
+// stands and run through none of its digits.
+TEST_F(SyntheticForm, GridRulesStopWhereAValueTooWideForItsColumnStands) {
+  for (int page : {5, 7})
+    for (int row = 1; row <= 30; ++row)
+      for (int part = 2; part <= 4; ++part) SetText({page, row, part}, "1234567890123456789012");
+  std::filesystem::remove(PdfPath());
+  ui::print_use_pdf(PdfPath(), 300);
+  incident::PrintIncidentReport();
+  int checked = 0;
+  std::vector<std::string> crossed = pdf_rules::WordsCrossedByRules(
+      PdfPath(),
+      [](std::string word) {
+        std::erase(word, ',');
+        return word.find("1234567890123456789012") != std::string::npos;
+      },
+      &checked);
+  EXPECT_TRUE(crossed.empty()) << testing::PrintToString(crossed);
+  if (!getenv("KEEP_PDF")) std::filesystem::remove(PdfPath());
+  EXPECT_GE(checked, 30);
+}
+
 }  // namespace
 
 // ---- The cashier worked incident, printed from the running program ----------------------------
@@ -713,7 +738,7 @@ const char* const kCashierLines[] = {
     "Average profit margin",
     "$8,219.00 /day",
     "Average sales or revenue per day",
-    "1879 hours",
+    "1,879 hours",
     "SUMMARY",
     "SUMMARY OF COSTS",
     "$500.00",

@@ -174,9 +174,9 @@ Placed LineEditText(QLineEdit* edit, const QString& text) {
   return {rect, GlyphBounds(edit->font(), line, align, text), false};
 }
 
-// Whether a field shows the whole of its text: the field scrolls a line that does not fit its
-// line box with the caret beside it, and shows only the part around the caret.
-bool FieldShowsWhole(QLineEdit* edit) {
+// The width a field needs to show `text` whole: the line's natural width, the caret beside it,
+// and the field's own edges around its line.
+int FieldWidthFor(QLineEdit* edit, const QString& text) {
   QStyleOptionFrame frame;
   frame.initFrom(edit);
   frame.rect = edit->contentsRect();
@@ -185,12 +185,17 @@ bool FieldShowsWhole(QLineEdit* edit) {
   QRect rect = edit->style()->subElementRect(QStyle::SE_LineEditContents, &frame, edit);
   rect = rect.marginsRemoved(edit->textMargins());
   int caret = edit->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, edit);
-  QTextLayout layout(edit->displayText(), edit->font());
+  QTextLayout layout(text, edit->font());
   layout.beginLayout();
   QTextLine line = layout.createLine();
   layout.endLayout();
-  int used = qRound(line.naturalTextWidth()) + 1 + caret;
-  return used <= rect.width() - 4;
+  return qRound(line.naturalTextWidth()) + 1 + caret + edit->width() - (rect.width() - 4);
+}
+
+// Whether a field shows the whole of its text: the field scrolls a line that does not fit its
+// line box with the caret beside it, and shows only the part around the caret.
+bool FieldShowsWhole(QLineEdit* edit) {
+  return FieldWidthFor(edit, edit->displayText()) <= edit->width();
 }
 
 // Push buttons and options draw their caption through the style, clipped to their contents.
@@ -301,8 +306,41 @@ bool IsFigureWithUnit(const QString& text) {
   return IsFigure(text.trimmed().left(blank));
 }
 
+// A unit beside a field: one short word without digits ("$", "/day", "hours", "%").
+bool IsUnit(const QString& text) {
+  return !text.isEmpty() && text.size() <= 6 && !text.contains(' ') &&
+         !text.contains(QRegularExpression("\\d"));
+}
+
+// Whether the cell a field stands in would hold its figure whole at the field's size with the
+// units beside it moved along: the room between the cell's edges, or the nearest other control
+// on the field's line, holds the figure, each unit's glyphs and a pixel or two between them.
+bool CellHasRoomFor(QLineEdit* edit) {
+  QWidget* cell = edit->parentWidget();
+  if (!cell) return false;
+  const QRect box = edit->geometry();
+  int left = 0, right = cell->width() - 1, units = 0;
+  for (QWidget* other : cell->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (other == edit || !other->isVisible() || other->width() <= 0) continue;
+    const QRect g = other->geometry();
+    if (g.bottom() < box.top() || g.top() > box.bottom()) continue;
+    auto* label = qobject_cast<QLabel*>(other);
+    if (label && label->text().isEmpty()) continue;
+    if (label && IsUnit(label->text())) {
+      units += QFontMetrics(label->font()).tightBoundingRect(label->text()).width() + 3;
+      continue;
+    }
+    if (g.center().x() < box.center().x())
+      left = std::max(left, g.right() + 1);
+    else
+      right = std::min(right, g.left() - 1);
+  }
+  return FieldWidthFor(edit, edit->text()) + units + 2 <= right - left + 1;
+}
+
 // A field the person has left shows its figure whole, or "#" in its place with the whole figure as
-// its tooltip: never a part of the figure, which would read as another. Text fields scroll.
+// its tooltip: never a part of the figure, which would read as another. Text fields scroll. A
+// figure of up to nine digits shows whole wherever its cell has the room for it and its units.
 void CheckFieldFigure(QLineEdit* edit, std::vector<std::string>& misfits) {
   if (edit->hasFocus() || !IsFigure(edit->text())) return;
   QVariant sign = edit->property("shownText");
@@ -310,6 +348,11 @@ void CheckFieldFigure(QLineEdit* edit, std::vector<std::string>& misfits) {
     if (edit->toolTip() != edit->text())
       misfits.push_back("a field shown as not fitting without its whole figure as tooltip: \"" +
                         edit->text().toStdString() + "\"");
+    const QString whole = edit->text().section('.', 0, 0);
+    if (whole.count(QRegularExpression("\\d")) <= 9 && CellHasRoomFor(edit))
+      misfits.push_back(Describe(edit, edit->text(), LineEditText(edit, edit->text()),
+                                 edit->parentWidget()->rect(),
+                                 "a figure shown as not fitting though its cell has room"));
     return;
   }
   if (!FieldShowsWhole(edit))

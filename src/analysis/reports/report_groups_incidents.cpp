@@ -26,8 +26,8 @@ constexpr const char* kBullet = "\u2022 ";
 void DrawColumnRules(int y) {
   int& top = ReportGridTops.incidentTable;
   if (y < top) top = shared::PrintPageTop;
-  ui::draw_rect(At(0.6), top, Scaled(2), y - top);
-  ui::draw_rect(At(0.25), top, Scaled(2), y - top);
+  shared::DrawGridRule(At(0.6), top, y, Scaled(2));
+  shared::DrawGridRule(At(0.25), top, y, Scaled(2));
   top = y;
 }
 

@@ -111,8 +111,7 @@ void PrintComparisonRow(const ReportTool& tool, const ComparisonRow& row) {
 void CloseResultRow() {
   int bottom = ThinLine(0);
   if (bottom < TableTop) TableTop = bottom;
-  for (double fraction : {0.5, 0.65, 0.8})
-    ui::draw_line(At(fraction), TableTop, At(fraction), bottom);
+  for (double fraction : {0.5, 0.65, 0.8}) shared::DrawGridRule(At(fraction), TableTop, bottom);
   TableTop = bottom;
   Down(0.75, 10, ReportWidth);
 }

@@ -257,7 +257,7 @@ void PrintPotentialMrpHere(const ReportTool& tool) {
   int bottom = ThinLine(0.75);
   // A block that crossed onto a new page gets its bar from the top of that page.
   if (bottom < top) top = shared::PrintPageTop;
-  ui::draw_rect(At(0.48), top, Scaled(3), bottom - top);
+  shared::DrawGridRule(At(0.48), top, bottom, Scaled(3));
 }
 
 void PrintPotentialMrp(const ReportTool& tool, const Lead& lead) {

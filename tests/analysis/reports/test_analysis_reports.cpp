@@ -2,10 +2,12 @@
 // criteria lists and the experience-rating choice real list and combo boxes. The recording
 // printer gives back every text, rule and page break.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "analysis/analysis_cells.h"
 #include "analysis/reports/analysis_reports.h"
 #include "shared/globals.h"
+#include "support/pdf_rules.h"
 #include "support/report_pages.h"
 #include "ui/draw.h"
 #include "ui/ui.h"
@@ -606,6 +609,28 @@ TEST_P(ReportForm, ValuesTooWideForTheirRowPrintWholeAtFourFifthsBelowIt) {
       if (op.kind == "text") {
         EXPECT_LE(op.y + op.height, kHeight) << op.text;
       }
+}
+
+// The same values printed on paper: the vertical rules of the summary's result table stop where
+// such a value stands, as the page shows it, and run through none of its digits.
+TEST_P(ReportForm, ResultRulesStopWhereAValueTooWideForItsColumnStands) {
+  FillEveryValue("1234567890123456789012");
+  const std::string pdf = (std::filesystem::temp_directory_path() /
+                           ("tarnwick_analysis_report_" + std::to_string(getpid()) + ".pdf"))
+                              .string();
+  ui::print_use_pdf(pdf, kDpi);
+  PrintReport(kind_);
+  int checked = 0;
+  std::vector<std::string> crossed = pdf_rules::WordsCrossedByRules(
+      pdf,
+      [](std::string word) {
+        std::erase(word, ',');
+        return word.find("1234567890123456789012") != std::string::npos;
+      },
+      &checked);
+  if (!getenv("KEEP_PDF")) std::filesystem::remove(pdf);
+  EXPECT_TRUE(crossed.empty()) << testing::PrintToString(crossed);
+  EXPECT_GE(checked, 3);
 }
 
 }  // namespace
