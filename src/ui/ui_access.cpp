@@ -433,12 +433,37 @@ class ReaderAccessible : public QAccessibleWidget,
   mutable std::vector<int> positions_;
 };
 
+// What a one-line field shows for a moment in place of its text ("NOT FOUND"), heard as a notice
+// is: an alert inside the field, named by those words, that shows until the field's text changes
+// again. It draws nothing, takes no focus and lets the mouse through to the field.
+class FieldAlert : public QWidget {
+ public:
+  explicit FieldAlert(QLineEdit* field) : QWidget(field) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+    QObject::connect(field, &QLineEdit::textChanged, this, [this] { hide(); });
+  }
+  void say(const QString& words) {
+    setAccessibleName(words);
+    setGeometry(parentWidget()->rect());
+    show();
+  }
+};
+
+class AlertAccessible : public QAccessibleWidget, public LayerInterface {
+ public:
+  explicit AlertAccessible(QWidget* widget)
+      : QAccessibleWidget(widget, QAccessible::AlertMessage) {}
+};
+
 // The widgets the layer left to the toolkit when an interface was asked for: only these can hold
 // an interface that is not the layer's own, so only these need looking at when a gadget may have
 // become one the layer describes. A widget freed since costs no more than one needless look.
 std::unordered_set<const QObject*> gLeftToToolkit;
 
 QAccessibleInterface* layer_interface(QWidget* widget) {
+  if (dynamic_cast<FieldAlert*>(widget)) return new AlertAccessible(widget);
   Gadget* g = gadget_of(widget);
   if (!g) return nullptr;
   if (g->type == kTypeReportList) return report_accessible(widget);
@@ -666,9 +691,31 @@ void ui_set_gadget_activation(int gadget, int role) {
   renew_interface(g->widget);
 }
 
+namespace {
+
+void announce_field_text(Gadget* g) {
+  auto* field = static_cast<QLineEdit*>(g->widget.data());
+  QVariant held = field->property("fieldAlert");
+  auto* alert = held.isValid() ? dynamic_cast<FieldAlert*>(held.value<QObject*>()) : nullptr;
+  // Made when first needed: few fields ever show such a word.
+  if (!alert) {
+    alert = new FieldAlert(field);
+    field->setProperty("fieldAlert", QVariant::fromValue<QObject*>(alert));
+  }
+  alert->say(field->text());
+  announce(alert, QAccessible::Alert);
+}
+
+}  // namespace
+
 void ui_announce(int gadget) {
   Gadget* g = find_gadget(gadget);
-  if (!g || gadget == 0 || !is_static(g)) return;
+  if (!g || gadget == 0) return;
+  if (g->type == kTypeEditField) {
+    announce_field_text(g);
+    return;
+  }
+  if (!is_static(g)) return;
   if (g->accessRole != kRoleAlert) ui_set_gadget_activation(gadget, kRoleAlert);
   announce(g->widget, QAccessible::NameChanged);
   announce(g->widget, QAccessible::Alert);
