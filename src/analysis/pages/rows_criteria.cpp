@@ -8,6 +8,7 @@
 #include "shared/gadget_colouring.h"
 #include "shared/gadget_routines.h"
 #include "shared/hover_registry.h"
+#include "ui/draw.h"
 #include "ui/text.h"
 #include "ui/ui.h"
 
@@ -130,9 +131,14 @@ void DepartmentCaptions() {
 
 void RetrieveButton() {
   OpenRow(55, true, Row.colour);
-  int button = ui::ui_create_image_button(-1, ScaleX(PerTool(380, 500, 500)), ScaleY(5),
-                                          ScaleX(500), ScaleY(45), shared::ImageRetrieve, 0);
-  ui::ui_set_gadget_accessible(button, "Retrieve incidents matching the criteria", "", 0);
+  // The button is its picture where the 500 x 45 box centres it: a screen reader, a magnifier and
+  // the mouse find it where the person sees it, by the words it shows.
+  const int width = ui::img_width(shared::ImageRetrieve);
+  const int height = ui::img_height(shared::ImageRetrieve);
+  int button = ui::ui_create_image_button(
+      -1, ScaleX(PerTool(380, 500, 500)) + (ScaleX(500) - width) / 2,
+      ScaleY(5) + (ScaleY(45) - height) / 2, width, height, shared::ImageRetrieve, 0);
+  ui::ui_set_gadget_accessible(button, "Retrieve incidents from the database", "", 0);
   Record(1, 2, button);
   auto hover = [&] {
     shared::RegisterHoverGadget(button, shared::kHoverImage, shared::ImageRetrieveHover,
