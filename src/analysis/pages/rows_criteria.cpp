@@ -225,9 +225,10 @@ void IncidentEstimate() {
   RecordAt(r + 1, 1, 0, average);
   int image = Row.colour == shared::RowColourA ? 40 : 41;
   int help = ui::ui_create_picture(-1, ScaleX(15), ScaleY(85), ScaleX(30), ScaleY(25), image, 0);
-  shared::NameHelpIcon(help, "Average cost per incident");
-  shared::RegisterHelpText(kAverageCostHelp, -1, help);
   line(average, "Average cost per incident");
+  // Named by its incident type, as the figures it explains are: five such rows stand on the page.
+  shared::NameHelpIcon(help, Row.question);
+  shared::RegisterHelpText(kAverageCostHelp, -1, help);
   const std::string dollars = UnitWords("$", "");
   RecordAt(r + 1, 1, 2, Named(existing(85), 1, dollars));
   RecordAt(r + 1, 2, 1, Named(estimate(85), 2, dollars));
