@@ -156,10 +156,13 @@ void RetrieveButton() {
       PerTool<Status>({10, 15, 350, 25, "* Incidents successfully retrieved (see below) *"},
                       {0, 15, 500, 30, "* Incidents successfully retrieved *"},
                       {0, 10, 500, 35, "* Incidents successfully retrieved *"});
-  Record(1, 1,
-         StyledLabel(status.x, status.y, status.w, status.h, status.text,
-                     ui::kLabelCentre | ui::kLabelCentreImage, ui::BackColour{shared::RowColourA},
-                     ui::TextColour{shared::DarkBlueColour}, shared::RowLabelFont));
+  int line =
+      StyledLabel(status.x, status.y, status.w, status.h, status.text,
+                  ui::kLabelCentre | ui::kLabelCentreImage, ui::BackColour{shared::RowColourA},
+                  ui::TextColour{shared::DarkBlueColour}, shared::RowLabelFont);
+  // Whenever a retrieval or an update shows it, a screen reader speaks it as a notice.
+  ui::ui_set_gadget_activation(line, ui::kRoleAlert);
+  Record(1, 1, line);
 }
 
 void IncidentTotal() {
