@@ -103,6 +103,8 @@ void OpenByNumber(int kind) {
   ui::ui_set_gadget_text(field, "NOT FOUND");
   ui::ui_set_focus(field);
   ui::ui_redraw_gadget(StepOnePage(shared::ToolOfKind(kind)));
+  // Heard as the notices are, while it shows.
+  ui::ui_announce(field);
   ui::ui_hold(1000);
   ui::ui_set_gadget_text(field, NumberFieldText(tool, holder));
 }

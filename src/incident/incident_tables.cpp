@@ -272,7 +272,8 @@ const std::vector<IncidentRow> kPage5 = {
      "cent.~~A 15 per cent administration cost is applied to short-term and long-term disability "
      "to reflect average insurance administration charges."},
     {15, kRowPortion, "Portion paid by your workplace", RowColourA, 570,
-     "This is the total wages paid to the absent worker by your workplace during the absence.  "},
+     "This is the total wages paid to the absent worker by your workplace during the absence.  ",
+     "Portion paid by your workplace, absence time"},
     {16, kRowPortion, "Portion paid by workers' compensation", RowColourA, kNoHelp, ""},
     {17, kRowPortion, "Portion paid by short-term disability insurance", RowColourA, kNoHelp, ""},
     {18, kRowPortion, "Portion paid by long-term disability insurance", RowColourA, kNoHelp, ""},
@@ -290,7 +291,8 @@ const std::vector<IncidentRow> kPage5 = {
      "follow-up health or medical appointments."},
     {22, kRowPortion, "Portion paid by your workplace", RowColourB, 570,
      "This is the wages paid directly by your workplace to the recovering worker for time "
-     "performing modified work duties. "},
+     "performing modified work duties. ",
+     "Portion paid by your workplace, modified work time"},
     {23, kRowPortion, "Portion paid by workers' compensation", RowColourB, kNoHelp, ""},
     {24, kRowPortion, "Portion paid by short-term disability insurance", RowColourB, kNoHelp, ""},
     {25, kRowPortion, "Portion paid by long-term disability insurance", RowColourB, kNoHelp, ""},

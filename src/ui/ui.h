@@ -390,6 +390,8 @@ void ui_set_gadget_selected(int gadget, int selected);  // a page tab: the selec
 // that steps up.
 void ui_set_up_down_arrow_names(int gadget, const std::string& lower, const std::string& higher);
 // A screen reader speaks the label's text now, as an alert: for a notice that shows for a moment.
+// A one-line field's text is spoken the same way, as an alert that lasts until the field's text
+// changes: for a word the field shows for a moment in place of its text.
 void ui_announce(int gadget);
 // A caption as it reads: "&&" as "&", a lone "&" dropped, each line break a blank.
 std::string ui_caption_text(const std::string& caption);

@@ -14,6 +14,7 @@
 #include <QTextEdit>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 #include <vector>
 
@@ -432,12 +433,37 @@ class ReaderAccessible : public QAccessibleWidget,
   mutable std::vector<int> positions_;
 };
 
+// What a one-line field shows for a moment in place of its text ("NOT FOUND"), heard as a notice
+// is: an alert inside the field, named by those words, that shows until the field's text changes
+// again. It draws nothing, takes no focus and lets the mouse through to the field.
+class FieldAlert : public QWidget {
+ public:
+  explicit FieldAlert(QLineEdit* field) : QWidget(field) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+    QObject::connect(field, &QLineEdit::textChanged, this, [this] { hide(); });
+  }
+  void say(const QString& words) {
+    setAccessibleName(words);
+    setGeometry(parentWidget()->rect());
+    show();
+  }
+};
+
+class AlertAccessible : public QAccessibleWidget, public LayerInterface {
+ public:
+  explicit AlertAccessible(QWidget* widget)
+      : QAccessibleWidget(widget, QAccessible::AlertMessage) {}
+};
+
 // The widgets the layer left to the toolkit when an interface was asked for: only these can hold
 // an interface that is not the layer's own, so only these need looking at when a gadget may have
 // become one the layer describes. A widget freed since costs no more than one needless look.
 std::unordered_set<const QObject*> gLeftToToolkit;
 
 QAccessibleInterface* layer_interface(QWidget* widget) {
+  if (dynamic_cast<FieldAlert*>(widget)) return new AlertAccessible(widget);
   Gadget* g = gadget_of(widget);
   if (!g) return nullptr;
   if (g->type == kTypeReportList) return report_accessible(widget);
@@ -565,6 +591,30 @@ bool fill_focus_dots(QPainter* painter, const QRect& box) {
 
 }  // namespace
 
+namespace {
+
+// The relative luminance of a colour and the contrast of two, as legibility is reckoned.
+double luminance(const QColor& colour) {
+  auto channel = [](double c) {
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+         0.0722 * channel(colour.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+}  // namespace
+
+bool field_shows_focus_mark(const QLineEdit* field) {
+  if (!field->hasFrame()) return true;
+  const QPalette& colours = field->palette();
+  return contrast(colours.color(QPalette::Base), colours.color(QPalette::Highlight)) < 3.0;
+}
+
 void paint_focus_mark(QWidget* widget) {
   QPainter painter(widget);
   // A small control keeps its mark at its edge, clear of what it shows.
@@ -641,9 +691,31 @@ void ui_set_gadget_activation(int gadget, int role) {
   renew_interface(g->widget);
 }
 
+namespace {
+
+void announce_field_text(Gadget* g) {
+  auto* field = static_cast<QLineEdit*>(g->widget.data());
+  QVariant held = field->property("fieldAlert");
+  auto* alert = held.isValid() ? dynamic_cast<FieldAlert*>(held.value<QObject*>()) : nullptr;
+  // Made when first needed: few fields ever show such a word.
+  if (!alert) {
+    alert = new FieldAlert(field);
+    field->setProperty("fieldAlert", QVariant::fromValue<QObject*>(alert));
+  }
+  alert->say(field->text());
+  announce(alert, QAccessible::Alert);
+}
+
+}  // namespace
+
 void ui_announce(int gadget) {
   Gadget* g = find_gadget(gadget);
-  if (!g || gadget == 0 || !is_static(g)) return;
+  if (!g || gadget == 0) return;
+  if (g->type == kTypeEditField) {
+    announce_field_text(g);
+    return;
+  }
+  if (!is_static(g)) return;
   if (g->accessRole != kRoleAlert) ui_set_gadget_activation(gadget, kRoleAlert);
   announce(g->widget, QAccessible::NameChanged);
   announce(g->widget, QAccessible::Alert);

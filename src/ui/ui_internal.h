@@ -18,6 +18,7 @@
 
 class QEvent;
 class QKeyEvent;
+class QLineEdit;
 class QMimeData;
 
 namespace ui {
@@ -172,6 +173,11 @@ void forget_interfaces();      // every window is gone
 // program's own focus passes go by them.
 bool takes_focus_by_tab(const Gadget* g, bool programPass);
 void paint_focus_mark(QWidget* widget);
+// The toolkit marks a focused one-line field by a frame in the highlight colour, which stands out
+// from a white or pale field; a field without a frame (the workplace name in the white header),
+// or one whose colour that frame hardly stands out from (a record number's grey), shows the focus
+// mark as well.
+bool field_shows_focus_mark(const QLineEdit* field);
 // Shows or takes away the focus mark of a list or multi-line control as its focus comes or goes.
 void show_focus_ring(QWidget* control, bool focused);
 // Shows a label's caption; a label tied to a field keeps "&" as text rather than a mnemonic.

@@ -593,6 +593,19 @@ class ImageButtonWidget : public QAbstractButton {
   }
 };
 
+// A button with a caption. The toolkit marks its focus by an edge of another blue, hardly apart
+// from its look without the focus: it shows the focus mark of the other controls.
+class ButtonWidget : public QPushButton {
+ public:
+  ButtonWidget(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPushButton::paintEvent(event);
+    if (hasFocus()) paint_focus_mark(this);
+  }
+};
+
 // A one-line field holds one line: of text pasted or dropped into it, it keeps what stands before
 // the first line break, as the platform's one-line edit does. Tabs become blanks and every other
 // control character is dropped, so that no character the stored formats use to part their values
@@ -649,6 +662,7 @@ class EditFieldWidget : public QLineEdit {
   void paintEvent(QPaintEvent* event) override {
     if (sign_.isEmpty() || hasFocus()) {
       QLineEdit::paintEvent(event);
+      if (hasFocus() && field_shows_focus_mark(this)) paint_focus_mark(this);
       return;
     }
     QPainter painter(this);
@@ -1851,7 +1865,7 @@ int ui_create_button(int gadget, int x, int y, int width, int height, const std:
                      int flags) {
   QWidget* parent = current_parent_widget();
   if (!parent) return 0;
-  auto* button = new QPushButton(caption_lines(text), parent);
+  auto* button = new ButtonWidget(caption_lines(text), parent);
   button->setDefault(flags & kButtonDefault);
   button->setAutoDefault(false);
   int n = register_gadget(gadget, kTypeButton, button, x, y, width, height, flags);

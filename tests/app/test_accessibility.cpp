@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -141,12 +142,18 @@ class AccessibilityTest : public testing::Test {
     }
   }
 
-  // Every help icon shown takes the focus and is heard by its text, not by its markup.
+  // Every help icon shown takes the focus and is heard by its text, not by its markup, and by a
+  // name that no other icon of the page has, so that a listener can tell which help it opens.
   void CheckHelpIcons(const std::string& page) {
+    std::map<std::string, int> named;
     for (int i = 0; i < shared::HelpTextCount; ++i) {
       int icon = std::stoi(shared::HelpTextTable[i].icon);
       if (!ui::ui_gadget_visible(icon)) continue;
       QAccessibleInterface* iface = InterfaceOf(icon);
+      auto [same, unique] = named.emplace(NameOf(iface), icon);
+      if (!unique && same->second != icon)
+        problems.push_back(page + ": help icons " + std::to_string(same->second) + " and " +
+                           std::to_string(icon) + " are both named \"" + same->first + "\"");
       std::string description =
           iface ? iface->text(QAccessible::Description).toStdString() : std::string();
       if (!iface || !iface->state().focusable || iface->role() != QAccessible::Button)

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <string>
 
+#include "analysis/analysis_cells.h"
 #include "app/guide_pages.h"
 #include "incident/incident_cells.h"
 #include "shared/globals.h"
@@ -117,6 +118,31 @@ TEST(FocusMarks, EveryKindOfControlShowsAMarkThatStandsOutFromItsColours) {
                      shared::StepButtonSaveCurrent, shared::StepButtonSaveAsNew})
     ExpectMarked(shared::ToolStates[kind].stepBarButtons[button],
                  "picture button " + std::to_string(button) + " of the bottom bar");
+}
+
+// The controls whose toolkit look marks the focus too faintly: the workplace name in the white
+// header (a field without a frame), the grey record number fields, whose frame turns a blue that
+// hardly stands out from their grey, and the text buttons of the last step, whose edge turns
+// blue.
+TEST(FocusMarks, TheWorkplaceNameTheRecordNumbersAndTheTextButtonsShowTheMark) {
+  driver::ProgramSession session;
+  ASSERT_TRUE(session.started);
+  driver::OpenNewRecord(shared::RecordKindIncident);
+  ExpectMarked(shared::CompanyNameField, "the workplace name");
+  ExpectMarked(incident::Gadget(incident::kRecordNumber), "the incident number");
+  for (int kind : {shared::RecordKindIncident, shared::RecordKindBeforeAfter}) {
+    if (kind != shared::RecordKindIncident) {
+      driver::OpenNewRecord(kind);
+      ExpectMarked(analysis::GadgetOf(kind, analysis::cells::kAnalysisNumber),
+                   "the analysis number");
+    }
+    Click(shared::StepTabGadget(shared::ToolOfKind(kind), 8));
+    for (int button = 1; button <= 3; ++button)
+      ExpectMarked(shared::ToolStates[kind].finishButtons[button],
+                   "finish button \"" +
+                       ui::ui_gadget_text(shared::ToolStates[kind].finishButtons[button]) +
+                       "\" of tool " + std::to_string(kind));
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "analysis/analysis_cells.h"
 #include "app/hover.h"
 #include "incident/incident.h"
 #include "incident/incident_cells.h"
@@ -22,6 +23,7 @@
 #include "shared/start_pages.h"
 #include "shared/tools.h"
 #include "support/program_driver.h"
+#include "support/screen_reader.h"
 #include "ui/ui.h"
 
 namespace {
@@ -88,41 +90,6 @@ TEST(NoticeLabel, IsMadeHiddenWithItsFrameAndColours) {
   EXPECT_EQ(ui::ui_gadget_color(label, ui::kColourText), shared::AccentOrangeColour);
 }
 
-// A screen reader told that something showed or went asks the program what it is, and says it
-// only once the program has answered: the screen-reader bridge hands the program such a question
-// through its own thread's queue. The stand-in asks the same way as the notice label shows and
-// as it goes, and notes how the program answered and when, on its clock of pauses.
-class ScreenReader : public QObject {
- public:
-  struct Answer {
-    bool aboutShowing;     // asked as the label showed (else as it went)
-    std::string heard;     // the label's name, as the program answered
-    bool stillShowing;     // the label was on screen when the program answered
-    int64_t pausedBefore;  // ms of pauses between the question and the answer
-  };
-  explicit ScreenReader(int label) : label_(static_cast<QWidget*>(ui::ui_gadget_handle(label))) {
-    label_->installEventFilter(this);
-  }
-  std::vector<Answer> answers;
-
- private:
-  bool eventFilter(QObject*, QEvent* event) override {
-    bool showing = event->type() == QEvent::Show;
-    if (!showing && event->type() != QEvent::Hide) return false;
-    int64_t asked = ui::ui_paused_ms();
-    QMetaObject::invokeMethod(
-        this,
-        [this, showing, asked] {
-          QAccessibleInterface* face = QAccessible::queryAccessibleInterface(label_);
-          answers.push_back({showing, face ? face->text(QAccessible::Name).toStdString() : "",
-                             label_->isVisible(), ui::ui_paused_ms() - asked});
-        },
-        Qt::QueuedConnection);
-    return false;
-  }
-  QWidget* label_;
-};
-
 // A notice is heard while it shows, and its going before the pause that follows a deletion ends:
 // the window answers a screen reader throughout the notice and that pause.
 TEST(NoticeHeard, AsItShowsAndAsItGoes) {
@@ -131,7 +98,7 @@ TEST(NoticeHeard, AsItShowsAndAsItGoes) {
   constexpr int kIncident = shared::RecordKindIncident;
   driver::Click(shared::HomeSectionTiles[2]);
   driver::Click(shared::ToolStates[kIncident].homeTiles[shared::TileNew]);
-  ScreenReader reader(shared::ToolStates[shared::RecordKindIncident].noticeLabel);
+  driver::ScreenReader reader;
   driver::Click(shared::ToolStates[kIncident].stepBarButtons[shared::StepButtonSaveAsNew]);
   ASSERT_EQ(driver::Text(incident::Gadget(incident::kUidHolder)), "1");
   ui::ui_script_message_answers({ui::kAnswerYes});
@@ -142,7 +109,7 @@ TEST(NoticeHeard, AsItShowsAndAsItGoes) {
   const char* heard[] = {"New Incident Saved", "New Incident Saved", "Incident 1 deleted.",
                          "Incident 1 deleted."};
   for (size_t i = 0; i < reader.answers.size(); ++i) {
-    const ScreenReader::Answer& answer = reader.answers[i];
+    const driver::ScreenReader::Answer& answer = reader.answers[i];
     SCOPED_TRACE(heard[i]);
     EXPECT_EQ(answer.aboutShowing, i % 2 == 0);
     EXPECT_EQ(answer.heard, heard[i]);
@@ -151,6 +118,33 @@ TEST(NoticeHeard, AsItShowsAndAsItGoes) {
     }
     // Within a tenth of a second, as the pauses count it: before the deletion's pause ends.
     EXPECT_LT(answer.pausedBefore, 100);
+  }
+}
+
+// "NOT FOUND" after a record number that names no record is heard as a notice is: an alert that
+// the program answers for while the field shows it, within a tenth of its second, and that goes
+// when the field shows the number of the record on screen again.
+TEST(NoticeHeard, ARecordNumberThatNamesNoRecordIsHeardWhileNotFoundShows) {
+  for (int kind : {shared::RecordKindIncident, shared::RecordKindConcurrentGroups}) {
+    SCOPED_TRACE(kind);
+    driver::ProgramSession session;
+    ASSERT_TRUE(session.started);
+    driver::OpenNewRecord(kind);
+    const bool incident = kind == shared::RecordKindIncident;
+    int field = incident ? incident::Gadget(incident::kRecordNumber)
+                         : analysis::GadgetOf(kind, analysis::cells::kAnalysisNumber);
+    driver::Type(field, "7");
+    driver::ScreenReader reader;
+    driver::PressKeyOnFocus(Qt::Key_Tab);
+    EXPECT_EQ(driver::Text(field), incident ? "NEW INCIDENT" : "NEW ANALYSIS");
+    ASSERT_EQ(reader.answers.size(), 2u);
+    const driver::ScreenReader::Answer& shown = reader.answers[0];
+    EXPECT_TRUE(shown.aboutShowing);
+    EXPECT_EQ(shown.heard, "NOT FOUND");
+    EXPECT_TRUE(shown.stillShowing);
+    EXPECT_LT(shown.pausedBefore, 100);
+    EXPECT_FALSE(reader.answers[1].aboutShowing);
+    EXPECT_FALSE(reader.answers[1].stillShowing);
   }
 }
 

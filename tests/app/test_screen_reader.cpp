@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QImage>
 #include <QTest>
 #include <QWidget>
 #include <string>
@@ -157,6 +158,34 @@ TEST_F(ScreenReaderTest, PictureButtonsAreNotDescribedByTheirCaptionAgain) {
     EXPECT_EQ(Said(Widget(gadget), QAccessible::Description), "")
         << Said(Widget(gadget), QAccessible::Name);
     EXPECT_EQ(Face(Widget(gadget))->role(), QAccessible::Button);
+  }
+}
+
+// A person who speaks to the program says what a button shows: the Step 3 retrieve button is
+// named by the words its picture bears, and a screen reader finds it where the picture is drawn
+// (which it shows the person, and where a pointer or a magnifier goes), no wider.
+TEST_F(ScreenReaderTest, TheRetrieveButtonIsNamedAndPlacedAsItShows) {
+  for (Tool tool : {Tool::BeforeAfter, Tool::ConcurrentGroups, Tool::PotentialIntervention}) {
+    SCOPED_TRACE(shared::KindOf(tool));
+    driver::OpenNewRecord(shared::KindOf(tool));
+    Click(shared::StepTabGadget(tool, 3));
+    int button = analysis::GadgetOf(tool, analysis::cells::kRetrieveButton);
+    QWidget* widget = Widget(button);
+    std::string name =
+        QString::fromStdString(Said(widget, QAccessible::Name)).toLower().toStdString();
+    EXPECT_NE(name.find("retrieve incidents from the database"), std::string::npos) << name;
+    // The picture as drawn: what differs from the row's colour, in the row as it shows.
+    QWidget* row = widget->parentWidget();
+    QImage look = row->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ui::Colour back = ui::ui_gadget_color(ui::ui_gadget_parent(button), ui::kColourBack);
+    QRgb backPixel = qRgb(back.rgb & 0xFF, (back.rgb >> 8) & 0xFF, (back.rgb >> 16) & 0xFF);
+    QRect drawn;
+    for (int y = 0; y < look.height(); ++y)
+      for (int x = 0; x < look.width(); ++x)
+        if (widget->geometry().contains(x, y) && look.pixel(x, y) != backPixel)
+          drawn |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(drawn.isEmpty());
+    EXPECT_EQ(Face(widget)->rect(), QRect(row->mapToGlobal(drawn.topLeft()), drawn.size()));
   }
 }
 

@@ -23,6 +23,7 @@
 #include "shared/text_routines.h"
 #include "shared/tools.h"
 #include "support/program_driver.h"
+#include "support/screen_reader.h"
 #include "ui/ui.h"
 
 namespace {
@@ -379,10 +380,13 @@ TEST_F(StepControlsTest, DismissUnlocksStepThreeAndUpdateRetrievesAndMarks) {
   EXPECT_FALSE(Visible(Cell(t, kRetrievalStatus)));
 
   showNote();
+  driver::ScreenReader reader;
   Click(widgets[2]);
   EXPECT_FALSE(Visible(widgets[1]));
   EXPECT_FALSE(ui::ui_gadget_disabled(widgets[0]));
   EXPECT_EQ(Text(Cell(t, kRetrievalStatus)), "* INCIDENT DATA UPDATED *");
+  // Heard as it shows, as the retrieve button's outcome is.
+  EXPECT_EQ(reader.HeardShowing(), std::vector<std::string>{"* INCIDENT DATA UPDATED *"});
   EXPECT_EQ(shared::ModifiedFlags[shared::KindOf(t)], 1);
 }
 

@@ -49,6 +49,9 @@ struct PageRow {
   std::string help = {};
   int helpX = -1;
   int yOffset = -1;
+  // What a screen reader calls the help where the label alone names another row's help on the
+  // page too ("" the label).
+  std::string helpSubject = {};
 };
 
 std::string Desc(int n, const std::string& tail = "") {
@@ -236,6 +239,7 @@ int Row(shared::Tool tool, int page, const PageRow& r) {
   int y = AddAnalysisRow(tool, r.kind, page, r.row, r.label, r.colour, r.y, r.yOffset, r.prefix,
                          r.suffix, r.required);
   if (!r.help.empty()) shared::RegisterHelpText(r.help, r.helpX, -1);
+  if (!r.helpSubject.empty()) shared::NameHelpIcon(shared::LastRowHelpIcon, r.helpSubject);
   return y;
 }
 
@@ -1437,7 +1441,8 @@ void BuildStep8(shared::Tool tool) {
            .label = "Total work hours",
            .colour = c,
            .suffix = "hours",
-           .help = Letter(t, ba ? 'H' : 'I')},
+           .help = Letter(t, ba ? 'H' : 'I'),
+           .helpSubject = "Total work hours, work-time scaled comparison"},
           {.kind = kRowSummary,
            .row = 11,
            .label = "Total labour costs",

@@ -77,7 +77,8 @@ void FlashUpdatedStatus(int label) {
 // figures stay as they were, and an update can be asked for again.
 void RunRetrieval(int kind, RetrievalForm form) {
   if (form != kRetrieveUpdate) {
-    RetrieveIncidentFigures(kind);
+    // What it found is heard as a notice is, as its line shows.
+    if (RetrieveIncidentFigures(kind)) ui::ui_announce(GadgetOf(kind, kRetrievalStatus));
     return;
   }
   const int* widgets = shared::ToolStates[kind].retrievalWidgets;

@@ -8,6 +8,7 @@
 #include "shared/gadget_colouring.h"
 #include "shared/gadget_routines.h"
 #include "shared/hover_registry.h"
+#include "ui/draw.h"
 #include "ui/text.h"
 #include "ui/ui.h"
 
@@ -130,9 +131,14 @@ void DepartmentCaptions() {
 
 void RetrieveButton() {
   OpenRow(55, true, Row.colour);
-  int button = ui::ui_create_image_button(-1, ScaleX(PerTool(380, 500, 500)), ScaleY(5),
-                                          ScaleX(500), ScaleY(45), shared::ImageRetrieve, 0);
-  ui::ui_set_gadget_accessible(button, "Retrieve incidents matching the criteria", "", 0);
+  // The button is its picture where the 500 x 45 box centres it: a screen reader, a magnifier and
+  // the mouse find it where the person sees it, by the words it shows.
+  const int width = ui::img_width(shared::ImageRetrieve);
+  const int height = ui::img_height(shared::ImageRetrieve);
+  int button = ui::ui_create_image_button(
+      -1, ScaleX(PerTool(380, 500, 500)) + (ScaleX(500) - width) / 2,
+      ScaleY(5) + (ScaleY(45) - height) / 2, width, height, shared::ImageRetrieve, 0);
+  ui::ui_set_gadget_accessible(button, "Retrieve incidents from the database", "", 0);
   Record(1, 2, button);
   auto hover = [&] {
     shared::RegisterHoverGadget(button, shared::kHoverImage, shared::ImageRetrieveHover,
@@ -150,10 +156,13 @@ void RetrieveButton() {
       PerTool<Status>({10, 15, 350, 25, "* Incidents successfully retrieved (see below) *"},
                       {0, 15, 500, 30, "* Incidents successfully retrieved *"},
                       {0, 10, 500, 35, "* Incidents successfully retrieved *"});
-  Record(1, 1,
-         StyledLabel(status.x, status.y, status.w, status.h, status.text,
-                     ui::kLabelCentre | ui::kLabelCentreImage, ui::BackColour{shared::RowColourA},
-                     ui::TextColour{shared::DarkBlueColour}, shared::RowLabelFont));
+  int line =
+      StyledLabel(status.x, status.y, status.w, status.h, status.text,
+                  ui::kLabelCentre | ui::kLabelCentreImage, ui::BackColour{shared::RowColourA},
+                  ui::TextColour{shared::DarkBlueColour}, shared::RowLabelFont);
+  // Whenever a retrieval or an update shows it, a screen reader speaks it as a notice.
+  ui::ui_set_gadget_activation(line, ui::kRoleAlert);
+  Record(1, 1, line);
 }
 
 void IncidentTotal() {
@@ -219,9 +228,10 @@ void IncidentEstimate() {
   RecordAt(r + 1, 1, 0, average);
   int image = Row.colour == shared::RowColourA ? 40 : 41;
   int help = ui::ui_create_picture(-1, ScaleX(15), ScaleY(85), ScaleX(30), ScaleY(25), image, 0);
-  shared::NameHelpIcon(help, "Average cost per incident");
-  shared::RegisterHelpText(kAverageCostHelp, -1, help);
   line(average, "Average cost per incident");
+  // Named by its incident type, as the figures it explains are: five such rows stand on the page.
+  shared::NameHelpIcon(help, Row.question);
+  shared::RegisterHelpText(kAverageCostHelp, -1, help);
   const std::string dollars = UnitWords("$", "");
   RecordAt(r + 1, 1, 2, Named(existing(85), 1, dollars));
   RecordAt(r + 1, 2, 1, Named(estimate(85), 2, dollars));

@@ -1,8 +1,10 @@
 // The line under each tool's retrieve button tells the person what the retrieval found, and it
-// shows: after a retrieval that found incidents and after one that found none.
+// shows, and a screen reader hears it as an alert as it shows: after a retrieval that found
+// incidents and after one that found none.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "analysis/analysis_cells.h"
 #include "app/tool_actions.h"
@@ -11,6 +13,7 @@
 #include "shared/start_pages.h"
 #include "shared/tools.h"
 #include "support/program_driver.h"
+#include "support/screen_reader.h"
 #include "ui/ui.h"
 
 namespace {
@@ -61,7 +64,9 @@ TEST_P(RetrievalOutcome, TheOutcomeLineShowsWhatTheRetrievalFound) {
       ui::ui_set_date_picker_date(cell(kRetrievalStart[c]), 2009, range.fromMonth, 1);
       ui::ui_set_date_picker_date(cell(kRetrievalEnd[c]), 2009, 12, 31);
     }
+    driver::ScreenReader reader;
     driver::Click(cell(kRetrieveButton));
+    EXPECT_EQ(reader.HeardShowing(), std::vector<std::string>{range.says});
     EXPECT_EQ(driver::Text(outcome), range.says);
     EXPECT_TRUE(driver::Visible(outcome));
     EXPECT_GT(ui::ui_gadget_width(outcome), 0);
