@@ -87,19 +87,26 @@ class MultiLineFields : public testing::TestWithParam<Tool> {
     ASSERT_TRUE(session.started);
     ui::ui_script_message_answers(std::vector<int>(10, ui::kAnswerOk));
   }
+  // A new record of the tool, opened from its start page, and its multi-line fields.
+  std::vector<Field> OpenNewRecord() {
+    OpenStartPage(kind);
+    Click(shared::ToolStates[kind].homeTiles[shared::TileNew]);
+    return MultiLineFieldsOf(kind);
+  }
+  // The step that holds the field, shown by its tab; whether the field shows there.
+  bool ShowStepOf(const Field& field) {
+    Click(shared::StepTabGadget(shared::ToolOfKind(kind), field.step));
+    return driver::Visible(field.gadget);
+  }
   driver::ProgramSession session;
+  const int kind = GetParam().kind;
 };
 
 TEST_P(MultiLineFields, ANoBreakSpaceIsStoredAndReopenedAsTyped) {
-  int kind = GetParam().kind;
-  shared::Tool tool = shared::ToolOfKind(kind);
-  OpenStartPage(kind);
-  Click(shared::ToolStates[kind].homeTiles[shared::TileNew]);
-  std::vector<Field> fields = MultiLineFieldsOf(kind);
+  std::vector<Field> fields = OpenNewRecord();
   ASSERT_FALSE(fields.empty());
   for (size_t n = 0; n < fields.size(); ++n) {
-    Click(shared::StepTabGadget(tool, fields[n].step));
-    ASSERT_TRUE(driver::Visible(fields[n].gadget)) << fields[n].column;
+    ASSERT_TRUE(ShowStepOf(fields[n])) << fields[n].column;
     driver::Type(fields[n].gadget, Typed(n));
   }
   Click(shared::ToolStates[kind].stepBarButtons[shared::StepButtonSaveCurrent]);
@@ -122,18 +129,13 @@ TEST_P(MultiLineFields, ANoBreakSpaceIsStoredAndReopenedAsTyped) {
 // field shows the break, and it is kept as every other break of a multi-line field is: a line
 // feed in the file, a blank in the list of saved records and on the printed report.
 TEST_P(MultiLineFields, APastedLineSeparatorIsKeptAsALineBreak) {
-  int kind = GetParam().kind;
-  shared::Tool tool = shared::ToolOfKind(kind);
-  OpenStartPage(kind);
-  Click(shared::ToolStates[kind].homeTiles[shared::TileNew]);
-  std::vector<Field> fields = MultiLineFieldsOf(kind);
+  std::vector<Field> fields = OpenNewRecord();
   ASSERT_FALSE(fields.empty());
   auto pasted = [](size_t n, const std::string& lineBreak) {
     return "field" + std::to_string(n) + lineBreak + "line";
   };
   for (size_t n = 0; n < fields.size(); ++n) {
-    Click(shared::StepTabGadget(tool, fields[n].step));
-    ASSERT_TRUE(driver::Visible(fields[n].gadget)) << fields[n].column;
+    ASSERT_TRUE(ShowStepOf(fields[n])) << fields[n].column;
     QApplication::clipboard()->setText(QString::fromStdString(pasted(n, "\u2028")));
     driver::Focus(fields[n].gadget);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
