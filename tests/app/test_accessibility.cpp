@@ -14,9 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analysis_cells.h"
+#include "incident/incident_cells.h"
 #include "shared/globals.h"
 #include "shared/hover_registry.h"
 #include "shared/page_ids.h"
+#include "shared/start_pages.h"
+#include "shared/tools.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
@@ -325,6 +329,84 @@ TEST_F(AccessibilityTest, AListReadsItsRowsAsTheyShow) {
   EXPECT_EQ(rows[3], "Potential Intervention Analysis");
   EXPECT_EQ(rows[4], "SERVICE SECTOR");
   EXPECT_EQ(selected, 3);
+}
+
+// A cell of a record list is heard with the text it shows and told by its own row and column,
+// whether a screen reader walks the list cell by cell (row by row, as the rows show) or asks for
+// the cell at a place.
+void ExpectEachCellTellsItsPlace(int gadget, int columns) {
+  QAccessibleInterface* list = InterfaceOf(gadget);
+  ASSERT_NE(list, nullptr);
+  QAccessibleTableInterface* table = list->tableInterface();
+  ASSERT_NE(table, nullptr);
+  const int rows = ui::ui_item_count(gadget);
+  ASSERT_GT(rows, 1);
+  ASSERT_EQ(table->rowCount(), rows);
+  ASSERT_EQ(table->columnCount(), columns);
+  struct Heard {
+    int row, column;
+    std::string text;
+    bool operator==(const Heard&) const = default;
+  };
+  std::vector<Heard> shown, walked, asked;
+  for (int row = 0; row < rows; ++row)
+    for (int column = 0; column < columns; ++column)
+      shown.push_back({row, column, ui::ui_item_text(gadget, row, column)});
+  auto heard = [](QAccessibleInterface* cell) {
+    QAccessibleTableCellInterface* place = cell ? cell->tableCellInterface() : nullptr;
+    return place ? Heard{place->rowIndex(), place->columnIndex(), NameOf(cell)} : Heard{-1, -1, ""};
+  };
+  for (int i = 0; i < list->childCount(); ++i) {
+    QAccessibleInterface* cell = list->child(i);
+    walked.push_back(heard(cell));
+    EXPECT_EQ(list->indexOfChild(cell), i);
+  }
+  for (int row = 0; row < rows; ++row)
+    for (int column = 0; column < columns; ++column)
+      asked.push_back(heard(table->cellAt(row, column)));
+  auto spoken = [](const std::vector<Heard>& cells) {
+    std::string all;
+    for (const Heard& cell : cells)
+      all += std::to_string(cell.row) + "," + std::to_string(cell.column) + " " + cell.text + "\n";
+    return all;
+  };
+  EXPECT_EQ(spoken(walked), spoken(shown));
+  EXPECT_EQ(spoken(asked), spoken(shown));
+}
+
+TEST_F(AccessibilityTest, EachCellOfTheRecordListsTellsItsOwnRowAndColumn) {
+  ui::ui_script_message_answers(std::vector<int>(10, ui::kAnswerOk));
+  struct Tool {
+    int kind, columns;
+    int (*field)();       // the field on Step 1 that tells the records apart
+    bool examplesListed;  // the example list holds more than one example
+  };
+  const Tool tools[] = {
+      {shared::RecordKindIncident, 4,
+       [] { return incident::Gadget(incident::kAlternateReference); }, true},
+      {shared::RecordKindBeforeAfter, 3,
+       [] {
+         return analysis::GadgetOf(shared::RecordKindBeforeAfter,
+                                   analysis::cells::kInterventionName);
+       },
+       false},
+  };
+  for (const Tool& tool : tools) {
+    SCOPED_TRACE(tool.kind);
+    driver::OpenNewRecord(tool.kind);
+    const shared::ToolState& state = shared::ToolStates[tool.kind];
+    driver::Type(tool.field(), "Guard rails");
+    Click(state.stepBarButtons[shared::StepButtonSaveCurrent]);
+    driver::Type(tool.field(), "Lift tables");
+    Click(state.stepBarButtons[shared::StepButtonSaveAsNew]);
+    Click(shared::StepTabGadget(shared::ToolOfKind(tool.kind), shared::StartPageStep));
+    Click(state.homeTiles[shared::TilePast]);
+    ExpectEachCellTellsItsPlace(state.savedRecordList, tool.columns);
+    if (!tool.examplesListed) continue;
+    Click(state.recordPopups[shared::PopupPastClose]);
+    Click(state.homeTiles[shared::TileExample]);
+    ExpectEachCellTellsItsPlace(state.exampleList, 1);
+  }
 }
 
 }  // namespace

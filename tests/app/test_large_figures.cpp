@@ -2,7 +2,8 @@
 // wages of the absent and recovering worker in their narrow column and Step 8's figures show
 // whole at their column's size, and a figure that cannot show whole shows "#" rather than a cut
 // that reads as a smaller figure. Run by ctest also on 800 x 600 and 1024 x 768 screens and at
-// one and a half times the size on a 1920 x 1080 screen.
+// one and a half times the size on a 1920 x 1080 screen. Step 6's claim cost field keeps the
+// width its cell lays out on each of them.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -187,6 +188,22 @@ TEST_F(LargeFigures, FiguresTakeTheRoomOfTheirCellBeyondTheUnitsBesideThem) {
     driver::Type(Gadget(row.hours), "999999999");
   driver::PressKeyOnFocus(Qt::Key_Tab);
   EXPECT_TRUE(MisfitsOf("999999999").empty()) << testing::PrintToString(MisfitsOf("999999999"));
+}
+
+// Step 6's claim cost field stands in its cell as the layout places it, beside its "$": 65 of
+// the cell's 86 design units wide, from 15 in, on every screen; a claim cost typed and left
+// keeps it so while it fits.
+TEST_F(LargeFigures, TheClaimCostFieldIsAsWideAsItsCellLaysItOut) {
+  ShowStep(6);
+  const int field = Gadget(kClaimCost);
+  QWidget* edit = static_cast<QWidget*>(ui::ui_gadget_handle(field));
+  ASSERT_TRUE(edit && driver::Visible(field));
+  EXPECT_EQ(edit->x(), shared::ScaleX(15));
+  EXPECT_EQ(edit->width(), shared::ScaleX(65));
+  driver::Type(field, "1250");
+  driver::PressKeyOnFocus(Qt::Key_Tab);
+  EXPECT_EQ(driver::Text(field), "1250");
+  EXPECT_EQ(edit->width(), shared::ScaleX(65));
 }
 
 }  // namespace

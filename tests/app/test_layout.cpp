@@ -1,13 +1,16 @@
 // Layout scales, fonts and the home page's arrangement.
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <QImage>
+#include <QLabel>
 #include <QPoint>
 #include <QRect>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -349,6 +352,23 @@ TEST_F(LayoutTest, EachOptionDescriptionStandsAsFarBelowItsTile) {
     offsets.insert(y - top);
   }
   EXPECT_EQ(offsets.size(), 1u) << "offsets: " << testing::PrintToString(offsets);
+}
+
+// The three options' descriptions are one kind of text: drawn at one size on every screen, the
+// size the most crowded of them fits in.
+TEST_F(LayoutTest, EachOptionDescriptionIsDrawnAtOneSize) {
+  driver::Click(shared::HomeSectionTiles[3]);
+  auto* screen = static_cast<QWidget*>(ui::ui_gadget_handle(shared::OwnAnalysisOptionsScreen));
+  std::set<int> sizes;
+  std::string drawn;
+  for (const QLabel* label : screen->findChildren<QLabel*>()) {
+    if (!label->isVisible() || !label->text().startsWith("Measure the costs")) continue;
+    int pixels = QFontInfo(label->font()).pixelSize();
+    sizes.insert(pixels);
+    drawn += label->text().toStdString() + ": " + std::to_string(pixels) + " px\n";
+  }
+  ASSERT_EQ(std::count(drawn.begin(), drawn.end(), '\n'), 3) << drawn;
+  EXPECT_EQ(sizes.size(), 1u) << drawn;
 }
 
 }  // namespace

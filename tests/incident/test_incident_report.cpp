@@ -1,13 +1,22 @@
 // The printed incident report: what it prints, where, in which order and on which page, on a
-// recording printer and through the real Qt printer into a PDF.
+// recording printer and through the real Qt printer into a PDF, also as the print dialog chooses
+// it.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -599,6 +608,84 @@ TEST_F(SyntheticForm, GridRulesStopWhereAValueTooWideForItsColumnStands) {
   EXPECT_TRUE(crossed.empty()) << testing::PrintToString(crossed);
   if (!getenv("KEEP_PDF")) std::filesystem::remove(PdfPath());
   EXPECT_GE(checked, 30);
+}
+
+// Prints the incident report to the system's printer as a person does: the print dialog is
+// answered by choosing its file printer, giving the file's name and pressing Print.
+void PrintThroughTheDialogTo(const std::string& path) {
+  ui::print_use_system();
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    answer.stop();
+    auto* printers = dialog->findChild<QComboBox*>("printers");
+    auto* file = dialog->findChild<QLineEdit*>("filename");
+    auto* buttons = dialog->findChild<QDialogButtonBox*>();
+    if (!printers || !file || !buttons) {
+      ADD_FAILURE() << "the print dialog has no file printer";
+      dialog->reject();
+      return;
+    }
+    printers->setCurrentIndex(printers->findText("Print to File (PDF)"));
+    file->setText(QString::fromStdString(path));
+    QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+  });
+  answer.start(10);
+  incident::PrintIncidentReport();
+}
+
+// Every black bar of the PDF's first page: its top and height in points.
+std::vector<std::pair<double, double>> BlackBars(const std::string& pdf) {
+  std::string svg = pdf + ".svg";
+  std::string command = "pdftocairo -svg -f 1 -l 1 '" + pdf + "' '" + svg + "'";
+  EXPECT_EQ(std::system(command.c_str()), 0);
+  std::ifstream in(svg);
+  std::vector<std::pair<double, double>> bars;
+  for (std::string line; std::getline(in, line);) {
+    if (line.find("fill:rgb(0%,0%,0%)") == std::string::npos) continue;
+    size_t d = line.find(" d=\"M ");
+    double x1, y1, x2, y2, x3, y3;
+    if (d != std::string::npos &&
+        std::sscanf(line.c_str() + d, " d=\"M %lf %lf L %lf %lf L %lf %lf", &x1, &y1, &x2, &y2, &x3,
+                    &y3) == 6)
+      bars.emplace_back(y1, y3 - y1);
+  }
+  std::filesystem::remove(svg);
+  return bars;
+}
+
+// Chosen in the print dialog, the system's printer lays the report out at its own resolution
+// (its file printer has 1200 dots per inch), not at the screen's 96: every bar is a whole number
+// of the printer's dots high (the heading bar 3 x 1200 / 96 = 37.5, so 38 of them), and every
+// word stands where the same report puts it on a 1200-dpi target.
+TEST_F(SyntheticForm, ThroughThePrintDialogTheReportIsLaidOutAtThePrintersResolution) {
+  const std::string chosen = PdfPath() + ".dialog.pdf";
+  std::filesystem::remove(chosen);
+  PrintThroughTheDialogTo(chosen);
+  ASSERT_TRUE(std::filesystem::exists(chosen));
+  std::filesystem::remove(PdfPath());
+  ui::print_use_pdf(PdfPath(), 1200);
+  incident::PrintIncidentReport();
+  ASSERT_TRUE(std::filesystem::exists(PdfPath()));
+
+  const double dotsPerPoint = 1200 / 72.0;
+  std::vector<std::pair<double, double>> bars = BlackBars(chosen);
+  ASSERT_FALSE(bars.empty());
+  EXPECT_NEAR(bars.front().second * dotsPerPoint, 38, 0.1);
+  for (auto [top, height] : bars)
+    EXPECT_NEAR(height * dotsPerPoint, std::round(height * dotsPerPoint), 0.1) << "at " << top;
+  // The words with their boxes, page by page (the files' creation times aside).
+  auto words = [](const std::string& pdf) {
+    std::string boxes = PdfText(pdf, true);
+    return boxes.substr(std::min(boxes.find("<doc>"), boxes.size()));
+  };
+  EXPECT_NE(words(chosen).find(">DESCRIPTION</word>"), std::string::npos);
+  EXPECT_EQ(words(chosen), words(PdfPath()));
+  if (!getenv("KEEP_PDF")) {
+    std::filesystem::remove(chosen);
+    std::filesystem::remove(PdfPath());
+  }
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 // What a person types into a multi-line field is stored as typed and comes back the same: a
 // no-break space, which code page 1252 holds, is not turned into a plain space on its way to the
-// data file. Every multi-line field of the four tools, saved and opened again in a fresh program.
+// data file; a pasted line separator is a line break like any other, in the file, the list of
+// saved records and the report. Every multi-line field of the four tools.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
 #include <string>
 #include <vector>
 
@@ -12,6 +16,7 @@
 #include "shared/tools.h"
 #include "support/program_driver.h"
 #include "support/record_forms.h"
+#include "ui/draw.h"
 #include "ui/ui.h"
 
 namespace {
@@ -23,12 +28,15 @@ const std::string kNoBreak = "\u00a0";
 struct Tool {
   int kind;
   const char* table;
+  // The multi-line field that the saved-record list shows, and the list's column for it.
+  const char* listedField;
+  int listColumn;
 };
 const Tool kTools[] = {
-    {shared::RecordKindIncident, "Incidents"},
-    {shared::RecordKindBeforeAfter, "BAAnalyses"},
-    {shared::RecordKindConcurrentGroups, "CGAnalyses"},
-    {shared::RecordKindPotentialIntervention, "PIAnalyses"},
+    {shared::RecordKindIncident, "Incidents", "field_0x6x2", 3},
+    {shared::RecordKindBeforeAfter, "BAAnalyses", "field_8x3x1x2", 2},
+    {shared::RecordKindConcurrentGroups, "CGAnalyses", "field_8x3x1x2", 2},
+    {shared::RecordKindPotentialIntervention, "PIAnalyses", "field_8x3x1x2", 2},
 };
 
 // A multi-line field of a tool: its gadget, the step that shows it and its stored column.
@@ -79,19 +87,26 @@ class MultiLineFields : public testing::TestWithParam<Tool> {
     ASSERT_TRUE(session.started);
     ui::ui_script_message_answers(std::vector<int>(10, ui::kAnswerOk));
   }
+  // A new record of the tool, opened from its start page, and its multi-line fields.
+  std::vector<Field> OpenNewRecord() {
+    OpenStartPage(kind);
+    Click(shared::ToolStates[kind].homeTiles[shared::TileNew]);
+    return MultiLineFieldsOf(kind);
+  }
+  // The step that holds the field, shown by its tab; whether the field shows there.
+  bool ShowStepOf(const Field& field) {
+    Click(shared::StepTabGadget(shared::ToolOfKind(kind), field.step));
+    return driver::Visible(field.gadget);
+  }
   driver::ProgramSession session;
+  const int kind = GetParam().kind;
 };
 
 TEST_P(MultiLineFields, ANoBreakSpaceIsStoredAndReopenedAsTyped) {
-  int kind = GetParam().kind;
-  shared::Tool tool = shared::ToolOfKind(kind);
-  OpenStartPage(kind);
-  Click(shared::ToolStates[kind].homeTiles[shared::TileNew]);
-  std::vector<Field> fields = MultiLineFieldsOf(kind);
+  std::vector<Field> fields = OpenNewRecord();
   ASSERT_FALSE(fields.empty());
   for (size_t n = 0; n < fields.size(); ++n) {
-    Click(shared::StepTabGadget(tool, fields[n].step));
-    ASSERT_TRUE(driver::Visible(fields[n].gadget)) << fields[n].column;
+    ASSERT_TRUE(ShowStepOf(fields[n])) << fields[n].column;
     driver::Type(fields[n].gadget, Typed(n));
   }
   Click(shared::ToolStates[kind].stepBarButtons[shared::StepButtonSaveCurrent]);
@@ -108,6 +123,49 @@ TEST_P(MultiLineFields, ANoBreakSpaceIsStoredAndReopenedAsTyped) {
   fields = MultiLineFieldsOf(kind);
   for (size_t n = 0; n < fields.size(); ++n)
     EXPECT_EQ(driver::Text(fields[n].gadget), Typed(n)) << fields[n].column;
+}
+
+// A text pasted from another program may break its lines with the Unicode line separator. The
+// field shows the break, and it is kept as every other break of a multi-line field is: a line
+// feed in the file, a blank in the list of saved records and on the printed report.
+TEST_P(MultiLineFields, APastedLineSeparatorIsKeptAsALineBreak) {
+  std::vector<Field> fields = OpenNewRecord();
+  ASSERT_FALSE(fields.empty());
+  auto pasted = [](size_t n, const std::string& lineBreak) {
+    return "field" + std::to_string(n) + lineBreak + "line";
+  };
+  for (size_t n = 0; n < fields.size(); ++n) {
+    ASSERT_TRUE(ShowStepOf(fields[n])) << fields[n].column;
+    QApplication::clipboard()->setText(QString::fromStdString(pasted(n, "\u2028")));
+    driver::Focus(fields[n].gadget);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    driver::Pump();
+    EXPECT_EQ(driver::Text(fields[n].gadget), pasted(n, "\n")) << fields[n].column;
+  }
+  QApplication::clipboard()->clear();
+  Click(shared::ToolStates[kind].stepBarButtons[shared::StepButtonSaveCurrent]);
+  ASSERT_TRUE(ui::ui_shown_messages().empty());
+  int listed = -1;
+  for (size_t n = 0; n < fields.size(); ++n) {
+    EXPECT_EQ(forms::Value("select " + fields[n].column + " from " + GetParam().table),
+              pasted(n, "\n"))
+        << fields[n].column;
+    if (fields[n].column == GetParam().listedField) listed = static_cast<int>(n);
+  }
+  ASSERT_GE(listed, 0);
+  int list = shared::ToolStates[kind].savedRecordList;
+  ASSERT_EQ(ui::ui_item_count(list), 1);
+  EXPECT_EQ(ui::ui_item_text(list, 0, GetParam().listColumn), pasted(listed, " "));
+
+  ui::print_use_recorder(2400, 3150, 300);
+  Click(shared::ToolStates[kind].stepBarButtons[shared::StepButtonPrint]);
+  std::string printed = "|";
+  for (const ui::DrawOp& op : ui::print_recorded_ops())
+    if (op.kind == "text") printed += op.text + "|";
+  ui::print_use_system();
+  for (size_t n = 0; n < fields.size(); ++n)
+    EXPECT_NE(printed.find("|" + pasted(n, " ") + "|"), std::string::npos) << fields[n].column;
+  EXPECT_EQ(printed.find("\u2028"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTool, MultiLineFields, testing::ValuesIn(kTools),

@@ -2,6 +2,7 @@
 // fields, the next-step button's Return key, and the all-values row of the criteria lists.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QTest>
@@ -137,6 +138,30 @@ TEST_F(FieldBehavioursTest, ReturnOnTheNextStepButtonClicksItOnce) {
   QTest::keyRelease(W(next), Qt::Key_Return);
   driver::Pump();
   EXPECT_EQ(shared::ImageButtonEnterDown, 0);
+  EXPECT_EQ(shared::PageCode, driver::ToolStepPage(shared::Tool::Incident, 2).Code());
+}
+
+// Return goes down on NEXT STEP and Tab takes the focus away before it comes up: the press is
+// given up with the focus, so the button is not left pressed, and the Return that comes up once
+// Shift+Tab has brought the focus back steps nowhere. A fresh Return steps on.
+TEST_F(FieldBehavioursTest, ReturnHeldWhileTheFocusLeavesNextStepDoesNotPressIt) {
+  int next = shared::ToolStates[kIncident].stepBarButtons[shared::StepButtonNext];
+  const std::string stepOne = driver::ToolStepPage(shared::Tool::Incident, 1).Code();
+  driver::Focus(next);
+  ASSERT_EQ(ui::ui_focused_gadget(), next);
+  QTest::keyPress(W(next), Qt::Key_Return);
+  driver::Pump();
+  driver::PressKeyOnFocus(Qt::Key_Tab);
+  ASSERT_NE(ui::ui_focused_gadget(), next);
+  EXPECT_FALSE(static_cast<QAbstractButton*>(W(next))->isDown());
+  driver::PressKeyOnFocus(Qt::Key_Tab, Qt::ShiftModifier);
+  ASSERT_EQ(ui::ui_focused_gadget(), next);
+  QTest::keyRelease(W(next), Qt::Key_Return);
+  driver::Pump();
+  EXPECT_EQ(shared::PageCode, stepOne);
+  EXPECT_FALSE(static_cast<QAbstractButton*>(W(next))->isDown());
+  QTest::keyClick(W(next), Qt::Key_Return);
+  driver::Pump();
   EXPECT_EQ(shared::PageCode, driver::ToolStepPage(shared::Tool::Incident, 2).Code());
 }
 

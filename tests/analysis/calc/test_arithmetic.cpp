@@ -349,6 +349,51 @@ TEST(PotentialArithmetic, MeritCountsAreScaledToThirtySixMonths) {
   EXPECT_NEAR(out.compensationChange, 1234.56 * 1.15 - 1234.56 * 0.95, 1e-9);
 }
 
+// Step 8 reads each saving as its cell shows it, to two decimals: a saving of 101.497 is shown as
+// -101.50, which carries the net return over the half dollar to $102, where 101.497 would give
+// $101, a payback of 1.10 months and a ratio of 11.10.
+TEST(PotentialArithmetic, TheSummaryTakesEachSavingAsItIsShown) {
+  struct Case {
+    const char* saving;
+    void (*set)(PotentialInputs&);
+  };
+  const Case cases[] = {
+      {"turnover",
+       [](PotentialInputs& in) {
+         in.recruitmentTrainingCosts = 10000, in.otherTurnoverCosts = 149.7;
+         in.turnoverSavingsPercent = 1;
+       }},
+      {"compensation",
+       [](PotentialInputs& in) {
+         in.experienceRating = kCer;
+         in.rateGroups[2] = {{0, 10149.7, 0}, 100};
+         in.compensationChangePercent = 1;
+       }},
+      {"short-term disability",
+       [](PotentialInputs& in) { in.shortTermCost = 10149.7, in.shortTermReductionPercent = 1; }},
+      {"long-term disability",
+       [](PotentialInputs& in) { in.longTermCost = 10149.7, in.longTermReductionPercent = 1; }},
+  };
+  const double months = 365 / 30.0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.saving);
+    PotentialInputs in;
+    in.periodStart = Date(2010, 1, 1), in.periodEnd = Date(2010, 12, 31);
+    in.interventionCosts[4] = 10;
+    in.existingIncidentCount = 1, in.existingIncidentCost = 10;
+    c.set(in);
+    SummaryReturns out = ComputePotential(in).returns;
+    // 10 - 10 + 101.50
+    EXPECT_DOUBLE_EQ(out.netReturn.calculated, 101.5);
+    EXPECT_EQ(WholeDollarText(out.netReturn.calculated), "$102");
+    EXPECT_DOUBLE_EQ(out.payback.calculated, 10 / (112 / months));  // 1.09 months
+    EXPECT_DOUBLE_EQ(out.ratio.calculated, 11.2);
+    // 111.50 x 0.9 - 10 and 111.50 x 1.1 - 10, shown as $90 and $113.
+    EXPECT_DOUBLE_EQ(out.payback.less10, 10 / (100 / months));
+    EXPECT_DOUBLE_EQ(out.ratio.plus10, 12.3);
+  }
+}
+
 TEST(PotentialArithmetic, TheSummaryWeighsThePotentialLabourAfterProductivity) {
   PotentialInputs in;
   in.periodStart = Date(2010, 1, 1), in.periodEnd = Date(2010, 12, 31);

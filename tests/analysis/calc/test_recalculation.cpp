@@ -417,6 +417,26 @@ TEST_F(Recalculation, PotentialSummaryReturns) {
   EXPECT_EQ(Three(kBenefitCostResults), "1.35 | 1.50 | 1.65");
 }
 
+// The compensation change shows -101.50 for a saving of 101.497, and Step 8 takes it so: the
+// net return crosses the half dollar to $102, with the payback and ratio that go with it.
+TEST_F(Recalculation, PotentialSummaryTakesTheCompensationChangeAsShown) {
+  Use(shared::RecordKindPotentialIntervention);
+  Set(kEquipmentCosts[kCostAmount], "10");
+  Set(potential::kIncidentCost[kFirstColumn], "10.00");
+  Set(potential::kIncidentCount[kFirstColumn], "1");
+  ui::ui_set_gadget_state(CellOf(kind, kExperienceRatingProgram), 0);
+  Set(potential::RateGroup(2).firstClaimsCost, "$10,149.70 ");
+  Set(potential::RateGroup(2).ratingFactor, "100");
+  Set(potential::kCompensationChangePercent, "1");
+  Recalculate();
+  EXPECT_EQ(Get(potential::kExistingCompensationCosts), "10,149.70");
+  EXPECT_EQ(Get(potential::kCompensationChange), "-101.50");
+  EXPECT_EQ(Get(kSummaryCompensationChange), "-101.50");
+  EXPECT_EQ(Three(kNetReturnResults), "$90 | $102 | $113");
+  EXPECT_EQ(Three(kPaybackResults), "1.22 months | 1.09 months | 0.99 months");
+  EXPECT_EQ(Three(kBenefitCostResults), "10.00 | 11.20 | 12.30");
+}
+
 TEST_F(Recalculation, TitleAndStatusLines) {
   Use(shared::RecordKindPotentialIntervention);
   ui::ui_set_gadget_text(CellOf(kind, kRecordHolder), "\n");

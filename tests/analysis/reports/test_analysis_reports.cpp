@@ -297,12 +297,13 @@ TEST_P(ReportForm, ExperienceRatingBlockFollowsTheChosenProgramme) {
   for (Case c : {Case{0, true, false}, Case{1, false, true}, Case{2, false, false}}) {
     SCOPED_TRACE(c.index);
     ui::ui_set_gadget_state(Cell(kExperienceRatingProgram), c.index);
-    // Rate-group rows whose two claims costs read as zero are left out.
+    // Rate-group rows whose two claims costs read as zero are left out; a refund retrieved into
+    // the second column (row 11) is a claims cost like any other.
     // The first two cells of a row: both claims costs, or the existing one and the rate group.
     for (int i = 0; i < kRateGroupCount; ++i) {
       RateGroupCells row = comparison::RateGroup(i);
       SetText(row.firstClaimsCost, i == 0 ? "$1,000.00 " : i == 1 ? "" : "$0.00 ");
-      SetText(row.secondClaimsCost, i == 2 ? "250" : "");
+      SetText(row.secondClaimsCost, i == 2 ? "250" : i == 3 ? "$-120.00 " : "");
     }
     ui::print_use_recorder(kWidth, kHeight, kDpi);
     PrintReport(kind_);
@@ -310,8 +311,8 @@ TEST_P(ReportForm, ExperienceRatingBlockFollowsTheChosenProgramme) {
     EXPECT_EQ(Find(texts, cerCaption) >= 0, c.cer);
     EXPECT_EQ(Find(texts, "2.8.2.2 %") >= 0, c.cer);
     EXPECT_EQ(Find(texts, "2.10.2.2 %") >= 0, c.cer);
-    for (int row : {9, 11, 12, 13})
-      EXPECT_EQ(Find(texts, "2." + std::to_string(row) + ".2.2 %"), -1);
+    EXPECT_EQ(Find(texts, "2.11.2.2 %") >= 0, c.cer);
+    for (int row : {9, 12, 13}) EXPECT_EQ(Find(texts, "2." + std::to_string(row) + ".2.2 %"), -1);
     EXPECT_EQ(Find(texts, "# of claims > $5000") >= 0, c.mrp);
   }
 }
