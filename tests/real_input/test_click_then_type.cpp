@@ -116,6 +116,12 @@ class Desktop {
     program.insert("QT_QPA_PLATFORM", "xcb");
     // As with a screen reader running.
     program.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    // Under AddressSanitizer: the X keyboard library copies the names of X atoms by their exact
+    // length, with no end mark, which strict string checks take for an overflow.
+    if (program.contains("ASAN_OPTIONS"))
+      program.insert("ASAN_OPTIONS", program.value("ASAN_OPTIONS") + ":strict_string_checks=0");
+    // What the program says (a sanitizer's report among it) stands in the test's output.
+    program_.setProcessChannelMode(QProcess::ForwardedChannels);
     StartChild(program_, TARNWICK_PROGRAM, {}, program, folder_.path());
     if (!program_.waitForStarted(kPatienceMs)) return "the program did not start";
     return {};
