@@ -75,6 +75,21 @@ constexpr int64_t kClickWaitMs = 2000;
 bool gClickAwaited = false;
 int64_t gClickAwaitedSince = 0;
 
+// With a screen reader listening, the accessibility bridge takes each key the window system gives
+// a window, asks the screen reader whether it wants it, and then posts the window a copy, which
+// no longer says that a person typed it nor when. The keys the bridge took are noted, oldest
+// first, so that their copies take their turn among the person's input with their own times.
+struct WindowKey {
+  QEvent::Type type;
+  int key;
+  quint32 scanCode, nativeModifiers;
+  unsigned long timestamp;
+  bool aheadOfClick;  // until the click comes
+};
+std::deque<WindowKey> gBridgedKeys;
+constexpr size_t kBridgedKeysKept = 64;  // far more than a screen reader keeps waiting
+bool gKeyReachedWidget = false;
+
 bool is_printable(const QString& text) {
   return !text.isEmpty() && text.at(0).unicode() >= 0x20 && text.at(0).unicode() != 0x7F;
 }
@@ -99,7 +114,12 @@ class Application : public QApplication {
   Application(int& argc, char** argv) : QApplication(argc, argv) {}
 
   bool notify(QObject* receiver, QEvent* event) override {
-    if (!receiver->isWidgetType()) return QApplication::notify(receiver, event);
+    if (!receiver->isWidgetType()) {
+      if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+        return notify_window_key(receiver, static_cast<QKeyEvent*>(event));
+      return QApplication::notify(receiver, event);
+    }
+    if (event->spontaneous()) note_reached_widget(event);
     if (holds_back(static_cast<QWidget*>(receiver), event)) {
       hold(static_cast<QWidget*>(receiver), event);
       return true;
@@ -136,8 +156,13 @@ class Application : public QApplication {
  private:
   bool handle_input(QWidget* widget, QEvent* event);
   bool handle_key_press(QWidget* widget, QKeyEvent* event);
+  bool notify_window_key(QObject* window, QKeyEvent* event);
   static bool holds_back(const QWidget* widget, const QEvent* event);
+  static bool holds_back_person_input(const QWidget* widget, const QEvent* event,
+                                      bool aheadOfClick);
   static void hold(QWidget* widget, const QEvent* event);
+  static void hold(QWidget* widget, const QEvent* event, bool aheadOfClick);
+  static void note_reached_widget(const QEvent* event);
 };
 
 bool is_person_input(QEvent::Type type) {
@@ -199,18 +224,27 @@ bool click_awaited() {
 // key typed ahead of its click; not while a pop-up or modal window is open, which takes its input
 // at once.
 bool Application::holds_back(const QWidget* widget, const QEvent* event) {
+  return event->spontaneous() &&
+         holds_back_person_input(widget, event, typed_ahead_of_its_click(event));
+}
+
+bool Application::holds_back_person_input(const QWidget* widget, const QEvent* event,
+                                          bool aheadOfClick) {
   if (!gInputInTurn || gReleasingHeld || !is_person_input(event->type())) return false;
-  if (!event->spontaneous()) return false;
-  if (gQueue.empty() && gHeldInput.empty() && !typed_ahead_of_its_click(event)) return false;
+  if (gQueue.empty() && gHeldInput.empty() && !aheadOfClick) return false;
   if (QApplication::activePopupWidget() || QApplication::activeModalWidget()) return false;
   return window_of_widget(widget) != -1;
 }
 
 void Application::hold(QWidget* widget, const QEvent* event) {
+  hold(widget, event, typed_ahead_of_its_click(event));
+}
+
+void Application::hold(QWidget* widget, const QEvent* event, bool aheadOfClick) {
   HeldInput held{widget, std::unique_ptr<QEvent>(event->clone()),
                  static_cast<const QInputEvent*>(event)->timestamp()};
   if (is_key(event)) {
-    held.aheadOfClick = typed_ahead_of_its_click(event);
+    held.aheadOfClick = aheadOfClick;
     if (held.aheadOfClick && !gClickAwaited) {
       gClickAwaited = true;
       gClickAwaitedSince = ui_elapsed_ms();
@@ -234,6 +268,49 @@ void Application::hold(QWidget* widget, const QEvent* event) {
     return;
   }
   gHeldInput.insert(place, std::move(held));
+}
+
+// Input from the window system on its way to a widget: a key the bridge did not take, or a press,
+// which is the click that the keys the bridge took while it had not come were waiting for.
+void Application::note_reached_widget(const QEvent* event) {
+  if (is_key(event)) gKeyReachedWidget = true;
+  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+    for (WindowKey& key : gBridgedKeys) key.aheadOfClick = false;
+}
+
+// A key the window system gives a window reaches the focused widget through it, unless the
+// accessibility bridge takes it; the copy the bridge posts back is the person's key again, held
+// as the key itself would have been, behind the click it was typed after if that came meanwhile.
+bool Application::notify_window_key(QObject* window, QKeyEvent* event) {
+  if (event->spontaneous()) {
+    WindowKey key{event->type(),
+                  event->key(),
+                  event->nativeScanCode(),
+                  event->nativeModifiers(),
+                  static_cast<unsigned long>(event->timestamp()),
+                  typed_ahead_of_its_click(event)};
+    gKeyReachedWidget = false;
+    bool result = QApplication::notify(window, event);
+    if (!gKeyReachedWidget) {
+      gBridgedKeys.push_back(key);
+      if (gBridgedKeys.size() > kBridgedKeysKept) gBridgedKeys.pop_front();
+    }
+    return result;
+  }
+  auto copied = std::find_if(gBridgedKeys.begin(), gBridgedKeys.end(), [&](const WindowKey& k) {
+    return k.type == event->type() && k.key == event->key() &&
+           k.scanCode == event->nativeScanCode() && k.nativeModifiers == event->nativeModifiers();
+  });
+  if (copied == gBridgedKeys.end()) return QApplication::notify(window, event);
+  event->setTimestamp(copied->timestamp);
+  bool aheadOfClick = copied->aheadOfClick;
+  gBridgedKeys.erase(gBridgedKeys.begin(), copied + 1);
+  QWidget* target = QApplication::focusWidget();
+  if (target && holds_back_person_input(target, event, aheadOfClick)) {
+    hold(target, event, aheadOfClick);
+    return true;
+  }
+  return QApplication::notify(window, event);
 }
 
 // Keys go where the focus is when the program takes them, as on the platform; the mouse goes to

@@ -6,7 +6,10 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <QWindow>
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "ui/gadget_fixture.h"
 
@@ -328,6 +331,81 @@ TEST_F(EventsTest, KeysTypedAheadOfTheirClickWaitForIt) {
   EXPECT_EQ(ui_gadget_text(field), "abcdef");
   ui_set_fast_clock(1);
   ui_deliver_input_in_turn(0);
+}
+
+// What the accessibility bridge does while a screen reader listens: it takes every key the window
+// system gives a window and, once the screen reader has let it pass, posts the window a copy with
+// no time and no mark of the window system.
+class BridgeStandIn : public QObject {
+ public:
+  std::vector<std::unique_ptr<QKeyEvent>> taken;
+  void GiveBack(QWindow* window) {
+    for (auto& key : taken)
+      QCoreApplication::postEvent(
+          window, new QKeyEvent(key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
+                                key->nativeVirtualKey(), key->nativeModifiers(), key->text()));
+    taken.clear();
+    QCoreApplication::sendPostedEvents();
+  }
+
+ protected:
+  bool eventFilter(QObject* target, QEvent* event) override {
+    if (!target->isWindowType() || !event->spontaneous() ||
+        (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
+      return false;
+    taken.emplace_back(static_cast<QKeyEvent*>(event->clone()));
+    return true;
+  }
+};
+
+void KeysToWindow(QWindow* window, const char* letters, unsigned long time, quint32 state) {
+  for (const char* c = letters; *c; ++c)
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent key(type, Qt::Key_A + (*c - 'a'), Qt::NoModifier, 0, 0, state, QString(QChar(*c)));
+      key.setTimestamp(time);
+      QSpontaneKeyEvent::setSpontaneous(&key);
+      QApplication::instance()->notify(window, &key);
+    }
+}
+
+// Keys a screen reader let pass take their turn as the keys themselves would have: typed right
+// after a click, they wait until the loop has read what the click raised; typed while the window
+// manager still kept the click, they go to the field clicked, and wait no longer once it has come.
+TEST_F(EventsTest, KeysABridgeGivesBackTakeTheirTurnAfterTheirClick) {
+  int field = ui_create_edit_field(-1, 10, 10, 200, 24, "old", 0);
+  int other = ui_create_edit_field(-1, 10, 40, 200, 24, "", 0);
+  ui_set_focus(other);
+  Drain();
+  BridgeStandIn bridge;
+  qApp->installEventFilter(&bridge);
+  ui_deliver_input_in_turn(1);
+  QWindow* window = top->windowHandle();
+  ClickFromWindowSystem(W(field), 100);
+  KeysToWindow(window, "ab", 101, 0);
+  bridge.GiveBack(window);
+  EXPECT_EQ(ui_gadget_text(field), "old");
+  ASSERT_EQ(ui_wait_event(0), kEventGadget);
+  EXPECT_EQ(ui_event_type(), kSubLostFocus);
+  ASSERT_EQ(ui_wait_event(0), kEventGadget);
+  EXPECT_EQ(ui_event_type(), kSubFocus);
+  ui_set_focus(other);  // what the loop does before the keys are taken
+  Drain();
+  EXPECT_EQ(ui_gadget_text(field), "old");
+  EXPECT_EQ(ui_gadget_text(other), "ab");
+
+  int third = ui_create_edit_field(-1, 10, 70, 200, 24, "", 0);
+  Drain();
+  ui_set_fast_clock(2);  // no time passes: a key waiting for a click waits until it comes
+  KeysToWindow(window, "cd", 201, kLeftButtonDown);
+  ClickFromWindowSystem(W(third), 200);
+  Drain();
+  bridge.GiveBack(window);
+  Drain();
+  EXPECT_EQ(ui_gadget_text(third), "cd");
+  EXPECT_EQ(ui_gadget_text(other), "ab");
+  ui_set_fast_clock(1);
+  ui_deliver_input_in_turn(0);
+  qApp->removeEventFilter(&bridge);
 }
 
 TEST_F(EventsTest, HookPassesOnThenActsAndKnowsAMouseFocus) {
