@@ -607,7 +607,10 @@ bool Application::handle_input(QWidget* widget, QEvent* event) {
       if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
         queue_event(Event{kEventLeftButtonUp, gadget_of_widget(widget)});
       break;
+    // The second press of a double click takes the focus as any press does, and is a click as
+    // much as the first: a tab clicked twice gives the focus back to its page.
     case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
       if (g && !swallowed && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
           (g->type == kTypePicture || (g->type == kTypeLabel && (g->flags & kLabelNotify))))
         queue_gadget_event(owner, kSubClick);

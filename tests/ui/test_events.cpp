@@ -458,6 +458,19 @@ TEST_F(EventsTest, SentButtonPressAndReleaseReportAClick) {
   EXPECT_EQ(Count(events, button, kSubClick), 1);
 }
 
+// The second press of a double click, which the toolkit reports as the double click, is a click
+// of a notifying label as much as the first: a tab clicked twice acts twice.
+TEST_F(EventsTest, BothPressesOfADoubleClickOnANotifyingLabelAreClicks) {
+  int notify = ui_create_label(-1, 10, 10, 100, 30, "click me", kLabelNotify);
+  Drain();
+  for (int kind : {kMsgLeftDown, kMsgLeftUp, kMsgLeftDouble, kMsgLeftUp}) {
+    Message m;
+    m.kind = kind;
+    ui_send_message(notify, m);
+  }
+  EXPECT_EQ(Count(GadgetEvents(), notify, kSubClick), 2);
+}
+
 int gScrollRequests = 0;
 int CountScrolls(int, Message& m) {
   if (m.kind == kMsgVScroll) ++gScrollRequests;
