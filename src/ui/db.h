@@ -13,7 +13,8 @@ namespace ui {
 // measured and paused through the program's clock. Returns 0 when it cannot be opened. Once
 // another program has removed the file, or put another under its name, the connection goes on
 // with the file it holds, and never reads a journal or write-ahead log under that name nor makes
-// one there: they are the other file's.
+// one there: they are the other file's. Closed, it copies its own log into the file it holds and
+// removes that log and its index from beside the name, and nothing else there.
 int db_open(const std::string& path);
 // Once a statement has waited a moment for another program's lock, a notice with this text says
 // so (ui_show_wait_notice) until the statement stops waiting. Empty: no notice.

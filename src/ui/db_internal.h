@@ -22,7 +22,9 @@ void db_remember_failure(int database, int extendedCode);
 // SQLite's file layer for one connection (db_own_files.cpp), under a name of its own to open the
 // connection with: once the file the connection opened is no longer under its name, the journal
 // and the write-ahead log under that name are another file's, and the connection neither sees nor
-// makes them. nullptr when it cannot be made. Freed once its connection has closed.
+// makes them, and removes from beside the name only the journal, log or log index it opened
+// itself; as it closes, its log goes into the file it holds, wherever that file now is. nullptr
+// when it cannot be made. Freed once its connection has closed.
 struct OwnFiles;
 OwnFiles* own_files_make();
 const char* own_files_name(const OwnFiles* files);
