@@ -363,16 +363,25 @@ Inspection InspectFile(const std::string& path) {
   // SQLite makes a log and its index beside a file in write-ahead mode as it opens it: one that
   // is not whole is refused before.
   if (ui::db_write_ahead_length(path) == ui::FileLength::NotWhole) return kNotWhole;
-  for (bool rolledBack = false;; rolledBack = true) {
-    int db = ui::db_open_read_only(path);
+  // A file that another program began to work on while it was looked at alone (with nothing
+  // made beside it) is looked at again as SQLite reads it then.
+  bool alone = true, rolledBack = false;
+  for (;;) {
+    int db = alone ? ui::db_open_look(path) : ui::db_open_read_only(path);
     // SQLite reads the file's header as it opens it: a file that is still there when that fails
     // is one the disk did not give back (the program's own look at its first bytes may still
     // have got them).
     if (!db) return {IsFile(path) ? FileState::Unreadable : FileState::Missing, ""};
     Inspection result = LookInside(db);
+    bool stoodStill = ui::db_look_stood_still(db);
     ui::db_close(db);
+    if (!stoodStill) {
+      alone = false;
+      continue;
+    }
     if (result.state != FileState::HotJournal) return result;
     if (rolledBack) return kNotUndone;
+    rolledBack = true;
     result = RollBack(path);
     if (result.state != FileState::Current) return result;
   }

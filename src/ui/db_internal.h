@@ -3,6 +3,8 @@
 
 #include <sqlite3.h>
 
+#include <string>
+
 namespace ui {
 
 // The SQLite connection behind a handle, nullptr for none.
@@ -16,6 +18,10 @@ bool db_events_inside_statement();
 // a read (a statement stepped and not ended) or a transaction, either of which keeps the file's
 // lock from every other program meanwhile.
 void db_check_idle();
+// How a file in write-ahead mode with neither a log nor a journal beside it stands (which file it
+// is, its length and when it last changed); "" for a file in any other state. Taken again after a
+// look at the file alone, it tells whether the file stood still meanwhile.
+std::string db_file_standing_alone(const std::string& path);
 // Remembers a failure found outside a statement (reading the file itself) as the handle's last.
 void db_remember_failure(int database, int extendedCode);
 

@@ -827,6 +827,62 @@ TEST_F(DataFileTest, AWriteAheadFileIsJudgedByWhatItsLogHolds) {
   }
 }
 
+// A file in write-ahead mode that is refused leaves the folder as it was: the look at it makes no
+// log or index of a log beside it, whether it has a log of its own or not.
+TEST_F(DataFileTest, ARefusedWriteAheadFileLeavesTheFolderAsItWas) {
+  const std::string withoutPi =
+      kCurrentSchema.substr(0, kCurrentSchema.find("create table PIanalyses")) +
+      "INSERT INTO StaticInfo (dbversion) VALUES ('10');";
+  const struct {
+    const char* name;
+    std::string schema;
+    bool withLog;
+    const char* says;
+  } cases[] = {
+      {"another program's database", "CREATE TABLE Orders (id integer primary key, item text);",
+       false, "it is a database of another program"},
+      {"another program's database with its log",
+       "CREATE TABLE Orders (id integer primary key, item text);", true,
+       "it is a database of another program"},
+      {"a table missing", withoutPi, false, "it has no table \"PIanalyses\""},
+      {"a table missing, with a log", withoutPi, true, "it has no table \"PIanalyses\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui::ui_clear_shown_messages();
+    fs::create_directory("writing");
+    const std::string writing = "writing/" + std::string(kDataFile);
+    MakeDatabase(writing, "PRAGMA journal_mode = WAL;" + c.schema);
+    sqlite3* writer = nullptr;
+    if (c.withLog) {
+      ASSERT_EQ(sqlite3_open(writing.c_str(), &writer), SQLITE_OK);
+      ASSERT_EQ(sqlite3_exec(writer, "PRAGMA wal_autocheckpoint = 0; CREATE TABLE Later (x);",
+                             nullptr, nullptr, nullptr),
+                SQLITE_OK);
+    }
+    for (const char* end : {"", "-wal", "-shm"})
+      if (fs::exists(writing + end)) fs::copy_file(writing + end, kDataFile + std::string(end));
+    sqlite3_close(writer);
+    fs::remove_all("writing");
+    const std::vector<std::string> folder = FilesInFolder();
+    std::vector<std::string> bytes;
+    for (const std::string& name : folder) bytes.push_back(FileBytes(name));
+
+    EXPECT_FALSE(driver::StartProgram());
+    driver::EndProgram();
+    std::string told = Messages().size() == 1 ? Messages()[0].text : "";
+    EXPECT_NE(told.find(c.says), std::string::npos) << told;
+    EXPECT_NE(told.find("has not been changed"), std::string::npos) << told;
+    EXPECT_EQ(FilesInFolder(), folder);
+    // The index of a log is SQLite's to rebuild as any program reads the file; the file and its
+    // log stay byte for byte.
+    for (size_t i = 0; i < folder.size(); ++i) {
+      EXPECT_TRUE(folder[i].ends_with("-shm") || FileBytes(folder[i]) == bytes[i]) << folder[i];
+    }
+    for (const std::string& name : FilesInFolder()) fs::remove(name);
+  }
+}
+
 TEST_F(DataFileTest, WorkplaceNameComesFromTheLastStaticInfoRow) {
   MakeDataFile(kDataFile, "'10'", "First Row Ltd");
   MakeDatabase(kDataFile,
