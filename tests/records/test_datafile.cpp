@@ -365,10 +365,12 @@ std::vector<std::string> FilesInFolder() {
 
 // A data file with the given page size whose incidents fill several pages, made before the
 // program indexed their dates, so that a start that accepted it would at once write into it.
-void MakeDataFileOfPageSize(int pageSize, const std::string& path = kDataFile) {
+void MakeDataFileOfPageSize(int pageSize, const std::string& path = kDataFile,
+                            const std::string& version = "10") {
   MakeDatabase(path,
                "PRAGMA page_size = " + std::to_string(pageSize) + ";" + kCurrentSchema +
-                   "INSERT INTO StaticInfo (Companyname, dbversion) VALUES ('Works', '10');"
+                   "INSERT INTO StaticInfo (Companyname, dbversion) VALUES ('Works', '" + version +
+                   "');"
                    "ALTER TABLE Incidents ADD COLUMN datefield text;"
                    "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 600) "
                    "INSERT INTO Incidents (field1, datefield) SELECT 'incident ' || x || ' ' || "
@@ -720,10 +722,10 @@ uint32_t HeaderPageCount(const std::string& path) {
 // A data file of 600 incidents in pages of 4,096 bytes, in write-ahead mode, with the log that a
 // program still writing it (or stopped) leaves beside it after running `change`; none when there
 // is no change (the program copied its log into the file and removed it as it closed the file).
-void MakeWriteAheadFile(const std::string& change) {
+void MakeWriteAheadFile(const std::string& change, const std::string& version = "10") {
   fs::create_directory("writing");
   const std::string writing = "writing/" + std::string(kDataFile);
-  MakeDataFileOfPageSize(4096, writing);
+  MakeDataFileOfPageSize(4096, writing, version);
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(writing.c_str(), &db), SQLITE_OK);
   const std::string sql = "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;" + change;
@@ -825,6 +827,33 @@ TEST_F(DataFileTest, AWriteAheadFileIsJudgedByWhatItsLogHolds) {
     }
     for (const std::string& name : FilesInFolder()) fs::remove(name);
   }
+}
+
+// An outdated data file in write-ahead mode is set aside whole, with its log: the changes saved
+// in the log stay with the file they belong to, and the new data file made in its place never
+// takes that log for its own.
+TEST_F(DataFileTest, AnOutdatedWriteAheadFileIsSetAsideWithItsLog) {
+  MakeWriteAheadFile(
+      "INSERT INTO Incidents (field1) SELECT 'logged ' || hex(randomblob(100)) FROM Incidents;",
+      "9");
+  ASSERT_TRUE(fs::exists(std::string(kDataFile) + "-wal"));
+  ASSERT_TRUE(driver::StartProgram());
+  EXPECT_EQ(Rows(kDataFile, "select count(*) from Incidents"), std::vector<std::string>{"0"});
+  driver::EndProgram();
+
+  const std::string aside = "Tarnwick data (old 1).dat";
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_NE(Messages()[0].text.find("Its records have been kept in \"" + aside + "\""),
+            std::string::npos)
+      << Messages()[0].text;
+  for (const std::string& name : FilesInFolder())
+    EXPECT_TRUE(name == kDataFile || name.starts_with(aside)) << name;
+  EXPECT_EQ(Rows(aside, "select count(*), count(distinct field1) from Incidents"),
+            std::vector<std::string>{"1200|1200"});
+  EXPECT_EQ(Rows(aside, "pragma integrity_check"), std::vector<std::string>{"ok"});
+  EXPECT_EQ(Rows(kDataFile, "select count(*) from Incidents"), std::vector<std::string>{"0"});
+  EXPECT_EQ(Rows(kDataFile, "select dbversion from StaticInfo"), std::vector<std::string>{"10"});
+  EXPECT_EQ(Rows(kDataFile, "pragma integrity_check"), std::vector<std::string>{"ok"});
 }
 
 // A file in write-ahead mode that is refused leaves the folder as it was: the look at it makes no
