@@ -5,7 +5,6 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <cctype>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
@@ -489,13 +488,15 @@ int db_open_read_only(const std::string& path) {
 
 namespace {
 
-// The file's name as SQLite reads it from a URI: every byte but letters, digits, "-._~" and "/"
-// written as "%" and two hexadecimal digits.
+// The file's name as SQLite reads it from a URI: every byte but ASCII letters and digits, "-._~"
+// and "/" written as "%" and two hexadecimal digits.
 std::string uri_of(const std::string& path) {
   static const char kHex[] = "0123456789ABCDEF";
   std::string uri = "file:";
   for (unsigned char c : path) {
-    if (std::isalnum(c) || (c != 0 && std::strchr("-._~/", c))) {
+    bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                 (c != 0 && std::strchr("-._~/", c));
+    if (plain) {
       uri += static_cast<char>(c);
     } else {
       uri += '%';
