@@ -2317,6 +2317,9 @@ int ui_gadget_state(int gadget) {
       return list_state(g);
     case kTypeUpDown:
       return g->position;
+    case kTypeButton:
+    case kTypeImageButton:
+      return static_cast<QAbstractButton*>(g->widget.data())->isDown() ? 1 : 0;
     default:
       return 0;
   }
