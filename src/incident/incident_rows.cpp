@@ -599,7 +599,7 @@ void BuildHelpIcon() {
 }  // namespace
 
 int AddIncidentRow(int rowKind, int page, int row, const std::string& label, ui::Colour colour,
-                   int y, int yOffset) {
+                   int y, int yOffset, const std::string& spoken) {
   if (y != -1) IncidentRowCursor = y;
   if (rowKind == kRowSeparator) {
     BuildSeparator(yOffset);
@@ -634,7 +634,7 @@ int AddIncidentRow(int rowKind, int page, int row, const std::string& label, ui:
                       Readable(ui::BackColour{back}, ui::TextColour{frame.labelText}),
                       frame.labelFont);
   Record(1, text);
-  R.question = ui::ui_caption_text(label);
+  R.question = spoken.empty() ? ui::ui_caption_text(label) : spoken;
   R.label = text;
   KindCells(rowKind);
   IncidentRowCursor = ui::ui_gadget_y(R.container) + ui::ui_gadget_height(R.container);
