@@ -1,6 +1,5 @@
 // The question rows of the incident pages: one routine lays out every row kind from the table of
 // kind frames below and records each part's gadget in IncidentGadgets.
-#include <cmath>
 
 #include "incident/incident.h"
 #include "incident/incident_tables.h"
@@ -58,22 +57,11 @@ void Record(int part, int gadget) {
   shared::IncidentCell(R.page, R.row, part) = gadget;
 }
 
-// The relative luminance of an RGB colour, as contrast ratios are reckoned.
-double Luminance(ui::Colour rgb) {
-  int colour = rgb.rgb;
-  auto channel = [](int value) {
-    double c = value / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel(colour & 255) + 0.7152 * channel((colour >> 8) & 255) +
-         0.0722 * channel((colour >> 16) & 255);
-}
-
 // Black text stays black where it reads on its background (at least 4.5:1) and turns white where
 // it does not: the blue totals of Step 8 and the running grand totals are dark.
 ui::TextColour Readable(ui::BackColour back, ui::TextColour text) {
   if (text.colour != kBlack) return text;
-  return ui::TextColour{(Luminance(back.colour) + 0.05) / 0.05 >= 4.5 ? kBlack : kWhite};
+  return ui::TextColour{ui::contrast_ratio(back.colour, kBlack) >= 4.5 ? kBlack : kWhite};
 }
 
 // A label placed in design units.

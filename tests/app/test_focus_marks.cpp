@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QWidget>
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "analysis/analysis_cells.h"
@@ -16,26 +15,14 @@
 #include "shared/globals.h"
 #include "shared/start_pages.h"
 #include "shared/tools.h"
+#include "support/contrast.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
 
 namespace {
 
 using driver::Click;
-
-double Luminance(QRgb pixel) {
-  auto channel = [](int value) {
-    double c = value / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel(qRed(pixel)) + 0.7152 * channel(qGreen(pixel)) +
-         0.0722 * channel(qBlue(pixel));
-}
-
-double Contrast(QRgb a, QRgb b) {
-  double la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using driver::Contrast;
 
 // The control as it shows in its place, with whatever is drawn over it.
 QImage Look(int gadget) {
