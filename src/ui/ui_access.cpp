@@ -590,13 +590,6 @@ bool fill_focus_dots(QPainter* painter, const QRect& box) {
 
 }  // namespace
 
-bool field_shows_focus_mark(const QLineEdit* field) {
-  if (!field->hasFrame()) return true;
-  const QPalette& colours = field->palette();
-  return contrast_ratio(colour_of(colours.color(QPalette::Base)),
-                        colour_of(colours.color(QPalette::Highlight))) < 3.0;
-}
-
 void paint_focus_mark(QWidget* widget) {
   QPainter painter(widget);
   // A small control keeps its mark at its edge, clear of what it shows.
