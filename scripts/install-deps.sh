@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the program need, only when one is missing.
 set -euo pipefail
+# The real-input test runs the program on an X server of its own (xvfb) under a window manager
+# (openbox), types with xdotool and reads the fields back over a session bus as a screen reader
+# does (dbus-daemon, at-spi2-core).
 packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libsqlite3-dev libpng-dev zlib1g-dev
   libjpeg-dev libgtest-dev fonts-liberation2 fonts-crosextra-carlito fonts-dejavu-core
-  fonts-roboto-slab poppler-utils sqlite3 locales clang-format)
+  fonts-roboto-slab poppler-utils sqlite3 locales clang-format xvfb openbox xdotool dbus-daemon
+  at-spi2-core)
 missing=()
 # A locale with a decimal comma lets the tests show that the program's numbers ignore it.
 comma_locale() {

@@ -429,8 +429,10 @@ int ui_left_button_down();
 int ui_wait_event(int timeoutMs);
 // With input in turn, as the platform hands a program its input, a person's key or mouse input
 // reaches its widget only once the loop has read every event of the input before it: input that
-// came meanwhile waits (keys then go to the control that has the focus by that time). Off, the
-// widgets take all waiting input at once, before the first of its events is read.
+// came meanwhile waits (keys then go to the control that has the focus by that time). Keys that
+// the window system says were typed after a click it has not yet handed over (a window manager
+// keeps a click until it has raised the window) wait for that click, at most two seconds. Off,
+// the widgets take all waiting input at once, before the first of its events is read.
 void ui_deliver_input_in_turn(int inTurn);
 int ui_event_gadget();
 int ui_event_type();

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <memory>
 
@@ -56,10 +57,23 @@ std::vector<const QEvent*> gInFlight;  // input events being handled, outermost 
 struct HeldInput {
   QPointer<QWidget> receiver;
   std::unique_ptr<QEvent> event;
+  unsigned long timestamp = 0;  // the window system's clock
+  bool aheadOfClick = false;    // typed after a click that had not reached the program
 };
 std::deque<HeldInput> gHeldInput;
 bool gInputInTurn = false;
 bool gReleasingHeld = false;
+
+// A window manager keeps a click on a window to itself until it has done what a click does there
+// (raised or activated the window), and only then lets it through, while the keys typed meanwhile
+// go on to the program at once: keys typed right after a click would reach the control that had
+// the focus before it. The window system's key state still shows the button of that click down.
+// Such keys wait until the click has come, which then goes before them, or until a key typed with
+// the button up shows that the click went to another window, at most kClickWaitMs: far longer
+// than a window manager takes on a busy machine (a quarter of a second at most seen).
+constexpr int64_t kClickWaitMs = 2000;
+bool gClickAwaited = false;
+int64_t gClickAwaitedSince = 0;
 
 bool is_printable(const QString& text) {
   return !text.isEmpty() && text.at(0).unicode() >= 0x20 && text.at(0).unicode() != 0x7F;
@@ -142,25 +156,84 @@ bool is_person_input(QEvent::Type type) {
   }
 }
 
+bool is_key(const QEvent* event) {
+  return event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+}
+
+// The mouse buttons down when a key was typed, as the X window system states them with the key
+// (its button masks, bits 8 to 10); other window systems state none there.
+Qt::MouseButtons buttons_down_at(const QKeyEvent* event) {
+  quint32 state = event->nativeModifiers();
+  Qt::MouseButtons buttons;
+  if (state & (1u << 8)) buttons |= Qt::LeftButton;
+  if (state & (1u << 9)) buttons |= Qt::MiddleButton;
+  if (state & (1u << 10)) buttons |= Qt::RightButton;
+  return buttons;
+}
+
+// A key typed while a button was down whose press has not reached the program.
+bool typed_ahead_of_its_click(const QEvent* event) {
+  if (!is_key(event)) return false;
+  Qt::MouseButtons down = buttons_down_at(static_cast<const QKeyEvent*>(event));
+  return (down & ~QGuiApplication::mouseButtons()) != 0;
+}
+
+// Whether a time of the window system's clock, which wraps, comes before another.
+bool earlier(unsigned long time, unsigned long than) {
+  return static_cast<int32_t>(static_cast<uint32_t>(time) - static_cast<uint32_t>(than)) < 0;
+}
+
+void end_click_wait() {
+  if (!gClickAwaited) return;
+  gClickAwaited = false;
+  if (gWaitingLoop) gWaitingLoop->quit();
+}
+
+bool click_awaited() {
+  if (gClickAwaited && ui_elapsed_ms() - gClickAwaitedSince >= kClickWaitMs) gClickAwaited = false;
+  return gClickAwaited;
+}
+
 // Input from the window system (the program's own messages are not spontaneous) to one of the
-// program's windows, while the loop has events waiting or input is held already; not while a
-// pop-up or modal window is open, which takes its input at once.
+// program's windows, while the loop has events waiting, input is held already or the input is a
+// key typed ahead of its click; not while a pop-up or modal window is open, which takes its input
+// at once.
 bool Application::holds_back(const QWidget* widget, const QEvent* event) {
   if (!gInputInTurn || gReleasingHeld || !is_person_input(event->type())) return false;
-  if (!event->spontaneous() || (gQueue.empty() && gHeldInput.empty())) return false;
+  if (!event->spontaneous()) return false;
+  if (gQueue.empty() && gHeldInput.empty() && !typed_ahead_of_its_click(event)) return false;
   if (QApplication::activePopupWidget() || QApplication::activeModalWidget()) return false;
   return window_of_widget(widget) != -1;
 }
 
 void Application::hold(QWidget* widget, const QEvent* event) {
-  // Only where the mouse came to last matters of moves made in one go.
-  if (event->type() == QEvent::MouseMove && !gHeldInput.empty() &&
-      gHeldInput.back().event->type() == QEvent::MouseMove &&
-      gHeldInput.back().receiver == widget) {
-    gHeldInput.back().event.reset(event->clone());
+  HeldInput held{widget, std::unique_ptr<QEvent>(event->clone()),
+                 static_cast<const QInputEvent*>(event)->timestamp()};
+  if (is_key(event)) {
+    held.aheadOfClick = typed_ahead_of_its_click(event);
+    if (held.aheadOfClick && !gClickAwaited) {
+      gClickAwaited = true;
+      gClickAwaitedSince = ui_elapsed_ms();
+    }
+    // Typed once the button was up again without the click having come: it went elsewhere.
+    if (!held.aheadOfClick) end_click_wait();
+    gHeldInput.push_back(std::move(held));
     return;
   }
-  gHeldInput.push_back(HeldInput{widget, std::unique_ptr<QEvent>(event->clone())});
+  // The mouse goes before the keys that were typed after it but reached the program first.
+  auto place = std::find_if(gHeldInput.begin(), gHeldInput.end(), [&](const HeldInput& h) {
+    return h.aheadOfClick && !earlier(h.timestamp, held.timestamp);
+  });
+  QEvent::Type type = event->type();
+  if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) end_click_wait();
+  // Only where the mouse came to last matters of moves made in one go.
+  if (type == QEvent::MouseMove && place == gHeldInput.end() && !gHeldInput.empty() &&
+      gHeldInput.back().event->type() == QEvent::MouseMove &&
+      gHeldInput.back().receiver == widget) {
+    gHeldInput.back() = std::move(held);
+    return;
+  }
+  gHeldInput.insert(place, std::move(held));
 }
 
 // Keys go where the focus is when the program takes them, as on the platform; the mouse goes to
@@ -181,9 +254,11 @@ QWidget* held_input_target(const HeldInput& held) {
   return held.receiver;
 }
 
-// Hands the widgets the held input, oldest first, until some of it raises an event for the loop.
+// Hands the widgets the held input, oldest first, until some of it raises an event for the loop
+// or a key waits for its click.
 void release_held_input() {
   while (gQueue.empty() && !gHeldInput.empty()) {
+    if (gHeldInput.front().aheadOfClick && click_awaited()) return;
     HeldInput held = std::move(gHeldInput.front());
     gHeldInput.pop_front();
     QWidget* target = held_input_target(held);
@@ -570,12 +645,37 @@ void reset_events() {
   gQueue.clear();
   gHeldInput.clear();
   gInputInTurn = false;
+  gClickAwaited = false;
   gCurrent = Event{};
   gKeyFilter = nullptr;
   gInsertFilter = nullptr;
   gZeroHasFocus = false;
   gFocusPassDepth = 0;
 }
+
+namespace {
+
+// Lets the toolkit run until input raises an event or timeoutMs pass (-1: however long). Keys
+// that wait for their click go to their controls once it has come or the wait has ended.
+void wait_for_input(int timeoutMs) {
+  QEventLoop loop;
+  QTimer timer, clickWait;
+  timer.setSingleShot(true);
+  clickWait.setSingleShot(true);
+  QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+  QObject::connect(&clickWait, &QTimer::timeout, &loop, &QEventLoop::quit);
+  if (timeoutMs > 0) timer.start(timeoutMs);
+  while (gQueue.empty() && (timeoutMs < 0 || timer.isActive())) {
+    if (click_awaited())
+      clickWait.start(static_cast<int>(gClickAwaitedSince + kClickWaitMs - ui_elapsed_ms()));
+    gWaitingLoop = &loop;
+    loop.exec();
+    gWaitingLoop = nullptr;
+    release_held_input();
+  }
+}
+
+}  // namespace
 
 int ui_wait_event(int timeoutMs) {
   if (!qApp) return kEventNone;
@@ -588,19 +688,11 @@ int ui_wait_event(int timeoutMs) {
     // new page a second time. Delivered first, its part joins the one painting.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    release_held_input();
   }
   if (gQueue.empty() && timeoutMs != 0 && !gWaitingLoop) {
     db_check_idle();
-    QEventLoop loop;
-    QTimer timer;
-    if (timeoutMs > 0) {
-      timer.setSingleShot(true);
-      QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-      timer.start(timeoutMs);
-    }
-    gWaitingLoop = &loop;
-    loop.exec();
-    gWaitingLoop = nullptr;
+    wait_for_input(timeoutMs);
   }
   program_at_work(true);
   if (gQueue.empty()) {
@@ -630,6 +722,7 @@ int ui_event_focus_by_mouse() {
 
 void ui_deliver_input_in_turn(int inTurn) {
   gInputInTurn = inTurn != 0;
+  if (!gInputInTurn) gClickAwaited = false;
 }
 
 void ui_set_key_filter(KeyFilter filter) {

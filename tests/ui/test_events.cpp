@@ -1,9 +1,12 @@
 // The event queue, the key pre-filter, the Tab order, message hooks, message boxes and the clock,
 // driven through real Qt input events.
+#include <QtTest/qtestspontaneevent.h>
+
 #include <QAbstractScrollArea>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <algorithm>
 
 #include "ui/gadget_fixture.h"
 
@@ -249,6 +252,82 @@ TEST_F(EventsTest, InputInTurnWaitsUntilTheLoopHasReadWhatTheInputBeforeItRaised
   ui_deliver_input_in_turn(0);
   Type("cd");
   EXPECT_EQ(ui_gadget_text(other), "abcd");
+}
+
+// ---- Input as the X window system hands it over
+// ---------------------------------------------------------------------------------------
+
+constexpr quint32 kLeftButtonDown = 1u << 8;  // the left button in the X key state
+
+void FromWindowSystem(QWidget* widget, QInputEvent& event, unsigned long time) {
+  event.setTimestamp(time);
+  QSpontaneKeyEvent::setSpontaneous(&event);
+  QApplication::instance()->notify(widget, &event);
+}
+
+// Each letter pressed and released, to the control with the focus when it arrives, with the mouse
+// buttons the window system says were down meanwhile.
+void KeysFromWindowSystem(const char* letters, unsigned long time, quint32 state) {
+  for (const char* c = letters; *c; ++c)
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent key(type, Qt::Key_A + (*c - 'a'), Qt::NoModifier, 0, 0, state, QString(QChar(*c)));
+      FromWindowSystem(QApplication::focusWidget(), key, time);
+    }
+}
+
+void ClickFromWindowSystem(QWidget* widget, unsigned long time) {
+  QPointF at(5, 12);
+  QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  FromWindowSystem(widget, press, time);
+  FromWindowSystem(widget, release, time);
+}
+
+// A window manager keeps a click on a window until it has done what a click does there, and lets
+// the keys typed after it through first, stamped later and with the click's button still down.
+// Those keys wait for the click, which goes before them, release and all, and then go where it put
+// the focus. A key typed with the button up ends the wait (the click went to another window), and
+// so do two seconds.
+TEST_F(EventsTest, KeysTypedAheadOfTheirClickWaitForIt) {
+  int field = ui_create_edit_field(-1, 10, 10, 200, 24, "", 0);
+  int other = ui_create_edit_field(-1, 10, 40, 200, 24, "", 0);
+  ui_set_focus(other);
+  Drain();
+  ui_deliver_input_in_turn(1);
+  KeysFromWindowSystem("ab", 101, kLeftButtonDown);
+  EXPECT_TRUE(Drain().empty());
+  ClickFromWindowSystem(W(field), 100);
+  KeysFromWindowSystem("c", 102, 0);
+  std::vector<SeenEvent> seen = Drain();
+  EXPECT_EQ(ui_gadget_text(other), "");
+  EXPECT_EQ(ui_gadget_text(field), "abc");
+  auto up = std::find_if(seen.begin(), seen.end(),
+                         [](const SeenEvent& e) { return e.code == kEventLeftButtonUp; });
+  auto key = std::find_if(seen.begin(), seen.end(),
+                          [](const SeenEvent& e) { return e.code == kEventKeyDown; });
+  EXPECT_LT(up - seen.begin(), key - seen.begin());
+
+  KeysFromWindowSystem("d", 110, kLeftButtonDown);
+  Drain();
+  EXPECT_EQ(ui_gadget_text(field), "abc");
+  KeysFromWindowSystem("e", 111, 0);
+  Drain();
+  EXPECT_EQ(ui_gadget_text(field), "abcde");
+
+  ui_set_fast_clock(2);  // only pauses pass the time
+  KeysFromWindowSystem("f", 120, kLeftButtonDown);
+  Drain();
+  EXPECT_EQ(ui_gadget_text(field), "abcde");
+  ui_pause(1999);
+  Drain();
+  EXPECT_EQ(ui_gadget_text(field), "abcde");
+  ui_pause(1);
+  Drain();
+  EXPECT_EQ(ui_gadget_text(field), "abcdef");
+  ui_set_fast_clock(1);
+  ui_deliver_input_in_turn(0);
 }
 
 TEST_F(EventsTest, HookPassesOnThenActsAndKnowsAMouseFocus) {
