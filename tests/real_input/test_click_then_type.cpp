@@ -453,4 +453,33 @@ TEST(RealInput, KeysTypedRightAfterAClickReachTheFieldClicked) {
       << outcome.lost.size() << " of " << outcome.trials << " values lost:" << lost;
 }
 
+// Return goes down on NEXT STEP and Tab takes the focus on before Return comes up, so that X hands
+// the key-up to the control after the button. Once Shift+Tab has brought the focus back, the next
+// whole Return steps on: the earlier one, given up with the focus, swallows no later keypress.
+TEST(RealInput, AReturnGivenUpOnNextStepLeavesTheNextReturnWhole) {
+  Desktop desktop;
+  std::string failed = desktop.Start();
+  ASSERT_EQ(failed, "");
+  ScreenReader reader;
+  failed = reader.Connect(desktop.BusAddress());
+  ASSERT_EQ(failed, "");
+  ASSERT_TRUE(
+      ClickThrough(desktop, reader, "INCIDENT COST CALCULATOR", "ENTER A NEW INCIDENT", false));
+  ASSERT_TRUE(ClickThrough(desktop, reader, "ENTER A NEW INCIDENT", kStep1Fields[0].name, true));
+  std::optional<Control> next = reader.Find("Next step", false);
+  ASSERT_TRUE(next);
+  // Shift+Tab round the page to NEXT STEP, the last control of the Tab order.
+  for (int presses = 0; presses < 40 && !reader.Focused(*next); ++presses) {
+    std::optional<Control> before = reader.FocusedControl();
+    desktop.Xdotool({"key", "shift+Tab"});
+    Desktop::Until([&] { return reader.FocusedControl() != before; });
+  }
+  ASSERT_TRUE(reader.Focused(*next));
+  desktop.Xdotool({"keydown", "Return", "key", "Tab", "keyup", "Return", "key", "shift+Tab"});
+  ASSERT_TRUE(Desktop::Until([&] { return reader.Focused(*next); }));
+  EXPECT_TRUE(reader.Find(kStep1Fields[0].name, true)) << "the held Return stepped on";
+  desktop.Xdotool({"key", "Return"});
+  EXPECT_TRUE(reader.Find(kStep2Fields[0].name, true)) << "the whole Return after it was lost";
+}
+
 }  // namespace
