@@ -189,10 +189,14 @@ const char* const kAccessible = "org.a11y.atspi.Accessible";
 
 class ScreenReader {
  public:
+  // A connection is kept by its name: each test's desktop has buses of its own.
+  ~ScreenReader() { QDBusConnection::disconnectFromBus("real-input-a11y"); }
+
   std::string Connect(const QString& sessionAddress) {
     QDBusConnection session = QDBusConnection::connectToBus(sessionAddress, "real-input-session");
     QDBusMessage reply = session.call(QDBusMessage::createMethodCall(
         "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress"));
+    QDBusConnection::disconnectFromBus("real-input-session");
     QString address = reply.arguments().value(0).toString();
     if (address.isEmpty()) return "no accessibility bus: " + reply.errorMessage().toStdString();
     bus_ = QDBusConnection::connectToBus(address, "real-input-a11y");
