@@ -417,19 +417,26 @@ const std::vector<Field> kStep2Fields = {
     {"Cost of ambulance or taxi, indirect cost in dollars", true},
     {"Other immediate costs, description", false}};
 
+// The program on a desktop of its own, heard by a screen reader, on a new incident's Step 1: empty
+// when it got there, else what did not go.
+std::string OpenNewIncident(Desktop& desktop, ScreenReader& reader) {
+  std::string failed = desktop.Start();
+  if (failed.empty()) failed = reader.Connect(desktop.BusAddress());
+  if (!failed.empty()) return failed;
+  if (!ClickThrough(desktop, reader, "INCIDENT COST CALCULATOR", "ENTER A NEW INCIDENT", false))
+    return "the incident calculator's start page did not show";
+  if (!ClickThrough(desktop, reader, "ENTER A NEW INCIDENT", kStep1Fields[0].name, true))
+    return "no new incident showed";
+  return {};
+}
+
 // 300 values typed right after a click, on the one-line fields of a new incident's Step 1 and the
 // number fields (and one one-line field) of its Step 2, beside two busy loops a processor: none is
 // lost, none lands in another control, and every Tab after them moves the focus on.
 TEST(RealInput, KeysTypedRightAfterAClickReachTheFieldClicked) {
   Desktop desktop;
-  std::string failed = desktop.Start();
-  ASSERT_EQ(failed, "");
   ScreenReader reader;
-  failed = reader.Connect(desktop.BusAddress());
-  ASSERT_EQ(failed, "");
-  ASSERT_TRUE(
-      ClickThrough(desktop, reader, "INCIDENT COST CALCULATOR", "ENTER A NEW INCIDENT", false));
-  ASSERT_TRUE(ClickThrough(desktop, reader, "ENTER A NEW INCIDENT", kStep1Fields[0].name, true));
+  ASSERT_EQ(OpenNewIncident(desktop, reader), "");
   std::mt19937 random(39);
   Outcome outcome;
   std::vector<KnownField> step1 = LearnFields(desktop, reader, kStep1Fields);
@@ -462,14 +469,8 @@ TEST(RealInput, KeysTypedRightAfterAClickReachTheFieldClicked) {
 // whole Return steps on: the earlier one, given up with the focus, swallows no later keypress.
 TEST(RealInput, AReturnGivenUpOnNextStepLeavesTheNextReturnWhole) {
   Desktop desktop;
-  std::string failed = desktop.Start();
-  ASSERT_EQ(failed, "");
   ScreenReader reader;
-  failed = reader.Connect(desktop.BusAddress());
-  ASSERT_EQ(failed, "");
-  ASSERT_TRUE(
-      ClickThrough(desktop, reader, "INCIDENT COST CALCULATOR", "ENTER A NEW INCIDENT", false));
-  ASSERT_TRUE(ClickThrough(desktop, reader, "ENTER A NEW INCIDENT", kStep1Fields[0].name, true));
+  ASSERT_EQ(OpenNewIncident(desktop, reader), "");
   std::optional<Control> next = reader.Find("Next step", false);
   ASSERT_TRUE(next);
   // Shift+Tab round the page to NEXT STEP, the last control of the Tab order.
