@@ -201,9 +201,6 @@ void note_value_change(QWidget* widget);
 inline QColor qcolor_of(int colour) {
   return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
 }
-inline Colour colour_of(const QColor& colour) {
-  return Colour{colour.red() + colour.green() * 256 + colour.blue() * 65536};
-}
 
 inline QString qs(const std::string& text) {
   return QString::fromUtf8(text);

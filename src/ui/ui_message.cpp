@@ -55,7 +55,7 @@ int escape_answer(int flags) {
 
 // The toolkit's own button of a box traded for one that shows the focus mark, with the same
 // caption, picture and role.
-QAbstractButton* marked_in_place_of(QMessageBox& box, QMessageBox::StandardButton which) {
+QPushButton* marked_in_place_of(QMessageBox& box, QMessageBox::StandardButton which) {
   QAbstractButton* standard = box.button(which);
   QMessageBox::ButtonRole role = box.buttonRole(standard);
   QPushButton* marked = new_marked_button(standard->text());
@@ -105,10 +105,10 @@ std::vector<std::pair<QAbstractButton*, int>> lay_out_message_box(QMessageBox& b
   box.setStandardButtons(standard);
   std::vector<std::pair<QAbstractButton*, int>> answers;
   for (const auto& [which, answer] : buttons) {
-    QAbstractButton* marked = marked_in_place_of(box, which);
+    QPushButton* marked = marked_in_place_of(box, which);
     // A screen reader hears each button by the word it shows, without its mnemonic mark.
     marked->setAccessibleName(qs(ui_caption_text(ss(marked->text()))));
-    if (which == first) box.setDefaultButton(static_cast<QPushButton*>(marked));
+    if (which == first) box.setDefaultButton(marked);
     if (which == QMessageBox::Cancel) box.setEscapeButton(marked);
     answers.emplace_back(marked, answer);
   }
