@@ -78,9 +78,9 @@ struct IncidentRow {
   ui::Colour colour;
   int helpX;
   std::string help;  // plain text ("~" breaks lines) or a complete RTF document
-  // What a screen reader calls the help where the label alone names another row's help on the
-  // page too ("" the label).
-  std::string helpSubject = {};
+  // What a screen reader calls the row, its fields and its help where the label alone names
+  // another row of the page too ("" the label).
+  std::string spoken = {};
 };
 
 // The rows of pages 0 to 7 (Steps 1 to 8) in the order they are built. Separator bars carry

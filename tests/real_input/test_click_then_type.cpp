@@ -189,10 +189,14 @@ const char* const kAccessible = "org.a11y.atspi.Accessible";
 
 class ScreenReader {
  public:
+  // A connection is kept by its name: each test's desktop has buses of its own.
+  ~ScreenReader() { QDBusConnection::disconnectFromBus("real-input-a11y"); }
+
   std::string Connect(const QString& sessionAddress) {
     QDBusConnection session = QDBusConnection::connectToBus(sessionAddress, "real-input-session");
     QDBusMessage reply = session.call(QDBusMessage::createMethodCall(
         "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress"));
+    QDBusConnection::disconnectFromBus("real-input-session");
     QString address = reply.arguments().value(0).toString();
     if (address.isEmpty()) return "no accessibility bus: " + reply.errorMessage().toStdString();
     bus_ = QDBusConnection::connectToBus(address, "real-input-a11y");
@@ -413,19 +417,26 @@ const std::vector<Field> kStep2Fields = {
     {"Cost of ambulance or taxi, indirect cost in dollars", true},
     {"Other immediate costs, description", false}};
 
+// The program on a desktop of its own, heard by a screen reader, on a new incident's Step 1: empty
+// when it got there, else what did not go.
+std::string OpenNewIncident(Desktop& desktop, ScreenReader& reader) {
+  std::string failed = desktop.Start();
+  if (failed.empty()) failed = reader.Connect(desktop.BusAddress());
+  if (!failed.empty()) return failed;
+  if (!ClickThrough(desktop, reader, "INCIDENT COST CALCULATOR", "ENTER A NEW INCIDENT", false))
+    return "the incident calculator's start page did not show";
+  if (!ClickThrough(desktop, reader, "ENTER A NEW INCIDENT", kStep1Fields[0].name, true))
+    return "no new incident showed";
+  return {};
+}
+
 // 300 values typed right after a click, on the one-line fields of a new incident's Step 1 and the
 // number fields (and one one-line field) of its Step 2, beside two busy loops a processor: none is
 // lost, none lands in another control, and every Tab after them moves the focus on.
 TEST(RealInput, KeysTypedRightAfterAClickReachTheFieldClicked) {
   Desktop desktop;
-  std::string failed = desktop.Start();
-  ASSERT_EQ(failed, "");
   ScreenReader reader;
-  failed = reader.Connect(desktop.BusAddress());
-  ASSERT_EQ(failed, "");
-  ASSERT_TRUE(
-      ClickThrough(desktop, reader, "INCIDENT COST CALCULATOR", "ENTER A NEW INCIDENT", false));
-  ASSERT_TRUE(ClickThrough(desktop, reader, "ENTER A NEW INCIDENT", kStep1Fields[0].name, true));
+  ASSERT_EQ(OpenNewIncident(desktop, reader), "");
   std::mt19937 random(39);
   Outcome outcome;
   std::vector<KnownField> step1 = LearnFields(desktop, reader, kStep1Fields);
@@ -451,6 +462,29 @@ TEST(RealInput, KeysTypedRightAfterAClickReachTheFieldClicked) {
   EXPECT_EQ(outcome.trials, 300);
   EXPECT_TRUE(outcome.lost.empty())
       << outcome.lost.size() << " of " << outcome.trials << " values lost:" << lost;
+}
+
+// Return goes down on NEXT STEP and Tab takes the focus on before Return comes up, so that X hands
+// the key-up to the control after the button. Once Shift+Tab has brought the focus back, the next
+// whole Return steps on: the earlier one, given up with the focus, swallows no later keypress.
+TEST(RealInput, AReturnGivenUpOnNextStepLeavesTheNextReturnWhole) {
+  Desktop desktop;
+  ScreenReader reader;
+  ASSERT_EQ(OpenNewIncident(desktop, reader), "");
+  std::optional<Control> next = reader.Find("Next step", false);
+  ASSERT_TRUE(next);
+  // Shift+Tab round the page to NEXT STEP, the last control of the Tab order.
+  for (int presses = 0; presses < 40 && !reader.Focused(*next); ++presses) {
+    std::optional<Control> before = reader.FocusedControl();
+    desktop.Xdotool({"key", "shift+Tab"});
+    Desktop::Until([&] { return reader.FocusedControl() != before; });
+  }
+  ASSERT_TRUE(reader.Focused(*next));
+  desktop.Xdotool({"keydown", "Return", "key", "Tab", "keyup", "Return", "key", "shift+Tab"});
+  ASSERT_TRUE(Desktop::Until([&] { return reader.Focused(*next); }));
+  EXPECT_TRUE(reader.Find(kStep1Fields[0].name, true)) << "the held Return stepped on";
+  desktop.Xdotool({"key", "Return"});
+  EXPECT_TRUE(reader.Find(kStep2Fields[0].name, true)) << "the whole Return after it was lost";
 }
 
 }  // namespace
