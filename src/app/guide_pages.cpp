@@ -687,7 +687,7 @@ void BuildGlossaryPage() {
   ui::ui_set_gadget_color(GlossaryViewerPanel, ui::kColourBack, shared::RowColourA);
   ui::ui_set_gadget_hook(GlossaryViewerPanel, FocusEditChildProc);
   GlossaryFocusField = ui::ui_create_edit_field(-1, 0, 0, 0, 0, "", ui::kEditReadOnly);
-  ui::ui_set_gadget_accessible(GlossaryFocusField, "Glossary", "", 0);
+  ui::ui_set_gadget_accessible(GlossaryFocusField, "Glossary panel", "", 0);
   GlossaryViewer = CreateViewer(
       10, 0, shared::RoundPixels(1024 * shared::LayoutScaleX - 370 * shared::LayoutScaleY - 13),
       shared::ScaleY(560));

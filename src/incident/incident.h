@@ -18,9 +18,10 @@ void BuildIncidentHomePage();
 
 // Makes one question row in the current parent and records its gadgets in IncidentGadgets.
 // y -1 continues at IncidentRowCursor; yOffset is added to the row's top in pixels. The next
-// row's top is left in IncidentRowCursor, the row's help icon in shared::LastRowHelpIcon.
+// row's top is left in IncidentRowCursor, the row's help icon in shared::LastRowHelpIcon. Its
+// fields and help icon are named by `spoken` where given, else by the label.
 int AddIncidentRow(int rowKind, int page, int row, const std::string& label, ui::Colour colour,
-                   int y, int yOffset);
+                   int y, int yOffset, const std::string& spoken = "");
 
 // Recomputes every derived value of the incident on screen from IncidentGadgets and sets the
 // page title. Harmless before the pages are built.

@@ -4,23 +4,6 @@
 
 namespace incident {
 
-std::string CentsText(double value) {
-  return shared::InsertThousandsSeparators(shared::FixedText(value, 2));
-}
-
-double ShownCents(double value) {
-  return shared::ReadNumberText(CentsText(value), 2);
-}
-
-std::string WholeDollarsText(double value) {
-  return "$" + shared::InsertThousandsSeparators(shared::FixedText(value, 0));
-}
-
-// The working days read the amount from its text, rounded to a whole number.
-double ShownWholeDollars(double value) {
-  return shared::ReadMoneyText(WholeDollarsText(value), 0);
-}
-
 namespace {
 
 double SharesTotal(const WageTime& time) {
@@ -38,7 +21,7 @@ void StepTotals(const IncidentInputs& in, IncidentResults& out) {
       const CostRowFigures& figures = in.costRows[step][row];
       if (figures.kind == CostRowKind::kTimeRate) {
         out.rowCosts[step][row] = figures.hours * figures.rate;
-        sum += ShownCents(out.rowCosts[step][row]);
+        sum += ShownTwoDecimals(out.rowCosts[step][row]);
       } else if (figures.kind == CostRowKind::kAmount) {
         sum += figures.amount;
       }
@@ -55,7 +38,7 @@ void GrossSales(const IncidentInputs& in, IncidentResults& out) {
   double margin = in.marginField;
   out.marginPositive = margin > 0;
   if (!out.marginPositive) return;
-  double total = ShownCents(out.totalCost);
+  double total = ShownTwoDecimals(out.totalCost);
   out.grossSales.own = total / (margin * 0.01);
   out.grossSales.higher = total / ((margin + 1) * 0.01);
   double lower = (margin - 1) * 0.01;
@@ -76,12 +59,12 @@ void WorkingDays(const IncidentInputs& in, IncidentResults& out) {
 // absence wages; each divisor is tested before it is used.
 void WageMeasures(const IncidentInputs& in, IncidentResults& out) {
   double rate = in.absence.rateField;
-  double indirect = ShownCents(out.totalIndirectCost);
+  double indirect = ShownTwoDecimals(out.totalIndirectCost);
   if (rate > 0) out.productiveHours = shared::RoundToDecimals(indirect / rate, 2);
   if (in.hoursPerYear > 0)
     out.fullTimeEquivalents =
         shared::RoundToDecimals(out.productiveHours / in.hoursPerYear * 100, 2);
-  double wages = ShownCents(out.absenceCost);
+  double wages = ShownTwoDecimals(out.absenceCost);
   if (wages > 0) out.proportionOfWages = shared::RoundToDecimals(indirect / wages, 2);
 }
 
@@ -93,15 +76,17 @@ IncidentResults ComputeIncident(const IncidentInputs& in) {
   out.modifiedWorkCost = in.modifiedWork.hours * in.modifiedWork.rate;
   out.absenceSharesTotal = SharesTotal(in.absence);
   out.modifiedWorkSharesTotal = SharesTotal(in.modifiedWork);
-  out.lostProductivity = ShownCents(out.modifiedWorkCost) *
+  out.lostProductivity = ShownTwoDecimals(out.modifiedWorkCost) *
                          (in.modifiedWork.workplaceShareField - in.outputValueField) * 0.01;
   StepTotals(in, out);
   out.margins = {in.marginPlain - 1, in.marginPlain, in.marginPlain + 1};
-  out.absentWorkerWagesPaid = ShownCents(out.absenceCost) * in.absence.workplaceShareField * 0.01;
+  out.absentWorkerWagesPaid =
+      ShownTwoDecimals(out.absenceCost) * in.absence.workplaceShareField * 0.01;
   out.modifiedWorkPaid =
-      ShownCents(out.modifiedWorkCost) * in.modifiedWork.workplaceShareField * 0.01;
-  out.totalCost = ShownCents(out.totalIndirectCost) + ShownCents(out.absentWorkerWagesPaid) +
-                  ShownCents(out.lostProductivity);
+      ShownTwoDecimals(out.modifiedWorkCost) * in.modifiedWork.workplaceShareField * 0.01;
+  out.totalCost = ShownTwoDecimals(out.totalIndirectCost) +
+                  ShownTwoDecimals(out.absentWorkerWagesPaid) +
+                  ShownTwoDecimals(out.lostProductivity);
   GrossSales(in, out);
   WorkingDays(in, out);
   WageMeasures(in, out);

@@ -12,15 +12,16 @@
 #include <string>
 
 #include "incident/incident_cells.h"
+#include "shared/text_routines.h"
 
 namespace incident {
 
-// A result as the form shows it (1,234.50), and as a later step reads it back from there.
-std::string CentsText(double value);
-double ShownCents(double value);
-// A gross-sales amount as the form shows it ($12,345), and the whole dollars it is read back as.
-std::string WholeDollarsText(double value);
-double ShownWholeDollars(double value);
+// A result as the form shows it (1,234.50), a gross-sales amount ($12,345), and each as a later
+// step reads it back from there: the rules every tool shares.
+using shared::ShownTwoDecimals;
+using shared::ShownWholeDollars;
+using shared::TwoDecimalText;
+using shared::WholeDollarText;
 
 constexpr int kCostStepCount = static_cast<int>(kCostSteps.size());
 constexpr int kCostRowCount = kLastCostRow - kFirstCostRow + 1;

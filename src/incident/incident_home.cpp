@@ -140,16 +140,12 @@ void WriteExampleFields(int index) {
   for (const ExampleField& field : ExampleFields) {
     const ExampleValue& value = field.values[index];
     if (value.first == nullptr) continue;
-    if (field.part == 0) {
-      ui::ui_set_gadget_text(Gadget({field.page, field.row, kHoursPart}), value.first);
-      ui::ui_set_gadget_text(Gadget({field.page, field.row, kRatePart}), value.second);
-    } else {
-      ui::ui_set_gadget_text(Gadget({field.page, field.row, field.part}), value.first);
-    }
+    ui::ui_set_gadget_text(Gadget(field.first), value.first);
+    if (value.second != nullptr) ui::ui_set_gadget_text(Gadget(field.second), value.second);
   }
-  for (const ExampleCategory& category : ExampleCategories) {
-    int list = Gadget(Category(category.row).list);
-    auto [choice, value] = category.choices[index];
+  for (size_t row = 0; row < kCategoryRows.size(); ++row) {
+    int list = Gadget(kCategoryRows[row].list);
+    auto [choice, value] = ExampleCategories[row].choices[index];
     if (choice == kByCode)
       shared::SelectComboItemByData(list, value);
     else

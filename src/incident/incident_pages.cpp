@@ -63,9 +63,8 @@ int ScrollArea(int y, int width, int height, int innerWidth, int innerHeight,
 }
 
 void AddRow(int page, const IncidentRow& row, int y, int yOffset) {
-  AddIncidentRow(row.kind, page, row.row, row.label, row.colour, y, yOffset);
+  AddIncidentRow(row.kind, page, row.row, row.label, row.colour, y, yOffset, row.spoken);
   if (row.helpX != -1) shared::RegisterHelpText(row.help, row.helpX, -1);
-  if (!row.helpSubject.empty()) shared::NameHelpIcon(shared::LastRowHelpIcon, row.helpSubject);
 }
 
 // Rows of a page from `first` on: the first at (y, yOffset), the rest next to the row above.

@@ -78,12 +78,12 @@ IncidentInputs ReadInputs() {
 // ---- Writing the results, in the order the form was always written -------------------------
 
 void WriteStepSixFigures(const IncidentResults& out) {
-  Write(kAbsenceTimeAndWage.cost, CentsText(out.absenceCost));
-  Write(kModifiedWorkTimeAndWage.cost, CentsText(out.modifiedWorkCost));
-  Write(kAbsencePortions.total, CentsText(out.absenceSharesTotal));
-  Write(kModifiedWorkPortions.total, CentsText(out.modifiedWorkSharesTotal));
-  Write(kModifiedWorkLostProductivity, CentsText(out.lostProductivity));
-  Write(kDirectLostProductivity, CentsText(out.lostProductivity));
+  Write(kAbsenceTimeAndWage.cost, TwoDecimalText(out.absenceCost));
+  Write(kModifiedWorkTimeAndWage.cost, TwoDecimalText(out.modifiedWorkCost));
+  Write(kAbsencePortions.total, TwoDecimalText(out.absenceSharesTotal));
+  Write(kModifiedWorkPortions.total, TwoDecimalText(out.modifiedWorkSharesTotal));
+  Write(kModifiedWorkLostProductivity, TwoDecimalText(out.lostProductivity));
+  Write(kDirectLostProductivity, TwoDecimalText(out.lostProductivity));
 }
 
 void WriteStepTotals(const IncidentInputs& in, const IncidentResults& out) {
@@ -91,13 +91,14 @@ void WriteStepTotals(const IncidentInputs& in, const IncidentResults& out) {
     const CostStep& cost = kCostSteps[step];
     for (int row = 0; row < kCostRowCount; ++row)
       if (in.costRows[step][row].kind == CostRowKind::kTimeRate)
-        Write(TimeRate(cost.page, kFirstCostRow + row).cost, CentsText(out.rowCosts[step][row]));
-    Write(cost.subTotal, CentsText(out.subTotals[step]));
-    Write(cost.summary, CentsText(out.subTotals[step]));
+        Write(TimeRate(cost.page, kFirstCostRow + row).cost,
+              TwoDecimalText(out.rowCosts[step][row]));
+    Write(cost.subTotal, TwoDecimalText(out.subTotals[step]));
+    Write(cost.summary, TwoDecimalText(out.subTotals[step]));
   }
-  Write(kTotalIndirectCost, CentsText(out.totalIndirectCost));
+  Write(kTotalIndirectCost, TwoDecimalText(out.totalIndirectCost));
   for (const CostStep& step : kCostSteps)
-    Write(step.runningTotal, CentsText(out.totalIndirectCost));
+    Write(step.runningTotal, TwoDecimalText(out.totalIndirectCost));
 }
 
 // The workplace's own margin as typed, and one point below and above it.
@@ -113,9 +114,9 @@ void WriteMarginCaptions(const IncidentResults& out) {
 void WriteGrossSales(const IncidentResults& out) {
   const MarginColumns& sales = kGrossSalesRequired;
   if (out.marginPositive) {
-    Write(sales.own, WholeDollarsText(out.grossSales.own));
-    Write(sales.higher, WholeDollarsText(out.grossSales.higher));
-    Write(sales.lower, WholeDollarsText(out.grossSales.lower));
+    Write(sales.own, WholeDollarText(out.grossSales.own));
+    Write(sales.higher, WholeDollarText(out.grossSales.higher));
+    Write(sales.lower, WholeDollarText(out.grossSales.lower));
   } else {
     for (IncidentCell cell : {sales.lower, sales.own, sales.higher})
       ui::ui_set_gadget_text(Gadget(cell), "$0");
@@ -137,15 +138,15 @@ void WriteResults(const IncidentInputs& in, const IncidentResults& out) {
   WriteStepSixFigures(out);
   WriteStepTotals(in, out);
   WriteMarginCaptions(out);
-  Write(kDirectAbsentWorkerWages, CentsText(out.absentWorkerWagesPaid));
-  Write(kAbsentWorkerWagesPaid, CentsText(out.absentWorkerWagesPaid));
-  Write(kModifiedWorkPaid, CentsText(out.modifiedWorkPaid));
-  Write(kTotalDirectAndIndirectCost, CentsText(out.totalCost));
+  Write(kDirectAbsentWorkerWages, TwoDecimalText(out.absentWorkerWagesPaid));
+  Write(kAbsentWorkerWagesPaid, TwoDecimalText(out.absentWorkerWagesPaid));
+  Write(kModifiedWorkPaid, TwoDecimalText(out.modifiedWorkPaid));
+  Write(kTotalDirectAndIndirectCost, TwoDecimalText(out.totalCost));
   WriteGrossSales(out);
   WriteWorkingDays(out);
-  Write(kProductiveHours, CentsText(out.productiveHours));
-  Write(kFullTimeEquivalents, CentsText(out.fullTimeEquivalents));
-  Write(kProportionOfWages, CentsText(out.proportionOfWages));
+  Write(kProductiveHours, TwoDecimalText(out.productiveHours));
+  Write(kFullTimeEquivalents, TwoDecimalText(out.fullTimeEquivalents));
+  Write(kProportionOfWages, TwoDecimalText(out.proportionOfWages));
 }
 
 void Title() {

@@ -1,6 +1,5 @@
 // The question rows of the incident pages: one routine lays out every row kind from the table of
 // kind frames below and records each part's gadget in IncidentGadgets.
-#include <cmath>
 
 #include "incident/incident.h"
 #include "incident/incident_tables.h"
@@ -58,22 +57,11 @@ void Record(int part, int gadget) {
   shared::IncidentCell(R.page, R.row, part) = gadget;
 }
 
-// The relative luminance of an RGB colour, as contrast ratios are reckoned.
-double Luminance(ui::Colour rgb) {
-  int colour = rgb.rgb;
-  auto channel = [](int value) {
-    double c = value / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel(colour & 255) + 0.7152 * channel((colour >> 8) & 255) +
-         0.0722 * channel((colour >> 16) & 255);
-}
-
 // Black text stays black where it reads on its background (at least 4.5:1) and turns white where
 // it does not: the blue totals of Step 8 and the running grand totals are dark.
 ui::TextColour Readable(ui::BackColour back, ui::TextColour text) {
   if (text.colour != kBlack) return text;
-  return ui::TextColour{(Luminance(back.colour) + 0.05) / 0.05 >= 4.5 ? kBlack : kWhite};
+  return ui::TextColour{ui::contrast_ratio(back.colour, kBlack) >= 4.5 ? kBlack : kWhite};
 }
 
 // A label placed in design units.
@@ -599,7 +587,7 @@ void BuildHelpIcon() {
 }  // namespace
 
 int AddIncidentRow(int rowKind, int page, int row, const std::string& label, ui::Colour colour,
-                   int y, int yOffset) {
+                   int y, int yOffset, const std::string& spoken) {
   if (y != -1) IncidentRowCursor = y;
   if (rowKind == kRowSeparator) {
     BuildSeparator(yOffset);
@@ -634,7 +622,7 @@ int AddIncidentRow(int rowKind, int page, int row, const std::string& label, ui:
                       Readable(ui::BackColour{back}, ui::TextColour{frame.labelText}),
                       frame.labelFont);
   Record(1, text);
-  R.question = ui::ui_caption_text(label);
+  R.question = spoken.empty() ? ui::ui_caption_text(label) : spoken;
   R.label = text;
   KindCells(rowKind);
   IncidentRowCursor = ui::ui_gadget_y(R.container) + ui::ui_gadget_height(R.container);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "incident/incident_cells.h"
 #include "shared/globals.h"
 
 namespace incident {
@@ -77,9 +78,9 @@ struct IncidentRow {
   ui::Colour colour;
   int helpX;
   std::string help;  // plain text ("~" breaks lines) or a complete RTF document
-  // What a screen reader calls the help where the label alone names another row's help on the
-  // page too ("" the label).
-  std::string helpSubject = {};
+  // What a screen reader calls the row, its fields and its help where the label alone names
+  // another row of the page too ("" the label).
+  std::string spoken = {};
 };
 
 // The rows of pages 0 to 7 (Steps 1 to 8) in the order they are built. Separator bars carry
@@ -91,19 +92,18 @@ std::string HourlyRateGuidance(int page);
 
 // ---- Worked incidents -------------------------------------------------------------------------
 // A value of one worked incident: nullptr in `first` means the field is not written (a dash).
-// For a time x rate field `first` goes to part 2 (hours) and `second` to part 3 (rate).
+// For a time x rate row `first` goes to its hours and `second` to its rate.
 struct ExampleValue {
   const char* first = nullptr;
   const char* second = nullptr;
 };
 struct ExampleField {
-  int page, row, part;  // part 0: a time x rate pair written to parts 2 and 3
+  IncidentCell first, second;  // where each text of a value goes
   std::array<ExampleValue, 6> values;
 };
 // How a category list of Step 1 is set: by item code or by zero-based position.
 enum ExampleChoice { kByCode = 0, kByPosition = 1 };
 struct ExampleCategory {
-  int row;                                    // (0,row,2)
   std::array<std::array<int, 2>, 6> choices;  // {ExampleChoice, value} per worked incident
 };
 struct ExampleIncident {
@@ -111,8 +111,9 @@ struct ExampleIncident {
   std::string description;  // the ExampleList row and the incident description (0,6,2)
 };
 extern const std::array<ExampleIncident, 6> ExampleIncidents;
-extern const std::vector<ExampleField> ExampleFields;         // Step 1 texts and Steps 2-7
-extern const std::vector<ExampleCategory> ExampleCategories;  // the five category lists
+extern const std::vector<ExampleField> ExampleFields;  // Step 1 texts and Steps 2-7
+// The five category lists, in the order of kCategoryRows.
+extern const std::array<ExampleCategory, kCategoryRows.size()> ExampleCategories;
 constexpr int ExampleYear = 2009, ExampleMonth = 12, ExampleDay = 12;
 
 // ---- State of the tool ------------------------------------------------------------------------

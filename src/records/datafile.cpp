@@ -363,16 +363,25 @@ Inspection InspectFile(const std::string& path) {
   // SQLite makes a log and its index beside a file in write-ahead mode as it opens it: one that
   // is not whole is refused before.
   if (ui::db_write_ahead_length(path) == ui::FileLength::NotWhole) return kNotWhole;
-  for (bool rolledBack = false;; rolledBack = true) {
-    int db = ui::db_open_read_only(path);
+  // A file that another program began to work on while it was looked at alone (with nothing
+  // made beside it) is looked at again as SQLite reads it then.
+  bool alone = true, rolledBack = false;
+  for (;;) {
+    int db = alone ? ui::db_open_look(path) : ui::db_open_read_only(path);
     // SQLite reads the file's header as it opens it: a file that is still there when that fails
     // is one the disk did not give back (the program's own look at its first bytes may still
     // have got them).
     if (!db) return {IsFile(path) ? FileState::Unreadable : FileState::Missing, ""};
     Inspection result = LookInside(db);
+    bool stoodStill = ui::db_look_stood_still(db);
     ui::db_close(db);
+    if (!stoodStill) {
+      alone = false;
+      continue;
+    }
     if (result.state != FileState::HotJournal) return result;
     if (rolledBack) return kNotUndone;
+    rolledBack = true;
     result = RollBack(path);
     if (result.state != FileState::Current) return result;
   }
@@ -603,14 +612,84 @@ bool AsideUnderLowerNumber(const std::string& name, int n) {
   return false;
 }
 
-// Sets an outdated data file aside under the first free "(old n)" name and frees the data file's
-// name. The file is first linked under the new name and looked at there once more, so that a new
-// data file that another copy has made meanwhile is never taken for the outdated one, and a file
-// that another copy has set aside already is not set aside twice. Returns the name, or "" when
-// the data file changed meanwhile and must be looked at again.
+// The ends of the names SQLite finds beside a database file: its rollback journal, its
+// write-ahead log and the log's index. They belong to the file and go where it goes: left under
+// its old name, they would be taken for those of the next file there, and the file would lack the
+// changes in its log.
+const char* const kBesideEnds[] = {"-journal", "-wal", "-shm"};
+
+bool Exists(const std::string& name) {
+  std::error_code error;
+  return fs::exists(fs::symlink_status(name, error));
+}
+
+bool AnythingBeside(const std::string& name) {
+  return std::any_of(std::begin(kBesideEnds), std::end(kBesideEnds),
+                     [&](const char* end) { return Exists(name + end); });
+}
+
+// A second name given to a file (LinkOrMove), so that it can be taken back.
+struct GivenName {
+  std::string from, to;
+  bool moved = false;
+};
+
+// Takes back the second names given (the data file's first), last first. Files moved go back
+// under their first names only where the data file's is still free: the files beside another
+// file there would be taken for its own.
+void TakeBack(const std::vector<GivenName>& given) {
+  const bool back = !given.empty() && !Exists(given.front().from);
+  std::error_code ignored;
+  for (auto it = given.rbegin(); it != given.rend(); ++it) {
+    if (!it->moved)
+      fs::remove(it->to, ignored);
+    else if (back && !Exists(it->from))
+      MoveFile(it->to, it->from);
+  }
+}
+
+// Gives the files beside the data file their names beside `name` too.
+std::error_code GiveNamesBeside(const std::string& name, std::vector<GivenName>* given) {
+  for (const char* end : kBesideEnds) {
+    GivenName beside{DataFileName + std::string(end), name + end};
+    if (!Exists(beside.from)) continue;
+    std::error_code error = LinkOrMove(beside.from, beside.to, &beside.moved);
+    if (error == std::errc::no_such_file_or_directory) continue;  // gone meanwhile
+    if (error) return error;
+    given->push_back(beside);
+  }
+  return {};
+}
+
+// Frees the first names of the files linked under their second (`given`, the data file first),
+// the data file's own name first. Where a name cannot be freed, those freed are given back.
+std::error_code FreeNames(const std::vector<GivenName>& given) {
+  std::error_code error;
+  for (size_t i = 0; i < given.size(); ++i) {
+    if (given[i].moved || fs::remove(given[i].from, error)) continue;
+    // Gone meanwhile: a file beside the data file its program has removed, or the data file
+    // that another copy has set aside at the same moment.
+    if (!error && i > 0) continue;
+    if (!error) error = std::make_error_code(std::errc::no_such_file_or_directory);
+    for (size_t k = 0; k < i; ++k) {
+      bool moved = false;
+      if (!given[k].moved) LinkOrMove(given[k].to, given[k].from, &moved);
+    }
+    return error;
+  }
+  return {};
+}
+
+// Sets an outdated data file aside under the first free "(old n)" name, with the files beside it,
+// and frees the data file's name. The file is first linked under the new name and looked at there
+// once more, so that a new data file that another copy has made meanwhile is never taken for the
+// outdated one, and a file that another copy has set aside already is not set aside twice.
+// Returns the name, or "" when the data file changed meanwhile and must be looked at again, or
+// when *error tells why it could not be set aside (it is then where it was).
 std::string SetAside(std::error_code* error) {
   for (int n = 1;; ++n) {
     std::string name = AsideName(n);
+    if (AnythingBeside(name)) continue;  // they would be taken for the set-aside file's
     bool moved = false;
     *error = LinkOrMove(DataFileName, name, &moved);
     if (*error == std::errc::file_exists) continue;
@@ -619,21 +698,41 @@ std::string SetAside(std::error_code* error) {
       return "";
     }
     if (*error) return "";
+    std::vector<GivenName> given = {{DataFileName, name, moved}};
+    *error = GiveNamesBeside(name, &given);
+    if (*error) {
+      TakeBack(given);
+      if (*error != std::errc::file_exists) return "";
+      error->clear();  // another copy at work on the same number
+      continue;
+    }
     bool outdated = InspectFile(name).state == FileState::Outdated;
     std::error_code ignored;
     if (moved) {
-      if (!outdated && !IsFile(DataFileName)) MoveFile(name, DataFileName);
+      if (!outdated) TakeBack(given);
       return outdated ? name : "";
     }
     if (!outdated || !fs::equivalent(DataFileName, name, ignored) ||
         AsideUnderLowerNumber(name, n)) {
-      fs::remove(name, ignored);
+      TakeBack(given);
       return "";
     }
-    if (fs::remove(DataFileName, *error)) return name;
-    fs::remove(name, ignored);  // another copy has set it aside at the same moment
+    *error = FreeNames(given);
+    if (!*error) return name;
+    TakeBack(given);
+    if (*error == std::errc::no_such_file_or_directory) error->clear();
     return "";
   }
+}
+
+// Puts a file set aside back under the data file's name, with the files beside it; the error of
+// the file's own move.
+std::error_code PutBack(const std::string& name) {
+  std::error_code error = MoveFile(name, DataFileName);
+  if (error) return error;
+  for (const char* end : kBesideEnds)
+    if (Exists(name + end)) MoveFile(name + end, DataFileName + std::string(end));
+  return {};
 }
 
 void ShowWorkplaceName() {
@@ -728,7 +827,7 @@ Replacing ReplaceOutdated(const Inspection& found, std::string* keptAside) {
   error = PutInPlace(building);
   if (error && error != std::errc::file_exists) {
     // The records go back where they were; where they cannot, the person is told where they are.
-    if (!MoveFile(name, DataFileName))
+    if (!PutBack(name))
       TellOutdatedKept(found, {"there (" + error.message() + ")", kFolderAdvice});
     else
       Tell(KeptAsideText(name, found.versionUnreadable) +

@@ -1,7 +1,6 @@
-// Turning a tool's form into a blank new record: a reset walk over the tool's gadget table, the
-// starting texts and blanking its descriptor gives, and for an incident the workplace figures of
-// the last incident saved.
-#include <algorithm>
+// Turning a tool's form into a blank new record: the reset walk, the starting texts and what else
+// the tool's descriptor gives, and for an incident the workplace figures of the last incident
+// saved.
 #include <span>
 #include <string>
 
@@ -64,48 +63,30 @@ void ResetControl(int gadget, ZeroColours zero, const std::string& dateMask) {
   }
 }
 
-// ---- Analyses ---------------------------------------------------------------------------------
-
-bool HasStartText(const RecordTool& tool, int page, int row, int column, int part) {
+bool HasStartText(const RecordTool& tool, const Cell& cell) {
   for (const StartText& s : std::span(tool.startTexts, tool.startTextCount))
-    if (s.cell.page == page && s.cell.row == row && s.cell.column == column && s.cell.part == part)
+    if (s.cell.page == cell.page && s.cell.row == cell.row && s.cell.column == cell.column &&
+        s.cell.part == cell.part)
       return true;
   return false;
 }
 
-// The walk reads the tool's cell table itself, as the incident's walk does: most of its 1,920
-// cells are empty, and looking each up through the record's cell routine cost more than blanking
-// the few that hold a control. A cell with a start text of its own is not blanked first.
-void ResetAnalysisWalk(const RecordTool& tool) {
+// Most cells of a walk are empty: the start texts are looked at only for those that hold a
+// control.
+void ResetWalkCells(const RecordTool& tool) {
+  const ResetWalk& walk = tool.newWalk;
+  const ZeroColours zero = walk.requiredStartsAtZero ? kNumericOrRequired : kNumericOnly;
   const std::string dateMask = tool.newDateMask;
-  const auto& cells = shared::AnalysisGadgetsOf(tool.kind);
-  const int lastRow = std::min(30, tool.lastRow), lastColumn = std::min(2, tool.lastColumn);
-  for (int page = 8; page >= 1; --page)
-    for (int row = 1; row <= lastRow; ++row)
-      for (int column = 1; column <= lastColumn; ++column)
-        for (int part = 1; part <= 4; ++part) {
-          int gadget = cells[page][row][column][part];
-          if (gadget != 0 && !HasStartText(tool, page, row, column, part))
-            ResetControl(gadget, kNumericOrRequired, dateMask);
+  const int pageStep = walk.from.page <= walk.to.page ? 1 : -1;
+  for (int page = walk.from.page; page != walk.to.page + pageStep; page += pageStep)
+    for (int row = walk.from.row; row <= walk.to.row; ++row)
+      for (int column = walk.from.column; column <= walk.to.column; ++column)
+        for (int part = walk.from.part; part <= walk.to.part; ++part) {
+          Cell cell{page, row, column, part};
+          int gadget = CellGadget(tool, cell);
+          if (gadget != 0 && !HasStartText(tool, cell)) ResetControl(gadget, zero, dateMask);
         }
 }
-
-int StartNewAnalysisRecord(int kind) {
-  if (ConfirmSaveModifiedRecords(kind) == 1) return 1;
-  const RecordTool& tool = RecordToolOf(kind);
-  ResetAnalysisWalk(tool);
-  for (const StartText& s : std::span(tool.startTexts, tool.startTextCount))
-    ui::ui_set_gadget_text(CellGadget(tool, s.cell), s.text);
-  for (auto& group : *tool.groupTable)
-    for (auto& column : group)
-      for (auto& field : column) field.clear();
-  tool.startForm(kind);
-  tool.recalculate();
-  shared::ModifiedFlags[kind] = 0;
-  return 0;
-}
-
-// ---- Incident ---------------------------------------------------------------------------------
 
 // The profit margin, sales revenue and hours per year saved with the last incident.
 void CopyWorkplaceFigures(const RecordTool& tool) {
@@ -131,51 +112,43 @@ void CopyWorkplaceFigures(const RecordTool& tool) {
   ui::ui_set_gadget_text(CellGadget(tool, figures.hoursPerYear), hours);
 }
 
-void ClearNameCombo(int combo) {
-  ui::ui_set_gadget_state(combo, -1);
-  ui::ui_set_gadget_text(combo, "");
+int StartNew(int kind) {
+  if (ConfirmSaveModifiedRecords(kind) == 1) return 1;
+  const RecordTool& tool = RecordToolOf(kind);
+  ResetWalkCells(tool);
+  for (const StartText& s : std::span(tool.startTexts, tool.startTextCount))
+    ui::ui_set_gadget_text(CellGadget(tool, s.cell), s.text);
+  if (tool.groupTable)
+    for (auto& group : *tool.groupTable)
+      for (auto& column : group)
+        for (auto& field : column) field.clear();
+  if (tool.startForm) tool.startForm(kind);
+  if (tool.incident) CopyWorkplaceFigures(tool);
+  tool.recalculate();
+  shared::ModifiedFlags[kind] = 0;
+  return 0;
 }
 
 }  // namespace
 
 int StartNewIncidentRecord() {
-  if (ConfirmSaveModifiedRecords(shared::RecordKindIncident) == 1) return 1;
-  const RecordTool& tool = RecordToolOf(shared::RecordKindIncident);
-  auto& cells = shared::IncidentGadgets;
-  const std::string dateMask = tool.newDateMask;
-  for (int page = 0; page <= 6; ++page)
-    for (int row = 2; row <= 30; ++row)
-      for (int part = 2; part <= 4; ++part)
-        ResetControl(cells[page][row][part], kNumericOnly, dateMask);
-  ui::ui_set_gadget_text(CellGadget(tool, tool.uidHolder), "");
-  ui::ui_set_gadget_text(CellGadget(tool, tool.numberField), tool.newText);
-  ClearNameCombo(CellGadget(tool, tool.incidentFields.department));
-  ClearNameCombo(CellGadget(tool, tool.incidentFields.occupation));
-  ui::ui_set_gadget_text(CellGadget(tool, tool.incidentFields.blankOnNew), "");
-  CopyWorkplaceFigures(tool);
-  tool.recalculate();
-  shared::ModifiedFlags[shared::RecordKindIncident] = 0;
-  return 0;
+  return StartNew(shared::RecordKindIncident);
 }
 
 int StartNewBeforeAfterRecord() {
-  return StartNewAnalysisRecord(shared::RecordKindBeforeAfter);
+  return StartNew(shared::RecordKindBeforeAfter);
 }
 
 int StartNewConcurrentGroupsRecord() {
-  return StartNewAnalysisRecord(shared::RecordKindConcurrentGroups);
+  return StartNew(shared::RecordKindConcurrentGroups);
 }
 
 int StartNewPotentialInterventionRecord() {
-  return StartNewAnalysisRecord(shared::RecordKindPotentialIntervention);
+  return StartNew(shared::RecordKindPotentialIntervention);
 }
 
 int StartNewRecord(int kind) {
-  using Start = int (*)();
-  static const Start starts[] = {nullptr, StartNewIncidentRecord, StartNewBeforeAfterRecord,
-                                 StartNewConcurrentGroupsRecord,
-                                 StartNewPotentialInterventionRecord};
-  return starts[shared::KindOf(shared::ToolOfKind(kind))]();
+  return StartNew(shared::KindOf(shared::ToolOfKind(kind)));
 }
 
 }  // namespace records

@@ -214,6 +214,8 @@ std::string MakeRecordTag() {
 // ---- Cells and column names ------------------------------------------------------------------
 
 void RegisterRecordTool(const RecordTool& tool) {
+  assert(tool.gadgetOf && tool.recalculate && tool.notice &&
+         "RegisterRecordTool: a descriptor names its gadget table, recalculation and notice");
   if (shared::IsToolKind(tool.kind)) RegisteredTools[tool.kind] = tool;
 }
 
@@ -228,16 +230,8 @@ bool CellInTable(const RecordTool& tool, const Cell& c) {
 }
 
 int CellGadget(const RecordTool& tool, const Cell& c) {
-  if (!CellInTable(tool, c)) return 0;
-  switch (tool.kind) {
-    case shared::RecordKindBeforeAfter:
-    case shared::RecordKindConcurrentGroups:
-    case shared::RecordKindPotentialIntervention:
-      return shared::AnalysisCell(shared::AnalysisGadgetsOf(tool.kind), c.page, c.row, c.column,
-                                  c.part);
-    default:
-      return shared::IncidentCell(c.page, c.row, c.part);
-  }
+  if (!CellInTable(tool, c) || !tool.gadgetOf) return 0;
+  return tool.gadgetOf(c);
 }
 
 std::string FieldColumnName(const RecordTool& tool, const Cell& c) {

@@ -34,12 +34,11 @@ struct NamedColumn {
 using GroupTable = std::string[11][3][11];
 
 // The incident's own cells that the store handles beyond the walk: the workplace figures that
-// every save keeps and a new incident starts from, the name combo boxes whose new names join
-// their lists, and the one field a new incident leaves blank rather than "0".
+// every save keeps and a new incident starts from, and the name combo boxes whose new names join
+// their lists.
 struct IncidentFields {
   Cell profitMargin, salesPerDay, hoursPerYear;
   Cell department, occupation;
-  Cell blankOnNew;
 };
 
 // The display format of a new record's date pickers that names the weekday and month.
@@ -51,6 +50,14 @@ struct StartText {
   const char* text;
 };
 
+// The cells a new record blanks, by the type of their control: pages from `from.page` to
+// `to.page` (either way), within each rows, columns and parts upwards from `from` to `to`. A cell
+// with a start text of its own is left to it.
+struct ResetWalk {
+  Cell from, to;
+  bool requiredStartsAtZero = false;  // a required field starts at "0" as a numeric one does
+};
+
 struct RecordTool {
   int kind = 0;
   const char* table = "";  // as written in the statements
@@ -58,6 +65,7 @@ struct RecordTool {
   int lastRow = 0;         // the walk: page 0-10, row 0-lastRow, column 0-lastColumn,
   int lastColumn = 0;      //           part firstPart-10
   int firstPart = 0;
+  int (*gadgetOf)(const Cell& cell) = nullptr;  // the gadget in a cell inside the table
   Cell uidHolder, numberField, loadedCaption;
   const char* newText = "";
   const char* exampleText = "";
@@ -69,14 +77,18 @@ struct RecordTool {
   const int* ratingPanels = nullptr;  // analyses: Step 7's panels (first, second, third below)
   Cell groupNumber;                   // analyses: the group Step 2 shows
   Cell ratingProgramme;               // analyses: the experience-rating combo of Step 7
-  Cell departmentLists[2];            // analyses: Step 3's criteria lists, both columns
+  // Step 3's criteria lists of the analyses, both columns, which take the names the incidents
+  // add.
+  bool listsIncidentNames = false;
+  Cell departmentLists[2];
   Cell occupationLists[2];
   int listNameLength = 0;  // analyses: characters of name and description listed
   int listDescriptionLength = 0;
   IncidentFields incidentFields;  // the incident only
-  // A new record: the date pickers' display format after today's date ("" keeps theirs), the
-  // analyses' cells that start at a text of their own (the reset walk leaves them alone) and what
-  // each analysis blanks beyond its walk.
+  // A new record: the cells its reset walk blanks, the date pickers' display format after
+  // today's date ("" keeps theirs), the cells that start at a text of their own (the reset walk
+  // leaves them alone) and what each tool sets beyond them.
+  ResetWalk newWalk;
   const char* newDateMask = "";
   const StartText* startTexts = nullptr;
   int startTextCount = 0;
@@ -85,7 +97,8 @@ struct RecordTool {
   void (*notice)(const std::string& text, int width) = nullptr;
 };
 
-// Each tool hands over its descriptor at start-up, before any record is stored or listed.
+// Each tool hands over its descriptor at start-up, before any record is stored or listed. A
+// Debug build stops on a descriptor that names no gadget table, recalculation or notice.
 void RegisterRecordTool(const RecordTool& tool);
 // The descriptor of a record kind (1 incident, 2 before and after, 3 concurrent groups,
 // 4 potential intervention). A Debug build stops on any other kind; a Release build gives the

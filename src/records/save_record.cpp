@@ -9,6 +9,7 @@
 #include "records/record_store.h"
 #include "shared/gadget_routines.h"
 #include "shared/globals.h"
+#include "shared/tools.h"
 #include "ui/db.h"
 #include "ui/text.h"
 #include "ui/ui.h"
@@ -179,17 +180,18 @@ bool HasItemIgnoringCase(int combo, const std::string& text) {
 }
 
 // A department or occupation typed for the first time joins its combo box and the matching
-// criteria lists of the analyses' Step 3 (cells of tools not built yet address GadgetZero).
+// criteria lists of every tool that lists them, the analyses' Step 3 (cells of tools not built yet
+// address GadgetZero).
 void AddNewName(int combo, bool department) {
   std::string text = ui::ui_gadget_text(combo);
   if (text.find_first_not_of(" \t") == std::string::npos || HasItemIgnoringCase(combo, text))
     return;
   ui::ui_add_item(combo, -1, text);
-  for (int kind = shared::RecordKindBeforeAfter; kind <= shared::RecordKindPotentialIntervention;
-       ++kind) {
-    const RecordTool& analysis = RecordToolOf(kind);
-    for (const Cell& list : department ? analysis.departmentLists : analysis.occupationLists)
-      ui::ui_add_item(CellGadget(analysis, list), -1, text);
+  for (shared::Tool each : shared::AllTools) {
+    const RecordTool& lister = RecordToolOf(shared::KindOf(each));
+    if (!lister.listsIncidentNames) continue;
+    for (const Cell& list : department ? lister.departmentLists : lister.occupationLists)
+      ui::ui_add_item(CellGadget(lister, list), -1, text);
   }
 }
 

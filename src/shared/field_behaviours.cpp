@@ -152,11 +152,16 @@ int FocusImageButtonProc(int gadget, ui::Message& message) {
       if (!message.mousePress) ui::ui_set_gadget_image(gadget, ImageNextStepFocus);
       return 1;
     case ui::kMsgFocusOut:
+      // The button lets go of a press as it loses the focus, and the Return that made the press
+      // comes up wherever the focus went.
       ui::ui_call_default(gadget, message);
       ui::ui_set_gadget_image(gadget, ImageNextStep);
+      ImageButtonEnterDown = 0;
       return 1;
     case ui::kMsgKeyDown:
-      if (enter && ImageButtonEnterDown == 0) {
+      // A Return that finds the button up presses it, even where the key-up of an earlier one
+      // never came back (the window lost the keyboard meanwhile); only a repeat finds it down.
+      if (enter && (ImageButtonEnterDown == 0 || ui::ui_gadget_state(gadget) == 0)) {
         ImageButtonEnterDown = 1;
         ui::Message press;
         press.kind = ui::kMsgLeftDown;

@@ -198,6 +198,23 @@ double RoundToDecimals(double value, int decimals) {
   return ParseNumberText(FixedText(value, decimals));
 }
 
+std::string TwoDecimalText(double value) {
+  return InsertThousandsSeparators(FixedText(value, 2));
+}
+
+double ShownTwoDecimals(double value) {
+  return ReadNumberText(TwoDecimalText(value), 2);
+}
+
+std::string WholeDollarText(double value) {
+  return FormatDollarAmount(FixedText(value, 0));
+}
+
+// The text holds no decimals: read back at any number of them, it gives the same whole dollars.
+double ShownWholeDollars(double value) {
+  return ReadMoneyText(WholeDollarText(value), 0);
+}
+
 std::string ReadFieldWithoutCommas(int gadget) {
   return RemoveCharacters(ui::ui_gadget_text(gadget), ",");
 }

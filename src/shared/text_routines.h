@@ -56,6 +56,13 @@ double ReadNumberField(int gadget, int decimals);
 double ReadMoneyField(int gadget, int decimals);
 // The value formatted with `decimals` decimals and read back.
 double RoundToDecimals(double value, int decimals);
+// A result as a form shows it, and the value a later step reads back from that text, so that the
+// rounding the text makes stays in what is computed from it: two decimals with "," separators
+// ("1,234.50", "-0.50"), and whole dollars with "$" before everything ("$12,345", "$-1,235").
+std::string TwoDecimalText(double value);
+double ShownTwoDecimals(double value);
+std::string WholeDollarText(double value);
+double ShownWholeDollars(double value);
 // The gadget's text with every "," removed, nothing else changed.
 std::string ReadFieldWithoutCommas(int gadget);
 // An amount's text without the blanks round it and the "$" before it: "$ 5,000.50" gives

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -50,6 +51,8 @@ struct Database {
   int lastErrorCode = 0;
   int lastExtendedCode = 0;  // the same failure told apart further (a read from a write error)
   int failure = 0;           // of the last call; 0 when it succeeded
+  // A look at a file alone: the file, and how it stood as the look began (db_open_look).
+  std::string aloneFile, aloneStanding;
 };
 
 std::map<int, Database> g_databases;  // by handle
@@ -481,6 +484,45 @@ int db_open(const std::string& path) {
 
 int db_open_read_only(const std::string& path) {
   return open_with(path, SQLITE_OPEN_READONLY);
+}
+
+namespace {
+
+// The file's name as SQLite reads it from a URI: every byte but ASCII letters and digits, "-._~"
+// and "/" written as "%" and two hexadecimal digits.
+std::string uri_of(const std::string& path) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (unsigned char c : path) {
+    bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                 (c != 0 && std::strchr("-._~/", c));
+    if (plain) {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 15];
+    }
+  }
+  return uri;
+}
+
+}  // namespace
+
+int db_open_look(const std::string& path) {
+  std::string standing = db_file_standing_alone(path);
+  if (standing.empty()) return db_open_read_only(path);
+  int handle = open_with(uri_of(path) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+  if (handle) {
+    g_databases[handle].aloneFile = path;
+    g_databases[handle].aloneStanding = standing;
+  }
+  return handle;
+}
+
+bool db_look_stood_still(int database) {
+  Database* db = find(database);
+  return !db || db->aloneFile.empty() || db_file_standing_alone(db->aloneFile) == db->aloneStanding;
 }
 
 void db_check_idle() {

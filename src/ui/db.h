@@ -13,7 +13,8 @@ namespace ui {
 // measured and paused through the program's clock. Returns 0 when it cannot be opened. Once
 // another program has removed the file, or put another under its name, the connection goes on
 // with the file it holds, and never reads a journal or write-ahead log under that name nor makes
-// one there: they are the other file's.
+// one there: they are the other file's. Closed, it copies its own log into the file it holds and
+// removes that log and its index from beside the name, and nothing else there.
 int db_open(const std::string& path);
 // Once a statement has waited a moment for another program's lock, a notice with this text says
 // so (ui_show_wait_notice) until the statement stops waiting. Empty: no notice.
@@ -21,6 +22,15 @@ void db_set_wait_notice(const std::string& text);
 // The same for reading only: a look that cannot change the file. Such a connection does not roll
 // back the journal of a change that was never finished (db_needs_rollback).
 int db_open_read_only(const std::string& path);
+// The same for a look that leaves the folder as it was. A file in write-ahead mode with neither a
+// log nor a journal beside it holds all it holds by itself, and is read alone, as a file on a
+// medium that cannot be written: SQLite would otherwise make a log and an index of the log beside
+// it, which the look would leave there. Any other file is opened as db_open_read_only opens it.
+// A look at the file alone takes no lock, so another program may begin to work on the file
+// meanwhile: db_look_stood_still tells afterwards whether the file stood still, with nothing new
+// beside it (true for a look of any other kind).
+int db_open_look(const std::string& path);
+bool db_look_stood_still(int database);
 // Creates the file as an empty database and leaves it closed for db_open; 1 on success, 0 when
 // something by that name exists already or the file cannot be written (errno then says why).
 int db_create(const std::string& path);

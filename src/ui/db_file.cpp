@@ -2,6 +2,7 @@
 // rollback of its journal would make it so, and whether the disk gives back what it holds. What
 // is read here follows SQLite's file format (its database header and its rollback journal).
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -268,6 +269,21 @@ FileLength db_write_ahead_length(const std::string& path) {
   // anew) is left for the look inside a read transaction, which sees one committed state.
   return length == FileLength::NotWhole && LookAtFiles(path, log) == before ? FileLength::NotWhole
                                                                             : FileLength::Whole;
+}
+
+std::string db_file_standing_alone(const std::string& path) {
+  unsigned char header[kHeaderBytes];
+  std::ifstream in(path, std::ios::binary);
+  std::error_code error;
+  if (!in.read(reinterpret_cast<char*>(header), kHeaderBytes) || !InWriteAheadMode(header) ||
+      fs::exists(fs::symlink_status(path + "-wal", error)) ||
+      fs::exists(fs::symlink_status(path + "-journal", error)))
+    return "";
+  struct stat found {};
+  if (stat(path.c_str(), &found) != 0) return "";
+  return std::to_string(found.st_dev) + " " + std::to_string(found.st_ino) + " " +
+         std::to_string(found.st_size) + " " + std::to_string(found.st_mtim.tv_sec) + "." +
+         std::to_string(found.st_mtim.tv_nsec);
 }
 
 bool db_file_reads_back(int database) {

@@ -3,6 +3,8 @@
 
 #include <sqlite3.h>
 
+#include <string>
+
 namespace ui {
 
 // The SQLite connection behind a handle, nullptr for none.
@@ -16,13 +18,19 @@ bool db_events_inside_statement();
 // a read (a statement stepped and not ended) or a transaction, either of which keeps the file's
 // lock from every other program meanwhile.
 void db_check_idle();
+// How a file in write-ahead mode with neither a log nor a journal beside it stands (which file it
+// is, its length and when it last changed); "" for a file in any other state. Taken again after a
+// look at the file alone, it tells whether the file stood still meanwhile.
+std::string db_file_standing_alone(const std::string& path);
 // Remembers a failure found outside a statement (reading the file itself) as the handle's last.
 void db_remember_failure(int database, int extendedCode);
 
 // SQLite's file layer for one connection (db_own_files.cpp), under a name of its own to open the
 // connection with: once the file the connection opened is no longer under its name, the journal
 // and the write-ahead log under that name are another file's, and the connection neither sees nor
-// makes them. nullptr when it cannot be made. Freed once its connection has closed.
+// makes them, and removes from beside the name only the journal, log or log index it opened
+// itself; as it closes, its log goes into the file it holds, wherever that file now is. nullptr
+// when it cannot be made. Freed once its connection has closed.
 struct OwnFiles;
 OwnFiles* own_files_make();
 const char* own_files_name(const OwnFiles* files);

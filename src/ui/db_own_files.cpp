@@ -1,10 +1,12 @@
 // SQLite's file layer for one connection, which keeps the connection to its own file's journal.
-// SQLite finds a database's rollback journal and write-ahead log by name, beside the file. Once
-// another program has removed the file the connection opened, or put another file under its
-// name, those names belong to the other file: a journal there is the other file's unfinished
-// change, which SQLite, looking for one of its own as every read begins, would play back into the
-// file the connection holds and then delete. Such a connection sees no journal or log beside its
-// file and makes none there; everything else goes to SQLite's own layer as it is.
+// SQLite finds a database's rollback journal, its write-ahead log and the log's index by name,
+// beside the file. Once another program has removed the file the connection opened, or put
+// another file under its name, those names belong to the other file: a journal there is the
+// other file's unfinished change, which SQLite, looking for one of its own as every read begins,
+// would play back into the file the connection holds and then delete. Such a connection sees no
+// journal or log beside its file and makes none there, and removes from beside the name only the
+// journal, log or index that it opened itself. Everything else goes to SQLite's own layer as it
+// is.
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -16,17 +18,26 @@
 namespace ui {
 
 struct OwnFiles {
+  // Which file a name named when the connection opened it.
+  struct Identity {
+    bool known = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+  };
   sqlite3_vfs vfs;  // first: SQLite hands this layer back as a pointer to it
   sqlite3_vfs* below = nullptr;
   std::string name;
-  std::string file;          // the database file as SQLite names it, once opened
-  std::string journal, log;  // the names beside it
+  std::string file;               // the database file as SQLite names it, once opened
+  std::string journal, log, shm;  // the names beside it
   bool opened = false;
-  dev_t device = 0;
-  ino_t inode = 0;
+  Identity database;                             // the file under `file`
+  Identity journalOpened, logOpened, shmOpened;  // the files beside it the connection opened
+  sqlite3_io_methods methods{};  // the database file's, as this layer answers for it
 };
 
 namespace {
+
+using Identity = OwnFiles::Identity;
 
 OwnFiles& Own(sqlite3_vfs* vfs) {
   return *static_cast<OwnFiles*>(vfs->pAppData);
@@ -36,50 +47,209 @@ sqlite3_vfs* Below(sqlite3_vfs* vfs) {
   return Own(vfs).below;
 }
 
+Identity IdentityOf(const std::string& path) {
+  struct stat found {};
+  if (stat(path.c_str(), &found) != 0) return {};
+  return {true, found.st_dev, found.st_ino};
+}
+
+// Whether `path` names the file the identity was taken of.
+bool Names(const std::string& path, const Identity& identity) {
+  Identity now = IdentityOf(path);
+  return identity.known && now.known && now.device == identity.device &&
+         now.inode == identity.inode;
+}
+
 // Whether the name the connection opened still names the file it holds.
 bool FileUnderItsName(const OwnFiles& own) {
-  if (!own.opened) return true;
-  struct stat found {};
-  return stat(own.file.c_str(), &found) == 0 && found.st_dev == own.device &&
-         found.st_ino == own.inode;
+  return !own.opened || Names(own.file, own.database);
 }
 
-// Whether `path` is the journal's or the log's name beside the connection's file.
-bool BesideTheFile(const OwnFiles& own, const char* path) {
-  return own.opened && path && (own.journal == path || own.log == path);
+// Where the identity of the file beside the database under `path` is kept, nullptr for a name
+// that is no such file's.
+Identity* OpenedBeside(OwnFiles& own, const char* path) {
+  if (!own.opened || !path) return nullptr;
+  if (own.journal == path) return &own.journalOpened;
+  if (own.log == path) return &own.logOpened;
+  return nullptr;
 }
 
-int Open(sqlite3_vfs* vfs, sqlite3_filename path, sqlite3_file* file, int flags, int* outFlags) {
-  OwnFiles& own = Own(vfs);
-  if ((flags & (SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_WAL)) && BesideTheFile(own, path) &&
-      !FileUnderItsName(own)) {
-    file->pMethods = nullptr;
-    return SQLITE_CANTOPEN;
+// ---- The database file ------------------------------------------------------------------------
+
+// The database file as the connection sees it: SQLite's own file lies right behind it in the same
+// allocation and does the work.
+struct MainFile {
+  sqlite3_file base;
+  OwnFiles* own;
+  sqlite3_file* below() { return reinterpret_cast<sqlite3_file*>(this + 1); }
+};
+
+OwnFiles& OwnOf(sqlite3_file* file) {
+  return *reinterpret_cast<MainFile*>(file)->own;
+}
+sqlite3_file* Inner(sqlite3_file* file) {
+  return reinterpret_cast<MainFile*>(file)->below();
+}
+const sqlite3_io_methods& InnerMethods(sqlite3_file* file) {
+  return *Inner(file)->pMethods;
+}
+
+int FileClose(sqlite3_file* file) {
+  return InnerMethods(file).xClose(Inner(file));
+}
+int FileRead(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
+  return InnerMethods(file).xRead(Inner(file), buffer, amount, offset);
+}
+int FileWrite(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset) {
+  return InnerMethods(file).xWrite(Inner(file), buffer, amount, offset);
+}
+int FileTruncate(sqlite3_file* file, sqlite3_int64 size) {
+  return InnerMethods(file).xTruncate(Inner(file), size);
+}
+int FileSync(sqlite3_file* file, int flags) {
+  return InnerMethods(file).xSync(Inner(file), flags);
+}
+int FileSize(sqlite3_file* file, sqlite3_int64* size) {
+  return InnerMethods(file).xFileSize(Inner(file), size);
+}
+int FileLock(sqlite3_file* file, int level) {
+  return InnerMethods(file).xLock(Inner(file), level);
+}
+int FileUnlock(sqlite3_file* file, int level) {
+  return InnerMethods(file).xUnlock(Inner(file), level);
+}
+int FileCheckReservedLock(sqlite3_file* file, int* out) {
+  return InnerMethods(file).xCheckReservedLock(Inner(file), out);
+}
+
+// As the last connection to a file in write-ahead mode closes, SQLite copies the log into the
+// file and removes the log and its index; but not where the file has left its name, which it
+// takes for a file moved. The log would then stay under the name with every change in it: beside
+// no file, or beside another file, which takes it for its own, while the file it belongs to (given
+// another name, perhaps) lacks those changes. The copy goes through the files the connection
+// holds, and of the names beside the file only what this connection opened is removed (Delete,
+// FileShmUnmap), so a connection that has opened its log is told that its file is in place.
+int FileControl(sqlite3_file* file, int op, void* arg) {
+  if (op == SQLITE_FCNTL_HAS_MOVED && OwnOf(file).logOpened.known) {
+    *static_cast<int*>(arg) = 0;
+    return SQLITE_OK;
   }
-  int rc = own.below->xOpen(own.below, path, file, flags, outFlags);
-  struct stat found {};
-  if (rc == SQLITE_OK && (flags & SQLITE_OPEN_MAIN_DB) && path && stat(path, &found) == 0) {
+  return InnerMethods(file).xFileControl(Inner(file), op, arg);
+}
+int FileSectorSize(sqlite3_file* file) {
+  return InnerMethods(file).xSectorSize(Inner(file));
+}
+int FileDeviceCharacteristics(sqlite3_file* file) {
+  return InnerMethods(file).xDeviceCharacteristics(Inner(file));
+}
+
+// SQLite's own layer opens the log's index by name as the connection first maps it.
+int FileShmMap(sqlite3_file* file, int region, int size, int extend, void volatile** out) {
+  OwnFiles& own = OwnOf(file);
+  int rc = InnerMethods(file).xShmMap(Inner(file), region, size, extend, out);
+  if ((rc == SQLITE_OK || (rc & 0xff) == SQLITE_READONLY) && !own.shmOpened.known &&
+      FileUnderItsName(own))
+    own.shmOpened = IdentityOf(own.shm);
+  return rc;
+}
+int FileShmLock(sqlite3_file* file, int offset, int count, int flags) {
+  return InnerMethods(file).xShmLock(Inner(file), offset, count, flags);
+}
+void FileShmBarrier(sqlite3_file* file) {
+  InnerMethods(file).xShmBarrier(Inner(file));
+}
+int FileShmUnmap(sqlite3_file* file, int deleteFlag) {
+  OwnFiles& own = OwnOf(file);
+  if (deleteFlag && !FileUnderItsName(own) && !Names(own.shm, own.shmOpened)) deleteFlag = 0;
+  return InnerMethods(file).xShmUnmap(Inner(file), deleteFlag);
+}
+int FileFetch(sqlite3_file* file, sqlite3_int64 offset, int amount, void** out) {
+  return InnerMethods(file).xFetch(Inner(file), offset, amount, out);
+}
+int FileUnfetch(sqlite3_file* file, sqlite3_int64 offset, void* page) {
+  return InnerMethods(file).xUnfetch(Inner(file), offset, page);
+}
+
+// The database file's methods as this layer answers for them, of the version of those below.
+const sqlite3_io_methods* MethodsOver(OwnFiles& own, const sqlite3_io_methods& below) {
+  sqlite3_io_methods& m = own.methods;
+  m = sqlite3_io_methods{};
+  m.iVersion = below.iVersion < 3 ? below.iVersion : 3;
+  m.xClose = FileClose;
+  m.xRead = FileRead;
+  m.xWrite = FileWrite;
+  m.xTruncate = FileTruncate;
+  m.xSync = FileSync;
+  m.xFileSize = FileSize;
+  m.xLock = FileLock;
+  m.xUnlock = FileUnlock;
+  m.xCheckReservedLock = FileCheckReservedLock;
+  m.xFileControl = FileControl;
+  m.xSectorSize = FileSectorSize;
+  m.xDeviceCharacteristics = FileDeviceCharacteristics;
+  if (m.iVersion >= 2 && below.xShmMap) {
+    m.xShmMap = FileShmMap;
+    m.xShmLock = FileShmLock;
+    m.xShmBarrier = FileShmBarrier;
+    m.xShmUnmap = FileShmUnmap;
+  }
+  if (m.iVersion >= 3) {
+    m.xFetch = FileFetch;
+    m.xUnfetch = FileUnfetch;
+  }
+  return &m;
+}
+
+int OpenMain(OwnFiles& own, sqlite3_filename path, sqlite3_file* file, int flags, int* outFlags) {
+  auto* main = reinterpret_cast<MainFile*>(file);
+  main->own = &own;
+  int rc = own.below->xOpen(own.below, path, main->below(), flags, outFlags);
+  // A file the layer below has methods for is closed through them, even after a failed open.
+  const sqlite3_io_methods* below = main->below()->pMethods;
+  file->pMethods = below ? MethodsOver(own, *below) : nullptr;
+  Identity opened = rc == SQLITE_OK && path ? IdentityOf(path) : Identity{};
+  if (opened.known) {
     own.file = path;
     own.journal = own.file + "-journal";
     own.log = own.file + "-wal";
-    own.device = found.st_dev;
-    own.inode = found.st_ino;
+    own.shm = own.file + "-shm";
+    own.database = opened;
     own.opened = true;
   }
   return rc;
 }
 
+// ---- The file layer ---------------------------------------------------------------------------
+
+int Open(sqlite3_vfs* vfs, sqlite3_filename path, sqlite3_file* file, int flags, int* outFlags) {
+  OwnFiles& own = Own(vfs);
+  if (flags & SQLITE_OPEN_MAIN_DB) return OpenMain(own, path, file, flags, outFlags);
+  Identity* beside = OpenedBeside(own, path);
+  if ((flags & (SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_WAL)) && beside && !FileUnderItsName(own)) {
+    file->pMethods = nullptr;
+    return SQLITE_CANTOPEN;
+  }
+  int rc = own.below->xOpen(own.below, path, file, flags, outFlags);
+  if (rc == SQLITE_OK && beside) *beside = IdentityOf(path);
+  return rc;
+}
+
 int Access(sqlite3_vfs* vfs, const char* path, int flags, int* result) {
   OwnFiles& own = Own(vfs);
-  if (BesideTheFile(own, path) && !FileUnderItsName(own)) {
+  if (OpenedBeside(own, path) && !FileUnderItsName(own)) {
     *result = 0;
     return SQLITE_OK;
   }
   return own.below->xAccess(own.below, path, flags, result);
 }
 
+// Once the file is no longer under its name, a journal or log under the name is removed only
+// where it is the one this connection opened.
 int Delete(sqlite3_vfs* vfs, const char* path, int syncDirectory) {
-  return Below(vfs)->xDelete(Below(vfs), path, syncDirectory);
+  OwnFiles& own = Own(vfs);
+  const Identity* opened = OpenedBeside(own, path);
+  if (opened && !FileUnderItsName(own) && !Names(path, *opened)) return SQLITE_OK;
+  return own.below->xDelete(own.below, path, syncDirectory);
 }
 int FullPathname(sqlite3_vfs* vfs, const char* path, int size, char* out) {
   return Below(vfs)->xFullPathname(Below(vfs), path, size, out);
@@ -125,7 +295,7 @@ OwnFiles* own_files_make() {
   sqlite3_vfs& vfs = own->vfs;
   vfs = sqlite3_vfs{};
   vfs.iVersion = 2;
-  vfs.szOsFile = below->szOsFile;
+  vfs.szOsFile = static_cast<int>(sizeof(MainFile)) + below->szOsFile;
   vfs.mxPathname = below->mxPathname;
   vfs.zName = own->name.c_str();
   vfs.pAppData = own;

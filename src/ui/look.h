@@ -26,4 +26,8 @@ struct Font {
 };
 constexpr Font kNoFont{-1};
 
+// The contrast ratio of two colours as legibility is reckoned, from 1 (the same light) to 21
+// (black on white): text wants 4.5, a focus mark or a control's edge 3.
+double contrast_ratio(Colour a, Colour b);
+
 }  // namespace ui

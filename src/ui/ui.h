@@ -244,7 +244,9 @@ int ui_gadget_exists(int gadget);
 std::string ui_gadget_text(int gadget);
 // Caption or text; a date picker: its display mask; "&&" shows as "&" and "\r" breaks lines.
 void ui_set_gadget_text(int gadget, const std::string& text);
-int ui_gadget_state(int gadget);  // combo/list: selected index (-1 none)
+// A combo or list: its selected index (-1 none); a button or picture button: 1 while it is held
+// pressed (by the mouse or a key), else 0.
+int ui_gadget_state(int gadget);
 void ui_set_gadget_state(int gadget, int state);
 int ui_gadget_user_value(int gadget);
 void ui_set_gadget_user_value(int gadget, int value);

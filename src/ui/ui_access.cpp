@@ -14,7 +14,6 @@
 #include <QTextEdit>
 #include <QVarLengthArray>
 #include <algorithm>
-#include <cmath>
 #include <unordered_set>
 #include <vector>
 
@@ -590,30 +589,6 @@ bool fill_focus_dots(QPainter* painter, const QRect& box) {
 }
 
 }  // namespace
-
-namespace {
-
-// The relative luminance of a colour and the contrast of two, as legibility is reckoned.
-double luminance(const QColor& colour) {
-  auto channel = [](double c) {
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
-         0.0722 * channel(colour.blueF());
-}
-
-double contrast(const QColor& a, const QColor& b) {
-  const double la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-}  // namespace
-
-bool field_shows_focus_mark(const QLineEdit* field) {
-  if (!field->hasFrame()) return true;
-  const QPalette& colours = field->palette();
-  return contrast(colours.color(QPalette::Base), colours.color(QPalette::Highlight)) < 3.0;
-}
 
 void paint_focus_mark(QWidget* widget) {
   QPainter painter(widget);

@@ -330,7 +330,15 @@ class DatePickerWidget : public QDateEdit {
     return QDateEdit::eventFilter(watched, event);
   }
 
+  // The toolkit marks the focus only by the selection of the part being edited: the focus mark of
+  // the other controls stands round the picker, and stays while its calendar is open.
+  void focusInEvent(QFocusEvent* event) override {
+    QDateEdit::focusInEvent(event);
+    show_focus_ring(this, true);
+  }
+
   void focusOutEvent(QFocusEvent* event) override {
+    show_focus_ring(this, event->reason() == Qt::PopupFocusReason);
     end_typing(true);
     QDateEdit::focusOutEvent(event);
   }

@@ -16,10 +16,13 @@
 
 #include "ui/ui.h"
 
+class QAbstractButton;
 class QEvent;
 class QKeyEvent;
 class QLineEdit;
+class QMessageBox;
 class QMimeData;
+class QPushButton;
 
 namespace ui {
 
@@ -173,13 +176,18 @@ void forget_interfaces();      // every window is gone
 // program's own focus passes go by them.
 bool takes_focus_by_tab(const Gadget* g, bool programPass);
 void paint_focus_mark(QWidget* widget);
-// The toolkit marks a focused one-line field by a frame in the highlight colour, which stands out
-// from a white or pale field; a field without a frame (the workplace name in the white header),
-// or one whose colour that frame hardly stands out from (a record number's grey), shows the focus
-// mark as well.
-bool field_shows_focus_mark(const QLineEdit* field);
-// Shows or takes away the focus mark of a list or multi-line control as its focus comes or goes.
+// Shows or takes away the focus mark of a list, a multi-line control, a drop-down list or a date
+// picker as its focus comes or goes.
 void show_focus_ring(QWidget* control, bool focused);
+// A push button that shows the focus mark, as the program's own buttons do (for the message boxes).
+QPushButton* new_marked_button(const QString& caption);
+// Lays a message box out as the program shows it: its title, text and icon, and buttons that show
+// the focus mark as the program's own do, the first answer the default one. Returns what each
+// button answers (kAnswerYes...).
+std::vector<std::pair<QAbstractButton*, int>> lay_out_message_box(QMessageBox& box,
+                                                                  const std::string& title,
+                                                                  const std::string& text,
+                                                                  int flags);
 // Shows a label's caption; a label tied to a field keeps "&" as text rather than a mnemonic.
 void show_label_text(Gadget* g);
 void note_label_text(Gadget* g);  // a named label's text changed: its name did too

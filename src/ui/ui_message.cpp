@@ -42,8 +42,36 @@ QElapsedTimer& clock() {
   return timer;
 }
 
-int show_box(const std::string& title, const std::string& text, int flags) {
-  QMessageBox box;
+int escape_answer(int flags) {
+  switch (flags & 0x0F) {
+    case kMsgYesNoCancel:
+      return kAnswerCancel;
+    case kMsgYesNo:
+      return kAnswerNo;
+    default:
+      return kAnswerOk;
+  }
+}
+
+// The toolkit's own button of a box traded for one that shows the focus mark, with the same
+// caption, picture and role.
+QPushButton* marked_in_place_of(QMessageBox& box, QMessageBox::StandardButton which) {
+  QAbstractButton* standard = box.button(which);
+  QMessageBox::ButtonRole role = box.buttonRole(standard);
+  QPushButton* marked = new_marked_button(standard->text());
+  marked->setIcon(standard->icon());
+  box.removeButton(standard);
+  delete standard;
+  box.addButton(marked, role);
+  return marked;
+}
+
+}  // namespace
+
+std::vector<std::pair<QAbstractButton*, int>> lay_out_message_box(QMessageBox& box,
+                                                                  const std::string& title,
+                                                                  const std::string& text,
+                                                                  int flags) {
   // An empty title would be replaced by the application's name; a blank keeps it empty.
   box.setWindowTitle(title.empty() ? QStringLiteral(" ") : qs(title));
   QString body = qs(text);
@@ -55,44 +83,48 @@ int show_box(const std::string& title, const std::string& text, int flags) {
     box.setIcon(QMessageBox::Warning);
   else if ((flags & 0xF0) == kMsgIconInfo)
     box.setIcon(QMessageBox::Information);
+  std::vector<std::pair<QMessageBox::StandardButton, int>> buttons;
+  QMessageBox::StandardButton first = QMessageBox::Ok;
   switch (flags & 0x0F) {
     case kMsgYesNo:
-      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-      box.setDefaultButton((flags & kMsgDefaultSecond) ? QMessageBox::No : QMessageBox::Yes);
+      buttons = {{QMessageBox::Yes, kAnswerYes}, {QMessageBox::No, kAnswerNo}};
+      first = (flags & kMsgDefaultSecond) ? QMessageBox::No : QMessageBox::Yes;
       break;
     case kMsgYesNoCancel:
-      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-      box.setDefaultButton(QMessageBox::Yes);
-      box.setEscapeButton(QMessageBox::Cancel);
+      buttons = {{QMessageBox::Yes, kAnswerYes},
+                 {QMessageBox::No, kAnswerNo},
+                 {QMessageBox::Cancel, kAnswerCancel}};
+      first = QMessageBox::Yes;
       break;
     default:
-      box.setStandardButtons(QMessageBox::Ok);
+      buttons = {{QMessageBox::Ok, kAnswerOk}};
       break;
   }
-  // A screen reader hears each button by the word it shows, without its mnemonic mark.
-  for (QAbstractButton* button : box.buttons())
-    button->setAccessibleName(qs(ui_caption_text(ss(button->text()))));
-  switch (box.exec()) {
-    case QMessageBox::Yes:
-      return kAnswerYes;
-    case QMessageBox::No:
-      return kAnswerNo;
-    case QMessageBox::Cancel:
-      return kAnswerCancel;
-    default:
-      return (flags & 0x0F) == kMsgYesNoCancel ? kAnswerCancel : kAnswerOk;
+  QMessageBox::StandardButtons standard;
+  for (const auto& [which, answer] : buttons) standard |= which;
+  box.setStandardButtons(standard);
+  std::vector<std::pair<QAbstractButton*, int>> answers;
+  for (const auto& [which, answer] : buttons) {
+    QPushButton* marked = marked_in_place_of(box, which);
+    // A screen reader hears each button by the word it shows, without its mnemonic mark.
+    marked->setAccessibleName(qs(ui_caption_text(ss(marked->text()))));
+    if (which == first) box.setDefaultButton(marked);
+    if (which == QMessageBox::Cancel) box.setEscapeButton(marked);
+    answers.emplace_back(marked, answer);
   }
+  return answers;
 }
 
-int escape_answer(int flags) {
-  switch (flags & 0x0F) {
-    case kMsgYesNoCancel:
-      return kAnswerCancel;
-    case kMsgYesNo:
-      return kAnswerNo;
-    default:
-      return kAnswerOk;
-  }
+namespace {
+
+int show_box(const std::string& title, const std::string& text, int flags) {
+  QMessageBox box;
+  std::vector<std::pair<QAbstractButton*, int>> answers =
+      lay_out_message_box(box, title, text, flags);
+  box.exec();
+  for (const auto& [button, answer] : answers)
+    if (box.clickedButton() == button) return answer;
+  return escape_answer(flags);
 }
 
 }  // namespace

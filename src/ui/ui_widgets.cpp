@@ -606,6 +606,25 @@ class ButtonWidget : public QPushButton {
   }
 };
 
+// A drop-down list. The toolkit marks its focus faintly or not at all: the focus mark of the other
+// controls stands round the whole of it, its arrow and edit part too, and stays while its own
+// list is open.
+class ComboWidget : public QComboBox {
+ public:
+  explicit ComboWidget(QWidget* parent) : QComboBox(parent) {}
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override {
+    QComboBox::focusInEvent(event);
+    show_focus_ring(this, true);
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QComboBox::focusOutEvent(event);
+    // The list takes the focus inside its pop-up once the pop-up has opened.
+    show_focus_ring(this, event->reason() == Qt::PopupFocusReason || view()->isVisible());
+  }
+};
+
 // A one-line field holds one line: of text pasted or dropped into it, it keeps what stands before
 // the first line break, as the platform's one-line edit does. Tabs become blanks and every other
 // control character is dropped, so that no character the stored formats use to part their values
@@ -662,7 +681,8 @@ class EditFieldWidget : public QLineEdit {
   void paintEvent(QPaintEvent* event) override {
     if (sign_.isEmpty() || hasFocus()) {
       QLineEdit::paintEvent(event);
-      if (hasFocus() && field_shows_focus_mark(this)) paint_focus_mark(this);
+      // The edit part of a combo leaves the mark to the combo, which marks its arrow too.
+      if (hasFocus() && !qobject_cast<QComboBox*>(parentWidget())) paint_focus_mark(this);
       return;
     }
     QPainter painter(this);
@@ -1525,6 +1545,10 @@ void write_buddy(Gadget* g, bool raiseEvent) {
 
 }  // namespace
 
+QPushButton* new_marked_button(const QString& caption) {
+  return new ButtonWidget(caption, nullptr);
+}
+
 void show_focus_ring(QWidget* control, bool focused) {
   QWidget* parent = control->parentWidget();
   if (!parent) return;
@@ -1942,7 +1966,7 @@ int ui_create_list_box(int gadget, int x, int y, int width, int height, int flag
 int ui_create_combo_box(int gadget, int x, int y, int width, int height, int flags) {
   QWidget* parent = current_parent_widget();
   if (!parent) return 0;
-  auto* combo = new QComboBox(parent);
+  auto* combo = new ComboWidget(parent);
   if (flags & kComboEditable) {
     combo->setEditable(true);
     // Its edit part takes pasted and dropped text as every one-line field does.
@@ -2317,6 +2341,9 @@ int ui_gadget_state(int gadget) {
       return list_state(g);
     case kTypeUpDown:
       return g->position;
+    case kTypeButton:
+    case kTypeImageButton:
+      return static_cast<QAbstractButton*>(g->widget.data())->isDown() ? 1 : 0;
     default:
       return 0;
   }

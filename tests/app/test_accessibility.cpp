@@ -123,6 +123,7 @@ class AccessibilityTest : public testing::Test {
                            combo->currentText().toStdString() + "\"");
     }
     CheckShown(page, shown);
+    CheckNamesApart(page, shown);
     CheckHelpIcons(page);
     CheckFocus(page + " on arrival");
     WalkTabs(page, false);
@@ -143,6 +144,31 @@ class AccessibilityTest : public testing::Test {
       QAccessibleTextInterface* text = iface->textInterface();
       if (text && text->text(0, text->characterCount()).contains(marker))
         problems.push_back(page + ": gadget " + std::to_string(gadget) + " reads a hidden marker");
+    }
+  }
+
+  // No two fields of one page are heard alike, so that a listener can tell which one the focus or
+  // the reading is on: neither two fields the keyboard reaches nor two values shown have one name
+  // in one role (two cells of one question say which column or part of the page each is).
+  // Buttons, tabs and links are heard by the words they show.
+  void CheckNamesApart(const std::string& page, const std::vector<QAccessibleInterface*>& shown) {
+    std::map<std::pair<std::string, int>, int> named;
+    for (QAccessibleInterface* iface : shown) {
+      QAccessible::State state = iface->state();
+      QAccessible::Role role = iface->role();
+      // A value is heard after its name; two cells are told apart by their names alone.
+      std::string name = NameOf(iface), value = iface->text(QAccessible::Value).toStdString();
+      bool captioned =
+          role == QAccessible::Button || role == QAccessible::PageTab || role == QAccessible::Link;
+      bool field = !captioned && ((state.focusable && !state.disabled) || !value.empty());
+      if (!value.empty() && name.ends_with(": " + value))
+        name.resize(name.size() - value.size() - 2);
+      if (!field || name.empty()) continue;
+      int gadget = GadgetOf(iface->object());
+      auto [same, unique] = named.emplace(std::pair(name, int(role)), gadget);
+      if (!unique && same->second != gadget)
+        problems.push_back(page + ": fields " + std::to_string(same->second) + " and " +
+                           std::to_string(gadget) + " are both heard as \"" + name + "\"");
     }
   }
 

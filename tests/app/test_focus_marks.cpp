@@ -3,12 +3,17 @@
 // colours, and stays while the focus does (a blinking caret is no mark).
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QColor>
 #include <QImage>
+#include <QMessageBox>
+#include <QTest>
 #include <QWidget>
 #include <algorithm>
-#include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "analysis/analysis_cells.h"
 #include "app/guide_pages.h"
@@ -16,26 +21,15 @@
 #include "shared/globals.h"
 #include "shared/start_pages.h"
 #include "shared/tools.h"
+#include "support/contrast.h"
 #include "support/program_driver.h"
 #include "ui/ui.h"
+#include "ui/ui_internal.h"
 
 namespace {
 
 using driver::Click;
-
-double Luminance(QRgb pixel) {
-  auto channel = [](int value) {
-    double c = value / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel(qRed(pixel)) + 0.7152 * channel(qGreen(pixel)) +
-         0.0722 * channel(qBlue(pixel));
-}
-
-double Contrast(QRgb a, QRgb b) {
-  double la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using driver::Contrast;
 
 // The control as it shows in its place, with whatever is drawn over it.
 QImage Look(int gadget) {
@@ -142,6 +136,67 @@ TEST(FocusMarks, TheWorkplaceNameTheRecordNumbersAndTheTextButtonsShowTheMark) {
                    "finish button \"" +
                        ui::ui_gadget_text(shared::ToolStates[kind].finishButtons[button]) +
                        "\" of tool " + std::to_string(kind));
+  }
+}
+
+// The controls whose toolkit look marks the focus faintly or not at all: a framed one-line field
+// (its frame turns a light blue, 2.3:1), a date picker (only the part being edited is selected), a
+// drop-down list, typed into or not (no change at all). The mark stays while the control's own
+// calendar or list is open, since the focus comes back to it.
+TEST(FocusMarks, FieldsDatePickersAndDropDownListsShowTheMark) {
+  driver::ProgramSession session;
+  ASSERT_TRUE(session.started);
+  driver::OpenNewRecord(shared::RecordKindIncident);
+  ExpectMarked(incident::Gadget(incident::kAlternateReference), "a framed one-line field");
+  ExpectMarked(incident::Gadget(incident::kIncidentDate), "a date picker");
+  ExpectMarked(incident::Gadget(incident::kIncidentType.list), "a drop-down list");
+  ExpectMarked(incident::Gadget(incident::kOccupation), "a drop-down list typed into");
+  for (int gadget : {incident::Gadget(incident::kIncidentDate),
+                     incident::Gadget(incident::kIncidentType.list)}) {
+    ui::ui_clear_focus();
+    driver::Pump();
+    QImage plain = Look(gadget);
+    ui::ui_tab_focus_to(gadget, 0, 0);
+    driver::PressKeyOnFocus(Qt::Key_F4);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr) << gadget;
+    EXPECT_GE(MarkedShare(plain, Look(gadget)), 0.25) << "with its pop-up open: " << gadget;
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    driver::Pump();
+    EXPECT_EQ(ui::ui_focused_gadget(), gadget);
+  }
+}
+
+// A message box's buttons as the program lays the box out: the one the focus is on shows the mark
+// against its look while another has the focus (the toolkit gives the focused one an edge of
+// another blue, 2.35:1, and the default button none besides its default edge).
+TEST(FocusMarks, TheButtonsOfAMessageBoxShowTheMark) {
+  driver::ProgramSession session;
+  ASSERT_TRUE(session.started);
+  QMessageBox box;
+  std::vector<std::pair<QAbstractButton*, int>> answers = ui::lay_out_message_box(
+      box, "Tarnwick", "Save the changes to this record?", ui::kMsgYesNoCancel);
+  ASSERT_EQ(answers.size(), 3u);
+  box.show();
+  driver::Pump();
+  auto look = [](QAbstractButton* button) {
+    return button->parentWidget()
+        ->grab(button->geometry())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+  };
+  for (size_t i = 0; i < answers.size(); ++i) {
+    QAbstractButton* button = answers[i].first;
+    QAbstractButton* other = answers[(i + 1) % answers.size()].first;
+    other->setFocus(Qt::TabFocusReason);
+    driver::Pump();
+    QImage plain = look(button);
+    // Tab goes round the buttons until it reaches this one.
+    for (size_t presses = 0; presses < answers.size() && !button->hasFocus(); ++presses) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      driver::Pump();
+    }
+    ASSERT_TRUE(button->hasFocus()) << button->text().toStdString();
+    EXPECT_GE(MarkedShare(plain, look(button)), 0.25) << button->text().toStdString();
   }
 }
 

@@ -6,8 +6,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
-#include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "app/event_loop.h"
@@ -16,27 +14,13 @@
 #include "shared/page_ids.h"
 #include "shared/start_pages.h"
 #include "shared/tools.h"
+#include "support/contrast.h"
 #include "support/program_driver.h"
 #include "support/record_forms.h"
 #include "ui/text.h"
 #include "ui/ui.h"
 
 namespace {
-
-// The contrast of two colours as it is reckoned for text on its background.
-double ContrastRatio(ui::Colour a, ui::Colour b) {
-  auto luminance = [](ui::Colour colour) {
-    double sum = 0;
-    const double weights[3] = {0.2126, 0.7152, 0.0722};
-    for (int channel = 0; channel < 3; ++channel) {
-      double c = ((colour.rgb >> (8 * channel)) & 0xFF) / 255.0;
-      sum += weights[channel] * (c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
-    }
-    return sum;
-  };
-  double la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 const std::string kPlaceholder = "Click here to enter your workplace information";
 
@@ -133,7 +117,7 @@ TEST_F(InputRulesTest, WorkplaceNameIsKeptAcrossARestart) {
   // The hint reads against the field's white as text must (4.5:1 at least), and is told from a
   // name by its lighter grey.
   ui::Colour hint = ui::ui_gadget_color(field, ui::kColourText);
-  EXPECT_GE(ContrastRatio(hint, ui::ui_gadget_color(field, ui::kColourBack)), 4.5);
+  EXPECT_GE(driver::Contrast(hint, ui::ui_gadget_color(field, ui::kColourBack)), 4.5);
   EXPECT_GT(hint.rgb & 0xFF, shared::CompanyNameColour.rgb & 0xFF);
   driver::Click(shared::HomeSectionTiles[2]);
   driver::Click(field);

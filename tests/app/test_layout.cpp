@@ -272,14 +272,21 @@ TEST_F(LayoutTest, TheThreeOptionTilesShareTheirFrameAndLineSpacing) {
   EXPECT_EQ(steps.size(), 1u);
 }
 
-// The analysis options page as it shows with nothing focused or hovered, and the span of its text
-// column in the window's picture.
+// The analysis options page as it shows with nothing focused or hovered: the window's picture as
+// a person sees it (a screen scaled to 150% draws it half as large again as the window's own
+// pixels), and the options screen's rows and text column in the picture's pixels.
 struct OptionsPage {
   QWidget* window;
   QImage shown;
-  ui::Rect screen;
-  QPoint origin;
-  int left, right;
+  double scale;  // the picture's pixels to one of the window's
+  int top, bottom, left, right;
+  int Pixels(int windowPixels) const { return qRound(windowPixels * scale); }
+  // The picture's row of a point given in screen coordinates.
+  int Row(int screenY) const { return Pixels(window->mapFromGlobal(QPoint(0, screenY)).y()); }
+  bool Black(int x, int y) const {
+    QColor c = shown.pixelColor(x, y);
+    return std::max({c.red(), c.green(), c.blue()}) < 90;
+  }
 };
 
 OptionsPage ShowOptionsPage() {
@@ -290,68 +297,70 @@ OptionsPage ShowOptionsPage() {
   OptionsPage page;
   page.window = static_cast<QWidget*>(ui::ui_window_handle(shared::MainWindow));
   page.shown = page.window->grab().toImage();
-  page.screen = ui::ui_gadget_screen_rect(shared::OwnAnalysisOptionsScreen);
-  page.origin = page.window->mapFromGlobal(QPoint(page.screen.x, page.screen.y));
-  page.left = page.origin.x() + shared::ScaleX(400);
-  page.right = std::min(page.origin.x() + page.screen.width, page.shown.width()) - 1;
+  page.scale = page.shown.devicePixelRatio();
+  ui::Rect screen = ui::ui_gadget_screen_rect(shared::OwnAnalysisOptionsScreen);
+  QPoint origin = page.window->mapFromGlobal(QPoint(screen.x, screen.y));
+  page.top = page.Pixels(origin.y());
+  page.bottom = std::min(page.Pixels(origin.y() + screen.height), page.shown.height()) - 1;
+  page.left = page.Pixels(origin.x() + shared::ScaleX(400));
+  page.right = std::min(page.Pixels(origin.x() + screen.width), page.shown.width()) - 1;
   return page;
 }
 
 // Each "Learn more" link stands the same distance below the last line of its option's
 // description, however many lines the description wraps to on the screen in use.
 TEST_F(LayoutTest, EachLearnMoreLinkStandsAsFarBelowItsDescription) {
-  const auto [window, shown, screen, origin, left, right] = ShowOptionsPage();
+  const OptionsPage page = ShowOptionsPage();
   auto inked = [&](int y, bool blue) {
-    for (int x = left; x <= right; ++x) {
-      QColor c = shown.pixelColor(x, y);
-      bool black = std::max({c.red(), c.green(), c.blue()}) < 90;
+    for (int x = page.left; x <= page.right; ++x) {
+      QColor c = page.shown.pixelColor(x, y);
       bool linkBlue = c.blue() > 180 && c.red() < 60 && c.green() < 60;
-      if (blue ? linkBlue : black) return true;
+      if (blue ? linkBlue : page.Black(x, y)) return true;
     }
     return false;
   };
   // From the top of the description's last line to the top of the link: descenders do not count.
   // A distance met twice counts once.
   std::set<int> gaps;
-  int y = std::min(origin.y() + screen.height, shown.height()) - 1;
   int lineTop = -1;
   bool inLine = false;
   // From below the title bar, whose dark blue holds no text of the options.
-  for (int row = origin.y() + shared::ScaleY(40); row <= y; ++row) {
+  for (int row = page.top + page.Pixels(shared::ScaleY(40)); row <= page.bottom; ++row) {
     bool text = inked(row, false);
     if (text && !inLine) lineTop = row;
     inLine = text;
     if (inked(row, true) && lineTop >= 0) {
       gaps.insert(row - lineTop);
-      while (row <= y && inked(row, true)) ++row;  // past the link's line
+      while (row <= page.bottom && inked(row, true)) ++row;  // past the link's line
       lineTop = -1;
     }
   }
-  // Capitals and tall letters top a line a pixel or two apart.
+  // Capitals and tall letters top a line a pixel or two of the window apart.
   ASSERT_FALSE(gaps.empty());
-  EXPECT_LE(*gaps.rbegin() - *gaps.begin(), 2) << "distances: " << testing::PrintToString(gaps);
+  EXPECT_LE(*gaps.rbegin() - *gaps.begin(), page.Pixels(2))
+      << "distances: " << testing::PrintToString(gaps);
 }
 
 // Each option's description starts as far below the top of its tile in every row: the "Learn
 // more" link kept below it is no control in its way.
 TEST_F(LayoutTest, EachOptionDescriptionStandsAsFarBelowItsTile) {
-  const auto [window, shown, screen, origin, left, right] = ShowOptionsPage();
+  const OptionsPage page = ShowOptionsPage();
   auto black = [&](int y) {
-    for (int x = left; x <= right; ++x)
-      if (std::max({shown.pixelColor(x, y).red(), shown.pixelColor(x, y).green(),
-                    shown.pixelColor(x, y).blue()}) < 90)
-        return true;
+    for (int x = page.left; x <= page.right; ++x)
+      if (page.Black(x, y)) return true;
     return false;
   };
   std::set<int> offsets;
   for (int k = 1; k <= 3; ++k) {
     ui::Rect tile = ui::ui_gadget_screen_rect(shared::AnalysisOptionTiles[k]);
-    const int top = window->mapFromGlobal(QPoint(tile.x, tile.y)).y();
+    const int top = page.Row(tile.y), bottom = page.Row(tile.y + tile.height);
     int y = top;
-    while (y < top + tile.height && !black(y)) ++y;
+    while (y < bottom && !black(y)) ++y;
     offsets.insert(y - top);
   }
-  EXPECT_EQ(offsets.size(), 1u) << "offsets: " << testing::PrintToString(offsets);
+  // A tile's top, half as large again, may fall half a pixel either way.
+  EXPECT_LE(*offsets.rbegin() - *offsets.begin(), page.scale == 1 ? 0 : 1)
+      << "offsets: " << testing::PrintToString(offsets);
 }
 
 // The three options' descriptions are one kind of text: drawn at one size on every screen, the

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -142,6 +143,120 @@ TEST_F(DataFilePlace, AReplacedFileIsNeverWrittenIntoAndTheRecordsCanBeKeptOnceI
             std::vector<std::string>{"1|typed"});
   EXPECT_EQ(Bytes("moved away.dat"), replacement);
 }
+
+// What another program does to the data file while the program runs, the data file being in
+// write-ahead mode with the program's last save still in its log.
+enum class WriteAheadAct {
+  ReplacedWithLog,  // by another file whose log holds a change, with the log and its index
+  ReplacedAlone,    // by another file with nothing beside it
+  MovedAway,        // given another name
+  Removed,
+};
+
+// However the file leaves its name, the program reads its own records on, and as it ends its log
+// goes into the file it holds, and only its own log and index are removed from beside the name:
+// another file's stay byte for byte, and no other file under the name ever takes the program's
+// log for its own.
+class WriteAheadFileGone : public DataFilePlace, public testing::WithParamInterface<WriteAheadAct> {
+ protected:
+  // The other program's file, made from a copy of the data file by a program that changed it
+  // and is still at work on it (writer) or has ended (nullptr).
+  static sqlite3* MakeOtherFile(bool stillAtWork) {
+    fs::create_directory("writing");
+    fs::copy_file(kDataFile, kWriting);
+    sqlite3* writer = nullptr;
+    EXPECT_EQ(sqlite3_open(kWriting, &writer), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(writer,
+                           "PRAGMA wal_autocheckpoint = 0; UPDATE Incidents SET "
+                           "altrefnumberfield = 'restored' WHERE UID = 1;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    if (stillAtWork) return writer;
+    sqlite3_close(writer);
+    return nullptr;
+  }
+  static std::vector<std::string> NamesBeside() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator("."))
+      if (entry.path().filename().string().starts_with(kDataFile))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  static constexpr const char* kWriting = "writing/Tarnwick data.dat";
+};
+
+TEST_P(WriteAheadFileGone, LeavesNoLogOfTheProgramsAndTakesNoOtherFilesLog) {
+  const WriteAheadAct act = GetParam();
+  const std::string file = kDataFile;
+  const std::vector<std::string> names = {file, file + "-wal", file + "-shm"};
+  ASSERT_TRUE(forms::Execute("PRAGMA journal_mode = WAL;"));
+  ClickSave();  // the typed change, into the program's log
+  ASSERT_EQ(NamesBeside(), (std::vector<std::string>{file, file + "-shm", file + "-wal"}));
+
+  std::vector<std::string> replacement;
+  if (act == WriteAheadAct::ReplacedWithLog) {
+    sqlite3* writer = MakeOtherFile(true);
+    for (const std::string& name : names) {
+      fs::copy_file("writing/" + name, "copied");
+      fs::rename("copied", name);
+      replacement.push_back(Bytes(name));
+    }
+    sqlite3_close(writer);
+  } else if (act == WriteAheadAct::ReplacedAlone) {
+    MakeOtherFile(false);
+    fs::rename(kWriting, file);
+    replacement.push_back(Bytes(file));
+  } else if (act == WriteAheadAct::MovedAway) {
+    fs::rename(file, "moved away.dat");
+  } else {
+    fs::remove(file);
+  }
+  fs::remove_all("writing");
+
+  const int list = shared::ToolStates[kIncident].savedRecordList;
+  Click(shared::MiddleTabs.gadgets[9]);
+  Click(shared::ToolStates[kIncident].homeTiles[shared::TilePast]);
+  ASSERT_EQ(ui::ui_item_count(list), 1);
+  EXPECT_EQ(ui::ui_item_text(list, 0, 1), "typed");
+  driver::EndProgram();
+
+  const std::string row = "select altrefnumberfield from Incidents where UID = 1";
+  switch (act) {
+    case WriteAheadAct::ReplacedWithLog:
+      for (size_t i = 0; i < names.size(); ++i)
+        EXPECT_TRUE(Bytes(names[i]) == replacement[i]) << names[i];
+      EXPECT_EQ(forms::Value(row), "restored");
+      break;
+    case WriteAheadAct::ReplacedAlone:
+      EXPECT_EQ(NamesBeside(), std::vector<std::string>{file});
+      EXPECT_TRUE(Bytes(file) == replacement[0]);
+      EXPECT_EQ(forms::Value(row), "restored");
+      break;
+    case WriteAheadAct::MovedAway:
+      EXPECT_TRUE(NamesBeside().empty());
+      EXPECT_EQ(forms::Rows("moved away.dat", row), std::vector<std::string>{"typed"});
+      break;
+    case WriteAheadAct::Removed:
+      EXPECT_TRUE(NamesBeside().empty());
+      // The next start makes a new data file, which holds nothing of the removed one.
+      ASSERT_TRUE(driver::StartProgram());
+      EXPECT_EQ(forms::Value("select count(*) from Incidents"), "0");
+      EXPECT_EQ(forms::Value("pragma integrity_check"), "ok");
+      break;
+  }
+}
+
+const char* const kWriteAheadActNames[] = {"ReplacedWithLog", "ReplacedAlone", "MovedAway",
+                                           "Removed"};
+
+INSTANTIATE_TEST_SUITE_P(Act, WriteAheadFileGone,
+                         testing::Values(WriteAheadAct::ReplacedWithLog,
+                                         WriteAheadAct::ReplacedAlone, WriteAheadAct::MovedAway,
+                                         WriteAheadAct::Removed),
+                         [](const testing::TestParamInfo<WriteAheadAct>& info) {
+                           return std::string(kWriteAheadActNames[static_cast<int>(info.param)]);
+                         });
 
 // Another program puts its own file in the data file's place (a restore, a sync tool) and starts
 // a change of it: either killed half-way, which leaves the replacement's journal beside it, or

@@ -365,10 +365,12 @@ std::vector<std::string> FilesInFolder() {
 
 // A data file with the given page size whose incidents fill several pages, made before the
 // program indexed their dates, so that a start that accepted it would at once write into it.
-void MakeDataFileOfPageSize(int pageSize, const std::string& path = kDataFile) {
+void MakeDataFileOfPageSize(int pageSize, const std::string& path = kDataFile,
+                            const std::string& version = "10") {
   MakeDatabase(path,
                "PRAGMA page_size = " + std::to_string(pageSize) + ";" + kCurrentSchema +
-                   "INSERT INTO StaticInfo (Companyname, dbversion) VALUES ('Works', '10');"
+                   "INSERT INTO StaticInfo (Companyname, dbversion) VALUES ('Works', '" + version +
+                   "');"
                    "ALTER TABLE Incidents ADD COLUMN datefield text;"
                    "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 600) "
                    "INSERT INTO Incidents (field1, datefield) SELECT 'incident ' || x || ' ' || "
@@ -720,10 +722,10 @@ uint32_t HeaderPageCount(const std::string& path) {
 // A data file of 600 incidents in pages of 4,096 bytes, in write-ahead mode, with the log that a
 // program still writing it (or stopped) leaves beside it after running `change`; none when there
 // is no change (the program copied its log into the file and removed it as it closed the file).
-void MakeWriteAheadFile(const std::string& change) {
+void MakeWriteAheadFile(const std::string& change, const std::string& version = "10") {
   fs::create_directory("writing");
   const std::string writing = "writing/" + std::string(kDataFile);
-  MakeDataFileOfPageSize(4096, writing);
+  MakeDataFileOfPageSize(4096, writing, version);
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(writing.c_str(), &db), SQLITE_OK);
   const std::string sql = "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;" + change;
@@ -822,6 +824,89 @@ TEST_F(DataFileTest, AWriteAheadFileIsJudgedByWhatItsLogHolds) {
       EXPECT_TRUE(FileBytes(kDataFile) == bytes);
       EXPECT_TRUE(FileBytes(log) == logBytes);
       EXPECT_EQ(FilesInFolder(), folder);
+    }
+    for (const std::string& name : FilesInFolder()) fs::remove(name);
+  }
+}
+
+// An outdated data file in write-ahead mode is set aside whole, with its log: the changes saved
+// in the log stay with the file they belong to, and the new data file made in its place never
+// takes that log for its own.
+TEST_F(DataFileTest, AnOutdatedWriteAheadFileIsSetAsideWithItsLog) {
+  MakeWriteAheadFile(
+      "INSERT INTO Incidents (field1) SELECT 'logged ' || hex(randomblob(100)) FROM Incidents;",
+      "9");
+  ASSERT_TRUE(fs::exists(std::string(kDataFile) + "-wal"));
+  ASSERT_TRUE(driver::StartProgram());
+  EXPECT_EQ(Rows(kDataFile, "select count(*) from Incidents"), std::vector<std::string>{"0"});
+  driver::EndProgram();
+
+  const std::string aside = "Tarnwick data (old 1).dat";
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_NE(Messages()[0].text.find("Its records have been kept in \"" + aside + "\""),
+            std::string::npos)
+      << Messages()[0].text;
+  for (const std::string& name : FilesInFolder())
+    EXPECT_TRUE(name == kDataFile || name.starts_with(aside)) << name;
+  EXPECT_EQ(Rows(aside, "select count(*), count(distinct field1) from Incidents"),
+            std::vector<std::string>{"1200|1200"});
+  EXPECT_EQ(Rows(aside, "pragma integrity_check"), std::vector<std::string>{"ok"});
+  EXPECT_EQ(Rows(kDataFile, "select count(*) from Incidents"), std::vector<std::string>{"0"});
+  EXPECT_EQ(Rows(kDataFile, "select dbversion from StaticInfo"), std::vector<std::string>{"10"});
+  EXPECT_EQ(Rows(kDataFile, "pragma integrity_check"), std::vector<std::string>{"ok"});
+}
+
+// A file in write-ahead mode that is refused leaves the folder as it was: the look at it makes no
+// log or index of a log beside it, whether it has a log of its own or not.
+TEST_F(DataFileTest, ARefusedWriteAheadFileLeavesTheFolderAsItWas) {
+  const std::string withoutPi =
+      kCurrentSchema.substr(0, kCurrentSchema.find("create table PIanalyses")) +
+      "INSERT INTO StaticInfo (dbversion) VALUES ('10');";
+  const struct {
+    const char* name;
+    std::string schema;
+    bool withLog;
+    const char* says;
+  } cases[] = {
+      {"another program's database", "CREATE TABLE Orders (id integer primary key, item text);",
+       false, "it is a database of another program"},
+      {"another program's database with its log",
+       "CREATE TABLE Orders (id integer primary key, item text);", true,
+       "it is a database of another program"},
+      {"a table missing", withoutPi, false, "it has no table \"PIanalyses\""},
+      {"a table missing, with a log", withoutPi, true, "it has no table \"PIanalyses\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui::ui_clear_shown_messages();
+    fs::create_directory("writing");
+    const std::string writing = "writing/" + std::string(kDataFile);
+    MakeDatabase(writing, "PRAGMA journal_mode = WAL;" + c.schema);
+    sqlite3* writer = nullptr;
+    if (c.withLog) {
+      ASSERT_EQ(sqlite3_open(writing.c_str(), &writer), SQLITE_OK);
+      ASSERT_EQ(sqlite3_exec(writer, "PRAGMA wal_autocheckpoint = 0; CREATE TABLE Later (x);",
+                             nullptr, nullptr, nullptr),
+                SQLITE_OK);
+    }
+    for (const char* end : {"", "-wal", "-shm"})
+      if (fs::exists(writing + end)) fs::copy_file(writing + end, kDataFile + std::string(end));
+    sqlite3_close(writer);
+    fs::remove_all("writing");
+    const std::vector<std::string> folder = FilesInFolder();
+    std::vector<std::string> bytes;
+    for (const std::string& name : folder) bytes.push_back(FileBytes(name));
+
+    EXPECT_FALSE(driver::StartProgram());
+    driver::EndProgram();
+    std::string told = Messages().size() == 1 ? Messages()[0].text : "";
+    EXPECT_NE(told.find(c.says), std::string::npos) << told;
+    EXPECT_NE(told.find("has not been changed"), std::string::npos) << told;
+    EXPECT_EQ(FilesInFolder(), folder);
+    // The index of a log is SQLite's to rebuild as any program reads the file; the file and its
+    // log stay byte for byte.
+    for (size_t i = 0; i < folder.size(); ++i) {
+      EXPECT_TRUE(folder[i].ends_with("-shm") || FileBytes(folder[i]) == bytes[i]) << folder[i];
     }
     for (const std::string& name : FilesInFolder()) fs::remove(name);
   }

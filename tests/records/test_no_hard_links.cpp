@@ -60,40 +60,63 @@ class NoHardLinks : public testing::Test {
   }
 };
 
-TEST_F(NoHardLinks, AnOutdatedFileIsMovedAsideAndANewOneMade) {
+// The outdated file "Old Works" of version 9. In write-ahead mode, the name is in its log, which a
+// program still at work on the file leaves beside it with the log's index.
+void MakeOutdatedFile(bool writeAhead) {
+  const std::string path = writeAhead ? "writing/" + std::string(kDataFile) : kDataFile;
+  if (writeAhead) fs::create_directory("writing");
+  const std::string sql = std::string(writeAhead ? "PRAGMA journal_mode = WAL; PRAGMA "
+                                                   "wal_autocheckpoint = 0;"
+                                                 : "") +
+                          "CREATE TABLE StaticInfo (UID integer primary key, Companyname TEXT, "
+                          "dbversion TEXT);"
+                          "INSERT INTO StaticInfo (Companyname, dbversion) VALUES ('Old Works', "
+                          "'9');";
   sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(kDataFile, &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db,
-                         "CREATE TABLE StaticInfo (UID integer primary key, Companyname TEXT, "
-                         "dbversion TEXT);"
-                         "INSERT INTO StaticInfo (Companyname, dbversion) VALUES ('Old Works', "
-                         "'9');",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  if (writeAhead) {
+    for (const char* end : {"", "-wal", "-shm"})
+      fs::copy_file(path + end, kDataFile + std::string(end));
+  }
   sqlite3_close(db);
+  fs::remove_all("writing");
+}
 
-  int64_t start = ui::ui_elapsed_ms();
-  ASSERT_TRUE(driver::StartProgram());
-  EXPECT_GT(gLinkCalls, 0);                      // linking was tried, and failed
-  EXPECT_LT(ui::ui_elapsed_ms() - start, 5000);  // no waiting out the time given to other copies
-  std::vector<ui::ShownMessage> shown = ui::ui_shown_messages();
-  ASSERT_EQ(shown.size(), 1u);
-  EXPECT_NE(shown[0].text.find("older version"), std::string::npos) << shown[0].text;
-  EXPECT_NE(shown[0].text.find(kAside), std::string::npos) << shown[0].text;
-  driver::EndProgram();
+TEST_F(NoHardLinks, AnOutdatedFileIsMovedAsideAndANewOneMade) {
+  for (bool writeAhead : {false, true}) {
+    SCOPED_TRACE(writeAhead ? "in write-ahead mode, with its log" : "");
+    ui::ui_clear_shown_messages();
+    gLinkCalls = 0;
+    MakeOutdatedFile(writeAhead);
 
-  EXPECT_EQ(Rows(kAside, "select Companyname from StaticInfo"),
-            std::vector<std::string>{"Old Works"});
-  EXPECT_EQ(Rows(kDataFile, "select dbversion from StaticInfo"), std::vector<std::string>{"10"});
-  EXPECT_FALSE(fs::exists("Tarnwick data (old 2).dat"));
-  for (const auto& entry : fs::directory_iterator("."))
-    EXPECT_EQ(entry.path().string().find(".new"), std::string::npos) << entry.path();
+    int64_t start = ui::ui_elapsed_ms();
+    ASSERT_TRUE(driver::StartProgram());
+    EXPECT_GT(gLinkCalls, 0);                      // linking was tried, and failed
+    EXPECT_LT(ui::ui_elapsed_ms() - start, 5000);  // no waiting out the time given to other copies
+    std::vector<ui::ShownMessage> shown = ui::ui_shown_messages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].text.find("older version"), std::string::npos) << shown[0].text;
+    EXPECT_NE(shown[0].text.find(kAside), std::string::npos) << shown[0].text;
+    driver::EndProgram();
 
-  // The new file is kept at the next start, without a word.
-  ui::ui_clear_shown_messages();
-  ASSERT_TRUE(driver::StartProgram());
-  EXPECT_TRUE(ui::ui_shown_messages().empty());
-  EXPECT_FALSE(fs::exists("Tarnwick data (old 2).dat"));
+    for (const auto& entry : fs::directory_iterator(".")) {
+      const std::string name = entry.path().filename().string();
+      EXPECT_TRUE(name == kDataFile || name.starts_with(kAside)) << name;
+    }
+    EXPECT_EQ(Rows(kAside, "select Companyname from StaticInfo"),
+              std::vector<std::string>{"Old Works"});
+    EXPECT_EQ(Rows(kDataFile, "select Companyname, dbversion from StaticInfo"),
+              std::vector<std::string>{"|10"});
+
+    // The new file is kept at the next start, without a word.
+    ui::ui_clear_shown_messages();
+    ASSERT_TRUE(driver::StartProgram());
+    EXPECT_TRUE(ui::ui_shown_messages().empty());
+    EXPECT_FALSE(fs::exists("Tarnwick data (old 2).dat"));
+    driver::EndProgram();
+    for (const auto& entry : fs::directory_iterator(".")) fs::remove_all(entry.path());
+  }
 }
 
 }  // namespace

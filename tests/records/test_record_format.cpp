@@ -97,6 +97,14 @@ TEST(FieldColumns, NamesFollowTheCellAndOnlyCellsInsideTheTableAreRead) {
   }
 }
 
+// The store finds a tool's cells only through the routine its descriptor gives: a descriptor
+// without one would leave the store reading some other tool's table.
+TEST(RecordTools, ADescriptorWithoutItsGadgetTableStopsADebugBuild) {
+  records::RecordTool tool;
+  tool.kind = shared::KindCount;  // no tool's kind: a Release build registers nothing
+  EXPECT_DEBUG_DEATH(records::RegisterRecordTool(tool), "names its gadget table");
+}
+
 TEST(GroupTableText, RoundTripsElevenGroupsOfTwentyFields) {
   records::GroupTable table;
   for (int g = 0; g <= 10; ++g) {

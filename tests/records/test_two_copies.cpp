@@ -176,33 +176,66 @@ TEST(TwoCopies, StartedTogetherInAnEmptyFolderBothUseOneWholeDataFile) {
   driver::LeaveTempFolder();
 }
 
-// Both copies find the same outdated file: it is set aside once, and the new data file that one
-// copy makes is never set aside by the other as if it were outdated too.
+// An outdated data file in the current folder, "Old Works" of version 9. In write-ahead mode, the
+// name is in its log, which a program still at work on the file leaves beside it with the log's
+// index.
+void MakeOutdatedFile(bool writeAhead) {
+  const std::string schema =
+      "CREATE TABLE StaticInfo (UID integer primary key, Companyname text, dbversion text);";
+  if (!writeAhead) {
+    Ask("Tarnwick data.dat", schema +
+                                 "INSERT INTO StaticInfo (Companyname, dbversion) VALUES ('Old "
+                                 "Works', '9');");
+    return;
+  }
+  fs::create_directory("writing");
+  Ask("writing/Tarnwick data.dat",
+      "PRAGMA journal_mode = WAL;" + schema + "INSERT INTO StaticInfo (dbversion) VALUES ('9');");
+  sqlite3* writer = nullptr;
+  ASSERT_EQ(sqlite3_open("writing/Tarnwick data.dat", &writer), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(writer,
+                         "PRAGMA wal_autocheckpoint = 0; UPDATE StaticInfo SET Companyname = "
+                         "'Old Works';",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  for (const char* end : {"", "-wal", "-shm"})
+    fs::copy_file("writing/Tarnwick data.dat" + std::string(end),
+                  "Tarnwick data.dat" + std::string(end));
+  sqlite3_close(writer);
+  fs::remove_all("writing");
+}
+
+// Both copies find the same outdated file: it is set aside once, with its log where it has one,
+// and the new data file that one copy makes is never set aside by the other as if it were
+// outdated too, nor takes the outdated file's log for its own.
 TEST(TwoCopies, StartedTogetherOnAnOutdatedFileSetItAsideOnce) {
   fs::path base = driver::EnterTempFolder();
-  for (int round = 0; round < 10; ++round) {
-    SCOPED_TRACE("round " + std::to_string(round));
-    fs::path folder = base / ("round " + std::to_string(round));
-    fs::create_directory(folder);
-    fs::current_path(folder);
-    EXPECT_EQ(Ask("Tarnwick data.dat",
-                  "CREATE TABLE StaticInfo (UID integer primary key, Companyname text, "
-                  "dbversion text); INSERT INTO StaticInfo (Companyname, dbversion) VALUES "
-                  "('Old Works', '9'); SELECT count(*) FROM StaticInfo"),
-              "1");
-    std::vector<std::string> messages;
-    for (const std::vector<std::string>& seen : StartTwoCopies(folder)) {
-      ASSERT_FALSE(seen.empty());
-      EXPECT_EQ(seen[0], "home");
-      messages.insert(messages.end(), seen.begin() + 1, seen.end());
+  for (bool writeAhead : {false, true}) {
+    for (int round = 0; round < 10; ++round) {
+      SCOPED_TRACE(std::string(writeAhead ? "write-ahead, " : "") + "round " +
+                   std::to_string(round));
+      fs::path folder = base / ((writeAhead ? "write-ahead " : "") + std::to_string(round));
+      fs::create_directory(folder);
+      fs::current_path(folder);
+      MakeOutdatedFile(writeAhead);
+      std::vector<std::string> messages;
+      for (const std::vector<std::string>& seen : StartTwoCopies(folder)) {
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(seen[0], "home");
+        messages.insert(messages.end(), seen.begin() + 1, seen.end());
+      }
+      ASSERT_EQ(messages.size(), 1u) << testing::PrintToString(messages);
+      EXPECT_NE(messages[0].find("older version"), std::string::npos) << messages[0];
+      std::vector<std::string> files = {"Tarnwick data (old 1).dat", "Tarnwick data.dat"};
+      if (writeAhead)
+        files.insert(files.begin() + 1,
+                     {"Tarnwick data (old 1).dat-shm", "Tarnwick data (old 1).dat-wal"});
+      EXPECT_EQ(FilesIn(folder), files);
+      ExpectNewDataFile();
+      EXPECT_EQ(Ask("Tarnwick data (old 1).dat", "select Companyname from StaticInfo"),
+                "Old Works");
+      fs::current_path(base);
     }
-    ASSERT_EQ(messages.size(), 1u) << testing::PrintToString(messages);
-    EXPECT_NE(messages[0].find("older version"), std::string::npos) << messages[0];
-    EXPECT_EQ(FilesIn(folder),
-              (std::vector<std::string>{"Tarnwick data (old 1).dat", "Tarnwick data.dat"}));
-    ExpectNewDataFile();
-    EXPECT_EQ(Ask("Tarnwick data (old 1).dat", "select Companyname from StaticInfo"), "Old Works");
-    fs::current_path(base);
   }
   driver::LeaveTempFolder();
 }

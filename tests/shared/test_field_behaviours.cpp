@@ -6,6 +6,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QTest>
+#include <functional>
 #include <string>
 
 #include "incident/incident_cells.h"
@@ -163,6 +164,58 @@ TEST_F(FieldBehavioursTest, ReturnHeldWhileTheFocusLeavesNextStepDoesNotPressIt)
   QTest::keyClick(W(next), Qt::Key_Return);
   driver::Pump();
   EXPECT_EQ(shared::PageCode, driver::ToolStepPage(shared::Tool::Incident, 2).Code());
+}
+
+// As the window system delivers it: Return goes down on NEXT STEP, the focus goes away before it
+// comes up (Tab moves it on, or another window takes the keyboard), and Return comes up where the
+// keyboard now is. Once the focus is back on NEXT STEP, the next whole Return steps on, as every
+// Return does; no keypress is lost to the one given up.
+TEST_F(FieldBehavioursTest, AReturnWhoseKeyUpWentElsewhereLeavesTheNextReturnWhole) {
+  int next = shared::ToolStates[kIncident].stepBarButtons[shared::StepButtonNext];
+  auto* window = static_cast<QWidget*>(ui::ui_window_handle(shared::MainWindow));
+  QWidget other;
+  other.resize(200, 100);
+  auto tabAway = [&] {
+    driver::PressKeyOnFocus(Qt::Key_Tab);
+    return QApplication::focusWidget();
+  };
+  auto tabBack = [&] { driver::PressKeyOnFocus(Qt::Key_Tab, Qt::ShiftModifier); };
+  auto windowAway = [&] {
+    other.show();
+    other.activateWindow();
+    driver::Pump();
+    return static_cast<QWidget*>(&other);
+  };
+  auto windowBack = [&] {
+    other.hide();
+    window->activateWindow();
+    driver::Pump();
+  };
+  struct Way {
+    const char* name;
+    std::function<QWidget*()> away;
+    std::function<void()> back;
+  };
+  for (const Way& way :
+       {Way{"Tab", tabAway, tabBack}, Way{"another window", windowAway, windowBack}}) {
+    SCOPED_TRACE(way.name);
+    Click(shared::StepTabGadget(shared::Tool::Incident, 1));
+    const std::string stepOne = shared::PageCode;
+    driver::Focus(next);
+    ASSERT_EQ(ui::ui_focused_gadget(), next);
+    QTest::keyPress(W(next), Qt::Key_Return);
+    driver::Pump();
+    QWidget* keyboard = way.away();
+    ASSERT_NE(ui::ui_focused_gadget(), next);
+    QTest::keyRelease(keyboard, Qt::Key_Return);
+    driver::Pump();
+    way.back();
+    ASSERT_EQ(ui::ui_focused_gadget(), next);
+    EXPECT_EQ(shared::PageCode, stepOne);
+    QTest::keyClick(W(next), Qt::Key_Return);
+    driver::Pump();
+    EXPECT_EQ(shared::PageCode, driver::ToolStepPage(shared::Tool::Incident, 2).Code());
+  }
 }
 
 TEST_F(FieldBehavioursTest, TheAllValuesRowAndTheOtherRowsExcludeEachOther) {

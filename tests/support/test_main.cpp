@@ -1,5 +1,6 @@
-// Every test binary runs its tests inside one offscreen toolkit instance, with a fast clock so
-// that notices and pauses cost no test time.
+// Every folder's test binary runs its tests inside one offscreen toolkit instance, with a fast
+// clock so that notices and pauses cost no test time (test_pure, whose tests need no window, runs
+// on GoogleTest's own main and starts no toolkit).
 #include <gtest/gtest.h>
 
 #include "ui/ui.h"

@@ -324,6 +324,25 @@ TEST_F(AccessTest, AViewerReadsWithoutItsHiddenMarkers) {
   EXPECT_GE(ui::ui_editor_find_text(viewer, "topic1", 0), 0) << "the program still finds it";
 }
 
+// The ratios legibility guides give: black on white, a colour on itself, and the two greys either
+// side of the 4.5 that text on white needs.
+TEST(ContrastRatio, GivesTheRatiosTheEyeIsReckonedToSee) {
+  struct Case {
+    ui::Colour a, b;
+    double low, high;
+  };
+  const ui::Colour white{0xFFFFFF}, black{0};
+  for (const Case& c : {Case{black, white, 20.99, 21.01}, Case{white, black, 20.99, 21.01},
+                        Case{ui::Colour{0x808080}, ui::Colour{0x808080}, 1.0, 1.0},
+                        Case{ui::Colour{0x767676}, white, 4.53, 4.55},
+                        Case{ui::Colour{0x777777}, white, 4.47, 4.49}}) {
+    SCOPED_TRACE(c.a.rgb);
+    double ratio = ui::contrast_ratio(c.a, c.b);
+    EXPECT_GE(ratio, c.low);
+    EXPECT_LE(ratio, c.high);
+  }
+}
+
 TEST(CaptionText, ReadsAsTheCaptionShows) {
   struct Case {
     const char* caption;

@@ -20,7 +20,8 @@ void RecalculatePotentialInterventionRecord();
 
 // Sums the stored incidents that match the Step 3 date range and criteria of a tool (record kind
 // 2, 3 or 4) into its analysis, recalculates it and shows the status line. False when the stored
-// incidents could not be read: the person has been told, and the figures stay as they were.
+// incidents could not be read: the person has been told, and the figures stay as they were. A
+// Debug build stops on any other kind.
 bool RetrieveIncidentFigures(int kind);
 
 // The retrieval statement of a tool (record kind 2, 3 or 4) for its column 1 or 2; its dates,

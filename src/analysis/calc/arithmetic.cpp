@@ -8,10 +8,6 @@
 
 namespace analysis {
 
-std::string TwoDecimalText(double value) {
-  return shared::InsertThousandsSeparators(shared::FixedText(value, 2));
-}
-
 std::string WholeNumberText(double value) {
   return shared::InsertThousandsSeparators(shared::FixedText(value, 0));
 }
@@ -26,20 +22,8 @@ std::string RoundedIntegerText(double value) {
   return IntegerText(static_cast<int64_t>(rounded));
 }
 
-std::string WholeDollarText(double value) {
-  return shared::InsertThousandsSeparators(shared::FormatDollarAmount(shared::FixedText(value, 0)));
-}
-
 std::string MonthsText(double value) {
   return shared::InsertThousandsSeparators(shared::FixedText(value, 2) + " months");
-}
-
-double ShownTwoDecimals(double value) {
-  return shared::ReadNumberText(TwoDecimalText(value), 2);
-}
-
-double ShownWholeDollars(double value) {
-  return shared::ReadMoneyText(WholeDollarText(value), 2);
 }
 
 double ShownInteger(int64_t value) {

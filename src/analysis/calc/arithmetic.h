@@ -19,18 +19,18 @@
 namespace analysis {
 
 // ---- Result texts, and results read back from them -------------------------------------------
-// All with "," separators.
-std::string TwoDecimalText(double value);   // 1,234.50
+// All with "," separators. Two decimals (1,234.50) and whole dollars ($1,235 or $-1,235), and
+// each read back from its text, follow the rules every tool shares.
+using shared::ShownTwoDecimals;
+using shared::ShownWholeDollars;
+using shared::TwoDecimalText;
+using shared::WholeDollarText;
 std::string WholeNumberText(double value);  // 1,235
 std::string IntegerText(int64_t value);     // 1,095
 // A total rounded to the nearest integer, halves to even, as integer text: never "-0".
 std::string RoundedIntegerText(double value);
-std::string WholeDollarText(double value);  // $1,235 or $-1,235
-std::string MonthsText(double value);       // 14.40 months
-// A result as a later step reads it back from its shown text: a two-decimal or integer text as a
-// number, the net return's whole-dollar text as money.
-double ShownTwoDecimals(double value);
-double ShownWholeDollars(double value);
+std::string MonthsText(double value);  // 14.40 months
+// A result as a later step reads it back from its integer text, as a number.
 double ShownInteger(int64_t value);
 // A group-table text as a number: "," removed, not rounded. Inputs are copied there as typed,
 // and a loaded or filled record may carry separators ("1,000"), which must not cut it to 1.

@@ -2,7 +2,9 @@
 // date range and criteria, and the figures that the before and after and concurrent groups tools
 // take from their sums (retrieval_sums.cpp). The potential intervention tool writes its own
 // (retrieval_potential.cpp).
+#include <cassert>
 #include <cmath>
+#include <iterator>
 
 #include "analysis/calc/analysis_calc.h"
 #include "analysis/calc/retrieval_internal.h"
@@ -11,6 +13,7 @@
 #include "records/record_store.h"
 #include "shared/globals.h"
 #include "shared/text_routines.h"
+#include "shared/tools.h"
 #include "ui/db.h"
 #include "ui/text.h"
 #include "ui/ui.h"
@@ -61,6 +64,35 @@ std::string StoredDate(int picker) {
   return records::StoredDateText(picker, true);
 }
 
+// How each tool retrieves its incidents, indexed by record kind; row 0 and the incident's row
+// retrieve nothing.
+struct RetrievalRules {
+  bool retrieves;
+  // The before and after's periods: each column its own dates and criteria. The concurrent
+  // groups take the first column's, with each group's own department.
+  bool columnsOwnDates;
+  // One column and every stored column selected, with criteria cells and figures of its own
+  // (retrieval_potential.cpp).
+  bool potential;
+  void (*recalculate)();  // once a comparison's figures are written
+};
+const RetrievalRules kRetrievalRules[] = {
+    {},
+    {},
+    {true, true, false, RecalculateBeforeAfterRecord},
+    {true, false, false, RecalculateConcurrentGroupsRecord},
+    {true, false, true, nullptr},
+};
+static_assert(std::size(kRetrievalRules) == shared::KindCount,
+              "every tool has its row in the retrieval rules");
+
+// A Debug build stops on a kind that retrieves nothing; a Release build finds nothing for it.
+const RetrievalRules& RulesOf(int kind) {
+  const RetrievalRules& rules = kRetrievalRules[shared::IsToolKind(kind) ? kind : 0];
+  assert(rules.retrieves && "RulesOf: this record kind retrieves no incidents");
+  return rules;
+}
+
 }  // namespace
 
 void AppendCriteriaClause(records::Statement& statement, int list, const std::string& columnName,
@@ -80,9 +112,9 @@ void AppendCriteriaClause(records::Statement& statement, int list, const std::st
 
 records::Statement BuildRetrievalQuery(int kind, int column) {
   GadgetTable& cells = shared::AnalysisGadgetsOf(kind);
-  bool potential = kind == shared::RecordKindPotentialIntervention;
-  bool ownColumn = kind == shared::RecordKindBeforeAfter;
-  int c = ownColumn ? column : kFirstColumn;
+  const RetrievalRules& rules = RulesOf(kind);
+  bool potential = rules.potential;
+  int c = rules.columnsOwnDates ? column : kFirstColumn;
   std::string from = StoredDate(At(cells, kRetrievalStart[c]));
   std::string to = StoredDate(At(cells, kRetrievalEnd[c]));
   records::Statement statement{
@@ -189,7 +221,7 @@ void WriteComparisonFigures(GadgetTable& cells, const ComparisonSums& sums) {
   WriteIfChanged(At(cells, kLongTermCostSecond), insured(sums.longTerm[2]));
 }
 
-bool RetrieveComparisonFigures(int kind) {
+bool RetrieveComparisonFigures(int kind, void (*recalculate)()) {
   GadgetTable& cells = shared::AnalysisGadgetsOf(kind);
   ComparisonSums sums;
   for (int c = 1; c <= 2; ++c)
@@ -197,10 +229,7 @@ bool RetrieveComparisonFigures(int kind) {
             kind, c, [&sums, c](const StoredRow& row) { AddComparisonIncident(sums, c, row); }))
       return false;
   WriteComparisonFigures(cells, sums);
-  if (kind == shared::RecordKindBeforeAfter)
-    RecalculateBeforeAfterRecord();
-  else
-    RecalculateConcurrentGroupsRecord();
+  recalculate();
   ui::ui_set_gadget_hidden(At(cells, kRetrievalStatus), 0);
   return true;
 }
@@ -208,8 +237,10 @@ bool RetrieveComparisonFigures(int kind) {
 }  // namespace
 
 bool RetrieveIncidentFigures(int kind) {
-  if (kind == shared::RecordKindPotentialIntervention) return RetrievePotentialFigures();
-  return RetrieveComparisonFigures(kind);
+  const RetrievalRules& rules = RulesOf(kind);
+  if (!rules.retrieves) return false;
+  if (rules.potential) return RetrievePotentialFigures();
+  return RetrieveComparisonFigures(kind, rules.recalculate);
 }
 
 }  // namespace analysis

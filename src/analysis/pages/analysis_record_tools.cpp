@@ -37,8 +37,13 @@ void ShowPotentialInterventionNotice(const std::string& text, int) {
       shared::ToolStates[shared::KindOf(shared::Tool::PotentialIntervention)].noticeLabel, text);
 }
 
-RecordTool MakeAnalysisTool(int kind, const char* table, records::GroupTable* groups,
-                            int descriptionLength, void (*recalculate)(),
+template <int kind>
+int GadgetIn(const Cell& c) {
+  return shared::AnalysisCell(shared::ToolStates[kind].gadgets, c.page, c.row, c.column, c.part);
+}
+
+template <int kind>
+RecordTool MakeAnalysisTool(const char* table, int descriptionLength, void (*recalculate)(),
                             void (*notice)(const std::string&, int), const char* newDateMask) {
   RecordTool tool;
   tool.kind = kind;
@@ -46,6 +51,7 @@ RecordTool MakeAnalysisTool(int kind, const char* table, records::GroupTable* gr
   tool.lastRow = 40;
   tool.lastColumn = 2;
   tool.firstPart = 1;  // part 0 holds row labels and the UID holder, never stored
+  tool.gadgetOf = GadgetIn<kind>;
   tool.uidHolder = kRecordHolder;
   tool.numberField = kAnalysisNumber;
   tool.loadedCaption = kLoadedCaption;
@@ -55,10 +61,11 @@ RecordTool MakeAnalysisTool(int kind, const char* table, records::GroupTable* gr
   tool.nounCapital = "Analysis";
   tool.named = kAnalysisColumns;
   tool.namedCount = static_cast<int>(std::size(kAnalysisColumns));
-  tool.groupTable = groups;
+  tool.groupTable = &shared::ToolStates[kind].groups;
   tool.ratingPanels = AnalysisPageStates[kind].experienceRatingPanels;
   tool.groupNumber = kGroupNumber;
   tool.ratingProgramme = kExperienceRatingProgram;
+  tool.listsIncidentNames = true;
   tool.departmentLists[0] = kDepartments[kFirstColumn];
   tool.departmentLists[1] = kDepartments[kSecondColumn];
   tool.occupationLists[0] = kOccupationalGroups[kFirstColumn];
@@ -67,6 +74,7 @@ RecordTool MakeAnalysisTool(int kind, const char* table, records::GroupTable* gr
   tool.listDescriptionLength = descriptionLength;
   tool.recalculate = recalculate;
   tool.notice = notice;
+  tool.newWalk = kAnalysisNewWalk;
   tool.newDateMask = newDateMask;
   tool.startTexts = kAnalysisStartTexts;
   tool.startTextCount = kAnalysisStartTextCount;
@@ -77,20 +85,14 @@ RecordTool MakeAnalysisTool(int kind, const char* table, records::GroupTable* gr
 }  // namespace
 
 void RegisterAnalysisRecordTools() {
-  records::RegisterRecordTool(
-      MakeAnalysisTool(shared::RecordKindBeforeAfter, "BAAnalyses",
-                       &shared::ToolStates[shared::RecordKindBeforeAfter].groups, 55,
-                       RecalculateBeforeAfterRecord, ShowBeforeAfterNotice, ""));
-  records::RegisterRecordTool(
-      MakeAnalysisTool(shared::RecordKindConcurrentGroups, "CGAnalyses",
-                       &shared::ToolStates[shared::RecordKindConcurrentGroups].groups, 45,
-                       RecalculateConcurrentGroupsRecord, ShowConcurrentGroupsNotice,
-                       records::kWeekdayMonthDateMask));
-  records::RegisterRecordTool(
-      MakeAnalysisTool(shared::RecordKindPotentialIntervention, "PIAnalyses",
-                       &shared::ToolStates[shared::RecordKindPotentialIntervention].groups, 30,
-                       RecalculatePotentialInterventionRecord, ShowPotentialInterventionNotice,
-                       records::kWeekdayMonthDateMask));
+  records::RegisterRecordTool(MakeAnalysisTool<shared::RecordKindBeforeAfter>(
+      "BAAnalyses", 55, RecalculateBeforeAfterRecord, ShowBeforeAfterNotice, ""));
+  records::RegisterRecordTool(MakeAnalysisTool<shared::RecordKindConcurrentGroups>(
+      "CGAnalyses", 45, RecalculateConcurrentGroupsRecord, ShowConcurrentGroupsNotice,
+      records::kWeekdayMonthDateMask));
+  records::RegisterRecordTool(MakeAnalysisTool<shared::RecordKindPotentialIntervention>(
+      "PIAnalyses", 30, RecalculatePotentialInterventionRecord, ShowPotentialInterventionNotice,
+      records::kWeekdayMonthDateMask));
 }
 
 }  // namespace analysis

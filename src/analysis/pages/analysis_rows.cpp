@@ -220,15 +220,17 @@ int BuildSpacer() {
 
 int AddAnalysisRow(shared::Tool tool, int rowKind, int page, int row, const std::string& label,
                    ui::Colour backColour, int y, int yOffset, const std::string& prefix,
-                   const std::string& suffix, int required) {
+                   const std::string& suffix, int required, const std::string& spoken) {
   int& cursor = RowCursorOf(tool);
   if (y != -1) cursor = y;
   ui::Colour& lastColour = LastRowColourOf(tool);
   if (backColour == ui::kDefaultColour)
     backColour = lastColour == shared::RowColourA ? shared::RowColourB : shared::RowColourA;
   lastColour = backColour;
-  Row = rows::RowBuild{tool,   rowKind,    page,     row,     label, prefix,
-                       suffix, backColour, required, yOffset, 0,     ui::ui_caption_text(label),
+  Row = rows::RowBuild{tool,    rowKind,    page,
+                       row,     label,      prefix,
+                       suffix,  backColour, required,
+                       yOffset, 0,          spoken.empty() ? ui::ui_caption_text(label) : spoken,
                        0};
   if (rowKind == kRowSeparator) return BuildSeparator();
   if (rowKind == kRowSpacer) return BuildSpacer();

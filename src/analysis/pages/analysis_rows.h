@@ -66,11 +66,12 @@ enum RowKind {
 // continues at the tool's row cursor, any other y becomes the cursor first; yOffset (pixels,
 // usually -1) is added to the row's top; prefix and suffix ("" for none) stand beside each value
 // field; required 1 marks the value fields as required (the spacer reads it as its height). The
-// help icon of the row is left hidden in shared::LastRowHelpIcon (0 when the row has none). Returns
-// the new row cursor.
+// help icon of the row is left hidden in shared::LastRowHelpIcon (0 when the row has none). The
+// row's fields and help icon are named by `spoken` where given, else by the label. Returns the new
+// row cursor.
 int AddAnalysisRow(shared::Tool tool, int rowKind, int page, int row, const std::string& label,
                    ui::Colour backColour, int y, int yOffset, const std::string& prefix,
-                   const std::string& suffix, int required);
+                   const std::string& suffix, int required, const std::string& spoken = "");
 
 // The tool's gadget table, row cursor and last row colour.
 using AnalysisGadgetTable = int[11][41][3][11];

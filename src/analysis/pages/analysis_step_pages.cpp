@@ -49,9 +49,9 @@ struct PageRow {
   std::string help = {};
   int helpX = -1;
   int yOffset = -1;
-  // What a screen reader calls the help where the label alone names another row's help on the
-  // page too ("" the label).
-  std::string helpSubject = {};
+  // What a screen reader calls the row, its fields and its help where the label alone names
+  // another row of the page too ("" the label).
+  std::string spoken = {};
 };
 
 std::string Desc(int n, const std::string& tail = "") {
@@ -237,9 +237,8 @@ const StepPageWords& WordsOf(shared::Tool tool) {
 
 int Row(shared::Tool tool, int page, const PageRow& r) {
   int y = AddAnalysisRow(tool, r.kind, page, r.row, r.label, r.colour, r.y, r.yOffset, r.prefix,
-                         r.suffix, r.required);
+                         r.suffix, r.required, r.spoken);
   if (!r.help.empty()) shared::RegisterHelpText(r.help, r.helpX, -1);
-  if (!r.helpSubject.empty()) shared::NameHelpIcon(shared::LastRowHelpIcon, r.helpSubject);
   return y;
 }
 
@@ -1442,7 +1441,7 @@ void BuildStep8(shared::Tool tool) {
            .colour = c,
            .suffix = "hours",
            .help = Letter(t, ba ? 'H' : 'I'),
-           .helpSubject = "Total work hours, work-time scaled comparison"},
+           .spoken = "Total work hours, work-time scaled comparison"},
           {.kind = kRowSummary,
            .row = 11,
            .label = "Total labour costs",

@@ -23,7 +23,9 @@ AnalysisPageState& PageStateOf(shared::Tool tool);
 
 void ResetAnalysisTables();
 
-// What a blank new analysis shows beyond the store's reset walk (new_analysis.cpp).
+// The cells the store's reset walk blanks in a new analysis, and what it shows beyond them
+// (new_analysis.cpp).
+extern const records::ResetWalk kAnalysisNewWalk;
 extern const records::StartText kAnalysisStartTexts[];
 extern const int kAnalysisStartTextCount;
 void StartAnalysisForm(int kind);

@@ -1,6 +1,7 @@
-// What a blank new analysis shows beyond the record store's reset walk: the cells that start at a
-// text of their own, the totals of Step 3, the experience-rating panels of Step 7, the zeros of the
-// summary, and the retrieval's note panel. The store runs it through the tools' descriptors.
+// How a blank new analysis is made: the cells the record store's reset walk blanks, and what it
+// shows beyond them: the cells that start at a text of their own, the totals of Step 3, the
+// experience-rating panels of Step 7, the zeros of the summary, and the retrieval's note panel.
+// The store runs it through the tools' descriptors.
 #include "analysis/analysis_cells.h"
 #include "analysis/pages/analysis_tables.h"
 #include "records/record_format.h"
@@ -75,6 +76,11 @@ void StartAnalysisForm(int kind) {
   ui::ui_set_gadget_hidden(retrieval[1], 1);
   ui::ui_set_gadget_disabled(retrieval[0], 0);
 }
+
+// Steps 1 to 8 (pages 8 down to 1), rows 1 to 30 of both columns, parts 1 to 4; a required field
+// starts at "0" as the optional numeric ones do.
+const records::ResetWalk kAnalysisNewWalk = {
+    {8, 1, cells::kFirstColumn, 1}, {1, 30, cells::kSecondColumn, 4}, true};
 
 // Written after the reset walk, which leaves these cells alone.
 const records::StartText kAnalysisStartTexts[] = {

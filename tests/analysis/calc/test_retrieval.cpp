@@ -87,6 +87,15 @@ class Retrieval : public testing::Test {
   int kind = 0;
 };
 
+// Only the analyses retrieve incidents, each by a rule of its own: a Debug build stops on any other
+// record kind rather than take it for one of them, and a Release build finds nothing for it.
+TEST(RetrievalKinds, AKindWithoutRetrievalRulesStopsADebugBuild) {
+  for (int kind : {shared::RecordKindIncident, shared::KindCount})
+    EXPECT_DEBUG_DEATH(EXPECT_FALSE(analysis::RetrieveIncidentFigures(kind)),
+                       "retrieves no incidents")
+        << kind;
+}
+
 TEST_F(Retrieval, TheStatementFollowsTheDatesAndCriteriaLists) {
   Use(shared::RecordKindBeforeAfter);
   std::string dates = Dates("2009-01-01", "2009-12-31");

@@ -101,7 +101,10 @@ std::string Desktop::Start() {
     program.insert("ASAN_OPTIONS", program.value("ASAN_OPTIONS") + ":strict_string_checks=0");
   // What the program says (a sanitizer's report among it) stands in the test's output.
   program_.setProcessChannelMode(QProcess::ForwardedChannels);
-  StartChild(program_, TARNWICK_PROGRAM, {}, program, folder_.path());
+  // The program built beside the tests, or another build of it named by TARNWICK_PROGRAM, so
+  // that the same tests can be run on an earlier version.
+  StartChild(program_, qEnvironmentVariable("TARNWICK_PROGRAM", TARNWICK_PROGRAM), {}, program,
+             folder_.path());
   if (!program_.waitForStarted(kPatienceMs)) return "the program did not start";
   return {};
 }
@@ -379,6 +382,11 @@ bool RealProgram::Click(const QString& name, bool editable) {
 
 bool RealProgram::ClickThrough(const QString& name, const QString& then, bool thenEditable) {
   return Click(name) && reader.Find(then, thenEditable).has_value();
+}
+
+bool RealProgram::OpenNewIncident() {
+  return ClickThrough("INCIDENT COST CALCULATOR", "ENTER A NEW INCIDENT") &&
+         ClickThrough("ENTER A NEW INCIDENT", "Alternate incident reference number", true);
 }
 
 std::optional<Shown> RealProgram::KeysMoveFocus(const QStringList& keys,

@@ -175,6 +175,8 @@ struct RealProgram {
   bool Click(const QString& name, bool editable = false);
   // A click on the control named `name` that shows the control named `then`.
   bool ClickThrough(const QString& name, const QString& then, bool thenEditable = false);
+  // From the start page to a new incident's Step 1, by clicks; false when it never shows.
+  bool OpenNewIncident();
   // The keys typed, then the control the focus arrives at past where it was and those `passing`;
   // none when it arrives at no other.
   std::optional<Shown> KeysMoveFocus(const QStringList& keys, std::vector<Control> passing = {});

@@ -140,8 +140,7 @@ TEST(RealInput, KeysTypedRightAfterAClickReachTheFieldClicked) {
   ASSERT_EQ(program.Start(), "");
   Desktop& desktop = program.desktop;
   ScreenReader& reader = program.reader;
-  ASSERT_TRUE(program.ClickThrough("INCIDENT COST CALCULATOR", "ENTER A NEW INCIDENT"));
-  ASSERT_TRUE(program.ClickThrough("ENTER A NEW INCIDENT", kStep1Fields[0].name, true));
+  ASSERT_TRUE(program.OpenNewIncident());
   std::mt19937 random(39);
   Outcome outcome;
   std::vector<KnownField> step1 = LearnFields(desktop, reader, kStep1Fields);
@@ -167,6 +166,28 @@ TEST(RealInput, KeysTypedRightAfterAClickReachTheFieldClicked) {
   EXPECT_EQ(outcome.trials, 300);
   EXPECT_TRUE(outcome.lost.empty())
       << outcome.lost.size() << " of " << outcome.trials << " values lost:" << lost;
+}
+
+// Return goes down on NEXT STEP and Tab takes the focus on before Return comes up, so that X hands
+// the key-up to the control after the button. Once Shift+Tab has brought the focus back, the next
+// whole Return steps on: the earlier one, given up with the focus, swallows no later keypress.
+TEST(RealInput, AReturnGivenUpOnNextStepLeavesTheNextReturnWhole) {
+  real_input::RealProgram program;
+  ASSERT_EQ(program.Start(), "");
+  ASSERT_TRUE(program.OpenNewIncident());
+  ScreenReader& reader = program.reader;
+  std::optional<Control> next = reader.Find("Next step", false);
+  ASSERT_TRUE(next);
+  // Shift+Tab round the page to NEXT STEP, the last control of the Tab order.
+  for (int presses = 0; presses < 40 && !reader.Focused(*next); ++presses)
+    program.KeysMoveFocus({"shift+Tab"});
+  ASSERT_TRUE(reader.Focused(*next));
+  program.desktop.Xdotool(
+      {"keydown", "Return", "key", "Tab", "keyup", "Return", "key", "shift+Tab"});
+  ASSERT_TRUE(Until([&] { return reader.Focused(*next); }));
+  EXPECT_TRUE(reader.Find(kStep1Fields[0].name, true)) << "the held Return stepped on";
+  program.desktop.Key({"Return"});
+  EXPECT_TRUE(reader.Find(kStep2Fields[0].name, true)) << "the whole Return after it was lost";
 }
 
 }  // namespace

@@ -26,10 +26,7 @@ class RealKeys : public testing::Test {
 
   void Key(const QStringList& keys) { program.desktop.Key(keys); }
 
-  void OpenNewIncident() {
-    ASSERT_TRUE(program.ClickThrough("INCIDENT COST CALCULATOR", "ENTER A NEW INCIDENT"));
-    ASSERT_TRUE(program.ClickThrough("ENTER A NEW INCIDENT", "Employee number", true));
-  }
+  void OpenNewIncident() { ASSERT_TRUE(program.OpenNewIncident()); }
 
   void OpenNewBeforeAndAfter() {
     ASSERT_TRUE(program.ClickThrough("DO YOUR OWN ANALYSIS", "OPTION 1: BEFORE & AFTER ANALYSIS"));
