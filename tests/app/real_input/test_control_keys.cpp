@@ -77,44 +77,61 @@ class RealKeys : public testing::Test {
   }
 };
 
-// "Save current" on Step 8, where no field a person left stands, keeps the focus, so that the next
-// Tab goes on to "Save as new": by a click, and by Return.
-TEST_F(RealKeys, SaveCurrentOnTheSummaryByAClickKeepsTheFocus) {
+// "Save current" on Step 8 keeps the focus, though the field last typed in stands on Step 1, so
+// that the next Tab goes on to "Save as new": by a click, and by Return.
+TEST_F(RealKeys, SaveCurrentOnTheSummaryKeepsTheFocus) {
   OpenNewIncident();
+  ASSERT_TRUE(program.Click("Employee number", true));
+  ASSERT_TRUE(FocusReaches("Employee number"));
+  Key({"E", "7", "Tab"});
   ASSERT_TRUE(program.ClickThrough("8 Summary", "STEP 8: SUMMARY REPORT"));
   ASSERT_TRUE(program.Click("Save as new"));
   ASSERT_TRUE(reader.Hears("New Incident Saved"));
   ASSERT_TRUE(FocusReaches("Save as new"));
-  ASSERT_TRUE(program.Click("Save current"));
-  ASSERT_TRUE(reader.Hears("Incident Saved"));
-  Key({"Tab"});
-  EXPECT_TRUE(FocusReaches("Save as new"));
-}
-
-TEST_F(RealKeys, SaveCurrentOnTheSummaryByReturnKeepsTheFocus) {
-  OpenNewIncident();
-  ASSERT_TRUE(program.ClickThrough("8 Summary", "STEP 8: SUMMARY REPORT"));
-  ASSERT_TRUE(program.Click("Save as new"));
-  ASSERT_TRUE(reader.Hears("New Incident Saved"));
-  Key({"shift+Tab"});
-  ASSERT_TRUE(FocusReaches("Save current"));
-  Key({"Return"});
-  ASSERT_TRUE(reader.Hears("Incident Saved"));
-  Key({"Tab"});
-  EXPECT_TRUE(FocusReaches("Save as new"));
+  // Return first: the click needs the focus nowhere in particular.
+  for (bool byClick : {false, true}) {
+    SCOPED_TRACE(byClick ? "by a click" : "by Return");
+    if (byClick) {
+      ASSERT_TRUE(program.Click("Save current"));
+    } else {
+      Key({"shift+Tab"});
+      ASSERT_TRUE(FocusReaches("Save current"));
+      Key({"Return"});
+    }
+    ASSERT_TRUE(reader.Hears("Incident Saved"));
+    Key({"Tab"});
+    EXPECT_TRUE(FocusReaches("Save as new"));
+  }
 }
 
 // A click on the tab of the step on screen puts the focus on the step's first control, as opening
-// it did, and so does a double click on a tab: the incident's Step 2, and an analysis's Step 1,
-// past its record number. Clicks that follow each other land a little apart, as a person's do, so
-// that the toolkit takes none of them for a double click.
+// it did, and so does a double click on a tab, in each tool: the incident's Step 2, and each
+// analysis's Step 1, past its record number. Clicks that follow each other land a little apart, as
+// a person's do, so that the toolkit takes none of them for a double click.
 TEST_F(RealKeys, AClickOnTheTabOfTheStepShownPutsTheFocusOnItsFirstControl) {
   struct Case {
+    const char* tool;     // the analysis's middle tab; none for the incident
+    const char* newTile;  // the start page's tile of a new record
     const char* tab;
     const char* first;
   };
+  const Case cases[] = {
+      {nullptr, nullptr, "2 Immediate Costs", "Time to provide first aid, time in hours"},
+      {"Before & After", "START A NEW BEFORE & AFTER ANALYSIS", "1 Intervention Description",
+       "Intervention name"},
+      {"Concurrent Groups", "START A NEW CONCURRENT GROUPS ANALYSIS", "1 Intervention Description",
+       "Intervention name"},
+      {"Evaluate Potential", "START A NEW POTENTIAL INTERVENTION ANALYSIS",
+       "1 Intervention Description", "Intervention name"}};
+  // One case's fatal failure leaves the next case to run.
   auto check = [&](const Case& c) {
-    SCOPED_TRACE(c.tab);
+    if (!c.tool) {
+      OpenNewIncident();
+    } else {
+      ASSERT_TRUE(program.Click("DO ANALYSIS"));
+      ASSERT_TRUE(program.ClickThrough(c.tool, c.newTile));
+      ASSERT_TRUE(program.ClickThrough(c.newTile, c.first, true));
+    }
     std::optional<Control> tab = reader.FindRole(c.tab, "page tab");
     ASSERT_TRUE(tab);
     const QRect box = reader.Extents(*tab);
@@ -130,11 +147,10 @@ TEST_F(RealKeys, AClickOnTheTabOfTheStepShownPutsTheFocusOnItsFirstControl) {
       EXPECT_TRUE(FocusReaches(c.first)) << (quarter == 2 ? "a click" : "a double click");
     }
   };
-  OpenNewIncident();
-  check({"2 Immediate Costs", "Time to provide first aid, time in hours"});
-  ASSERT_TRUE(program.ClickThrough("DO ANALYSIS", "DO YOUR OWN ANALYSIS"));
-  OpenNewBeforeAndAfter();
-  check({"1 Intervention Description", "Intervention name"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tab + std::string(" of ") + (c.tool ? c.tool : "the incident"));
+    check(c);
+  }
 }
 
 // The help F1 opened on a field closes as Return moves on from the field, and as Shift+Return
