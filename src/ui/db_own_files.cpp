@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <string>
+#include <utility>
 
 #include "ui/db_internal.h"
 
@@ -32,6 +33,7 @@ struct OwnFiles {
   bool opened = false;
   Identity database;                             // the file under `file`
   Identity journalOpened, logOpened, shmOpened;  // the files beside it the connection opened
+  bool shmMapped = false;                        // the log's index, once opened
   sqlite3_io_methods methods{};  // the database file's, as this layer answers for it
 };
 
@@ -143,13 +145,19 @@ int FileDeviceCharacteristics(sqlite3_file* file) {
   return InnerMethods(file).xDeviceCharacteristics(Inner(file));
 }
 
-// SQLite's own layer opens the log's index by name as the connection first maps it.
+// SQLite's own layer opens the log's index by name as the connection first maps it, and makes
+// one where there is none: once the file is no longer under its name, that would be an index
+// beside another file, or beside none, which no program removes.
 int FileShmMap(sqlite3_file* file, int region, int size, int extend, void volatile** out) {
   OwnFiles& own = OwnOf(file);
+  if (!own.shmMapped && !FileUnderItsName(own)) {
+    *out = nullptr;
+    return SQLITE_IOERR_SHMOPEN;
+  }
   int rc = InnerMethods(file).xShmMap(Inner(file), region, size, extend, out);
-  if ((rc == SQLITE_OK || (rc & 0xff) == SQLITE_READONLY) && !own.shmOpened.known &&
-      FileUnderItsName(own))
-    own.shmOpened = IdentityOf(own.shm);
+  if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_READONLY) return rc;
+  if (!own.shmMapped && FileUnderItsName(own)) own.shmOpened = IdentityOf(own.shm);
+  own.shmMapped = true;
   return rc;
 }
 int FileShmLock(sqlite3_file* file, int offset, int count, int flags) {
@@ -200,22 +208,48 @@ const sqlite3_io_methods* MethodsOver(OwnFiles& own, const sqlite3_io_methods& b
   return &m;
 }
 
+// Whether the name still names the file SQLite's own layer has just opened under it (SQLite
+// compares the name with the file it holds open).
+bool StillUnderName(sqlite3_file* inner) {
+  int moved = 1;
+  return inner->pMethods &&
+         inner->pMethods->xFileControl(inner, SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK &&
+         moved == 0;
+}
+
+// How often a file is opened again where another program gives its name to another file each
+// time it is opened, before the open fails.
+constexpr int kOpenAttempts = 20;
+
+// The identity kept is that of the file opened: the name is looked at after the open, and the
+// file is opened again where another program put another file under the name meanwhile (or took
+// it away). A file whose identity cannot be known is not opened, as the connection could then not
+// tell its own journal from another file's.
 int OpenMain(OwnFiles& own, sqlite3_filename path, sqlite3_file* file, int flags, int* outFlags) {
   auto* main = reinterpret_cast<MainFile*>(file);
   main->own = &own;
-  int rc = own.below->xOpen(own.below, path, main->below(), flags, outFlags);
+  int rc =
+      path ? SQLITE_CANTOPEN : own.below->xOpen(own.below, path, main->below(), flags, outFlags);
+  for (int attempt = 0; path && attempt < kOpenAttempts; ++attempt) {
+    rc = own.below->xOpen(own.below, path, main->below(), flags, outFlags);
+    if (rc != SQLITE_OK) break;
+    Identity opened = IdentityOf(path);
+    if (opened.known && StillUnderName(main->below())) {
+      own.file = path;
+      own.journal = own.file + "-journal";
+      own.log = own.file + "-wal";
+      own.shm = own.file + "-shm";
+      own.database = opened;
+      own.opened = true;
+      break;
+    }
+    main->below()->pMethods->xClose(main->below());
+    main->below()->pMethods = nullptr;
+    rc = SQLITE_CANTOPEN;
+  }
   // A file the layer below has methods for is closed through them, even after a failed open.
   const sqlite3_io_methods* below = main->below()->pMethods;
   file->pMethods = below ? MethodsOver(own, *below) : nullptr;
-  Identity opened = rc == SQLITE_OK && path ? IdentityOf(path) : Identity{};
-  if (opened.known) {
-    own.file = path;
-    own.journal = own.file + "-journal";
-    own.log = own.file + "-wal";
-    own.shm = own.file + "-shm";
-    own.database = opened;
-    own.opened = true;
-  }
   return rc;
 }
 
@@ -321,6 +355,18 @@ OwnFiles* own_files_make() {
 
 const char* own_files_name(const OwnFiles* own) {
   return own ? own->name.c_str() : nullptr;
+}
+
+bool own_files_in_place(const OwnFiles* own) {
+  return own && own->opened && FileUnderItsName(*own);
+}
+
+void own_files_let_go(OwnFiles* own) {
+  if (!own || !own->opened || FileUnderItsName(*own)) return;
+  const std::pair<const std::string&, const Identity&> beside[] = {
+      {own->journal, own->journalOpened}, {own->log, own->logOpened}, {own->shm, own->shmOpened}};
+  for (const auto& [name, opened] : beside)
+    if (Names(name, opened)) own->below->xDelete(own->below, name.c_str(), 0);
 }
 
 void own_files_free(OwnFiles* own) {

@@ -258,6 +258,64 @@ INSTANTIATE_TEST_SUITE_P(Act, WriteAheadFileGone,
                            return std::string(kWriteAheadActNames[static_cast<int>(info.param)]);
                          });
 
+// The data file in write-ahead mode, with the program's last save still in its log, leaves its
+// name: another program removes it (its log and the log's index, which the program holds open,
+// stay under the name) or moves it away. The log under the name is the program's own, so a save
+// makes the data file again with every record the program holds and the one saved, and the new
+// file takes nothing of that log. Moved away, the file gets the log's changes first: they are in
+// it even while another program's journal under the name keeps the new file from being made.
+class WriteAheadFileLeft : public DataFilePlace, public testing::WithParamInterface<bool> {};
+
+TEST_P(WriteAheadFileLeft, IsMadeAgainWithEveryRecordAndTheOneSaved) {
+  const bool movedAway = GetParam();
+  const std::string file = kDataFile, journal = file + "-journal";
+  const std::string rows = "select UID, altrefnumberfield from Incidents order by UID";
+  ASSERT_TRUE(forms::Execute("PRAGMA journal_mode = WAL;"));
+  ClickSave();  // the typed change, into the program's log
+  ASSERT_TRUE(fs::exists(file + "-wal"));
+  if (movedAway) {
+    fs::rename(file, "moved away.dat");
+    std::ofstream(journal) << "another program's unfinished change";
+    ui::ui_script_message_answers({ui::kAnswerYes, ui::kAnswerOk});
+    ClickSave();
+    std::vector<std::string> shown = Shown();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(Says(shown[1], "the file \"" + journal + "\", which holds an unfinished change"))
+        << shown[1];
+    EXPECT_EQ(forms::Rows("moved away.dat", rows), std::vector<std::string>{"1|typed"});
+    EXPECT_FALSE(fs::exists(file));
+    fs::remove(journal);
+  } else {
+    fs::remove(file);
+  }
+
+  driver::Type(Reference(), "saved");
+  ui::ui_script_message_answers({ui::kAnswerYes, ui::kAnswerOk});
+  Click(shared::ToolStates[kIncident].stepBarButtons[shared::StepButtonSaveAsNew]);
+  std::vector<std::string> shown = Shown();
+  EXPECT_EQ(shown.size(), 1u) << testing::PrintToString(shown);  // the question, and nothing else
+  EXPECT_EQ(shared::ModifiedFlags[kIncident], 0);
+  EXPECT_EQ(Text(Holder()), "2");
+  EXPECT_EQ(forms::Rows(rows), (std::vector<std::string>{"1|typed", "2|saved"}));
+  driver::EndProgram();
+
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator("."))
+    if (entry.path().filename().string().starts_with(file))
+      names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{file});
+  EXPECT_EQ(forms::Rows(rows), (std::vector<std::string>{"1|typed", "2|saved"}));
+  EXPECT_EQ(forms::Value("pragma integrity_check"), "ok");
+  if (movedAway) {
+    EXPECT_EQ(forms::Rows("moved away.dat", rows), std::vector<std::string>{"1|typed"});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Left, WriteAheadFileLeft, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "MovedAway" : "Removed";
+                         });
+
 // Another program puts its own file in the data file's place (a restore, a sync tool) and starts
 // a change of it: either killed half-way, which leaves the replacement's journal beside it, or
 // still under way. The person only reads meanwhile. What the program lists and opens is what it

@@ -856,6 +856,53 @@ TEST_F(DataFileTest, AnOutdatedWriteAheadFileIsSetAsideWithItsLog) {
   EXPECT_EQ(Rows(kDataFile, "pragma integrity_check"), std::vector<std::string>{"ok"});
 }
 
+// Someone removed the data file alone, and its log (holding its last changes) or the journal of
+// its unfinished change stays under its name. Neither a new data file nor the legacy file is put
+// there, which would take that log or journal for its own: the person is told, and the folder
+// stays as it was. Once that file is moved away, start-up goes on.
+TEST_F(DataFileTest, ALogOrJournalWithoutItsDataFileIsNeverTakenByAnother) {
+  const std::string change =
+      "INSERT INTO Incidents (field1) SELECT 'logged ' || hex(randomblob(100)) FROM Incidents;";
+  for (bool log : {true, false}) {
+    for (bool legacy : {false, true}) {
+      SCOPED_TRACE(std::string(log ? "a log" : "a journal") + (legacy ? ", a legacy file" : ""));
+      ui::ui_clear_shown_messages();
+      if (log)
+        MakeWriteAheadFile(change);
+      else
+        MakeFileWithUnfinishedChange();
+      fs::remove(kDataFile);
+      const std::string left = std::string(kDataFile) + (log ? "-wal" : "-journal");
+      ASSERT_TRUE(fs::exists(left));
+      if (legacy) MakeDataFile("BrevonData.dat", "'10'", "Legacy Works");
+      const std::vector<std::string> folder = FilesInFolder();
+      std::vector<std::string> bytes;
+      for (const std::string& name : folder) bytes.push_back(FileBytes(name));
+
+      EXPECT_FALSE(driver::StartProgram());
+      driver::EndProgram();
+      std::string told = Messages().size() == 1 ? Messages()[0].text : "";
+      EXPECT_NE(told.find("the file \"" + left +
+                          "\" there holds changes of a data file that is no longer there"),
+                std::string::npos)
+          << told;
+      EXPECT_EQ(FilesInFolder(), folder);
+      for (size_t i = 0; i < folder.size(); ++i)
+        EXPECT_TRUE(FileBytes(folder[i]) == bytes[i]) << folder[i];
+
+      fs::create_directory("away");
+      fs::rename(left, "away/" + left);
+      ASSERT_TRUE(driver::StartProgram());
+      driver::EndProgram();
+      EXPECT_EQ(Rows(kDataFile, "select count(*) from Incidents"),
+                std::vector<std::string>{legacy ? "1" : "0"});
+      EXPECT_EQ(Rows(kDataFile, "pragma integrity_check"), std::vector<std::string>{"ok"});
+      fs::remove_all("away");
+      for (const std::string& name : FilesInFolder()) fs::remove(name);
+    }
+  }
+}
+
 // A file in write-ahead mode that is refused leaves the folder as it was: the look at it makes no
 // log or index of a log beside it, whether it has a log of its own or not.
 TEST_F(DataFileTest, ARefusedWriteAheadFileLeavesTheFolderAsItWas) {

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "ui/ui.h"
@@ -28,11 +30,15 @@ bool g_short = false;
 FaultyDisk::WriteFault g_writes = FaultyDisk::WriteFault::None;
 int g_slowMs = 0;
 std::function<void()> g_whenLetGo;
+std::string g_openedName;
+bool g_atFirstLock = false;
+std::function<void()> g_whenOpened;
 
 // A file of this file system: the real one lies right behind it in the same allocation.
 struct File {
   sqlite3_file base;
   int flags;
+  bool watched;  // opened under the name a test acts on as the file is first locked
   sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
 };
 
@@ -108,7 +114,18 @@ int Sync(sqlite3_file* file, int flags) {
   return Of(file)->real()->pMethods->xSync(Of(file)->real(), flags);
 }
 
+// Runs the act that waited for the file's opening.
+void ActOnOpening() {
+  std::function<void()> act = std::move(g_whenOpened);
+  g_whenOpened = nullptr;
+  if (act) act();
+}
+
 int Lock(sqlite3_file* file, int level) {
+  if (Of(file)->watched) {
+    Of(file)->watched = false;
+    ActOnOpening();
+  }
   return Of(file)->real()->pMethods->xLock(Of(file)->real(), level);
 }
 
@@ -197,6 +214,14 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
   own->flags = flags;
   int rc = g_real->xOpen(g_real, name, own->real(), flags, outFlags);
   if (rc == SQLITE_OK) own->base.pMethods = &kMethods;
+  own->watched = false;
+  if (rc == SQLITE_OK && (flags & SQLITE_OPEN_MAIN_DB) && name && g_whenOpened &&
+      std::string_view(name).ends_with(g_openedName)) {
+    if (g_atFirstLock)
+      own->watched = true;
+    else
+      ActOnOpening();
+  }
   return rc;
 }
 
@@ -216,7 +241,7 @@ FaultyDisk::FaultyDisk() {
   g_failing = g_failingFromStart = g_short = false;
   g_writes = WriteFault::None;
   g_slowMs = 0;
-  g_whenLetGo = nullptr;
+  g_whenLetGo = g_whenOpened = nullptr;
   sqlite3_vfs_register(&g_vfs, 1);
 }
 
@@ -226,7 +251,7 @@ FaultyDisk::~FaultyDisk() {
   g_failing = g_failingFromStart = g_short = false;
   g_writes = WriteFault::None;
   g_slowMs = 0;
-  g_whenLetGo = nullptr;
+  g_whenLetGo = g_whenOpened = nullptr;
 }
 
 void FaultyDisk::FailReads(bool fail) {
@@ -255,6 +280,13 @@ void FaultyDisk::FailWrites(WriteFault fault) {
 
 void FaultyDisk::WhenNextLetGo(std::function<void()> act) {
   g_whenLetGo = std::move(act);
+}
+
+void FaultyDisk::WhenNextOpened(const std::string& name, bool atFirstLock,
+                                std::function<void()> act) {
+  g_openedName = "/" + name;
+  g_atFirstLock = atFirstLock;
+  g_whenOpened = std::move(act);
 }
 
 }  // namespace faulty

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace faulty {
 
@@ -39,6 +40,10 @@ class FaultyDisk {
   // Runs `act` once, the moment a connection next lets go of its lock on a database file (after a
   // statement that read it, outside a transaction), as another program acting just then would.
   void WhenNextLetGo(std::function<void()> act);
+  // Runs `act` once as SQLite next opens the database file whose name ends in `name`, as another
+  // program acting just then would: the moment the file is open, inside SQLite's open; or, where
+  // `atFirstLock`, once the open has ended, as SQLite first locks the file to read it.
+  void WhenNextOpened(const std::string& name, bool atFirstLock, std::function<void()> act);
 };
 
 }  // namespace faulty
