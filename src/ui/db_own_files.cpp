@@ -55,11 +55,13 @@ Identity IdentityOf(const std::string& path) {
   return {true, found.st_dev, found.st_ino};
 }
 
+bool Same(const Identity& a, const Identity& b) {
+  return a.known && b.known && a.device == b.device && a.inode == b.inode;
+}
+
 // Whether `path` names the file the identity was taken of.
 bool Names(const std::string& path, const Identity& identity) {
-  Identity now = IdentityOf(path);
-  return identity.known && now.known && now.device == identity.device &&
-         now.inode == identity.inode;
+  return Same(IdentityOf(path), identity);
 }
 
 // Whether the name the connection opened still names the file it holds.
@@ -147,16 +149,27 @@ int FileDeviceCharacteristics(sqlite3_file* file) {
 
 // SQLite's own layer opens the log's index by name as the connection first maps it, and makes
 // one where there is none: once the file is no longer under its name, that would be an index
-// beside another file, or beside none, which no program removes.
+// beside another file, or beside none, which no program removes. The file can leave its name
+// while the index is being opened (another copy of the program setting it aside frees the index's
+// name just after the file's): an index that appeared under the name meanwhile is the one SQLite
+// made, and goes again.
 int FileShmMap(sqlite3_file* file, int region, int size, int extend, void volatile** out) {
   OwnFiles& own = OwnOf(file);
-  if (!own.shmMapped && !FileUnderItsName(own)) {
+  if (own.shmMapped) return InnerMethods(file).xShmMap(Inner(file), region, size, extend, out);
+  *out = nullptr;
+  if (!FileUnderItsName(own)) return SQLITE_IOERR_SHMOPEN;
+  const Identity before = IdentityOf(own.shm);
+  int rc = InnerMethods(file).xShmMap(Inner(file), region, size, extend, out);
+  if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_READONLY) return rc;
+  const Identity mapped = IdentityOf(own.shm);
+  if (!FileUnderItsName(own)) {
+    InnerMethods(file).xShmUnmap(Inner(file), 0);
+    if (mapped.known && !Same(mapped, before) && Names(own.shm, mapped))
+      own.below->xDelete(own.below, own.shm.c_str(), 0);
     *out = nullptr;
     return SQLITE_IOERR_SHMOPEN;
   }
-  int rc = InnerMethods(file).xShmMap(Inner(file), region, size, extend, out);
-  if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_READONLY) return rc;
-  if (!own.shmMapped && FileUnderItsName(own)) own.shmOpened = IdentityOf(own.shm);
+  own.shmOpened = mapped;
   own.shmMapped = true;
   return rc;
 }

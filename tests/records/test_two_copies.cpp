@@ -246,9 +246,14 @@ TEST(TwoCopies, StartedTogetherOnAnOutdatedFileSetItAsideOnce) {
 enum class OtherCopyAt {
   OpeningToLook,    // it does all that while this copy is opening the file to look at it
   OpenedToLook,     // the same once this copy has opened the file, before it reads it
+  LogOpenedToLook,  // the same once this copy has opened the file's log, before its index
   LogNameNotFreed,  // it has freed the file's name but not yet its log's as this copy looks
 };
-const char* const kOtherCopyAtNames[] = {"OpeningToLook", "OpenedToLook", "LogNameNotFreed"};
+const char* const kOtherCopyAtNames[] = {"OpeningToLook", "OpenedToLook", "LogOpenedToLook",
+                                         "LogNameNotFreed"};
+const faulty::FaultyDisk::Opening kOpeningAt[] = {faulty::FaultyDisk::Opening::Open,
+                                                  faulty::FaultyDisk::Opening::FirstLock,
+                                                  faulty::FaultyDisk::Opening::LogIndex};
 
 class AnotherCopySettingAside : public testing::TestWithParam<OtherCopyAt> {};
 
@@ -280,7 +285,7 @@ TEST_P(AnotherCopySettingAside, IsNeverTakenForADamagedFile) {
   faulty::FaultyDisk disk;
   bool done = false;
   if (GetParam() != OtherCopyAt::LogNameNotFreed) {
-    disk.WhenNextOpened(file, GetParam() == OtherCopyAt::OpenedToLook, [&] {
+    disk.WhenNextOpened(file, kOpeningAt[static_cast<int>(GetParam())], [&] {
       freeFileName();
       freeLogNamesAndPutNewFile();
       done = true;
@@ -312,6 +317,7 @@ TEST_P(AnotherCopySettingAside, IsNeverTakenForADamagedFile) {
 
 INSTANTIATE_TEST_SUITE_P(Moment, AnotherCopySettingAside,
                          testing::Values(OtherCopyAt::OpeningToLook, OtherCopyAt::OpenedToLook,
+                                         OtherCopyAt::LogOpenedToLook,
                                          OtherCopyAt::LogNameNotFreed),
                          [](const testing::TestParamInfo<OtherCopyAt>& info) {
                            return kOtherCopyAtNames[static_cast<int>(info.param)];

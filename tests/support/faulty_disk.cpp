@@ -31,14 +31,14 @@ FaultyDisk::WriteFault g_writes = FaultyDisk::WriteFault::None;
 int g_slowMs = 0;
 std::function<void()> g_whenLetGo;
 std::string g_openedName;
-bool g_atFirstLock = false;
+FaultyDisk::Opening g_openingAt = FaultyDisk::Opening::Open;
 std::function<void()> g_whenOpened;
 
 // A file of this file system: the real one lies right behind it in the same allocation.
 struct File {
   sqlite3_file base;
   int flags;
-  bool watched;  // opened under the name a test acts on as the file is first locked
+  bool watched;  // opened under the name a test acts on later in its opening
   sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
 };
 
@@ -121,11 +121,15 @@ void ActOnOpening() {
   if (act) act();
 }
 
+// Runs that act where the file is the one watched and the moment has come.
+void ActOnOpeningAt(sqlite3_file* file, FaultyDisk::Opening at) {
+  if (!Of(file)->watched || g_openingAt != at) return;
+  Of(file)->watched = false;
+  ActOnOpening();
+}
+
 int Lock(sqlite3_file* file, int level) {
-  if (Of(file)->watched) {
-    Of(file)->watched = false;
-    ActOnOpening();
-  }
+  ActOnOpeningAt(file, FaultyDisk::Opening::FirstLock);
   return Of(file)->real()->pMethods->xLock(Of(file)->real(), level);
 }
 
@@ -156,6 +160,7 @@ int DeviceCharacteristics(sqlite3_file* file) {
 }
 
 int ShmMap(sqlite3_file* file, int region, int size, int extend, void volatile** out) {
+  ActOnOpeningAt(file, FaultyDisk::Opening::LogIndex);
   return Of(file)->real()->pMethods->xShmMap(Of(file)->real(), region, size, extend, out);
 }
 
@@ -217,10 +222,10 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
   own->watched = false;
   if (rc == SQLITE_OK && (flags & SQLITE_OPEN_MAIN_DB) && name && g_whenOpened &&
       std::string_view(name).ends_with(g_openedName)) {
-    if (g_atFirstLock)
-      own->watched = true;
-    else
+    if (g_openingAt == FaultyDisk::Opening::Open)
       ActOnOpening();
+    else
+      own->watched = true;
   }
   return rc;
 }
@@ -282,10 +287,9 @@ void FaultyDisk::WhenNextLetGo(std::function<void()> act) {
   g_whenLetGo = std::move(act);
 }
 
-void FaultyDisk::WhenNextOpened(const std::string& name, bool atFirstLock,
-                                std::function<void()> act) {
+void FaultyDisk::WhenNextOpened(const std::string& name, Opening at, std::function<void()> act) {
   g_openedName = "/" + name;
-  g_atFirstLock = atFirstLock;
+  g_openingAt = at;
   g_whenOpened = std::move(act);
 }
 
