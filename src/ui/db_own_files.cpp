@@ -182,6 +182,8 @@ void FileShmBarrier(sqlite3_file* file) {
 int FileShmUnmap(sqlite3_file* file, int deleteFlag) {
   OwnFiles& own = OwnOf(file);
   if (deleteFlag && !FileUnderItsName(own) && !Names(own.shm, own.shmOpened)) deleteFlag = 0;
+  own.shmMapped = false;
+  if (deleteFlag) own.shmOpened = {};  // see Delete
   return InnerMethods(file).xShmUnmap(Inner(file), deleteFlag);
 }
 int FileFetch(sqlite3_file* file, sqlite3_int64 offset, int amount, void** out) {
@@ -294,8 +296,11 @@ int Access(sqlite3_vfs* vfs, const char* path, int flags, int* result) {
 // where it is the one this connection opened.
 int Delete(sqlite3_vfs* vfs, const char* path, int syncDirectory) {
   OwnFiles& own = Own(vfs);
-  const Identity* opened = OpenedBeside(own, path);
+  Identity* opened = OpenedBeside(own, path);
   if (opened && !FileUnderItsName(own) && !Names(path, *opened)) return SQLITE_OK;
+  // A file removed gives up its number, which the system soon gives to a new file: a journal that
+  // another program makes later would otherwise be taken for this connection's.
+  if (opened) *opened = {};
   return own.below->xDelete(own.below, path, syncDirectory);
 }
 int FullPathname(sqlite3_vfs* vfs, const char* path, int size, char* out) {
@@ -376,10 +381,13 @@ bool own_files_in_place(const OwnFiles* own) {
 
 void own_files_let_go(OwnFiles* own) {
   if (!own || !own->opened || FileUnderItsName(*own)) return;
-  const std::pair<const std::string&, const Identity&> beside[] = {
+  const std::pair<const std::string&, Identity&> beside[] = {
       {own->journal, own->journalOpened}, {own->log, own->logOpened}, {own->shm, own->shmOpened}};
-  for (const auto& [name, opened] : beside)
-    if (Names(name, opened)) own->below->xDelete(own->below, name.c_str(), 0);
+  for (const auto& [name, opened] : beside) {
+    if (!Names(name, opened)) continue;
+    own->below->xDelete(own->below, name.c_str(), 0);
+    opened = {};
+  }
 }
 
 void own_files_free(OwnFiles* own) {

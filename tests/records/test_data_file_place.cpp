@@ -258,35 +258,48 @@ INSTANTIATE_TEST_SUITE_P(Act, WriteAheadFileGone,
                            return std::string(kWriteAheadActNames[static_cast<int>(info.param)]);
                          });
 
-// The data file in write-ahead mode, with the program's last save still in its log, leaves its
-// name: another program removes it (its log and the log's index, which the program holds open,
-// stay under the name) or moves it away. The log under the name is the program's own, so a save
-// makes the data file again with every record the program holds and the one saved, and the new
-// file takes nothing of that log. Moved away, the file gets the log's changes first: they are in
-// it even while another program's journal under the name keeps the new file from being made.
-class WriteAheadFileLeft : public DataFilePlace, public testing::WithParamInterface<bool> {};
+// How the data file in write-ahead mode leaves its name while the program's last save is still
+// in its log.
+enum class LeftBy {
+  Removal,     // another program removes it: its log and the log's index, held open, stay
+  Move,        // it is moved away, and another program's journal is put under its name
+  AnotherLog,  // it is removed, and another file's log is put in place of the program's
+};
+const char* const kLeftByNames[] = {"Removal", "Move", "AnotherLog"};
+
+// The log and index under the name that the program opened are its own, so a save makes the
+// data file again with every record the program holds and the one saved, and the new file takes
+// nothing of that log. A journal or log of another file under the name keeps the new file from
+// being made, and the person is told which file it is; once it is gone, the save goes on. The
+// program's log goes into the file it holds first: a file moved away has its changes even then.
+class WriteAheadFileLeft : public DataFilePlace, public testing::WithParamInterface<LeftBy> {};
 
 TEST_P(WriteAheadFileLeft, IsMadeAgainWithEveryRecordAndTheOneSaved) {
-  const bool movedAway = GetParam();
-  const std::string file = kDataFile, journal = file + "-journal";
+  const LeftBy by = GetParam();
+  const std::string file = kDataFile;
+  const std::string other = file + (by == LeftBy::Move ? "-journal" : "-wal");
   const std::string rows = "select UID, altrefnumberfield from Incidents order by UID";
   ASSERT_TRUE(forms::Execute("PRAGMA journal_mode = WAL;"));
   ClickSave();  // the typed change, into the program's log
   ASSERT_TRUE(fs::exists(file + "-wal"));
-  if (movedAway) {
+  if (by == LeftBy::Move)
     fs::rename(file, "moved away.dat");
-    std::ofstream(journal) << "another program's unfinished change";
+  else
+    fs::remove(file);
+  if (by != LeftBy::Removal) {
+    std::ofstream("put there") << "another file's unfinished change";
+    fs::rename("put there", other);
     ui::ui_script_message_answers({ui::kAnswerYes, ui::kAnswerOk});
     ClickSave();
     std::vector<std::string> shown = Shown();
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_TRUE(Says(shown[1], "the file \"" + journal + "\", which holds an unfinished change"))
+    EXPECT_TRUE(Says(shown[1], "the file \"" + other + "\", which holds an unfinished change"))
         << shown[1];
-    EXPECT_EQ(forms::Rows("moved away.dat", rows), std::vector<std::string>{"1|typed"});
+    if (by == LeftBy::Move) {
+      EXPECT_EQ(forms::Rows("moved away.dat", rows), std::vector<std::string>{"1|typed"});
+    }
     EXPECT_FALSE(fs::exists(file));
-    fs::remove(journal);
-  } else {
-    fs::remove(file);
+    fs::remove(other);
   }
 
   driver::Type(Reference(), "saved");
@@ -306,14 +319,15 @@ TEST_P(WriteAheadFileLeft, IsMadeAgainWithEveryRecordAndTheOneSaved) {
   EXPECT_EQ(names, std::vector<std::string>{file});
   EXPECT_EQ(forms::Rows(rows), (std::vector<std::string>{"1|typed", "2|saved"}));
   EXPECT_EQ(forms::Value("pragma integrity_check"), "ok");
-  if (movedAway) {
+  if (by == LeftBy::Move) {
     EXPECT_EQ(forms::Rows("moved away.dat", rows), std::vector<std::string>{"1|typed"});
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Left, WriteAheadFileLeft, testing::Values(false, true),
-                         [](const testing::TestParamInfo<bool>& info) {
-                           return info.param ? "MovedAway" : "Removed";
+INSTANTIATE_TEST_SUITE_P(Left, WriteAheadFileLeft,
+                         testing::Values(LeftBy::Removal, LeftBy::Move, LeftBy::AnotherLog),
+                         [](const testing::TestParamInfo<LeftBy>& info) {
+                           return std::string(kLeftByNames[static_cast<int>(info.param)]);
                          });
 
 // Another program puts its own file in the data file's place (a restore, a sync tool) and starts
