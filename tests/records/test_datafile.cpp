@@ -76,6 +76,8 @@ class DataFileTest : public testing::Test {
     driver::LeaveTempFolder();
   }
   std::vector<ui::ShownMessage> Messages() { return ui::ui_shown_messages(); }
+  // The text of the one message shown, "" where there was none or more than one.
+  std::string OnlyMessage() { return Messages().size() == 1 ? Messages()[0].text : ""; }
 };
 
 TEST_F(DataFileTest, FreshStartCreatesTheFiveTablesAndOneVersionRow) {
@@ -363,6 +365,12 @@ std::vector<std::string> FilesInFolder() {
   return files;
 }
 
+std::vector<std::string> BytesOf(const std::vector<std::string>& files) {
+  std::vector<std::string> bytes;
+  for (const std::string& name : files) bytes.push_back(FileBytes(name));
+  return bytes;
+}
+
 // A data file with the given page size whose incidents fill several pages, made before the
 // program indexed their dates, so that a start that accepted it would at once write into it.
 void MakeDataFileOfPageSize(int pageSize, const std::string& path = kDataFile,
@@ -427,7 +435,7 @@ TEST_F(DataFileTest, AFileWhoseLengthIsNotWhatItsHeaderSaysIsRefusedUntouched) {
                   std::vector<std::string>{"600"});
       } else {
         EXPECT_FALSE(started);
-        std::string told = Messages().size() == 1 ? Messages()[0].text : "";
+        std::string told = OnlyMessage();
         EXPECT_NE(told.find("is damaged"), std::string::npos) << told;
         EXPECT_NE(told.find("has not been changed"), std::string::npos);
         EXPECT_TRUE(FileBytes(kDataFile) == bytes);
@@ -818,7 +826,7 @@ TEST_F(DataFileTest, AWriteAheadFileIsJudgedByWhatItsLogHolds) {
       EXPECT_EQ(Rows(kDataFile, "pragma integrity_check"), std::vector<std::string>{"ok"});
     } else {
       EXPECT_FALSE(started);
-      std::string told = Messages().size() == 1 ? Messages()[0].text : "";
+      std::string told = OnlyMessage();
       EXPECT_NE(told.find("is damaged"), std::string::npos) << told;
       EXPECT_NE(told.find("has not been changed"), std::string::npos) << told;
       EXPECT_TRUE(FileBytes(kDataFile) == bytes);
@@ -876,12 +884,11 @@ TEST_F(DataFileTest, ALogOrJournalWithoutItsDataFileIsNeverTakenByAnother) {
       ASSERT_TRUE(fs::exists(left));
       if (legacy) MakeDataFile("BrevonData.dat", "'10'", "Legacy Works");
       const std::vector<std::string> folder = FilesInFolder();
-      std::vector<std::string> bytes;
-      for (const std::string& name : folder) bytes.push_back(FileBytes(name));
+      const std::vector<std::string> bytes = BytesOf(folder);
 
       EXPECT_FALSE(driver::StartProgram());
       driver::EndProgram();
-      std::string told = Messages().size() == 1 ? Messages()[0].text : "";
+      std::string told = OnlyMessage();
       EXPECT_NE(told.find("the file \"" + left +
                           "\" there holds changes of a data file that is no longer there"),
                 std::string::npos)
@@ -941,12 +948,11 @@ TEST_F(DataFileTest, ARefusedWriteAheadFileLeavesTheFolderAsItWas) {
     sqlite3_close(writer);
     fs::remove_all("writing");
     const std::vector<std::string> folder = FilesInFolder();
-    std::vector<std::string> bytes;
-    for (const std::string& name : folder) bytes.push_back(FileBytes(name));
+    const std::vector<std::string> bytes = BytesOf(folder);
 
     EXPECT_FALSE(driver::StartProgram());
     driver::EndProgram();
-    std::string told = Messages().size() == 1 ? Messages()[0].text : "";
+    std::string told = OnlyMessage();
     EXPECT_NE(told.find(c.says), std::string::npos) << told;
     EXPECT_NE(told.find("has not been changed"), std::string::npos) << told;
     EXPECT_EQ(FilesInFolder(), folder);
