@@ -46,9 +46,17 @@ std::string FileText() {
 // and then put in place, and the connection moved over to it. False, with the reason, when it
 // cannot be done.
 bool RemakeDataFile(std::string* why) {
-  // A journal or write-ahead log under the data file's name is another file's (this program's
-  // connection keeps none while it waits for the person): a new file there would take it for its
-  // own and play that file's change into the records.
+  // The write-ahead log the connection keeps under the data file's name (and the log's index)
+  // goes, once its changes are in the file the program holds: that file keeps every record where
+  // it was moved to, and the new file does not take the log for its own.
+  if (!ui::db_let_go_of_name(RecordDatabase)) {
+    *why = "the changes in its log \"" + std::string(DataFileName) +
+           "-wal\" could not be written into the file it holds (" +
+           ui::db_last_error(RecordDatabase) + ")";
+    return false;
+  }
+  // A journal or log still under the name is another file's: a new file there would take it for
+  // its own and play that file's change into the records.
   for (const char* end : {"-journal", "-wal"}) {
     std::string beside = DataFileName + std::string(end);
     if (!fs::exists(fs::symlink_status(beside))) continue;

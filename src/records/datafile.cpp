@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -111,6 +112,20 @@ const char* const kWorkplaceColumns[] = {"Companyname", "HoursPerYear", "profitm
 bool IsFile(const std::string& name) {
   std::error_code error;
   return fs::is_regular_file(name, error);
+}
+
+// Which file a name names (device and inode); not known where it names no file.
+struct FileIdentity {
+  bool known = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+FileIdentity FileNamed(const std::string& name) {
+  struct stat found {};
+  if (stat(name.c_str(), &found) != 0 || !S_ISREG(found.st_mode)) return {};
+  return {true, found.st_dev, found.st_ino};
 }
 
 }  // namespace
@@ -357,7 +372,8 @@ Inspection RollBack(const std::string& path) {
 // is no data file, or is damaged can be told apart from one that is merely outdated, and
 // nothing is written into a file that is not whole.
 Inspection InspectFile(const std::string& path) {
-  if (!IsFile(path)) return {FileState::Missing, ""};
+  const FileIdentity looked = FileNamed(path);
+  if (!looked.known) return {FileState::Missing, ""};
   Inspection start = LookAtStart(path);
   if (start.state != FileState::Current) return start;
   // SQLite makes a log and its index beside a file in write-ahead mode as it opens it: one that
@@ -370,11 +386,15 @@ Inspection InspectFile(const std::string& path) {
     int db = alone ? ui::db_open_look(path) : ui::db_open_read_only(path);
     // SQLite reads the file's header as it opens it: a file that is still there when that fails
     // is one the disk did not give back (the program's own look at its first bytes may still
-    // have got them).
-    if (!db) return {IsFile(path) ? FileState::Unreadable : FileState::Missing, ""};
+    // have got them). Where another file has taken the name meanwhile, that one is looked at.
+    if (!db) return {FileNamed(path) == looked ? FileState::Unreadable : FileState::Missing, ""};
     Inspection result = LookInside(db);
     bool stoodStill = ui::db_look_stood_still(db);
+    // Another copy that sets the file aside meanwhile takes its log's name from it as well, so
+    // that the look may not have found the log: what it found is not what the name now holds.
+    bool inPlace = ui::db_file_in_place(db);
     ui::db_close(db);
+    if (!inPlace) return {FileState::Missing, ""};
     if (!stoodStill) {
       alone = false;
       continue;
@@ -593,12 +613,6 @@ bool CreateDataFile() {
                  " Program will now close.");
 }
 
-// The legacy file takes the data file's name when that is free.
-void MoveLegacyFile() {
-  if (!IsFile(DataFileName) && IsFile(LegacyDataFileName))
-    MoveFile(LegacyDataFileName, DataFileName);
-}
-
 std::string AsideName(int n) {
   return "Tarnwick data (old " + std::to_string(n) + ").dat";
 }
@@ -626,6 +640,30 @@ bool Exists(const std::string& name) {
 bool AnythingBeside(const std::string& name) {
   return std::any_of(std::begin(kBesideEnds), std::end(kBesideEnds),
                      [&](const char* end) { return Exists(name + end); });
+}
+
+// A journal or log under the data file's name while no data file is there ("" for none): another
+// copy sets the data file aside and frees that name just after the file's, or someone removed the
+// data file alone. A file put under the name would take it for its own, and SQLite would play the
+// changes of the other file into it.
+std::string LeftWithoutFile() {
+  for (const char* end : {"-journal", "-wal"})
+    if (Exists(DataFileName + std::string(end))) return DataFileName + std::string(end);
+  return "";
+}
+
+std::string LeftWithoutFileText(const std::string& left) {
+  return "Tarnwick cannot make its data file \"" + std::string(DataFileName) + "\" in " +
+         FolderText() + ": the file \"" + left +
+         "\" there holds changes of a data file that is no longer there, and a new data file "
+         "would take them for its own. Move that file to another folder, with the data file it "
+         "belongs to if you still have it, and start Tarnwick again. Program will now close.";
+}
+
+// The legacy file takes the data file's name when that is free.
+void MoveLegacyFile() {
+  if (!IsFile(DataFileName) && IsFile(LegacyDataFileName) && LeftWithoutFile().empty())
+    MoveFile(LegacyDataFileName, DataFileName);
 }
 
 // A second name given to a file (LinkOrMove), so that it can be taken back.
@@ -848,6 +886,7 @@ bool OpenRecordDatabase() {
   RemoveLeftovers();
   std::string keptAside;  // where the records of an outdated file now are
   bool versionUnreadable = false;
+  std::string leftWithoutFile;  // a journal or log under the name of no data file
   int64_t start = ui::ui_elapsed_ms();
   for (int attempt = 0;; ++attempt) {
     if (attempt > 0) {
@@ -857,9 +896,12 @@ bool OpenRecordDatabase() {
       ui::ui_pause(20);
     }
     MoveLegacyFile();
+    leftWithoutFile.clear();
     if (!IsFile(DataFileName)) {
       std::string notAFile = NotAFileText();
       if (!notAFile.empty()) return Refused(notAFile);
+      leftWithoutFile = LeftWithoutFile();
+      if (!leftWithoutFile.empty()) continue;
       if (!CreateDataFile()) return false;
     }
     Inspection found = InspectFile(DataFileName);
@@ -878,6 +920,7 @@ bool OpenRecordDatabase() {
     if (replacing == Replacing::Failed) return false;
     if (replacing == Replacing::Done) versionUnreadable = found.versionUnreadable;
   }
+  if (!leftWithoutFile.empty()) return Refused(LeftWithoutFileText(leftWithoutFile));
   Tell("A usable data file could not be made in " + FolderText() + ". Program will now close.");
   return false;
 }

@@ -525,6 +525,29 @@ bool db_look_stood_still(int database) {
   return !db || db->aloneFile.empty() || db_file_standing_alone(db->aloneFile) == db->aloneStanding;
 }
 
+bool db_file_in_place(int database) {
+  Database* db = find(database);
+  // Without a layer of its own (which SQLite's own file system always allows) nothing tells.
+  return db && (!db->files || own_files_in_place(db->files));
+}
+
+int db_let_go_of_name(int database) {
+  Database* db = find(database);
+  if (!db) return 0;
+  if (!db->files || own_files_in_place(db->files)) return 1;
+  WaitEnds ends;
+  // Nothing for a file in any other mode; in write-ahead mode the log ends empty once every
+  // change in it is in the file.
+  int rc = sqlite3_wal_checkpoint_v2(db->connection, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr,
+                                     nullptr);
+  if (rc != SQLITE_OK) {
+    db_remember_failure(database, rc);
+    return 0;
+  }
+  own_files_let_go(db->files);
+  return 1;
+}
+
 void db_check_idle() {
 #ifndef NDEBUG
   for (const auto& [handle, db] : g_databases) {

@@ -31,6 +31,18 @@ int db_open_read_only(const std::string& path);
 // beside it (true for a look of any other kind).
 int db_open_look(const std::string& path);
 bool db_look_stood_still(int database);
+// Whether the name the connection opened its file by still names that file (the same device and
+// inode): false once another program has removed the file or put another under its name. What
+// a look found in a file that has meanwhile left its name is no longer what the name holds.
+bool db_file_in_place(int database);
+// Once the file the connection opened has left its name (another program removed it or moved it
+// away): copies the connection's write-ahead log into the file it holds, and then removes from
+// beside the name the journal, log and log index that the connection opened itself, where the
+// name still names them (the same device and inode), so that a new file put under the name takes
+// none of them for its own. What another file keeps there stays. 1 on success, and while the
+// file is under its name (nothing is done then); 0, with nothing removed, where the log could not
+// be copied in full (the failure is the handle's last).
+int db_let_go_of_name(int database);
 // Creates the file as an empty database and leaves it closed for db_open; 1 on success, 0 when
 // something by that name exists already or the file cannot be written (errno then says why).
 int db_create(const std::string& path);

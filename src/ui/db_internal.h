@@ -34,6 +34,11 @@ void db_remember_failure(int database, int extendedCode);
 struct OwnFiles;
 OwnFiles* own_files_make();
 const char* own_files_name(const OwnFiles* files);
+// Whether the name the connection opened its file by still names that file.
+bool own_files_in_place(const OwnFiles* files);
+// Once the file is no longer under its name: removes from beside the name the journal, log and
+// log index that the connection opened itself, where the names still name those files.
+void own_files_let_go(OwnFiles* files);
 void own_files_free(OwnFiles* files);
 
 }  // namespace ui

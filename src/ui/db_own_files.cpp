@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <string>
+#include <utility>
 
 #include "ui/db_internal.h"
 
@@ -32,6 +33,7 @@ struct OwnFiles {
   bool opened = false;
   Identity database;                             // the file under `file`
   Identity journalOpened, logOpened, shmOpened;  // the files beside it the connection opened
+  bool shmMapped = false;                        // the log's index, once opened
   sqlite3_io_methods methods{};  // the database file's, as this layer answers for it
 };
 
@@ -53,11 +55,13 @@ Identity IdentityOf(const std::string& path) {
   return {true, found.st_dev, found.st_ino};
 }
 
+bool Same(const Identity& a, const Identity& b) {
+  return a.known && b.known && a.device == b.device && a.inode == b.inode;
+}
+
 // Whether `path` names the file the identity was taken of.
 bool Names(const std::string& path, const Identity& identity) {
-  Identity now = IdentityOf(path);
-  return identity.known && now.known && now.device == identity.device &&
-         now.inode == identity.inode;
+  return Same(IdentityOf(path), identity);
 }
 
 // Whether the name the connection opened still names the file it holds.
@@ -143,13 +147,30 @@ int FileDeviceCharacteristics(sqlite3_file* file) {
   return InnerMethods(file).xDeviceCharacteristics(Inner(file));
 }
 
-// SQLite's own layer opens the log's index by name as the connection first maps it.
+// SQLite's own layer opens the log's index by name as the connection first maps it, and makes
+// one where there is none: once the file is no longer under its name, that would be an index
+// beside another file, or beside none, which no program removes. The file can leave its name
+// while the index is being opened (another copy of the program setting it aside frees the index's
+// name just after the file's): an index that appeared under the name meanwhile is the one SQLite
+// made, and goes again.
 int FileShmMap(sqlite3_file* file, int region, int size, int extend, void volatile** out) {
   OwnFiles& own = OwnOf(file);
+  if (own.shmMapped) return InnerMethods(file).xShmMap(Inner(file), region, size, extend, out);
+  *out = nullptr;
+  if (!FileUnderItsName(own)) return SQLITE_IOERR_SHMOPEN;
+  const Identity before = IdentityOf(own.shm);
   int rc = InnerMethods(file).xShmMap(Inner(file), region, size, extend, out);
-  if ((rc == SQLITE_OK || (rc & 0xff) == SQLITE_READONLY) && !own.shmOpened.known &&
-      FileUnderItsName(own))
-    own.shmOpened = IdentityOf(own.shm);
+  if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_READONLY) return rc;
+  const Identity mapped = IdentityOf(own.shm);
+  if (!FileUnderItsName(own)) {
+    InnerMethods(file).xShmUnmap(Inner(file), 0);
+    if (mapped.known && !Same(mapped, before) && Names(own.shm, mapped))
+      own.below->xDelete(own.below, own.shm.c_str(), 0);
+    *out = nullptr;
+    return SQLITE_IOERR_SHMOPEN;
+  }
+  own.shmOpened = mapped;
+  own.shmMapped = true;
   return rc;
 }
 int FileShmLock(sqlite3_file* file, int offset, int count, int flags) {
@@ -161,6 +182,8 @@ void FileShmBarrier(sqlite3_file* file) {
 int FileShmUnmap(sqlite3_file* file, int deleteFlag) {
   OwnFiles& own = OwnOf(file);
   if (deleteFlag && !FileUnderItsName(own) && !Names(own.shm, own.shmOpened)) deleteFlag = 0;
+  own.shmMapped = false;
+  if (deleteFlag) own.shmOpened = {};  // see Delete
   return InnerMethods(file).xShmUnmap(Inner(file), deleteFlag);
 }
 int FileFetch(sqlite3_file* file, sqlite3_int64 offset, int amount, void** out) {
@@ -200,22 +223,48 @@ const sqlite3_io_methods* MethodsOver(OwnFiles& own, const sqlite3_io_methods& b
   return &m;
 }
 
+// Whether the name still names the file SQLite's own layer has just opened under it (SQLite
+// compares the name with the file it holds open).
+bool StillUnderName(sqlite3_file* inner) {
+  int moved = 1;
+  return inner->pMethods &&
+         inner->pMethods->xFileControl(inner, SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK &&
+         moved == 0;
+}
+
+// How often a file is opened again where another program gives its name to another file each
+// time it is opened, before the open fails.
+constexpr int kOpenAttempts = 20;
+
+// The identity kept is that of the file opened: the name is looked at after the open, and the
+// file is opened again where another program put another file under the name meanwhile (or took
+// it away). A file whose identity cannot be known is not opened, as the connection could then not
+// tell its own journal from another file's.
 int OpenMain(OwnFiles& own, sqlite3_filename path, sqlite3_file* file, int flags, int* outFlags) {
   auto* main = reinterpret_cast<MainFile*>(file);
   main->own = &own;
-  int rc = own.below->xOpen(own.below, path, main->below(), flags, outFlags);
+  int rc =
+      path ? SQLITE_CANTOPEN : own.below->xOpen(own.below, path, main->below(), flags, outFlags);
+  for (int attempt = 0; path && attempt < kOpenAttempts; ++attempt) {
+    rc = own.below->xOpen(own.below, path, main->below(), flags, outFlags);
+    if (rc != SQLITE_OK) break;
+    Identity opened = IdentityOf(path);
+    if (opened.known && StillUnderName(main->below())) {
+      own.file = path;
+      own.journal = own.file + "-journal";
+      own.log = own.file + "-wal";
+      own.shm = own.file + "-shm";
+      own.database = opened;
+      own.opened = true;
+      break;
+    }
+    main->below()->pMethods->xClose(main->below());
+    main->below()->pMethods = nullptr;
+    rc = SQLITE_CANTOPEN;
+  }
   // A file the layer below has methods for is closed through them, even after a failed open.
   const sqlite3_io_methods* below = main->below()->pMethods;
   file->pMethods = below ? MethodsOver(own, *below) : nullptr;
-  Identity opened = rc == SQLITE_OK && path ? IdentityOf(path) : Identity{};
-  if (opened.known) {
-    own.file = path;
-    own.journal = own.file + "-journal";
-    own.log = own.file + "-wal";
-    own.shm = own.file + "-shm";
-    own.database = opened;
-    own.opened = true;
-  }
   return rc;
 }
 
@@ -247,8 +296,11 @@ int Access(sqlite3_vfs* vfs, const char* path, int flags, int* result) {
 // where it is the one this connection opened.
 int Delete(sqlite3_vfs* vfs, const char* path, int syncDirectory) {
   OwnFiles& own = Own(vfs);
-  const Identity* opened = OpenedBeside(own, path);
+  Identity* opened = OpenedBeside(own, path);
   if (opened && !FileUnderItsName(own) && !Names(path, *opened)) return SQLITE_OK;
+  // A file removed gives up its number, which the system soon gives to a new file: a journal that
+  // another program makes later would otherwise be taken for this connection's.
+  if (opened) *opened = {};
   return own.below->xDelete(own.below, path, syncDirectory);
 }
 int FullPathname(sqlite3_vfs* vfs, const char* path, int size, char* out) {
@@ -321,6 +373,21 @@ OwnFiles* own_files_make() {
 
 const char* own_files_name(const OwnFiles* own) {
   return own ? own->name.c_str() : nullptr;
+}
+
+bool own_files_in_place(const OwnFiles* own) {
+  return own && own->opened && FileUnderItsName(*own);
+}
+
+void own_files_let_go(OwnFiles* own) {
+  if (!own || !own->opened || FileUnderItsName(*own)) return;
+  const std::pair<const std::string&, Identity&> beside[] = {
+      {own->journal, own->journalOpened}, {own->log, own->logOpened}, {own->shm, own->shmOpened}};
+  for (const auto& [name, opened] : beside) {
+    if (!Names(name, opened)) continue;
+    own->below->xDelete(own->below, name.c_str(), 0);
+    opened = {};
+  }
 }
 
 void own_files_free(OwnFiles* own) {

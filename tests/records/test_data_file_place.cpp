@@ -258,6 +258,78 @@ INSTANTIATE_TEST_SUITE_P(Act, WriteAheadFileGone,
                            return std::string(kWriteAheadActNames[static_cast<int>(info.param)]);
                          });
 
+// How the data file in write-ahead mode leaves its name while the program's last save is still
+// in its log.
+enum class LeftBy {
+  Removal,     // another program removes it: its log and the log's index, held open, stay
+  Move,        // it is moved away, and another program's journal is put under its name
+  AnotherLog,  // it is removed, and another file's log is put in place of the program's
+};
+const char* const kLeftByNames[] = {"Removal", "Move", "AnotherLog"};
+
+// The log and index under the name that the program opened are its own, so a save makes the
+// data file again with every record the program holds and the one saved, and the new file takes
+// nothing of that log. A journal or log of another file under the name keeps the new file from
+// being made, and the person is told which file it is; once it is gone, the save goes on. The
+// program's log goes into the file it holds first: a file moved away has its changes even then.
+class WriteAheadFileLeft : public DataFilePlace, public testing::WithParamInterface<LeftBy> {};
+
+TEST_P(WriteAheadFileLeft, IsMadeAgainWithEveryRecordAndTheOneSaved) {
+  const LeftBy by = GetParam();
+  const std::string file = kDataFile;
+  const std::string other = file + (by == LeftBy::Move ? "-journal" : "-wal");
+  const std::string rows = "select UID, altrefnumberfield from Incidents order by UID";
+  ASSERT_TRUE(forms::Execute("PRAGMA journal_mode = WAL;"));
+  ClickSave();  // the typed change, into the program's log
+  ASSERT_TRUE(fs::exists(file + "-wal"));
+  if (by == LeftBy::Move)
+    fs::rename(file, "moved away.dat");
+  else
+    fs::remove(file);
+  if (by != LeftBy::Removal) {
+    std::ofstream("put there") << "another file's unfinished change";
+    fs::rename("put there", other);
+    ui::ui_script_message_answers({ui::kAnswerYes, ui::kAnswerOk});
+    ClickSave();
+    std::vector<std::string> shown = Shown();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(Says(shown[1], "the file \"" + other + "\", which holds an unfinished change"))
+        << shown[1];
+    if (by == LeftBy::Move) {
+      EXPECT_EQ(forms::Rows("moved away.dat", rows), std::vector<std::string>{"1|typed"});
+    }
+    EXPECT_FALSE(fs::exists(file));
+    fs::remove(other);
+  }
+
+  driver::Type(Reference(), "saved");
+  ui::ui_script_message_answers({ui::kAnswerYes, ui::kAnswerOk});
+  Click(shared::ToolStates[kIncident].stepBarButtons[shared::StepButtonSaveAsNew]);
+  std::vector<std::string> shown = Shown();
+  EXPECT_EQ(shown.size(), 1u) << testing::PrintToString(shown);  // the question, and nothing else
+  EXPECT_EQ(shared::ModifiedFlags[kIncident], 0);
+  EXPECT_EQ(Text(Holder()), "2");
+  EXPECT_EQ(forms::Rows(rows), (std::vector<std::string>{"1|typed", "2|saved"}));
+  driver::EndProgram();
+
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator("."))
+    if (entry.path().filename().string().starts_with(file))
+      names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{file});
+  EXPECT_EQ(forms::Rows(rows), (std::vector<std::string>{"1|typed", "2|saved"}));
+  EXPECT_EQ(forms::Value("pragma integrity_check"), "ok");
+  if (by == LeftBy::Move) {
+    EXPECT_EQ(forms::Rows("moved away.dat", rows), std::vector<std::string>{"1|typed"});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Left, WriteAheadFileLeft,
+                         testing::Values(LeftBy::Removal, LeftBy::Move, LeftBy::AnotherLog),
+                         [](const testing::TestParamInfo<LeftBy>& info) {
+                           return std::string(kLeftByNames[static_cast<int>(info.param)]);
+                         });
+
 // Another program puts its own file in the data file's place (a restore, a sync tool) and starts
 // a change of it: either killed half-way, which leaves the replacement's journal beside it, or
 // still under way. The person only reads meanwhile. What the program lists and opens is what it

@@ -76,6 +76,8 @@ class DataFileTest : public testing::Test {
     driver::LeaveTempFolder();
   }
   std::vector<ui::ShownMessage> Messages() { return ui::ui_shown_messages(); }
+  // The text of the one message shown, "" where there was none or more than one.
+  std::string OnlyMessage() { return Messages().size() == 1 ? Messages()[0].text : ""; }
 };
 
 TEST_F(DataFileTest, FreshStartCreatesTheFiveTablesAndOneVersionRow) {
@@ -363,6 +365,12 @@ std::vector<std::string> FilesInFolder() {
   return files;
 }
 
+std::vector<std::string> BytesOf(const std::vector<std::string>& files) {
+  std::vector<std::string> bytes;
+  for (const std::string& name : files) bytes.push_back(FileBytes(name));
+  return bytes;
+}
+
 // A data file with the given page size whose incidents fill several pages, made before the
 // program indexed their dates, so that a start that accepted it would at once write into it.
 void MakeDataFileOfPageSize(int pageSize, const std::string& path = kDataFile,
@@ -427,7 +435,7 @@ TEST_F(DataFileTest, AFileWhoseLengthIsNotWhatItsHeaderSaysIsRefusedUntouched) {
                   std::vector<std::string>{"600"});
       } else {
         EXPECT_FALSE(started);
-        std::string told = Messages().size() == 1 ? Messages()[0].text : "";
+        std::string told = OnlyMessage();
         EXPECT_NE(told.find("is damaged"), std::string::npos) << told;
         EXPECT_NE(told.find("has not been changed"), std::string::npos);
         EXPECT_TRUE(FileBytes(kDataFile) == bytes);
@@ -818,7 +826,7 @@ TEST_F(DataFileTest, AWriteAheadFileIsJudgedByWhatItsLogHolds) {
       EXPECT_EQ(Rows(kDataFile, "pragma integrity_check"), std::vector<std::string>{"ok"});
     } else {
       EXPECT_FALSE(started);
-      std::string told = Messages().size() == 1 ? Messages()[0].text : "";
+      std::string told = OnlyMessage();
       EXPECT_NE(told.find("is damaged"), std::string::npos) << told;
       EXPECT_NE(told.find("has not been changed"), std::string::npos) << told;
       EXPECT_TRUE(FileBytes(kDataFile) == bytes);
@@ -854,6 +862,52 @@ TEST_F(DataFileTest, AnOutdatedWriteAheadFileIsSetAsideWithItsLog) {
   EXPECT_EQ(Rows(kDataFile, "select count(*) from Incidents"), std::vector<std::string>{"0"});
   EXPECT_EQ(Rows(kDataFile, "select dbversion from StaticInfo"), std::vector<std::string>{"10"});
   EXPECT_EQ(Rows(kDataFile, "pragma integrity_check"), std::vector<std::string>{"ok"});
+}
+
+// Someone removed the data file alone, and its log (holding its last changes) or the journal of
+// its unfinished change stays under its name. Neither a new data file nor the legacy file is put
+// there, which would take that log or journal for its own: the person is told, and the folder
+// stays as it was. Once that file is moved away, start-up goes on.
+TEST_F(DataFileTest, ALogOrJournalWithoutItsDataFileIsNeverTakenByAnother) {
+  const std::string change =
+      "INSERT INTO Incidents (field1) SELECT 'logged ' || hex(randomblob(100)) FROM Incidents;";
+  for (bool log : {true, false}) {
+    for (bool legacy : {false, true}) {
+      SCOPED_TRACE(std::string(log ? "a log" : "a journal") + (legacy ? ", a legacy file" : ""));
+      ui::ui_clear_shown_messages();
+      if (log)
+        MakeWriteAheadFile(change);
+      else
+        MakeFileWithUnfinishedChange();
+      fs::remove(kDataFile);
+      const std::string left = std::string(kDataFile) + (log ? "-wal" : "-journal");
+      ASSERT_TRUE(fs::exists(left));
+      if (legacy) MakeDataFile("BrevonData.dat", "'10'", "Legacy Works");
+      const std::vector<std::string> folder = FilesInFolder();
+      const std::vector<std::string> bytes = BytesOf(folder);
+
+      EXPECT_FALSE(driver::StartProgram());
+      driver::EndProgram();
+      std::string told = OnlyMessage();
+      EXPECT_NE(told.find("the file \"" + left +
+                          "\" there holds changes of a data file that is no longer there"),
+                std::string::npos)
+          << told;
+      EXPECT_EQ(FilesInFolder(), folder);
+      for (size_t i = 0; i < folder.size(); ++i)
+        EXPECT_TRUE(FileBytes(folder[i]) == bytes[i]) << folder[i];
+
+      fs::create_directory("away");
+      fs::rename(left, "away/" + left);
+      ASSERT_TRUE(driver::StartProgram());
+      driver::EndProgram();
+      EXPECT_EQ(Rows(kDataFile, "select count(*) from Incidents"),
+                std::vector<std::string>{legacy ? "1" : "0"});
+      EXPECT_EQ(Rows(kDataFile, "pragma integrity_check"), std::vector<std::string>{"ok"});
+      fs::remove_all("away");
+      for (const std::string& name : FilesInFolder()) fs::remove(name);
+    }
+  }
 }
 
 // A file in write-ahead mode that is refused leaves the folder as it was: the look at it makes no
@@ -894,12 +948,11 @@ TEST_F(DataFileTest, ARefusedWriteAheadFileLeavesTheFolderAsItWas) {
     sqlite3_close(writer);
     fs::remove_all("writing");
     const std::vector<std::string> folder = FilesInFolder();
-    std::vector<std::string> bytes;
-    for (const std::string& name : folder) bytes.push_back(FileBytes(name));
+    const std::vector<std::string> bytes = BytesOf(folder);
 
     EXPECT_FALSE(driver::StartProgram());
     driver::EndProgram();
-    std::string told = Messages().size() == 1 ? Messages()[0].text : "";
+    std::string told = OnlyMessage();
     EXPECT_NE(told.find(c.says), std::string::npos) << told;
     EXPECT_NE(told.find("has not been changed"), std::string::npos) << told;
     EXPECT_EQ(FilesInFolder(), folder);

@@ -240,6 +240,89 @@ TEST(TwoCopies, StartedTogetherOnAnOutdatedFileSetItAsideOnce) {
   driver::LeaveTempFolder();
 }
 
+// The moments at which a copy can meet another that is setting an outdated file in write-ahead
+// mode aside: the other links the file and its log under the new name, frees the data file's
+// name, then its log's and its index's, and puts its new data file in place.
+enum class OtherCopyAt {
+  OpeningToLook,    // it does all that while this copy is opening the file to look at it
+  OpenedToLook,     // the same once this copy has opened the file, before it reads it
+  LogOpenedToLook,  // the same once this copy has opened the file's log, before its index
+  LogNameNotFreed,  // it has freed the file's name but not yet its log's as this copy looks
+};
+const char* const kOtherCopyAtNames[] = {"OpeningToLook", "OpenedToLook", "LogOpenedToLook",
+                                         "LogNameNotFreed"};
+const faulty::FaultyDisk::Opening kOpeningAt[] = {faulty::FaultyDisk::Opening::Open,
+                                                  faulty::FaultyDisk::Opening::FirstLock,
+                                                  faulty::FaultyDisk::Opening::LogIndex};
+
+class AnotherCopySettingAside : public testing::TestWithParam<OtherCopyAt> {};
+
+// This copy never calls the file damaged: it finds the file gone and uses the new data file that
+// the other copy puts in place, and tells nothing (the other copy does); the records stay in the
+// file set aside with its log, and the new data file takes nothing of that log.
+TEST_P(AnotherCopySettingAside, IsNeverTakenForADamagedFile) {
+  fs::path base = driver::EnterTempFolder();
+  // The other copy's new data file, made as it makes one.
+  fs::create_directory("other copy");
+  fs::current_path("other copy");
+  ASSERT_TRUE(driver::StartProgram());
+  driver::EndProgram();
+  const fs::path othersFile = base / "other copy" / "Tarnwick data.dat";
+  fs::create_directory(base / "folder");
+  fs::current_path(base / "folder");
+  MakeOutdatedFile(true);
+
+  const std::string file = "Tarnwick data.dat", aside = "Tarnwick data (old 1).dat";
+  auto freeFileName = [&] {
+    for (const char* end : {"", "-wal", "-shm"}) fs::create_hard_link(file + end, aside + end);
+    fs::remove(file);
+  };
+  auto freeLogNamesAndPutNewFile = [&] {
+    fs::remove(file + "-wal");
+    fs::remove(file + "-shm");
+    fs::copy_file(othersFile, file);
+  };
+  faulty::FaultyDisk disk;
+  bool done = false;
+  if (GetParam() != OtherCopyAt::LogNameNotFreed) {
+    disk.WhenNextOpened(file, kOpeningAt[static_cast<int>(GetParam())], [&] {
+      freeFileName();
+      freeLogNamesAndPutNewFile();
+      done = true;
+    });
+  } else {
+    freeFileName();
+    ui::ui_set_pause_observer([&](int64_t) {
+      if (!done) freeLogNamesAndPutNewFile();
+      done = true;
+    });
+  }
+  ui::ui_clear_shown_messages();
+  ui::ui_script_message_answers(std::vector<int>(5, ui::kAnswerOk));
+  bool home = driver::StartProgram() && driver::Visible(shared::FrontPage);
+  ui::ui_set_pause_observer(nullptr);
+  std::vector<std::string> told;
+  for (const ui::ShownMessage& message : ui::ui_shown_messages()) told.push_back(message.text);
+  driver::EndProgram();
+
+  EXPECT_TRUE(done);
+  EXPECT_TRUE(home);
+  EXPECT_TRUE(told.empty()) << testing::PrintToString(told);
+  EXPECT_EQ(FilesIn("."), (std::vector<std::string>{aside, aside + "-shm", aside + "-wal", file}));
+  ExpectNewDataFile();
+  EXPECT_EQ(Ask(aside, "select Companyname from StaticInfo"), "Old Works");
+  ui::ui_script_message_answers({});
+  driver::LeaveTempFolder();
+}
+
+INSTANTIATE_TEST_SUITE_P(Moment, AnotherCopySettingAside,
+                         testing::Values(OtherCopyAt::OpeningToLook, OtherCopyAt::OpenedToLook,
+                                         OtherCopyAt::LogOpenedToLook,
+                                         OtherCopyAt::LogNameNotFreed),
+                         [](const testing::TestParamInfo<OtherCopyAt>& info) {
+                           return kOtherCopyAtNames[static_cast<int>(info.param)];
+                         });
+
 constexpr int kIncident = shared::RecordKindIncident;
 
 // Opens the first worked incident from the home page, as a person does.

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "ui/ui.h"
@@ -28,11 +30,15 @@ bool g_short = false;
 FaultyDisk::WriteFault g_writes = FaultyDisk::WriteFault::None;
 int g_slowMs = 0;
 std::function<void()> g_whenLetGo;
+std::string g_openedName;
+FaultyDisk::Opening g_openingAt = FaultyDisk::Opening::Open;
+std::function<void()> g_whenOpened;
 
 // A file of this file system: the real one lies right behind it in the same allocation.
 struct File {
   sqlite3_file base;
   int flags;
+  bool watched;  // opened under the name a test acts on later in its opening
   sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
 };
 
@@ -108,7 +114,22 @@ int Sync(sqlite3_file* file, int flags) {
   return Of(file)->real()->pMethods->xSync(Of(file)->real(), flags);
 }
 
+// Runs the act that waited for the file's opening.
+void ActOnOpening() {
+  std::function<void()> act = std::move(g_whenOpened);
+  g_whenOpened = nullptr;
+  if (act) act();
+}
+
+// Runs that act where the file is the one watched and the moment has come.
+void ActOnOpeningAt(sqlite3_file* file, FaultyDisk::Opening at) {
+  if (!Of(file)->watched || g_openingAt != at) return;
+  Of(file)->watched = false;
+  ActOnOpening();
+}
+
 int Lock(sqlite3_file* file, int level) {
+  ActOnOpeningAt(file, FaultyDisk::Opening::FirstLock);
   return Of(file)->real()->pMethods->xLock(Of(file)->real(), level);
 }
 
@@ -139,6 +160,7 @@ int DeviceCharacteristics(sqlite3_file* file) {
 }
 
 int ShmMap(sqlite3_file* file, int region, int size, int extend, void volatile** out) {
+  ActOnOpeningAt(file, FaultyDisk::Opening::LogIndex);
   return Of(file)->real()->pMethods->xShmMap(Of(file)->real(), region, size, extend, out);
 }
 
@@ -197,6 +219,14 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
   own->flags = flags;
   int rc = g_real->xOpen(g_real, name, own->real(), flags, outFlags);
   if (rc == SQLITE_OK) own->base.pMethods = &kMethods;
+  own->watched = false;
+  if (rc == SQLITE_OK && (flags & SQLITE_OPEN_MAIN_DB) && name && g_whenOpened &&
+      std::string_view(name).ends_with(g_openedName)) {
+    if (g_openingAt == FaultyDisk::Opening::Open)
+      ActOnOpening();
+    else
+      own->watched = true;
+  }
   return rc;
 }
 
@@ -216,7 +246,7 @@ FaultyDisk::FaultyDisk() {
   g_failing = g_failingFromStart = g_short = false;
   g_writes = WriteFault::None;
   g_slowMs = 0;
-  g_whenLetGo = nullptr;
+  g_whenLetGo = g_whenOpened = nullptr;
   sqlite3_vfs_register(&g_vfs, 1);
 }
 
@@ -226,7 +256,7 @@ FaultyDisk::~FaultyDisk() {
   g_failing = g_failingFromStart = g_short = false;
   g_writes = WriteFault::None;
   g_slowMs = 0;
-  g_whenLetGo = nullptr;
+  g_whenLetGo = g_whenOpened = nullptr;
 }
 
 void FaultyDisk::FailReads(bool fail) {
@@ -255,6 +285,12 @@ void FaultyDisk::FailWrites(WriteFault fault) {
 
 void FaultyDisk::WhenNextLetGo(std::function<void()> act) {
   g_whenLetGo = std::move(act);
+}
+
+void FaultyDisk::WhenNextOpened(const std::string& name, Opening at, std::function<void()> act) {
+  g_openedName = "/" + name;
+  g_openingAt = at;
+  g_whenOpened = std::move(act);
 }
 
 }  // namespace faulty

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace faulty {
 
@@ -39,6 +40,14 @@ class FaultyDisk {
   // Runs `act` once, the moment a connection next lets go of its lock on a database file (after a
   // statement that read it, outside a transaction), as another program acting just then would.
   void WhenNextLetGo(std::function<void()> act);
+  // The moments at which another program can act on a database file SQLite is opening: the
+  // moment the file is open, inside SQLite's open; once the open has ended, as SQLite first locks
+  // the file to read it; or once SQLite has opened the file and its write-ahead log, as it first
+  // maps the log's index.
+  enum class Opening { Open, FirstLock, LogIndex };
+  // Runs `act` once, at that moment, as SQLite next opens the database file whose name ends in
+  // `name`, as another program acting just then would.
+  void WhenNextOpened(const std::string& name, Opening at, std::function<void()> act);
 };
 
 }  // namespace faulty
